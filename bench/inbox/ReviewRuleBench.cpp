@@ -183,15 +183,15 @@ void BM_RefileRunBatches(benchmark::State &state)
         const RunStep step = h.functions.runKind(u"rule"_s);
         if (runId.isEmpty() || !step)
             return state.SkipWithError("the rule was not saved");
-        while (h.db.get(refile::kRunTable, runId)->value(u"status"_s).toString() == refile::kRunning) {
+        while (h.db.get(kRefileRuns, runId)->value(u"status"_s).toString() == refile::kRunning) {
             batch.restart();
             const qint64 waitedBefore = waitingNs();
             h.db.transact([&] {
                 CallContext ctx = h.context();
-                QJsonObject current = *h.db.get(refile::kRunTable, runId);
+                QJsonObject current = *h.db.get(kRefileRuns, runId);
                 refile::Batch room(h.db.clock());
                 step(ctx, current, room);
-                h.db.replace(refile::kRunTable, runId, current);
+                h.db.replace(kRefileRuns, runId, current);
                 return true;
             });
             const double held = msSince(batch);
@@ -200,7 +200,7 @@ void BM_RefileRunBatches(benchmark::State &state)
             ++batches;
         }
         state.SetIterationTime(double(run.nsecsElapsed()) / 1e9);
-        refiled = h.db.get(refile::kRunTable, runId)->value(u"refiled"_s).toDouble();
+        refiled = h.db.get(kRefileRuns, runId)->value(u"refiled"_s).toDouble();
     }
     state.counters["refiled"] = refiled;
     state.counters["batches"] = batches + 1;

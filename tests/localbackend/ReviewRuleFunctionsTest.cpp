@@ -410,14 +410,14 @@ TEST_F(ReviewRuleFunctionsTest, ABatchCutShortGoesOnAfterItsLastRow)
         ASSERT_TRUE(step);
         auto &db = backend->store();
         int batches = 0;
-        while (batches < 1000 && db.get(refile::kRunTable, runId)->value(s("status")).toString() == refile::kRunning) {
+        while (batches < 1000 && db.get(kRefileRuns, runId)->value(s("status")).toString() == refile::kRunning) {
             backend->server().write([&] {
                 CallContext ctx{db, backend->tokens(), Identity{s("owner1"), 0, demo}, {}, {}, qint64(db.clock()())};
                 FunctionTable::resolveHousehold(ctx);
-                QJsonObject current = *db.get(refile::kRunTable, runId);
+                QJsonObject current = *db.get(kRefileRuns, runId);
                 refile::Batch batch(db.clock(), rows);
                 step(ctx, current, batch);
-                db.replace(refile::kRunTable, runId, current);
+                db.replace(kRefileRuns, runId, current);
             });
             ++batches;
         }

@@ -4,6 +4,7 @@
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/auth/PasswordHasher.h"
 #include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/store/TableNames.h"
 
 #include <sodium.h>
 
@@ -12,9 +13,6 @@
 namespace fenlark::localbackend {
 
 namespace {
-
-const QString kUsers = QStringLiteral("users");
-const QString kSessions = QStringLiteral("authSessions");
 
 QString secretHash(const QString &secret)
 {
@@ -69,7 +67,7 @@ std::optional<QJsonObject> membershipOf(const LocalDocumentStore &db, const QStr
 // The session's active household while its user is still a member of it; else none.
 QString activeOrganizationOf(const LocalDocumentStore &db, const QString &sessionId)
 {
-    const auto session = db.get(kSessions, sessionId);
+    const auto session = db.get(kAuthSessions, sessionId);
     if (!session)
         return {};
     const QString active = session->value(QStringLiteral("activeOrganizationId")).toString();
@@ -96,7 +94,7 @@ QJsonObject sessionReply(const LocalDocumentStore &db, const QString &sessionId,
 
 std::optional<std::pair<QJsonObject, QJsonObject>> openSession(const LocalDocumentStore &db, const QJsonObject &args)
 {
-    const auto session = db.get(kSessions, args.value(QStringLiteral("sessionId")).toString());
+    const auto session = db.get(kAuthSessions, args.value(QStringLiteral("sessionId")).toString());
     if (!session)
         return std::nullopt;
     const QByteArray expected = session->value(QStringLiteral("secretHash")).toString().toLatin1();
@@ -122,7 +120,7 @@ QJsonValue startSession(CallContext &ctx, const QJsonObject &user)
     // A new session starts in the user's first household, as the hosted service does.
     const QJsonArray orgs = organizationsOf(ctx.db, user.value(QStringLiteral("_id")).toString());
     const QJsonValue active = orgs.isEmpty() ? QJsonValue() : orgs.first().toObject().value(QStringLiteral("id"));
-    const QString sessionId = ctx.db.insert(kSessions, {{QStringLiteral("userId"), user.value(QStringLiteral("_id"))},
+    const QString sessionId = ctx.db.insert(kAuthSessions, {{QStringLiteral("userId"), user.value(QStringLiteral("_id"))},
                                                         {QStringLiteral("secretHash"), secretHash(secret)},
                                                         {QStringLiteral("activeOrganizationId"), active}});
     return sessionReply(ctx.db, sessionId, secret, user);
@@ -134,7 +132,7 @@ QString normalizedEmail(const QString &email) { return email.trimmed().toLower()
 
 bool isLiveSession(const LocalDocumentStore &db, const QString &sessionId, const QString &userId)
 {
-    const auto session = db.get(kSessions, sessionId);
+    const auto session = db.get(kAuthSessions, sessionId);
     return session && session->value(QStringLiteral("userId")).toString() == userId;
 }
 
@@ -258,7 +256,7 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
               {FunctionKind::Action, false, {sessionId, sessionSecret},
                [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
                    if (auto open = openSession(ctx.db, args))
-                       ctx.db.remove(kSessions, open->first.value(QStringLiteral("_id")).toString());
+                       ctx.db.remove(kAuthSessions, open->first.value(QStringLiteral("_id")).toString());
                    return QJsonValue();
                },
                Writes::CallerOwn});

@@ -52,6 +52,9 @@ struct FunctionFailure {
 
 using FunctionResult = Expected<QJsonValue, FunctionFailure>;
 
+// A refusal (FunctionFailure::refusal): a code the app maps and a sentence for the person.
+inline FunctionFailure refuse(const QString &code, const QString &sentence) { return FunctionFailure::refusal(code, sentence); }
+
 // What one call can see: the database, the caller and the caller's household.
 struct CallContext {
     LocalDocumentStore &db;

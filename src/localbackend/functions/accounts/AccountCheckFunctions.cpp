@@ -1,5 +1,6 @@
 #include "localbackend/functions/accounts/AccountCheckFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 namespace accountchecks {
 
-const QString kIssues = u"accountIssues"_s;
 // Twelve whole digits of currency: far above any household amount, well inside exact cents.
 constexpr double kMaxAmount = 1e12;
 
@@ -25,7 +25,7 @@ qint64 cents(double amount) { return qint64(std::llround(amount * 100.0)); }
 
 Expected<QJsonObject, FunctionFailure> writableIssue(const CallContext &ctx, const QJsonObject &args)
 {
-    auto issue = ctx.owned(kIssues, args.value(u"issueId"_s).toString());
+    auto issue = ctx.owned(kAccountIssues, args.value(u"issueId"_s).toString());
     if (!issue)
         return Unexpected(FunctionFailure::notFound(u"This account check no longer exists."_s));
     if (!ctx.canWrite())
@@ -47,7 +47,7 @@ FunctionResult confirmPostedAmount(CallContext &ctx, const QJsonObject &args)
         return Unexpected(FunctionFailure::refusal(u"NOT_A_POSTED_AMOUNT_CHANGE"_s, u"This check is not about a changed amount."_s));
     if (cents(issue->value(u"actualAmount"_s).toDouble()) != cents(amount))
         return Unexpected(FunctionFailure::refusal(u"AMOUNT_CHANGED_AGAIN"_s, u"The bank changed this amount again. Look at it once more."_s));
-    ctx.db.remove(kIssues, issue->value(u"_id"_s).toString());
+    ctx.db.remove(kAccountIssues, issue->value(u"_id"_s).toString());
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -58,7 +58,7 @@ FunctionResult acknowledge(CallContext &ctx, const QJsonObject &args)
     if (!issue)
         return Unexpected(issue.error());
     if (!issue->value(u"acknowledged"_s).toBool())
-        ctx.db.patch(kIssues, issue->value(u"_id"_s).toString(),
+        ctx.db.patch(kAccountIssues, issue->value(u"_id"_s).toString(),
                      {{u"acknowledged"_s, true},
                       {u"acknowledgedAt"_s, double(ctx.now())},
                       {u"acknowledgedByUserId"_s, ctx.identity ? ctx.identity->userId : QString()}});

@@ -1,5 +1,6 @@
 #include "localbackend/functions/accounts/AccountFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/JsonText.h"
@@ -24,13 +25,6 @@ namespace fenlark::localbackend {
 
 namespace {
 
-const QString kAccountTable = u"accounts"_s;
-const QString kValueTable = u"accountValues"_s;
-const QString kTransactionTable = u"transactions"_s;
-const QString kBankLinks = u"plaidItems"_s;
-const QString kSeriesTable = u"recurringSeries"_s;
-const QString kDebtTable = u"debts"_s;
-const QString kDebtPaymentTable = u"debtPayments"_s;
 
 constexpr int kMaxValuesPerAccount = 2000;
 constexpr double kLargestValue = 1e12;
@@ -51,11 +45,6 @@ QDate clockDay(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(c
 
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 
-Unexpected<FunctionFailure> refused(const QString &code, const QString &sentence)
-{
-    return Unexpected(FunctionFailure::refusal(code, sentence));
-}
-
 // ---- balances over time ----
 
 // A recorded value of one account at the end of its day.
@@ -68,7 +57,7 @@ struct ValueMark {
 // The household's recorded values through `through` ("" : all), oldest first.
 std::vector<ValueMark> valueMarks(const CallContext &ctx, const QString &account, const QString &through)
 {
-    DocumentQuery query = ctx.inHousehold(kValueTable).days({}, through);
+    DocumentQuery query = ctx.inHousehold(kAccountValues).days({}, through);
     if (!account.isEmpty())
         query.where(DocumentKey::Account, account);
     std::vector<ValueMark> out;
@@ -181,7 +170,7 @@ QHash<QString, double> currentBalances(const CallContext &ctx, const QList<QJson
     QHash<QString, double> out;
     for (const auto &a : accounts)
         out.insert(idOf(a), a.value(u"openingBalance"_s).toDouble());
-    const DocumentQuery transactions = ctx.inHousehold(kTransactionTable);
+    const DocumentQuery transactions = ctx.inHousehold(kTransactions);
     const auto ofAccount = [&](const QString &id) { return DocumentQuery(transactions).where(DocumentKey::Account, id); };
     const auto summed = [&](const DocumentQuery &query) {
         double sum = 0;
@@ -293,7 +282,7 @@ QString bucketLabel(const QDate &d, bool monthly)
 
 Unexpected<FunctionFailure> unknownRange()
 {
-    return refused(u"INVALID_RANGE"_s, u"That range is not one the app offers."_s);
+    return Unexpected(refuse(u"INVALID_RANGE"_s, u"That range is not one the app offers."_s));
 }
 
 // How the accounts page totals an account's balance.
@@ -350,7 +339,7 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     const QString range = args.value(u"range"_s).toString();
     const QDate asOf = parseDay(args.value(u"asOf"_s).toString());
     if (!asOf.isValid())
-        return refused(u"INVALID_DATE"_s, u"asOf must be a yyyy-MM-dd date"_s);
+        return Unexpected(refuse(u"INVALID_DATE"_s, u"asOf must be a yyyy-MM-dd date"_s));
     if (!bucketsOf(range, asOf, asOf, false))
         return unknownRange();
 
@@ -378,7 +367,7 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
             start.clear();
         if (start.isEmpty() || withValues.contains(id)) {
             std::vector<LocalDocumentStore::Total> changes; // day, account
-            for (const auto &t : ctx.db.totals(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, id).days({}, asOfKey),
+            for (const auto &t : ctx.db.totals(ctx.inHousehold(kTransactions).where(DocumentKey::Account, id).days({}, asOfKey),
                                                DocumentKey::Day))
                 changes.push_back({t.key, id, t.amount});
             std::vector<ValueMark> own;
@@ -411,7 +400,7 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     // sums leave once the other buckets and what came after the last are taken away, and only
     // the range's own days are read: sums of whole cents are exact, so the balances round as the
     // added-up amounts do.
-    const DocumentQuery transactions = ctx.inHousehold(kTransactionTable);
+    const DocumentQuery transactions = ctx.inHousehold(kTransactions);
     std::vector<qint64> cents(count * bucketCount);
     bool inCents = bucketCount > 1;
     if (inCents) {
@@ -605,7 +594,7 @@ FunctionResult getAccountDetailTrend(CallContext &ctx, const QJsonObject &args)
         return unknownRange();
     const QString id = idOf(*account);
     BalanceFold fold({*account});
-    fold.feed(ctx.db.totals(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, id).days({}, dayKey(asOf)), DocumentKey::Day,
+    fold.feed(ctx.db.totals(ctx.inHousehold(kTransactions).where(DocumentKey::Account, id).days({}, dayKey(asOf)), DocumentKey::Day,
                             DocumentKey::Account),
               valueMarks(ctx, id, dayKey(asOf)));
     const QString start = startDays({*account}, fold).value(id);
@@ -631,7 +620,7 @@ FunctionResult getAccountTransactionCount(CallContext &ctx, const QJsonObject &a
     const auto account = AccountAccess(ctx).account(args.value(u"accountId"_s).toString());
     if (!account)
         return Unexpected(accountNotFound());
-    return QJsonValue(double(ctx.db.count(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, idOf(*account)))));
+    return QJsonValue(double(ctx.db.count(ctx.inHousehold(kTransactions).where(DocumentKey::Account, idOf(*account)))));
 }
 
 // How far each visible account's balance can be trusted.
@@ -773,7 +762,7 @@ FunctionResult getCardStatement(CallContext &ctx, const QJsonObject &args)
         return QJsonValue(QJsonValue::Null);
     const double balance = account->value(u"providerStatementBalance"_s).toDouble();
     double paid = 0;
-    for (const auto &t : ctx.db.select(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, idOf(*account)).days(dayKey(closed.addDays(1)), {}))) {
+    for (const auto &t : ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Account, idOf(*account)).days(dayKey(closed.addDays(1)), {}))) {
         const double amount = t.value(u"amount"_s).toDouble();
         if (amount > 0 && (t.value(u"type"_s).toString() == u"Credit Card Payment"_s || t.value(u"isTransfer"_s).toBool()))
             paid += amount;
@@ -831,7 +820,7 @@ FunctionResult answerInvestmentQuestion(CallContext &ctx, const QJsonObject &arg
     QJsonObject patch{{u"investmentAnswer"_s, investment ? u"investment"_s : u"bank"_s}};
     if (investment)
         patch.insert(u"type"_s, u"Investment"_s);
-    ctx.db.patch(kAccountTable, idOf(*account), patch);
+    ctx.db.patch(kAccounts, idOf(*account), patch);
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -855,7 +844,7 @@ FunctionResult listAccountValues(CallContext &ctx, const QJsonObject &args)
     const auto account = AccountAccess(ctx).account(args.value(u"accountId"_s).toString());
     if (!account)
         return Unexpected(accountNotFound());
-    const auto page = ctx.db.page(ctx.inHousehold(kValueTable).where(DocumentKey::Account, idOf(*account)), kMaxValuesPerAccount);
+    const auto page = ctx.db.page(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, idOf(*account)), kMaxValuesPerAccount);
     QJsonArray out;
     for (const auto &v : page.rows)
         out.append(publicValue(v));
@@ -868,41 +857,41 @@ FunctionResult recordAccountValue(CallContext &ctx, const QJsonObject &args)
     if (!account)
         return Unexpected(accountNotFound());
     if (!takesValues(*account))
-        return refused(u"NOT_VALUED"_s, u"Only assets, investments and loans keep recorded values."_s);
+        return Unexpected(refuse(u"NOT_VALUED"_s, u"Only assets, investments and loans keep recorded values."_s));
     const double value = args.value(u"value"_s).toDouble();
     if (!std::isfinite(value) || std::abs(value) > kLargestValue)
-        return refused(u"INVALID_VALUE"_s, u"Enter a value of at most a trillion."_s);
+        return Unexpected(refuse(u"INVALID_VALUE"_s, u"Enter a value of at most a trillion."_s));
     const QDate day = parseDay(args.value(u"date"_s).toString());
     if (!day.isValid())
-        return refused(u"INVALID_DATE"_s, u"Pick a real day for this value."_s);
+        return Unexpected(refuse(u"INVALID_DATE"_s, u"Pick a real day for this value."_s));
     if (day > clockDay(ctx))
-        return refused(u"FUTURE_DATE"_s, u"A value can't be recorded for a day that hasn't come yet."_s);
+        return Unexpected(refuse(u"FUTURE_DATE"_s, u"A value can't be recorded for a day that hasn't come yet."_s));
     const QString id = idOf(*account);
     const QString key = dayKey(day);
     // One value a day: a second one for the same day replaces it.
-    const auto sameDay = ctx.db.select(ctx.inHousehold(kValueTable).where(DocumentKey::Account, id).days(key, key));
+    const auto sameDay = ctx.db.select(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, id).days(key, key));
     const double cents = std::round(value * 100.0) / 100.0;
     if (!sameDay.isEmpty()) {
-        ctx.db.patch(kValueTable, idOf(sameDay.first()), {{u"value"_s, cents == 0 ? 0.0 : cents}, {u"source"_s, u"manual"_s}});
+        ctx.db.patch(kAccountValues, idOf(sameDay.first()), {{u"value"_s, cents == 0 ? 0.0 : cents}, {u"source"_s, u"manual"_s}});
         return QJsonValue(QJsonValue::Null);
     }
-    if (ctx.db.count(ctx.inHousehold(kValueTable).where(DocumentKey::Account, id)) >= kMaxValuesPerAccount)
-        return refused(u"TOO_MANY_VALUES"_s, u"This account already keeps 2,000 values; delete old ones first."_s);
-    ctx.db.insert(kValueTable, {{u"householdId"_s, ctx.householdId}, {u"accountId"_s, id}, {u"date"_s, key},
+    if (ctx.db.count(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, id)) >= kMaxValuesPerAccount)
+        return Unexpected(refuse(u"TOO_MANY_VALUES"_s, u"This account already keeps 2,000 values; delete old ones first."_s));
+    ctx.db.insert(kAccountValues, {{u"householdId"_s, ctx.householdId}, {u"accountId"_s, id}, {u"date"_s, key},
                             {u"value"_s, cents == 0 ? 0.0 : cents}, {u"source"_s, u"manual"_s}});
     return QJsonValue(QJsonValue::Null);
 }
 
 FunctionResult deleteAccountValue(CallContext &ctx, const QJsonObject &args)
 {
-    const auto value = ctx.owned(kValueTable, args.value(u"valueId"_s).toString());
+    const auto value = ctx.owned(kAccountValues, args.value(u"valueId"_s).toString());
     const auto account = value ? AccountAccess(ctx).account(value->value(u"accountId"_s).toString()) : std::nullopt;
     if (!value || !account)
         return Unexpected(FunctionFailure::notFound(u"This value does not exist."_s));
     if (account->value(u"type"_s).toString() == u"Asset"_s
-        && ctx.db.count(ctx.inHousehold(kValueTable).where(DocumentKey::Account, idOf(*account))) <= 1)
-        return refused(u"LAST_VALUE"_s, u"An asset keeps at least one value; record a new one before deleting this."_s);
-    ctx.db.remove(kValueTable, idOf(*value));
+        && ctx.db.count(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, idOf(*account))) <= 1)
+        return Unexpected(refuse(u"LAST_VALUE"_s, u"An asset keeps at least one value; record a new one before deleting this."_s));
+    ctx.db.remove(kAccountValues, idOf(*value));
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -914,19 +903,19 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
     if (!account)
         return Unexpected(accountNotFound());
     const QString id = idOf(*account);
-    const auto history = ctx.db.select(ctx.inHousehold(kTransactionTable).where(DocumentKey::Account, id));
+    const auto history = ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Account, id));
     QSet<QString> removed;
     for (const auto &t : history)
         removed.insert(idOf(t));
     for (const auto &t : history) {
         for (const auto &q : ctx.children(u"transactionQuestions"_s, idOf(t)))
             ctx.db.remove(u"transactionQuestions"_s, idOf(q));
-        ctx.db.remove(kTransactionTable, idOf(t));
+        ctx.db.remove(kTransactions, idOf(t));
     }
     // The other side of a transfer stays in its account, unlinked, even in an account the caller
     // does not see: it must name neither the account nor a row that is gone. Neither
     // link is indexed; deleting an account is rare enough to read the household's rows once.
-    const auto allRows = DocumentQuery::from(kTransactionTable).inHousehold(ctx.householdId);
+    const auto allRows = DocumentQuery::from(kTransactions).inHousehold(ctx.householdId);
     for (const auto &t : ctx.db.select(allRows)) {
         const bool linkedRowGone = removed.contains(t.value(u"linkedTransactionId"_s).toString());
         if (!linkedRowGone && t.value(u"transferAccountId"_s).toString() != id)
@@ -934,35 +923,35 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
         QJsonObject unlinked{{u"transferAccountId"_s, QJsonValue::Null}};
         if (linkedRowGone)
             unlinked.insert(u"linkedTransactionId"_s, QJsonValue::Null);
-        ctx.db.patch(kTransactionTable, idOf(t), unlinked);
+        ctx.db.patch(kTransactions, idOf(t), unlinked);
     }
-    for (const auto &v : ctx.db.select(ctx.inHousehold(kValueTable).where(DocumentKey::Account, id)))
-        ctx.db.remove(kValueTable, idOf(v));
+    for (const auto &v : ctx.db.select(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, id)))
+        ctx.db.remove(kAccountValues, idOf(v));
     // A series paid from this account goes with its history. One that rows on other accounts
     // still belong to (any member's) stays for them, ended: no bill is due from a missing account.
-    for (const auto &series : ctx.db.select(ctx.inHousehold(kSeriesTable).where(DocumentKey::Account, id))) {
+    for (const auto &series : ctx.db.select(ctx.inHousehold(kRecurringSeries).where(DocumentKey::Account, id))) {
         if (ctx.db.count(DocumentQuery(allRows).where(DocumentKey::Parent, idOf(series))) > 0)
-            ctx.db.patch(kSeriesTable, idOf(series), {{u"status"_s, u"ended"_s}, {u"accountId"_s, QJsonValue::Null}});
+            ctx.db.patch(kRecurringSeries, idOf(series), {{u"status"_s, u"ended"_s}, {u"accountId"_s, QJsonValue::Null}});
         else
-            ctx.db.remove(kSeriesTable, idOf(series));
+            ctx.db.remove(kRecurringSeries, idOf(series));
     }
     // A debt on the account ends with it and names it no more. A private account's debts go with
     // it: no longer tied to a hidden account, they would show to every member.
     const bool isPrivate = !AccountAccess(ctx).ownerOf(*account).isEmpty();
-    for (const auto &debt : ctx.db.select(ctx.inHousehold(kDebtTable).where(DocumentKey::Account, id))) {
+    for (const auto &debt : ctx.db.select(ctx.inHousehold(kDebts).where(DocumentKey::Account, id))) {
         if (!isPrivate) {
-            ctx.db.patch(kDebtTable, idOf(debt), {{u"isActive"_s, false}, {u"accountId"_s, QJsonValue::Null}});
+            ctx.db.patch(kDebts, idOf(debt), {{u"isActive"_s, false}, {u"accountId"_s, QJsonValue::Null}});
             continue;
         }
-        for (const auto &p : ctx.householdDocs(kDebtPaymentTable))
+        for (const auto &p : ctx.householdDocs(kDebtPayments))
             if (p.value(u"debtId"_s).toString() == idOf(debt))
-                ctx.db.remove(kDebtPaymentTable, idOf(p));
-        ctx.db.remove(kDebtTable, idOf(debt));
+                ctx.db.remove(kDebtPayments, idOf(p));
+        ctx.db.remove(kDebts, idOf(debt));
     }
     // Notices only who sees the account may read go with it.
     for (const auto &n : ctx.db.select(ctx.inHousehold(u"notifications"_s).where(DocumentKey::Account, id)))
         ctx.db.remove(u"notifications"_s, idOf(n));
-    ctx.db.remove(kAccountTable, id);
+    ctx.db.remove(kAccounts, id);
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -972,7 +961,7 @@ FunctionResult unlinkAccountSync(CallContext &ctx, const QJsonObject &args)
     if (!account)
         return Unexpected(accountNotFound());
     if (!isProviderSynced(*account))
-        return refused(u"NOT_SYNCED"_s, u"This account is already kept by hand."_s);
+        return Unexpected(refuse(u"NOT_SYNCED"_s, u"This account is already kept by hand."_s));
     // Later syncs of the link pass over the bank's account instead of making it again.
     const QString itemId = account->value(u"externalConnectionId"_s).toString();
     const QString external = account->value(u"externalAccountId"_s).toString();
@@ -985,7 +974,7 @@ FunctionResult unlinkAccountSync(CallContext &ctx, const QJsonObject &args)
     QJsonObject patch;
     for (const auto &key : {u"syncProvider"_s, u"externalConnectionId"_s, u"providerBalance"_s, u"providerUpdatedAt"_s})
         patch.insert(key, QJsonValue::Null);
-    ctx.db.patch(kAccountTable, idOf(*account), patch);
+    ctx.db.patch(kAccounts, idOf(*account), patch);
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -1017,7 +1006,7 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
         doc.insert(u"householdId"_s, householdId);
         return doc;
     };
-    const auto accounts = db.select(DocumentQuery::from(kAccountTable).inHousehold(householdId));
+    const auto accounts = db.select(DocumentQuery::from(kAccounts).inHousehold(householdId));
     const auto accountNamed = [&](const QString &name) {
         for (const auto &a : accounts)
             if (a.value(u"name"_s).toString().startsWith(name))
@@ -1033,7 +1022,7 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
     };
     const auto balanceOf = [&](const QJsonObject &a) {
         double sum = a.value(u"openingBalance"_s).toDouble();
-        for (const auto &t : db.totals(DocumentQuery::from(kTransactionTable).inHousehold(householdId).where(DocumentKey::Account, idOf(a)),
+        for (const auto &t : db.totals(DocumentQuery::from(kTransactions).inHousehold(householdId).where(DocumentKey::Account, idOf(a)),
                                        DocumentKey::Account))
             sum += t.amount;
         return round2(sum);
@@ -1076,23 +1065,23 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
     // savings on the Harbor link and matching the bank, the brokerage on the broken link.
     const QJsonObject checking = accountNamed(u"Everyday Checking"_s), savings = accountNamed(u"Rainy Day Savings"_s);
     const QJsonObject brokerage = accountNamed(u"Index Fund Brokerage"_s), home = accountNamed(u"Home"_s);
-    db.patch(kAccountTable, idOf(checking), {{u"reconciledThrough"_s, today.addMonths(-2).toString(u"yyyy-MM"_s)}});
+    db.patch(kAccounts, idOf(checking), {{u"reconciledThrough"_s, today.addMonths(-2).toString(u"yyyy-MM"_s)}});
     // The card's latest statement closed four weeks ago; a payment has posted since.
     const QJsonObject card = accountNamed(u"Cashback Card"_s);
     const QDate closed = today.addDays(-28);
     double owedThen = card.value(u"openingBalance"_s).toDouble();
-    for (const auto &t : db.totals(DocumentQuery::from(kTransactionTable).inHousehold(householdId).where(DocumentKey::Account, idOf(card))
+    for (const auto &t : db.totals(DocumentQuery::from(kTransactions).inHousehold(householdId).where(DocumentKey::Account, idOf(card))
                                        .days({}, dayKey(closed)),
                                    DocumentKey::Account))
         owedThen += t.amount;
-    db.patch(kAccountTable, idOf(card), {{u"providerStatementBalance"_s, round2(std::abs(owedThen))},
+    db.patch(kAccounts, idOf(card), {{u"providerStatementBalance"_s, round2(std::abs(owedThen))},
                                          {u"providerStatementDate"_s, dayKey(closed)},
                                          {u"providerNextPaymentDueDate"_s, dayKey(closed.addDays(25))},
                                          {u"providerMinimumPayment"_s, 35.0},
                                          {u"providerLiabilitiesSyncedAt"_s, msBefore(35)}});
-    db.patch(kAccountTable, idOf(savings), merged(synced(harbor, u"ins_harbor"_s, u"Harbor Bank"_s, u"hb-savings"_s),
+    db.patch(kAccounts, idOf(savings), merged(synced(harbor, u"ins_harbor"_s, u"Harbor Bank"_s, u"hb-savings"_s),
                                               {{u"providerBalance"_s, balanceOf(savings)}, {u"providerUpdatedAt"_s, msBefore(12)}}));
-    db.patch(kAccountTable, idOf(brokerage), merged(synced(evergreen, u"ins_evergreen"_s, u"Evergreen Invest"_s, u"eg-brokerage"_s),
+    db.patch(kAccounts, idOf(brokerage), merged(synced(evergreen, u"ins_evergreen"_s, u"Evergreen Invest"_s, u"eg-brokerage"_s),
                                                 {{u"providerBalance"_s, balanceOf(brokerage)}}));
 
     // A year of values: the home's each month up to today, the brokerage's as the bank reported
@@ -1100,16 +1089,16 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
     for (int k = 12; k >= 0; --k) {
         const QDate day = today.addMonths(-k);
         if (day >= start)
-            db.insert(kValueTable, inHousehold({{u"accountId"_s, idOf(home)}, {u"date"_s, dayKey(day)},
+            db.insert(kAccountValues, inHousehold({{u"accountId"_s, idOf(home)}, {u"date"_s, dayKey(day)},
                                             {u"value"_s, 315000.0 - 1000.0 * k}, {u"source"_s, u"manual"_s}}));
     }
     for (int k = 11; k >= 0; --k)
-        db.insert(kValueTable, inHousehold({{u"accountId"_s, idOf(brokerage)}, {u"date"_s, dayKey(today.addDays(-7).addMonths(-k))},
+        db.insert(kAccountValues, inHousehold({{u"accountId"_s, idOf(brokerage)}, {u"date"_s, dayKey(today.addDays(-7).addMonths(-k))},
                                         {u"value"_s, 23800.0 - 175.0 * k + (k % 3) * 120.0}, {u"source"_s, u"bank"_s}}));
 
     const auto add = [&](const QString &name, const QString &type, const QString &issuer, const QString &last4, double opening,
                          const QDate &openingDay, const QJsonObject &extra) {
-        return db.insert(kAccountTable, inHousehold(merged({{u"name"_s, name}, {u"type"_s, type}, {u"issuer"_s, issuer},
+        return db.insert(kAccounts, inHousehold(merged({{u"name"_s, name}, {u"type"_s, type}, {u"issuer"_s, issuer},
                                                         {u"last4"_s, last4}, {u"openingBalance"_s, opening},
                                                         {u"openingBalanceDate"_s, dayKey(openingDay)}, {u"isActive"_s, true},
                                                         {u"visibility"_s, u"shared"_s}},

@@ -1,5 +1,6 @@
 #include "localbackend/functions/accounts/BalanceHistoryImport.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -154,14 +155,9 @@ namespace {
 
 namespace historyimport {
 
-const QString kAccounts = u"accounts"_s;
-const QString kValues = u"accountValues"_s;
-const QString kLoanHistory = u"loanBalanceHistory"_s;
 constexpr int kMaxValuesPerAccount = 2000;
 constexpr qsizetype kMaxName = 40;
 constexpr qsizetype kMaxIssuer = 100;
-
-FunctionFailure refuse(const QString &code, const QString &sentence) { return FunctionFailure::refusal(code, sentence); }
 
 QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
@@ -236,11 +232,11 @@ FunctionResult importLoanHistory(CallContext &ctx, const QJsonObject &args)
                                                                .arg(dayKey(row.date), dayKey(current))));
     }
     const QString id = account->value(u"_id"_s).toString();
-    const auto existing = ctx.db.select(ctx.inHousehold(kLoanHistory).where(DocumentKey::Account, id));
+    const auto existing = ctx.db.select(ctx.inHousehold(kLoanBalanceHistory).where(DocumentKey::Account, id));
     QHash<QString, QString> byDay;
     for (const auto &e : existing)
         byDay.insert(e.value(u"date"_s).toString(), e.value(u"_id"_s).toString());
-    return writeByDay(ctx, kLoanHistory, u"balance"_s, id, existing.size(), byDay, *rows,
+    return writeByDay(ctx, kLoanBalanceHistory, u"balance"_s, id, existing.size(), byDay, *rows,
                       u"This loan already keeps 2,000 balances; there is no room for these."_s);
 }
 
@@ -255,7 +251,7 @@ FunctionResult importValueHistory(CallContext &ctx, const QJsonObject &args)
     if (!rows)
         return Unexpected(rows.error());
     const QString id = account->value(u"_id"_s).toString();
-    const auto existing = ctx.db.select(ctx.inHousehold(kValues).where(DocumentKey::Account, id));
+    const auto existing = ctx.db.select(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, id));
     QString firstReported;
     QHash<QString, QString> byDay;
     for (const auto &e : existing) {
@@ -274,7 +270,7 @@ FunctionResult importValueHistory(CallContext &ctx, const QJsonObject &args)
             return Unexpected(refuse(u"INVALID_HISTORY"_s, u"Line %1: %2 is not before the first value your bank reported, %3."_s
                                                                .arg(row.line).arg(dayKey(row.date), firstReported)));
     }
-    return writeByDay(ctx, kValues, u"value"_s, id, existing.size(), byDay, *rows,
+    return writeByDay(ctx, kAccountValues, u"value"_s, id, existing.size(), byDay, *rows,
                       u"This account already keeps 2,000 values; there is no room for these."_s);
 }
 

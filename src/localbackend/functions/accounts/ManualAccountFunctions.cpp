@@ -40,11 +40,6 @@ const QList<TypeRule> &typeRules()
     return rules;
 }
 
-Unexpected<FunctionFailure> refuse(const QString &code, const QString &sentence)
-{
-    return Unexpected(FunctionFailure::refusal(code, sentence));
-}
-
 double cents(double amount)
 {
     const double c = std::round(amount * 100) / 100;
@@ -55,28 +50,28 @@ FunctionResult addAccount(CallContext &ctx, const QJsonObject &args)
 {
     const QString name = args.value(u"name"_s).toString().trimmed();
     if (name.isEmpty() || name.toUcs4().size() > kMaxName)
-        return refuse(u"INVALID_NAME"_s, u"An account name has 1 to 100 characters."_s);
+        return Unexpected(refuse(u"INVALID_NAME"_s, u"An account name has 1 to 100 characters."_s));
     const QString type = args.value(u"type"_s).toString();
     const auto rule = std::find_if(typeRules().begin(), typeRules().end(), [&](const TypeRule &r) { return r.label == type; });
     if (rule == typeRules().end())
-        return refuse(u"INVALID_TYPE"_s, u"Pick one of the account types."_s);
+        return Unexpected(refuse(u"INVALID_TYPE"_s, u"Pick one of the account types."_s));
     const QJsonValue subtype = args.value(u"subtype"_s);
     if (subtype.isUndefined() ? rule->needsSubtype : !rule->subtypes.contains(subtype.toString()))
-        return refuse(u"INVALID_SUBTYPE"_s, u"Pick a kind this type of account has."_s);
+        return Unexpected(refuse(u"INVALID_SUBTYPE"_s, u"Pick a kind this type of account has."_s));
     const QString issuer = args.value(u"issuer"_s).toString().trimmed();
     if (issuer.toUcs4().size() > kMaxIssuer)
-        return refuse(u"INVALID_ISSUER"_s, u"An institution name has at most 100 characters."_s);
+        return Unexpected(refuse(u"INVALID_ISSUER"_s, u"An institution name has at most 100 characters."_s));
     const QString last4 = args.value(u"last4"_s).toString().trimmed();
     if (last4.size() > 4 || !std::all_of(last4.begin(), last4.end(), [](QChar c) { return c.isNumber(); }))
-        return refuse(u"INVALID_LAST4"_s, u"The last digits are at most four numerals."_s);
+        return Unexpected(refuse(u"INVALID_LAST4"_s, u"The last digits are at most four numerals."_s));
     const QString visibility = args.value(u"visibility"_s).toString();
     if (visibility != u"shared"_s && visibility != u"private"_s)
-        return refuse(u"INVALID_VISIBILITY"_s, u"An account is shared with the household or private."_s);
+        return Unexpected(refuse(u"INVALID_VISIBILITY"_s, u"An account is shared with the household or private."_s));
     if (args.value(u"syncProvider"_s).toString() != u"manual"_s)
-        return refuse(u"INVALID_PROVIDER"_s, u"Only an account kept by hand can be added here."_s);
+        return Unexpected(refuse(u"INVALID_PROVIDER"_s, u"Only an account kept by hand can be added here."_s));
     for (const auto &key : {u"openingBalance"_s, u"creditLimit"_s, u"purchaseValue"_s})
         if (args.contains(key) && !categories::isSaneAmount(args.value(key)))
-            return refuse(u"INVALID_AMOUNT"_s, u"Enter an amount of at most a trillion."_s);
+            return Unexpected(refuse(u"INVALID_AMOUNT"_s, u"Enter an amount of at most a trillion."_s));
     const QDate today = QDateTime::fromMSecsSinceEpoch(ctx.now()).date();
     const auto day = [&](const QString &key) {
         const QDate d = QDate::fromString(args.value(key).toString(), u"yyyy-MM-dd"_s);
@@ -84,14 +79,14 @@ FunctionResult addAccount(CallContext &ctx, const QJsonObject &args)
     };
     const auto opened = day(u"openingBalanceDate"_s);
     if (!opened || (args.contains(u"ownedSince"_s) && !day(u"ownedSince"_s)))
-        return refuse(u"INVALID_DATE"_s, u"Pick a real day that has come."_s);
+        return Unexpected(refuse(u"INVALID_DATE"_s, u"Pick a real day that has come."_s));
     if (args.contains(u"creditLimit"_s) && (type != u"Credit Card"_s || args.value(u"creditLimit"_s).toDouble() < 0))
-        return refuse(u"INVALID_AMOUNT"_s, u"Only a credit card has a credit limit, of 0 or more."_s);
+        return Unexpected(refuse(u"INVALID_AMOUNT"_s, u"Only a credit card has a credit limit, of 0 or more."_s));
     const bool purchase = args.contains(u"ownedSince"_s);
     if (purchase != args.contains(u"purchaseValue"_s) || (purchase && type != u"Asset"_s))
-        return refuse(u"INVALID_PURCHASE"_s, u"An asset's purchase takes both the day and the price."_s);
+        return Unexpected(refuse(u"INVALID_PURCHASE"_s, u"An asset's purchase takes both the day and the price."_s));
     if (purchase && (*day(u"ownedSince"_s) >= *opened || args.value(u"purchaseValue"_s).toDouble() < 0))
-        return refuse(u"INVALID_PURCHASE"_s, u"An asset is bought before the day of its value, for 0 or more."_s);
+        return Unexpected(refuse(u"INVALID_PURCHASE"_s, u"An asset is bought before the day of its value, for 0 or more."_s));
 
     const bool asset = type == u"Asset"_s;
     QJsonObject account{{u"householdId"_s, ctx.householdId},

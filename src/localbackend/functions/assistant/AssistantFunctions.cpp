@@ -1,5 +1,6 @@
 #include "localbackend/functions/assistant/AssistantFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
@@ -15,7 +16,6 @@ namespace fenlark::localbackend {
 
 namespace {
 
-const QString kThreads = u"intelligenceThreads"_s;
 // The monthly allowance the stand-in reports; it counts no messages.
 constexpr double kMessageLimit = 100;
 
@@ -31,7 +31,7 @@ FunctionResult getStatus(CallContext &ctx, const QJsonObject &)
 
 FunctionResult getUnread(CallContext &ctx, const QJsonObject &)
 {
-    QList<QJsonObject> threads = ctx.householdDocs(kThreads);
+    QList<QJsonObject> threads = ctx.householdDocs(kIntelligenceThreads);
     threads.removeIf([](const QJsonObject &t) { return !t.value(u"unread"_s).toBool(); });
     std::stable_sort(threads.begin(), threads.end(), [](const QJsonObject &a, const QJsonObject &b) {
         return a.value(u"lastMessageAt"_s).toDouble() > b.value(u"lastMessageAt"_s).toDouble();
@@ -57,7 +57,7 @@ void registerAssistantFunctions(FunctionTable &t)
 void seedAssistantDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
 {
     const QDateTime morning(today, QTime(9, 30), QTimeZone::utc());
-    db.insert(kThreads, QJsonObject{{u"householdId"_s, householdId},
+    db.insert(kIntelligenceThreads, QJsonObject{{u"householdId"_s, householdId},
                                     {u"title"_s, u"Grocery spending this month"_s},
                                     {u"lastMessageAt"_s, static_cast<double>(morning.toMSecsSinceEpoch())},
                                     {u"unread"_s, true}});

@@ -1,5 +1,6 @@
 #include "localbackend/functions/bankconnections/BankBackfill.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/functions/bankconnections/SandboxBanks.h"
@@ -19,13 +20,10 @@ constexpr int kIdleTickMs = 200;
 
 namespace backfill {
 
-const QString kTable = u"bankBackfills"_s;
 const QString kHistoryPending = u"bankHistory"_s;
 
 namespace {
 
-const QString kItems = u"plaidItems"_s, kPending = u"plaidPendingAccounts"_s, kAccounts = u"accounts"_s,
-              kTransactions = u"transactions"_s;
 const QString kRunning = u"running"_s, kDone = u"done"_s;
 
 QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
@@ -134,7 +132,7 @@ void balance(LocalDocumentStore &db, const QJsonObject &run, const QJsonObject &
 
 std::optional<QJsonObject> runningFor(const CallContext &ctx, const QString &itemId)
 {
-    for (const auto &run : ctx.db.select(ctx.inHousehold(kTable).where(DocumentKey::Status, kRunning)))
+    for (const auto &run : ctx.db.select(ctx.inHousehold(kBankBackfills).where(DocumentKey::Status, kRunning)))
         if (run.value(u"itemId"_s).toString() == itemId)
             return run;
     return std::nullopt;
@@ -143,11 +141,11 @@ std::optional<QJsonObject> runningFor(const CallContext &ctx, const QString &ite
 void start(CallContext &ctx, const QJsonObject &item)
 {
     const QString itemId = item.value(u"_id"_s).toString();
-    for (const auto &run : ctx.householdDocs(kTable))
+    for (const auto &run : ctx.householdDocs(kBankBackfills))
         if (run.value(u"itemId"_s).toString() == itemId)
-            ctx.db.remove(kTable, run.value(u"_id"_s).toString());
-    const bool waits = !ctx.children(kPending, itemId).isEmpty();
-    ctx.db.insert(kTable, {{u"householdId"_s, ctx.householdId},
+            ctx.db.remove(kBankBackfills, run.value(u"_id"_s).toString());
+    const bool waits = !ctx.children(kPendingBankAccounts, itemId).isEmpty();
+    ctx.db.insert(kBankBackfills, {{u"householdId"_s, ctx.householdId},
                            {u"itemId"_s, itemId},
                            {u"institutionName"_s, item.value(u"institutionName"_s)},
                            {u"status"_s, kRunning},
@@ -159,10 +157,10 @@ void start(CallContext &ctx, const QJsonObject &item)
 Advance advance(LocalDocumentStore &db, qint64 nowMs, const Pacing &pacing)
 {
     Advance out;
-    for (auto run : db.select(DocumentQuery::from(kTable).where(DocumentKey::Status, kRunning))) {
+    for (auto run : db.select(DocumentQuery::from(kBankBackfills).where(DocumentKey::Status, kRunning))) {
         const QString id = run.value(u"_id"_s).toString(), household = run.value(u"householdId"_s).toString();
         const QString itemId = run.value(u"itemId"_s).toString(), stage = run.value(u"stage"_s).toString();
-        const auto item = db.get(kItems, itemId);
+        const auto item = db.get(kBankLinks, itemId);
         const qint64 since = qint64(run.value(u"stageSince"_s).toDouble());
         bool moved = false;
         const auto enter = [&](const QString &next, qint64 at) {
@@ -176,7 +174,7 @@ Advance advance(LocalDocumentStore &db, qint64 nowMs, const Pacing &pacing)
             moved = true;
         } else if (stage == u"setup"_s) {
             // The waits count from the moment the user finished the set-up.
-            if (db.select(DocumentQuery::from(kPending).inHousehold(household).where(DocumentKey::Parent, itemId)).isEmpty())
+            if (db.select(DocumentQuery::from(kPendingBankAccounts).inHousehold(household).where(DocumentKey::Parent, itemId)).isEmpty())
                 enter(u"connecting"_s, nowMs);
         } else if (stage == u"connecting"_s) {
             if (nowMs - since >= pacing.connectingMs)
@@ -208,7 +206,7 @@ Advance advance(LocalDocumentStore &db, qint64 nowMs, const Pacing &pacing)
             moved = true;
         }
         if (moved)
-            db.replace(kTable, id, run);
+            db.replace(kBankBackfills, id, run);
         out.moved = out.moved || moved;
         if (run.value(u"status"_s).toString() == kRunning) {
             ++out.running;
@@ -232,7 +230,7 @@ FunctionResult getProgress(CallContext &ctx, const QJsonObject &args)
     if (!item)
         return Unexpected(FunctionFailure::notFound(u"That bank connection does not exist."_s));
     std::optional<QJsonObject> run;
-    for (const auto &r : ctx.householdDocs(kTable))
+    for (const auto &r : ctx.householdDocs(kBankBackfills))
         if (r.value(u"itemId"_s).toString() == itemId)
             run = r;
     if (!run)
@@ -248,7 +246,7 @@ FunctionResult getProgress(CallContext &ctx, const QJsonObject &args)
 bool startsABackfill(const WriteSet &writes)
 {
     for (const auto &w : writes)
-        if ((w.table == kTable && w.after && w.after->status == u"running"_s) || w.table == u"plaidPendingAccounts"_s
+        if ((w.table == kBankBackfills && w.after && w.after->status == u"running"_s) || w.table == u"plaidPendingAccounts"_s
             || w.table == u"plaidItems"_s)
             return true;
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/TableNames.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -11,14 +12,13 @@ namespace fenlark::localbackend {
 class LocalDocumentStore;
 class LocalSyncServer;
 
-// The history import that follows a bank link. A backfill is a document of `backfill::kTable`
+// The history import that follows a bank link. A backfill is a document of `kBankBackfills`
 // per link: it waits at "setup" while the link's bank accounts wait for a decision, then goes
 // through "connecting", "history" (two years, a few months to a chunk, each chunk the rows of
 // the accounts the link made) and "balancing" (those accounts' opening balances set so that
 // they end on the bank's balance) to "ready", one step per write, on the store's clock.
 namespace backfill {
 
-extern const QString kTable;
 constexpr int kMonths = 24;
 constexpr int kChunkMonths = 3;
 

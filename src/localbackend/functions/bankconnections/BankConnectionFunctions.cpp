@@ -1,5 +1,6 @@
 #include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/bankconnections/BankBackfill.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -21,15 +22,12 @@ namespace fenlark::localbackend {
 
 namespace {
 
-const QString kItems = u"plaidItems"_s;
 
 Unexpected<FunctionFailure> connectionNotFound()
 {
     return Unexpected(FunctionFailure::refusal(u"NOT_FOUND"_s, u"That bank connection does not exist."_s));
 }
 
-const QString kPendingBankAccounts = u"plaidPendingAccounts"_s;
-const QString kLinkedAccounts = u"accounts"_s;
 constexpr qsizetype kMaxDecisions = 100;
 
 // A link that needs the person who made it to sign in to the bank again.
@@ -71,7 +69,7 @@ FunctionResult getConnections(CallContext &ctx, const QJsonObject &)
     QJsonArray out;
     if (ctx.householdId.isEmpty())
         return QJsonValue(out);
-    const auto items = ctx.householdDocs(kItems);
+    const auto items = ctx.householdDocs(kBankLinks);
     for (const auto &item : items)
         out.append(connectionOf(ctx, item));
     return QJsonValue(out);
@@ -80,9 +78,6 @@ FunctionResult getConnections(CallContext &ctx, const QJsonObject &)
 // Link sessions. A link token opens one session of the link page for its member and household
 // for 30 minutes; the page's sign-in ends it with a public token for that member and household,
 // spent by the exchange that makes the link. Only digests of tokens are kept, and none is logged.
-const QString kLinkTokens = u"plaidLinkTokens"_s;
-const QString kPublicTokens = u"plaidPublicTokens"_s;
-const QString kLinkExits = u"plaidLinkExits"_s;
 constexpr qint64 kTokenLifetimeMs = 30 * 60'000;
 constexpr qsizetype kMaxLiveItems = 25;
 constexpr qsizetype kKeptExits = 100;
@@ -130,7 +125,7 @@ FunctionResult createLinkToken(CallContext &ctx, const QJsonObject &args)
 {
     QJsonObject doc{{u"householdId"_s, ctx.householdId}, {u"userId"_s, ctx.identity->userId}};
     if (args.contains(u"itemId"_s)) {
-        const auto item = ctx.owned(kItems, args.value(u"itemId"_s).toString());
+        const auto item = ctx.owned(kBankLinks, args.value(u"itemId"_s).toString());
         if (!item)
             return connectionNotFound();
         if (bankLinkOwner(ctx, *item) != ctx.identity->userId)
@@ -184,7 +179,7 @@ FunctionResult exchangePublicToken(CallContext &ctx, const QJsonObject &args)
     const SandboxBank *bank = sandboxBank(token->value(u"institutionId"_s).toString());
     if (!bank)
         return invalidPublicToken();
-    const auto items = ctx.householdDocs(kItems);
+    const auto items = ctx.householdDocs(kBankLinks);
     const auto live = std::count_if(items.begin(), items.end(), isLive);
     const bool linkedAlready = std::any_of(items.begin(), items.end(), [&](const QJsonObject &i) {
         return isLive(i) && i.value(u"institutionId"_s).toString() == bank->institutionId;
@@ -215,7 +210,7 @@ FunctionResult exchangePublicToken(CallContext &ctx, const QJsonObject &args)
                      {u"connectedByUserId"_s, ctx.identity->userId},
                      {u"createdAt"_s, double(ctx.now())},
                      {u"lastSyncedAt"_s, double(ctx.now())}};
-    const QString itemId = ctx.db.insert(kItems, item);
+    const QString itemId = ctx.db.insert(kBankLinks, item);
     item.insert(u"_id"_s, itemId);
     for (const auto &a : bank->accounts) {
         const QString external = itemId + u':' + a.key;
@@ -226,7 +221,7 @@ FunctionResult exchangePublicToken(CallContext &ctx, const QJsonObject &args)
         } else {
             QJsonObject account = newLinkedAccount(ctx, item, external, a.name, a.type, a.mask);
             account.insert(backfill::kHistoryPending, u"pending"_s);
-            ctx.db.insert(kLinkedAccounts, account);
+            ctx.db.insert(kAccounts, account);
         }
     }
     ctx.db.patch(kPublicTokens, token->value(u"_id"_s).toString(), {{u"spent"_s, true}});
@@ -274,12 +269,12 @@ FunctionResult reportLinkExit(CallContext &ctx, const QJsonObject &args)
 FunctionResult unlinkConnection(CallContext &ctx, const QJsonObject &args)
 {
     const QString id = args.value(u"itemId"_s).toString();
-    if (!ctx.owned(kItems, id))
+    if (!ctx.owned(kBankLinks, id))
         return connectionNotFound();
-    ctx.db.patch(kItems, id, {{u"status"_s, u"disconnected"_s}});
+    ctx.db.patch(kBankLinks, id, {{u"status"_s, u"disconnected"_s}});
     // Its accounts and their transactions stay, kept by hand from now on.
-    for (const auto &account : ctx.children(kLinkedAccounts, id))
-        ctx.db.patch(kLinkedAccounts, account.value(u"_id"_s).toString(),
+    for (const auto &account : ctx.children(kAccounts, id))
+        ctx.db.patch(kAccounts, account.value(u"_id"_s).toString(),
                      {{u"syncProvider"_s, QJsonValue::Null}, {u"externalConnectionId"_s, QJsonValue::Null},
                       {u"providerBalance"_s, QJsonValue::Null}});
     return QJsonValue(QJsonValue::Null);
@@ -289,11 +284,11 @@ FunctionResult unlinkConnection(CallContext &ctx, const QJsonObject &args)
 // reconnect the link works again.
 FunctionResult requestSync(CallContext &ctx, const QJsonObject &args)
 {
-    const auto item = ctx.owned(kItems, args.value(u"itemId"_s).toString());
+    const auto item = ctx.owned(kBankLinks, args.value(u"itemId"_s).toString());
     if (!item)
         return connectionNotFound();
     if (args.value(u"afterReconnect"_s).toBool() && isLive(*item))
-        ctx.db.patch(kItems, item->value(u"_id"_s).toString(), {{u"status"_s, u"active"_s}, {u"error"_s, QJsonValue::Null}});
+        ctx.db.patch(kBankLinks, item->value(u"_id"_s).toString(), {{u"status"_s, u"active"_s}, {u"error"_s, QJsonValue::Null}});
     return QJsonValue(QJsonObject{{u"scheduled"_s, false}, {u"retryAfterMs"_s, 60000}});
 }
 
@@ -308,7 +303,7 @@ QList<QJsonObject> linkableAccounts(const CallContext &ctx)
 
 FunctionResult getPendingAccountSetup(CallContext &ctx, const QJsonObject &args)
 {
-    const auto item = ctx.owned(kItems, args.value(u"itemId"_s).toString());
+    const auto item = ctx.owned(kBankLinks, args.value(u"itemId"_s).toString());
     if (!item)
         return connectionNotFound();
     const auto pending = pendingAccounts(ctx, *item);
@@ -354,7 +349,7 @@ Unexpected<FunctionFailure> badDecisions(const QString &sentence)
 // that no other bank account of the link takes. Everything is checked before anything is written.
 FunctionResult finalizeAccountSetup(CallContext &ctx, const QJsonObject &args)
 {
-    const auto item = ctx.owned(kItems, args.value(u"itemId"_s).toString());
+    const auto item = ctx.owned(kBankLinks, args.value(u"itemId"_s).toString());
     if (!item)
         return connectionNotFound();
     const QJsonArray decisions = args.value(u"decisions"_s).toArray();
@@ -406,7 +401,7 @@ FunctionResult finalizeAccountSetup(CallContext &ctx, const QJsonObject &args)
         QJsonObject fields = link;
         fields.insert(u"externalAccountId"_s, it.key());
         if (const auto target = targetOf.constFind(it.key()); target != targetOf.cend()) {
-            ctx.db.patch(kLinkedAccounts, target->value(u"_id"_s).toString(), fields);
+            ctx.db.patch(kAccounts, target->value(u"_id"_s).toString(), fields);
         } else {
             fields.insert(u"householdId"_s, ctx.householdId);
             fields.insert(u"name"_s, it->value(u"name"_s));
@@ -419,7 +414,7 @@ FunctionResult finalizeAccountSetup(CallContext &ctx, const QJsonObject &args)
             fields.insert(u"visibility"_s, u"shared"_s);
             if (historyToCome)
                 fields.insert(backfill::kHistoryPending, u"pending"_s);
-            ctx.db.insert(kLinkedAccounts, fields);
+            ctx.db.insert(kAccounts, fields);
         }
         ctx.db.remove(kPendingBankAccounts, it->value(u"_id"_s).toString());
     }
@@ -465,10 +460,10 @@ std::optional<QString> completeLinkSession(LocalDocumentStore &db, const QString
                     {u"expiresAt"_s, double(nowMs + kTokenLifetimeMs)}};
     if (const QString itemId = session->value(u"itemId"_s).toString(); !itemId.isEmpty()) {
         // Update mode: the sign-in repaired the link.
-        const auto item = db.get(kItems, itemId);
+        const auto item = db.get(kBankLinks, itemId);
         if (!item || !isLive(*item))
             return std::nullopt;
-        db.patch(kItems, itemId, {{u"status"_s, u"active"_s}, {u"error"_s, QJsonValue::Null}});
+        db.patch(kBankLinks, itemId, {{u"status"_s, u"active"_s}, {u"error"_s, QJsonValue::Null}});
         doc.insert(u"itemId"_s, itemId);
     } else if (!sandboxBank(institutionId)) {
         return std::nullopt;
@@ -512,7 +507,7 @@ void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId,
                         {u"createdAt"_s, msBefore(link.createdDaysAgo * day)}};
         if (link.error)
             doc.insert(u"error"_s, QString::fromLatin1(link.error));
-        db.insert(kItems, doc);
+        db.insert(kBankLinks, doc);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "localbackend/functions/categories/CategoryFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
@@ -18,13 +19,8 @@ namespace budgetfns {
 
 using namespace categories;
 
-const QString kBudgets = u"budgets"_s;
-const QString kPolicies = u"budgetRolloverPolicies"_s;
-const QString kCategories = u"categories"_s;
 // How many months back a carry-over is followed; an older effective month starts from nothing.
 constexpr int kMaxLookbackMonths = 12;
-
-FunctionFailure refuse(const QString &code, const QString &sentence) { return FunctionFailure::refusal(code, sentence); }
 
 double cents(double v)
 {
@@ -109,16 +105,16 @@ FunctionResult setBudget(CallContext &ctx, const QJsonObject &args)
         ctx.db.insert(kBudgets, doc);
     }
     if (!policy.isEmpty()) {
-        const auto policies = scoped(ctx, kPolicies, categoryId, *personal);
+        const auto policies = scoped(ctx, kBudgetRolloverPolicies, categoryId, *personal);
         if (!policies.isEmpty()) {
-            ctx.db.patch(kPolicies, policies.first().value(u"_id"_s).toString(), policy);
+            ctx.db.patch(kBudgetRolloverPolicies, policies.first().value(u"_id"_s).toString(), policy);
         } else {
             QJsonObject doc = scopeFields(ctx, *personal);
             for (auto it = policy.begin(); it != policy.end(); ++it)
                 doc.insert(it.key(), it.value());
             doc.insert(u"householdId"_s, ctx.householdId);
             doc.insert(u"categoryId"_s, categoryId);
-            ctx.db.insert(kPolicies, doc);
+            ctx.db.insert(kBudgetRolloverPolicies, doc);
         }
     }
     return QJsonValue(QJsonValue::Null);
@@ -184,12 +180,12 @@ FunctionResult getMonthlySummary(CallContext &ctx, const QJsonObject &args)
         const auto category = ctx.owned(kCategories, args.value(u"categoryId"_s).toString());
         if (!category)
             return Unexpected(FunctionFailure::notFound(u"This category does not exist."_s));
-        const auto policies = scoped(ctx, kPolicies, category->value(u"_id"_s).toString(), *personal);
+        const auto policies = scoped(ctx, kBudgetRolloverPolicies, category->value(u"_id"_s).toString(), *personal);
         out.append(summaryOf(ctx, *category, *personal, policies.isEmpty() ? std::nullopt : std::optional(policies.first()), *month));
         return QJsonValue(out);
     }
     // The month's feed: every policy the caller may see, joint and the caller's own.
-    for (const auto &policy : ctx.householdDocs(kPolicies)) {
+    for (const auto &policy : ctx.householdDocs(kBudgetRolloverPolicies)) {
         if (!isVisibleBudget(ctx, policy))
             continue;
         const auto category = ctx.owned(kCategories, policy.value(u"categoryId"_s).toString());

@@ -1,5 +1,6 @@
 #include "localbackend/functions/categories/CategoryFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -22,7 +23,6 @@ namespace categories {
 
 namespace {
 
-const QString kTransactions = u"transactions"_s;
 
 } // namespace
 
@@ -97,14 +97,10 @@ namespace categoryfns {
 
 using namespace categories;
 
-const QString kCategories = u"categories"_s;
-const QString kTransactions = u"transactions"_s;
 constexpr int kCategoryPageLimit = 200;
 // Every month of a category's history, capped: forty years of months.
 constexpr int kTrendMonthLimit = 480;
 constexpr int kRecentTrendMonths = 12;
-
-FunctionFailure refuse(const QString &code, const QString &sentence) { return FunctionFailure::refusal(code, sentence); }
 
 bool isProtected(const QJsonObject &category)
 {

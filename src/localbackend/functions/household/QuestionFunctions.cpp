@@ -1,5 +1,6 @@
 #include "localbackend/functions/household/QuestionFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/store/DocumentQuery.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -15,7 +16,6 @@ namespace fenlark::localbackend {
 
 namespace {
 
-const QString kQuestions = u"transactionQuestions"_s;
 const QString kOpen = u"open"_s;
 const QString kAnswered = u"answered"_s;
 const QString kWithdrawn = u"withdrawn"_s;
@@ -51,10 +51,10 @@ QString questionDisplayName(const LocalDocumentStore &db, const QString &userId)
 std::optional<FunctionFailure> wrongTable(const CallContext &ctx, const QString &argument, const QString &id)
 {
     const auto found = ctx.db.getAny(id);
-    if (!found || found->first == kQuestions)
+    if (!found || found->first == kTransactionQuestions)
         return std::nullopt;
     return FunctionFailure{u"ArgumentValidationError: Value does not match validator.\nPath: .%1\nValue: \"%2\"\nValidator: v.id(\"%3\")"_s
-                               .arg(argument, id, kQuestions),
+                               .arg(argument, id, kTransactionQuestions),
                            std::nullopt};
 }
 
@@ -87,7 +87,7 @@ bool aboutHiddenAccount(const CallContext &ctx, const QJsonObject &question)
 // The question when it is the caller's household's and about nothing hidden from the caller.
 std::optional<QJsonObject> visibleQuestion(const CallContext &ctx, const QString &id)
 {
-    auto q = ctx.owned(kQuestions, id);
+    auto q = ctx.owned(kTransactionQuestions, id);
     if (!q || aboutHiddenAccount(ctx, *q))
         return std::nullopt;
     return q;
@@ -103,7 +103,7 @@ bool newerFirst(const QJsonObject &a, const QJsonObject &b)
 // stay found when the transaction moves to another account.
 QList<QJsonObject> questionsAbout(const CallContext &ctx, const QJsonObject &transaction)
 {
-    auto found = ctx.children(kQuestions, transaction.value(u"_id"_s).toString());
+    auto found = ctx.children(kTransactionQuestions, transaction.value(u"_id"_s).toString());
     std::sort(found.begin(), found.end(), newerFirst);
     return found;
 }
@@ -133,7 +133,7 @@ FunctionResult listOpen(CallContext &ctx, const QJsonObject &)
     QJsonArray out;
     if (ctx.householdId.isEmpty())
         return QJsonValue(out);
-    auto open = ctx.db.select(ctx.inHousehold(kQuestions).where(DocumentKey::Status, kOpen));
+    auto open = ctx.db.select(ctx.inHousehold(kTransactionQuestions).where(DocumentKey::Status, kOpen));
     std::sort(open.begin(), open.end(), newerFirst);
     for (const QJsonObject &q : open) {
         if (out.size() >= kListLimit)
@@ -190,7 +190,7 @@ FunctionResult askAboutTransaction(CallContext &ctx, const QJsonObject &args)
                                       u"%1 already asked about this transaction. Answer their question instead."_s.arg(
                                           q.value(u"askedByName"_s).toString())));
         // Asking again changes the note of the open question.
-        ctx.db.patch(kQuestions, id, {{u"note"_s, note->isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(*note)}});
+        ctx.db.patch(kTransactionQuestions, id, {{u"note"_s, note->isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(*note)}});
         return QJsonValue(id);
     }
 
@@ -202,7 +202,7 @@ FunctionResult askAboutTransaction(CallContext &ctx, const QJsonObject &args)
                     {u"createdAt"_s, now}};
     if (!note->isEmpty())
         doc.insert(u"note"_s, *note);
-    const QString id = ctx.db.insert(kQuestions, doc);
+    const QString id = ctx.db.insert(kTransactionQuestions, doc);
 
     const QString title = transaction->value(u"displayName"_s).toString().trimmed().isEmpty()
         ? transaction->value(u"description"_s).toString()
@@ -245,7 +245,7 @@ FunctionResult answerTransactionQuestion(CallContext &ctx, const QJsonObject &ar
         return Unexpected(answer.error());
     if (answer->isEmpty())
         return Unexpected(FunctionFailure::refusal(u"ANSWER_EMPTY"_s, u"Write an answer."_s));
-    ctx.db.patch(kQuestions, q->value(u"_id"_s).toString(),
+    ctx.db.patch(kTransactionQuestions, q->value(u"_id"_s).toString(),
                  {{u"status"_s, kAnswered},
                   {u"answer"_s, *answer},
                   {u"answeredByUserId"_s, questionUser(ctx)},
@@ -261,7 +261,7 @@ FunctionResult withdrawTransactionQuestion(CallContext &ctx, const QJsonObject &
         return Unexpected(q.error());
     if (q->value(u"askedByUserId"_s).toString() != questionUser(ctx))
         return Unexpected(FunctionFailure::refusal(u"NOT_ASKER"_s, u"Only the person who asked can withdraw this question."_s));
-    ctx.db.patch(kQuestions, q->value(u"_id"_s).toString(), {{u"status"_s, kWithdrawn}, {u"resolvedAt"_s, double(ctx.now())}});
+    ctx.db.patch(kTransactionQuestions, q->value(u"_id"_s).toString(), {{u"status"_s, kWithdrawn}, {u"resolvedAt"_s, double(ctx.now())}});
     return QJsonValue(QJsonValue::Null);
 }
 

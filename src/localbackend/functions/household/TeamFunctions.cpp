@@ -1,5 +1,6 @@
 #include "localbackend/functions/household/TeamFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
@@ -13,9 +14,6 @@ namespace fenlark::localbackend {
 
 namespace {
 
-const QString kMembers = u"members"_s;
-const QString kInvitations = u"invitations"_s;
-const QString kTeamUsers = u"users"_s;
 const QString kPending = u"pending"_s;
 const QString kAdminKey = u"org:admin"_s;
 const QString kMemberKey = u"org:member"_s;
@@ -144,7 +142,7 @@ QJsonObject memberJson(const CallContext &ctx, const QJsonObject &membership)
     const QString userId = membership.value(u"userId"_s).toString();
     const QString role = membership.value(u"role"_s).toString();
     QJsonObject out{{u"clerkUserId"_s, userId}, {u"role"_s, roleKey(role)}, {u"isOwner"_s, role == u"owner"_s}};
-    if (const auto user = ctx.db.get(kTeamUsers, userId)) {
+    if (const auto user = ctx.db.get(kUsers, userId)) {
         if (const QString name = displayName(*user); !name.isEmpty())
             out.insert(u"name"_s, name);
         for (const QString &key : {u"email"_s, u"imageUrl"_s})
@@ -211,7 +209,7 @@ FunctionResult createInvitation(CallContext &ctx, const QJsonObject &args)
     const QString origin = args.value(u"redirectOrigin"_s).toString();
     if (!isHttpsOrigin(origin))
         return Unexpected(FunctionFailure::refusal(u"INVALID_ORIGIN"_s, u"The invitation link must be an https address without a path."_s));
-    for (const auto &user : ctx.db.select(DocumentQuery::from(kTeamUsers).where(DocumentKey::Person, address)))
+    for (const auto &user : ctx.db.select(DocumentQuery::from(kUsers).where(DocumentKey::Person, address)))
         if (teamMembershipOf(ctx, user.value(u"_id"_s).toString()))
             return Unexpected(FunctionFailure::refusal(u"already_a_member_in_organization"_s, u"This person is already a member of your budget."_s));
     expireOldInvitations(ctx);

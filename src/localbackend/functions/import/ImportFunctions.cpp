@@ -1,5 +1,6 @@
 #include "localbackend/functions/import/ImportFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
@@ -21,12 +22,6 @@ namespace {
 
 namespace importfns {
 
-const QString kImports = u"imports"_s;
-const QString kBatches = u"importBatches"_s;
-const QString kTransactions = u"transactions"_s;
-const QString kAccounts = u"accounts"_s;
-const QString kCategories = u"categories"_s;
-const QString kGroups = u"categoryGroups"_s;
 const QString kAccountsImport = u"accounts"_s;
 const QString kTransactionsImport = u"transactions"_s;
 const QString kRolledBack = u"rolled_back"_s;
@@ -49,8 +44,6 @@ constexpr double kMaxAmount = 1e12;
 
 const QStringList kTransactionTypes{u"Income"_s, u"Expense"_s, u"Refund/Return"_s, u"Transfer"_s, u"Credit Card Payment"_s};
 const QStringList kAccountTypes{u"Checking"_s, u"Savings"_s, u"Credit Card"_s, u"Investment"_s, u"Cash"_s, u"Other"_s};
-
-FunctionFailure refuse(const QString &code, const QString &sentence) { return FunctionFailure::refusal(code, sentence); }
 
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 
@@ -176,7 +169,7 @@ FunctionResult finishBatch(CallContext &ctx, const QJsonObject &import, const QJ
         kept.append(errors.at(i));
     const double batches = import.value(u"batchCount"_s).toDouble();
     if (!made.isEmpty() || !kept.isEmpty())
-        ctx.db.insert(kBatches, {{u"householdId"_s, ctx.householdId},
+        ctx.db.insert(kImportBatches, {{u"householdId"_s, ctx.householdId},
                                  {u"importId"_s, id},
                                  {u"sequence"_s, batches},
                                  {u"ids"_s, made},
@@ -309,14 +302,14 @@ private:
             return *it;
         QString id;
         double order = 0;
-        for (const auto &g : m_ctx.householdDocs(kGroups)) {
+        for (const auto &g : m_ctx.householdDocs(kCategoryGroups)) {
             order = std::max(order, g.value(u"sortOrder"_s).toDouble() + 1);
             if (id.isEmpty() && g.value(u"isActive"_s).toBool(true) && g.value(u"type"_s).toString() == type
                 && g.value(u"name"_s).toString().trimmed().compare(u"Other"_s, Qt::CaseInsensitive) == 0)
                 id = idOf(g);
         }
         if (id.isEmpty())
-            id = m_ctx.db.insert(kGroups, {{u"householdId"_s, m_ctx.householdId},
+            id = m_ctx.db.insert(kCategoryGroups, {{u"householdId"_s, m_ctx.householdId},
                                            {u"name"_s, u"Other"_s},
                                            {u"type"_s, type},
                                            {u"sortOrder"_s, order},
@@ -441,7 +434,7 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
 // The import's batches in the order they came.
 QList<QJsonObject> batchesOf(const CallContext &ctx, const QString &importId)
 {
-    auto batches = ctx.children(kBatches, importId);
+    auto batches = ctx.children(kImportBatches, importId);
     std::sort(batches.begin(), batches.end(), [](const QJsonObject &a, const QJsonObject &b) {
         return a.value(u"sequence"_s).toDouble() < b.value(u"sequence"_s).toDouble();
     });
@@ -553,7 +546,7 @@ void seedImportsDemo(LocalDocumentStore &db, const QString &householdId, const Q
     for (qsizetype i = 0; i < rows.size() && made.size() < 210; ++i)
         made.append(idOf(rows.at(i)));
     const QJsonArray refused{u"Row 58: date is invalid"_s, u"Row 131: amount is invalid"_s};
-    db.insert(kBatches, inHousehold({{u"importId"_s, idOf(*harbor)}, {u"sequence"_s, 0.0}, {u"ids"_s, made}, {u"errors"_s, refused}}));
+    db.insert(kImportBatches, inHousehold({{u"importId"_s, idOf(*harbor)}, {u"sequence"_s, 0.0}, {u"ids"_s, made}, {u"errors"_s, refused}}));
     db.patch(kImports, idOf(*harbor), {{u"successfulRows"_s, double(made.size())},
                                        {u"totalRows"_s, double(made.size() + refused.size())},
                                        {u"batchCount"_s, 1.0},
@@ -592,7 +585,7 @@ void seedImportsDemo(LocalDocumentStore &db, const QString &householdId, const Q
                                                               {u"month"_s, day.toString(u"yyyy-MM"_s)},
                                                               {u"isPending"_s, false}, {u"reviewStatus"_s, u"reviewed"_s}})));
         }
-    db.insert(kBatches, inHousehold({{u"importId"_s, rolledBack}, {u"sequence"_s, 0.0}, {u"ids"_s, gone}, {u"errors"_s, QJsonArray()}}));
+    db.insert(kImportBatches, inHousehold({{u"importId"_s, rolledBack}, {u"sequence"_s, 0.0}, {u"ids"_s, gone}, {u"errors"_s, QJsonArray()}}));
     for (const auto &id : gone)
         db.remove(kTransactions, id.toString());
     db.patch(kImports, rolledBack, {{u"status"_s, kRolledBack}, {u"rolledBackAt"_s, created + 86'400'000.0}});

@@ -1,5 +1,6 @@
 #include "localbackend/functions/inbox/AccrualFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -19,9 +20,6 @@ namespace {
 
 namespace accrualfns {
 
-const QString kAccruals = u"accruals"_s;
-const QString kTransactions = u"transactions"_s;
-const QString kSeries = u"recurringSeries"_s;
 const QString kActive = u"active"_s;
 const QString kCustom = u"custom"_s;
 
@@ -58,8 +56,6 @@ QDate thisMonthOf(const CallContext &ctx)
 }
 
 FunctionFailure accrualNotFound() { return FunctionFailure::notFound(u"This set-aside no longer exists."_s); }
-
-FunctionFailure refuse(const QString &code, const QString &sentence) { return FunctionFailure::refusal(code, sentence); }
 
 // The household's set-asides the caller sees: the joint ones and the caller's personal ones.
 QList<QJsonObject> visibleAccruals(const CallContext &ctx)
@@ -380,7 +376,7 @@ FunctionResult dismissRelease(CallContext &ctx, const QJsonObject &args)
 FunctionResult acceptAccrualSuggestion(CallContext &ctx, const QJsonObject &args)
 {
     const QString seriesId = args.value(u"recurringSeriesId"_s).toString();
-    const auto series = ctx.owned(kSeries, seriesId);
+    const auto series = ctx.owned(kRecurringSeries, seriesId);
     if (!series || series->value(u"status"_s).toString() == u"suppressed"_s)
         return Unexpected(FunctionFailure::notFound(u"This recurring series no longer exists."_s));
     for (const auto &a : ctx.householdDocs(kAccruals))
@@ -533,14 +529,14 @@ void seedAccrualsDemo(LocalDocumentStore &db, const QString &householdId, const 
 
     // The yearly home insurance, due this month and nearly funded; this month is still to book.
     accrual(u"Harbor Home Insurance"_s, u"Household"_s, 960, QDate(today.year(), today.month(), std::min(24, today.daysInMonth())), 11,
-            {{u"recurringSeriesId"_s, named(kSeries, u"Harbor Home Insurance"_s)}});
+            {{u"recurringSeriesId"_s, named(kRecurringSeries, u"Harbor Home Insurance"_s)}});
     // The property tax came in last week: a bill its reserve can pay.
     const QDate taxDay = today.addDays(-6);
     transaction(checking, u"Expense"_s, -1280, u"LAKESHORE COUNTY PROPERTY TAX"_s, u"Lakeshore County"_s, taxDay, u"Fees"_s);
     accrual(u"Lakeshore property tax"_s, u"Fees"_s, 1280, taxDay, 11, {});
 
     // An income series whose newest deposits are booked as refunds of the commute.
-    const QString benefit = db.insert(kSeries, inHousehold({{u"name"_s, u"ACME Commuter Benefit"_s},
+    const QString benefit = db.insert(kRecurringSeries, inHousehold({{u"name"_s, u"ACME Commuter Benefit"_s},
                                                             {u"matchKind"_s, u"merchant"_s},
                                                             {u"matchValue"_s, u"ACME Commuter Benefit"_s},
                                                             {u"categoryId"_s, named(u"categories"_s, u"Other Income"_s)},

@@ -1,5 +1,6 @@
 #include "localbackend/functions/inbox/RecurringReviewFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -24,9 +25,6 @@ namespace {
 
 namespace seriesreviewfns {
 
-const QString kSeries = u"recurringSeries"_s;
-const QString kRows = u"transactions"_s;
-const QString kRules = u"reviewRules"_s;
 const QString kRefund = u"Refund/Return"_s;
 const QString kSuppressed = u"suppressed"_s;
 // The phases of a refund run: its deposits become refunds, then leave the series.
@@ -52,7 +50,7 @@ bool isExpenseCategory(const QHash<QString, QJsonObject> &categories, const QStr
 // A series of the caller's household that has not been dismissed.
 std::optional<QJsonObject> trackedSeries(const CallContext &ctx, const QString &id)
 {
-    auto series = ctx.owned(kSeries, id);
+    auto series = ctx.owned(kRecurringSeries, id);
     if (!series || series->value(u"status"_s).toString() == kSuppressed)
         return std::nullopt;
     return series;
@@ -75,7 +73,7 @@ FunctionResult confirmSeries(CallContext &ctx, const QJsonObject &args)
     if (series->value(u"status"_s).toString() != u"confirmed"_s) {
         QJsonObject sources = series->value(u"fieldSources"_s).toObject();
         sources.insert(u"status"_s, u"user"_s);
-        ctx.db.patch(kSeries, series->value(u"_id"_s).toString(), {{u"status"_s, u"confirmed"_s}, {u"fieldSources"_s, sources}});
+        ctx.db.patch(kRecurringSeries, series->value(u"_id"_s).toString(), {{u"status"_s, u"confirmed"_s}, {u"fieldSources"_s, sources}});
     }
     return QJsonValue(QJsonValue::Null);
 }
@@ -101,7 +99,7 @@ QJsonObject refundReply(const QJsonObject &run)
 QString refundCategoryOf(const CallContext &ctx, const QJsonObject &series, const QHash<QString, QJsonObject> &categories)
 {
     QHash<QString, int> counts;
-    for (const auto &t : ctx.children(kRows, series.value(u"_id"_s).toString()))
+    for (const auto &t : ctx.children(kTransactions, series.value(u"_id"_s).toString()))
         if (t.value(u"type"_s).toString() == kRefund && isExpenseCategory(categories, t.value(u"categoryId"_s).toString()))
             ++counts[t.value(u"categoryId"_s).toString()];
     QString best;
@@ -125,7 +123,7 @@ void saveRefundRule(CallContext &ctx, QJsonObject &run, const QJsonObject &serie
     const double startedAt = run.value(u"startedAt"_s).toDouble();
     std::optional<QJsonObject> same;
     double priority = 0;
-    for (const auto &rule : ctx.householdDocs(kRules)) {
+    for (const auto &rule : ctx.householdDocs(kReviewRules)) {
         priority = std::max(priority, rule.value(u"priority"_s).toDouble());
         if (rule.value(u"matchType"_s).toString() != matchType
             || rule.value(u"matchValue"_s).toString().compare(matchValue, Qt::CaseInsensitive) != 0)
@@ -142,7 +140,7 @@ void saveRefundRule(CallContext &ctx, QJsonObject &run, const QJsonObject &serie
     QString ruleId;
     if (same) {
         ruleId = same->value(u"_id"_s).toString();
-        ctx.db.patch(kRules, ruleId, fields);
+        ctx.db.patch(kReviewRules, ruleId, fields);
     } else {
         fields.insert(u"householdId"_s, ctx.householdId);
         fields.insert(u"matchType"_s, matchType);
@@ -151,7 +149,7 @@ void saveRefundRule(CallContext &ctx, QJsonObject &run, const QJsonObject &serie
         fields.insert(u"source"_s, u"user"_s);
         fields.insert(u"hitCount"_s, 0.0);
         fields.insert(u"createdAt"_s, double(ctx.now()));
-        ruleId = ctx.db.insert(kRules, fields);
+        ruleId = ctx.db.insert(kReviewRules, fields);
     }
     run.insert(u"ruleOutcome"_s, u"saved"_s);
     run.insert(u"resultRuleId"_s, ruleId);
@@ -176,7 +174,7 @@ void retype(CallContext &ctx, QJsonObject &run, const QJsonObject &t, const QSet
         const QString target = run.value(u"targetCategoryId"_s).toString();
         if (!target.isEmpty() && !isExpenseCategory(categories, t.value(u"categoryId"_s).toString()))
             fields.insert(u"categoryId"_s, target);
-        ctx.db.patch(kRows, t.value(u"_id"_s).toString(), fields);
+        ctx.db.patch(kTransactions, t.value(u"_id"_s).toString(), fields);
         refile::count(run, "refiled");
     }
 }
@@ -185,8 +183,8 @@ void retype(CallContext &ctx, QJsonObject &run, const QJsonObject &t, const QSet
 void endRetyping(CallContext &ctx, QJsonObject &run, const QJsonObject &series)
 {
     const QString id = series.value(u"_id"_s).toString();
-    ctx.db.patch(kSeries, id, {{u"status"_s, kSuppressed}});
-    run.insert(u"seriesFingerprint"_s, fingerprintOf(ctx.db.get(kSeries, id).value_or(series)));
+    ctx.db.patch(kRecurringSeries, id, {{u"status"_s, kSuppressed}});
+    run.insert(u"seriesFingerprint"_s, fingerprintOf(ctx.db.get(kRecurringSeries, id).value_or(series)));
     run.insert(u"seriesTracked"_s, false);
     run.insert(u"unlinked"_s, 0.0);
     saveRefundRule(ctx, run, series);
@@ -197,7 +195,7 @@ void endRetyping(CallContext &ctx, QJsonObject &run, const QJsonObject &series)
 void refundStep(CallContext &ctx, QJsonObject &run, refile::Batch &batch)
 {
     const QString seriesId = run.value(u"subjectId"_s).toString();
-    const auto series = ctx.owned(kSeries, seriesId);
+    const auto series = ctx.owned(kRecurringSeries, seriesId);
     if (!series || fingerprintOf(*series) != run.value(u"seriesFingerprint"_s).toString()) {
         run.insert(u"seriesTracked"_s, series && series->value(u"status"_s).toString() != kSuppressed);
         refile::finish(run, refile::kStopped, refile::kSeriesChanged);
@@ -207,7 +205,7 @@ void refundStep(CallContext &ctx, QJsonObject &run, refile::Batch &batch)
     const auto categories = categoriesById(ctx);
     while (batch.hasRoom()) {
         const bool retyping = run.value(u"phase"_s).toString(kRetype) == kRetype;
-        DocumentQuery page = ctx.inHousehold(kRows).where(DocumentKey::Parent, seriesId).orderNewestFirst().take(kPageRows);
+        DocumentQuery page = ctx.inHousehold(kTransactions).where(DocumentKey::Parent, seriesId).orderNewestFirst().take(kPageRows);
         if (const QJsonObject cursor = run.value(u"cursor"_s).toObject(); !cursor.isEmpty())
             page.continueAfter(PagePosition{cursor.value(u"day"_s).toString(), cursor.value(u"id"_s).toString()});
         const auto rows = ctx.db.select(page);
@@ -226,7 +224,7 @@ void refundStep(CallContext &ctx, QJsonObject &run, refile::Batch &batch)
             if (retyping) {
                 retype(ctx, run, t, sealed, categories);
             } else if (!sealed.contains(month)) {
-                ctx.db.patch(kRows, t.value(u"_id"_s).toString(), {{u"recurringSeriesId"_s, QJsonValue::Null}});
+                ctx.db.patch(kTransactions, t.value(u"_id"_s).toString(), {{u"recurringSeriesId"_s, QJsonValue::Null}});
                 refile::count(run, "unlinked");
             }
             run.insert(u"cursor"_s, QJsonObject{{u"day"_s, t.value(u"date"_s).toString()}, {u"id"_s, t.value(u"_id"_s).toString()}});
@@ -242,7 +240,7 @@ FunctionResult markSeriesAsRefund(CallContext &ctx, const QJsonObject &args)
         return Unexpected(seriesNotFound());
     const QString id = series->value(u"_id"_s).toString();
     const auto categories = categoriesById(ctx);
-    const auto rows = ctx.db.childRows(ctx.inHousehold(kRows), {id}).value(id);
+    const auto rows = ctx.db.childRows(ctx.inHousehold(kTransactions), {id}).value(id);
     if (recurring::directionOf(*series, categories, rows.lastAmount, rows.count > 0) != u"inflow"_s)
         return Unexpected(FunctionFailure::refusal(u"NOT_INCOME"_s, u"Only money coming in can be booked as refunds."_s));
     // Asked again while its run goes on: that run.

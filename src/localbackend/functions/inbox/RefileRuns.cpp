@@ -1,5 +1,6 @@
 #include "localbackend/functions/inbox/RefileRuns.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/sync/LocalSyncServer.h"
@@ -13,7 +14,6 @@ namespace fenlark::localbackend {
 
 namespace refile {
 
-const QString kRunTable = u"refileRuns"_s;
 const QString kRunning = u"running"_s, kDone = u"done"_s, kStopped = u"stopped"_s, kFailed = u"failed"_s;
 const QString kRuleDeleted = u"rule_deleted"_s, kSeriesChanged = u"series_changed"_s, kAccessRevoked = u"access_revoked"_s;
 
@@ -45,11 +45,11 @@ QJsonObject startRun(CallContext &ctx, const QString &kind, const QString &subje
         run.insert(QLatin1String(key), 0.0);
     for (auto it = fields.begin(); it != fields.end(); ++it)
         run.insert(it.key(), it.value());
-    const QString id = ctx.db.insert(kRunTable, run);
-    run = ctx.db.get(kRunTable, id).value_or(run);
+    const QString id = ctx.db.insert(kRefileRuns, run);
+    run = ctx.db.get(kRefileRuns, id).value_or(run);
     Batch batch(ctx.db.clock());
     step(ctx, run, batch);
-    ctx.db.replace(kRunTable, id, run);
+    ctx.db.replace(kRefileRuns, id, run);
     return run;
 }
 
@@ -57,7 +57,7 @@ std::optional<QJsonObject> runningRunOf(const CallContext &ctx, const QString &k
 {
     if (ctx.householdId.isEmpty())
         return std::nullopt;
-    for (const auto &run : ctx.db.select(ctx.inHousehold(kRunTable).where(DocumentKey::Status, kRunning)))
+    for (const auto &run : ctx.db.select(ctx.inHousehold(kRefileRuns).where(DocumentKey::Status, kRunning)))
         if (run.value(u"kind"_s).toString() == kind && run.value(u"subjectId"_s).toString() == subjectId)
             return run;
     return std::nullopt;
@@ -101,7 +101,7 @@ constexpr int kPauseBetweenBatchesMs = 1;
 bool leavesARunRunning(const WriteSet &writes)
 {
     for (const auto &w : writes)
-        if (w.table == refile::kRunTable && w.after && w.after->status == refile::kRunning)
+        if (w.table == kRefileRuns && w.after && w.after->status == refile::kRunning)
             return true;
     return false;
 }
@@ -170,22 +170,22 @@ int RefileRunner::stepOnThread()
 {
     using namespace refile;
     int left = 0;
-    for (const auto &run : m_db.select(DocumentQuery::from(kRunTable).where(DocumentKey::Status, kRunning))) {
+    for (const auto &run : m_db.select(DocumentQuery::from(kRefileRuns).where(DocumentKey::Status, kRunning))) {
         const QString id = run.value(u"_id"_s).toString();
         if (stepRun(run)) {
             m_failures.remove(id);
         } else if (++m_failures[id] >= kFailuresBeforeFailed) {
             qCWarning(lcLocalBackend) << "a refile run failed: the database kept none of its last batches";
             const bool kept = m_server.write([&] {
-                if (auto current = m_db.get(kRunTable, id); current && current->value(u"status"_s).toString() == kRunning) {
+                if (auto current = m_db.get(kRefileRuns, id); current && current->value(u"status"_s).toString() == kRunning) {
                     finish(*current, kFailed);
-                    m_db.replace(kRunTable, id, *current);
+                    m_db.replace(kRefileRuns, id, *current);
                 }
             });
             if (kept)
                 m_failures.remove(id);
         }
-        const auto now = m_db.get(kRunTable, id);
+        const auto now = m_db.get(kRefileRuns, id);
         if (now && now->value(u"status"_s).toString() == kRunning)
             ++left;
     }
@@ -202,7 +202,7 @@ bool RefileRunner::stepRun(const QJsonObject &run)
     const QString id = run.value(u"_id"_s).toString();
     const QString household = run.value(u"householdId"_s).toString();
     return m_server.write([&] {
-        auto current = m_db.get(kRunTable, id);
+        auto current = m_db.get(kRefileRuns, id);
         if (!current || current->value(u"status"_s).toString() != kRunning)
             return;
         // Each batch runs with its starter's access as it is now.
@@ -216,7 +216,7 @@ bool RefileRunner::stepRun(const QJsonObject &run)
         } else {
             finish(*current, kFailed);
         }
-        m_db.replace(kRunTable, id, *current);
+        m_db.replace(kRefileRuns, id, *current);
     });
 }
 

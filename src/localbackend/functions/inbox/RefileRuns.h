@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/TableNames.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -17,7 +18,7 @@ class LocalSyncServer;
 
 // Refile runs: passes over a household's existing transactions that a write starts (a rule
 // applied to its history, a series' deposits made refunds) and that go on after its answer. A
-// run is a document of `refile::kRunTable`, in the household of the one who started it, which
+// run is a document of `kRefileRuns`, in the household of the one who started it, which
 // advances in bounded batches, each a write of its own, so that no batch holds the writer long
 // and every client sees each step.
 //
@@ -26,7 +27,6 @@ class LocalSyncServer;
 // the series it works for) and "cursor" (where its kind's step goes on; the kind's own).
 namespace refile {
 
-extern const QString kRunTable;
 extern const QString kRunning, kDone, kStopped, kFailed;
 // The stop reasons the app words.
 extern const QString kRuleDeleted, kSeriesChanged, kAccessRevoked;

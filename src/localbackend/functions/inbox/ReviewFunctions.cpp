@@ -1,5 +1,6 @@
 #include "localbackend/functions/inbox/ReviewFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
@@ -113,7 +114,6 @@ FunctionResult listRules(CallContext &ctx, const QJsonObject &)
 }
 namespace reviewconfirm {
 
-const QString kTransactions = u"transactions"_s;
 constexpr qsizetype kBulkLimit = 100;
 const QStringList kConfirmTypes{u"Income"_s, u"Expense"_s, u"Refund/Return"_s};
 

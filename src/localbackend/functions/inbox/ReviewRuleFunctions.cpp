@@ -1,5 +1,6 @@
 #include "localbackend/functions/inbox/ReviewRuleFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/inbox/RefileRuns.h"
@@ -56,9 +57,6 @@ namespace rulefns {
 
 using Match = LocalDocumentStore::RuleMatch;
 
-const QString kRules = u"reviewRules"_s;
-const QString kTransactions = u"transactions"_s;
-const QString kCategories = u"categories"_s;
 const QString kRunKind = u"rule"_s;
 // Why a rule's run stopped when the rule was saved again (the app words any reason it does not
 // name as the newer version having taken over).
@@ -69,8 +67,6 @@ constexpr qsizetype kValueLimit = 120;
 // time is up does not outlast it by much.
 constexpr int kScanChunk = 200;
 constexpr int kMatchChunk = 20;
-
-FunctionFailure refuse(const QString &code, const QString &sentence) { return FunctionFailure::refusal(code, sentence); }
 
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 
@@ -148,7 +144,7 @@ std::optional<Match> matchOf(const QString &matchType, const QString &value)
 std::vector<Rule> savedRules(const CallContext &ctx)
 {
     std::vector<Rule> out;
-    for (const auto &doc : ctx.householdDocs(kRules)) {
+    for (const auto &doc : ctx.householdDocs(kReviewRules)) {
         const QString type = doc.value(u"matchType"_s).toString();
         const auto match = matchOf(type, doc.value(u"matchValue"_s).toString());
         if (!match)
@@ -388,7 +384,7 @@ void stopRunOf(CallContext &ctx, const QString &ruleId, const QString &reason)
 {
     if (auto run = refile::runningRunOf(ctx, kRunKind, ruleId)) {
         refile::finish(*run, refile::kStopped, reason);
-        ctx.db.replace(refile::kRunTable, idOf(*run), *run);
+        ctx.db.replace(kRefileRuns, idOf(*run), *run);
     }
 }
 
@@ -398,7 +394,7 @@ void stopRunOf(CallContext &ctx, const QString &ruleId, const QString &reason)
 void stepRuleRun(CallContext &ctx, QJsonObject &run, refile::Batch &batch)
 {
     const QString ruleId = run.value(u"subjectId"_s).toString();
-    const auto doc = ctx.owned(kRules, ruleId);
+    const auto doc = ctx.owned(kReviewRules, ruleId);
     if (!doc) {
         refile::finish(run, refile::kStopped, refile::kRuleDeleted);
         return;
@@ -470,7 +466,7 @@ void stepRuleRun(CallContext &ctx, QJsonObject &run, refile::Batch &batch)
         more = scan.more;
     }
     if (changed > 0)
-        ctx.db.patch(kRules, ruleId, {{u"hitCount"_s, rule.hits + changed}, {u"lastAppliedAt"_s, double(ctx.now())}});
+        ctx.db.patch(kReviewRules, ruleId, {{u"hitCount"_s, rule.hits + changed}, {u"lastAppliedAt"_s, double(ctx.now())}});
     if (!more)
         refile::finish(run, refile::kDone);
     else if (after)
@@ -492,7 +488,7 @@ FunctionResult createRule(CallContext &ctx, const QJsonObject &args)
     if (!ruleId.isEmpty()) {
         // Saved again: the newer rule takes over from the older one and from its run.
         stopRunOf(ctx, ruleId, kRuleReplaced);
-        ctx.db.patch(kRules, ruleId, fields);
+        ctx.db.patch(kReviewRules, ruleId, fields);
     } else {
         fields.insert(u"householdId"_s, ctx.householdId);
         fields.insert(u"priority"_s, saved.priority);
@@ -502,10 +498,10 @@ FunctionResult createRule(CallContext &ctx, const QJsonObject &args)
         if (!saved.category)
             fields.remove(u"categoryId"_s);
         fields.remove(u"inflowKind"_s);
-        ruleId = ctx.db.insert(kRules, fields);
+        ruleId = ctx.db.insert(kReviewRules, fields);
     }
     const QJsonObject run = refile::startRun(ctx, kRunKind, ruleId, stepRuleRun,
-                                             {{u"rule"_s, ruleTerms(*ctx.db.get(kRules, ruleId))},
+                                             {{u"rule"_s, ruleTerms(*ctx.db.get(kReviewRules, ruleId))},
                                               {u"includeConfirmed"_s, args.value(u"applyToHistory"_s).toBool()}});
     const QString status = run.value(u"status"_s).toString();
     QJsonObject out{{u"ruleId"_s, ruleId}, {u"runId"_s, idOf(run)}, {u"done"_s, status != refile::kRunning}, {u"status"_s, status}};
@@ -516,18 +512,18 @@ FunctionResult createRule(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult deleteRule(CallContext &ctx, const QJsonObject &args)
 {
-    const auto rule = ctx.ownedForWrite(kRules, args.value(u"ruleId"_s).toString());
+    const auto rule = ctx.ownedForWrite(kReviewRules, args.value(u"ruleId"_s).toString());
     if (!rule)
         return Unexpected(rule.error());
     // What the run changed stays changed; what it has not reached stays as it is.
     stopRunOf(ctx, idOf(*rule), refile::kRuleDeleted);
-    ctx.db.remove(kRules, idOf(*rule));
+    ctx.db.remove(kReviewRules, idOf(*rule));
     return QJsonValue(QJsonValue::Null);
 }
 
 FunctionResult getRuleRefileRun(CallContext &ctx, const QJsonObject &args)
 {
-    const auto run = ctx.owned(refile::kRunTable, args.value(u"runId"_s).toString());
+    const auto run = ctx.owned(kRefileRuns, args.value(u"runId"_s).toString());
     return run ? QJsonValue(refile::runRecord(*run)) : QJsonValue(QJsonValue::Null);
 }
 

@@ -1,5 +1,6 @@
 #include "localbackend/functions/inbox/TransferMatchFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
@@ -22,8 +23,6 @@ namespace {
 
 namespace transfermatch {
 
-const QString kTransactions = u"transactions"_s;
-const QString kRejections = u"transferMatchRejections"_s;
 // How far back from the household's latest day suggestions reach, and how far apart the two
 // sides of one transfer may be dated.
 constexpr int kRecentDays = 30;
@@ -102,7 +101,7 @@ QString labelFor(const QString &destinationType)
 QSet<QString> rejectedInflows(const CallContext &ctx, const QString &outflowId)
 {
     QSet<QString> out;
-    for (const auto &r : ctx.children(kRejections, outflowId))
+    for (const auto &r : ctx.children(kTransferMatchRejections, outflowId))
         out.insert(r.value(u"inflowTxnId"_s).toString());
     return out;
 }
@@ -279,7 +278,7 @@ FunctionResult rejectTransferMatch(CallContext &ctx, const QJsonObject &args)
     const QString outId = idOf(pair->outflow), inId = idOf(pair->inflow);
     if (rejectedInflows(ctx, outId).contains(inId))
         return QJsonValue(QJsonValue::Null);
-    ctx.db.insert(kRejections, {{u"householdId"_s, ctx.householdId},
+    ctx.db.insert(kTransferMatchRejections, {{u"householdId"_s, ctx.householdId},
                                 {u"outflowTxnId"_s, outId},
                                 {u"inflowTxnId"_s, inId},
                                 {u"rejectedByUserId"_s, ctx.identity ? ctx.identity->userId : QString()},

@@ -1,5 +1,7 @@
 #include "localbackend/functions/insights/CashFlowIntelFunctions.h"
 
+#include "localbackend/functions/DayNumber.h"
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -24,7 +26,6 @@ namespace {
 
 namespace intel {
 
-const QString kTransactions = u"transactions"_s;
 // Money kept in this many months before the current one.
 constexpr int kKeptMonths = 6;
 // The usual day's spending is taken over this many whole months before the current one.
@@ -35,21 +36,6 @@ double money(qint64 cents) { return double(cents) / 100.0; }
 
 QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QString monthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
-
-// The Julian day of a "yyyy-MM-dd" key; 0 for anything else.
-qint64 julianOf(QByteArrayView key)
-{
-    if (key.size() != 10)
-        return 0;
-    const auto number = [&](qsizetype at, qsizetype length) {
-        int n = 0;
-        for (qsizetype i = at; i < at + length; ++i)
-            n = n * 10 + (key[i] - '0');
-        return n;
-    };
-    const QDate day(number(0, 4), number(5, 2), number(8, 2));
-    return day.isValid() ? day.toJulianDay() : 0;
-}
 
 // What a category line spends (money out is negative on the ledger; a refund takes it back) and
 // what it brings in; transfers count for neither.

@@ -1,5 +1,7 @@
 #include "localbackend/functions/insights/InsightsFunctions.h"
 
+#include "localbackend/functions/DayNumber.h"
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -32,7 +34,6 @@ namespace {
 
 namespace insights {
 
-const QString kTransactions = u"transactions"_s;
 constexpr int kFirstYear = 2000;
 constexpr int kLastYear = 2100;
 constexpr qint64 kMaxRangeDays = 400;
@@ -45,8 +46,6 @@ constexpr int kTopSlices = 8;
 constexpr int kMerchantLimit = 20;
 // Cash-flow ranges up to this many days are cut into weeks, longer ones into calendar months.
 constexpr qint64 kWeekBucketDays = 100;
-
-FunctionFailure refuse(const QString &code, const QString &sentence) { return FunctionFailure::refusal(code, sentence); }
 
 FunctionFailure badDay() { return refuse(u"INVALID_DAY"_s, u"Days are written yyyy-MM-dd, from 2000 to 2100."_s); }
 
@@ -223,21 +222,6 @@ struct Ledger {
 };
 
 qint64 monthIndex(const QDate &d) { return qint64(d.year()) * 12 + d.month() - 1; }
-
-// The Julian day of a "yyyy-MM-dd" key; 0 for anything else.
-qint64 julianOf(QByteArrayView key)
-{
-    if (key.size() != 10)
-        return 0;
-    const auto number = [&](qsizetype at, qsizetype length) {
-        int n = 0;
-        for (qsizetype i = at; i < at + length; ++i)
-            n = n * 10 + (key[i] - '0');
-        return n;
-    };
-    const QDate day(number(0, 4), number(5, 2), number(8, 2));
-    return day.isValid() ? day.toJulianDay() : 0;
-}
 
 // Each text a scan meets, numbered once, looked up by the row's own bytes without a copy.
 class Interner
@@ -735,57 +719,6 @@ Expected<std::vector<Window>, FunctionFailure> checkedWindows(const QJsonObject 
 
 // ---- the reply written as text ----
 
-// A JSON object written field by field into the reply's text: hundreds of small objects built
-// as QJsonObjects and written out again would cost more than the figures in them.
-class TextObject
-{
-public:
-    explicit TextObject(std::string &out)
-        : m_out(out)
-    {
-        m_out += '{';
-    }
-    ~TextObject() { m_out += '}'; }
-    TextObject(const TextObject &) = delete;
-    TextObject &operator=(const TextObject &) = delete;
-
-    TextObject &text(const char *key, const QString &value)
-    {
-        appendJsonString(field(key), value);
-        return *this;
-    }
-    // An ASCII text the writer makes itself (days, labels), which needs no escape.
-    TextObject &ascii(const char *key, std::string_view value)
-    {
-        std::string &out = field(key);
-        out += '"';
-        out += value;
-        out += '"';
-        return *this;
-    }
-    TextObject &number(const char *key, double value)
-    {
-        appendJsonDouble(field(key), value);
-        return *this;
-    }
-    TextObject &money(const char *key, qint64 cents) { return number(key, insights::money(cents)); }
-    // The key of a nested value, which the caller writes next.
-    std::string &field(const char *key)
-    {
-        if (!m_first)
-            m_out += ',';
-        m_first = false;
-        m_out += '"';
-        m_out += key;
-        m_out += "\":";
-        return m_out;
-    }
-
-private:
-    std::string &m_out;
-    bool m_first = true;
-};
-
 // "yyyy-MM-dd" of a day, without a date formatter.
 std::string dayText(const QDate &d)
 {
@@ -805,7 +738,7 @@ std::string labelText(const QDate &d, Bucket size)
 
 void writeTotals(std::string &out, const Totals &t)
 {
-    TextObject o(out);
+    JsonObjectText o(out);
     o.money("income", t.income).money("spend", t.spend).money("netIncome", t.income - t.spend).number("transactionCount", double(t.count));
 }
 
@@ -819,7 +752,7 @@ void writePoints(std::string &out, const Window &w, const Ledger &ledger, const 
     for (qint64 i = 0; i < std::max(nCurrent, nComparison); ++i) {
         if (i > 0)
             out += ',';
-        TextObject point(out);
+        JsonObjectText point(out);
         const QDate start = bucketStart(w.current.start, w.bucket, i);
         point.ascii("label", labelText(start, w.bucket));
         if (i < nCurrent) {
@@ -879,10 +812,10 @@ void writeWindow(std::string &out, const Window &w, const Ledger &ledger, const 
         return rows;
     };
 
-    TextObject window(out);
+    JsonObjectText window(out);
     window.text("key", w.key).text("bucketSize", w.bucketText);
     {
-        TextObject range(window.field("range"));
+        JsonObjectText range(window.field("range"));
         range.ascii("startDate", dayText(w.current.start)).ascii("endDate", dayText(w.current.end));
         range.ascii("comparisonStartDate", dayText(w.comparison.start)).ascii("comparisonEndDate", dayText(w.comparison.end));
     }
@@ -897,7 +830,7 @@ void writeWindow(std::string &out, const Window &w, const Ledger &ledger, const 
             continue;
         if (!std::exchange(first, false))
             categories += ',';
-        TextObject row(categories);
+        JsonObjectText row(categories);
         row.text("categoryId", id).text("categoryName", cats.name(id)).text("type", cats.type(id));
         row.money("current", p.current).money("comparison", p.comparison);
         if (const QJsonObject *c = cats.find(id)) {
@@ -917,7 +850,7 @@ void writeWindow(std::string &out, const Window &w, const Ledger &ledger, const 
             break;
         if (listed++ > 0)
             merchants += ',';
-        TextObject row(merchants);
+        JsonObjectText row(merchants);
         row.text("name", name).money("current", p.current).money("comparison", p.comparison);
         row.number("currentCount", double(p.currentCount)).number("comparisonCount", double(p.comparisonCount));
     }
@@ -943,7 +876,7 @@ TextResult getTrendComparisons(CallContext &ctx, const QJsonObject &args)
     const QDate today = todayOf(ctx);
     std::string out;
     {
-        TextObject reply(out);
+        JsonObjectText reply(out);
         std::string &list = reply.field("windows");
         list += '[';
         for (std::size_t i = 0; i < windows->size(); ++i) {

@@ -1,5 +1,6 @@
 #include "localbackend/functions/notifications/NotificationFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/DocumentQuery.h"
@@ -23,10 +24,6 @@ namespace fenlark::localbackend {
 
 namespace {
 
-const QString kNotifications = u"notifications"_s;
-const QString kReceipts = u"notificationReceipts"_s;
-const QString kPreferences = u"notificationPreferences"_s;
-const QString kDevices = u"pushDevices"_s;
 // On a notice told without some private accounts' data: those accounts. Who sees one of them
 // has a notice of that kind of their own.
 const QString kLeftOut = u"leftOutAccountIds"_s;
@@ -56,7 +53,7 @@ bool isForCaller(const CallContext &ctx, const QJsonObject &n)
 
 std::optional<QJsonObject> receiptOf(const CallContext &ctx, const QString &notificationId)
 {
-    for (const QJsonObject &r : ctx.db.select(DocumentQuery::from(kReceipts).where(DocumentKey::Person, notificationUser(ctx))))
+    for (const QJsonObject &r : ctx.db.select(DocumentQuery::from(kNotificationReceipts).where(DocumentKey::Person, notificationUser(ctx))))
         if (r.value(u"notificationId"_s).toString() == notificationId)
             return r;
     return std::nullopt;
@@ -66,10 +63,10 @@ void markReceipt(CallContext &ctx, const QString &notificationId, const QString 
 {
     if (auto receipt = receiptOf(ctx, notificationId)) {
         if (!receipt->contains(field))
-            ctx.db.patch(kReceipts, receipt->value(u"_id"_s).toString(), {{field, double(ctx.now())}});
+            ctx.db.patch(kNotificationReceipts, receipt->value(u"_id"_s).toString(), {{field, double(ctx.now())}});
         return;
     }
-    ctx.db.insert(kReceipts, {{u"notificationId"_s, notificationId}, {u"userId"_s, notificationUser(ctx)}, {field, double(ctx.now())}});
+    ctx.db.insert(kNotificationReceipts, {{u"notificationId"_s, notificationId}, {u"userId"_s, notificationUser(ctx)}, {field, double(ctx.now())}});
 }
 
 struct InboxEntry
@@ -131,7 +128,7 @@ FunctionResult listInbox(CallContext &ctx, const QJsonObject &args)
 
 std::optional<QJsonObject> storedPreferences(const CallContext &ctx)
 {
-    const auto found = ctx.db.select(ctx.inHousehold(kPreferences).where(DocumentKey::Person, notificationUser(ctx)));
+    const auto found = ctx.db.select(ctx.inHousehold(kNotificationPreferences).where(DocumentKey::Person, notificationUser(ctx)));
     if (found.isEmpty())
         return std::nullopt;
     return found.first();
@@ -157,7 +154,7 @@ FunctionResult getDeliveryCapabilities(CallContext &ctx, const QJsonObject &)
 {
     const auto user = ctx.db.get(u"users"_s, notificationUser(ctx));
     const bool hasEmail = user && !user->value(u"email"_s).toString().isEmpty();
-    const bool hasDevice = ctx.db.count(DocumentQuery::from(kDevices).where(DocumentKey::Person, notificationUser(ctx))) > 0;
+    const bool hasDevice = ctx.db.count(DocumentQuery::from(kPushDevices).where(DocumentKey::Person, notificationUser(ctx))) > 0;
     return QJsonValue(QJsonObject{{u"email"_s, hasEmail}, {u"browser"_s, false}, {u"push"_s, hasDevice}});
 }
 
@@ -205,15 +202,15 @@ FunctionResult updatePreferences(CallContext &ctx, const QJsonObject &args)
         return Unexpected(invalidNotification(u"Quiet hours need a start and an end."_s));
     doc.insert(u"timeZone"_s, args.value(u"timeZone"_s));
     if (const auto stored = storedPreferences(ctx))
-        ctx.db.replace(kPreferences, stored->value(u"_id"_s).toString(), doc);
+        ctx.db.replace(kNotificationPreferences, stored->value(u"_id"_s).toString(), doc);
     else
-        ctx.db.insert(kPreferences, doc);
+        ctx.db.insert(kNotificationPreferences, doc);
     return QJsonValue(QJsonValue::Null);
 }
 
 QList<QJsonObject> devicesOf(const CallContext &ctx, const QString &deviceId)
 {
-    auto devices = ctx.db.select(DocumentQuery::from(kDevices).where(DocumentKey::Person, notificationUser(ctx)));
+    auto devices = ctx.db.select(DocumentQuery::from(kPushDevices).where(DocumentKey::Person, notificationUser(ctx)));
     devices.removeIf([&](const QJsonObject &d) { return d.value(u"deviceId"_s).toString() != deviceId; });
     return devices;
 }
@@ -228,8 +225,8 @@ FunctionResult registerDevice(CallContext &ctx, const QJsonObject &args)
         return Unexpected(invalidNotification(u"Not a device registration."_s));
     // One registration per installation and user: the newest token, household and app win.
     for (const QJsonObject &old : devicesOf(ctx, deviceId))
-        ctx.db.remove(kDevices, old.value(u"_id"_s).toString());
-    ctx.db.insert(kDevices, {{u"userId"_s, notificationUser(ctx)},
+        ctx.db.remove(kPushDevices, old.value(u"_id"_s).toString());
+    ctx.db.insert(kPushDevices, {{u"userId"_s, notificationUser(ctx)},
                              {u"householdId"_s, ctx.householdId},
                              {u"deviceId"_s, deviceId},
                              {u"token"_s, token},
@@ -242,7 +239,7 @@ FunctionResult registerDevice(CallContext &ctx, const QJsonObject &args)
 FunctionResult unregisterDevice(CallContext &ctx, const QJsonObject &args)
 {
     for (const QJsonObject &old : devicesOf(ctx, args.value(u"deviceId"_s).toString()))
-        ctx.db.remove(kDevices, old.value(u"_id"_s).toString());
+        ctx.db.remove(kPushDevices, old.value(u"_id"_s).toString());
     return QJsonValue(QJsonValue::Null);
 }
 

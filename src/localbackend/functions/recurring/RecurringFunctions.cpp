@@ -1,5 +1,6 @@
 #include "localbackend/functions/recurring/RecurringFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/JsonText.h"
@@ -18,8 +19,6 @@ namespace recurring {
 
 namespace {
 
-const QString kRecurringSeries = u"recurringSeries"_s;
-const QString kSeriesRows = u"transactions"_s;
 
 SeenRows seenOf(const LocalDocumentStore::ChildRows &rows)
 {
@@ -38,7 +37,7 @@ QDate householdToday(const LocalDocumentStore &db, const DocumentQuery &rows, co
 
 QDate householdToday(const CallContext &ctx)
 {
-    return householdToday(ctx.db, ctx.inHousehold(kSeriesRows), QDateTime::fromMSecsSinceEpoch(ctx.now()).date());
+    return householdToday(ctx.db, ctx.inHousehold(kTransactions), QDateTime::fromMSecsSinceEpoch(ctx.now()).date());
 }
 
 std::vector<SeriesState> seriesStates(const LocalDocumentStore &db, const DocumentQuery &series, const DocumentQuery &rows,
@@ -67,7 +66,7 @@ std::vector<SeriesState> seriesStates(const CallContext &ctx, const QDate &today
 {
     if (ctx.householdId.isEmpty())
         return {};
-    return seriesStates(ctx.db, ctx.inHousehold(kRecurringSeries), ctx.inHousehold(kSeriesRows), today);
+    return seriesStates(ctx.db, ctx.inHousehold(kRecurringSeries), ctx.inHousehold(kTransactions), today);
 }
 
 QString keptKey(const CallContext &ctx, const QString &what, const QDate &today)
@@ -119,8 +118,6 @@ constexpr int kHistoryLimit = 1000;
 constexpr double kMaxAmount = 1e12;
 const QStringList kLifecycles{u"active"_s, u"paused"_s, u"archived"_s};
 
-FunctionFailure refuse(const QString &code, const QString &sentence) { return FunctionFailure::refusal(code, sentence); }
-
 FunctionFailure seriesNotFound() { return FunctionFailure::notFound(u"This recurring series no longer exists."_s); }
 
 QHash<QString, QJsonObject> byId(const QList<QJsonObject> &docs)
@@ -140,32 +137,6 @@ std::optional<QJsonObject> ownedSeries(const CallContext &ctx, const QString &id
     return series;
 }
 
-// One JSON object written field by field: the list and the calendar answer hundreds of objects,
-// each of which would cost more built as a QJsonObject than its figures do.
-class ObjectText
-{
-public:
-    explicit ObjectText(std::string &out) : m_out(out) { m_out += '{'; }
-    ~ObjectText() { m_out += '}'; }
-    ObjectText(const ObjectText &) = delete;
-    ObjectText &operator=(const ObjectText &) = delete;
-
-    std::string &key(const char *name)
-    {
-        m_out += m_first ? "\"" : ",\"";
-        m_first = false;
-        m_out += name;
-        m_out += "\":";
-        return m_out;
-    }
-    void text(const char *name, const QString &value) { appendJsonString(key(name), value); }
-    void number(const char *name, double value) { appendJsonDouble(key(name), value); }
-
-private:
-    std::string &m_out;
-    bool m_first = true;
-};
-
 struct Lookups {
     QHash<QString, QJsonObject> accounts, categories;
 };
@@ -178,7 +149,7 @@ void appendSeriesRecord(std::string &out, const SeriesState &s, const Lookups &l
     const QString cadence = doc.value(u"cadence"_s).toString(u"irregular"_s);
     const double amount = expectedAmountOf(s);
     const bool seen = s.rows.count > 0;
-    ObjectText o(out);
+    JsonObjectText o(out);
     o.text("_id", doc.value(u"_id"_s).toString());
     o.text("matchKind", doc.value(u"matchKind"_s).toString(u"merchant"_s));
     o.text("matchValue", doc.value(u"matchValue"_s).toString(name));
@@ -210,7 +181,7 @@ void appendSeriesRecord(std::string &out, const SeriesState &s, const Lookups &l
     // Never an account that is gone or that the caller may not see.
     if (const auto account = lookups.accounts.constFind(doc.value(u"accountId"_s).toString()); account != lookups.accounts.constEnd()) {
         o.text("accountId", account.key());
-        ObjectText summary(o.key("account"));
+        JsonObjectText summary(o.field("account"));
         summary.text("_id", account.key());
         summary.text("name", account->value(u"name"_s).toString());
         summary.text("type", account->value(u"type"_s).toString());
@@ -224,7 +195,7 @@ void appendSeriesRecord(std::string &out, const SeriesState &s, const Lookups &l
     if (seen)
         o.number("latestAmount", std::abs(s.rows.lastAmount));
     if (const QJsonObject sources = doc.value(u"fieldSources"_s).toObject(); !sources.isEmpty())
-        appendJsonText(o.key("fieldSources"), sources);
+        appendJsonText(o.field("fieldSources"), sources);
 }
 
 TextResult listRecurringSeries(CallContext &ctx, const QJsonObject &)
@@ -296,7 +267,7 @@ TextResult listSeriesHistory(CallContext &ctx, const QJsonObject &args)
     if (!series)
         return Unexpected(seriesNotFound());
     const auto rows = ctx.db.select(
-        ctx.inHousehold(kSeriesRows).where(DocumentKey::Parent, series->value(u"_id"_s).toString()).orderNewestFirst().take(kHistoryLimit));
+        ctx.inHousehold(kTransactions).where(DocumentKey::Parent, series->value(u"_id"_s).toString()).orderNewestFirst().take(kHistoryLimit));
     // The few accounts and categories the rows name, each read once.
     QHash<QString, std::optional<QJsonObject>> accounts, categories;
     const auto lookUp = [&](QHash<QString, std::optional<QJsonObject>> &seen, const QString &table, const QString &id) {
@@ -311,7 +282,7 @@ TextResult listSeriesHistory(CallContext &ctx, const QJsonObject &args)
         const QJsonObject &t = rows[i];
         if (i)
             out += ',';
-        ObjectText o(out);
+        JsonObjectText o(out);
         o.text("_id", t.value(u"_id"_s).toString());
         o.text("date", t.value(u"date"_s).toString());
         o.number("amount", t.value(u"amount"_s).toDouble());
@@ -321,14 +292,14 @@ TextResult listSeriesHistory(CallContext &ctx, const QJsonObject &args)
         const QString accountId = t.value(u"accountId"_s).toString();
         {
             const auto &account = *lookUp(accounts, u"accounts"_s, accountId);
-            ObjectText summary(o.key("account"));
+            JsonObjectText summary(o.field("account"));
             summary.text("_id", accountId);
             summary.text("name", account ? account->value(u"name"_s).toString() : QString());
             summary.text("last4", account ? account->value(u"last4"_s).toString() : QString());
         }
         const QString categoryId = t.value(u"categoryId"_s).toString();
         const auto &category = *lookUp(categories, u"categories"_s, categoryId);
-        ObjectText summary(o.key("category"));
+        JsonObjectText summary(o.field("category"));
         summary.text("_id", categoryId);
         summary.text("name", category ? category->value(u"name"_s).toString() : u"Uncategorized"_s);
         if (category)
@@ -365,7 +336,7 @@ FunctionResult getSeriesCategoryImpact(CallContext &ctx, const QJsonObject &args
     const auto category = ctx.owned(u"categories"_s, args.value(u"categoryId"_s).toString());
     if (!category)
         return Unexpected(FunctionFailure::notFound(u"This category does not exist."_s));
-    const auto rows = ctx.children(kSeriesRows, series->value(u"_id"_s).toString());
+    const auto rows = ctx.children(kTransactions, series->value(u"_id"_s).toString());
     const QSet<QString> sealed = ctx.sealedMonths();
     const auto toChange = std::count_if(rows.begin(), rows.end(), [&](const QJsonObject &t) { return movesTo(t, *category, sealed); });
     return QJsonValue(QJsonObject{{u"total"_s, double(rows.size())}, {u"toChange"_s, double(toChange)}});
@@ -393,8 +364,8 @@ FunctionResult setSeriesCategory(CallContext &ctx, const QJsonObject &args)
     qint64 updated = 0;
     if (args.value(u"applyToHistory"_s).toBool()) {
         const QSet<QString> sealed = ctx.sealedMonths();
-        for (const auto &t : ctx.children(kSeriesRows, seriesId))
-            if (movesTo(t, *category, sealed) && ctx.db.patch(kSeriesRows, t.value(u"_id"_s).toString(), {{u"categoryId"_s, categoryId}}))
+        for (const auto &t : ctx.children(kTransactions, seriesId))
+            if (movesTo(t, *category, sealed) && ctx.db.patch(kTransactions, t.value(u"_id"_s).toString(), {{u"categoryId"_s, categoryId}}))
                 ++updated;
     }
     return QJsonValue(QJsonObject{{u"updatedCount"_s, double(updated)}});
@@ -403,7 +374,7 @@ FunctionResult setSeriesCategory(CallContext &ctx, const QJsonObject &args)
 // The series' rows outside closed months, which stay as they were.
 QList<QJsonObject> openRows(const CallContext &ctx, const QString &seriesId)
 {
-    QList<QJsonObject> rows = ctx.children(kSeriesRows, seriesId);
+    QList<QJsonObject> rows = ctx.children(kTransactions, seriesId);
     const QSet<QString> sealed = ctx.sealedMonths();
     rows.removeIf([&](const QJsonObject &t) { return sealed.contains(t.value(u"date"_s).toString().left(7)); });
     return rows;
@@ -418,7 +389,7 @@ FunctionResult dismissSeries(CallContext &ctx, const QJsonObject &args)
     // Kept, so that it is not suggested again; its rows stay as they are, no longer under it.
     ctx.db.patch(kRecurringSeries, id, {{u"status"_s, u"suppressed"_s}});
     for (const auto &t : openRows(ctx, id))
-        ctx.db.patch(kSeriesRows, t.value(u"_id"_s).toString(), {{u"recurringSeriesId"_s, QJsonValue::Null}});
+        ctx.db.patch(kTransactions, t.value(u"_id"_s).toString(), {{u"recurringSeriesId"_s, QJsonValue::Null}});
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -432,7 +403,7 @@ FunctionResult mergeSeries(CallContext &ctx, const QJsonObject &args)
     if (sourceId == targetId)
         return Unexpected(refuse(u"SAME_SERIES"_s, u"A series can't be linked to itself."_s));
     const auto categories = byId(ctx.householdDocs(u"categories"_s));
-    const auto rows = ctx.db.childRows(ctx.inHousehold(kSeriesRows), {sourceId, targetId});
+    const auto rows = ctx.db.childRows(ctx.inHousehold(kTransactions), {sourceId, targetId});
     const auto direction = [&](const QJsonObject &s) {
         const auto r = rows.value(s.value(u"_id"_s).toString());
         return directionOf(s, categories, r.lastAmount, r.count > 0);
@@ -441,7 +412,7 @@ FunctionResult mergeSeries(CallContext &ctx, const QJsonObject &args)
         return Unexpected(refuse(u"DIRECTION_MISMATCH"_s, u"Money coming in and money going out can't be one series."_s));
     qint64 moved = 0;
     for (const auto &t : openRows(ctx, sourceId))
-        if (ctx.db.patch(kSeriesRows, t.value(u"_id"_s).toString(), {{u"recurringSeriesId"_s, targetId}}))
+        if (ctx.db.patch(kTransactions, t.value(u"_id"_s).toString(), {{u"recurringSeriesId"_s, targetId}}))
             ++moved;
     // Its future matches join the target.
     ctx.db.patch(kRecurringSeries, sourceId, {{u"status"_s, u"suppressed"_s}, {u"mergedIntoSeriesId"_s, targetId}});

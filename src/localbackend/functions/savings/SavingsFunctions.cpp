@@ -1,5 +1,6 @@
 #include "localbackend/functions/savings/SavingsFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -17,15 +18,13 @@ namespace fenlark::localbackend {
 
 namespace {
 
-const QString kGoals = u"savingsGoals"_s;
-const QString kContributions = u"savingsContributions"_s;
 
 double savingsRound2(double v) { return std::round(v * 100.0) / 100.0; }
 
 
 QList<QJsonObject> contributionsOf(const CallContext &ctx, const QString &goalId)
 {
-    auto contributions = ctx.householdDocs(kContributions);
+    auto contributions = ctx.householdDocs(kSavingsContributions);
     contributions.removeIf([&](const QJsonObject &c) { return c.value(u"goalId"_s).toString() != goalId; });
     return contributions;
 }
@@ -95,7 +94,7 @@ FunctionResult getSavingsGoals(CallContext &ctx, const QJsonObject &args)
 {
     const bool includeInactive = args.value(u"includeInactive"_s).toBool();
     QJsonArray out;
-    for (const auto &g : ctx.householdDocs(kGoals))
+    for (const auto &g : ctx.householdDocs(kSavingsGoals))
         if (includeInactive || g.value(u"isActive"_s).toBool())
             out.append(goalJson(ctx, g, true));
     return QJsonValue(out);
@@ -106,7 +105,7 @@ FunctionResult getSavingsGoalSummary(CallContext &ctx, const QJsonObject &)
 {
     int active = 0, reached = 0;
     double saved = 0, target = 0;
-    for (const auto &g : ctx.householdDocs(kGoals)) {
+    for (const auto &g : ctx.householdDocs(kSavingsGoals)) {
         if (!g.value(u"isActive"_s).toBool())
             continue;
         const Progress p = progressOf(ctx, g);
@@ -123,9 +122,9 @@ FunctionResult getSavingsGoalSummary(CallContext &ctx, const QJsonObject &)
 FunctionResult getAllContributions(CallContext &ctx, const QJsonObject &args)
 {
     QHash<QString, QJsonObject> goals;
-    for (const auto &g : ctx.householdDocs(kGoals))
+    for (const auto &g : ctx.householdDocs(kSavingsGoals))
         goals.insert(g.value(u"_id"_s).toString(), g);
-    auto contributions = ctx.householdDocs(kContributions);
+    auto contributions = ctx.householdDocs(kSavingsContributions);
     sortNewestFirst(contributions);
     const double limit = args.contains(u"limit"_s) ? args.value(u"limit"_s).toDouble() : 50;
     QJsonArray out;
@@ -146,7 +145,7 @@ FunctionResult getAllContributions(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult getSavingsGoal(CallContext &ctx, const QJsonObject &args)
 {
-    const auto goal = ctx.owned(kGoals, args.value(u"goalId"_s).toString());
+    const auto goal = ctx.owned(kSavingsGoals, args.value(u"goalId"_s).toString());
     if (!goal)
         return Unexpected(FunctionFailure::notFound());
     auto contributions = contributionsOf(ctx, goal->value(u"_id"_s).toString());
@@ -165,7 +164,7 @@ FunctionResult getSavingsGoal(CallContext &ctx, const QJsonObject &args)
 // The goal of a write: it must belong to the caller's household, and the caller may write.
 Expected<QJsonObject, FunctionFailure> writableGoal(const CallContext &ctx, const QJsonObject &args)
 {
-    return ctx.ownedForWrite(kGoals, args.value(u"goalId"_s).toString());
+    return ctx.ownedForWrite(kSavingsGoals, args.value(u"goalId"_s).toString());
 }
 
 FunctionResult setGoalActive(CallContext &ctx, const QJsonObject &args, bool active)
@@ -173,7 +172,7 @@ FunctionResult setGoalActive(CallContext &ctx, const QJsonObject &args, bool act
     const auto goal = writableGoal(ctx, args);
     if (!goal)
         return Unexpected(goal.error());
-    ctx.db.patch(kGoals, goal->value(u"_id"_s).toString(), {{u"isActive"_s, active}});
+    ctx.db.patch(kSavingsGoals, goal->value(u"_id"_s).toString(), {{u"isActive"_s, active}});
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -187,8 +186,8 @@ FunctionResult permanentlyDeleteSavingsGoal(CallContext &ctx, const QJsonObject 
         return Unexpected(goal.error());
     const QString id = goal->value(u"_id"_s).toString();
     for (const auto &c : contributionsOf(ctx, id))
-        ctx.db.remove(kContributions, c.value(u"_id"_s).toString());
-    ctx.db.remove(kGoals, id);
+        ctx.db.remove(kSavingsContributions, c.value(u"_id"_s).toString());
+    ctx.db.remove(kSavingsGoals, id);
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -258,7 +257,7 @@ FunctionResult createSavingsGoal(CallContext &ctx, const QJsonObject &args)
         goal.insert(u"fundingMode"_s, u"accountBalance"_s);
         goal.insert(u"includeExistingBalance"_s, args.value(u"includeExistingBalance"_s).toBool());
     }
-    return QJsonValue(ctx.db.insert(kGoals, goal));
+    return QJsonValue(ctx.db.insert(kSavingsGoals, goal));
 }
 
 FunctionResult updateSavingsGoal(CallContext &ctx, const QJsonObject &args)
@@ -276,7 +275,7 @@ FunctionResult updateSavingsGoal(CallContext &ctx, const QJsonObject &args)
         updated.insert(u"accountId"_s, stored);
     if (goal->value(u"fundingMode"_s).toString() == u"accountBalance"_s && !updated.contains(u"accountId"_s))
         return Unexpected(invalidGoal(u"A goal that follows an account's balance keeps its account."_s));
-    ctx.db.replace(kGoals, goal->value(u"_id"_s).toString(), updated);
+    ctx.db.replace(kSavingsGoals, goal->value(u"_id"_s).toString(), updated);
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -309,13 +308,13 @@ FunctionResult addManualContribution(CallContext &ctx, const QJsonObject &args)
     doc.insert(u"householdId"_s, ctx.householdId);
     doc.insert(u"goalId"_s, goal->value(u"_id"_s));
     doc.insert(u"type"_s, u"manual"_s);
-    return QJsonValue(ctx.db.insert(kContributions, doc));
+    return QJsonValue(ctx.db.insert(kSavingsContributions, doc));
 }
 
 // Only hand-entered contributions change here; the others change through their transaction.
 Expected<QJsonObject, FunctionFailure> writableManualContribution(const CallContext &ctx, const QJsonObject &args)
 {
-    auto contribution = ctx.ownedForWrite(kContributions, args.value(u"contributionId"_s).toString());
+    auto contribution = ctx.ownedForWrite(kSavingsContributions, args.value(u"contributionId"_s).toString());
     if (!contribution)
         return contribution;
     if (contribution->value(u"type"_s).toString() != u"manual"_s)
@@ -338,7 +337,7 @@ FunctionResult updateContribution(CallContext &ctx, const QJsonObject &args)
         else
             doc.insert(it.key(), it.value());
     }
-    ctx.db.replace(kContributions, doc.value(u"_id"_s).toString(), doc);
+    ctx.db.replace(kSavingsContributions, doc.value(u"_id"_s).toString(), doc);
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -347,7 +346,7 @@ FunctionResult removeContribution(CallContext &ctx, const QJsonObject &args)
     const auto contribution = writableManualContribution(ctx, args);
     if (!contribution)
         return Unexpected(contribution.error());
-    ctx.db.remove(kContributions, contribution->value(u"_id"_s).toString());
+    ctx.db.remove(kSavingsContributions, contribution->value(u"_id"_s).toString());
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -411,15 +410,15 @@ void seedSavingsDemo(LocalDocumentStore &db, const QString &householdId, const Q
                          {u"icon"_s, QString::fromUtf8(g.icon)}};
         if (g.monthsLeft)
             goal.insert(u"targetDate"_s, today.addMonths(*g.monthsLeft).toString(u"yyyy-MM-dd"_s));
-        const QString goalId = db.insert(kGoals, goal);
+        const QString goalId = db.insert(kSavingsGoals, goal);
         for (int i = g.deposits - 1; i >= 0; --i)
-            db.insert(kContributions, {{u"householdId"_s, householdId},
+            db.insert(kSavingsContributions, {{u"householdId"_s, householdId},
                                        {u"goalId"_s, goalId},
                                        {u"amount"_s, g.deposit},
                                        {u"type"_s, u"manual"_s},
                                        {u"date"_s, today.addMonths(-i).toString(u"yyyy-MM-dd"_s)}});
         if (g.withdrawal > 0)
-            db.insert(kContributions, {{u"householdId"_s, householdId},
+            db.insert(kSavingsContributions, {{u"householdId"_s, householdId},
                                        {u"goalId"_s, goalId},
                                        {u"amount"_s, -g.withdrawal},
                                        {u"type"_s, u"manual"_s},

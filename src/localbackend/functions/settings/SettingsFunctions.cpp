@@ -1,5 +1,6 @@
 #include "localbackend/functions/settings/SettingsFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
@@ -9,7 +10,6 @@ namespace fenlark::localbackend {
 
 namespace {
 
-const QString kSettingsUsers = u"users"_s;
 constexpr qint64 kDeletionGraceMs = 30LL * 24 * 60 * 60 * 1000;
 
 // The name given at sign-up unless the user set one of their own.
@@ -25,7 +25,7 @@ QString profileName(const QJsonObject &user)
 
 FunctionResult getCurrentProfile(CallContext &ctx, const QJsonObject &)
 {
-    const auto user = ctx.db.get(kSettingsUsers, ctx.identity->userId);
+    const auto user = ctx.db.get(kUsers, ctx.identity->userId);
     if (!user)
         return QJsonValue(QJsonValue::Null);
     QJsonObject profile{{u"isAdmin"_s, user->value(u"isAdmin"_s).toBool()},
@@ -46,22 +46,22 @@ FunctionResult setThemePreference(CallContext &ctx, const QJsonObject &args)
     const QString preference = args.value(u"themePreference"_s).toString();
     if (preference != u"system"_s && preference != u"light"_s && preference != u"dark"_s)
         return Unexpected(FunctionFailure::refusal(u"INVALID_THEME"_s, u"Choose system, light or dark."_s));
-    if (!ctx.db.get(kSettingsUsers, ctx.identity->userId))
+    if (!ctx.db.get(kUsers, ctx.identity->userId))
         return QJsonValue(QJsonObject{{u"success"_s, false}});
-    ctx.db.patch(kSettingsUsers, ctx.identity->userId, {{u"themePreference"_s, preference}});
+    ctx.db.patch(kUsers, ctx.identity->userId, {{u"themePreference"_s, preference}});
     return QJsonValue(QJsonObject{{u"success"_s, true}});
 }
 
 // A second request keeps the date of the first.
 FunctionResult initiateAccountDeletion(CallContext &ctx, const QJsonObject &)
 {
-    const auto user = ctx.db.get(kSettingsUsers, ctx.identity->userId);
+    const auto user = ctx.db.get(kUsers, ctx.identity->userId);
     if (!user)
         return QJsonValue(QJsonObject{{u"success"_s, false}, {u"scheduledDeletionDate"_s, 0}});
     double scheduled = user->value(u"scheduledDeletionDate"_s).toDouble();
     if (!user->value(u"scheduledDeletionDate"_s).isDouble()) {
         scheduled = double(ctx.now() + kDeletionGraceMs);
-        ctx.db.patch(kSettingsUsers, ctx.identity->userId,
+        ctx.db.patch(kUsers, ctx.identity->userId,
                      {{u"scheduledDeletionDate"_s, scheduled}, {u"deletionInitiatedAt"_s, double(ctx.now())}});
     }
     return QJsonValue(QJsonObject{{u"success"_s, true}, {u"scheduledDeletionDate"_s, scheduled}});
@@ -69,10 +69,10 @@ FunctionResult initiateAccountDeletion(CallContext &ctx, const QJsonObject &)
 
 FunctionResult cancelAccountDeletion(CallContext &ctx, const QJsonObject &)
 {
-    const auto user = ctx.db.get(kSettingsUsers, ctx.identity->userId);
+    const auto user = ctx.db.get(kUsers, ctx.identity->userId);
     if (!user || !user->value(u"scheduledDeletionDate"_s).isDouble())
         return QJsonValue(QJsonObject{{u"success"_s, false}});
-    ctx.db.patch(kSettingsUsers, ctx.identity->userId,
+    ctx.db.patch(kUsers, ctx.identity->userId,
                  {{u"scheduledDeletionDate"_s, QJsonValue::Null}, {u"deletionInitiatedAt"_s, QJsonValue::Null}});
     return QJsonValue(QJsonObject{{u"success"_s, true}});
 }

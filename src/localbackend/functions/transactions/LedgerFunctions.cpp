@@ -1,5 +1,6 @@
 #include "localbackend/functions/transactions/LedgerFunctions.h"
 
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -32,8 +33,6 @@ constexpr qsizetype kTagLimit = 500;
 // How far apart the two sides of a transfer may be booked.
 constexpr int kTransferMatchDays = 3;
 
-const QString kTransactions = u"transactions"_s;
-const QString kTransferActions = u"transferActions"_s;
 const QString kDefaultTagColor = u"#0477D9"_s;
 
 qsizetype characters(const QString &text) { return text.toUcs4().size(); }

@@ -1,6 +1,7 @@
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/dashboard/DashboardFunctions.h"
 #include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/demo/DemoSeeds.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/auth/TokenAuthority.h"
@@ -44,7 +45,7 @@ struct Household {
             options.today = kToday;
             id = DemoHouseholdGenerator::generate(db, options);
             db.insert(u"members"_s, {{u"householdId"_s, id}, {u"userId"_s, u"owner"_s}, {u"role"_s, u"owner"_s}});
-            seedCategoriesDemo(db, id, kToday);
+            demo::seedCategoriesDemo(db, id, kToday);
             return true;
         });
         for (const auto &c : db.select(DocumentQuery::from(u"categories"_s).inHousehold(id)))

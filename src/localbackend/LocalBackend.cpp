@@ -8,7 +8,7 @@
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/dashboard/DashboardFunctions.h"
 #include "localbackend/functions/debt/DebtFunctions.h"
-#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/demo/DemoHousehold.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/accounts/AccountCheckFunctions.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
@@ -289,23 +289,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         demo.size = m_options.demoSize;
         demo.years = m_options.demoYears;
         demo.today = m_options.today;
-        const QString household = DemoHouseholdGenerator::generate(store, demo);
-        seedSavingsDemo(store, household, demo.today);
-        seedDebtDemo(store, household, demo.today);
-        seedBankConnectionsDemo(store, household, demo.today);
-        seedAssistantDemo(store, household, demo.today);
-        seedAccountsDemo(store, household, demo.today);
-        seedCategoriesDemo(store, household, demo.today);
-        // Last: the documents made before it keep their ids.
-        seedRecurringDemo(store, household, demo.today);
-        seedAccrualsDemo(store, household, demo.today);
-        seedAccountChecksDemo(store, household, demo.today);
-        seedImportsDemo(store, household, demo.today);
-        seedCashFlowDemo(store, household, demo.today);
-        seedInsightsDemo(store, household, demo.today);
-        seedThinCheckingDemo(store, *m_tokens, household, demo.today);
-        // Last of all: the notices tell the story of the whole demo.
-        seedNotificationsDemo(store, household, demo.today);
+        seedDemoHousehold(store, *m_tokens, demo);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

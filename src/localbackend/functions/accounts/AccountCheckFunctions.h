@@ -14,9 +14,4 @@ class LocalDocumentStore;
 // the caller's role one that writes.
 void registerAccountCheckFunctions(FunctionTable &table);
 
-// The demo's two open issues: the brokerage's bank link asks to be renewed, and last week's
-// dinner on the card posted for more than it first showed. Runs last, so the ids the other demo
-// parts made stay as they were.
-void seedAccountChecksDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
-
 } // namespace fenlark::localbackend

@@ -22,10 +22,4 @@ void registerAccountFunctions(FunctionTable &table);
 // The balances of `accounts` today as the accounts page shows them, by id.
 QHash<QString, double> accountBalances(const CallContext &ctx, const QList<QJsonObject> &accounts);
 
-// The demo household's accounts in every state the accounts page shows: synced on the demo
-// links (one of them broken), private ones, a phone-wallet card, a year of values, a card
-// statement, an investment question, pending bank accounts and one opened mid-year. Runs after
-// the other demo parts, so the ids they made stay as they were.
-void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
-
 } // namespace fenlark::localbackend

@@ -4,9 +4,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
-#include <QDateTime>
 #include <QJsonArray>
-#include <QTimeZone>
 
 #include <algorithm>
 
@@ -52,15 +50,6 @@ void registerAssistantFunctions(FunctionTable &t)
     t.add(u"intelligence/chat:getStatus"_s,
           query({{u"month"_s, ArgKind::String}, {u"client"_s, ArgKind::String, true}}, getStatus));
     t.add(u"intelligence/chat:getUnread"_s, query({}, getUnread));
-}
-
-void seedAssistantDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
-{
-    const QDateTime morning(today, QTime(9, 30), QTimeZone::utc());
-    db.insert(kIntelligenceThreads, QJsonObject{{u"householdId"_s, householdId},
-                                    {u"title"_s, u"Grocery spending this month"_s},
-                                    {u"lastMessageAt"_s, static_cast<double>(morning.toMSecsSinceEpoch())},
-                                    {u"unread"_s, true}});
 }
 
 } // namespace fenlark::localbackend

@@ -12,7 +12,4 @@ class LocalDocumentStore;
 // conversations are the ones the demo household starts with.
 void registerAssistantFunctions(FunctionTable &table);
 
-// The demo household's one conversation, with a reply not read yet.
-void seedAssistantDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
-
 } // namespace fenlark::localbackend

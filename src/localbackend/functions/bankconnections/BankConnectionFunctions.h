@@ -26,7 +26,4 @@ void registerBankConnectionFunctions(FunctionTable &table);
 std::optional<QString> completeLinkSession(LocalDocumentStore &db, const QString &linkToken, const QString &institutionId,
                                            qint64 nowMs);
 
-// The demo household's links: two synced minutes before `today`'s current time, one removed.
-void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
-
 } // namespace fenlark::localbackend

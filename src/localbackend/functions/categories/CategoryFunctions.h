@@ -23,11 +23,6 @@ void registerBudgetFunctions(FunctionTable &table);
 // Editing an account and pasting older balances or values into its history.
 void registerBalanceHistoryFunctions(FunctionTable &table);
 
-// The demo household's categories and budgets beyond the generator's: categories of its own
-// (one hidden, one under a parent), the system fallback, a year of budgets, personal budgets of
-// the owner-to-be and of the partner, a carry-over and a yearly bill due this month.
-void seedCategoriesDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
-
 namespace categories {
 
 // A real Gregorian "yyyy-MM" month, else none.

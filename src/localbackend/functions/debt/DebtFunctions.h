@@ -14,7 +14,4 @@ class LocalDocumentStore;
 // a month-by-month simulation of the household's own debts.
 void registerDebtFunctions(FunctionTable &table);
 
-// The demo household's debts: a credit card without a known rate, a car loan, a student loan.
-void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
-
 } // namespace fenlark::localbackend

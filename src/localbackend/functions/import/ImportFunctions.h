@@ -18,9 +18,4 @@ class LocalDocumentStore;
 // lists of a whole large file.
 void registerImportFunctions(FunctionTable &table);
 
-// The demo household's imports: the past bank export gets what it made (210 of the demo's
-// oldest transactions) and its two refused rows, and a card export that was rolled back joins
-// it. Made after every earlier document, so each keeps its id.
-void seedImportsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
-
 } // namespace fenlark::localbackend

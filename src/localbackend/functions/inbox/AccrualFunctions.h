@@ -16,12 +16,6 @@ struct CallContext;
 // declining one, starting one from a suggestion and editing one.
 void registerAccrualFunctions(FunctionTable &table);
 
-// The demo household's set-asides: the yearly home insurance, nearly funded, and a yearly
-// property tax whose bill came in last week; both have this month still to book. The card's
-// yearly car insurance stays a suggestion. Made after every earlier document, so each keeps
-// its id.
-void seedAccrualsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
-
 namespace accruals {
 
 // The categories of the set-asides the caller sees that are active.

@@ -14,7 +14,4 @@ class LocalDocumentStore;
 // belong to a household and either to one member or to all of its members.
 void registerNotificationFunctions(FunctionTable &table);
 
-// The demo household's recent notifications, some read, of several kinds.
-void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
-
 } // namespace fenlark::localbackend

@@ -22,11 +22,6 @@ struct CallContext;
 // category, merging it into another one and dismissing it).
 void registerRecurringFunctions(FunctionTable &table);
 
-// The demo household's series beyond the generator's: a paused and an archived one, two the
-// backend detected (one paying in), a subscription whose price went up, a bill that did not
-// come and one that ended. Made last, so that every earlier document keeps its id.
-void seedRecurringDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
-
 namespace recurring {
 
 // The household's today: the clock's day, or its newest row's when that is earlier.

@@ -14,7 +14,4 @@ class LocalDocumentStore;
 // contributions.
 void registerSavingsFunctions(FunctionTable &table);
 
-// The demo household's goals and their contributions.
-void seedSavingsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
-
 } // namespace fenlark::localbackend

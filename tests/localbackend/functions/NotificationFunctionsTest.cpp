@@ -4,6 +4,7 @@
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
 #include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/demo/DemoSeeds.h"
 #include "localbackend/functions/notifications/NotificationFunctions.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +179,7 @@ TEST_F(NotificationFunctionsTest, PrivateAccountsNoticesAreTheirOwnersAlone)
         row(mine, "Expense", -5000, "Shopping", "Harbor Antiques");
         db.insert(s("recurringSeries"), {{s("householdId"), demo}, {s("name"), s("Lighthouse Storage")}, {s("accountId"), theirs},
                                          {s("amount"), 89.0}, {s("cadence"), s("monthly")}, {s("dayOfMonth"), 15}, {s("status"), s("confirmed")}});
-        seedNotificationsDemo(db, demo, QDate(2025, 3, 15));
+        localbackend::demo::seedNotificationsDemo(db, demo, QDate(2025, 3, 15));
     });
 
     const auto member = [&](const QString &user) {

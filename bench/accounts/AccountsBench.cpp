@@ -9,6 +9,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/store/DocumentSums.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,7 +129,7 @@ void BM_IndexedAggregateFloor(benchmark::State &state)
 {
     Household &h = household();
     for (auto _ : state) {
-        auto totals = h.db.totals(DocumentQuery::from(u"transactions"_s).inHousehold(h.id).days({}, u"2025-03-15"_s), DocumentKey::Account);
+        auto totals = sums::totals(h.db, DocumentQuery::from(u"transactions"_s).inHousehold(h.id).days({}, u"2025-03-15"_s), DocumentKey::Account);
         benchmark::DoNotOptimize(totals);
     }
 }

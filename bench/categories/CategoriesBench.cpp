@@ -5,6 +5,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/store/projections/CategoryLines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -123,7 +124,7 @@ void BM_HideCategory(benchmark::State &state)
 {
     Household &h = large();
     const QString fuel = h.category[u"Fuel"_s];
-    state.counters["rows"] = double(h.db.countInCategory(DocumentQuery::from(u"transactions"_s).inHousehold(h.id), fuel));
+    state.counters["rows"] = double(CategoryLines::count(h.db, DocumentQuery::from(u"transactions"_s).inHousehold(h.id), fuel));
     const std::string json = QJsonDocument(QJsonObject{{u"categoryId"_s, fuel}}).toJson(QJsonDocument::Compact).toStdString();
     for (auto _ : state) {
         h.db.transact([&] {

@@ -20,6 +20,7 @@
 #include "localbackend/functions/inbox/RefileRuns.h"
 #include "localbackend/functions/inbox/ReviewRuleFunctions.h"
 #include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/store/projections/CategoryLines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +68,7 @@ QHash<QString, QString> categoriesOf(const LocalDocumentStore &db, const QString
 // The newest `count` dining rows become the bistro's.
 void makeBistroRows(LocalDocumentStore &db, const QString &household, const QString &dining)
 {
-    const auto keys = db.categoryRowKeys(DocumentQuery::from(u"transactions"_s).inHousehold(household), dining);
+    const auto keys = CategoryLines::rowKeys(db, DocumentQuery::from(u"transactions"_s).inHousehold(household), dining);
     for (std::size_t i = 0; i < keys.size() && i < std::size_t(kBistroRows); ++i)
         db.patch(u"transactions"_s, keys[i].id, {{u"merchantName"_s, kBistro}, {u"description"_s, kBistro}});
 }

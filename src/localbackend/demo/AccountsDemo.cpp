@@ -3,6 +3,7 @@
 #include "localbackend/demo/DemoDocuments.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
+#include "localbackend/store/DocumentSums.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -43,7 +44,7 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
     };
     const auto balanceOf = [&](const QJsonObject &a) {
         double sum = a.value(u"openingBalance"_s).toDouble();
-        for (const auto &t : db.totals(DocumentQuery::from(kTransactions).inHousehold(householdId).where(DocumentKey::Account, idOf(a)),
+        for (const auto &t : sums::totals(db, DocumentQuery::from(kTransactions).inHousehold(householdId).where(DocumentKey::Account, idOf(a)),
                                        DocumentKey::Account))
             sum += t.amount;
         return round2(sum);
@@ -91,7 +92,7 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
     const QJsonObject card = accountNamed(u"Cashback Card"_s);
     const QDate closed = today.addDays(-28);
     double owedThen = card.value(u"openingBalance"_s).toDouble();
-    for (const auto &t : db.totals(DocumentQuery::from(kTransactions).inHousehold(householdId).where(DocumentKey::Account, idOf(card))
+    for (const auto &t : sums::totals(db, DocumentQuery::from(kTransactions).inHousehold(householdId).where(DocumentKey::Account, idOf(card))
                                        .days({}, dayKey(closed)),
                                    DocumentKey::Account))
         owedThen += t.amount;

@@ -4,6 +4,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/insights/CashFlowIntelFunctions.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/projections/CategoryLines.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -65,11 +66,11 @@ struct DemoSeed {
             if (a.value(u"visibility"_s).toString() == u"private"_s && !a.value(u"ownerUserId"_s).toString().isEmpty())
                 privateAccounts.push_back(a.value(u"_id"_s).toString());
         qint64 kept = 0;
-        for (const auto &t : db.lineTotals(DocumentQuery::from(u"transactions"_s)
+        for (const auto &t : CategoryLines::totals(db, DocumentQuery::from(u"transactions"_s)
                                                .inHousehold(household)
                                                .days(dayKey(month), dayKey(month.addDays(month.daysInMonth() - 1)))
                                                .outsideAccounts(privateAccounts),
-                                           LocalDocumentStore::ByKind)) {
+                                           CategoryLines::ByKind)) {
             kept += cashFlowKept(t.kind.toStdString(), t.cents);
         }
         return kept;

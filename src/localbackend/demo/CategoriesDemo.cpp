@@ -3,6 +3,7 @@
 #include "localbackend/demo/DemoDocuments.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/projections/CategoryLines.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -119,7 +120,7 @@ void seedCategoriesDemo(LocalDocumentStore &db, const QString &householdId, cons
     const auto spentQuery = DocumentQuery::from(u"transactions"_s)
                                 .inHousehold(householdId)
                                 .days(monthKey(thisMonth.addMonths(-3)), monthKey(thisMonth.addMonths(-1)) + u"-99"_s);
-    for (const auto &total : db.categoryMonthTotals(spentQuery, groceries))
+    for (const auto &total : CategoryLines::monthTotals(db, spentQuery, groceries))
         carried += total.amount;
     db.insert(u"budgetRolloverPolicies"_s, inHousehold({{u"categoryId"_s, groceries},
                                                         {u"enabled"_s, true},

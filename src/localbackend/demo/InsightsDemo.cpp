@@ -4,6 +4,7 @@
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/insights/InsightsFunctions.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/projections/CategoryLines.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -98,7 +99,7 @@ void seedInsightsDemo(LocalDocumentStore &db, const QString &householdId, const 
         if (sharedOnly)
             rows.outsideAccounts(privateAccounts);
         qint64 cents = 0;
-        for (const auto &t : db.lineTotals(rows, LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory))
+        for (const auto &t : CategoryLines::totals(db, rows, CategoryLines::ByKind | CategoryLines::ByCategory))
             if (expenseCategories.contains(t.category))
                 cents += spentCents(t.kind, t.cents);
         return double(cents) / 100.0;

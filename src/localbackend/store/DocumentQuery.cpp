@@ -139,6 +139,24 @@ bool DocumentKeys::sameColumns(const DocumentKeys &other, KeyColumns columns) co
         && (!(columns & keyColumn(DocumentKey::Category)) || lines == other.lines);
 }
 
+KeyColumns changedColumns(const DocumentKeys &before, const DocumentKeys &after)
+{
+    KeyColumns changed = 0;
+    for (const DocumentKey key : {DocumentKey::Id, DocumentKey::Account, DocumentKey::Category, DocumentKey::Day, DocumentKey::Status,
+                                  DocumentKey::Person, DocumentKey::Parent})
+        if (before.value(key) != after.value(key))
+            changed |= keyColumn(key);
+    const std::pair<bool, KeyColumns> others[] = {{before.amount != after.amount, kAmountColumn},
+                                                  {before.household != after.household, kHouseholdColumn},
+                                                  {before.lines != after.lines, kLinesColumn},
+                                                  {before.text != after.text, kTextColumn},
+                                                  {before.tags != after.tags, kTagsColumn}};
+    for (const auto &[differs, column] : others)
+        if (differs)
+            changed |= column;
+    return changed;
+}
+
 DocumentQuery DocumentQuery::from(const QString &table)
 {
     DocumentQuery query;

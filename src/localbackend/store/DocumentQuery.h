@@ -12,10 +12,16 @@ namespace fenlark::localbackend {
 // The keys a document is indexed by besides its table and household: what functions select by.
 enum class DocumentKey { Id, Account, Category, Day, Status, Person, Parent };
 
-// A set of the columns a document is selected or summed by: one bit per key, one for the amount.
+// A set of the columns a document is selected or summed by: one bit per key, one for the amount,
+// and for what the store's projections follow besides: the household, the category lines, the
+// text and the tags.
 using KeyColumns = unsigned;
 constexpr KeyColumns keyColumn(DocumentKey key) { return 1u << unsigned(key); }
 constexpr KeyColumns kAmountColumn = 1u << 7;
+constexpr KeyColumns kHouseholdColumn = 1u << 8;
+constexpr KeyColumns kLinesColumn = 1u << 9;
+constexpr KeyColumns kTextColumn = 1u << 10;
+constexpr KeyColumns kTagsColumn = 1u << 11;
 constexpr KeyColumns kAllKeyColumns = ~0u;
 
 // The indexed values of one document, taken from its fields (empty: the field is absent).
@@ -63,6 +69,9 @@ struct DocumentKeys {
     bool sameColumns(const DocumentKeys &other, KeyColumns columns = kAllKeyColumns) const;
     bool operator==(const DocumentKeys &) const = default;
 };
+
+// What differs between two images of one document.
+KeyColumns changedColumns(const DocumentKeys &before, const DocumentKeys &after);
 
 // Where a newest-first page ended: its last row.
 struct PagePosition {

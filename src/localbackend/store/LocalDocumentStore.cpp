@@ -1,25 +1,22 @@
 #include "localbackend/store/LocalDocumentStore.h"
 
-#include "localbackend/store/JsonText.h"
 #include "localbackend/LocalBackendLogging.h"
+#include "localbackend/store/JsonText.h"
 #include "localbackend/store/SqliteTransaction.h"
+#include "localbackend/store/StoreSchema.h"
+#include "localbackend/store/StoreSql.h"
+#include "localbackend/store/projections/CategoryLines.h"
+#include "localbackend/store/projections/Projection.h"
 
 #include <QDateTime>
-#include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QSet>
+
+#include <sqlite3.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <cmath>
-#include <cstring>
-#include <map>
-#include <tuple>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -27,383 +24,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::localbackend {
 
+using namespace sql;
+
 namespace {
 
-constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kSchemaVersion = 9;
-constexpr double kLargestExactInteger = 9007199254740992.0; // 2^53
 // SQLite's own automatic checkpoint waits for this many pages in the log.
 constexpr int kCheckpointFrames = 1000;
-
-// The text and the tags of the documents that have them (`DocumentKeys::text`, `tags`) under
-// their row's rowid, which stays as long as the row (nothing here vacuums). Trigrams find any
-// piece of text of three characters or more, in any case.
-constexpr const char *kTextIndex = "CREATE VIRTUAL TABLE document_text USING fts5(text, tags, tokenize = 'trigram')";
-
-// A document's parent reference and its index: how children are found (data version 3). Since
-// data version 6 it holds the documents that have a parent alone, by day, with their account and
-// amount: a parent's newest and oldest children and a page of them are read from it alone.
-constexpr const char *kParentColumn = "ALTER TABLE documents ADD COLUMN ref TEXT";
-constexpr const char *kParentIndex =
-    "CREATE INDEX documents_by_parent ON documents (tbl, household, ref, day, id, account, amount) WHERE ref IS NOT NULL";
-// What each parent's children come to per account (data version 6): how many, the first day, and
-// the last one's day, id and amount. Kept on every write, so that a reader gets them from one row
-// per parent however long its history.
-const char *const kChildCountSchema[] = {
-    "CREATE TABLE IF NOT EXISTS document_refs (tbl TEXT NOT NULL, household TEXT NOT NULL, ref TEXT NOT NULL, "
-    "account TEXT NOT NULL, rows INTEGER NOT NULL, first_day TEXT, last_day TEXT, last_id TEXT, last_amount REAL, "
-    "PRIMARY KEY (tbl, household, ref, account)) WITHOUT ROWID",
-};
-// What each account's transactions come to (data version 9): how many, their amounts in whole
-// cents and how many amounts are not whole cents. Kept on every write, so that the balances are
-// read from one row per account however long the history.
-const char *const kAccountSumSchema[] = {
-    "CREATE TABLE IF NOT EXISTS document_sums (tbl TEXT NOT NULL, household TEXT NOT NULL, account TEXT NOT NULL, "
-    "rows INTEGER NOT NULL, cents INTEGER NOT NULL, odd INTEGER NOT NULL, PRIMARY KEY (tbl, household, account)) WITHOUT ROWID",
-};
-// The tables whose documents carry a parent reference (DocumentKeys::parent): those of data
-// version 3, and the accounts and pending bank accounts that data version 4 added.
-constexpr const char *kTablesWithParents =
-    "SELECT id, tbl, body FROM documents WHERE tbl IN ('transactions', 'transactionQuestions', 'accounts', 'plaidPendingAccounts')";
-constexpr const char *kTablesWithParentsSince4 =
-    "SELECT id, tbl, body FROM documents WHERE tbl IN ('accounts', 'plaidPendingAccounts')";
-
-// What each transaction counts for per category (DocumentKeys::lines), with its day, account
-// and amount in the index: a category's rows and sums are read from it alone (data version 5).
-// Since data version 8 each line also holds the kind of money, the merchant, the amount in
-// cents and whether it is its transaction's first line (which counts the transaction once).
-const char *const kLineSchema[] = {
-    "CREATE TABLE IF NOT EXISTS document_lines (tbl TEXT NOT NULL, household TEXT, category TEXT NOT NULL, day TEXT, id TEXT NOT NULL, "
-    "account TEXT, amount REAL, kind TEXT, merchant TEXT, cents INTEGER, first INTEGER)",
-    "CREATE INDEX IF NOT EXISTS document_lines_by_category ON document_lines (tbl, household, category, day, id, account, amount)",
-    "CREATE INDEX IF NOT EXISTS document_lines_by_id ON document_lines (id)",
-};
-const char *const kLineColumnsSince8[] = {"kind TEXT", "merchant TEXT", "cents INTEGER", "first INTEGER"};
-// The insights' sums by day, kind, category, account and merchant read this index alone.
-constexpr const char *kLineDayIndex =
-    "CREATE INDEX IF NOT EXISTS document_lines_by_day ON document_lines (household, day, kind, category, account, merchant, cents, first)";
-
-// Since data version 7 the day index holds each row's account and amount: a window of days is
-// paired by size and account from it alone, without a look at the table.
-constexpr const char *kDayIndex = "CREATE INDEX documents_by_day ON documents (tbl, household, day, id, account, amount)";
-
-const char *const kSchema[] = {
-    "CREATE TABLE documents (id TEXT NOT NULL UNIQUE, tbl TEXT NOT NULL, household TEXT, account TEXT, "
-    "category TEXT, day TEXT, status TEXT, person TEXT, amount REAL, body TEXT NOT NULL, ref TEXT)",
-    "CREATE INDEX documents_by_household ON documents (tbl, household, id)",
-    kDayIndex,
-    // Covers the sums per account (balances, net worth) as well as account pages.
-    "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount)",
-    "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id)",
-    "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id)",
-    "CREATE INDEX documents_by_person ON documents (tbl, person)",
-    kParentIndex,
-    kTextIndex,
-    "CREATE TABLE meta (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
-};
-
-const char *columnOf(DocumentKey key)
-{
-    switch (key) {
-    case DocumentKey::Id: return "id";
-    case DocumentKey::Account: return "account";
-    case DocumentKey::Category: return "category";
-    case DocumentKey::Day: return "day";
-    case DocumentKey::Status: return "status";
-    case DocumentKey::Person: return "person";
-    case DocumentKey::Parent: return "ref";
-    }
-    return "id";
-}
-
-// The WHERE clause of a query and the values it binds, in order.
-struct Where {
-    std::string sql;
-    std::vector<QString> values;
-};
-
-QString jsonList(const std::vector<QString> &values)
-{
-    QJsonArray list;
-    for (const auto &v : values)
-        list.append(v);
-    return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
-}
-
-// Every value is bound, the text included, so no search text can change the statement; id lists
-// go in as one JSON list each, so that every search has the same shape and is prepared once.
-// Each way to match gives the rowids it finds through its own index; the query then keeps the
-// rows of its order that are among them, which needs no document read.
-void addMatch(Where &w, const DocumentQuery &query, const TextMatch &match)
-{
-    std::vector<std::string> finds;
-    const auto inScope = [&](const std::string &condition) {
-        w.values.push_back(query.table);
-        if (query.household)
-            w.values.push_back(*query.household);
-        finds.push_back(std::string("SELECT rowid FROM documents WHERE tbl = ?") + (query.household ? " AND household = ?" : "")
-                        + " AND " + condition);
-    };
-    // Every text in a search expression is a phrase in double quotes, its own quotes doubled.
-    const auto phrase = [](const QString &text) { return u'"' + QString(text).replace(u'"', u"\"\""_s) + u'"'; };
-    QStringList expression;
-    if (!match.text.isEmpty()) {
-        if (match.text.toUcs4().size() >= 3) {
-            expression.append(u"{text} : "_s + phrase(match.text));
-        } else {
-            // Too short for trigrams: the index's texts are read one by one, still far less than the documents.
-            QString pattern = match.text;
-            pattern.replace(u'\\', u"\\\\"_s).replace(u'%', u"\\%"_s).replace(u'_', u"\\_"_s);
-            finds.push_back("SELECT rowid FROM document_text WHERE text LIKE ? ESCAPE '\\'");
-            w.values.push_back(u'%' + pattern + u'%');
-        }
-    }
-    // Blanks on both sides: one id never matches inside a longer one.
-    for (const auto &tag : match.tags)
-        expression.append(u"{tags} : "_s + phrase(u' ' + tag + u' '));
-    if (!expression.isEmpty()) {
-        finds.push_back("SELECT rowid FROM document_text WHERE document_text MATCH ?");
-        w.values.push_back(expression.join(u" OR "_s));
-    }
-    const auto anyOf = [&](const std::vector<QString> &ids, const std::string &condition) {
-        if (ids.empty())
-            return;
-        inScope(condition);
-        w.values.push_back(jsonList(ids));
-    };
-    anyOf(match.accounts, "account IN (SELECT value FROM json_each(?))");
-    anyOf(match.categories, "category IN (SELECT value FROM json_each(?))");
-    if (match.cents) {
-        inScope("round(abs(amount) * 100) = CAST(? AS INTEGER)");
-        w.values.push_back(QString::number(*match.cents));
-    }
-    if (finds.empty()) {
-        w.sql += " AND 0";
-        return;
-    }
-    w.sql += " AND rowid IN (";
-    for (std::size_t i = 0; i < finds.size(); ++i)
-        w.sql += (i ? " UNION ALL " : "") + finds[i];
-    w.sql += ")";
-}
-
-Where whereOf(const DocumentQuery &query)
-{
-    Where w{" WHERE tbl = ?", {query.table}};
-    if (query.household) {
-        w.sql += " AND household = ?";
-        w.values.push_back(*query.household);
-    }
-    for (const auto &[key, value] : query.equal) {
-        w.sql += std::string(" AND ") + columnOf(key) + " = ?";
-        w.values.push_back(value);
-    }
-    if (query.dayFrom) {
-        w.sql += " AND day >= ?";
-        w.values.push_back(*query.dayFrom);
-    }
-    if (query.dayTo) {
-        w.sql += " AND day <= ?";
-        w.values.push_back(*query.dayTo);
-    }
-    if (query.after) {
-        w.sql += " AND (day < ? OR (day = ? AND id < ?))";
-        w.values.insert(w.values.end(), {query.after->day, query.after->day, query.after->id});
-    }
-    if (!query.outside.empty()) {
-        // One JSON list, so that the statement keeps one shape however many accounts are left out.
-        w.sql += query.table == u"accounts"_s ? " AND id NOT IN (SELECT value FROM json_each(?))"
-                                               : " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?)))";
-        w.values.push_back(jsonList(query.outside));
-    }
-    if (query.match)
-        addMatch(w, query, *query.match);
-    return w;
-}
-
-// The limit is bound, not written in, so that each shape of query is prepared once.
-std::string orderOf(const DocumentQuery &query)
-{
-    return std::string(query.newestFirst ? " ORDER BY day DESC, id DESC" : " ORDER BY id") + (query.limit >= 0 ? " LIMIT ?" : "");
-}
-
-void bindLimit(SqliteStatement &statement, const DocumentQuery &query, const Where &where)
-{
-    if (query.limit >= 0)
-        statement.bind(int(where.values.size()) + 1, qint64(query.limit));
-}
-
-// Lends a kept statement for one use: reset when the use ends, so that no read stays open.
-struct Use {
-    SqliteStatement &statement;
-    ~Use() { statement.reset(); }
-};
-
-std::optional<QString> orNull(const QString &text) { return text; }
-
-void bindAll(SqliteStatement &statement, const std::vector<QString> &values, int first = 1)
-{
-    for (std::size_t i = 0; i < values.size(); ++i)
-        statement.bind(first + int(i), values[i]);
-}
-
-// The columns a query's WHERE looks at; a text match, every one.
-KeyColumns whereColumns(const DocumentQuery &query)
-{
-    if (query.match)
-        return kAllKeyColumns;
-    KeyColumns columns = 0;
-    for (const auto &[key, value] : query.equal)
-        columns |= keyColumn(key);
-    if (query.dayFrom || query.dayTo || query.after)
-        columns |= keyColumn(DocumentKey::Day);
-    if (!query.outside.empty())
-        columns |= keyColumn(query.table == u"accounts"_s ? DocumentKey::Id : DocumentKey::Account);
-    return columns;
-}
-
-// What a query reads, for invalidation: the day range when it has one, else its first key.
-DocumentRead readOf(const DocumentQuery &query, bool keysOnly = false)
-{
-    DocumentRead read{query.table, query.household, std::nullopt, std::nullopt, std::nullopt, keysOnly};
-    if (query.dayFrom || query.dayTo || query.after) {
-        read.key = DocumentKey::Day;
-        read.low = query.dayFrom;
-        read.high = query.after ? std::optional(query.after->day) : query.dayTo;
-    } else if (!query.equal.empty()) {
-        read.key = query.equal.front().first;
-        read.low = read.high = query.equal.front().second;
-    }
-    return read;
-}
-
-QJsonObject decoded(QByteArrayView json)
-{
-    return QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), json.size())).object();
-}
 
 // Bodies decoded lately. Each commit runs the queries it touches again, and they mostly read
 // the documents their last run read: taking those from here spares parsing them anew.
 constexpr qsizetype kDecodedBodies = 2048;
 
-bool isWholeNumberInRange(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return false;
-    const double d = value.toDouble();
-    return std::isfinite(d) && d >= 0 && d <= kLargestExactInteger && std::floor(d) == d;
-}
-
-// bucket_sums(day, amount): one group's sums per bucket. The bucket ends, rising days back to
-// back, are the function's data (LocalDocumentStore::m_bucketEnds); a document goes to the first
-// end on or after its day, one after the last end to none. The answer is a blob of BucketSum,
-// one per bucket that got a document, in bucket order. Amounts are added in the order SQLite
-// hands the rows over, as a sum would; the account index hands them over by day.
-constexpr qsizetype kDayKeyLength = 10;
-
-struct BucketSum {
-    qint32 bucket;
-    double sum;
-};
-
-struct BucketSums {
-    std::vector<double> sums;
-    std::vector<unsigned char> used;
-    int bucket = 0; // where the last day went: the next one is mostly there or a little later
-};
-
-// `day` compared with the end `end` (kDayKeyLength characters).
-int compareDay(const char *end, const char *day, int dayLength)
-{
-    if (dayLength == kDayKeyLength)
-        return std::memcmp(end, day, kDayKeyLength);
-    const int common = std::memcmp(end, day, std::size_t(std::min<int>(kDayKeyLength, dayLength)));
-    return common != 0 ? common : int(kDayKeyLength) - dayLength;
-}
-
-void bucketSumsStep(sqlite3_context *context, int, sqlite3_value **argv)
-{
-    auto **state = static_cast<BucketSums **>(sqlite3_aggregate_context(context, sizeof(BucketSums *)));
-    if (!state) {
-        sqlite3_result_error_nomem(context);
-        return;
-    }
-    const auto &endsText = *static_cast<const QByteArray *>(sqlite3_user_data(context));
-    const char *ends = endsText.constData();
-    const int count = int(endsText.size() / kDayKeyLength);
-    if (!*state)
-        *state = new BucketSums{std::vector<double>(std::size_t(count)), std::vector<unsigned char>(std::size_t(count))};
-    BucketSums &s = **state;
-    const auto *dayText = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
-    const char *day = dayText ? dayText : "";
-    const int dayLength = dayText ? sqlite3_value_bytes(argv[0]) : 0;
-    const auto endAt = [&](int i) { return ends + qsizetype(i) * kDayKeyLength; };
-    int bucket = s.bucket;
-    if (bucket > 0 && compareDay(endAt(bucket - 1), day, dayLength) >= 0)
-        bucket = 0; // an earlier day than the last one: look from the start
-    while (bucket < count && compareDay(endAt(bucket), day, dayLength) < 0)
-        ++bucket;
-    if (bucket == count)
-        return;
-    s.bucket = bucket;
-    s.sums[std::size_t(bucket)] += sqlite3_value_double(argv[1]);
-    s.used[std::size_t(bucket)] = 1;
-}
-
-// line_visit(day, kind, category, merchant, marked, cents, first): hands each row it is given, as
-// it is read, to the visitor of the scan running now (LocalDocumentStore::m_lineVisit).
-void lineVisitStep(sqlite3_context *context, int, sqlite3_value **argv)
-{
-    using Visit = std::function<void(const LocalDocumentStore::LineView &)>;
-    const Visit *visit = *static_cast<const Visit *const *>(sqlite3_user_data(context));
-    if (!visit)
-        return;
-    // The text first, then its length (SQLite's order).
-    const auto text = [&](int i) {
-        const auto *data = reinterpret_cast<const char *>(sqlite3_value_text(argv[i]));
-        return QByteArrayView(data, data ? sqlite3_value_bytes(argv[i]) : 0);
-    };
-    LocalDocumentStore::LineView line;
-    line.day = text(0);
-    line.kind = text(1);
-    line.category = text(2);
-    line.merchant = text(3);
-    line.marked = sqlite3_value_int(argv[4]) != 0;
-    line.cents = sqlite3_value_int64(argv[5]);
-    line.count = sqlite3_value_int64(argv[6]);
-    (*visit)(line);
-}
-
-void lineVisitFinal(sqlite3_context *context) { sqlite3_result_null(context); }
-
-void bucketSumsFinal(sqlite3_context *context)
-{
-    auto **state = static_cast<BucketSums **>(sqlite3_aggregate_context(context, 0));
-    if (!state || !*state) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const std::unique_ptr<BucketSums> sums(*state);
-    *state = nullptr;
-    std::vector<BucketSum> out;
-    for (std::size_t i = 0; i < sums->sums.size(); ++i)
-        if (sums->used[i])
-            out.push_back({qint32(i), sums->sums[i]});
-    sqlite3_result_blob(context, out.data(), int(out.size() * sizeof(BucketSum)), SQLITE_TRANSIENT);
-}
-
-// rule_text(text): LocalDocumentStore::ruleText in SQL, so that a rule's value and a document's
-// text are compared the same way in both.
-void ruleTextFunction(sqlite3_context *context, int, sqlite3_value **argv)
-{
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
-    const QByteArray folded = LocalDocumentStore::ruleText(QString::fromUtf8(text, sqlite3_value_bytes(argv[0]))).toUtf8();
-    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
-}
+double wallClockMs() { return double(QDateTime::currentMSecsSinceEpoch()); }
 
 } // namespace
 
@@ -413,7 +45,8 @@ struct LocalDocumentStore::DecodedBodies {
 };
 
 LocalDocumentStore::LocalDocumentStore()
-    : m_nowMs([] { return double(QDateTime::currentMSecsSinceEpoch()); })
+    : m_projections(std::make_unique<schema::Projections>())
+    , m_nowMs(wallClockMs)
     , m_decoded(std::make_unique<DecodedBodies>())
 {
     auto db = SqliteConnection::open(u":memory:"_s, SqliteConnection::Mode::ReadWriteCreate);
@@ -422,24 +55,20 @@ LocalDocumentStore::LocalDocumentStore()
         return;
     }
     m_db = std::move(*db);
-    m_db->addAggregate("bucket_sums", 2, &m_bucketEnds, bucketSumsStep, bucketSumsFinal);
-    m_db->addAggregate("line_visit", 7, &m_lineVisit, lineVisitStep, lineVisitFinal);
-    m_db->addScalar("rule_text", 1, ruleTextFunction);
+    schema::addFunctions(*m_db);
     SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
-    m_initialized = createSchema() && !saveMeta(m_ts) && !transaction.commit();
+    m_initialized = schema::create(*m_db, *m_projections) && !saveMeta(m_ts) && !transaction.commit();
 }
 
 LocalDocumentStore::LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QString path)
     : m_db(std::move(db))
+    , m_projections(std::make_unique<schema::Projections>())
     , m_path(std::move(path))
-    , m_nowMs([] { return double(QDateTime::currentMSecsSinceEpoch()); })
+    , m_nowMs(wallClockMs)
     , m_decoded(std::make_unique<DecodedBodies>())
 {
-    if (m_db) {
-        m_db->addAggregate("bucket_sums", 2, &m_bucketEnds, bucketSumsStep, bucketSumsFinal);
-        m_db->addAggregate("line_visit", 7, &m_lineVisit, lineVisitStep, lineVisitFinal);
-        m_db->addScalar("rule_text", 1, ruleTextFunction);
-    }
+    if (m_db)
+        schema::addFunctions(*m_db);
 }
 
 LocalDocumentStore::~LocalDocumentStore() = default;
@@ -504,11 +133,11 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openF
     bool initialized = true;
     if (*applicationId == 0 && *objects == 0)
         initialized = false; // new, or its first transaction never committed
-    else if (*applicationId != kApplicationId)
+    else if (*applicationId != schema::kApplicationId)
         return refuse(u"is not a Fenlark database; it was left as it is"_s);
-    else if (*version > kSchemaVersion)
+    else if (*version > schema::kVersion)
         return refuse(u"was written by a newer version of Fenlark (data version %1; this version reads up to %2); "
-                      "it was left as it is"_s.arg(*version).arg(kSchemaVersion));
+                      "it was left as it is"_s.arg(*version).arg(schema::kVersion));
     else if (*version < 1)
         return refuse(u"is damaged: it has no data version; it was left as it is"_s);
     // Damage in any page is found now, not at the first write to it.
@@ -532,163 +161,13 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openF
         store->m_db->keepLogOnClose();
         return Unexpected(u"%1 is damaged: its bookkeeping cannot be read; it was left as it is"_s.arg(path));
     }
-    if (initialized && *version < kSchemaVersion) {
-        if (const auto error = store->upgrade()) {
+    if (initialized && *version < schema::kVersion) {
+        if (const auto error = schema::upgrade(*store->m_db, *store->m_projections)) {
             store->m_db->keepLogOnClose();
             return Unexpected(u"%1 could not be brought up to date (%2); it was left as it is"_s.arg(path, error->message));
         }
     }
     return store;
-}
-
-// Data version 1 had no text index, version 2 no parent reference, version 3 none on accounts
-// and pending bank accounts, version 4 no category lines, version 5 no counts of children and
-// version 6 a day index without accounts and amounts: what is missing is built from the
-// documents, in one transaction.
-std::optional<SqliteError> LocalDocumentStore::upgrade()
-{
-    SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
-    const auto version = m_db->integer("PRAGMA user_version");
-    if (!transaction.isOpen() || !version)
-        return m_db->lastError();
-    const auto eachDocument = [&](const char *sql, const std::function<std::optional<SqliteError>(const QString &, const QString &,
-                                                                                                 const DocumentKeys &)> &visit)
-        -> std::optional<SqliteError> {
-        SqliteStatement &statement = m_db->cached(sql);
-        const Use use{statement};
-        SqliteStatement::Step step;
-        while ((step = statement.step()) == SqliteStatement::Step::Row) {
-            const QString id = statement.text(0), table = statement.text(1);
-            if (auto error = visit(table, id, DocumentKeys::of(table, decoded(statement.bytes(2)))))
-                return error;
-        }
-        if (step == SqliteStatement::Step::Failed)
-            return m_db->lastError();
-        return std::nullopt;
-    };
-    if (*version < 2) {
-        if (!m_db->exec(kTextIndex))
-            return m_db->lastError();
-        if (auto error = eachDocument("SELECT id, tbl, body FROM documents WHERE tbl = 'transactions'",
-                                      [&](const QString &table, const QString &id, const DocumentKeys &keys) {
-                                          return rememberText(table, id, keys);
-                                      }))
-            return error;
-    }
-    if (*version < 4) {
-        if (*version < 3 && (!m_db->exec(kParentColumn) || !m_db->exec(kParentIndex)))
-            return m_db->lastError();
-        const auto fill = [&](const QString &table, const QString &id, const DocumentKeys &keys) -> std::optional<SqliteError> {
-            if (keys.parent.isEmpty())
-                return std::nullopt;
-            SqliteStatement &update = m_db->cached("UPDATE documents SET ref = ? WHERE id = ? AND tbl = ?");
-            const Use use{update};
-            update.bind(1, keys.parent).bind(2, id).bind(3, table);
-            if (!update.run())
-                return m_db->lastError();
-            return std::nullopt;
-        };
-        // The rows are read into memory first: an update while the same table is being stepped
-        // through could visit a row twice.
-        std::vector<std::tuple<QString, QString, DocumentKeys>> rows;
-        if (auto error = eachDocument(*version < 3 ? kTablesWithParents : kTablesWithParentsSince4,
-                                      [&](const QString &table, const QString &id, const DocumentKeys &keys) {
-                                          rows.emplace_back(table, id, keys);
-                                          return std::optional<SqliteError>();
-                                      }))
-            return error;
-        for (const auto &[table, id, keys] : rows)
-            if (auto error = fill(table, id, keys))
-                return error;
-    }
-    if (*version < 5) {
-        for (const char *sql : kLineSchema)
-            if (!m_db->exec(sql))
-                return m_db->lastError();
-        if (!m_db->exec("DELETE FROM document_lines"))
-            return m_db->lastError();
-        if (auto error = eachDocument("SELECT id, tbl, body FROM documents WHERE tbl = 'transactions'",
-                                      [&](const QString &table, const QString &id, const DocumentKeys &keys) {
-                                          return keepLines(table, id, &keys);
-                                      }))
-            return error;
-    }
-    if (*version < 6) {
-        if (!m_db->exec("DROP INDEX IF EXISTS documents_by_parent") || !m_db->exec(kParentIndex))
-            return m_db->lastError();
-        for (const char *sql : kChildCountSchema)
-            if (!m_db->exec(sql))
-                return m_db->lastError();
-        if (!m_db->exec("DELETE FROM document_refs")
-            || !m_db->exec("INSERT INTO document_refs (tbl, household, ref, account, rows) SELECT tbl, coalesce(household, ''), ref, "
-                           "coalesce(account, ''), count(*) FROM documents WHERE ref IS NOT NULL GROUP BY 1, 2, 3, 4"))
-            return m_db->lastError();
-        std::vector<std::array<QString, 4>> groups;
-        {
-            SqliteStatement &statement = m_db->cached("SELECT tbl, household, ref, account FROM document_refs");
-            const Use use{statement};
-            SqliteStatement::Step step;
-            while ((step = statement.step()) == SqliteStatement::Step::Row)
-                groups.push_back({statement.text(0), statement.text(1), statement.text(2), statement.text(3)});
-            if (step == SqliteStatement::Step::Failed)
-                return m_db->lastError();
-        }
-        for (const auto &[table, household, parent, account] : groups)
-            if (auto error = refreshChildren(table, household, parent, account))
-                return error;
-    }
-    if (*version < 7 && (!m_db->exec("DROP INDEX IF EXISTS documents_by_day") || !m_db->exec(kDayIndex)))
-        return m_db->lastError();
-    if (*version < 8) {
-        // Lines made before version 5 above have the new columns already.
-        if (*version >= 5) {
-            for (const char *definition : kLineColumnsSince8) {
-                // A column already there (a database made by this version, its number set back) stays.
-                const std::string column = std::string(definition).substr(0, std::string(definition).find(' '));
-                const auto present =
-                    m_db->integer(("SELECT count(*) FROM pragma_table_info('document_lines') WHERE name = '" + column + "'").c_str());
-                if (!present)
-                    return m_db->lastError();
-                if (*present == 0 && !m_db->exec(("ALTER TABLE document_lines ADD COLUMN " + std::string(definition)).c_str()))
-                    return m_db->lastError();
-            }
-            if (!m_db->exec("DELETE FROM document_lines"))
-                return m_db->lastError();
-            if (auto error = eachDocument("SELECT id, tbl, body FROM documents WHERE tbl = 'transactions'",
-                                          [&](const QString &table, const QString &id, const DocumentKeys &keys) {
-                                              return keepLines(table, id, &keys);
-                                          }))
-                return error;
-        }
-        if (!m_db->exec(kLineDayIndex))
-            return m_db->lastError();
-    }
-    if (*version < 9)
-        if (auto error = fillAccountSums())
-            return error;
-    if (!m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str()))
-        return m_db->lastError();
-    return transaction.commit();
-}
-
-bool LocalDocumentStore::createSchema()
-{
-    for (const char *sql : kSchema)
-        if (!m_db->exec(sql))
-            return false;
-    for (const char *sql : kLineSchema)
-        if (!m_db->exec(sql))
-            return false;
-    if (!m_db->exec(kLineDayIndex))
-        return false;
-    for (const char *sql : kChildCountSchema)
-        if (!m_db->exec(sql))
-            return false;
-    for (const char *sql : kAccountSumSchema)
-        if (!m_db->exec(sql))
-            return false;
-    return m_db->exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str())
-        && m_db->exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
 }
 
 bool LocalDocumentStore::loadMeta()
@@ -731,11 +210,11 @@ bool LocalDocumentStore::initialize(const std::function<bool()> &fill, QString *
     std::lock_guard lock(m_mutex);
     if (m_initialized)
         return true;
-    bool schema = false;
+    bool made = false;
     const CommitResult result = transact([&] {
-        schema = createSchema();
+        made = schema::create(*m_db, *m_projections);
         m_changed = true; // the tables themselves are the change
-        return schema && fill();
+        return made && fill();
     });
     if (!result.ts) {
         if (error && result.failure)
@@ -766,6 +245,18 @@ void LocalDocumentStore::fail(const char *what, std::optional<SqliteError> failu
     qCWarning(lcLocalBackend) << what << "failed:" << error.message;
     if ((m_inTransaction || m_reads) && !m_failure)
         m_failure = error;
+}
+
+void LocalDocumentStore::Reading::record(DocumentRead read) const { m_store.record(std::move(read)); }
+
+void LocalDocumentStore::Reading::fail(const char *what) const { m_store.fail(what); }
+
+QJsonObject LocalDocumentStore::Reading::decode(QByteArrayView body) const { return m_store.decode(body); }
+
+void LocalDocumentStore::read(const std::function<void(const Reading &)> &work) const
+{
+    std::lock_guard lock(m_mutex);
+    work(Reading(*this, *m_db));
 }
 
 // ---- reads ----
@@ -913,553 +404,6 @@ QString LocalDocumentStore::newestDay(const DocumentQuery &query) const
     return newest;
 }
 
-std::vector<LocalDocumentStore::Total> LocalDocumentStore::totals(const DocumentQuery &query, DocumentKey by,
-                                                                  std::optional<DocumentKey> thenBy) const
-{
-    std::lock_guard lock(m_mutex);
-    DocumentRead read = readOf(query, true);
-    read.columns = whereColumns(query) | keyColumn(by) | (thenBy ? keyColumn(*thenBy) : 0) | kAmountColumn;
-    record(std::move(read));
-    const Where where = whereOf(query);
-    const std::string groups = thenBy ? std::string(columnOf(by)) + ", " + columnOf(*thenBy) : std::string(columnOf(by));
-    SqliteStatement &statement = m_db->cached("SELECT " + groups + (thenBy ? "" : ", NULL") + ", total(amount) FROM documents"
-                                              + where.sql + " GROUP BY " + groups + " ORDER BY " + groups);
-    const Use use{statement};
-    bindAll(statement, where.values);
-    std::vector<Total> out;
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row)
-        out.push_back({statement.text(0), statement.text(1), statement.real(2)});
-    if (step == SqliteStatement::Step::Failed)
-        fail("adding up amounts");
-    return out;
-}
-
-std::vector<LocalDocumentStore::AccountSum> LocalDocumentStore::accountSums(const DocumentQuery &query) const
-{
-    std::vector<AccountSum> out;
-    if (!query.household)
-        return out;
-    std::lock_guard lock(m_mutex);
-    // What a sum per account of every document reads.
-    DocumentRead read = readOf(query, true);
-    read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | kAmountColumn;
-    record(std::move(read));
-    const bool outside = !query.outside.empty();
-    SqliteStatement &statement = m_db->cached(std::string("SELECT account, rows, cents, odd FROM document_sums WHERE tbl = ? AND household = ?")
-                                              + (outside ? " AND account NOT IN (SELECT value FROM json_each(?))" : "") + " ORDER BY account");
-    const Use use{statement};
-    statement.bind(1, query.table).bind(2, *query.household);
-    if (outside)
-        statement.bind(3, jsonList(query.outside));
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row)
-        out.push_back({statement.text(0), statement.integer(1), statement.integer(2), statement.integer(3)});
-    if (step == SqliteStatement::Step::Failed)
-        fail("reading the sums per account");
-    return out;
-}
-
-double LocalDocumentStore::amountAfter(const DocumentQuery &query, const QString &day) const
-{
-    std::lock_guard lock(m_mutex);
-    // A document that is, or was, on a later day or on none.
-    DocumentRead read = readOf(query, true);
-    read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
-    read.key = DocumentKey::Day;
-    read.low = day;
-    read.high.reset();
-    record(read);
-    read.low = read.high = QString();
-    record(std::move(read));
-    const Where where = whereOf(query);
-    double sum = 0;
-    // Apart, so that each is a range of the account index.
-    for (const bool later : {true, false}) {
-        SqliteStatement &statement = m_db->cached("SELECT total(amount) FROM documents INDEXED BY documents_by_account" + where.sql
-                                                  + (later ? " AND day > ?" : " AND day IS NULL"));
-        const Use use{statement};
-        bindAll(statement, where.values);
-        if (later)
-            statement.bind(int(where.values.size()) + 1, day);
-        if (statement.step() != SqliteStatement::Step::Row) {
-            fail("adding up amounts after a day");
-            return 0;
-        }
-        sum += statement.real(0);
-    }
-    return sum;
-}
-
-std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketTotalsByAccount(DocumentQuery query,
-                                                                                 const QStringList &bucketEnds) const
-{
-    if (bucketEnds.isEmpty())
-        return {};
-    query.dayTo = query.dayTo ? std::min(*query.dayTo, bucketEnds.last()) : bucketEnds.last();
-    // The account index holds every column read here and is read in its own order, so each
-    // document is looked at once and grouped without a sort.
-    return bucketSumsByAccount(query, bucketEnds, {"documents_by_account", "amount", 0, "adding up amounts by bucket", "adding up amounts by bucket: a bucket end is not a day"});
-}
-
-std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketCentsByAccount(DocumentQuery query, const QStringList &bucketEnds) const
-{
-    if (bucketEnds.size() < 2)
-        return {};
-    // The first end's own day goes to the first bucket, which is left out.
-    query.dayFrom = query.dayFrom ? std::max(*query.dayFrom, bucketEnds.first()) : bucketEnds.first();
-    query.dayTo = query.dayTo ? std::min(*query.dayTo, bucketEnds.last()) : bucketEnds.last();
-    // The day index holds every column read here; the range's rows are few, so their sort by
-    // account costs little. Sums of whole cents do not depend on the order they come in.
-    return bucketSumsByAccount(query, bucketEnds, {"documents_by_day", "round(amount * 100)", 1, "adding up cents by bucket", "adding up cents by bucket: a bucket end is not a day"});
-}
-
-std::vector<LocalDocumentStore::Total> LocalDocumentStore::bucketSumsByAccount(const DocumentQuery &query, const QStringList &bucketEnds,
-                                                                               const BucketSumsRead &how) const
-{
-    std::vector<Total> out;
-    std::lock_guard lock(m_mutex);
-    m_bucketEnds.clear();
-    for (const auto &end : bucketEnds) {
-        if (end.size() != kDayKeyLength) {
-            fail(how.badEnd);
-            return out;
-        }
-        m_bucketEnds += end.toLatin1();
-    }
-    DocumentRead read = readOf(query, true);
-    read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
-    record(std::move(read));
-    const Where where = whereOf(query);
-    // The buckets are filled inside SQLite, which hands back one row per account.
-    SqliteStatement &statement = m_db->cached(std::string("SELECT account, bucket_sums(day, ") + how.amount + ") FROM documents INDEXED BY " +
-                                              how.index + where.sql + " GROUP BY account ORDER BY account");
-    const Use use{statement};
-    bindAll(statement, where.values);
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row) {
-        const QString account = statement.text(0);
-        const QByteArrayView sums = statement.bytes(1);
-        for (qsizetype at = 0; at + qsizetype(sizeof(BucketSum)) <= sums.size(); at += qsizetype(sizeof(BucketSum))) {
-            BucketSum sum;
-            std::memcpy(&sum, sums.data() + at, sizeof(BucketSum));
-            if (qsizetype(sum.bucket) >= how.firstBucket)
-                out.push_back({account, bucketEnds[sum.bucket], sum.sum});
-        }
-    }
-    if (step == SqliteStatement::Step::Failed)
-        fail(how.what);
-    return out;
-}
-
-std::vector<LocalDocumentStore::Total> LocalDocumentStore::centsAfterByAccount(const DocumentQuery &query, const QString &day) const
-{
-    std::vector<Total> out;
-    std::lock_guard lock(m_mutex);
-    // A document that is, or was, on a later day or on none.
-    DocumentRead read = readOf(query, true);
-    read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
-    read.key = DocumentKey::Day;
-    read.low = day;
-    read.high.reset();
-    record(read);
-    read.low = read.high = QString();
-    record(std::move(read));
-    const Where where = whereOf(query);
-    std::map<QString, double> sums;
-    // Apart, so that each is a range of the day index.
-    for (const bool later : {true, false}) {
-        SqliteStatement &statement = m_db->cached("SELECT account, total(round(amount * 100)) FROM documents INDEXED BY documents_by_day"
-                                                  + where.sql + (later ? " AND day > ?" : " AND day IS NULL") + " GROUP BY account");
-        const Use use{statement};
-        bindAll(statement, where.values);
-        if (later)
-            statement.bind(int(where.values.size()) + 1, day);
-        SqliteStatement::Step step;
-        while ((step = statement.step()) == SqliteStatement::Step::Row)
-            sums[statement.text(0)] += statement.real(1);
-        if (step == SqliteStatement::Step::Failed) {
-            fail("adding up cents after a day");
-            return out;
-        }
-    }
-    for (const auto &[account, cents] : sums)
-        out.push_back({account, QString(), cents});
-    return out;
-}
-
-namespace {
-
-// The WHERE clause of a read through the category lines: the query's table, household, page
-// position and accounts left out, on the lines' own columns.
-Where linesWhere(const DocumentQuery &query, const QString &category)
-{
-    Where w{" WHERE l.tbl = ?", {query.table}};
-    if (query.household) {
-        w.sql += " AND l.household = ?";
-        w.values.push_back(*query.household);
-    }
-    w.sql += " AND l.category = ?";
-    w.values.push_back(category);
-    if (query.dayFrom) {
-        w.sql += " AND l.day >= ?";
-        w.values.push_back(*query.dayFrom);
-    }
-    if (query.dayTo) {
-        w.sql += " AND l.day <= ?";
-        w.values.push_back(*query.dayTo);
-    }
-    if (query.after) {
-        w.sql += " AND (l.day < ? OR (l.day = ? AND l.id < ?))";
-        w.values.insert(w.values.end(), {query.after->day, query.after->day, query.after->id});
-    }
-    if (!query.outside.empty()) {
-        w.sql += " AND (l.account IS NULL OR l.account NOT IN (SELECT value FROM json_each(?)))";
-        w.values.push_back(jsonList(query.outside));
-    }
-    return w;
-}
-
-DocumentRead categoryRead(const DocumentQuery &query, const QString &category, bool keysOnly)
-{
-    return {query.table, query.household, DocumentKey::Category, category, category, keysOnly};
-}
-
-} // namespace
-
-LocalDocumentStore::Page LocalDocumentStore::categoryPage(DocumentQuery query, const QString &category, int size) const
-{
-    std::lock_guard lock(m_mutex);
-    query.limit = std::max(0, size) + 1;
-    const Where where = linesWhere(query, category);
-    SqliteStatement &statement = m_db->cached("SELECT d.body FROM document_lines l INDEXED BY document_lines_by_category "
-                                              "JOIN documents d ON d.id = l.id" + where.sql + " ORDER BY l.day DESC, l.id DESC LIMIT ?");
-    const Use use{statement};
-    bindAll(statement, where.values);
-    statement.bind(int(where.values.size()) + 1, qint64(query.limit));
-    Page page;
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row) {
-        if (page.rows.size() == size) {
-            page.hasMore = true;
-            break;
-        }
-        page.rows.append(decode(statement.bytes(0)));
-    }
-    if (step == SqliteStatement::Step::Failed)
-        fail("reading a category's page");
-    record(categoryRead(query, category, false));
-    return page;
-}
-
-qint64 LocalDocumentStore::countInCategory(const DocumentQuery &query, const QString &category) const
-{
-    std::lock_guard lock(m_mutex);
-    record(categoryRead(query, category, true));
-    const Where where = linesWhere(query, category);
-    SqliteStatement &statement = m_db->cached("SELECT count(*) FROM document_lines l" + where.sql);
-    const Use use{statement};
-    bindAll(statement, where.values);
-    if (statement.step() != SqliteStatement::Step::Row) {
-        fail("counting a category's documents");
-        return 0;
-    }
-    return statement.integer(0);
-}
-
-std::vector<PagePosition> LocalDocumentStore::categoryRowKeys(const DocumentQuery &query, const QString &category) const
-{
-    std::lock_guard lock(m_mutex);
-    record(categoryRead(query, category, true));
-    const Where where = linesWhere(query, category);
-    SqliteStatement &statement = m_db->cached("SELECT l.day, l.id FROM document_lines l" + where.sql + " ORDER BY l.day DESC, l.id DESC");
-    const Use use{statement};
-    bindAll(statement, where.values);
-    std::vector<PagePosition> out;
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row)
-        out.push_back({statement.text(0), statement.text(1)});
-    if (step == SqliteStatement::Step::Failed)
-        fail("listing a category's documents");
-    return out;
-}
-
-void LocalDocumentStore::eachRowKey(DocumentQuery query, const std::function<void(const RowKey &)> &visit) const
-{
-    std::lock_guard lock(m_mutex);
-    // Newest first: the order of the day index, which holds every column read here.
-    query.newestFirst = true;
-    DocumentRead read = readOf(query, true);
-    read.columns = whereColumns(query) | keyColumn(DocumentKey::Id) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day)
-        | kAmountColumn;
-    record(std::move(read));
-    const Where where = whereOf(query);
-    SqliteStatement &statement = m_db->cached("SELECT id, account, day, amount FROM documents" + where.sql + orderOf(query));
-    const Use use{statement};
-    bindAll(statement, where.values);
-    bindLimit(statement, query, where);
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row)
-        visit({statement.bytes(0), statement.bytes(1), statement.bytes(2),
-               statement.isNull(3) ? std::nullopt : std::optional<double>(statement.real(3))});
-    if (step == SqliteStatement::Step::Failed)
-        fail("listing the keys of documents");
-}
-
-qint64 LocalDocumentStore::countWithList(const DocumentQuery &query, const QString &field) const
-{
-    std::lock_guard lock(m_mutex);
-    record(readOf(query));
-    const Where where = whereOf(query);
-    // The text search spares the JSON reading of the bodies that cannot hold the field at all.
-    SqliteStatement &statement = m_db->cached("SELECT count(*) FROM documents" + where.sql + " AND instr(body, ?"
-                                              + std::to_string(where.values.size() + 1) + ") > 0 AND json_array_length(body, ?"
-                                              + std::to_string(where.values.size() + 2) + ") > 0");
-    const Use use{statement};
-    bindAll(statement, where.values);
-    statement.bind(int(where.values.size()) + 1, u"\"%1\""_s.arg(field)).bind(int(where.values.size()) + 2, u"$.\"%1\""_s.arg(field));
-    if (statement.step() != SqliteStatement::Step::Row) {
-        fail("counting documents with a list");
-        return 0;
-    }
-    return statement.integer(0);
-}
-
-std::vector<LocalDocumentStore::Total> LocalDocumentStore::categoryMonthTotals(const DocumentQuery &query, const QString &category) const
-{
-    std::lock_guard lock(m_mutex);
-    record(categoryRead(query, category, true));
-    const Where where = linesWhere(query, category);
-    SqliteStatement &statement = m_db->cached("SELECT substr(l.day, 1, 7) AS m, total(l.amount) FROM document_lines l"
-                                              + where.sql + " GROUP BY m ORDER BY m");
-    const Use use{statement};
-    bindAll(statement, where.values);
-    std::vector<Total> out;
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row)
-        out.push_back({statement.text(0), QString(), statement.real(1)});
-    if (step == SqliteStatement::Step::Failed)
-        fail("adding up a category's amounts");
-    return out;
-}
-
-std::string LocalDocumentStore::lineTotalsSql(unsigned by, bool withOutside)
-{
-    const auto pick = [&](unsigned group, const char *column) { return std::string(by & group ? column : "NULL"); };
-    const std::string period = by & ByMonth ? "substr(day, 1, 7)" : by & ByDay ? "day" : "NULL";
-    const std::string columns[] = {period, pick(ByKind, "kind"), pick(ByCategory, "category"), pick(ByMerchant, "merchant")};
-    std::string select;
-    std::vector<std::string> groups;
-    for (const auto &column : columns) {
-        select += column + ", ";
-        if (column != "NULL")
-            groups.push_back(column);
-    }
-    // Whole cents summed as a double stay exact up to 2^53, and never overflow as an integer sum would.
-    std::string sql = "SELECT " + select + "total(cents), total(first) FROM document_lines INDEXED BY document_lines_by_day "
-                      "WHERE household = ?1 AND day >= ?2 AND day <= ?3";
-    if (withOutside)
-        sql += " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?4)))";
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        sql += (i == 0 ? " GROUP BY " : ", ") + groups[i];
-    return sql;
-}
-
-std::vector<LocalDocumentStore::LineTotal> LocalDocumentStore::lineTotals(const DocumentQuery &query, unsigned by) const
-{
-    std::vector<LineTotal> out;
-    if (!query.household)
-        return out;
-    std::lock_guard lock(m_mutex);
-    const QString from = query.dayFrom.value_or(QString()), to = query.dayTo.value_or(u"9999-99-99"_s);
-    record({u"transactions"_s, query.household, DocumentKey::Day, query.dayFrom, query.dayTo, true,
-            keyColumn(DocumentKey::Category) | keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account) | kAmountColumn});
-    const bool withOutside = !query.outside.empty();
-    SqliteStatement &statement = m_db->cached(lineTotalsSql(by, withOutside));
-    const Use use{statement};
-    statement.bind(1, *query.household).bind(2, from).bind(3, to);
-    if (withOutside)
-        statement.bind(4, jsonList(query.outside));
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row) {
-        const double cents = statement.real(4), count = statement.real(5);
-        out.push_back({statement.text(0), statement.text(1), statement.text(2), statement.text(3),
-                       std::abs(cents) < kLargestExactInteger ? qint64(cents) : 0, qint64(count)});
-    }
-    if (step == SqliteStatement::Step::Failed)
-        fail("adding up the category lines");
-    return out;
-}
-
-std::string LocalDocumentStore::lineScanSql(bool withMarked, bool withOutside)
-{
-    std::string sql = std::string("SELECT line_visit(day, kind, category, merchant, ")
-        + (withMarked ? "account IN (SELECT value FROM json_each(?4))" : "0")
-        + ", cents, first) FROM document_lines INDEXED BY document_lines_by_day WHERE household = ?1 AND day >= ?2 AND day <= ?3";
-    if (withOutside)
-        sql += " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?6)))";
-    return sql;
-}
-
-void LocalDocumentStore::eachLine(const DocumentQuery &query, const std::vector<QString> &marked,
-                                  const std::function<void(const LineView &)> &visit) const
-{
-    if (!query.household)
-        return;
-    std::lock_guard lock(m_mutex);
-    const QString from = query.dayFrom.value_or(QString()), to = query.dayTo.value_or(u"9999-99-99"_s);
-    record({u"transactions"_s, query.household, DocumentKey::Day, query.dayFrom, query.dayTo, true,
-            keyColumn(DocumentKey::Category) | keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account) | kAmountColumn});
-    const bool withOutside = !query.outside.empty();
-    SqliteStatement &statement = m_db->cached(lineScanSql(!marked.empty(), withOutside));
-    const Use use{statement};
-    statement.bind(1, *query.household).bind(2, from).bind(3, to);
-    if (!marked.empty())
-        statement.bind(4, jsonList(marked));
-    if (withOutside)
-        statement.bind(6, jsonList(query.outside));
-    m_lineVisit = &visit;
-    const SqliteStatement::Step step = statement.step();
-    m_lineVisit = nullptr;
-    if (step == SqliteStatement::Step::Failed)
-        fail("reading the category lines");
-}
-
-std::pair<QString, QString> LocalDocumentStore::lineDaySpan(const DocumentQuery &query) const
-{
-    std::pair<QString, QString> out;
-    if (!query.household)
-        return out;
-    std::lock_guard lock(m_mutex);
-    record({u"transactions"_s, query.household, DocumentKey::Day, std::nullopt, std::nullopt, true,
-            keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account)});
-    // In the day index's order, each stops at its first line outside the accounts left out.
-    for (const bool newest : {false, true}) {
-        SqliteStatement &statement = m_db->cached(
-            std::string("SELECT day FROM document_lines INDEXED BY document_lines_by_day WHERE household = ?1 AND day IS NOT NULL "
-                        "AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?2))) ORDER BY day ")
-            + (newest ? "DESC" : "ASC") + " LIMIT 1");
-        const Use use{statement};
-        statement.bind(1, *query.household).bind(2, jsonList(query.outside));
-        switch (statement.step()) {
-        case SqliteStatement::Step::Row: (newest ? out.second : out.first) = statement.text(0); break;
-        case SqliteStatement::Step::Done: break;
-        case SqliteStatement::Step::Failed: fail("finding the days of the category lines"); break;
-        }
-    }
-    return out;
-}
-
-QHash<QString, LocalDocumentStore::ChildRows> LocalDocumentStore::childRows(const DocumentQuery &query, const QStringList &parents) const
-{
-    QHash<QString, ChildRows> out;
-    if (!query.household || parents.isEmpty())
-        return out;
-    std::lock_guard lock(m_mutex);
-    const auto [low, high] = std::minmax_element(parents.begin(), parents.end());
-    // Only a child's parent, day, account or amount changes what its parent's children come to.
-    record({query.table, query.household, DocumentKey::Parent, *low, *high, true,
-            keyColumn(DocumentKey::Parent) | keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account) | kAmountColumn});
-    const bool outside = !query.outside.empty();
-    // One row per parent and account, merged here: the accounts left out count for nothing.
-    SqliteStatement &statement = m_db->cached(
-        std::string("SELECT ref, rows, first_day, last_day, last_id, last_amount FROM document_refs WHERE tbl = ? AND household = ?")
-        + (outside ? " AND account NOT IN (SELECT value FROM json_each(?))" : ""));
-    const Use use{statement};
-    statement.bind(1, query.table).bind(2, *query.household);
-    if (outside)
-        statement.bind(3, jsonList(query.outside));
-    const QSet<QString> wanted(parents.begin(), parents.end());
-    QHash<QString, QString> lastIds;
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row) {
-        const QString parent = statement.text(0);
-        if (!wanted.contains(parent))
-            continue;
-        ChildRows &rows = out[parent];
-        const QString first = statement.text(2), last = statement.text(3), lastId = statement.text(4);
-        QString &newestId = lastIds[parent];
-        rows.count += statement.integer(1);
-        if (rows.firstDay.isEmpty() || (!first.isEmpty() && first < rows.firstDay))
-            rows.firstDay = first;
-        if (last > rows.lastDay || (last == rows.lastDay && lastId > newestId)) {
-            rows.lastDay = last;
-            newestId = lastId;
-            rows.lastAmount = statement.real(5);
-        }
-    }
-    if (step == SqliteStatement::Step::Failed) {
-        fail("counting children");
-        return {};
-    }
-    return out;
-}
-
-namespace {
-
-// The condition a rule's match puts on a document; its value is bound as ?1.
-const char *ruleCondition(LocalDocumentStore::RuleMatch::Kind kind)
-{
-    switch (kind) {
-    case LocalDocumentStore::RuleMatch::Kind::Merchant:
-        return "coalesce(nullif(rule_text(body ->> '$.merchantName'), ''), rule_text(body ->> '$.description')) = ?1";
-    case LocalDocumentStore::RuleMatch::Kind::Keyword: return "instr(rule_text(body ->> '$.description'), ?1) > 0";
-    case LocalDocumentStore::RuleMatch::Kind::Amount: return "round(abs(amount) * 100) = ?1";
-    }
-    return "0";
-}
-
-} // namespace
-
-QString LocalDocumentStore::ruleText(const QString &text) { return text.trimmed().toCaseFolded(); }
-
-LocalDocumentStore::RuleScan LocalDocumentStore::scanRuleMatches(DocumentQuery query, const RuleMatch &match, int scanLimit,
-                                                                 int matchLimit) const
-{
-    std::lock_guard lock(m_mutex);
-    query.newestFirst = true;
-    query.limit = std::max(0, scanLimit) + 1; // one more tells whether rows remain
-    // A bound on the day as well, so that the index is entered at the position instead of
-    // walked to it from the newest row: a run's later batches start deep in the history.
-    if (query.after)
-        query.dayTo = query.dayTo ? std::min(*query.dayTo, query.after->day) : query.after->day;
-    const Where where = whereOf(query);
-    // The day index gives the rows in their order; a row that does not match is never decoded.
-    SqliteStatement &statement = m_db->cached(std::string("SELECT day, id, ") + ruleCondition(match.kind)
-                                              + ", body FROM documents INDEXED BY documents_by_day" + where.sql + orderOf(query));
-    const Use use{statement};
-    if (match.kind == RuleMatch::Kind::Amount)
-        statement.bind(1, match.cents);
-    else
-        statement.bind(1, match.text);
-    bindAll(statement, where.values, 2);
-    statement.bind(int(where.values.size()) + 2, qint64(query.limit));
-    RuleScan scan;
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row) {
-        if (scan.scanned == scanLimit || int(scan.matches.size()) == matchLimit) {
-            scan.more = true;
-            break;
-        }
-        ++scan.scanned;
-        scan.last = PagePosition{statement.text(0), statement.text(1)};
-        if (statement.integer(2) != 0) {
-            scan.matches.append(decode(statement.bytes(3)));
-            scan.matchedAt.append(*scan.last);
-        }
-    }
-    if (step == SqliteStatement::Step::Failed)
-        fail("matching a rule");
-    // What changes below the last row looked at cannot change the scan.
-    DocumentRead read = readOf(query);
-    if (scan.more && scan.last) {
-        read.key = DocumentKey::Day;
-        read.low = scan.last->day;
-    }
-    record(std::move(read));
-    return scan;
-}
-
 QList<QJsonObject> LocalDocumentStore::documents(const QString &table) const
 {
     return select(DocumentQuery::from(table));
@@ -1480,37 +424,32 @@ QString LocalDocumentStore::newId(const QString &table)
     return u"%1_%2"_s.arg(table.left(3).toLower()).arg(m_nextId++, 6, 10, QLatin1Char('0'));
 }
 
+std::optional<SqliteError> LocalDocumentStore::project(const QString &table, const QString &id, const DocumentKeys *before,
+                                                       const DocumentKeys *after, qint64 rowid)
+{
+    const KeyColumns changed = before && after ? changedColumns(*before, *after) : kAllKeyColumns;
+    const DocumentChange change{table, id, before, after, rowid};
+    for (const auto &projection : m_projections->all())
+        if ((changed & projection->columns()) && projection->follows(table))
+            if (auto error = projection->update(*m_db, change))
+                return error;
+    return std::nullopt;
+}
+
 std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, const QString &id, const QJsonObject &document,
                                                         const DocumentKeys &keys, const DocumentKeys *before)
 {
-    const RowWrite how = !before ? RowWrite::Insert : before->sameColumns(keys) ? RowWrite::Body : RowWrite::Update;
     const std::string body = jsonText(document);
-    qint64 inserted = 0; // the new row's id
-    const auto keepText = [&]() -> std::optional<SqliteError> {
-        if (!before || before->lines != keys.lines || before->day != keys.day || before->account != keys.account
-            || before->household != keys.household)
-            if (auto error = keepLines(table, id, &keys, before))
-                return error;
-        if (!before || before->amount != keys.amount || before->account != keys.account || before->household != keys.household)
-            if (auto error = keepAccountSums(table, before, &keys))
-                return error;
-        if (auto error = keepChildCount(table, before, &keys))
-            return error;
-        if (before && before->text == keys.text && before->tags == keys.tags)
-            return std::nullopt;
-        if (before)
-            if (auto error = forgetText(table, id))
-                return error;
-        return rememberText(table, id, keys, inserted);
-    };
-    if (how == RowWrite::Body) {
+    // The body alone when the key columns stay as they were: SQLite then leaves every index of
+    // the documents untouched.
+    if (before && before->sameColumns(keys)) {
         SqliteStatement &statement = m_db->cached("UPDATE documents SET body = ? WHERE id = ? AND tbl = ?");
         const Use use{statement};
         statement.bind(1, QByteArrayView(body)).bind(2, id).bind(3, table);
         if (!statement.run())
             return m_db->lastError(); // before the statement is reset
         m_changed = true;
-        return keepText();
+        return project(table, id, before, &keys);
     }
     // An update names only the key columns that changed: SQLite then rewrites only the indexes
     // that hold them (moving many rows to another category touches the category index alone).
@@ -1528,10 +467,9 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
         update += " WHERE id = ?9 AND tbl = ?10";
     }
     SqliteStatement &statement = m_db->cached(
-        how == RowWrite::Insert
-            ? "INSERT INTO documents (household, account, category, day, status, person, amount, body, id, tbl, ref) "
-              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-            : update);
+        !before ? "INSERT INTO documents (household, account, category, day, status, person, amount, body, id, tbl, ref) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                : update);
     const Use use{statement};
     statement.bind(1, orNull(keys.household)).bind(2, orNull(keys.account)).bind(3, orNull(keys.category));
     statement.bind(4, orNull(keys.day)).bind(5, orNull(keys.status)).bind(6, orNull(keys.person));
@@ -1541,241 +479,7 @@ std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, co
     if (!statement.run())
         return m_db->lastError(); // before the statement is reset
     m_changed = true;
-    if (how == RowWrite::Insert)
-        inserted = m_db->lastInsertRowid();
-    return keepText();
-}
-
-std::optional<SqliteError> LocalDocumentStore::rememberText(const QString &table, const QString &id, const DocumentKeys &keys,
-                                                            qint64 rowid)
-{
-    if (keys.text.isEmpty() && keys.tags.isEmpty())
-        return std::nullopt;
-    // The row id is looked up first: an INSERT ... SELECT may write several rows, so SQLite
-    // would open a statement savepoint around it, and on the full-text table each savepoint
-    // writes the index's pending terms out, one small segment per document.
-    if (rowid == 0) {
-        SqliteStatement &find = m_db->cached("SELECT rowid FROM documents WHERE id = ? AND tbl = ?");
-        const Use use{find};
-        find.bind(1, id).bind(2, table);
-        switch (find.step()) {
-        case SqliteStatement::Step::Row: rowid = find.integer(0); break;
-        case SqliteStatement::Step::Done: return std::nullopt;
-        case SqliteStatement::Step::Failed: return m_db->lastError();
-        }
-    }
-    SqliteStatement &statement = m_db->cached("INSERT INTO document_text (rowid, text, tags) VALUES (?, ?, ?)");
-    const Use use{statement};
-    statement.bind(1, rowid).bind(2, keys.text).bind(3, keys.tags);
-    if (!statement.run())
-        return m_db->lastError();
-    return std::nullopt;
-}
-
-std::optional<SqliteError> LocalDocumentStore::keepLines(const QString &table, const QString &id, const DocumentKeys *keys,
-                                                         const DocumentKeys *before)
-{
-    if (table != u"transactions"_s)
-        return std::nullopt;
-    // One line before and after (a row moved to another category): changed where it stands.
-    if (keys && keys->lines.size() == 1 && before && before->lines.size() == 1) {
-        const auto &line = keys->lines.front();
-        SqliteStatement &update = m_db->cached("UPDATE document_lines INDEXED BY document_lines_by_id SET household = ?, category = ?, "
-                                               "day = ?, account = ?, amount = ?, kind = ?, merchant = ?, cents = ? WHERE id = ?");
-        const Use use{update};
-        update.bind(1, orNull(keys->household)).bind(2, line.category).bind(3, orNull(keys->day)).bind(4, orNull(keys->account));
-        update.bind(5, line.amount).bind(6, line.kind).bind(7, line.merchant).bind(8, line.cents).bind(9, id);
-        if (!update.run())
-            return m_db->lastError();
-        return std::nullopt;
-    }
-    SqliteStatement &forget = m_db->cached("DELETE FROM document_lines INDEXED BY document_lines_by_id WHERE id = ?");
-    if (!keys || before) {
-        const Use use{forget};
-        forget.bind(1, id);
-        if (!forget.run())
-            return m_db->lastError();
-    }
-    if (!keys)
-        return std::nullopt;
-    bool first = true;
-    for (const auto &line : keys->lines) {
-        SqliteStatement &statement = m_db->cached(
-            "INSERT INTO document_lines (tbl, household, category, day, id, account, amount, kind, merchant, cents, first) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        const Use use{statement};
-        statement.bind(1, table).bind(2, orNull(keys->household)).bind(3, line.category).bind(4, orNull(keys->day));
-        statement.bind(5, id).bind(6, orNull(keys->account)).bind(7, line.amount).bind(8, line.kind).bind(9, line.merchant);
-        statement.bind(10, line.cents).bind(11, qint64(first ? 1 : 0));
-        first = false;
-        if (!statement.run())
-            return m_db->lastError();
-    }
-    return std::nullopt;
-}
-
-std::optional<SqliteError> LocalDocumentStore::forgetText(const QString &table, const QString &id)
-{
-    SqliteStatement &statement = m_db->cached("DELETE FROM document_text WHERE rowid = (SELECT rowid FROM documents WHERE id = ? AND tbl = ?)");
-    const Use use{statement};
-    statement.bind(1, id).bind(2, table);
-    if (!statement.run())
-        return m_db->lastError();
-    return std::nullopt;
-}
-
-bool LocalDocumentStore::isWholeCents(double amount)
-{
-    // Beyond a trillion a double no longer holds every cent; such an amount is summed as it is.
-    if (!std::isfinite(amount) || std::abs(amount) > 1e12)
-        return false;
-    const double cents = amount * 100.0;
-    return std::abs(cents - std::nearbyint(cents)) < 1e-6;
-}
-
-namespace {
-
-// One document's part in its account's sum.
-struct AccountShare {
-    qint64 cents = 0;
-    qint64 odd = 0;
-};
-
-AccountShare shareOf(const std::optional<double> &amount)
-{
-    if (!amount)
-        return {};
-    if (!LocalDocumentStore::isWholeCents(*amount))
-        return {0, 1};
-    return {qint64(std::llround(*amount * 100.0)), 0};
-}
-
-} // namespace
-
-std::optional<SqliteError> LocalDocumentStore::keepAccountSums(const QString &table, const DocumentKeys *before, const DocumentKeys *after)
-{
-    if (table != u"transactions"_s)
-        return std::nullopt;
-    const auto add = [&](const DocumentKeys &keys, qint64 rows, const AccountShare &share) -> std::optional<SqliteError> {
-        SqliteStatement &statement = m_db->cached(
-            "INSERT INTO document_sums (tbl, household, account, rows, cents, odd) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-            "ON CONFLICT (tbl, household, account) DO UPDATE SET rows = rows + ?4, cents = cents + ?5, odd = odd + ?6");
-        const Use use{statement};
-        statement.bind(1, table).bind(2, keys.household).bind(3, keys.account).bind(4, rows).bind(5, share.cents).bind(6, share.odd);
-        if (!statement.run())
-            return m_db->lastError();
-        return std::nullopt;
-    };
-    if (before && after && before->household == after->household && before->account == after->account) {
-        if (before->amount == after->amount)
-            return std::nullopt;
-        const AccountShare was = shareOf(before->amount), is = shareOf(after->amount);
-        return add(*after, 0, {is.cents - was.cents, is.odd - was.odd});
-    }
-    if (before) {
-        const AccountShare was = shareOf(before->amount);
-        if (auto error = add(*before, -1, {-was.cents, -was.odd}))
-            return error;
-        SqliteStatement &statement = m_db->cached("DELETE FROM document_sums WHERE tbl = ? AND household = ? AND account = ? AND rows <= 0");
-        const Use use{statement};
-        statement.bind(1, table).bind(2, before->household).bind(3, before->account);
-        if (!statement.run())
-            return m_db->lastError();
-    }
-    if (after)
-        return add(*after, 1, shareOf(after->amount));
-    return std::nullopt;
-}
-
-std::optional<SqliteError> LocalDocumentStore::fillAccountSums()
-{
-    for (const char *sql : kAccountSumSchema)
-        if (!m_db->exec(sql))
-            return m_db->lastError();
-    if (!m_db->exec("DELETE FROM document_sums"))
-        return m_db->lastError();
-    // Read from the key columns, which hold each transaction's household, account and amount as
-    // its writes keep them, and added up here the way a write adds them.
-    std::map<std::pair<QString, QString>, std::array<qint64, 3>> sums;
-    {
-        SqliteStatement &statement = m_db->cached("SELECT coalesce(household, ''), coalesce(account, ''), amount FROM documents "
-                                                  "WHERE tbl = 'transactions'");
-        const Use use{statement};
-        SqliteStatement::Step step;
-        while ((step = statement.step()) == SqliteStatement::Step::Row) {
-            const AccountShare share = shareOf(statement.isNull(2) ? std::nullopt : std::optional<double>(statement.real(2)));
-            auto &sum = sums[{statement.text(0), statement.text(1)}];
-            sum[0] += 1;
-            sum[1] += share.cents;
-            sum[2] += share.odd;
-        }
-        if (step == SqliteStatement::Step::Failed)
-            return m_db->lastError();
-    }
-    for (const auto &[group, sum] : sums) {
-        SqliteStatement &statement = m_db->cached("INSERT INTO document_sums (tbl, household, account, rows, cents, odd) "
-                                                  "VALUES ('transactions', ?, ?, ?, ?, ?)");
-        const Use use{statement};
-        statement.bind(1, group.first).bind(2, group.second).bind(3, sum[0]).bind(4, sum[1]).bind(5, sum[2]);
-        if (!statement.run())
-            return m_db->lastError();
-    }
-    return std::nullopt;
-}
-
-std::optional<SqliteError> LocalDocumentStore::keepChildCount(const QString &table, const DocumentKeys *before, const DocumentKeys *after)
-{
-    const auto counted = [](const DocumentKeys *keys) { return keys && !keys->parent.isEmpty(); };
-    const bool sameGroup = counted(before) && counted(after) && before->parent == after->parent
-        && before->household == after->household && before->account == after->account;
-    if (sameGroup) {
-        // Still the same parent's: its ends change only with the day or the amount.
-        if (before->day == after->day && before->amount == after->amount)
-            return std::nullopt;
-        return refreshChildren(table, after->household, after->parent, after->account);
-    }
-    if (counted(before)) {
-        for (const char *sql : {"UPDATE document_refs SET rows = rows - 1 WHERE tbl = ? AND household = ? AND ref = ? AND account = ?",
-                                "DELETE FROM document_refs WHERE tbl = ? AND household = ? AND ref = ? AND account = ? AND rows <= 0"}) {
-            SqliteStatement &statement = m_db->cached(sql);
-            const Use use{statement};
-            statement.bind(1, table).bind(2, before->household).bind(3, before->parent).bind(4, before->account);
-            if (!statement.run())
-                return m_db->lastError();
-        }
-        if (auto error = refreshChildren(table, before->household, before->parent, before->account))
-            return error;
-    }
-    if (counted(after)) {
-        SqliteStatement &statement = m_db->cached("INSERT INTO document_refs (tbl, household, ref, account, rows) VALUES (?, ?, ?, ?, 1) "
-                                                  "ON CONFLICT (tbl, household, ref, account) DO UPDATE SET rows = rows + 1");
-        {
-            const Use use{statement};
-            statement.bind(1, table).bind(2, after->household).bind(3, after->parent).bind(4, after->account);
-            if (!statement.run())
-                return m_db->lastError();
-        }
-        if (auto error = refreshChildren(table, after->household, after->parent, after->account))
-            return error;
-    }
-    return std::nullopt;
-}
-
-std::optional<SqliteError> LocalDocumentStore::refreshChildren(const QString &table, const QString &household, const QString &parent,
-                                                               const QString &account)
-{
-    // Found at the two ends of the parent's range of the index; a group that is gone matches nothing.
-    const std::string end = " FROM documents INDEXED BY documents_by_parent WHERE tbl = ?1 AND household IS ?2 AND ref = ?3 AND account IS ?4";
-    const std::string newest = end + " ORDER BY day DESC, id DESC LIMIT 1)";
-    SqliteStatement &statement = m_db->cached("UPDATE document_refs SET first_day = (SELECT day" + end + " ORDER BY day, id LIMIT 1), "
-                                              "last_day = (SELECT day" + newest + ", last_id = (SELECT id" + newest
-                                              + ", last_amount = (SELECT amount" + newest
-                                              + " WHERE tbl = ?1 AND household = ?5 AND ref = ?3 AND account = ?6");
-    const Use use{statement};
-    statement.bind(1, table).bind(2, orNull(household)).bind(3, parent).bind(4, orNull(account)).bind(5, household).bind(6, account);
-    if (!statement.run())
-        return m_db->lastError();
-    return std::nullopt;
+    return project(table, id, before, &keys, before ? 0 : m_db->lastInsertRowid());
 }
 
 QString LocalDocumentStore::insert(const QString &table, QJsonObject document)
@@ -1867,21 +571,10 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
     const auto before = load(table, id);
     if (!before)
         return false;
-    if (const auto error = forgetText(table, id)) {
-        fail("removing a document's text", error);
-        return false;
-    }
-    if (const auto error = keepLines(table, id, nullptr)) {
-        fail("removing a document's category lines", error);
-        return false;
-    }
+    // The projections first: the text index finds the document's entry by its row.
     const DocumentKeys beforeKeys = DocumentKeys::of(table, *before);
-    if (const auto error = keepAccountSums(table, &beforeKeys, nullptr)) {
-        fail("counting a document's account", error);
-        return false;
-    }
-    if (const auto error = keepChildCount(table, &beforeKeys, nullptr)) {
-        fail("counting a document's parent", error);
+    if (const auto error = project(table, id, &beforeKeys, nullptr)) {
+        fail("removing a document from what is kept of it", error);
         return false;
     }
     SqliteStatement &statement = m_db->cached("DELETE FROM documents WHERE id = ? AND tbl = ?");
@@ -1946,15 +639,9 @@ qint64 LocalDocumentStore::moveCategory(const DocumentQuery &query, const QStrin
     ids.reserve(moved.size());
     for (const auto &keys : moved)
         ids.push_back(keys.id);
-    SqliteStatement &lines = m_db->cached("UPDATE document_lines INDEXED BY document_lines_by_id SET category = ?1 "
-                                          "WHERE id IN (SELECT value FROM json_each(?2)) AND category = ?3");
-    {
-        const Use use{lines};
-        lines.bind(1, to).bind(2, jsonList(ids)).bind(3, from);
-        if (!lines.run()) {
-            fail("moving a category's lines", m_db->lastError());
-            return 0;
-        }
+    if (const auto error = CategoryLines::recategorize(*m_db, ids, from, to)) {
+        fail("moving a category's lines", error);
+        return 0;
     }
     // Watchers learn of each document as after a patch. The text and the tags stay as they
     // were, and no read looks at them, so they are left out of both sides.
@@ -2031,30 +718,6 @@ LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::functio
 
 // ---- results kept across runs ----
 
-namespace {
-// More than a few households' worth means something keys its values too finely: start over.
-constexpr qsizetype kMostKept = 64;
-} // namespace
-
-std::shared_ptr<const void> LocalDocumentStore::keptValue(const QString &key) const
-{
-    const auto it = m_kept.constFind(key);
-    if (it == m_kept.constEnd())
-        return nullptr;
-    for (const auto &read : it->reads)
-        record(read);
-    return it->value;
-}
-
-void LocalDocumentStore::keepValue(const QString &key, ReadSet reads, std::shared_ptr<const void> value) const
-{
-    if (m_inTransaction)
-        return;
-    if (m_kept.size() >= kMostKept)
-        m_kept.clear();
-    m_kept.insert(key, {std::move(reads), std::move(value)});
-}
-
 std::optional<ReadSet> LocalDocumentStore::readsOf(const std::function<void()> &work) const
 {
     ReadSet *outer = m_reads;
@@ -2084,17 +747,16 @@ std::optional<ReadSet> LocalDocumentStore::readsOf(const std::function<void()> &
 
 void LocalDocumentStore::forgetKept(const WriteSet *writes)
 {
-    if (!writes) {
+    if (writes)
+        m_kept.forget(*writes);
+    else
         m_kept.clear();
-        return;
-    }
-    m_kept.removeIf([&](const auto &entry) { return meets(entry.value().reads, *writes); });
 }
 
 std::size_t LocalDocumentStore::keptCount() const
 {
     std::lock_guard lock(m_mutex);
-    return std::size_t(m_kept.size());
+    return m_kept.size();
 }
 
 bool LocalDocumentStore::checkpointIfDue()
@@ -2139,100 +801,6 @@ LocalDocumentStore::ReadScope::~ReadScope()
 }
 
 bool LocalDocumentStore::ReadScope::failed() const { return bool(m_store.m_failure); }
-
-// ---- the data file ----
-
-QJsonObject LocalDocumentStore::toJson() const
-{
-    std::lock_guard lock(m_mutex);
-    QJsonObject tables;
-    SqliteStatement &statement = m_db->cached("SELECT tbl, body FROM documents ORDER BY tbl, id");
-    const Use use{statement};
-    QString table;
-    QJsonArray documents;
-    while (statement.step() == SqliteStatement::Step::Row) {
-        const QString t = statement.text(0);
-        if (t != table) {
-            if (!table.isEmpty())
-                tables.insert(table, documents);
-            table = t;
-            documents = QJsonArray();
-        }
-        documents.append(decoded(statement.bytes(1)));
-    }
-    if (!table.isEmpty())
-        tables.insert(table, documents);
-    return QJsonObject{{u"tables"_s, tables}, {u"nextId"_s, double(m_nextId)}};
-}
-
-std::optional<QString> LocalDocumentStore::dataFileProblem(const QJsonObject &root)
-{
-    const QJsonValue tables = root.value(u"tables"_s);
-    if (!tables.isObject())
-        return u"has no tables"_s;
-    QSet<QString> ids;
-    const QJsonObject byName = tables.toObject();
-    for (auto it = byName.begin(); it != byName.end(); ++it) {
-        if (it.key().isEmpty() || !it.value().isArray())
-            return u"table \"%1\" is not a list"_s.arg(it.key());
-        for (const auto &value : it.value().toArray()) {
-            const QString id = value.toObject().value(u"_id"_s).toString();
-            if (!value.isObject() || id.isEmpty() || ids.contains(id))
-                return u"table \"%1\" holds a document without a unique _id"_s.arg(it.key());
-            ids.insert(id);
-        }
-    }
-    if (root.contains(u"nextId"_s) && !isWholeNumberInRange(root.value(u"nextId"_s)))
-        return u"its nextId is not a whole number from 0 to 2^53"_s;
-    return std::nullopt;
-}
-
-bool LocalDocumentStore::loadTables(const QJsonObject &tables)
-{
-    if (!m_db->exec("DELETE FROM documents") || !m_db->exec("DELETE FROM document_text") || !m_db->exec("DELETE FROM document_lines")
-        || !m_db->exec("DELETE FROM document_refs") || !m_db->exec("DELETE FROM document_sums")) {
-        fail("emptying the store");
-        return false;
-    }
-    m_changed = true;
-    for (auto it = tables.begin(); it != tables.end(); ++it) {
-        for (const auto &value : it.value().toArray()) {
-            const QJsonObject document = value.toObject();
-            if (const auto error = writeRow(it.key(), document.value(u"_id"_s).toString(), document,
-                                            DocumentKeys::of(it.key(), document))) {
-                fail("loading a document", error);
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-bool LocalDocumentStore::loadJson(const QJsonObject &root, QString *error)
-{
-    std::lock_guard lock(m_mutex);
-    if (const auto problem = dataFileProblem(root)) {
-        if (error)
-            *error = *problem;
-        return false;
-    }
-    const QJsonObject tables = root.value(u"tables"_s).toObject();
-    qint64 count = 0;
-    for (const auto &table : tables)
-        count += table.toArray().size();
-    const auto load = [&] {
-        if (!loadTables(tables))
-            return false;
-        m_nextId = std::max<std::uint64_t>(std::uint64_t(root.value(u"nextId"_s).toDouble(0)), std::uint64_t(count + 1));
-        return true;
-    };
-    if (m_inTransaction)
-        return load();
-    const CommitResult result = transact(load);
-    if (!result.ts && error)
-        *error = result.failure ? failureText(*result.failure) : u"the documents could not be loaded"_s;
-    return bool(result.ts);
-}
 
 void LocalDocumentStore::skipIds(std::uint64_t count)
 {

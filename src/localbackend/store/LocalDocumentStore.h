@@ -2,11 +2,11 @@
 
 #include "localbackend/store/DocumentAccess.h"
 #include "localbackend/store/DocumentQuery.h"
+#include "localbackend/store/KeptResults.h"
 #include "localbackend/store/SqliteConnection.h"
 #include "platform/core/Expected.h"
 
-#include <QByteArray>
-#include <QHash>
+#include <QByteArrayView>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -20,10 +20,16 @@
 namespace fenlark::localbackend {
 
 class SqliteTransaction;
+namespace schema {
+struct Projections;
+}
 
 // Documents per table in one SQLite database (a file, or memory for one run). Each document is
 // kept as JSON text beside the keys it is selected by (table, household, account, category,
-// day, status, person), which are indexed. Every document carries "_id" and "_creationTime".
+// day, status, person, parent), which are indexed. Every document carries "_id" and
+// "_creationTime". Beside the documents the store keeps its projections (store/projections/):
+// sums and indexes brought up to date in the transaction of each write that changes what they
+// follow, and read through `read`.
 //
 // A write runs inside `transact`: one SQLite transaction that either commits as a whole, under
 // a new timestamp, or leaves nothing. A query run reads inside a `ReadScope`: one read
@@ -71,133 +77,30 @@ public:
     qint64 count(const DocumentQuery &query) const;
     // The latest day among the query's documents ("" when there are none).
     QString newestDay(const DocumentQuery &query) const;
-    // Sums of "amount" per value of `by` (and `thenBy`).
-    struct Total {
-        QString key;
-        QString thenKey;
-        double amount = 0;
-    };
-    std::vector<Total> totals(const DocumentQuery &query, DocumentKey by,
-                              std::optional<DocumentKey> thenBy = std::nullopt) const;
-    // What each account's documents come to, kept on every write, so that a balance costs one
-    // row per account however long its history: how many there are, their amounts in whole
-    // cents, and how many amounts are not whole cents (whose sum only the documents give). On
-    // the transactions; the query names the household and the accounts left out.
-    struct AccountSum {
-        QString account;
-        qint64 rows = 0;
-        qint64 cents = 0;
-        qint64 odd = 0;
-    };
-    std::vector<AccountSum> accountSums(const DocumentQuery &query) const;
-    // The sum of "amount" over the query's documents after `day` or without a day: what came
-    // after a day, read from that day on instead of from the start of the history.
-    double amountAfter(const DocumentQuery &query, const QString &day) const;
-    // Whether an amount is a whole number of cents, so that its sum can be kept exactly.
-    static bool isWholeCents(double amount);
-    // Sums of "amount" per account (`key`) and bucket (`thenKey`): the first of `bucketEnds`, a
-    // rising list of day keys, on or after the document's day; documents after the last end are
-    // left out. Read through the account index, in account order: the query names the table and
-    // the household.
-    std::vector<Total> bucketTotalsByAccount(DocumentQuery query, const QStringList &bucketEnds) const;
-    // The same in whole cents (each amount rounded to its cents), of the days after the first
-    // end alone, read through the day index: with `centsAfterByAccount` and the sums per account
-    // a history of any length costs what its range holds.
-    std::vector<Total> bucketCentsByAccount(DocumentQuery query, const QStringList &bucketEnds) const;
-    // Sums in whole cents per account of the query's documents after `day` or without a day.
-    std::vector<Total> centsAfterByAccount(const DocumentQuery &query, const QString &day) const;
-    // Through the category lines (DocumentKeys::lines): `size` rows of the query that count for
-    // `category`, newest first, after `query.after`; their number; and the sums of their amounts
-    // for the category per month ("yyyy-MM" in `key`), within the query's days. The query names
-    // the table, the household and the accounts left out.
-    Page categoryPage(DocumentQuery query, const QString &category, int size) const;
-    qint64 countInCategory(const DocumentQuery &query, const QString &category) const;
-    // The day and id of every such row, newest first, read from the index alone.
-    std::vector<PagePosition> categoryRowKeys(const DocumentQuery &query, const QString &category) const;
-    std::vector<Total> categoryMonthTotals(const DocumentQuery &query, const QString &category) const;
-    // Sums of the category lines' cents and counts of their transactions (each once, by its first
-    // line) within the query's days, grouped by the `LineGroup`s in `by`, read from the lines' day
-    // index alone. The query names the household and the accounts left out.
-    enum LineGroup : unsigned {
-        ByMonth = 1u << 0, // `period` is the line's "yyyy-MM"
-        ByDay = 1u << 1,   // `period` is the line's day
-        ByKind = 1u << 2,
-        ByCategory = 1u << 3,
-        ByMerchant = 1u << 4,
-    };
-    struct LineTotal {
-        QString period, kind, category, merchant;
-        qint64 cents = 0;
-        qint64 count = 0;
-    };
-    std::vector<LineTotal> lineTotals(const DocumentQuery &query, unsigned by) const;
-    // Each of the query's category lines as it is read from the lines' day index, in day order,
-    // ungrouped: its day, kind, category, merchant, cents, whether its account is one of
-    // `marked`, and `count` 1 on its transaction's first line. Grouping in SQL sorts, and a sort
-    // of every line of two years costs several times the reading of them. The texts are UTF-8 and
-    // last for the one call of `visit`, which must not use the store.
-    struct LineView {
-        QByteArrayView day, kind, category, merchant;
-        bool marked = false;
-        qint64 cents = 0;
-        qint64 count = 0;
-    };
-    void eachLine(const DocumentQuery &query, const std::vector<QString> &marked, const std::function<void(const LineView &)> &visit) const;
-    // The first and the last day of the query's category lines ("" when there are none).
-    std::pair<QString, QString> lineDaySpan(const DocumentQuery &query) const;
-    // The statements of `lineTotals` and `eachLine` for a query with days and accounts left out
-    // (for a look at their plans).
-    static std::string lineTotalsSql(unsigned by, bool withOutside = true);
-    static std::string lineScanSql(bool withMarked, bool withOutside = true);
-    // What the children of a parent (DocumentKeys::parent) come to, without reading one: how many
-    // there are, the day of the first and of the last (the newest, the greatest id among a day's),
-    // and the last one's amount. Kept per account on every write, so the cost does not grow with
-    // the parents' histories. For each of `parents` that has children among the query's
-    // documents; the query names the table, the household and the accounts left out.
-    struct ChildRows {
-        qint64 count = 0;
-        QString firstDay, lastDay;
-        double lastAmount = 0;
-    };
-    QHash<QString, ChildRows> childRows(const DocumentQuery &query, const QStringList &parents) const;
-    // The id, account, day and amount of each of the query's documents, newest first, read from
-    // the day index alone, without a body: to pick the few rows worth reading (those that pair
-    // by size and day) from a day window. A change of other fields does not touch what it read.
-    // The texts are UTF-8 and last for the one call of `visit`, which must not use the store.
-    struct RowKey {
-        QByteArrayView id, account, day;
-        std::optional<double> amount;
-    };
-    void eachRowKey(DocumentQuery query, const std::function<void(const RowKey &)> &visit) const;
-    // How many of the query's documents hold a list with at least one entry under the top-level
-    // key `field`, counted in the database.
-    qint64 countWithList(const DocumentQuery &query, const QString &field) const;
-    // What a categorisation rule matches, compared as data (nothing in `text` is a pattern): a
-    // merchant (the "merchantName", else the "description") equal to `text`, or a "description"
-    // that holds it, both as `ruleText` gives them; or an amount of `cents` either way round.
-    struct RuleMatch {
-        enum class Kind { Merchant, Keyword, Amount };
-        Kind kind = Kind::Merchant;
-        QString text; // as `ruleText` gives it
-        qint64 cents = 0;
-    };
-    struct RuleScan {
-        QList<QJsonObject> matches; // newest first
-        QList<PagePosition> matchedAt; // each match's position, so that a scan can go on after any of them
-        int scanned = 0;
-        std::optional<PagePosition> last; // the last document looked at
-        bool more = false;                // documents after it remain
-    };
-    // The query's documents newest first, after `query.after`: at most `scanLimit` of them are
-    // looked at, the scan ends at the `matchLimit`th match, and only the matches are decoded. The
-    // query names the table, the household and the accounts left out.
-    RuleScan scanRuleMatches(DocumentQuery query, const RuleMatch &match, int scanLimit, int matchLimit) const;
-    // A text as a rule match compares it: without the blanks around it, case-folded.
-    static QString ruleText(const QString &text);
     // Every document of a table, and a scan of the whole table: for tools and tests; functions
     // select through the indexed keys.
     QList<QJsonObject> documents(const QString &table) const;
     QList<QJsonObject> find(const QString &table, const std::function<bool(const QJsonObject &)> &match) const;
+
+    // A read beside the store's own, by a projection or a sum over the indexes: the store's
+    // connection under its lock, with the bookkeeping of the run under way.
+    class Reading
+    {
+    public:
+        SqliteConnection &db;
+        // What the read looked at, for invalidation.
+        void record(DocumentRead read) const;
+        // The read failed: the run's result cannot be trusted.
+        void fail(const char *what) const;
+        // A document's body, through the store's memory of bodies decoded lately.
+        QJsonObject decode(QByteArrayView body) const;
+
+    private:
+        friend class LocalDocumentStore;
+        Reading(const LocalDocumentStore &store, SqliteConnection &connection) : db(connection), m_store(store) {}
+        const LocalDocumentStore &m_store;
+    };
+    void read(const std::function<void(const Reading &)> &work) const;
 
     // ---- writes ----
     QString insert(const QString &table, QJsonObject document);
@@ -267,17 +170,18 @@ public:
         std::lock_guard lock(m_mutex);
         if (m_inTransaction) // its own writes may not be committed yet
             return std::make_shared<const T>(compute());
-        if (auto value = keptValue(key))
+        if (auto value = m_kept.find(key, [this](const DocumentRead &read) { record(read); }))
             return std::static_pointer_cast<const T>(value);
         std::shared_ptr<const T> value;
         auto reads = readsOf([&] { value = std::make_shared<const T>(compute()); });
         if (reads)
-            keepValue(key, std::move(*reads), value);
+            m_kept.keep(key, std::move(*reads), value);
         return value;
     }
     // How many values are kept now (for tests).
     std::size_t keptCount() const;
 
+    // ---- the data file (DataFile.cpp) ----
     // The data file of earlier versions and of fixtures: {"tables": {name: [documents]},
     // "nextId": n}. `loadJson` replaces every document; a file of another shape is refused.
     QJsonObject toJson() const;
@@ -295,54 +199,24 @@ private:
     LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QString path);
     static Expected<std::unique_ptr<LocalDocumentStore>, QString> openFile(const QString &path, const OpenOptions &options);
 
-    bool createSchema();
     bool loadMeta();
     std::optional<SqliteError> saveMeta(Timestamp ts);
     QString newId(const QString &table);
-    // A changed document whose keys stay as they were rewrites its body alone, which leaves the
-    // key indexes untouched: a commit then writes two pages to the log instead of eight. Its
-    // text goes to the text index only when it changed. No `before`: a new document.
-    enum class RowWrite { Insert, Update, Body };
+    // The document's row, written anew (no `before`: a new one), and the projections that follow
+    // what changed. A changed document whose keys stay as they were rewrites its body alone,
+    // which leaves the key indexes untouched.
     std::optional<SqliteError> writeRow(const QString &table, const QString &id, const QJsonObject &document,
                                         const DocumentKeys &keys, const DocumentKeys *before = nullptr);
-    // The document's entry in the text index, which a search finds it by; `rowid` its row's,
-    // when the caller knows it (0: looked up).
-    std::optional<SqliteError> rememberText(const QString &table, const QString &id, const DocumentKeys &keys, qint64 rowid = 0);
-    std::optional<SqliteError> forgetText(const QString &table, const QString &id);
-    // The document's category lines, written anew (`keys` none: forgotten; `before`: the keys
-    // they were written with; none with `keys`: a new document, which has no lines yet).
-    std::optional<SqliteError> keepLines(const QString &table, const QString &id, const DocumentKeys *keys,
-                                         const DocumentKeys *before = nullptr);
-    // What the accounts the document was on before and is on after come to.
-    std::optional<SqliteError> keepAccountSums(const QString &table, const DocumentKeys *before, const DocumentKeys *after);
-    // The sums per account made anew from the transactions (a database of an earlier version).
-    std::optional<SqliteError> fillAccountSums();
-    // What the children of the parents the document named before and names after come to.
-    std::optional<SqliteError> keepChildCount(const QString &table, const DocumentKeys *before, const DocumentKeys *after);
-    // The first and the last child of one parent on one account, read again from the index.
-    std::optional<SqliteError> refreshChildren(const QString &table, const QString &household, const QString &parent,
-                                               const QString &account);
-    std::optional<SqliteError> upgrade();
+    // The projections that follow what a write changed; `rowid` the row's, when it is known.
+    std::optional<SqliteError> project(const QString &table, const QString &id, const DocumentKeys *before,
+                                       const DocumentKeys *after, qint64 rowid = 0);
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
     QJsonObject decode(QByteArrayView body) const;
     void record(DocumentRead read) const;
-    // How one of the sums by account and bucket reads: through which index, what it adds up,
-    // the first bucket it hands back, and what a failure says.
-    struct BucketSumsRead
-    {
-        const char *index;
-        const char *amount;
-        qsizetype firstBucket;
-        const char *what;
-        const char *badEnd;
-    };
-    std::vector<Total> bucketSumsByAccount(const DocumentQuery &query, const QStringList &bucketEnds, const BucketSumsRead &how) const;
     void fail(const char *what, std::optional<SqliteError> error = std::nullopt) const;
     bool failed() const { return bool(m_failure); }
     bool loadTables(const QJsonObject &tables);
 
-    std::shared_ptr<const void> keptValue(const QString &key) const;
-    void keepValue(const QString &key, ReadSet reads, std::shared_ptr<const void> value) const;
     // What `work` read, also added to the reads of the run under way (if any); none when a read failed.
     std::optional<ReadSet> readsOf(const std::function<void()> &work) const;
     // Drops the kept values that `writes` touch; every one for a write outside a transaction,
@@ -351,6 +225,7 @@ private:
 
     mutable std::recursive_mutex m_mutex;
     std::unique_ptr<SqliteConnection> m_db;
+    std::unique_ptr<schema::Projections> m_projections;
     QString m_path;
     bool m_initialized = false;
     Timestamp m_ts = 1;
@@ -363,15 +238,7 @@ private:
     std::function<double()> m_nowMs;
     struct DecodedBodies;
     std::unique_ptr<DecodedBodies> m_decoded;
-    // The bucket ends of the sum by bucket running now (under the lock), read by its SQL function.
-    mutable QByteArray m_bucketEnds;
-    struct KeptValue {
-        ReadSet reads;
-        std::shared_ptr<const void> value;
-    };
-    mutable QHash<QString, KeptValue> m_kept;
-    // The visitor of the scan of the category lines running now (under the lock), called by its SQL function.
-    mutable const std::function<void(const LineView &)> *m_lineVisit = nullptr;
+    mutable KeptResults m_kept;
 };
 
 } // namespace fenlark::localbackend

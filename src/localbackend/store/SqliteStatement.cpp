@@ -61,6 +61,12 @@ SqliteStatement &SqliteStatement::bindNull(int index)
     return *this;
 }
 
+SqliteStatement &SqliteStatement::bindPointer(int index, void *pointer, const char *type)
+{
+    sqlite3_bind_pointer(m_statement, index, pointer, type, nullptr);
+    return *this;
+}
+
 SqliteStatement::Step SqliteStatement::step()
 {
     m_result = sqlite3_step(m_statement);

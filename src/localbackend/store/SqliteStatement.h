@@ -31,6 +31,8 @@ public:
     SqliteStatement &bind(int index, double value);
     SqliteStatement &bind(int index, qint64 value);
     SqliteStatement &bindNull(int index);
+    // A pointer for an SQL function of the statement to take (sqlite3_value_pointer), of `type`.
+    SqliteStatement &bindPointer(int index, void *pointer, const char *type);
 
     Step step();
     // Steps until the statement is done; true when it ran without an error.

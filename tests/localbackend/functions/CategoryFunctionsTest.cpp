@@ -12,6 +12,7 @@
 #include "localbackend/functions/accounts/BalanceHistoryImport.h"
 #include "localbackend/store/DocumentAccess.h"
 #include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/store/projections/CategoryLines.h"
 
 #include <gtest/gtest.h>
 
@@ -341,7 +342,7 @@ TEST_F(CategoryFunctionsTest, HidingRewritesEachMovedRowAndTellsWatchers)
         EXPECT_TRUE(before.isEmpty());
         for (const auto &c : {from, fallback}) {
             QSet<QString> indexed;
-            for (const auto &key : db.categoryRowKeys(transactions, c))
+            for (const auto &key : CategoryLines::rowKeys(db, transactions, c))
                 indexed.insert(key.id);
             EXPECT_EQ(indexed, rowsOf(c));
         }

@@ -6,6 +6,7 @@
 #include "LoopbackMember.h"
 #include "localbackend/store/SqliteConnection.h"
 #include "localbackend/store/SqliteStatement.h"
+#include "localbackend/store/projections/CategoryLines.h"
 
 #include <gtest/gtest.h>
 
@@ -424,9 +425,9 @@ TEST_F(InsightsFunctionsTest, TheCategoryLinesFollowEachWrite)
 {
     const auto day = [&](const char *d) {
         QStringList out;
-        for (const auto &t : backend->store().lineTotals(DocumentQuery::from(s("transactions")).inHousehold(demo).days(s(d), s(d)),
-                                                         LocalDocumentStore::ByDay | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory
-                                                             | LocalDocumentStore::ByMerchant))
+        for (const auto &t : CategoryLines::totals(backend->store(), DocumentQuery::from(s("transactions")).inHousehold(demo).days(s(d), s(d)),
+                                                         CategoryLines::ByDay | CategoryLines::ByKind | CategoryLines::ByCategory
+                                                             | CategoryLines::ByMerchant))
             out.append(s("%1 %2 %3 %4 %5").arg(t.kind, t.category == lessons ? s("lessons") : t.category == gigs ? s("gigs") : t.category,
                                                 t.merchant).arg(t.cents).arg(t.count));
         out.sort();
@@ -481,12 +482,12 @@ TEST_F(InsightsFunctionsTest, TheCategoryLinesFollowEachWrite)
 TEST(InsightsLines, TheSumsReadTheDayIndexAlone)
 {
     LocalDocumentStore store;
-    for (const unsigned by : {unsigned(LocalDocumentStore::ByMonth | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory),
-                              LocalDocumentStore::ByDay | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory | LocalDocumentStore::ByMerchant,
+    for (const unsigned by : {unsigned(CategoryLines::ByMonth | CategoryLines::ByKind | CategoryLines::ByCategory),
+                              CategoryLines::ByDay | CategoryLines::ByKind | CategoryLines::ByCategory | CategoryLines::ByMerchant,
                               0u /* the scan line by line */}) {
         QStringList plan;
         store.withConnection([&](SqliteConnection &c) {
-            const std::string sql = by == 0 ? LocalDocumentStore::lineScanSql(true) : LocalDocumentStore::lineTotalsSql(by);
+            const std::string sql = by == 0 ? CategoryLines::scanSql(true) : CategoryLines::totalsSql(by);
             SqliteStatement statement = c.prepare("EXPLAIN QUERY PLAN " + sql);
             while (statement.step() == SqliteStatement::Step::Row)
                 plan.append(statement.text(3));
@@ -533,9 +534,9 @@ TEST(InsightsLines, AnEarlierVersionDatabaseGetsTheInsightsColumns)
         auto db = LocalDocumentStore::open(path);
         ASSERT_TRUE(db) << db.error().toStdString();
         QStringList lines;
-        for (const auto &t : (*db)->lineTotals(DocumentQuery::from(s("transactions")).inHousehold(s("h")),
-                                               LocalDocumentStore::ByDay | LocalDocumentStore::ByKind | LocalDocumentStore::ByCategory
-                                                   | LocalDocumentStore::ByMerchant))
+        for (const auto &t : CategoryLines::totals(**db, DocumentQuery::from(s("transactions")).inHousehold(s("h")),
+                                               CategoryLines::ByDay | CategoryLines::ByKind | CategoryLines::ByCategory
+                                                   | CategoryLines::ByMerchant))
             lines.append(s("%1 %2 %3 %4 %5 %6").arg(t.period, t.kind, t.category, t.merchant).arg(t.cents).arg(t.count));
         EXPECT_EQ(lines, (QStringList{s("2025-03-01 expense c Corner Deli -1250 1"), s("2025-03-02 income  Payroll 10000 1")}))
             << "run " << run;

@@ -7,6 +7,9 @@
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/store/DocumentSums.h"
+#include "localbackend/store/projections/AccountSums.h"
+#include "localbackend/store/projections/ChildCounts.h"
 
 #include <gtest/gtest.h>
 
@@ -588,7 +591,7 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
             EXPECT_EQ(children(store, u"transactionQuestions"_s, second), QStringList()) << "run " << run;
             EXPECT_EQ(children(store, u"accounts"_s, u"item"_s), QStringList{account}) << "run " << run;
             EXPECT_EQ(children(store, u"plaidPendingAccounts"_s, u"item"_s), QStringList{pending}) << "run " << run;
-            EXPECT_EQ(store.childRows(DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s), {u"series"_s}).value(u"series"_s).count, 2)
+            EXPECT_EQ(ChildCounts::read(store, DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s), {u"series"_s}).value(u"series"_s).count, 2)
                 << "run " << run;
         }
         auto db = LocalDocumentStore::open(path);
@@ -599,7 +602,7 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
                 && store.patch(u"transactions"_s, first, {{u"recurringSeriesId"_s, QJsonValue::Null}, {u"accountId"_s, u"c"_s}});
         }).ts);
         EXPECT_EQ(children(store, u"transactions"_s, u"series"_s), (QStringList{second, loose}));
-        EXPECT_EQ(store.childRows(DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s), {u"series"_s}).value(u"series"_s).count, 2);
+        EXPECT_EQ(ChildCounts::read(store, DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s), {u"series"_s}).value(u"series"_s).count, 2);
         EXPECT_EQ(children(store, u"transactionQuestions"_s, first), QStringList{question}) << "the transaction moved; its question did not";
     }
 }
@@ -629,7 +632,7 @@ TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
         double lastAmount;
     };
     const auto check = [&](const DocumentQuery &query, const Expected &e, const char *what) {
-        const auto rows = store.childRows(query, {u"p"_s, u"none"_s});
+        const auto rows = ChildCounts::read(store, query, {u"p"_s, u"none"_s});
         EXPECT_FALSE(rows.contains(u"none"_s)) << what;
         const auto p = rows.value(u"p"_s);
         EXPECT_EQ(p.count, e.count) << what;
@@ -644,7 +647,7 @@ TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
             && store.patch(u"transactions"_s, newest, {{u"recurringSeriesId"_s, u"q"_s}});
     }).ts);
     check(withoutB, {2, "2024-06-05", "2025-02-05", -99}, "after the moves");
-    EXPECT_EQ(store.childRows(all, {u"q"_s}).value(u"q"_s).count, 1);
+    EXPECT_EQ(ChildCounts::read(store, all, {u"q"_s}).value(u"q"_s).count, 1);
 }
 
 // A database of data version 6 has a day index without accounts and amounts: opening it builds
@@ -673,8 +676,8 @@ TEST(Storage, AnEarlierVersionDatabaseGetsTheWiderDayIndex)
         (*db)->withConnection([&](SqliteConnection &c) { columns = c.integer("SELECT count(*) FROM pragma_index_info('documents_by_day')"); });
         EXPECT_EQ(columns, 6) << "run " << run;
         QStringList keys;
-        (*db)->eachRowKey(DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s).days(u"2025-03-01"_s, u"2025-03-31"_s),
-                          [&](const LocalDocumentStore::RowKey &k) {
+        sums::eachRowKey(**db, DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s).days(u"2025-03-01"_s, u"2025-03-31"_s),
+                          [&](const sums::RowKey &k) {
                               keys.append(u"%1 %2 %3 %4"_s.arg(QString::fromUtf8(k.id), QString::fromUtf8(k.account), QString::fromUtf8(k.day))
                                               .arg(k.amount.value_or(0)));
                           });
@@ -685,27 +688,27 @@ TEST(Storage, AnEarlierVersionDatabaseGetsTheWiderDayIndex)
 namespace {
 
 // An account's rows, whole cents and amounts that are not whole cents.
-using AccountSums = std::map<QString, std::array<qint64, 3>>;
+using SumsByAccount = std::map<QString, std::array<qint64, 3>>;
 
-AccountSums keptSums(const LocalDocumentStore &store, const DocumentQuery &query)
+SumsByAccount keptSums(const LocalDocumentStore &store, const DocumentQuery &query)
 {
-    AccountSums out;
-    for (const auto &sum : store.accountSums(query))
+    SumsByAccount out;
+    for (const auto &sum : AccountSums::read(store, query))
         out[sum.account] = {sum.rows, sum.cents, sum.odd};
     return out;
 }
 
 // The same, added up from the transactions themselves.
-AccountSums summedSums(const LocalDocumentStore &store, const DocumentQuery &query)
+SumsByAccount summedSums(const LocalDocumentStore &store, const DocumentQuery &query)
 {
-    AccountSums out;
+    SumsByAccount out;
     for (const auto &t : store.select(query)) {
         auto &sum = out[t.value(u"accountId"_s).toString()];
         ++sum[0];
         if (!t.contains(u"amount"_s))
             continue;
         const double amount = t.value(u"amount"_s).toDouble();
-        if (LocalDocumentStore::isWholeCents(amount))
+        if (AccountSums::isWholeCents(amount))
             sum[1] += std::llround(amount * 100);
         else
             ++sum[2];
@@ -778,7 +781,7 @@ TEST(Storage, EachAccountsSumsFollowEveryWrite)
             for (const auto &t : store.select(DocumentQuery(all).where(DocumentKey::Account, QString::fromLatin1(account))))
                 if (const QString day = t.value(u"date"_s).toString(); day.isEmpty() || day > u"2025-01-05"_s)
                     after += t.value(u"amount"_s).toDouble();
-            EXPECT_NEAR(store.amountAfter(DocumentQuery(all).where(DocumentKey::Account, QString::fromLatin1(account)), u"2025-01-05"_s),
+            EXPECT_NEAR(sums::amountAfter(store, DocumentQuery(all).where(DocumentKey::Account, QString::fromLatin1(account)), u"2025-01-05"_s),
                         after, 1e-9)
                 << account;
         }
@@ -786,7 +789,7 @@ TEST(Storage, EachAccountsSumsFollowEveryWrite)
     EXPECT_EQ(keptSums(store, all)[u"a"_s], (std::array<qint64, 3>{1, 400, 0}));
     EXPECT_EQ(keptSums(store, all)[u"b"_s], (std::array<qint64, 3>{2, -434, 0}));
     // A data file loaded in its place sums the same.
-    const AccountSums before = keptSums(store, all);
+    const SumsByAccount before = keptSums(store, all);
     QString error;
     ASSERT_TRUE(store.loadJson(store.toJson(), &error)) << error.toStdString();
     EXPECT_EQ(keptSums(store, all), before);
@@ -820,7 +823,7 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsAccountSums)
     }
     runSql(path, "DROP TABLE document_sums; PRAGMA user_version = 8");
     const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s);
-    const AccountSums expected{{u""_s, {1, 200, 0}}, {u"a"_s, {3, -120043, 0}}, {u"b"_s, {1, 0, 1}}};
+    const SumsByAccount expected{{u""_s, {1, 200, 0}}, {u"a"_s, {3, -120043, 0}}, {u"b"_s, {1, 0, 1}}};
     for (int run = 0; run < 2; ++run) { // the second opening finds it up to date
         auto db = LocalDocumentStore::open(path);
         ASSERT_TRUE(db) << db.error().toStdString();

@@ -6,6 +6,8 @@
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
+#include "localbackend/store/DocumentSums.h"
+#include "localbackend/store/projections/AccountSums.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -114,14 +116,14 @@ public:
     }
 
     // Changes per (day, account) and values, both oldest first.
-    void feed(std::vector<LocalDocumentStore::Total> changes, std::vector<ValueMark> marks)
+    void feed(std::vector<sums::Total> changes, std::vector<ValueMark> marks)
     {
         m_changes = std::move(changes);
         m_marks = std::move(marks);
         m_change = m_mark = 0;
     }
 
-    const std::vector<LocalDocumentStore::Total> &changes() const { return m_changes; }
+    const std::vector<sums::Total> &changes() const { return m_changes; }
     const std::vector<ValueMark> &marks() const { return m_marks; }
 
 private:
@@ -131,7 +133,7 @@ private:
     };
     QHash<QString, int> m_index;
     std::vector<State> m_state;
-    std::vector<LocalDocumentStore::Total> m_changes;
+    std::vector<sums::Total> m_changes;
     std::vector<ValueMark> m_marks;
     std::size_t m_change = 0, m_mark = 0;
 };
@@ -173,13 +175,13 @@ QHash<QString, double> currentBalances(const CallContext &ctx, const QList<QJson
     const auto ofAccount = [&](const QString &id) { return DocumentQuery(transactions).where(DocumentKey::Account, id); };
     const auto summed = [&](const DocumentQuery &query) {
         double sum = 0;
-        for (const auto &t : ctx.db.totals(query, DocumentKey::Account))
+        for (const auto &t : sums::totals(ctx.db, query, DocumentKey::Account))
             sum += t.amount;
         return sum;
     };
     QHash<QString, double> all;
     QSet<QString> odd;
-    for (const auto &s : ctx.db.accountSums(transactions)) {
+    for (const auto &s : AccountSums::read(ctx.db, transactions)) {
         if (!out.contains(s.account))
             continue;
         if (s.odd > 0) {
@@ -201,7 +203,7 @@ QHash<QString, double> currentBalances(const CallContext &ctx, const QList<QJson
         if (odd.contains(it.key()))
             *balance = it->value + (all.value(it.key()) - summed(ofAccount(it.key()).days({}, it->day)));
         else
-            *balance = it->value + ctx.db.amountAfter(ofAccount(it.key()), it->day);
+            *balance = it->value + sums::amountAfter(ctx.db, ofAccount(it.key()), it->day);
     }
     return out;
 }
@@ -365,8 +367,8 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         if (!parseDay(start).isValid())
             start.clear();
         if (start.isEmpty() || withValues.contains(id)) {
-            std::vector<LocalDocumentStore::Total> changes; // day, account
-            for (const auto &t : ctx.db.totals(ctx.inHousehold(kTransactions).where(DocumentKey::Account, id).days({}, asOfKey),
+            std::vector<sums::Total> changes; // day, account
+            for (const auto &t : sums::totals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, id).days({}, asOfKey),
                                                DocumentKey::Day))
                 changes.push_back({t.key, id, t.amount});
             std::vector<ValueMark> own;
@@ -403,7 +405,7 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     std::vector<qint64> cents(count * bucketCount);
     bool inCents = bucketCount > 1;
     if (inCents) {
-        for (const auto &sum : ctx.db.accountSums(transactions)) {
+        for (const auto &sum : AccountSums::read(ctx.db, transactions)) {
             const std::size_t i = indexOf.value(sum.account, count);
             if (i == count || daily[i])
                 continue;
@@ -415,10 +417,10 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         }
     }
     if (inCents) {
-        for (const auto &t : ctx.db.centsAfterByAccount(transactions, ends.last()))
+        for (const auto &t : sums::centsAfterByAccount(ctx.db, transactions, ends.last()))
             if (const std::size_t i = indexOf.value(t.key, count); i != count && !daily[i])
                 cents[i * bucketCount] -= qint64(t.amount);
-        for (const auto &t : ctx.db.bucketCentsByAccount(transactions, ends)) {
+        for (const auto &t : sums::bucketCentsByAccount(ctx.db, transactions, ends)) {
             const std::size_t i = indexOf.value(t.key, count);
             if (i == count || daily[i])
                 continue;
@@ -430,7 +432,7 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         }
     }
     std::size_t account = count, bucket = 0;
-    for (const auto &t : inCents ? std::vector<LocalDocumentStore::Total>() : ctx.db.bucketTotalsByAccount(transactions, ends)) {
+    for (const auto &t : inCents ? std::vector<sums::Total>() : sums::bucketTotalsByAccount(ctx.db, transactions, ends)) {
         if (account == count || t.key != ids[account]) {
             account = indexOf.value(t.key, count);
             bucket = 0;
@@ -593,7 +595,7 @@ FunctionResult getAccountDetailTrend(CallContext &ctx, const QJsonObject &args)
         return unknownRange();
     const QString id = idOf(*account);
     BalanceFold fold({*account});
-    fold.feed(ctx.db.totals(ctx.inHousehold(kTransactions).where(DocumentKey::Account, id).days({}, dayKey(asOf)), DocumentKey::Day,
+    fold.feed(sums::totals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, id).days({}, dayKey(asOf)), DocumentKey::Day,
                             DocumentKey::Account),
               valueMarks(ctx, id, dayKey(asOf)));
     const QString start = startDays({*account}, fold).value(id);

@@ -4,6 +4,7 @@
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/functions/bankconnections/SandboxBanks.h"
+#include "localbackend/store/DocumentSums.h"
 
 #include <QDateTime>
 #include <QThread>
@@ -115,7 +116,7 @@ void balance(LocalDocumentStore &db, const QJsonObject &run, const QJsonObject &
                 if (itemId + u':' + a.key == account.value(u"externalAccountId"_s).toString())
                     bankBalance = a.balance;
         double history = 0;
-        for (const auto &t : db.totals(DocumentQuery::from(kTransactions).inHousehold(account.value(u"householdId"_s).toString())
+        for (const auto &t : sums::totals(db, DocumentQuery::from(kTransactions).inHousehold(account.value(u"householdId"_s).toString())
                                            .where(DocumentKey::Account, id),
                                        DocumentKey::Account))
             history += t.amount;

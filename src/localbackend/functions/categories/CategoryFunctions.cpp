@@ -6,6 +6,7 @@
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
+#include "localbackend/store/projections/CategoryLines.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -75,9 +76,9 @@ std::map<QString, double> monthlySpent(const CallContext &ctx, const QJsonObject
     // Money out is negative; an income category counts what came in.
     const double sign = category.value(u"type"_s).toString() == u"Income"_s ? 1.0 : -1.0;
     std::map<QString, double> out;
-    for (const auto &total : ctx.db.categoryMonthTotals(query, category.value(u"_id"_s).toString())) {
+    for (const auto &total : CategoryLines::monthTotals(ctx.db, query, category.value(u"_id"_s).toString())) {
         const double spent = std::round(sign * total.amount * 100.0) / 100.0;
-        out[total.key] = std::isfinite(spent) && spent != 0 ? spent : 0.0;
+        out[total.month] = std::isfinite(spent) && spent != 0 ? spent : 0.0;
     }
     return out;
 }
@@ -146,9 +147,9 @@ FunctionResult updateCategory(CallContext &ctx, const QJsonObject &args)
 
 qint64 movableCount(const CallContext &ctx, const QString &categoryId, const QSet<QString> &sealed)
 {
-    qint64 count = ctx.db.countInCategory(ctx.inHousehold(kTransactions), categoryId);
+    qint64 count = CategoryLines::count(ctx.db, ctx.inHousehold(kTransactions), categoryId);
     for (const auto &month : sealed)
-        count -= ctx.db.countInCategory(ctx.inHousehold(kTransactions).inMonth(month), categoryId);
+        count -= CategoryLines::count(ctx.db, ctx.inHousehold(kTransactions).inMonth(month), categoryId);
     return std::max<qint64>(0, count);
 }
 
@@ -179,7 +180,7 @@ FunctionResult deleteCategory(CallContext &ctx, const QJsonObject &args)
     const QSet<QString> sealed = ctx.sealedMonths();
     // Rows without split lines move in bulk; those with them are rewritten one by one below.
     ctx.db.moveCategory(ctx.inHousehold(kTransactions), id, to, std::vector<QString>(sealed.begin(), sealed.end()));
-    for (const auto &key : ctx.db.categoryRowKeys(ctx.inHousehold(kTransactions), id)) {
+    for (const auto &key : CategoryLines::rowKeys(ctx.db, ctx.inHousehold(kTransactions), id)) {
         if (sealed.contains(key.day.left(7)))
             continue;
         const auto t = ctx.db.get(kTransactions, key.id);
@@ -226,7 +227,7 @@ FunctionResult getTransactionsByCategory(CallContext &ctx, const QJsonObject &ar
             return Unexpected(FunctionFailure{u"InvalidCursor: the cursor does not belong to this query."_s, std::nullopt});
     }
     const int size = int(std::min(numItems.toDouble(), double(kCategoryPageLimit)));
-    const auto page = ctx.db.categoryPage(ctx.inHousehold(kTransactions).continueAfter(after),
+    const auto page = CategoryLines::page(ctx.db, ctx.inHousehold(kTransactions).continueAfter(after),
                                           category->value(u"_id"_s).toString(), size);
     const RowRecord record = transactionRecords(ctx);
     QJsonArray rows;

@@ -6,6 +6,7 @@
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/recurring/RecurringFunctions.h"
 #include "localbackend/functions/inbox/RefileRuns.h"
+#include "localbackend/store/projections/ChildCounts.h"
 
 #include <QJsonArray>
 
@@ -240,7 +241,7 @@ FunctionResult markSeriesAsRefund(CallContext &ctx, const QJsonObject &args)
         return Unexpected(seriesNotFound());
     const QString id = series->value(u"_id"_s).toString();
     const auto categories = categoriesById(ctx);
-    const auto rows = ctx.db.childRows(ctx.inHousehold(kTransactions), {id}).value(id);
+    const auto rows = ChildCounts::read(ctx.db, ctx.inHousehold(kTransactions), {id}).value(id);
     if (recurring::directionOf(*series, categories, rows.lastAmount, rows.count > 0) != u"inflow"_s)
         return Unexpected(FunctionFailure::refusal(u"NOT_INCOME"_s, u"Only money coming in can be booked as refunds."_s));
     // Asked again while its run goes on: that run.

@@ -6,6 +6,7 @@
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/functions/inbox/TransferMatchFunctions.h"
+#include "localbackend/store/DocumentSums.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -38,7 +39,7 @@ FunctionResult getReviewCounts(CallContext &ctx, const QJsonObject &)
 {
     // Counted in the database: the rows themselves are not read.
     const double pending = double(ctx.db.count(reviewItems(ctx, u"pending"_s)));
-    const double flagged = double(ctx.db.countWithList(reviewItems(ctx, u"pending"_s), u"flags"_s));
+    const double flagged = double(sums::countWithList(ctx.db, reviewItems(ctx, u"pending"_s), u"flags"_s));
     const double transfers = double(transferPairs(ctx).size());
     return QJsonValue(QJsonObject{{u"pending"_s, pending}, {u"flagged"_s, flagged},
                                   {u"transferSuggestions"_s, transfers}, {u"total"_s, pending + transfers}});

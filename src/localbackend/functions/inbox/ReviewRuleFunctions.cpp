@@ -5,6 +5,7 @@
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/inbox/RefileRuns.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
+#include "localbackend/store/RuleScan.h"
 
 #include <QJsonArray>
 #include <QSet>
@@ -55,7 +56,7 @@ namespace {
 
 namespace rulefns {
 
-using Match = LocalDocumentStore::RuleMatch;
+using Match = RuleMatch;
 
 const QString kRunKind = u"rule"_s;
 // Why a rule's run stopped when the rule was saved again (the app words any reason it does not
@@ -129,7 +130,7 @@ std::optional<Match> matchOf(const QString &matchType, const QString &value)
         const auto cents = rules::amountCents(value);
         return cents ? std::optional(Match{Match::Kind::Amount, {}, *cents}) : std::nullopt;
     }
-    const QString text = LocalDocumentStore::ruleText(value);
+    const QString text = ruleText(value);
     if (text.isEmpty())
         return std::nullopt;
     if (matchType == u"merchant"_s)
@@ -196,8 +197,8 @@ constexpr std::array kOutcomeNames{"refile", "confirmed", "same", "sealed", "dir
 
 QString merchantOf(const QJsonObject &t)
 {
-    const QString merchant = LocalDocumentStore::ruleText(t.value(u"merchantName"_s).toString());
-    return merchant.isEmpty() ? LocalDocumentStore::ruleText(t.value(u"description"_s).toString()) : merchant;
+    const QString merchant = ruleText(t.value(u"merchantName"_s).toString());
+    return merchant.isEmpty() ? ruleText(t.value(u"description"_s).toString()) : merchant;
 }
 
 bool matches(const Rule &rule, const QJsonObject &t)
@@ -206,7 +207,7 @@ bool matches(const Rule &rule, const QJsonObject &t)
         return false;
     switch (rule.match.kind) {
     case Match::Kind::Merchant: return merchantOf(t) == rule.match.text;
-    case Match::Kind::Keyword: return LocalDocumentStore::ruleText(t.value(u"description"_s).toString()).contains(rule.match.text);
+    case Match::Kind::Keyword: return ruleText(t.value(u"description"_s).toString()).contains(rule.match.text);
     case Match::Kind::Amount: return std::llround(std::abs(t.value(u"amount"_s).toDouble()) * 100.0) == rule.match.cents;
     }
     return false;
@@ -338,7 +339,7 @@ FunctionResult previewRule(CallContext &ctx, const QJsonObject &args)
     const bool valid = rule->action == u"transfer"_s || rule->category.has_value();
     // Confirmed ones are told apart even where they would change too: the editor's switch decides.
     const Judge judge(ctx, asSaved(ctx, *rule), false);
-    const auto scan = ctx.db.scanRuleMatches(ctx.inHousehold(kTransactions), rule->match, rules::kPreviewRows, rules::kPreviewMatches);
+    const auto scan = scanRuleMatches(ctx.db, ctx.inHousehold(kTransactions), rule->match, rules::kPreviewRows, rules::kPreviewMatches);
     const LedgerRecords ledger(ctx);
     std::array<double, kOutcomeNames.size()> outcomes{};
     QSet<QString> merchants;
@@ -431,7 +432,7 @@ void stepRuleRun(CallContext &ctx, QJsonObject &run, refile::Batch &batch)
     double changed = 0;
     bool more = true;
     while (more && batch.hasRoom()) {
-        const auto scan = ctx.db.scanRuleMatches(ctx.inHousehold(kTransactions).continueAfter(after), rule.match, kScanChunk, kMatchChunk);
+        const auto scan = scanRuleMatches(ctx.db, ctx.inHousehold(kTransactions).continueAfter(after), rule.match, kScanChunk, kMatchChunk);
         // The batch's room is checked before each match, not each chunk: a chunk's refiles
         // alone can outlast the batch's time.
         qsizetype handled = 0;

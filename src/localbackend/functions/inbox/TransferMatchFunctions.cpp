@@ -4,6 +4,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
+#include "localbackend/store/DocumentSums.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -118,8 +119,8 @@ std::vector<TransferPair> pairsOf(const CallContext &ctx)
     // and accounts are kept in one text, nothing else is made per row.
     std::vector<Side> sides;
     QByteArray keys;
-    ctx.db.eachRowKey(ctx.inHousehold(kTransactions).days(last.addDays(-kRecentDays).toString(u"yyyy-MM-dd"_s), last.toString(u"yyyy-MM-dd"_s)),
-                      [&](const LocalDocumentStore::RowKey &k) {
+    sums::eachRowKey(ctx.db, ctx.inHousehold(kTransactions).days(last.addDays(-kRecentDays).toString(u"yyyy-MM-dd"_s), last.toString(u"yyyy-MM-dd"_s)),
+                      [&](const sums::RowKey &k) {
                           if (!k.amount || !std::isfinite(*k.amount) || k.account.isEmpty())
                               return;
                           const qint64 size = cents(*k.amount);

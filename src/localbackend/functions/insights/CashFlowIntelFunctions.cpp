@@ -7,6 +7,8 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/recurring/RecurringFunctions.h"
+#include "localbackend/store/DocumentSums.h"
+#include "localbackend/store/projections/CategoryLines.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -141,7 +143,7 @@ QJsonObject intelOf(const CallContext &ctx)
     }
     std::vector<qint64> moved(std::size_t(first.daysInMonth()));
     if (!checkingIds.isEmpty())
-        for (const auto &t : ctx.db.totals(ctx.inHousehold(kTransactions).days(dayKey(first), dayKey(today)), DocumentKey::Day,
+        for (const auto &t : sums::totals(ctx.db, ctx.inHousehold(kTransactions).days(dayKey(first), dayKey(today)), DocumentKey::Day,
                                            DocumentKey::Account))
             if (checkingIds.contains(t.thenKey)) {
                 const QDate d = QDate::fromString(t.key, u"yyyy-MM-dd"_s);
@@ -153,8 +155,8 @@ QJsonObject intelOf(const CallContext &ctx)
     std::vector<Money> byMonth(kKeptMonths + 1);
     const qint64 usualFirst = usualFrom.toJulianDay();
     std::vector<qint64> usualDays(std::size_t(usualFrom.daysTo(usualTo) + 1));
-    ctx.db.eachLine(ctx.inHousehold(kTransactions).days(dayKey(keptFrom), dayKey(today)), {},
-                    [&](const LocalDocumentStore::LineView &v) {
+    CategoryLines::each(ctx.db, ctx.inHousehold(kTransactions).days(dayKey(keptFrom), dayKey(today)), {},
+                    [&](const CategoryLines::LineView &v) {
                         const qint64 day = julianOf(v.day);
                         if (day == 0)
                             return;

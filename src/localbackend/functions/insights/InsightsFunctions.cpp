@@ -7,6 +7,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/projections/CategoryLines.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -272,8 +273,8 @@ Ledger linesOver(const CallContext &ctx, std::vector<Period> periods)
     qint64 lastJulian = 0, lastMonth = 0;
     out.lines.reserve(std::size_t(1) << 12);
     for (const auto &s : stretches)
-        ctx.db.eachLine(ctx.inHousehold(kTransactions).days(dayKey(s.start), dayKey(s.end)), {},
-                        [&](const LocalDocumentStore::LineView &v) {
+        CategoryLines::each(ctx.db, ctx.inHousehold(kTransactions).days(dayKey(s.start), dayKey(s.end)), {},
+                        [&](const CategoryLines::LineView &v) {
                             // Rows come a day at a time.
                             const std::string_view day(v.day.data(), std::size_t(v.day.size()));
                             if (day != lastDay) {
@@ -475,8 +476,8 @@ FunctionResult getAnalyticsDashboard(CallContext &ctx, const QJsonObject &args)
     std::vector<std::vector<CategoryMonth>> byMonth(std::size_t(back + 1));
     std::vector<qint64> incomeOf(byMonth.size()), countOf(byMonth.size());
     Interner categoryIds;
-    ctx.db.eachLine(ctx.inHousehold(kTransactions).days(dayKey(first), dayKey(monthEnd(*month))), ownPrivate,
-                    [&](const LocalDocumentStore::LineView &v) {
+    CategoryLines::each(ctx.db, ctx.inHousehold(kTransactions).days(dayKey(first), dayKey(monthEnd(*month))), ownPrivate,
+                    [&](const CategoryLines::LineView &v) {
                         if (v.day.size() != 10)
                             return;
                         const auto digits = [&](qsizetype at, qsizetype length) {
@@ -594,7 +595,7 @@ FunctionResult getAnalyticsDashboard(CallContext &ctx, const QJsonObject &args)
 
     // The months the household has activity in, as far as a month can be asked for.
     QJsonArray available;
-    const auto [firstDay, lastDay] = ctx.db.lineDaySpan(ctx.inHousehold(kTransactions));
+    const auto [firstDay, lastDay] = CategoryLines::daySpan(ctx.db, ctx.inHousehold(kTransactions));
     const auto firstMonth = categories::monthOf(firstDay.left(7)), lastMonth = categories::monthOf(lastDay.left(7));
     if (firstMonth && lastMonth)
         for (QDate d = std::max(*firstMonth, QDate(kFirstYear, 1, 1)); d <= std::min(*lastMonth, QDate(kLastYear, 12, 1)); d = d.addMonths(1))

@@ -4,6 +4,7 @@
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/JsonText.h"
+#include "localbackend/store/projections/ChildCounts.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -19,7 +20,7 @@ namespace recurring {
 
 namespace {
 
-SeenRows seenOf(const LocalDocumentStore::ChildRows &rows)
+SeenRows seenOf(const ChildCounts::Children &rows)
 {
     return {rows.count, dayOf(rows.firstDay), dayOf(rows.lastDay)};
 }
@@ -48,7 +49,7 @@ std::vector<SeriesState> seriesStates(const LocalDocumentStore &db, const Docume
     ids.reserve(docs.size());
     for (const auto &s : docs)
         ids.append(s.value(u"_id"_s).toString());
-    const auto counted = db.childRows(rows, ids);
+    const auto counted = ChildCounts::read(db, rows, ids);
     std::vector<SeriesState> out;
     out.reserve(std::size_t(docs.size()));
     for (const auto &doc : docs) {
@@ -402,7 +403,7 @@ FunctionResult mergeSeries(CallContext &ctx, const QJsonObject &args)
     if (sourceId == targetId)
         return Unexpected(refuse(u"SAME_SERIES"_s, u"A series can't be linked to itself."_s));
     const auto categories = byId(ctx.householdDocs(u"categories"_s));
-    const auto rows = ctx.db.childRows(ctx.inHousehold(kTransactions), {sourceId, targetId});
+    const auto rows = ChildCounts::read(ctx.db, ctx.inHousehold(kTransactions), {sourceId, targetId});
     const auto direction = [&](const QJsonObject &s) {
         const auto r = rows.value(s.value(u"_id"_s).toString());
         return directionOf(s, categories, r.lastAmount, r.count > 0);

@@ -2,6 +2,7 @@
 
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/recurring/RecurringSchedule.h"
+#include "localbackend/store/projections/ChildCounts.h"
 
 #include <QDate>
 #include <QHash>
@@ -31,7 +32,7 @@ QDate householdToday(const CallContext &ctx);
 // One series as its readers see it: the document, what its rows come to and where it stands.
 struct SeriesState {
     QJsonObject doc;
-    LocalDocumentStore::ChildRows rows;
+    ChildCounts::Children rows;
     Schedule schedule;
     Timing timing;
 };

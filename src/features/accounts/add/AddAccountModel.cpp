@@ -25,7 +25,7 @@ void AddAccountModel::setReadOnly(bool readOnly)
     Q_EMIT linkChanged();
 }
 
-QObject *AddAccountModel::linkBridge() const
+bankconnections::PlaidLinkBridge *AddAccountModel::linkBridge() const
 {
     return m_bridge.data();
 }

@@ -25,7 +25,7 @@ void AddAccountModel::setReadOnly(bool readOnly)
     Q_EMIT linkChanged();
 }
 
-bankconnections::PlaidLinkBridge *AddAccountModel::linkBridge() const
+QObject *AddAccountModel::linkBridge() const
 {
     return m_bridge.data();
 }

@@ -31,14 +31,13 @@ class AddAccountModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AddAccountPanels makes the add-account sheet's model.")
-    Q_MOC_INCLUDE("features/bankconnections/exports/link/PlaidLinkBridge.h")
     Q_PROPERTY(Step step READ step NOTIFY stepChanged FINAL)
     Q_PROPERTY(fenlark::accounts::ManualAccountForm *form READ form CONSTANT FINAL)
     Q_PROPERTY(bool isReadOnly READ isReadOnly NOTIFY linkChanged FINAL)
     Q_PROPERTY(bool isStartingLink READ isStartingLink NOTIFY linkChanged FINAL)
     Q_PROPERTY(bool canStartBankLink READ canStartBankLink NOTIFY linkChanged FINAL)
     // The bridge of the link sheet; null while no sheet is up.
-    Q_PROPERTY(fenlark::bankconnections::PlaidLinkBridge *linkBridge READ linkBridge NOTIFY linkChanged FINAL)
+    Q_PROPERTY(QObject *linkBridge READ linkBridge NOTIFY linkChanged FINAL)
     // The notice after a failed link.
     Q_PROPERTY(bool hasLinkExit READ hasLinkExit NOTIFY linkChanged FINAL)
     Q_PROPERTY(QString linkExitTitle READ linkExitTitle NOTIFY linkChanged FINAL)
@@ -70,7 +69,7 @@ public:
     void setReadOnly(bool readOnly);
     bool isStartingLink() const { return m_startingLink; }
     bool canStartBankLink() const { return !m_startingLink && !m_readOnly; }
-    bankconnections::PlaidLinkBridge *linkBridge() const;
+    QObject *linkBridge() const;
     bool hasLinkExit() const { return m_linkExit != nullptr; }
     QString linkExitTitle() const;
     QString linkExitMessage() const;

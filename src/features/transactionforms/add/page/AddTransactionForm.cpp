@@ -427,7 +427,7 @@ void AddTransactionForm::chooseCategory(const QString &categoryId)
 
 void AddTransactionForm::startSplit()
 {
-    if (m_split->isEnabled() || !m_split->canStart() || isTransferMode())
+    if (m_split->values().isEnabled || !m_split->values().canStart || isTransferMode())
         return;
     m_model->edit([](AddTransactionState &state) { add::startSplit(state); });
 }

@@ -6,8 +6,6 @@
 #include "backend/records/TransactionPage.h"
 #include "features/transactions/rules/TransactionsCsvExport.h"
 
-#include <QCoreApplication>
-
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
@@ -16,11 +14,6 @@
 namespace fenlark::transactions {
 
 namespace {
-
-QString fetchTr(const char *text)
-{
-    return QCoreApplication::translate("fenlark::transactions::TransactionsExportFetch", text);
-}
 
 // What a page leaves for the main thread: where the next one starts, or the whole export.
 struct PageOutcome
@@ -76,7 +69,7 @@ void TransactionsExportFetch::start(Request request, Done done)
     cancel();
     auto run = std::make_shared<Run>(std::move(request), std::move(done), m_generation);
     if (!m_calls) {
-        run->done({nullptr, fetchTr("The transactions could not be loaded.")});
+        run->done({nullptr, tr("The transactions could not be loaded.")});
         return;
     }
     fetchPage(run);
@@ -114,8 +107,8 @@ void TransactionsExportFetch::fetchPage(const std::shared_ptr<Run> &run)
                          if (completion.isFailure()) {
                              ++m_generation;
                              const std::string reason = backend::userFacingErrorMessage(completion.error(), "");
-                             run->done({nullptr, reason.empty() ? fetchTr("The transactions could not be loaded.")
-                                                                : fetchTr("The transactions could not be loaded: %1")
+                             run->done({nullptr, reason.empty() ? tr("The transactions could not be loaded.")
+                                                                : tr("The transactions could not be loaded: %1")
                                                                       .arg(records::qstr(reason))});
                              return;
                          }

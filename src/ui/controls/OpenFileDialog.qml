@@ -14,5 +14,6 @@ FileDialog {
 
     fileMode: FileDialog.OpenFile
     currentFolder: dialog.places.homeFolder
-    options: FileDialog.DontUseNativeDialog
+    // The linter of Qt 6.4 does not see the dialog's option enumeration.
+    options: FileDialog.DontUseNativeDialog // qmllint disable type
 }

@@ -20,5 +20,6 @@ FileDialog {
     acceptLabel: qsTr("Save")
     currentFolder: dialog.suggestedFolder
     selectedFile: dialog.suggestedFile
-    options: FileDialog.DontUseNativeDialog
+    // The linter of Qt 6.4 does not see the dialog's option enumeration.
+    options: FileDialog.DontUseNativeDialog // qmllint disable type
 }

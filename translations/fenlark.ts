@@ -522,17 +522,53 @@
     </message>
 </context>
 <context>
-    <name>AddTransactionForm</name>
+    <name>AddTransactionState</name>
     <message>
-        <source>Select category</source>
+        <source>Enter a description.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit Split</source>
+        <source>Enter an amount greater than zero.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Split</source>
+        <source>Select an account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a different account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add at least two accounts before recording a transfer or payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add at least one account and category before recording transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Transaction</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1636,6 +1672,58 @@
     <name>EditTransactionState</name>
     <message>
         <source>%1. You can change the category above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount greater than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select two different accounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both sides of this payment go back to counting as regular transactions, filed under Uncategorized. They won&apos;t be re-linked by future syncs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both sides of this transfer go back to counting as regular transactions, filed under Uncategorized. They won&apos;t be re-linked by future syncs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This goes back to counting as a regular transaction, filed under Uncategorized.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3420,6 +3508,17 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SaveErrorText</name>
+    <message>
+        <source>Check the highlighted fields and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecondLookItemRow</name>
     <message>
         <source>Mark as refund</source>
@@ -3649,6 +3748,54 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Edit Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Savings Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Savings Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Category</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4203,21 +4350,6 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>TransferAccountChooser</name>
-    <message>
-        <source>Select account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FROM ACCOUNT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TO ACCOUNT</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TransferAccountFlowCard</name>
     <message>
         <source>%1: %2</source>
@@ -4265,6 +4397,34 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>%1 · %2</source>
         <comment>date · amount</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the other side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not linked to a second account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This payment is already excluded from spending. %1&apos;s side will arrive with its next bank sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This transfer is already excluded from spending. %1&apos;s side will arrive with its next bank sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the account it went to below to link the other side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the account it came from below to link the other side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This payment is excluded from spending, but its matching account entry was not found. Link the pair from Inbox before editing it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5298,6 +5458,21 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>fenlark::transactionforms::AddTransactionForm</name>
+    <message>
+        <source>Select category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fenlark::transactionforms::EditTransactionModel</name>
     <message>
         <source>Please try again.</source>
@@ -5444,33 +5619,17 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>fenlark::transactionforms::editor</name>
+    <name>fenlark::transactionforms::TransferAccountChooser</name>
     <message>
-        <source>Waiting for the other side</source>
+        <source>Select account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not linked to a second account</source>
+        <source>FROM ACCOUNT</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This payment is already excluded from spending. %1&apos;s side will arrive with its next bank sync.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This transfer is already excluded from spending. %1&apos;s side will arrive with its next bank sync.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose the account it went to below to link the other side.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose the account it came from below to link the other side.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This payment is excluded from spending, but its matching account entry was not found. Link the pair from Inbox before editing it.</source>
+        <source>TO ACCOUNT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace fenlark::backend {
-template<class T>
+template <typename T>
 class RecordListModel;
 }
 namespace fenlark::records {

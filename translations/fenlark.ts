@@ -641,6 +641,25 @@
     </message>
 </context>
 <context>
+    <name>AnalyticsStatus</name>
+    <message>
+        <source>Over budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnalyticsStore</name>
     <message>
         <source>Still reconnecting to your account. Try again in a moment.</source>
@@ -908,6 +927,33 @@
     </message>
 </context>
 <context>
+    <name>CashFlowStatus</name>
+    <message>
+        <source>≈ %1 over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈ %1 kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1 over (estimate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1 kept (estimate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CashFlowStore</name>
     <message>
         <source>Please try again.</source>
@@ -970,6 +1016,32 @@
         <source>My budget</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% of budget used, %2% of the month elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n category(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · %1% on track</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategoriesPage</name>
@@ -983,6 +1055,84 @@
     </message>
     <message>
         <source>Filter categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No categories found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No categories match your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a category to start organizing your income and expenses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re offline. Categories will appear once you reconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories will appear once Fenlark connects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating categories…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rollover amounts couldn&apos;t load, so budgets show without carry-over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden category(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden category(s), expanded</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden category(s), collapsed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;? Transactions using it will be reassigned. The category is hidden, not erased — it can be restored from Hidden categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1009,6 +1159,24 @@
     <name>CategoriesSkeleton</name>
     <message>
         <source>Loading categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesStatus</name>
+    <message numerus="yes">
+        <source>%n over</source>
+        <extracomment>How many budget lines are over their budget, as &quot;2 over&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1097,6 +1265,106 @@
     </message>
     <message>
         <source>Couldn&apos;t move the category. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly budget for %1. Leave empty to clear it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly budget · Click to edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to set a monthly budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to set the budget for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent in %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rollover carry-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rollover starts %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions using &quot;%1&quot; will be reassigned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 transaction will be reassigned to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions currently use &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 transactions will be reassigned to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The category is hidden, not erased — it can be restored anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1229,6 +1497,66 @@
         <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Annual bill · on plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of this month is a planned annual/quarterly bill you&apos;re reserving for — on plan for the year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refunds exceed spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 base %2 %3 rollover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈ %1/mo committed · %2 recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1 personal budget and rollover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1 household budget and rollover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1 personal budget and rollover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1 household budget and rollover</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategorySection</name>
@@ -1291,6 +1619,21 @@
     </message>
 </context>
 <context>
+    <name>DashboardStatus</name>
+    <message>
+        <source>%1 over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 short</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DateRangePreset</name>
     <message>
         <source>This month</source>
@@ -1327,6 +1670,17 @@
     <message>
         <source>%1 - %2</source>
         <extracomment>A range of days from its first to its last, as &quot;Mar 5 - Apr 6, 2025&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtStatus</name>
+    <message>
+        <source>Estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No payoff</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1463,6 +1817,17 @@
     </message>
     <message>
         <source>No categories found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditCategoryForm</name>
+    <message>
+        <source>Default group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3519,6 +3884,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SavingsStatus</name>
+    <message>
+        <source>%1% funded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecondLookItemRow</name>
     <message>
         <source>Mark as refund</source>
@@ -3680,6 +4052,44 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>Collapse</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStatus</name>
+    <message>
+        <source>All clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 net</source>
+        <extracomment>The month&apos;s name and its net amount, as &quot;March: $1,234.50 net&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, prices out of date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stale</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/mo</source>
+        <extracomment>An amount each month, as &quot;$1,200/mo&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to review</source>
+        <extracomment>How many items wait in the Inbox, as &quot;6 to review&quot;; the count is written whole.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4736,101 +5146,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Set up %1 accounts</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>fenlark::categories::detail</name>
-    <message>
-        <source>Budget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Budget (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly budget for %1. Leave empty to clear it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly budget · Click to edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click to set a monthly budget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Budget %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No budget set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click to set the budget for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spent in %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 over budget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Base budget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rollover carry-in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Actual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closing balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rollover starts %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transactions using &quot;%1&quot; will be reassigned.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 transaction will be reassigned to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No transactions currently use &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 transactions will be reassigned to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> The category is hidden, not erased — it can be restored anytime.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CategoriesHero</name>
+    <message numerus="yes">
+        <source>%n category(s)</source>
+        <translation>
+            <numerusform>%n category</numerusform>
+            <numerusform>%n categories</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesPage</name>
+    <message numerus="yes">
+        <source>%n hidden category(s)</source>
+        <translation>
+            <numerusform>%n hidden category</numerusform>
+            <numerusform>%n hidden categories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden category(s), expanded</source>
+        <translation>
+            <numerusform>%n hidden category, expanded</numerusform>
+            <numerusform>%n hidden categories, expanded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden category(s), collapsed</source>
+        <translation>
+            <numerusform>%n hidden category, collapsed</numerusform>
+            <numerusform>%n hidden categories, collapsed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesStatus</name>
+    <message numerus="yes">
+        <source>%n over</source>
+        <extracomment>How many budget lines are over their budget, as &quot;2 over&quot;.</extracomment>
+        <translation>
+            <numerusform>%n over</numerusform>
+            <numerusform>%n over</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStatus</name>
+    <message numerus="yes">
+        <source>%n stale</source>
+        <translation>
+            <numerusform>%n stale</numerusform>
+            <numerusform>%n stale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to review</source>
+        <extracomment>How many items wait in the Inbox, as &quot;6 to review&quot;; the count is written whole.</extracomment>
+        <translation>
+            <numerusform>%1 to review</numerusform>
+            <numerusform>%1 to review</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TransactionsBulk</name>
     <message numerus="yes">
         <source>Marked %n transaction(s) as transfer(s)</source>

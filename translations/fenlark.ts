@@ -524,6 +524,22 @@
 <context>
     <name>AddTransactionState</name>
     <message>
+        <source>Card Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add at least two accounts before recording a transfer or payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add at least one account and category before recording transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Enter a description.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -541,22 +557,6 @@
     </message>
     <message>
         <source>Select a different account.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Card Payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add at least two accounts before recording a transfer or payment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add at least one account and category before recording transactions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2040,6 +2040,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Enter a title.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2061,22 +2077,6 @@
     </message>
     <message>
         <source>Split</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Transfer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2154,6 +2154,17 @@
     <name>FeedLabels</name>
     <message>
         <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3884,6 +3895,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavingsStatus</name>
     <message>
         <source>%1% funded</source>
@@ -4060,6 +4078,13 @@ Excludes it from spending &amp; income.</source>
         <source>All clear</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%1 to review</source>
+        <extracomment>How many items wait in the Inbox, as &quot;6 to review&quot;; the count is written whole.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 net</source>
         <translation type="unfinished"></translation>
@@ -4083,13 +4108,6 @@ Excludes it from spending &amp; income.</source>
         <source>%1/mo</source>
         <extracomment>An amount each month, as &quot;$1,200/mo&quot;.</extracomment>
         <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 to review</source>
-        <extracomment>How many items wait in the Inbox, as &quot;6 to review&quot;; the count is written whole.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -4699,10 +4717,6 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download loaded transactions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Search transactions...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4741,10 +4755,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5974,15 +5984,7 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choose a folder on this computer to save the file in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file was not written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saved “%1” in %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5991,6 +5993,17 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>“%1” could not be saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::transactions::TransactionsExportFetch</name>
+    <message>
+        <source>The transactions could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transactions could not be loaded: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6142,6 +6155,17 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Only files on this computer can be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::ui::SaveDestination</name>
+    <message>
+        <source>Saved “%1” in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a folder on this computer to save the file in.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

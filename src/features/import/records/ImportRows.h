@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -9,8 +10,9 @@
 namespace fenlark::imports {
 
 // The cells of a file as the reader found them: rows of field texts (UTF-8), the header row
-// among them. A large file makes millions of cells, so they share one buffer instead of being a
-// string each; rows may have different numbers of fields.
+// among them, each with the line of the file it starts on. A large file makes millions of
+// cells, so they share one buffer instead of being a string each; rows may have different
+// numbers of fields.
 class ImportRows
 {
 public:
@@ -19,13 +21,22 @@ public:
     std::size_t fieldCount(std::size_t row) const { return m_rowEnds[row] - firstField(row); }
     std::string_view field(std::size_t row, std::size_t column) const;
     std::vector<std::string> row(std::size_t row) const;
+    // 1-based: the CSV line where the row begins (a quoted line break makes a row span several),
+    // or the worksheet's row number.
+    std::int64_t line(std::size_t row) const { return m_rowLines[row]; }
 
     // Building, field by field: text goes to the open field, which ends with endField.
     void reserve(std::size_t bytes, std::size_t fields);
     void appendToField(std::string_view text) { m_text.append(text); }
     void appendToField(char c) { m_text.push_back(c); }
     void endField() { m_fieldEnds.push_back(m_text.size()); }
-    void endRow() { m_rowEnds.push_back(m_fieldEnds.size()); }
+    void endRow(std::int64_t line)
+    {
+        m_rowEnds.push_back(m_fieldEnds.size());
+        m_rowLines.push_back(std::uint32_t(line));
+    }
+    // On the line after the row before.
+    void endRow() { endRow(m_rowLines.empty() ? 1 : std::int64_t(m_rowLines.back()) + 1); }
     bool openFieldEmpty() const { return m_text.size() == (m_fieldEnds.empty() ? 0 : m_fieldEnds.back()); }
     bool openRowEmpty() const { return m_fieldEnds.size() == (m_rowEnds.empty() ? 0 : m_rowEnds.back()); }
     void appendRow(std::initializer_list<std::string_view> fields);
@@ -38,6 +49,7 @@ private:
     std::string m_text;
     std::vector<std::size_t> m_fieldEnds; // end of each field in m_text
     std::vector<std::size_t> m_rowEnds;   // end of each row in m_fieldEnds
+    std::vector<std::uint32_t> m_rowLines; // a 50 MiB file has fewer lines than this counts
 };
 
 } // namespace fenlark::imports

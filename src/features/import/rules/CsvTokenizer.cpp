@@ -67,7 +67,7 @@ private:
 
 } // namespace
 
-ImportRows tokenizeCSV(std::string_view text)
+ImportRows tokenizeCSV(std::string_view text, std::int64_t *unclosedQuoteLine)
 {
     ImportRows rows;
     // Fields never hold more than the text; a field per eight bytes is a fair first guess.
@@ -76,6 +76,7 @@ ImportRows tokenizeCSV(std::string_view text)
     const std::size_t length = text.size();
     bool inQuotes = false;
     bool quotedField = false; // the open field had quotes, so even empty it is a field
+    std::int64_t line = 1, rowLine = 1, quoteLine = 0;
     std::size_t i = 0;
     while (i < length) {
         std::size_t run = i;
@@ -91,11 +92,13 @@ ImportRows tokenizeCSV(std::string_view text)
         if (c == '\r' || c == '\n') {
             // CR LF and a lone CR are line feeds; a line feed is a cluster of its own.
             i += (c == '\r' && i + 1 < length && text[i + 1] == '\n') ? 2 : 1;
+            ++line;
             if (inQuotes) {
                 rows.appendToField('\n');
             } else {
                 rows.endField();
-                rows.endRow();
+                rows.endRow(rowLine);
+                rowLine = line;
                 quotedField = false;
             }
         } else if (!scanner.standsAlone(i)) {
@@ -115,6 +118,7 @@ ImportRows tokenizeCSV(std::string_view text)
             i += 2;
         } else {
             inQuotes = !inQuotes;
+            quoteLine = line;
             quotedField = true;
             ++i;
         }
@@ -122,8 +126,10 @@ ImportRows tokenizeCSV(std::string_view text)
     // A final line feed leaves nothing open, so it adds no empty row.
     if (!rows.openFieldEmpty() || !rows.openRowEmpty() || quotedField) {
         rows.endField();
-        rows.endRow();
+        rows.endRow(rowLine);
     }
+    if (unclosedQuoteLine)
+        *unclosedQuoteLine = inQuotes ? quoteLine : 0;
     return rows;
 }
 
@@ -131,7 +137,16 @@ Expected<ImportRows, ImportParseError> readCSVRows(std::string_view bytes)
 {
     if (!simdjson::validate_utf8(bytes.data(), bytes.size()))
         return Unexpected(ImportParseError{QCoreApplication::translate("ImportFile", "The file is not valid UTF-8 text.")});
-    return tokenizeCSV(bytes);
+    std::int64_t unclosedQuoteLine = 0;
+    ImportRows rows = tokenizeCSV(bytes, &unclosedQuoteLine);
+    // Everything after it would be one value: rows would vanish without a word.
+    if (unclosedQuoteLine > 0)
+        return Unexpected(ImportParseError{
+            QCoreApplication::translate("ImportFile",
+                                        "The quote that opens on line %1 is never closed, so the rest of the file would be read as "
+                                        "one value. Close the quote and choose the file again.")
+                .arg(unclosedQuoteLine)});
+    return rows;
 }
 
 } // namespace fenlark::imports

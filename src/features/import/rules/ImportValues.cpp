@@ -137,6 +137,34 @@ int twoDigits(std::string_view text, std::size_t at)
     return (text[at] - '0') * 10 + (text[at + 1] - '0');
 }
 
+// The three numbers of a slashed date, empty pieces dropped; none unless there are three whole
+// numbers. `yearFirst` tells a four-digit first piece.
+std::optional<std::array<int, 3>> slashedNumbers(std::string_view text, bool &yearFirst)
+{
+    std::array<std::string_view, 3> pieces;
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t slash = std::min(text.find('/', start), text.size());
+        if (slash > start) {
+            if (count == 3)
+                return std::nullopt;
+            pieces[count++] = text.substr(start, slash - start);
+        }
+        start = slash + 1;
+    }
+    if (count != 3)
+        return std::nullopt;
+    std::array<int, 3> numbers{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto number = wholeNumber(pieces[i]);
+        if (!number)
+            return std::nullopt;
+        numbers[i] = *number;
+    }
+    yearFirst = pieces[0].size() == 4 && std::all_of(pieces[0].begin(), pieces[0].end(), isDigit);
+    return numbers;
+}
+
 } // namespace
 
 std::optional<double> parseImportAmount(std::string_view text)
@@ -184,7 +212,7 @@ double signedImportAmount(std::string_view type, double amount)
     return amount;
 }
 
-std::optional<std::string> normalizeImportDate(std::string_view text)
+std::optional<std::string> normalizeImportDate(std::string_view text, ImportDateOrder order)
 {
     const auto digits = [&](std::size_t from, std::size_t count) {
         return std::all_of(text.begin() + std::ptrdiff_t(from), text.begin() + std::ptrdiff_t(from + count), isDigit);
@@ -195,28 +223,26 @@ std::optional<std::string> normalizeImportDate(std::string_view text)
             return std::nullopt;
         return std::string(text);
     }
-    std::vector<std::string_view> pieces;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t slash = std::min(text.find('/', start), text.size());
-        if (slash > start)
-            pieces.push_back(text.substr(start, slash - start));
-        start = slash + 1;
-    }
-    if (pieces.size() != 3)
+    bool yearFirst = false;
+    const auto numbers = slashedNumbers(text, yearFirst);
+    if (!numbers)
         return std::nullopt;
-    std::array<int, 3> numbers{};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const auto number = wholeNumber(pieces[i]);
-        if (!number)
-            return std::nullopt;
-        numbers[i] = *number;
-    }
-    if (pieces[0].size() == 4 && std::all_of(pieces[0].begin(), pieces[0].end(), isDigit))
-        return formattedDate(numbers[0], numbers[1], numbers[2]);
-    int year = numbers[2];
+    const auto [first, second, third] = *numbers;
+    if (yearFirst)
+        return formattedDate(first, second, third);
+    int year = third;
     if (year < 100)
         year += year < 51 ? 2000 : 1900;
-    return formattedDate(year, numbers[0], numbers[1]);
+    return order == ImportDateOrder::DayFirst ? formattedDate(year, second, first) : formattedDate(year, first, second);
+}
+
+std::optional<std::pair<int, int>> importSlashedDateNumbers(std::string_view text)
+{
+    bool yearFirst = false;
+    const auto numbers = slashedNumbers(text, yearFirst);
+    if (!numbers || yearFirst)
+        return std::nullopt;
+    return std::pair((*numbers)[0], (*numbers)[1]);
 }
 
 bool isImportableTransactionType(std::string_view type)

@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -19,30 +20,39 @@ namespace {
 
 using importrows::AccountMatch;
 
-// Lower-cased texts met more than once (account names, categories) are worked out once.
-class LowerCache
+// A value per distinct cell text, worked out once: a file names a few accounts, types and
+// categories over and over. The last text is kept apart, as runs of rows often repeat it.
+template<class Value>
+class CellCache
 {
 public:
-    const std::string &operator()(std::string_view text)
+    template<class Make>
+    Value &operator()(std::string_view text, Make &&make)
     {
-        auto found = m_lower.find(text);
-        if (found == m_lower.end())
-            found = m_lower.emplace(text, lowerImportText(text)).first;
+        if (m_last && text == m_lastText)
+            return *m_last;
+        auto found = m_values.find(text);
+        // Keys view the file's cells, which outlive the pass.
+        if (found == m_values.end())
+            found = m_values.emplace(text, make(text)).first;
+        m_lastText = text;
+        m_last = &found->second;
         return found->second;
     }
 
 private:
-    // Keys view the file's cells, which outlive the pass.
-    std::unordered_map<std::string_view, std::string> m_lower;
+    std::unordered_map<std::string_view, Value> m_values;
+    std::string_view m_lastText;
+    Value *m_last = nullptr;
 };
 
-std::string categoryKey(std::string_view type, std::string_view lowerName)
+// One name as it stands among the household's accounts.
+struct AccountInfo
 {
-    std::string key(type);
-    key += "::";
-    key += lowerName;
-    return key;
-}
+    std::string lower;
+    AccountMatch match = AccountMatch::NotFound;
+    bool card = false;
+};
 
 // The household's accounts by their lower-cased names: asset accounts apart, since a name that
 // is one is refused even where another account shares it.
@@ -63,29 +73,55 @@ struct AccountNames
         }
     }
 
-    AccountMatch match(const std::string &lower) const
+    AccountInfo info(std::string_view text) const
     {
-        return assets.contains(lower) ? AccountMatch::Asset : others.contains(lower) ? AccountMatch::Found : AccountMatch::NotFound;
+        AccountInfo info{lowerImportText(text)};
+        info.match = assets.contains(info.lower)   ? AccountMatch::Asset
+                     : others.contains(info.lower) ? AccountMatch::Found
+                                                   : AccountMatch::NotFound;
+        info.card = info.match == AccountMatch::Found && cards.contains(info.lower);
+        return info;
     }
 
     std::unordered_set<std::string> assets, others, cards;
     std::vector<std::string_view> transactionAccounts; // in list order
 };
 
-// What a type text means in a row: the type it names; else, for a text the app does not know,
-// the one the amount's sign gives (banks name their own: "Sale", "Fee", "Adjustment"). A
-// payment into a card is the card's payment, not spending.
-std::string rowType(std::string_view typeText, const std::optional<double> &amount, bool intoCard)
+// What a type text says before a row's amount is known.
+struct TypeInfo
 {
-    const std::string lower = lowerImportText(trimImportText(typeText));
-    if (lower == "payment" && intoCard && amount && *amount > 0)
+    std::optional<std::string_view> synonym; // the type a known synonym names
+    bool payment = false;                    // "payment", which into a card is the card's payment
+    bool loanPayment = false;                // the app's own type that an import cannot make
+};
+
+TypeInfo typeInfo(std::string_view text)
+{
+    const std::string lower = lowerImportText(trimImportText(text));
+    return {importTypeSynonym(text), lower == "payment", lower == "loan payment"};
+}
+
+// The type of a row: the one its text names; else, for a text the app does not know, the one
+// the amount's sign gives (banks name their own: "Sale", "Fee", "Adjustment"). A payment into a
+// card is the card's payment, not spending.
+std::string_view rowType(std::string_view typeText, const TypeInfo &info, const std::optional<double> &amount, bool intoCard)
+{
+    if (info.payment && intoCard && amount && *amount > 0)
         return "Credit Card Payment";
-    std::string type = normalizeImportTransactionType(typeText);
-    // The app's own type that an import cannot make stays refused.
-    if (importrows::isImportableTransactionType(type) || lower == "loan payment")
-        return type;
+    if (info.synonym)
+        return *info.synonym;
+    if (importrows::isImportableTransactionType(typeText) || info.loanPayment)
+        return typeText;
     return amount && *amount < 0 ? "Expense" : "Income";
 }
+
+// A category the rows name, by its lower-cased name: whether the household has it, and where
+// the preview proposes it, for each of the two category types.
+struct CategorySlot
+{
+    std::array<bool, 2> exists{};
+    std::array<std::size_t, 2> proposedAt{std::string::npos, std::string::npos};
+};
 
 // Day first when some date's first number cannot be a month and no date's second one can be a
 // day above twelve; when every date reads either way, the first whose readings differ.
@@ -194,10 +230,11 @@ ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::ve
                                         const std::vector<records::BudgetCategory> &categories)
 {
     const AccountNames names(accounts);
-    std::unordered_set<std::string> categoryKeys;
+    // Income first, then expense, as the slots hold them.
+    std::unordered_map<std::string, CategorySlot> slots;
     for (const records::BudgetCategory &category : categories)
         if (category.type == "Income" || category.type == "Expense")
-            categoryKeys.insert(categoryKey(category.type.view(), lowerImportText(category.name.view())));
+            slots[lowerImportText(category.name.view())].exists[category.type == "Income" ? 0 : 1] = true;
 
     const ImportHeader &header = rows.header();
     const ImportTransactionAliases &aliases = importTransactionAliases(detectImportSourceFormat(header));
@@ -214,8 +251,11 @@ ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::ve
         if (auto day = normalizeImportDate(*reading.ambiguousExample, reading.order))
             preview.ambiguousDates = ImportDateReading{records::Text(*reading.ambiguousExample), records::Text(*day)};
     preview.transactions.reserve(rows.rowCapacity());
-    LowerCache lower;
-    std::unordered_map<std::string, std::size_t> newCategoryAt;
+    CellCache<AccountInfo> accountInfo, transferInfo;
+    CellCache<TypeInfo> typeInfos;
+    CellCache<CategorySlot *> categorySlots;
+    const auto makeAccount = [&](std::string_view text) { return names.info(text); };
+    const auto makeSlot = [&](std::string_view text) { return &slots[lowerImportText(text)]; };
     rows.forEach([&](const ImportRowMap &row, std::int64_t line) {
         ++preview.totalRows;
         std::string_view account = accountColumn.valueIn(row);
@@ -233,12 +273,12 @@ ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::ve
             amount = parseImportAmount(amountColumn.valueIn(row));
         if (account.empty() && names.transactionAccounts.size() == 1)
             account = names.transactionAccounts.front();
-        const std::string &accountKey = lower(account);
+        const AccountInfo &accountIs = accountInfo(account, makeAccount);
         // A row without a type follows its amount's sign, in every format.
         std::string_view typeText = typeColumn.valueIn(row);
         if (typeText.empty())
             typeText = amount && *amount < 0 ? "Expense" : "Income";
-        const std::string type = rowType(typeText, amount, names.cards.contains(accountKey) && !names.assets.contains(accountKey));
+        const std::string_view type = rowType(typeText, typeInfos(typeText, typeInfo), amount, accountIs.card);
         if (amount)
             amount = signedImportAmount(type, *amount);
         const std::optional<std::string> date = normalizeImportDate(dateColumn.valueIn(row), reading.order);
@@ -246,7 +286,7 @@ ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::ve
         importrows::TransactionRowFacts facts;
         facts.hasDate = date.has_value();
         facts.account = account;
-        facts.accountMatch = names.match(accountKey);
+        facts.accountMatch = accountIs.match;
         facts.type = type;
         facts.amount = amount;
         facts.description = description;
@@ -254,9 +294,9 @@ ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::ve
         facts.category = category;
         facts.transferAccount = transferAccount;
         if (!transferAccount.empty()) {
-            const std::string &transferKey = lower(transferAccount);
-            facts.transferMatch = names.match(transferKey);
-            facts.transferIsOwnAccount = transferKey == accountKey;
+            const AccountInfo &transferIs = transferInfo(transferAccount, makeAccount);
+            facts.transferMatch = transferIs.match;
+            facts.transferIsOwnAccount = transferIs.lower == accountIs.lower;
         }
         const QStringList problems = importrows::transactionRowProblems(facts);
         if (!problems.isEmpty()) {
@@ -277,15 +317,17 @@ ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::ve
 
         if (type == "Transfer" || type == "Credit Card Payment")
             return;
-        const std::string_view categoryType = type == "Income" ? "Income" : "Expense";
-        std::string key = categoryKey(categoryType, lower(category));
-        if (categoryKeys.contains(key))
+        const bool income = type == "Income";
+        CategorySlot &slot = *categorySlots(category, makeSlot);
+        if (slot.exists[income ? 0 : 1])
             return;
-        const auto [at, created] = newCategoryAt.try_emplace(std::move(key), preview.newCategories.size());
-        if (created)
-            preview.newCategories.push_back({records::Text(category), records::Text(categoryType), 1});
-        else
-            ++preview.newCategories[at->second].rowCount;
+        std::size_t &at = slot.proposedAt[income ? 0 : 1];
+        if (at == std::string::npos) {
+            at = preview.newCategories.size();
+            preview.newCategories.push_back({records::Text(category), records::Text(income ? "Income" : "Expense"), 1});
+        } else {
+            ++preview.newCategories[at].rowCount;
+        }
     });
 
     QCollator collator{QLocale()};

@@ -17,6 +17,8 @@ std::optional<double> parseImportAmount(std::string_view text);
 // The transaction type that a type text means ("debit" → "Expense", "xfer" → "Transfer"), or
 // the text unchanged when it is no known synonym.
 std::string normalizeImportTransactionType(std::string_view text);
+// The same for a known synonym, without a copy; none for any other text.
+std::optional<std::string_view> importTypeSynonym(std::string_view text);
 
 // The amount with the sign of the type: expenses negative; incomes, refunds and card payments
 // positive; transfers and anything else as given.

@@ -155,8 +155,10 @@ ImportFileContents ImportFileReader::takeContents()
 
 void ImportFileReader::discard(ImportPreview &&preview)
 {
+    // The task holds the only reference: were one kept here, the worker could finish first and
+    // leave the freeing of every row to this thread.
     auto doomed = std::make_shared<ImportPreview>(std::move(preview));
-    m_pool->start([doomed]() mutable { doomed.reset(); });
+    m_pool->start([doomed = std::move(doomed)]() mutable { doomed.reset(); });
 }
 
 void ImportFileReader::deliver(std::uint64_t generation, Expected<ImportFileContents, QString> outcome)

@@ -9,10 +9,10 @@
 namespace fenlark::importrows {
 namespace {
 
-QString tr(const char *text)
+struct ImportRowCheckTr
 {
-    return QCoreApplication::translate("ImportRowCheck", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ImportRowCheck)
+};
 
 QString text(std::string_view utf8)
 {
@@ -64,39 +64,39 @@ QStringList transactionRowProblems(const TransactionRowFacts &row)
 {
     QStringList problems;
     if (!row.hasDate)
-        problems << tr("date is invalid");
+        problems << ImportRowCheckTr::tr("date is invalid");
     if (row.account.empty())
-        problems << tr("account is required");
+        problems << ImportRowCheckTr::tr("account is required");
     else if (longer(row.account, kMaxAccountName))
-        problems << tr("account name is longer than 40 characters");
+        problems << ImportRowCheckTr::tr("account name is longer than 40 characters");
     else if (row.accountMatch == AccountMatch::Asset)
-        problems << tr("\"%1\" is an asset; update its value instead of importing transactions").arg(text(row.account));
+        problems << ImportRowCheckTr::tr("\"%1\" is an asset; update its value instead of importing transactions").arg(text(row.account));
     else if (row.accountMatch == AccountMatch::NotFound)
-        problems << tr("account \"%1\" was not found").arg(text(row.account));
+        problems << ImportRowCheckTr::tr("account \"%1\" was not found").arg(text(row.account));
     if (!isImportableTransactionType(row.type))
-        problems << tr("invalid transaction type");
+        problems << ImportRowCheckTr::tr("invalid transaction type");
     // Zero, infinite and too large alike: the ledger cannot hold them.
     if (!row.amount || !isImportAmount(*row.amount) || importCents(*row.amount) == 0)
-        problems << tr("amount is invalid");
+        problems << ImportRowCheckTr::tr("amount is invalid");
     else if ((row.type == "Expense" && *row.amount > 0) || ((row.type == "Income" || row.type == "Refund/Return") && *row.amount < 0))
-        problems << tr("amount has the wrong sign for its type");
+        problems << ImportRowCheckTr::tr("amount has the wrong sign for its type");
     if (row.description.empty())
-        problems << tr("description is required");
+        problems << ImportRowCheckTr::tr("description is required");
     else if (longer(row.description, kMaxDescription))
-        problems << tr("description is longer than 200 characters");
+        problems << ImportRowCheckTr::tr("description is longer than 200 characters");
     if (longer(row.note, kMaxNote))
-        problems << tr("note is longer than 1,000 characters");
+        problems << ImportRowCheckTr::tr("note is longer than 1,000 characters");
     if (longer(row.category, kMaxCategoryName))
-        problems << tr("category is longer than 40 characters");
+        problems << ImportRowCheckTr::tr("category is longer than 40 characters");
     if (row.type == "Transfer" && row.transferAccount.empty())
-        problems << tr("transfer account is required");
+        problems << ImportRowCheckTr::tr("transfer account is required");
     if (!row.transferAccount.empty()) {
         if (row.transferMatch == AccountMatch::Asset)
-            problems << tr("transfer account is an asset");
+            problems << ImportRowCheckTr::tr("transfer account is an asset");
         else if (row.transferMatch == AccountMatch::NotFound)
-            problems << tr("transfer account was not found");
+            problems << ImportRowCheckTr::tr("transfer account was not found");
         else if (row.transferIsOwnAccount)
-            problems << tr("transfer account is the row's own account");
+            problems << ImportRowCheckTr::tr("transfer account is the row's own account");
     }
     return problems;
 }
@@ -105,30 +105,30 @@ QStringList accountRowProblems(const AccountRowFacts &row)
 {
     QStringList problems;
     if (row.name.empty())
-        problems << tr("account name is required");
+        problems << ImportRowCheckTr::tr("account name is required");
     else if (longer(row.name, kMaxAccountName))
-        problems << tr("account name is longer than 40 characters");
+        problems << ImportRowCheckTr::tr("account name is longer than 40 characters");
     if (!isImportAccountType(row.type))
-        problems << tr("invalid account type");
+        problems << ImportRowCheckTr::tr("invalid account type");
     if (row.issuer.empty())
-        problems << tr("issuer is required");
+        problems << ImportRowCheckTr::tr("issuer is required");
     else if (longer(row.issuer, kMaxIssuer))
-        problems << tr("issuer is longer than 100 characters");
+        problems << ImportRowCheckTr::tr("issuer is longer than 100 characters");
     if (!isFourDigits(row.last4))
-        problems << tr("last4 must be four digits");
+        problems << ImportRowCheckTr::tr("last4 must be four digits");
     if (!row.openingBalance || !isImportAmount(*row.openingBalance))
-        problems << tr("opening balance is invalid");
+        problems << ImportRowCheckTr::tr("opening balance is invalid");
     if (row.type == "Credit Card" && !(row.creditLimit && isImportAmount(*row.creditLimit) && importCents(*row.creditLimit) > 0))
-        problems << tr("credit cards require a credit limit");
+        problems << ImportRowCheckTr::tr("credit cards require a credit limit");
     if (!row.name.empty() && row.nameTaken)
-        problems << tr("duplicate account name");
+        problems << ImportRowCheckTr::tr("duplicate account name");
     return problems;
 }
 
 QString importRowError(std::int64_t line, const QStringList &problems)
 {
     // One pass, so file text holding "%1" stays as it is.
-    return QCoreApplication::translate("ImportRowCheck", "Row %1: %2").arg(QString::number(line), problems.join(QStringLiteral(", ")));
+    return ImportRowCheckTr::tr("Row %1: %2").arg(QString::number(line), problems.join(QStringLiteral(", ")));
 }
 
 } // namespace fenlark::importrows

@@ -1,9 +1,10 @@
 #include "ImportViewRules.h"
 
 #include "backend/records/QtText.h"
-#include "ui/StatementDateLabel.h"
+#include "ui/DateText.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -119,7 +120,7 @@ QString importDateReadingText(const std::optional<ImportDateReading> &reading)
         return {};
     // One pass: the file's text is shown as it stands.
     return viewTr("Dates were read with the month first: %1 is %2.")
-        .arg(records::qstr(reading->example.view()), ui::statementDateLabel(records::qstr(reading->day.view())));
+        .arg(records::qstr(reading->example.view()), ui::DateText::dayWithYear(QDate::fromString(records::qstr(reading->day.view()), QStringLiteral("yyyy-MM-dd"))));
 }
 
 QString importHistoryDetail(const records::ImportHistoryItem &item)

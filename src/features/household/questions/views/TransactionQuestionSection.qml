@@ -7,23 +7,23 @@ import Fenlark.Household.Exports
 // The household's question about one transaction where an editor embeds it: the question card,
 // which follows the transaction's question while this section is on screen, and the ask and
 // answer panels it opens, drawn over `panelHost`. Nothing shows without the household's
-// questions or while the card has nothing to show.
+// questions or while the card has nothing to show. The editor loads it through its questions'
+// `transactionSection` and binds the three properties once it is made.
 Item {
     id: section
 
-    required property OpenQuestions questions
+    property OpenQuestions questions: null
     // The transaction, as a record the questions read.
-    required property var transaction
+    property var transaction: undefined
     // What an open panel covers.
-    required property Item panelHost
+    property Item panelHost: null
 
     // Made once for this section, which owns it.
-    readonly property TransactionQuestionCardModel card: section.questions
+    readonly property TransactionQuestionCardModel card: section.questions && section.transaction !== undefined
                                                          ? (section.questions as TransactionQuestions).makeCard(section.transaction, section)
                                                          : null
     readonly property bool shows: section.card !== null && section.card.layout !== TransactionQuestionCardModel.Hidden
 
-    objectName: "transactionQuestionSection"
     implicitWidth: 420
     implicitHeight: section.shows ? cards.implicitHeight : 0
     visible: section.shows

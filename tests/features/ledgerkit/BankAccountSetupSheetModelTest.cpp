@@ -4,8 +4,8 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
-#include "features/bankconnections/exports/setup/BankAccountLinkPickerModel.h"
-#include "features/bankconnections/exports/setup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The bank-link page as text, what each posted message means, the first outcome winning, and
 // where the page and its pop-ups may go; no web engine needed.
-#include "features/bankconnections/exports/link/PlaidLinkBridge.h"
-#include "features/bankconnections/exports/link/PlaidLinkPage.h"
+#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/PlaidLinkPage.h"
 
 #include <gtest/gtest.h>
 

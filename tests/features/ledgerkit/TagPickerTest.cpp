@@ -5,8 +5,8 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/BudgetTag.h"
-#include "features/transactions/exports/tags/TagPickerModel.h"
-#include "features/transactions/exports/tags/TagPickerRules.h"
+#include "features/ledgerkit/tags/TagPickerModel.h"
+#include "features/ledgerkit/tags/TagPickerRules.h"
 
 #include <gtest/gtest.h>
 

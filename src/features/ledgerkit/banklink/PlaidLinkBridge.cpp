@@ -1,6 +1,6 @@
-#include "features/bankconnections/exports/link/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
 
-#include "features/bankconnections/exports/link/PlaidLinkPage.h"
+#include "features/ledgerkit/banklink/PlaidLinkPage.h"
 
 namespace fenlark::bankconnections {
 

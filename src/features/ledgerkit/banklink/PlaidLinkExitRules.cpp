@@ -1,4 +1,4 @@
-#include "features/bankconnections/exports/link/PlaidLinkExitRules.h"
+#include "features/ledgerkit/banklink/PlaidLinkExitRules.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "features/bankconnections/exports/link/PlaidLinkPage.h"
+#include "features/ledgerkit/banklink/PlaidLinkPage.h"
 
 #include <QByteArray>
 #include <QJsonObject>

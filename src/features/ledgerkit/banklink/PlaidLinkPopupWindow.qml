@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Window
 import QtWebEngine
 import Fenlark.Ui
-import Fenlark.BankConnections.Link
+import Fenlark.LedgerKit.BankLink
 
 // A window the link page opened (a bank that signs in in a window of its own), on the sheet's
 // profile. It gets no channel: nothing it posts reaches the app. Its own frame may go only

@@ -4,7 +4,7 @@ import QtQuick
 import QtWebChannel
 import QtWebEngine
 import Fenlark.Ui
-import Fenlark.BankConnections.Link
+import Fenlark.LedgerKit.BankLink
 
 // The bank-link sheet: the bridge's page in a web view on a profile that keeps nothing, its
 // channel to the bridge on the main frame only. The page's windows open as windows of their own

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.BankConnections.Setup
+import Fenlark.LedgerKit.BankSetup
 
 // One choice of a link picker: icon, title and subtitle, a check mark when chosen; a disabled
 // one is dimmed and takes no clicks.

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.BankConnections.Setup
+import Fenlark.LedgerKit.BankSetup
 
 // The chooser under one incoming bank account: the current choice, and while open a search and
 // the options of its picker model.

@@ -1,6 +1,6 @@
-#include "features/bankconnections/exports/setup/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
 
-#include "features/bankconnections/exports/setup/LinkChoiceTexts.h"
+#include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
 #include "ui/page/KeyedRowsModel.h"
 
 namespace fenlark::bankconnections {

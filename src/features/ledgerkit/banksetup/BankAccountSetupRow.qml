@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.BankConnections.Setup
+import Fenlark.LedgerKit.BankSetup
 
 // One incoming bank account of the setup sheet: its name with the mask, the bank's official
 // name and the type, "Match found" when an existing account has its last four digits, and the

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Shell
-import Fenlark.BankConnections.Setup
+import Fenlark.LedgerKit.BankSetup
 
 // The sheet that finishes a new bank link whose accounts need review: the introduction, one row
 // per incoming bank account (or the loading and failed lines), the reason a finish failed or is

@@ -1,7 +1,7 @@
-#include "features/bankconnections/exports/setup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 
-#include "features/bankconnections/exports/setup/BankAccountLinkPickerModel.h"
-#include "features/bankconnections/exports/setup/LinkChoiceTexts.h"
+#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
 #include "ui/page/KeyedRowsModel.h"
 
 namespace fenlark::bankconnections {

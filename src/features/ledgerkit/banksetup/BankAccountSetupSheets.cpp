@@ -1,9 +1,9 @@
-#include "features/bankconnections/exports/setup/BankAccountSetupSheets.h"
+#include "features/ledgerkit/banksetup/BankAccountSetupSheets.h"
 
 #include "backend/facade/BackendCalls.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
-#include "features/bankconnections/exports/setup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"

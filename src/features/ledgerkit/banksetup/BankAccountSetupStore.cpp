@@ -1,4 +1,4 @@
-#include "features/bankconnections/store/BankAccountSetupStore.h"
+#include "features/ledgerkit/banksetup/BankAccountSetupStore.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendCalls.h"

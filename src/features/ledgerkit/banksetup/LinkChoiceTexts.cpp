@@ -1,4 +1,4 @@
-#include "features/bankconnections/exports/setup/LinkChoiceTexts.h"
+#include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
 
 #include <QCoreApplication>
 

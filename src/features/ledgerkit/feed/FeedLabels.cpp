@@ -1,4 +1,4 @@
-#include "features/transactions/exports/feed/FeedLabels.h"
+#include "features/ledgerkit/feed/FeedLabels.h"
 
 #include "backend/records/QtText.h"
 

@@ -1,7 +1,7 @@
-#include "features/transactions/exports/feed/TransactionFeedItems.h"
+#include "features/ledgerkit/feed/TransactionFeedItems.h"
 
 #include "backend/records/QtText.h"
-#include "features/transactions/exports/feed/FeedLabels.h"
+#include "features/ledgerkit/feed/FeedLabels.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions.Feed
+import Fenlark.LedgerKit.Feed
 
 // A feed of transactions embedded in another screen: month headers with their net totals, day
 // headers and rows, then the owner's footer. It does not scroll: the owner places it in its own

@@ -1,4 +1,4 @@
-#include "features/transactions/exports/feed/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/TransactionFeedListModel.h"
 
 #include "backend/records/QtText.h"
 #include "ui/MoneyText.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/transactions/exports/feed/TransactionFeedItems.h"
+#include "features/ledgerkit/feed/TransactionFeedItems.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions.Feed
+import Fenlark.LedgerKit.Feed
 
 // One transaction of the feed: in bulk mode the selection circle, then the title block (title
 // with the open-question mark, note, split line, tags), the category pill and the amount. The

@@ -1,4 +1,4 @@
-#include "features/transactions/exports/picker/CategoryPickerGroup.h"
+#include "features/ledgerkit/picker/CategoryPickerGroup.h"
 
 #include "backend/records/BudgetCategoryGroup.h"
 #include "backend/records/QtText.h"

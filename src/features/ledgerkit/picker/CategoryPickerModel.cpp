@@ -1,4 +1,4 @@
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 
 #include "backend/records/QtText.h"
 #include "ui/kit/ColorMath.h"

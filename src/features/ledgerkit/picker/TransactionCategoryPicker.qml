@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // The grouped category picker: a search, the categories under their groups' names, a line when
 // nothing matches, and the entry that starts a new category from the search. It reports the

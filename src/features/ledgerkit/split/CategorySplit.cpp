@@ -1,4 +1,4 @@
-#include "features/transactions/exports/split/CategorySplit.h"
+#include "features/ledgerkit/split/CategorySplit.h"
 
 #include "backend/records/BudgetCategory.h"
 

@@ -1,4 +1,4 @@
-#include "features/transactions/exports/split/CategorySplitEditorModel.h"
+#include "features/ledgerkit/split/CategorySplitEditorModel.h"
 
 #include "backend/facade/RecordListModel.h"
 #include "backend/records/BudgetCategory.h"

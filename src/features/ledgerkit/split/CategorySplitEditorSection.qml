@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // The split section of a transaction form: the allocation status, one row per line (category
 // button, amount field, remove button) and the add button. Which category a line shows, what

@@ -1,9 +1,9 @@
-#include "features/transactions/exports/tags/TagPickerModel.h"
+#include "features/ledgerkit/tags/TagPickerModel.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/AppDataSets.h"
 #include "backend/facade/RecordListModel.h"
-#include "features/transactions/exports/tags/TagPickerRules.h"
+#include "features/ledgerkit/tags/TagPickerRules.h"
 #include "ui/kit/ColorMath.h"
 
 #include <QVariantMap>

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // The tag picker of a transaction form: search, create a tag, and choose tags. Every tap changes
 // the picker's chosen ids at once, which its presenter reads; "Done" only closes the sheet.

@@ -3,7 +3,7 @@
 #include "backend/records/QtText.h"
 #include "features/transactions/feed/page/TransactionsFeedModel.h"
 #include "features/transactions/page/BulkActions.h"
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "features/transactions/page/DateRangeSheetModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/FilterMenuModel.h"
@@ -11,7 +11,7 @@
 #include "features/transactions/page/TransactionsCsvSaver.h"
 #include "features/transactions/rules/BulkSelection.h"
 #include "features/transactions/rules/BulkTexts.h"
-#include "features/transactions/exports/picker/CategoryPickerGroup.h"
+#include "features/ledgerkit/picker/CategoryPickerGroup.h"
 #include "features/transactions/rules/TransactionsWidth.h"
 #include "ui/MoneyText.h"
 

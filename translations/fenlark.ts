@@ -1905,6 +1905,69 @@
     </message>
 </context>
 <context>
+    <name>EditRecurringSeries</name>
+    <message>
+        <source>Subscription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paycheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 4 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 6 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Irregular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditRecurringSeriesView</name>
     <message>
         <source>Edited fields are pinned — detection keeps updating everything else.</source>
@@ -3487,39 +3550,63 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No expected occurrences this month.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) late</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 · expected, not seen yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, expected, not seen yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected · %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3535,6 +3622,100 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>Not seen</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringCalendarStore</name>
+    <message>
+        <source>Calendar unavailable. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringConfirmations</name>
+    <message>
+        <source>Keep tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It comes off your recurring list and out of upcoming bills and forecasts, and Fenlark won’t suggest it again. Its past transactions stay just as they are, only no longer grouped under it. This doesn’t cancel anything with the company. To set it aside for a while instead, pause it from Edit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t stop tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Future only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 won&apos;t be suggested again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Future charges from this series will book to %1 automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking past transactions…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All past transactions already match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n past transaction(s) currently book(s) elsewhere.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also update %1 past</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category set to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Future charges will book here automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n past transaction(s) updated. Future charges will book here automatically.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3595,10 +3776,6 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Subscription</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3654,6 +3831,58 @@ Excludes it from spending &amp; income.</source>
         <source>Irregular</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Series updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not update series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 linked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecurringEndedHeader</name>
@@ -3663,6 +3892,37 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringFigures</name>
+    <message>
+        <source>≈ %1/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of outflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3799,11 +4059,84 @@ Excludes it from spending &amp; income.</source>
         <source>Income / mo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n tracked</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n stale</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused, archived &amp; ended · %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecurringInlineNumberEditor</name>
     <message>
         <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringKind</name>
+    <message>
+        <source>Paycheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paychecks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscriptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3890,6 +4223,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>RecurringListSection</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecurringPage</name>
     <message>
         <source>Loading recurring</source>
@@ -3901,6 +4241,32 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Confirm them there to start tracking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new detection(s) waiting in the Inbox</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is being tracked right now. Paused, archived and ended series are below — open one to resume it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing recurring yet. As transactions come in, detected paychecks, bills, and subscriptions appear in the Inbox — confirmed ones are managed here.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3966,6 +4332,184 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Day of month must be between 1 and 31.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringSeriesRow</name>
+    <message>
+        <source>%1 · Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Last seen %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ··%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest charge was %1 — expected about %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈ %1/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category: %1. Change category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link %1 to an existing recurring series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringStore</name>
+    <message>
+        <source>Couldn&apos;t load recurring data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringTreemap</name>
+    <message>
+        <source>%1/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 per month, %3 of outflow, stale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 per month, %3 of outflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring outflow tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too small to see:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, stale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringTreemapSection</name>
+    <message>
+        <source>Recurring out / mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recurring outflow with a monthly figure yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No monthly figure yet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiles show money going out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>See %n income series in the list</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5675,14 +6219,6 @@ Excludes it from spending &amp; income.</source>
 <context>
     <name>fenlark::recurring::RecurringLinkPanelModel</name>
     <message>
-        <source>1 transaction moved. Future matches will join it automatically.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 transactions moved. Future matches will join it automatically.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Link to existing recurring</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5725,6 +6261,12 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>Couldn&apos;t link recurring series</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transaction(s) moved. Future matches will join it automatically.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

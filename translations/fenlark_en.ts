@@ -47,6 +47,84 @@
     </message>
 </context>
 <context>
+    <name>RecurringCalendar</name>
+    <message numerus="yes">
+        <source>%n day(s) late</source>
+        <translation>
+            <numerusform>%n day late</numerusform>
+            <numerusform>%n days late</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>in %n day</numerusform>
+            <numerusform>in %n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecurringConfirmations</name>
+    <message numerus="yes">
+        <source>%n past transaction(s) currently book(s) elsewhere.</source>
+        <translation>
+            <numerusform>%n past transaction currently books elsewhere.</numerusform>
+            <numerusform>%n past transactions currently book elsewhere.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n past transaction(s) updated. Future charges will book here automatically.</source>
+        <translation>
+            <numerusform>%n past transaction updated. Future charges will book here automatically.</numerusform>
+            <numerusform>%n past transactions updated. Future charges will book here automatically.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecurringHero</name>
+    <message numerus="yes">
+        <source>%n tracked</source>
+        <translation>
+            <numerusform>%n tracked</numerusform>
+            <numerusform>%n tracked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n stale</source>
+        <translation>
+            <numerusform> · %n stale</numerusform>
+            <numerusform> · %n stale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused, archived &amp; ended · %n</source>
+        <translation>
+            <numerusform>Paused, archived &amp; ended · %n</numerusform>
+            <numerusform>Paused, archived &amp; ended · %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecurringPage</name>
+    <message numerus="yes">
+        <source>%n new detection(s) waiting in the Inbox</source>
+        <translation>
+            <numerusform>%n new detection waiting in the Inbox</numerusform>
+            <numerusform>%n new detections waiting in the Inbox</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecurringTreemapSection</name>
+    <message numerus="yes">
+        <source>See %n income series in the list</source>
+        <translation>
+            <numerusform>See %n income series in the list</numerusform>
+            <numerusform>See %n income series in the list</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SidebarStatus</name>
     <message numerus="yes">
         <source>%n stale</source>
@@ -156,6 +234,16 @@
         <translation>
             <numerusform>Select up to %n transactions to mark as transfers.</numerusform>
             <numerusform>Select up to %n transactions to mark as transfers.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::recurring::RecurringLinkPanelModel</name>
+    <message numerus="yes">
+        <source>%n transaction(s) moved. Future matches will join it automatically.</source>
+        <translation>
+            <numerusform>%n transaction moved. Future matches will join it automatically.</numerusform>
+            <numerusform>%n transactions moved. Future matches will join it automatically.</numerusform>
         </translation>
     </message>
 </context>

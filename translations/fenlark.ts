@@ -157,6 +157,29 @@
     </message>
 </context>
 <context>
+    <name>AccountSetupChoices</name>
+    <message>
+        <source>Suggested matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other existing accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two bank accounts are set to link to %1. Choose another account for one of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up bank accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up %1 accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountSetupPanel</name>
     <message>
         <source>Some of these bank accounts look like accounts you already track. Link them to keep your existing history — syncing picks up from today. Creating a new account imports the bank&apos;s transaction history instead.</source>
@@ -737,6 +760,106 @@
     </message>
 </context>
 <context>
+    <name>AppleWallet</name>
+    <message>
+        <source>Apple Wallet isn&apos;t available on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wallet isn&apos;t ready yet. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark doesn&apos;t have access to Apple Wallet. Allow it in Settings › Apps › Wallet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wallet is already shared from another iPhone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another iPhone is now sharing this Apple Wallet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wallet sharing isn&apos;t available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppleWalletImport</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re all set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting up Apple Wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;re bringing in your history from Wallet on this iPhone and checking every balance, so your numbers are complete when you arrive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almost done. Matching each balance to Wallet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Apple Wallet accounts and balances are ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Anything already imported is saved, and trying again continues from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A long Wallet history can take a few minutes. Keep Fenlark open; if you leave, the import pauses and picks up where it left off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue in the background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to Apple Wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing your transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matching balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln transaction(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · back to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppleWalletImportView</name>
     <message>
         <source>Try again</source>
@@ -755,6 +878,45 @@
     </message>
     <message>
         <source>Search accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankAccountSetup</name>
+    <message>
+        <source>Already linked to another bank account above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No accounts found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 #%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imports the bank&apos;s transaction history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · history kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ••%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish setup. %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -804,6 +966,101 @@
     </message>
     <message>
         <source>Finishing touches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re all set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnecting %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This connection needs attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting up %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your accounts and balances are ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is connected again. New activity will keep arriving as usual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sign-in worked. We&apos;re bringing in anything that arrived while the connection was down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stopped the download. Check Manage banks to reconnect; anything already received is saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish choosing how these accounts should be added, then we&apos;ll bring in your history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almost done. Making sure the last transactions have arrived.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;re bringing in your full history and checking every balance against the bank, so your numbers are complete when you arrive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is taking a moment to respond. You can keep using the app; new activity arrives in the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some banks take a few minutes to send a long history. You can keep using the app; everything finishes in the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue in the background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in to %1 again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catching up on new activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankReconnect</name>
+    <message>
+        <source>Couldn&apos;t start reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again, or reconnect from Settings → Manage banks.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3446,6 +3703,92 @@ Excludes it from spending &amp; income.</source>
         <source>Removes this notification from your inbox on every device</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>View payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PendingBankSetupCard</name>
@@ -3455,6 +3798,65 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Finish setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaidLinkExit</name>
+    <message>
+        <source>This bank can&apos;t be connected yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 isn&apos;t available for automatic syncing yet. You can add the account manually and keep it up to date yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank isn&apos;t responding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is having trouble connecting right now. Please try again in a little while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in didn&apos;t work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept those sign-in details. Check your username, password, or verification code and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank needs your attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to %1&apos;s website or app to resolve an issue with your account, then try connecting again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect that bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong while connecting your bank. Please try again, or add the account manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong while connecting your bank. Please try again, or add the account manually. Details: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your bank</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5762,56 +6164,6 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>fenlark::bankconnections::AppleWalletError</name>
-    <message>
-        <source>Apple Wallet isn&apos;t available on this device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apple Wallet isn&apos;t ready yet. Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fenlark doesn&apos;t have access to Apple Wallet. Allow it in Settings › Apps › Wallet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apple Wallet is already shared from another iPhone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another iPhone is now sharing this Apple Wallet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apple Wallet sharing isn&apos;t available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>fenlark::bankconnections::setupchoices</name>
-    <message>
-        <source>Suggested matches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other existing accounts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two bank accounts are set to link to %1. Choose another account for one of them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set up bank accounts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set up %1 accounts</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>fenlark::dashboard::BudgetDraftSheetModel</name>
     <message>
         <source>Include %1</source>
@@ -6124,53 +6476,6 @@ Excludes it from spending &amp; income.</source>
     <name>fenlark::notifications::NotificationCenterViewModel</name>
     <message>
         <source>%1 unread</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>fenlark::notifications::inboxrow</name>
-    <message>
-        <source>Just now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 sec.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 min.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 hr.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wk.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 mo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 yr.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>in %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

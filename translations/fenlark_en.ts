@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AppleWalletImport</name>
+    <message numerus="yes">
+        <source>%Ln transaction(s)</source>
+        <translation>
+            <numerusform>%Ln transaction</numerusform>
+            <numerusform>%Ln transactions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CategoriesHero</name>
     <message numerus="yes">
         <source>%n category(s)</source>
@@ -43,6 +53,58 @@
         <translation>
             <numerusform>%n over</numerusform>
             <numerusform>%n over</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NotificationInboxRow</name>
+    <message numerus="yes">
+        <source>%n sec.</source>
+        <translation>
+            <numerusform>%n sec.</numerusform>
+            <numerusform>%n sec.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min.</source>
+        <translation>
+            <numerusform>%n min.</numerusform>
+            <numerusform>%n min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr.</source>
+        <translation>
+            <numerusform>%n hr.</numerusform>
+            <numerusform>%n hr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk.</source>
+        <translation>
+            <numerusform>%n wk.</numerusform>
+            <numerusform>%n wk.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo.</source>
+        <translation>
+            <numerusform>%n mo.</numerusform>
+            <numerusform>%n mo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr.</source>
+        <translation>
+            <numerusform>%n yr.</numerusform>
+            <numerusform>%n yr.</numerusform>
         </translation>
     </message>
 </context>

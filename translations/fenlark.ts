@@ -285,6 +285,974 @@
         <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is already connected. Connect it again only if you have a second login there, like a separate business account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t start bank connection. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t finish linking your bank. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t add this account. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;ll add this to Debt automatically once it carries a balance owed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount Owed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value As Of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value as of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A home, vehicle, or anything else you own. You&apos;ll update its value over time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add when you got it too, or clear the purchase price.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the purchase price too, or clear the Owned since date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owned since must be before the Value as of date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a purchase price of zero or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a value of zero or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter what it&apos;s worth today. Add when you got it and what you paid so your net worth history starts there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose institution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home · Manual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle · Manual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other asset · Manual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 limit · %2 utilized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance owed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Awaiting balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Transactions do not change the balance owed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value as of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your card issuer owes you this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books are reconciled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to review or close another month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the month to lock these numbers in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your records and the bank disagree. Reconcile to find it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the month once the latest balance arrives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconcile this account against your statement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account stopped syncing. Click to sign in to %1 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank link needs attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account stopped syncing. The person who connected this bank can reconnect it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop syncing keeps the account and transactions as manual history. Delete account and history permanently removes this account&apos;s transactions. Transfer entries in other accounts are kept but detached from this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete account and history permanently removes this account&apos;s transactions. Transfer entries in other accounts are kept but detached from this account. If there is no history, only the account record is removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Syncing, Keep Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Account and History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No trend data yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One balance recorded. More history is needed to show a trend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One value recorded. Update the value over time to see a trend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance owed trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 (%2) to %3 (%4), low %5, high %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import older loan balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import older values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste up to 120 statement balances, one per line: YYYY-MM-DD,balance. Use positive amounts owed without currency symbols or commas in the amount. Dates must precede your current balance date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste up to 120 account values from your statements, one per line as date,value (for example 2026-01-31,52000.00). Dates like 01/31/2026 or Jan 31, 2026 and amounts like $52,000.00 also work. Dates must be before the first value your bank reported. Imported values add history only; your bank&apos;s value stays the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste up to 120 account values from your statements, one per line as date,value (for example 2026-01-31,52000.00). Dates like 01/31/2026 or Jan 31, 2026 and amounts like $52,000.00 also work. The newest value becomes this account&apos;s balance, as with Update value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan balance history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investment value history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not import. Use dates before the current balance, one date and positive amount per line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not import. Use one date,value per line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n historical balance(s) imported. Current balance unchanged.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n historical value(s) imported. Current balance unchanged.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n historical value(s) imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lender Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Transactions do not change this balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update balance using the amount owed and date on your statement. Payments, interest, taxes, and insurance entered as activity do not change this balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, it holds investments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup saved for later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick it back up from Accounts or your notifications. These accounts won&apos;t sync until you finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t start reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection repaired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing will resume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to stop syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The account and transactions were kept and can now be managed manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to remove account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The account and its transaction history were permanently deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to disconnect bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic syncing is off. Your accounts and transactions were kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your answer. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading more…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide account coming soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This action will be enabled when account visibility states are finalized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close account flow coming soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed-status tracking will ship with account lifecycle updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category: %1. Change category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Manual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 •••• %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lender balance · last synced %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement balance · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for your lender to report a balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm balance using your latest loan statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wallet · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose what to do with %1. Deleting is permanent and removes this account&apos;s transaction history from Fenlark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop syncing keeps the account and all transactions, converts it to manual tracking, and prevents this bank account from being recreated by future syncs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete account and history removes this account&apos;s transactions. Linked transfer entries in other accounts are kept, but their connection to this deleted account is removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account has no transaction history, so deleting it only removes the account record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop syncing, keep data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete account and history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This unlinks %1 and stops automatic transaction syncing. The connection is also removed at Plaid, so your bank credentials are no longer linked. Your accounts and existing transactions are kept and can be managed manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish setting up %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 account is waiting to be linked or added. They won&apos;t sync until you finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accounts are waiting to be linked or added. They won&apos;t sync until you finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some accounts are waiting to be linked or added. They won&apos;t sync until you finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank reports it as a cash management account. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reports it as a cash management account. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is %1 an investment account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If it holds stocks or funds, we&apos;ll show its holdings and allocation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>•••• %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual account • •••• %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 utilized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash &amp; bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property &amp; valuables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change excluding %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconciled · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconciled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See what needs a look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person who connected this bank can reconnect it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest statement, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapses statement details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expands statement details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading statement details…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement details aren&apos;t available for this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement details are unavailable. Check your card issuer for the amount due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid · was due %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid · issued %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posted payments recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated statement remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show fewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Show all %n values</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reported by your bank, with older values you imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reported by your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First recorded value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1 since previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>−%1 since previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An asset needs at least one value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another value is still being deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete value for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This removes the %1 value from %2 for %3. If it&apos;s the newest value, the balance goes back to the one before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the %1 value from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No values yet. Update the value to record what this is worth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record what this investment is worth to track its value. Once you record a value, the latest value becomes this account&apos;s balance from then on, and transactions no longer change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the %1 value from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The next most recent value becomes the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 With no values left, the balance goes back to what your transactions add up to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most recent value is the balance. An earlier date adds history without changing today&apos;s balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once you record a value, the latest value becomes this account&apos;s balance from then on, and transactions no longer change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaces the %1 value already recorded for this date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the value. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccountsEmptyState</name>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Accounts</name>
+    <message numerus="yes">
+        <source>%n historical balance(s) imported. Current balance unchanged.</source>
+        <translation>
+            <numerusform>%n historical balance imported. Current balance unchanged.</numerusform>
+            <numerusform>%n historical balances imported. Current balance unchanged.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n historical value(s) imported. Current balance unchanged.</source>
+        <translation>
+            <numerusform>%n historical value imported. Current balance unchanged.</numerusform>
+            <numerusform>%n historical values imported. Current balance unchanged.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n historical value(s) imported.</source>
+        <translation>
+            <numerusform>%n historical value imported.</numerusform>
+            <numerusform>%n historical values imported.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Show all %n values</source>
+        <translation>
+            <numerusform>Show all %n values</numerusform>
+            <numerusform>Show all %n values</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppleWalletImport</name>
     <message numerus="yes">
         <source>%Ln transaction(s)</source>

@@ -66,10 +66,10 @@ QString typeIcon(const std::string &type, const std::optional<records::Text> &su
 QString assetKindLabel(const std::optional<records::Text> &subtype)
 {
     if (subtype && *subtype == "home")
-        return accountsText("Home");
+        return AccountsTr::tr("Home");
     if (subtype && *subtype == "vehicle")
-        return accountsText("Vehicle");
-    return accountsText("Asset");
+        return AccountsTr::tr("Vehicle");
+    return AccountsTr::tr("Asset");
 }
 
 } // namespace fenlark::accounts

@@ -286,6 +286,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 is already connected. Connect it again only if you have a second login there, like a separate business account.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -685,10 +689,6 @@
     </message>
     <message>
         <source>Try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Asset</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1860,6 +1860,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Couldn&apos;t finish setup. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>%1 · %2 #%3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1881,10 +1885,6 @@
     </message>
     <message>
         <source>%1 ••%2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t finish setup. %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4780,11 +4780,19 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Your bank isn&apos;t responding</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1 is having trouble connecting right now. Please try again in a little while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4804,6 +4812,10 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Couldn&apos;t connect that bank</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4813,18 +4825,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Something went wrong while connecting your bank. Please try again, or add the account manually. Details: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This bank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your bank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>your bank</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

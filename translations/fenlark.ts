@@ -1612,10 +1612,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete this transaction?</source>
         <translation type="unfinished"></translation>
     </message>

@@ -233,6 +233,26 @@ std::string footerTitle(const EditTransactionState &state)
     return text("Close");
 }
 
+std::string transferChangeNotice(TransferChange change, const std::string &counterpartName)
+{
+    switch (change) {
+    case TransferChange::Marked:
+        return text("Marked as a transfer. This is already saved.");
+    case TransferChange::Linked:
+        return QString::fromStdString(text("Linked with %1. This is already saved."))
+            .arg(QString::fromStdString(counterpartName))
+            .toStdString();
+    case TransferChange::Converted:
+        break;
+    }
+    return text("Converted to a regular transaction. This is already saved.");
+}
+
+std::string cancelTitle(const EditTransactionState &state)
+{
+    return footerKind(state) == FooterKind::Close ? text("Close") : text("Cancel");
+}
+
 bool isPrimaryEnabled(const EditTransactionState &state)
 {
     switch (footerKind(state)) {

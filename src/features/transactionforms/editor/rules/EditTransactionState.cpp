@@ -234,20 +234,22 @@ std::string transferChangeNotice(TransferChange change, const std::string &count
 {
     switch (change) {
     case TransferChange::Marked:
-        return text("Marked as a transfer. This is already saved.");
+        return QCoreApplication::translate("EditTransactionState", "Marked as a transfer. This is already saved.").toStdString();
     case TransferChange::Linked:
-        return QString::fromStdString(text("Linked with %1. This is already saved."))
+        return QCoreApplication::translate("EditTransactionState", "Linked with %1. This is already saved.")
             .arg(QString::fromStdString(counterpartName))
             .toStdString();
     case TransferChange::Converted:
         break;
     }
-    return text("Converted to a regular transaction. This is already saved.");
+    return QCoreApplication::translate("EditTransactionState", "Converted to a regular transaction. This is already saved.")
+        .toStdString();
 }
 
 std::string cancelTitle(const EditTransactionState &state)
 {
-    return footerKind(state) == FooterKind::Close ? text("Close") : text("Cancel");
+    return footerKind(state) == FooterKind::Close ? QCoreApplication::translate("EditTransactionState", "Close").toStdString()
+                                                  : QCoreApplication::translate("EditTransactionState", "Cancel").toStdString();
 }
 
 bool isPrimaryEnabled(const EditTransactionState &state)

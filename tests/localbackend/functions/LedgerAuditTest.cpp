@@ -381,3 +381,46 @@ TEST_F(LedgerAuditTest, EveryPageShowsTheLedgersFiguresOnTheDemoAfterABankLinkAn
 }
 
 } // namespace
+
+namespace {
+
+// A bank's history and a file's rows come in through the one intake: the household's rules file
+// what they match (whatever its capitalisation), the rest waits for review, and the review count
+// and the uncategorized nudge count the new rows.
+TEST_F(LedgerAuditTest, NewRowsFromABankAndAFileAreFiledByTheRulesOrWaitForReview)
+{
+    const QString household = id("categories", "Household");
+    ok(owner->mutate("review:createRule", {{s("matchType"), s("merchant")}, {s("matchValue"), s("hardware HAVEN")},
+                                           {s("action"), s("category")}, {s("categoryId"), household}}),
+       "rule");
+    const auto rows = [&] { return backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo)); };
+    QSet<QString> before;
+    for (const auto &t : rows())
+        before.insert(t.value(s("_id")).toString());
+    const double pendingBefore = shown("review:getReviewCounts").toObject().value(s("pending")).toDouble();
+
+    linkSandboxBank();
+    importRows();
+    int filed = 0, waiting = 0;
+    for (const auto &t : rows()) {
+        if (before.contains(t.value(s("_id")).toString()))
+            continue;
+        const bool hardware = t.value(s("merchantName")).toString() == s("Hardware Haven");
+        const bool byRule = t.value(s("categorizationDecision")).toObject().value(s("source")).toString() == s("explicit_rule");
+        const QString status = t.value(s("reviewStatus")).toString();
+        const std::string what = (t.value(s("date")).toString() + u' ' + t.value(s("description")).toString()).toStdString();
+        EXPECT_EQ(status, s(byRule ? "reviewed" : "pending")) << what;
+        if (hardware) {
+            ++filed;
+            EXPECT_TRUE(byRule) << what;
+            EXPECT_EQ(t.value(s("categoryId")).toString(), household) << what;
+        }
+        waiting += byRule ? 0 : 1;
+    }
+    EXPECT_GT(filed, 10);
+    EXPECT_GT(waiting, 100);
+    EXPECT_EQ(shown("review:getReviewCounts").toObject().value(s("pending")).toDouble(), pendingBefore + waiting);
+    expectAllAgree("after the intake");
+}
+
+} // namespace

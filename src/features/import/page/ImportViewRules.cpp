@@ -125,6 +125,13 @@ QString importDateReadingText(const std::optional<ImportDateReading> &reading)
 
 QString importHistoryDetail(const records::ImportHistoryItem &item)
 {
+    const std::string_view reason = item.failureReason ? item.failureReason->view() : std::string_view();
+    if (reason == "interrupted")
+        return viewTr("%1 \u00B7 Interrupted; nothing was imported.").arg(importWords(item.importType.view()));
+    if (reason == "interrupted_in_closed_month")
+        return viewTr("%1 \u00B7 %2 imported \u00B7 Interrupted; roll it back once its closed months are reopened.")
+            .arg(importWords(item.importType.view()))
+            .arg(importWholeCount(item.successfulRows));
     return viewTr("%1 \u00B7 %2 imported \u00B7 %3")
         .arg(importWords(item.importType.view()))
         .arg(importWholeCount(item.successfulRows))

@@ -26,7 +26,7 @@ Column {
             anchors.bottom: parent.bottom
             width: Math.max(0, header.width - controls.width - TrendsOverTimeMetrics.headerSpacing)
             title: section.model.title
-            topPadding: TrendsOverTimeMetrics.sectionTopPadding
+            topPadding: Kit.sectionTopPadding
         }
 
         OverTimeRangeControls {

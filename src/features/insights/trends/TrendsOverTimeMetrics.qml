@@ -7,7 +7,6 @@ import QtQuick
 // the tab's own layout.
 QtObject {
     // header
-    readonly property real sectionTopPadding: 22
     readonly property real headerSpacing: 16
     readonly property real controlsTopPadding: 8
 

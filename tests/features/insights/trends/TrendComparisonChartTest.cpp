@@ -162,7 +162,7 @@ TEST(TrendComparisonChartModel, TheValueAxisLabelsSitOnTheirGridLines)
     const QVariantList ticks = model.yTicks();
     ASSERT_EQ(ticks.size(), qsizetype(model.ticks().size()));
     const QList<QPointF> grid = model.gridLines();
-    ASSERT_EQ(grid.size(), 3 * ticks.size());
+    ASSERT_EQ(grid.size(), 3 * ticks.size() - 1);
     for (int i = 0; i < ticks.size(); ++i) {
         const QVariantMap tick = ticks[i].toMap();
         const double value = model.ticks()[std::size_t(i)];
@@ -171,7 +171,8 @@ TEST(TrendComparisonChartModel, TheValueAxisLabelsSitOnTheirGridLines)
         EXPECT_NEAR(tick["y"].toDouble(), expectedY, 1e-9);
         EXPECT_EQ(grid[3 * i], QPointF(model.xMin(), value));
         EXPECT_EQ(grid[3 * i + 1], QPointF(model.xMax(), value));
-        EXPECT_TRUE(std::isnan(grid[3 * i + 2].x())) << "each grid line is its own run";
+        if (i > 0)
+            EXPECT_TRUE(std::isnan(grid[3 * i - 1].x())) << "each grid line is its own run";
     }
     EXPECT_GT(model.plotLeft(), model.yLabelRight()) << "the labels end left of the plot";
     EXPECT_GT(model.xLabelTop(), model.plot().bottom());

@@ -68,7 +68,7 @@ Column {
                 visible: entry.isHeader
                 width: entry.width
                 title: entry.heading
-                topPadding: AccountsMetrics.sectionTopPadding
+                topPadding: Kit.sectionTopPadding
                 actionLabel: entry.hasHoldings ? qsTr("Holdings") : ""
                 onActionTriggered: column.page.openInvestments()
             }

@@ -91,7 +91,6 @@ QtObject {
     readonly property real totalsFigureSize: 22
 
     // sections and rows
-    readonly property real sectionTopPadding: 22
     readonly property real thumbnailWidth: 42
     readonly property real thumbnailHeight: 28
     readonly property real thumbnailRadius: 6

@@ -6,7 +6,6 @@ import QtQuick
 // The second-look section's own sizes (its rows, shared with the account checks).
 QtObject {
     // the section
-    readonly property real sectionTopPadding: 22
     readonly property real errorTextSize: 13
     readonly property real errorPaddingV: 4
 

@@ -22,7 +22,7 @@ Item {
 
         width: root.width
         title: root.model.title
-        topPadding: SecondLookMetrics.sectionTopPadding
+        topPadding: Kit.sectionTopPadding
 
         Text {
             objectName: "second-look-error"

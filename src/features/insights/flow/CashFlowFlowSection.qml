@@ -14,7 +14,7 @@ PageSection {
 
     objectName: section.model.accessibilityIdentifier
     title: section.model.title
-    topPadding: FlowMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
 
     trailing: Text {
         objectName: "cashFlowFlowCaption"

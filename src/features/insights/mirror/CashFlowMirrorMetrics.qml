@@ -43,7 +43,6 @@ QtObject {
     readonly property real legendCapsuleHeight: 2
 
     // sections
-    readonly property real sectionTopPadding: 22
     readonly property real rangeTextSize: 13
     readonly property real chartTopSpace: 8
     readonly property real pillsTopSpace: 8

@@ -16,7 +16,7 @@ PageSection {
 
     objectName: "analytics-category-breakdown"
     title: section.model.title
-    topPadding: AnalyticsMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
 
     trailing: PageTweenedMoney {
         objectName: "categoryTotal"

@@ -38,8 +38,6 @@ QtObject {
     readonly property real legendDotSize: 10
     readonly property real legendNameSize: 14
     readonly property real legendAmountSize: 14
-
-    readonly property real sectionTopPadding: 22
     readonly property real columnSpacing: 48
     readonly property real historyNoteBottomPadding: 12
     readonly property real dimmedOpacity: 0.5

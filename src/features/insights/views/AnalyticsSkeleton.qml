@@ -30,7 +30,7 @@ Column {
 
         required property int rowCount
 
-        topPadding: AnalyticsMetrics.sectionTopPadding
+        topPadding: Kit.sectionTopPadding
         Accessible.ignored: true
 
         Repeater {

@@ -16,7 +16,7 @@ PageSection {
 
     visible: section.model.shown
     title: section.model.title
-    topPadding: AnalyticsMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
 
     // Each figure takes half the row with its gap when both are shown, else the whole row.
     Item {

@@ -14,7 +14,7 @@ PageSection {
     signal categoryOpened(string categoryId)
 
     title: section.model.title
-    topPadding: AnalyticsMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
 
     Repeater {
         model: section.model.rows

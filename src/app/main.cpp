@@ -1,6 +1,7 @@
 #include "app/AppLogging.h"
 #include "app/FenlarkApp.h"
 #include "platform/core/TerminationSignals.h"
+#include "ui/AppTranslations.h"
 
 #include <QGuiApplication>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
@@ -22,6 +23,8 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     if (asRoot)
         qCWarning(lcApp) << "running as root: the bank-link page runs without the web engine's sandbox";
+    if (!fenlark::ui::installAppTranslations(application))
+        qCWarning(lcApp) << "the text catalogue did not load: plural texts read in their source form";
     // A termination request quits the loop like any quit, so the app cleans up after it.
     const fenlark::TerminationSignals quitOnSignals;
     fenlark::app::FenlarkApp app;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QTranslator>
 
 #include <clocale>
 #include <cstdlib>
@@ -23,6 +24,10 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("FenlarkTests"));
     QGuiApplication::setApplicationName(QStringLiteral("fenlark-tests"));
+    // The English plural forms of the "%n" texts, in every program that links the design kit.
+    QTranslator english;
+    if (english.load(QStringLiteral(":/i18n/fenlark_en.qm")))
+        QCoreApplication::installTranslator(&english);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

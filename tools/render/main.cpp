@@ -1,6 +1,7 @@
 #include "OffscreenRenderer.h"
 #include "RenderOptions.h"
 
+#include "ui/AppTranslations.h"
 #include "ui/BrandFontLoader.h"
 #include "ui/PaletteSystemAppearance.h"
 #include "ui/Theme.h"
@@ -48,6 +49,8 @@ int main(int argc, char *argv[])
     }
 
     // The same design-kit objects as the app, with the scheme fixed by --theme.
+    if (!fenlark::ui::installAppTranslations(application))
+        return fail(QStringLiteral("the text catalogue did not load"));
     fenlark::ui::BrandFontLoader fonts;
     if (!fonts.load())
         return fail(QStringLiteral("the brand fonts did not load"));

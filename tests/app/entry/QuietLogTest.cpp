@@ -484,7 +484,7 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     drawn();
     QObject *recurringPage = item(QStringLiteral("shell-recurring-page"))->property("model").value<QObject *>();
     ASSERT_TRUE(recurringPage);
-    recurringPage->setProperty("viewChoice", QStringLiteral("list"));
+    recurringPage->setProperty("viewChoice", QStringLiteral("ListChoice"));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("recurring-list-section")); }));
     drawn();
     QMetaObject::invokeMethod(recurringPage, "activatePill", Q_ARG(int, 2));
@@ -493,7 +493,7 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     click(QStringLiteral("recurring-calendar-next"));
     drawn();
     QMetaObject::invokeMethod(recurringPage, "activatePill", Q_ARG(int, 2));
-    recurringPage->setProperty("viewChoice", QStringLiteral("treemap"));
+    recurringPage->setProperty("viewChoice", QStringLiteral("TreemapChoice"));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("recurring-treemap-section")); }));
     auto *selectedRow = qobject_cast<QAbstractItemModel *>(
         recurringPage->property("treemapSection").value<QObject *>()->property("selectedRow").value<QObject *>());

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Fenlark.Dashboard
+import Fenlark.Ui
 
 // The dashboard hero driven in a window: its count-up plays once and waits for a ready figure.
 // (The page with its attention rows and the draft sheet are driven with their real models in
@@ -27,9 +28,9 @@ Item {
                 property int starts: 0
 
                 width: 800
-                heroState: "safe"
+                heroState: DashboardPageModel.HeroSafe
                 amount: 1234.5
-                tone: "positive"
+                tone: PageTone.Positive
                 monthBudgetLabel: "March budget"
                 statusLine: "remaining \u00B7 16 days left"
                 hasBudgetStats: true
@@ -65,14 +66,14 @@ Item {
         }
 
         function test_loadingFigureCountsUpWhenReady(): void {
-            const hero = createTemporaryObject(heroComponent, stage, { heroState: "loading", countUpPlayed: false });
+            const hero = createTemporaryObject(heroComponent, stage, { heroState: DashboardPageModel.HeroLoading, countUpPlayed: false });
             const countUp = findChild(hero, "heroCountUp");
             verify(findChild(hero, "hero-amount-loading").visible);
             verify(!countUp.visible);
             compare(hero.starts, 0);
 
             hero.suffix = "over";
-            hero.heroState = "over";
+            hero.heroState = DashboardPageModel.HeroOver;
             verify(countUp.visible);
             compare(hero.starts, 1);
             verify(countUp.isCounting);

@@ -183,19 +183,19 @@ TEST_F(RecurringPageModelTest, TheCalendarPillOpensTheCalendarAndGoesBackToAll)
 TEST_F(RecurringPageModelTest, TheMainViewIsKeptInTheSettings)
 {
     showWith(listJson({kBill}));
-    EXPECT_EQ(model->viewChoice(), QStringLiteral("treemap")) << "the default";
-    model->setViewChoice(QStringLiteral("list"));
+    EXPECT_EQ(model->viewChoice(), Model::ViewChoice::TreemapChoice) << "the default";
+    model->setViewChoice(Model::ViewChoice::ListChoice);
     EXPECT_EQ(model->mainArea(), Model::MainArea::List);
     EXPECT_EQ(settings.value(QLatin1String(Model::viewSettingKey)).toString(), QStringLiteral("list"));
-    model->setViewChoice(QStringLiteral("grid"));
-    EXPECT_EQ(model->viewChoice(), QStringLiteral("list")) << "no other value is written";
+    model->setViewChoice(Model::ViewChoice(7));
+    EXPECT_EQ(model->viewChoice(), Model::ViewChoice::ListChoice) << "no other value is written";
 
     const auto restarted = makeModel();
-    EXPECT_EQ(restarted->viewChoice(), QStringLiteral("list")) << "a new page, as after a restart, keeps the choice";
+    EXPECT_EQ(restarted->viewChoice(), Model::ViewChoice::ListChoice) << "a new page, as after a restart, keeps the choice";
 
     for (const char *stored : {"tiles", "", "LIST"}) {
         settings.setValue(QLatin1String(Model::viewSettingKey), QString::fromLatin1(stored));
-        EXPECT_EQ(makeModel()->viewChoice(), QStringLiteral("treemap")) << '"' << stored << '"';
+        EXPECT_EQ(makeModel()->viewChoice(), Model::ViewChoice::TreemapChoice) << '"' << stored << '"';
     }
 }
 
@@ -247,11 +247,11 @@ TEST_F(RecurringPageModelTest, MidnightTurnsTodaysSeriesStale)
 {
     showWith(listJson({kDueToday}));
     EXPECT_EQ(model->todayKey(), QStringLiteral("2025-03-15"));
-    EXPECT_TRUE(model->heroModel().staleText().isEmpty());
+    EXPECT_TRUE(model->heroModel().values().staleText.isEmpty());
     now = QDateTime(QDate(2025, 3, 16), QTime(0, 0, 1));
     clock.check();
     EXPECT_EQ(model->todayKey(), QStringLiteral("2025-03-16"));
-    EXPECT_EQ(model->heroModel().staleText(), QStringLiteral(" \u00B7 1 stale"));
+    EXPECT_EQ(model->heroModel().values().staleText, QStringLiteral(" \u00B7 1 stale"));
     ASSERT_EQ(model->treemapSection()->input().figures.tiles.size(), 1u);
     EXPECT_TRUE(model->treemapSection()->input().figures.tiles[0].isStale) << "its tile says so";
 }
@@ -307,9 +307,9 @@ TEST_F(RecurringPageModelTest, SectionsGetTheirFiguresAndTheScopeResetsTheSelect
     EXPECT_EQ(model->endedRows()->value(0, "seriesId").toString(), QStringLiteral("gym"));
     EXPECT_FALSE(model->endedRows()->value(0, "showsDivider").toBool()) << "the last row has none";
     EXPECT_EQ(model->listSection()->groups()->count(), 0) << "only the area on screen is made";
-    model->setViewChoice(QStringLiteral("list"));
+    model->setViewChoice(Model::ViewChoice::ListChoice);
     EXPECT_EQ(model->listSection()->groups()->count(), 2);
-    model->setViewChoice(QStringLiteral("treemap"));
+    model->setViewChoice(Model::ViewChoice::TreemapChoice);
 
     model->selectTile(QStringLiteral("tv"));
     EXPECT_EQ(section.treemap()->selectedId(), QStringLiteral("tv"));
@@ -347,7 +347,7 @@ TEST_F(RecurringPageModelTest, TheOpenPanelsSeriesIsMarkedInTheRowsAndTheCalenda
 
     model->openEditPanel(QStringLiteral("rent"));
     EXPECT_EQ(selected(model->treemapSection()->selectedRow()), QStringList{QStringLiteral("rent")});
-    model->setViewChoice(QStringLiteral("list"));
+    model->setViewChoice(Model::ViewChoice::ListChoice);
     EXPECT_EQ(selected(model->listSection()->rowsOf(QStringLiteral("bill"))), QStringList{QStringLiteral("rent")});
     model->openLinkPanel(QStringLiteral("gym"));
     EXPECT_EQ(selected(model->endedRows()), QStringList{QStringLiteral("gym")});

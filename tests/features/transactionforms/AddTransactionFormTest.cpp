@@ -70,32 +70,32 @@ struct Bench
 TEST(AddTransactionForm, ChipsOfEachModeAndTheModeSwitches)
 {
     Bench b;
-    EXPECT_EQ(b.form.typeSection()->selected(), QStringLiteral("Expense"));
-    EXPECT_EQ(values(b.form.typeSection()->options(), "label"), (QStringList{"Income", "Expense", "Refund/Return"}));
-    EXPECT_EQ(b.form.split()->buttonTitle(), QStringLiteral("Split"));
-    EXPECT_TRUE(b.form.split()->canStart());
+    EXPECT_EQ(b.form.typeSection()->values().selected, QStringLiteral("Expense"));
+    EXPECT_EQ(values(b.form.typeSection()->values().options, "label"), (QStringList{"Income", "Expense", "Refund/Return"}));
+    EXPECT_EQ(b.form.split()->values().buttonTitle, QStringLiteral("Split"));
+    EXPECT_TRUE(b.form.split()->values().canStart);
 
     b.form.setType(QStringLiteral("Transfer"));
-    EXPECT_EQ(b.form.typeSection()->selected(), QStringLiteral("Expense")) << "a chip only picks within its mode";
+    EXPECT_EQ(b.form.typeSection()->values().selected, QStringLiteral("Expense")) << "a chip only picks within its mode";
     b.form.setType(QStringLiteral("income"));
-    EXPECT_EQ(b.form.typeSection()->selected(), QStringLiteral("Expense")) << "raw values match exactly";
+    EXPECT_EQ(b.form.typeSection()->values().selected, QStringLiteral("Expense")) << "raw values match exactly";
     b.form.setType(QStringLiteral("Income"));
-    EXPECT_EQ(b.form.category()->name(), QStringLiteral("pay"));
+    EXPECT_EQ(b.form.category()->values().name, QStringLiteral("pay"));
 
     b.form.switchToTransfer();
     EXPECT_TRUE(b.form.isTransferMode());
-    EXPECT_EQ(values(b.form.typeSection()->options(), "label"), (QStringList{"Transfer", "Card Payment"})) << "no segment offers a loan payment";
-    EXPECT_EQ(values(b.form.typeSection()->options(), "value")[1], QStringLiteral("Credit Card Payment"));
+    EXPECT_EQ(values(b.form.typeSection()->values().options, "label"), (QStringList{"Transfer", "Card Payment"})) << "no segment offers a loan payment";
+    EXPECT_EQ(values(b.form.typeSection()->values().options, "value")[1], QStringLiteral("Credit Card Payment"));
     b.form.setType(QStringLiteral("Loan Payment"));
-    EXPECT_EQ(b.form.footer()->primaryTitle(), QStringLiteral("Add Transaction"));
+    EXPECT_EQ(b.form.footer()->values().primaryTitle, QStringLiteral("Add Transaction"));
     b.form.setType(QStringLiteral("Credit Card Payment"));
-    EXPECT_EQ(b.form.footer()->primaryTitle(), QStringLiteral("Add Payment"));
+    EXPECT_EQ(b.form.footer()->values().primaryTitle, QStringLiteral("Add Payment"));
     b.form.switchToRegular();
-    EXPECT_EQ(b.form.typeSection()->selected(), QStringLiteral("Expense"));
+    EXPECT_EQ(b.form.typeSection()->values().selected, QStringLiteral("Expense"));
 
     b.form.startSplit();
-    EXPECT_TRUE(b.form.split()->isEnabled());
-    EXPECT_EQ(b.form.split()->buttonTitle(), QStringLiteral("Edit Split"));
+    EXPECT_TRUE(b.form.split()->values().isEnabled);
+    EXPECT_EQ(b.form.split()->values().buttonTitle, QStringLiteral("Edit Split"));
 }
 
 TEST(AddTransactionForm, ChoosersSearchPickAndLeaveOutTheOtherSide)
@@ -105,30 +105,30 @@ TEST(AddTransactionForm, ChoosersSearchPickAndLeaveOutTheOtherSide)
     EXPECT_EQ(values(b.form.account()->rows(), "subtitle")[2], QString::fromUtf8("Credit Card · Acme #1234"));
     QSignalSpy revealed(&b.form, &AddTransactionForm::revealCard);
     b.form.toggleAccountList();
-    EXPECT_TRUE(b.form.account()->isListExpanded());
+    EXPECT_TRUE(b.form.account()->values().isListExpanded);
     ASSERT_EQ(revealed.count(), 1);
     EXPECT_EQ(revealed.takeFirst().at(0).toString(), QStringLiteral("txn-card-account"));
     b.form.setAccountSearch(QStringLiteral("1234"));
     EXPECT_EQ(values(b.form.account()->rows(), "choiceId"), QStringList{"card"});
     b.form.chooseAccount(QStringLiteral("card"));
-    EXPECT_FALSE(b.form.account()->isListExpanded());
-    EXPECT_EQ(b.form.account()->search(), QString()) << "a closed chooser forgets its search";
-    EXPECT_EQ(b.form.account()->name(), QStringLiteral("Visa"));
+    EXPECT_FALSE(b.form.account()->values().isListExpanded);
+    EXPECT_EQ(b.form.account()->values().search, QString()) << "a closed chooser forgets its search";
+    EXPECT_EQ(b.form.account()->values().name, QStringLiteral("Visa"));
 
     // Opening one list closes the other; colours are drawn only where the stored text is one.
     b.form.toggleAccountList();
     b.form.toggleAccountList();
     b.form.toggleCategoryList();
-    EXPECT_FALSE(b.form.account()->isListExpanded());
+    EXPECT_FALSE(b.form.account()->values().isListExpanded);
     EXPECT_EQ(revealed.count(), 2) << "closing reveals nothing";
     EXPECT_EQ(revealed.last().at(0).toString(), QStringLiteral("txn-card-category"));
     EXPECT_EQ(values(b.form.category()->rows(), "color"), (QStringList{"", "#3b82f6"}));
     b.form.setCategorySearch(QStringLiteral(" FU"));
     EXPECT_EQ(values(b.form.category()->rows(), "choiceId"), QStringList{"fuel"});
     b.form.chooseCategory(QStringLiteral("fuel"));
-    EXPECT_EQ(b.form.category()->icon(), QString::fromUtf8("⛽"));
-    EXPECT_EQ(b.form.category()->color(), QString());
-    EXPECT_FALSE(b.form.category()->isListExpanded());
+    EXPECT_EQ(b.form.category()->values().icon, QString::fromUtf8("⛽"));
+    EXPECT_EQ(b.form.category()->values().color, QString());
+    EXPECT_FALSE(b.form.category()->values().isListExpanded);
 
     b.form.switchToTransfer();
     TransferAccountChooser &card = *b.form.transferCard();
@@ -146,7 +146,7 @@ TEST(AddTransactionForm, ChoosersSearchPickAndLeaveOutTheOtherSide)
     card.pick(QStringLiteral("chk"));
     EXPECT_EQ(card.sourceName(), QStringLiteral("Visa")) << "the other side's account is not offered";
     card.pick(QStringLiteral("sav"));
-    EXPECT_EQ(b.form.account()->name(), QStringLiteral("Savings"));
+    EXPECT_EQ(b.form.account()->values().name, QStringLiteral("Savings"));
     EXPECT_EQ(b.form.model().state().selectedTransferAccountId, "chk");
     card.toggle(TransferAccountChooser::Side::Source);
     card.toggle(TransferAccountChooser::Side::Source);
@@ -158,8 +158,8 @@ TEST(AddTransactionForm, ChoosersSearchPickAndLeaveOutTheOtherSide)
 TEST(AddTransactionForm, TheAccountCardOpensOneOfItsCalendarAndListsAtATime)
 {
     Bench b;
-    EXPECT_EQ(b.form.date()->text(), QLocale().toString(QDate(2026, 3, 14), QStringLiteral("MMM d, yyyy")));
-    EXPECT_TRUE(b.form.account()->hasAccount());
+    EXPECT_EQ(b.form.date()->values().text, QLocale().toString(QDate(2026, 3, 14), QStringLiteral("MMM d, yyyy")));
+    EXPECT_TRUE(b.form.account()->values().hasAccount);
     EXPECT_FALSE(b.form.isCardHighlighted());
 
     struct Step
@@ -178,9 +178,9 @@ TEST(AddTransactionForm, TheAccountCardOpensOneOfItsCalendarAndListsAtATime)
     int i = 0;
     for (const Step &step : steps) {
         (b.form.*step.toggle)();
-        EXPECT_EQ(b.form.date()->isPickerExpanded(), step.date) << i;
-        EXPECT_EQ(b.form.account()->isListExpanded(), step.account) << i;
-        EXPECT_EQ(b.form.category()->isListExpanded(), step.category) << i;
+        EXPECT_EQ(b.form.date()->values().isPickerExpanded, step.date) << i;
+        EXPECT_EQ(b.form.account()->values().isListExpanded, step.account) << i;
+        EXPECT_EQ(b.form.category()->values().isListExpanded, step.category) << i;
         EXPECT_EQ(b.form.isCardHighlighted(), step.account || step.category) << i;
         ++i;
     }
@@ -189,11 +189,11 @@ TEST(AddTransactionForm, TheAccountCardOpensOneOfItsCalendarAndListsAtATime)
     b.form.toggleCategoryList();
     b.form.toggleDatePicker();
     b.form.switchToTransfer();
-    EXPECT_TRUE(b.form.date()->isPickerExpanded());
+    EXPECT_TRUE(b.form.date()->values().isPickerExpanded);
     b.form.switchToRegular();
     b.form.toggleCategoryList();
     b.form.switchToTransfer();
-    EXPECT_FALSE(b.form.category()->isListExpanded());
+    EXPECT_FALSE(b.form.category()->values().isListExpanded);
 
     // While it saves, no button of the card reacts.
     b.form.switchToRegular();
@@ -201,13 +201,13 @@ TEST(AddTransactionForm, TheAccountCardOpensOneOfItsCalendarAndListsAtATime)
     b.form.setDescription(QStringLiteral("Lunch"));
     b.form.submit();
     ASSERT_TRUE(b.form.isSaving());
-    const bool date = b.form.date()->isPickerExpanded();
+    const bool date = b.form.date()->values().isPickerExpanded;
     b.form.toggleDatePicker();
     b.form.toggleAccountList();
     b.form.toggleCategoryList();
-    EXPECT_EQ(b.form.date()->isPickerExpanded(), date);
-    EXPECT_FALSE(b.form.account()->isListExpanded());
-    EXPECT_FALSE(b.form.category()->isListExpanded());
+    EXPECT_EQ(b.form.date()->values().isPickerExpanded, date);
+    EXPECT_FALSE(b.form.account()->values().isListExpanded);
+    EXPECT_FALSE(b.form.category()->values().isListExpanded);
 }
 
 TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
@@ -227,12 +227,12 @@ TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
     };
     for (const auto &[given, kept] : amounts) {
         b.form.setAmount(given);
-        EXPECT_EQ(b.form.summary()->amount(), kept) << given.toString().toStdString();
+        EXPECT_EQ(b.form.summary()->values().amount, kept) << given.toString().toStdString();
     }
     b.form.setDate(QStringLiteral("2026-02-30"));
-    EXPECT_EQ(b.form.date()->date(), QStringLiteral("2026-03-14")) << "no such day";
+    EXPECT_EQ(b.form.date()->values().date, QStringLiteral("2026-03-14")) << "no such day";
     b.form.setDate(QStringLiteral("2026-03-01"));
-    EXPECT_EQ(b.form.date()->date(), QStringLiteral("2026-03-01"));
+    EXPECT_EQ(b.form.date()->values().date, QStringLiteral("2026-03-01"));
     b.form.setTagIds({QStringLiteral("t2"), QStringLiteral("t1"), QStringLiteral("t2")});
     EXPECT_EQ(b.form.tagIds(), (QStringList{"t1", "t2"}));
 
@@ -241,8 +241,8 @@ TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
     b.form.submit();
     ASSERT_EQ(focus.count(), 1);
     EXPECT_EQ(focus.at(0).at(0).value<AddTransactionForm::Field>(), AddTransactionForm::Field::AmountField);
-    EXPECT_EQ(b.form.summary()->amountMessage(), QStringLiteral("Enter an amount greater than zero."));
-    EXPECT_EQ(b.form.summary()->descriptionMessage(), QStringLiteral("Enter a description."));
+    EXPECT_EQ(b.form.summary()->values().amountMessage, QStringLiteral("Enter an amount greater than zero."));
+    EXPECT_EQ(b.form.summary()->values().descriptionMessage, QStringLiteral("Enter a description."));
     EXPECT_EQ(b.form.focusedField(), AddTransactionForm::Field::AmountField);
     EXPECT_EQ(b.s.h.calls("transactions:addTransaction"), 0u);
 
@@ -254,15 +254,15 @@ TEST(AddTransactionForm, AcceptsOnlySoundFieldValuesAndHandsOnTheSend)
     EXPECT_NE(args.find(R"("amount":-42.1)"), std::string::npos) << args;
     EXPECT_NE(args.find(R"("date":"2026-03-01")"), std::string::npos) << args;
     EXPECT_TRUE(b.form.isSaving());
-    EXPECT_FALSE(b.form.split()->canStart());
+    EXPECT_FALSE(b.form.split()->values().canStart);
     QSignalSpy closed(&b.form, &AddTransactionForm::closeRequested);
     b.form.cancel();
     b.form.switchToTransfer();
     EXPECT_EQ(closed.count(), 0) << "nothing leaves or changes while the send runs";
     EXPECT_FALSE(b.form.isTransferMode());
     b.s.refuseWith("transactions:addTransaction", "ACCOUNT_NOT_FOUND", "Account not found");
-    EXPECT_EQ(b.form.footer()->errorMessage(), QStringLiteral("Select a valid account."));
-    EXPECT_EQ(b.form.summary()->description(), QStringLiteral("Corner Market"));
+    EXPECT_EQ(b.form.footer()->values().errorMessage, QStringLiteral("Select a valid account."));
+    EXPECT_EQ(b.form.summary()->values().description, QStringLiteral("Corner Market"));
     b.form.submit();
     b.s.reply("transactions:addTransaction", R"("new-id")");
     EXPECT_EQ(closed.count(), 1);
@@ -298,7 +298,7 @@ TEST(AddTransactionForm, AnOpenCategoryListDimsTheCardsAroundItWhileItShows)
     b.form.switchToTransfer();
     EXPECT_FALSE(b.form.dimsOtherCards()) << "a transfer has no category list to show";
     b.form.switchToRegular();
-    if (!b.form.category()->isListExpanded())
+    if (!b.form.category()->values().isListExpanded)
         b.form.toggleCategoryList();
     b.form.chooseCategory(QStringLiteral("fuel"));
     EXPECT_FALSE(b.form.dimsOtherCards()) << "a choice closes the list";
@@ -316,17 +316,17 @@ TEST(AddTransactionForm, TheSplitAndTagScreensEditTheFormsOwnState)
     ASSERT_EQ(editor.lineDrafts().size(), 1u);
     EXPECT_EQ(editor.lineDrafts()[0].amount, "30.00");
     EXPECT_EQ(editor.transactionAmount(), -30) << "an expense splits its signed amount";
-    EXPECT_FALSE(b.form.split()->canReset());
+    EXPECT_FALSE(b.form.split()->values().canReset);
 
     // Edits in the split editor land in the form: Done waits until the lines add up.
     editor.setAmount(QString::fromStdString(editor.lineDrafts()[0].id), QStringLiteral("10.00"));
     editor.addLine();
     editor.setAmount(QString::fromStdString(editor.lineDrafts()[1].id), QStringLiteral("15.00"));
     EXPECT_EQ(b.form.model().state().categorySplitLines.size(), 2u);
-    EXPECT_FALSE(b.form.split()->isValid());
-    EXPECT_FALSE(b.form.footer()->isPrimaryEnabled());
+    EXPECT_FALSE(b.form.split()->values().isValid);
+    EXPECT_FALSE(b.form.footer()->values().isPrimaryEnabled);
     editor.setAmount(QString::fromStdString(editor.lineDrafts()[1].id), QStringLiteral("20.00"));
-    EXPECT_TRUE(b.form.split()->canReset());
+    EXPECT_TRUE(b.form.split()->values().canReset);
 
     // Starting again leaves a split that is on alone; Reset puts the whole amount on one line.
     b.form.startSplit();
@@ -334,15 +334,15 @@ TEST(AddTransactionForm, TheSplitAndTagScreensEditTheFormsOwnState)
     b.form.resetSplit();
     ASSERT_EQ(editor.lineDrafts().size(), 1u);
     EXPECT_EQ(editor.lineDrafts()[0].amount, "30.00");
-    EXPECT_TRUE(b.form.split()->isEnabled());
-    EXPECT_TRUE(b.form.split()->isValid());
+    EXPECT_TRUE(b.form.split()->values().isEnabled);
+    EXPECT_TRUE(b.form.split()->values().isValid);
 
     // The tag picker and the form hold the same choice both ways.
     b.form.setTagIds({QStringLiteral("t1")});
     EXPECT_EQ(b.form.tagPicker().selectedTagIds(), QStringList{"t1"});
     b.form.tagPicker().setSelectedTagIds({QStringLiteral("t1"), QStringLiteral("t3")});
     EXPECT_EQ(b.form.tagIds(), (QStringList{"t1", "t3"}));
-    EXPECT_TRUE(b.form.details()->tagChips().isEmpty()) << "ids the household has no tag for give no chip";
+    EXPECT_TRUE(b.form.details()->values().tagChips.isEmpty()) << "ids the household has no tag for give no chip";
 }
 
 // The household's access as the household feature provides it, its role set by the test.
@@ -380,12 +380,12 @@ TEST(AddTransactionForm, OnlyWhoMayWriteIsOfferedSave)
         form->setAmount(12);
         form->setDescription(QStringLiteral("Lunch"));
         EXPECT_EQ(form->canEdit(), !role.readOnly);
-        EXPECT_EQ(form->footer()->isPrimaryEnabled(), !role.readOnly);
+        EXPECT_EQ(form->footer()->values().isPrimaryEnabled, !role.readOnly);
 
         // A viewer still fills the form in and leaves it; its press sends nothing.
         QSignalSpy closed(form.get(), &AddTransactionForm::closeRequested);
         form->toggleCategoryList();
-        EXPECT_TRUE(form->category()->isListExpanded());
+        EXPECT_TRUE(form->category()->values().isListExpanded);
         form->submit();
         EXPECT_EQ(b.s.h.calls("transactions:addTransaction"), role.readOnly ? 0u : 1u);
         if (role.readOnly) {

@@ -153,7 +153,7 @@ TEST(AddTransactionView, SwitchesModesPicksAccountsAndSends)
 
     w.click(QStringLiteral("addTransactionAccount"));
     w.click(QStringLiteral("accountChoice-card"));
-    EXPECT_EQ(b.form.account()->name(), QStringLiteral("Visa Rewards"));
+    EXPECT_EQ(b.form.account()->values().name, QStringLiteral("Visa Rewards"));
     EXPECT_FALSE(w.find(QStringLiteral("accountChoice-chk"))) << "the list closes on a choice";
 
     w.click(QStringLiteral("addTransactionToTransfer"));

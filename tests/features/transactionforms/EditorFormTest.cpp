@@ -63,18 +63,18 @@ TEST(EditorForm, TheCategoryListOffersTheTypesCategoriesAndRefusesOthers)
     EXPECT_TRUE(form.isCategoryListOpen());
 
     form.selectCategory(QStringLiteral("gifts"));
-    EXPECT_EQ(form.category()->name(), QStringLiteral("gifts"));
+    EXPECT_EQ(form.category()->values().name, QStringLiteral("gifts"));
     EXPECT_FALSE(form.isCategoryListOpen());
-    EXPECT_TRUE(form.category()->search().isEmpty()) << "the next opening starts unfiltered";
+    EXPECT_TRUE(form.category()->values().search.isEmpty()) << "the next opening starts unfiltered";
 
     form.selectType(QStringLiteral("Income"));
     EXPECT_EQ(values(*form.category()->rows(), "key"), QStringList{QStringLiteral("salary")});
     // The stored type decides the form; a payment is not among the main form's types.
     form.selectType(QStringLiteral("Credit Card Payment"));
     EXPECT_EQ(form.formKind(), EditTransactionForm::FormKind::Regular);
-    EXPECT_EQ(form.summary()->selectedType(), QStringLiteral("Income"));
+    EXPECT_EQ(form.summary()->values().selectedType, QStringLiteral("Income"));
     form.selectType(QStringLiteral("not a type"));
-    EXPECT_EQ(form.summary()->selectedType(), QStringLiteral("Income"));
+    EXPECT_EQ(form.summary()->values().selectedType, QStringLiteral("Income"));
 }
 
 TEST(EditorForm, AmountsThatAreNotFiniteNumbersLeaveTheFieldEmpty)
@@ -101,19 +101,19 @@ TEST(EditorForm, MessagesShowAfterASaveAttemptAndDeleteRunsOnlyWhenConfirmed)
     Household f;
     EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     form.setTitle(QString());
-    EXPECT_TRUE(form.summary()->titleMessage().isEmpty());
+    EXPECT_TRUE(form.summary()->values().titleMessage.isEmpty());
     form.save();
-    EXPECT_FALSE(form.summary()->titleMessage().isEmpty());
+    EXPECT_FALSE(form.summary()->values().titleMessage.isEmpty());
     EXPECT_EQ(f.s.h.calls("transactions:updateTransaction"), 0u);
     EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 0u);
 
     form.confirmDelete();
     EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 0u) << "nothing is deleted without the confirmation";
     form.requestDelete();
-    EXPECT_TRUE(form.footer()->isConfirmingDelete());
+    EXPECT_TRUE(form.footer()->values().isConfirmingDelete);
     form.cancelConfirmation(); // the sheet closed on Cancel: it goes once events have run
     f.s.pump();
-    EXPECT_FALSE(form.footer()->isConfirmingDelete());
+    EXPECT_FALSE(form.footer()->values().isConfirmingDelete);
     form.confirmDelete();
     EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 0u) << "a cancelled request is not carried out later";
 
@@ -122,13 +122,13 @@ TEST(EditorForm, MessagesShowAfterASaveAttemptAndDeleteRunsOnlyWhenConfirmed)
     form.cancelConfirmation();
     form.confirmDelete();
     f.s.pump();
-    EXPECT_FALSE(form.footer()->isConfirmingDelete());
-    EXPECT_TRUE(form.footer()->isDeleting());
+    EXPECT_FALSE(form.footer()->values().isConfirmingDelete);
+    EXPECT_TRUE(form.footer()->values().isDeleting);
     QSignalSpy closed(&form, &EditTransactionForm::closeRequested);
     f.s.refuse("transactions:deleteTransaction", "");
     EXPECT_EQ(closed.count(), 0);
-    EXPECT_EQ(form.footer()->errorMessage(), QStringLiteral("Try again."));
-    EXPECT_FALSE(form.footer()->isDeleting());
+    EXPECT_EQ(form.footer()->values().errorMessage, QStringLiteral("Try again."));
+    EXPECT_FALSE(form.footer()->values().isDeleting);
 }
 
 TEST(EditorForm, OnlyWhoMayWriteIsOfferedSaveDeleteAndTransfer)
@@ -145,13 +145,13 @@ TEST(EditorForm, OnlyWhoMayWriteIsOfferedSaveDeleteAndTransfer)
         form.setCanEdit(role.canEdit);
         form.setTitle(QStringLiteral("Lunch out"));
         EXPECT_EQ(form.canEdit(), role.canEdit);
-        EXPECT_EQ(form.footer()->isPrimaryEnabled(), role.canEdit);
-        EXPECT_EQ(form.footer()->canDelete(), role.canEdit);
+        EXPECT_EQ(form.footer()->values().isPrimaryEnabled, role.canEdit);
+        EXPECT_EQ(form.footer()->values().canDelete, role.canEdit);
         if (!role.canEdit) {
-            EXPECT_FALSE(form.actions()->transferButtonEnabled());
+            EXPECT_FALSE(form.actions()->values().transferButtonEnabled);
         }
         form.requestDelete();
-        EXPECT_EQ(form.footer()->isConfirmingDelete(), role.canEdit);
+        EXPECT_EQ(form.footer()->values().isConfirmingDelete, role.canEdit);
         form.cancelConfirmation();
         f.s.pump();
         form.save();
@@ -168,21 +168,21 @@ TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
     EditTransactionForm form(f.s.h.facade.get(), payment, kFormToday);
     form.start();
     EXPECT_EQ(form.formKind(), EditTransactionForm::FormKind::Transfer);
-    EXPECT_TRUE(form.transfer()->showsPairingNotice());
+    EXPECT_TRUE(form.transfer()->values().showsPairingNotice);
     EXPECT_FALSE(values(form.accountChoices(), "key").contains(QStringLiteral("brk"))) << "asset accounts are not offered";
 
     form.setDestinationAccount(QStringLiteral("foreign"));
-    EXPECT_TRUE(form.transfer()->destinationAccountId().isEmpty()) << "only an offered account is taken";
+    EXPECT_TRUE(form.transfer()->values().destinationAccountId.isEmpty()) << "only an offered account is taken";
     form.setDestinationAccount(QStringLiteral("visa"));
-    EXPECT_EQ(form.transfer()->destinationAccountName(), QStringLiteral("Visa"));
-    EXPECT_EQ(form.transfer()->linkSection(), EditorTransfer::LinkSection::Searching);
+    EXPECT_EQ(form.transfer()->values().destinationAccountName, QStringLiteral("Visa"));
+    EXPECT_EQ(form.transfer()->values().linkSection, EditorTransfer::LinkSection::Searching);
 
     f.s.h.answer("transferMatch:getTransferLinkOptions",
                  R"({"accountSynced":true,"candidates":[{"_id":"c1","date":"2026-03-13","description":"Payment thank you","amount":120},)"
                  R"({"_id":"c2","date":"2026-03-15","description":"Autopay","amount":120}]})",
                  "visa");
     f.s.pump();
-    EXPECT_EQ(form.transfer()->linkSection(), EditorTransfer::LinkSection::Pick);
+    EXPECT_EQ(form.transfer()->values().linkSection, EditorTransfer::LinkSection::Pick);
     const ui::KeyedRowsModel &rows = *form.transfer()->candidates();
     ASSERT_EQ(rows.rowCount(), 2);
     EXPECT_TRUE(rows.value(0, "chosen").toBool()) << "the first candidate stands until one is picked";
@@ -190,7 +190,7 @@ TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
     EXPECT_TRUE(rows.value(0, "chosen").toBool());
     form.selectCandidate(QStringLiteral("c2"));
     EXPECT_TRUE(rows.value(1, "chosen").toBool());
-    EXPECT_EQ(form.transfer()->linkButtonTitle(), QStringLiteral("Link Transaction"));
+    EXPECT_EQ(form.transfer()->values().linkButtonTitle, QStringLiteral("Link Transaction"));
 
     form.linkTransfer();
     auto call = f.s.h.call("transferMatch:linkTransferToAccount");
@@ -226,16 +226,16 @@ TEST(EditorForm, TheSplitSheetsDoneAndResetFollowTheLinesBeforeAnySave)
     Household f;
     EditTransactionForm form(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     form.openSplit();
-    EXPECT_TRUE(form.split()->isValid());
-    EXPECT_FALSE(form.split()->canReset()) << "one line: nothing to reset";
+    EXPECT_TRUE(form.split()->values().isValid);
+    EXPECT_FALSE(form.split()->values().canReset) << "one line: nothing to reset";
     form.splitEditor()->addLine();
-    EXPECT_TRUE(form.split()->canReset());
-    EXPECT_FALSE(form.split()->isValid()) << "the second line has no category yet";
-    EXPECT_FALSE(form.split()->validationMessage().isEmpty()) << "shown without a save attempt";
-    EXPECT_TRUE(form.split()->message().isEmpty()) << "the form's own message waits for a save";
+    EXPECT_TRUE(form.split()->values().canReset);
+    EXPECT_FALSE(form.split()->values().isValid) << "the second line has no category yet";
+    EXPECT_FALSE(form.split()->values().validationMessage.isEmpty()) << "shown without a save attempt";
+    EXPECT_TRUE(form.split()->values().message.isEmpty()) << "the form's own message waits for a save";
     form.resetSplit();
-    EXPECT_TRUE(form.split()->isValid());
-    EXPECT_TRUE(form.split()->validationMessage().isEmpty());
+    EXPECT_TRUE(form.split()->values().isValid);
+    EXPECT_TRUE(form.split()->values().validationMessage.isEmpty());
 }
 
 TEST(EditorForm, OpeningTheCategoryListRevealsItsCardAndDimsTheOtherSections)
@@ -323,7 +323,7 @@ TEST(EditorForm, TheRecurringSheetSearchesConfirmsAndLinksOnce)
     sheet->confirmLink();
     f.s.reply("recurring:linkTransactionToSeries", R"({"linkedCount":1,"linkedTransactionIds":["t1"]})");
     EXPECT_FALSE(form.recurringSheet()) << "a link closes the sheet";
-    EXPECT_TRUE(form.actions()->recurringSelected());
+    EXPECT_TRUE(form.actions()->values().recurringSelected);
 }
 
 TEST(EditorForm, OneScreenAtATimeIsPushedOverTheFormAndAClosedSheetOutlivesItsScreen)
@@ -414,10 +414,10 @@ TEST(EditorForm, AnInvestmentRowShowsTheActivitySheetAndLooksNothingUp)
     EditTransactionForm form(f.s.h.facade.get(), row, kFormToday);
     form.start();
     EXPECT_EQ(form.formKind(), EditTransactionForm::FormKind::Investment);
-    EXPECT_TRUE(form.investment()->subtitle().contains(QStringLiteral("Brokerage")));
+    EXPECT_TRUE(form.investment()->values().subtitle.contains(QStringLiteral("Brokerage")));
     EXPECT_EQ(f.s.queries("recurring:listRecurringSeries"), 0u);
     form.countInBudget();
-    EXPECT_TRUE(form.investment()->isCountingInBudget());
+    EXPECT_TRUE(form.investment()->values().isCountingInBudget);
 }
 
 TEST(EditorForm, ConvertRunsOnlyForAStoredTransfer)
@@ -425,7 +425,7 @@ TEST(EditorForm, ConvertRunsOnlyForAStoredTransfer)
     Household f;
     EditTransactionForm regular(f.s.h.facade.get(), transaction("Expense", -20), kFormToday);
     regular.requestConvert();
-    EXPECT_FALSE(regular.footer()->isConfirmingConvert());
+    EXPECT_FALSE(regular.footer()->values().isConfirmingConvert);
     regular.confirmConvert();
     EXPECT_EQ(f.s.h.calls("transferMatch:unmarkTransfer"), 0u);
 
@@ -433,8 +433,8 @@ TEST(EditorForm, ConvertRunsOnlyForAStoredTransfer)
     transfer.transferAccountId = records::Text("visa");
     transfer.linkedTransactionId = records::Text("t2");
     EditTransactionForm form(f.s.h.facade.get(), transfer, kFormToday);
-    EXPECT_TRUE(form.transfer()->canConvert());
-    EXPECT_FALSE(form.transfer()->convertMessage().isEmpty());
+    EXPECT_TRUE(form.transfer()->values().canConvert);
+    EXPECT_FALSE(form.transfer()->values().convertMessage.isEmpty());
     form.confirmConvert();
     EXPECT_EQ(f.s.h.calls("transferMatch:unmarkTransfer"), 0u) << "not without the confirmation";
     form.requestConvert();

@@ -91,18 +91,18 @@ TEST(EditorNoteTags, TheGroupStartsOpenOnlyWithANoteOrTagsAndTheToggleHonoursThe
     const std::pair<const records::BudgetTransaction *, bool> cases[] = {{&plain, false}, {&noted, true}, {&tagged, true}};
     for (const auto &[t, expanded] : cases) {
         EditTransactionForm form(f.s.h.facade.get(), *t, kChooserToday);
-        EXPECT_EQ(form.details()->isExpanded(), expanded);
+        EXPECT_EQ(form.details()->values().isExpanded, expanded);
         form.toggleDetails();
-        EXPECT_EQ(form.details()->isExpanded(), !expanded);
+        EXPECT_EQ(form.details()->values().isExpanded, !expanded);
     }
 
     // While it saves, the group does not toggle and the picker does not open.
     EditTransactionForm form(f.s.h.facade.get(), plain, kChooserToday);
     form.save();
-    ASSERT_TRUE(form.footer()->isSaving());
+    ASSERT_TRUE(form.footer()->values().isSaving);
     form.toggleDetails();
     form.openTagPicker();
-    EXPECT_FALSE(form.details()->isExpanded());
+    EXPECT_FALSE(form.details()->values().isExpanded);
     EXPECT_FALSE(form.isTagPickerOpen());
 }
 
@@ -112,7 +112,7 @@ TEST(EditorNoteTags, TagsChosenInThePickerShowAsChipsAndReachTheSave)
     records::BudgetTransaction t = transaction("Expense", -20);
     t.tags = {records::BudgetTag{"work", "work", "zzzzzz"}};
     EditTransactionForm form(f.s.h.facade.get(), t, kChooserToday);
-    EXPECT_EQ(values(form.details()->tagChips(), "name"), QStringList{"work"});
+    EXPECT_EQ(values(form.details()->values().tagChips, "name"), QStringList{"work"});
     EXPECT_EQ(form.tagPicker()->selectedTagIds(), QStringList{"work"}) << "the picker starts on the transaction's tags";
 
     form.openTagPicker();
@@ -121,8 +121,8 @@ TEST(EditorNoteTags, TagsChosenInThePickerShowAsChipsAndReachTheSave)
     form.tagPicker()->toggleTag(QStringLiteral("work"));
     form.closeTagPicker();
     EXPECT_FALSE(form.isTagPickerOpen());
-    EXPECT_EQ(values(form.details()->tagChips(), "name"), QStringList{"Trip"});
-    EXPECT_EQ(values(form.details()->tagChips(), "color"), QStringList{"#3b82f6"});
+    EXPECT_EQ(values(form.details()->values().tagChips, "name"), QStringList{"Trip"});
+    EXPECT_EQ(values(form.details()->values().tagChips, "color"), QStringList{"#3b82f6"});
 
     form.save();
     auto call = f.s.h.call("transactions:updateTransaction");
@@ -138,7 +138,7 @@ TEST(EditorNoteTags, RemovingEveryTagSendsAnEmptyList)
     EditTransactionForm form(f.s.h.facade.get(), t, kChooserToday);
     form.openTagPicker();
     form.tagPicker()->toggleTag(QStringLiteral("trip"));
-    EXPECT_TRUE(form.details()->tagChips().isEmpty());
+    EXPECT_TRUE(form.details()->values().tagChips.isEmpty());
     form.save();
     auto call = f.s.h.call("transactions:updateTransaction");
     ASSERT_TRUE(call);
@@ -149,12 +149,12 @@ TEST(AddNoteTags, TheNewTransactionsGroupStartsClosedAndShowsThePickersTags)
 {
     ChooserHousehold f;
     AddTransactionForm form(std::make_unique<AddTransactionModel>(f.s.h.facade.get(), kChooserToday), f.s.h.facade.get());
-    EXPECT_FALSE(form.details()->isExpanded());
+    EXPECT_FALSE(form.details()->values().isExpanded);
     form.toggleDetails();
-    EXPECT_TRUE(form.details()->isExpanded());
+    EXPECT_TRUE(form.details()->values().isExpanded);
     form.tagPicker().toggleTag(QStringLiteral("work"));
     form.tagPicker().toggleTag(QStringLiteral("trip"));
-    EXPECT_EQ(values(form.details()->tagChips(), "name"), (QStringList{"Trip", "work"}));
+    EXPECT_EQ(values(form.details()->values().tagChips, "name"), (QStringList{"Trip", "work"}));
 }
 
 using Side = TransferAccountChooser::Side;
@@ -258,7 +258,7 @@ TEST(EditorTransferCard, AWaitingPaymentKeepsItsOwnAccountAndPicksTheOtherSide)
     records::BudgetTransaction payment = transaction("Credit Card Payment", -120);
     payment.accountId = "chk";
     EditTransactionForm form(f.s.h.facade.get(), payment, kChooserToday);
-    ASSERT_TRUE(form.transfer()->showsCard());
+    ASSERT_TRUE(form.transfer()->values().showsCard);
     TransferAccountChooser &card = *form.transferCard();
     EXPECT_TRUE(card.isSourceLocked()) << "money out: the source is the transaction's own account";
     EXPECT_FALSE(card.isDestinationLocked());
@@ -268,7 +268,7 @@ TEST(EditorTransferCard, AWaitingPaymentKeepsItsOwnAccountAndPicksTheOtherSide)
     card.toggle(Side::Destination);
     EXPECT_EQ(rowIds(card), (QStringList{"sav", "visa"})) << "no asset account, nor the source";
     card.pick(QStringLiteral("visa"));
-    EXPECT_EQ(form.transfer()->destinationAccountId(), QStringLiteral("visa"));
+    EXPECT_EQ(form.transfer()->values().destinationAccountId, QStringLiteral("visa"));
     EXPECT_TRUE(card.destinationIsCard());
 
     records::BudgetTransaction inflow = transaction("Transfer", 50);
@@ -280,7 +280,7 @@ TEST(EditorTransferCard, AWaitingPaymentKeepsItsOwnAccountAndPicksTheOtherSide)
     // A transfer linked to another entry offers no choosers.
     records::BudgetTransaction linked = transaction("Transfer", -5);
     linked.linkedTransactionId = "other";
-    EXPECT_FALSE(EditTransactionForm(f.s.h.facade.get(), linked, kChooserToday).transfer()->showsCard());
+    EXPECT_FALSE(EditTransactionForm(f.s.h.facade.get(), linked, kChooserToday).transfer()->values().showsCard);
 }
 
 } // namespace

@@ -53,14 +53,6 @@ QColor dotColor(const records::BudgetCategory &category)
 
 } // namespace
 
-void CategoriesHeroModel::setView(HeroView view)
-{
-    if (view == m_view)
-        return;
-    m_view = std::move(view);
-    Q_EMIT changed();
-}
-
 CategoriesPageModel::CategoriesPageModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_services(dependencies.services)
@@ -204,7 +196,7 @@ void CategoriesPageModel::rebuild()
         QDateTime::fromMSecsSinceEpoch(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count()).date();
     HeroInputs hero = heroInputs;
     hero.monthFraction = monthElapsedFraction(today);
-    m_hero.setView(heroView(hero));
+    m_hero.set(heroView(hero));
 
     std::vector<FilterPillRow> pills;
     if (over + near + noBudget >= 1) {

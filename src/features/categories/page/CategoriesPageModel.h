@@ -5,6 +5,7 @@
 #include "features/categories/rules/CategoriesHero.h"
 #include "features/categories/rules/CategoryLine.h"
 #include "platform/realtime/ClientOptions.h"
+#include "ui/page/SectionObject.h"
 
 #include <QColor>
 #include <QObject>
@@ -52,61 +53,15 @@ struct HiddenCategoryRow
 };
 
 // The hero's figures, pace and counts (the page's expense lines as the search and filter leave them).
-class CategoriesHeroModel : public QObject
+class CategoriesHeroModel : public ui::Section<HeroView>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the categories page")
-    Q_PROPERTY(QString spentText READ spentText NOTIFY changed FINAL)
-    Q_PROPERTY(QString budgetText READ budgetText NOTIFY changed FINAL)
-    Q_PROPERTY(bool hasBudget READ hasBudget NOTIFY changed FINAL)
-    Q_PROPERTY(double paceFraction READ paceFraction NOTIFY changed FINAL)
-    Q_PROPERTY(int paceTone READ paceTone NOTIFY changed FINAL)
-    Q_PROPERTY(double today READ today NOTIFY changed FINAL)
-    Q_PROPERTY(QString leftAmount READ leftAmount NOTIFY changed FINAL)
-    Q_PROPERTY(bool isOver READ isOver NOTIFY changed FINAL)
-    Q_PROPERTY(QString leftText READ leftText NOTIFY changed FINAL)
-    Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
-    Q_PROPERTY(QString overCountText READ overCountText NOTIFY changed FINAL)
-    Q_PROPERTY(QString onTrackText READ onTrackText NOTIFY changed FINAL)
-    Q_PROPERTY(bool hasScopeTotals READ hasScopeTotals NOTIFY changed FINAL)
-    Q_PROPERTY(QString jointSpentText READ jointSpentText NOTIFY changed FINAL)
-    Q_PROPERTY(QString jointBudgetText READ jointBudgetText NOTIFY changed FINAL)
-    Q_PROPERTY(QString personalSpentText READ personalSpentText NOTIFY changed FINAL)
-    Q_PROPERTY(QString personalBudgetText READ personalBudgetText NOTIFY changed FINAL)
-    Q_PROPERTY(QString paceAccessibilityValue READ paceAccessibilityValue NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::categories::HeroView values READ values NOTIFY changed FINAL)
 
 public:
-    using QObject::QObject;
-
-    void setView(HeroView view);
-    const HeroView &view() const { return m_view; }
-
-    QString spentText() const { return m_view.spentText; }
-    QString budgetText() const { return m_view.budgetText; }
-    bool hasBudget() const { return m_view.hasBudget; }
-    double paceFraction() const { return m_view.paceFraction; }
-    int paceTone() const { return int(m_view.paceTone); }
-    // -1 without a tick.
-    double today() const { return m_view.today.value_or(-1); }
-    QString leftAmount() const { return m_view.leftAmount; }
-    bool isOver() const { return m_view.isOver; }
-    QString leftText() const { return m_view.leftText; }
-    QString countText() const { return m_view.countText; }
-    QString overCountText() const { return m_view.overCountText; }
-    QString onTrackText() const { return m_view.onTrackText; }
-    bool hasScopeTotals() const { return m_view.hasScopeTotals; }
-    QString jointSpentText() const { return m_view.jointSpentText; }
-    QString jointBudgetText() const { return m_view.jointBudgetText; }
-    QString personalSpentText() const { return m_view.personalSpentText; }
-    QString personalBudgetText() const { return m_view.personalBudgetText; }
-    QString paceAccessibilityValue() const { return m_view.paceAccessibilityValue; }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    HeroView m_view;
+    using Section::Section;
 };
 
 // What the categories page draws, derived on every change of the store, the facade's category
@@ -123,18 +78,18 @@ class CategoriesPageModel : public QObject
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed FINAL)
     Q_PROPERTY(QString updatingText READ updatingText NOTIFY changed FINAL)
     Q_PROPERTY(QString rolloverNote READ rolloverNote NOTIFY changed FINAL)
-    Q_PROPERTY(QObject *hero READ hero CONSTANT FINAL)
+    Q_PROPERTY(fenlark::categories::CategoriesHeroModel *hero READ hero CONSTANT FINAL)
     Q_PROPERTY(bool hasPills READ hasPills NOTIFY changed FINAL)
-    Q_PROPERTY(QObject *pills READ pills CONSTANT FINAL)
+    Q_PROPERTY(QAbstractListModel *pills READ pills CONSTANT FINAL)
     Q_PROPERTY(bool showsIncome READ showsIncome NOTIFY changed FINAL)
-    Q_PROPERTY(QObject *income READ income CONSTANT FINAL)
-    Q_PROPERTY(QObject *expenses READ expenses CONSTANT FINAL)
+    Q_PROPERTY(fenlark::categories::CategorySectionModel *income READ income CONSTANT FINAL)
+    Q_PROPERTY(fenlark::categories::CategorySectionModel *expenses READ expenses CONSTANT FINAL)
     Q_PROPERTY(QString noResultsText READ noResultsText NOTIFY changed FINAL)
     Q_PROPERTY(bool showsHidden READ showsHidden NOTIFY changed FINAL)
     Q_PROPERTY(bool isShowingHidden READ isShowingHidden NOTIFY changed FINAL)
     Q_PROPERTY(QString hiddenHeaderText READ hiddenHeaderText NOTIFY changed FINAL)
     Q_PROPERTY(QString hiddenAccessibleName READ hiddenAccessibleName NOTIFY changed FINAL)
-    Q_PROPERTY(QObject *hiddenRows READ hiddenRows CONSTANT FINAL)
+    Q_PROPERTY(QAbstractListModel *hiddenRows READ hiddenRows CONSTANT FINAL)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged FINAL)
     Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY widthsChanged FINAL)
     Q_PROPERTY(qreal pageWidth READ pageWidth WRITE setPageWidth NOTIFY widthsChanged FINAL)
@@ -170,14 +125,14 @@ public:
     bool canEdit() const;
     QString updatingText() const;
     QString rolloverNote() const;
-    QObject *hero() { return &m_hero; }
+    CategoriesHeroModel *hero() { return &m_hero; }
     const CategoriesHeroModel &heroModel() const { return m_hero; }
     bool hasPills() const { return m_pills.rowCount() > 0; }
-    QObject *pills() { return &m_pills; }
+    QAbstractListModel *pills() { return &m_pills; }
     const backend::RecordListModel<FilterPillRow> &pillModel() const { return m_pills; }
     bool showsIncome() const { return m_effectiveFilter == CategoryListFilter::All; }
-    QObject *income() { return &m_income; }
-    QObject *expenses() { return &m_expenses; }
+    CategorySectionModel *income() { return &m_income; }
+    CategorySectionModel *expenses() { return &m_expenses; }
     const CategorySectionModel &incomeSection() const { return m_income; }
     const CategorySectionModel &expenseSection() const { return m_expenses; }
     QString noResultsText() const { return m_noResultsText; }
@@ -185,7 +140,7 @@ public:
     bool isShowingHidden() const { return m_isShowingHidden; }
     QString hiddenHeaderText() const;
     QString hiddenAccessibleName() const;
-    QObject *hiddenRows() { return &m_hidden; }
+    QAbstractListModel *hiddenRows() { return &m_hidden; }
     const backend::RecordListModel<HiddenCategoryRow> &hiddenModel() const { return m_hidden; }
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);

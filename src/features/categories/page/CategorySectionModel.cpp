@@ -7,13 +7,18 @@
 namespace fenlark::categories {
 
 CategorySectionModel::CategorySectionModel(QString title, bool isExpenses, QObject *parent)
-    : QObject(parent)
+    : Section(parent)
     , m_title(std::move(title))
     , m_isExpenses(isExpenses)
     , m_lead(this)
     , m_first(this)
     , m_second(this)
 {
+    CategorySectionValues values;
+    values.title = m_title;
+    values.accessibleName = QCoreApplication::translate("CategorySection", "%1, collapsed").arg(m_title);
+    values.emptyText = QCoreApplication::translate("CategorySection", "No %1 categories found.").arg(m_title.toLower());
+    set(std::move(values));
 }
 
 void CategorySectionModel::setGroups(const std::vector<CategoryGroup> &groups, const Layout &layout)
@@ -63,30 +68,20 @@ void CategorySectionModel::setGroups(const std::vector<CategoryGroup> &groups, c
     m_first.setRows(std::move(first));
     m_second.setRows(std::move(second));
 
-    const bool differs = totals != m_totalsText || layout.isExpanded != m_layout.isExpanded || layout.canToggle != m_layout.canToggle
-        || m_hasGroups != !groups.empty() || m_isTwoColumns != twoColumns;
-    m_totalsText = totals;
-    m_layout = layout;
-    m_hasGroups = !groups.empty();
-    m_isTwoColumns = twoColumns;
-    if (differs)
-        Q_EMIT changed();
-}
-
-QString CategorySectionModel::accessibleName() const
-{
-    return m_layout.isExpanded ? QCoreApplication::translate("CategorySection", "%1, expanded").arg(m_title)
-                               : QCoreApplication::translate("CategorySection", "%1, collapsed").arg(m_title);
-}
-
-QString CategorySectionModel::emptyText() const
-{
-    return QCoreApplication::translate("CategorySection", "No %1 categories found.").arg(m_title.toLower());
+    CategorySectionValues values = this->values();
+    values.totalsText = totals;
+    values.isExpanded = layout.isExpanded;
+    values.canToggle = layout.canToggle;
+    values.accessibleName = layout.isExpanded ? QCoreApplication::translate("CategorySection", "%1, expanded").arg(m_title)
+                                              : QCoreApplication::translate("CategorySection", "%1, collapsed").arg(m_title);
+    values.hasGroups = !groups.empty();
+    values.isTwoColumns = twoColumns;
+    set(std::move(values));
 }
 
 void CategorySectionModel::toggle()
 {
-    if (m_layout.canToggle)
+    if (values().canToggle)
         Q_EMIT toggleRequested();
 }
 

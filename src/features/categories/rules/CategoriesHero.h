@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <vector>
@@ -33,9 +34,32 @@ struct HeroInputs
     static HeroInputs fromGroups(const std::vector<CategoryGroup> &expenseGroups, bool hasPersonalBudgets, double monthFraction);
 };
 
-// The hero's texts, its pace bar and its counts.
+// The hero's texts, its pace bar and its counts: the hero section's values.
 struct HeroView
 {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString spentText MEMBER spentText)
+    Q_PROPERTY(QString budgetText MEMBER budgetText)
+    Q_PROPERTY(bool hasBudget MEMBER hasBudget)
+    Q_PROPERTY(double paceFraction MEMBER paceFraction)
+    Q_PROPERTY(fenlark::ui::tone::PageTone paceTone MEMBER paceTone)
+    // -1 without a tick.
+    Q_PROPERTY(double today READ todayOrNone)
+    Q_PROPERTY(QString leftAmount MEMBER leftAmount)
+    Q_PROPERTY(bool isOver MEMBER isOver)
+    Q_PROPERTY(QString leftText MEMBER leftText)
+    Q_PROPERTY(QString countText MEMBER countText)
+    Q_PROPERTY(QString overCountText MEMBER overCountText)
+    Q_PROPERTY(QString onTrackText MEMBER onTrackText)
+    Q_PROPERTY(bool hasScopeTotals MEMBER hasScopeTotals)
+    Q_PROPERTY(QString jointSpentText MEMBER jointSpentText)
+    Q_PROPERTY(QString jointBudgetText MEMBER jointBudgetText)
+    Q_PROPERTY(QString personalSpentText MEMBER personalSpentText)
+    Q_PROPERTY(QString personalBudgetText MEMBER personalBudgetText)
+    Q_PROPERTY(QString paceAccessibilityValue MEMBER paceAccessibilityValue)
+
+public:
     QString spentText;
     QString budgetText; // "Not set" without a budget
     bool hasBudget = false;
@@ -52,6 +76,7 @@ struct HeroView
     QString jointSpentText, jointBudgetText, personalSpentText, personalBudgetText;
     QString paceAccessibilityValue;
 
+    double todayOrNone() const { return today.value_or(-1); }
     bool operator==(const HeroView &) const = default;
 };
 

@@ -36,7 +36,7 @@ HeroCard {
                 anchors.bottom: parent.bottom
                 width: parent.width * 0.6
                 label: qsTr("Current spend")
-                value: hero.model.spentText
+                value: hero.model.values.spentText
             }
 
             PageHeroStat {
@@ -46,10 +46,10 @@ HeroCard {
                 anchors.bottom: parent.bottom
                 width: parent.width * 0.35
                 label: qsTr("Budgeted")
-                value: hero.model.budgetText
+                value: hero.model.values.budgetText
                 size: PageHeroStat.Size.Medium
                 alignment: Qt.AlignRight
-                color: hero.model.hasBudget ? Theme.textPrimary : Theme.categories.mutedInk
+                color: hero.model.values.hasBudget ? Theme.textPrimary : Theme.categories.mutedInk
             }
         }
 
@@ -57,15 +57,15 @@ HeroCard {
             objectName: "categories-hero-pace"
             width: parent.width
             isHero: true
-            value: hero.model.paceFraction
+            value: hero.model.values.paceFraction
             max: 1
-            tone: hero.model.paceTone
-            today: hero.model.today
+            tone: hero.model.values.paceTone
+            today: hero.model.values.today
             trackColor: Theme.categories.neutralFill
-            fillColor: Theme.categories.toneFill(hero.model.paceTone)
+            fillColor: Theme.categories.toneFill(hero.model.values.paceTone)
             tickColor: Theme.categories.todayTick
             label: qsTr("Budget pace")
-            valueText: hero.model.paceAccessibilityValue
+            valueText: hero.model.values.paceAccessibilityValue
         }
 
         Item {
@@ -78,15 +78,15 @@ HeroCard {
                 anchors.left: parent.left
 
                 Text {
-                    visible: hero.model.hasBudget
-                    text: hero.model.leftAmount
+                    visible: hero.model.values.hasBudget
+                    text: hero.model.values.leftAmount
                     textFormat: Text.PlainText
                     font: hero.figureBold
-                    color: hero.model.isOver ? Theme.categories.negativeInk : Theme.textPrimary
+                    color: hero.model.values.isOver ? Theme.categories.negativeInk : Theme.textPrimary
                 }
 
                 Text {
-                    text: hero.model.leftText
+                    text: hero.model.values.leftText
                     textFormat: Text.PlainText
                     font: hero.lineFont
                     color: Theme.categories.textSecondary
@@ -97,14 +97,14 @@ HeroCard {
                 anchors.right: parent.right
 
                 Text {
-                    text: hero.model.countText
+                    text: hero.model.values.countText
                     textFormat: Text.PlainText
                     font: hero.figureRegular
                     color: Theme.categories.textSecondary
                 }
 
                 Text {
-                    visible: hero.model.overCountText.length > 0
+                    visible: hero.model.values.overCountText.length > 0
                     text: " \u00B7 "
                     textFormat: Text.PlainText
                     font: hero.figureRegular
@@ -112,15 +112,15 @@ HeroCard {
                 }
 
                 Text {
-                    visible: hero.model.overCountText.length > 0
-                    text: hero.model.overCountText
+                    visible: hero.model.values.overCountText.length > 0
+                    text: hero.model.values.overCountText
                     textFormat: Text.PlainText
                     font: hero.figureRegular
                     color: Theme.categories.negativeInk
                 }
 
                 Text {
-                    visible: hero.model.overCountText.length > 0
+                    visible: hero.model.values.overCountText.length > 0
                     text: qsTr(" over")
                     textFormat: Text.PlainText
                     font: hero.figureRegular
@@ -128,7 +128,7 @@ HeroCard {
                 }
 
                 Text {
-                    text: hero.model.onTrackText
+                    text: hero.model.values.onTrackText
                     textFormat: Text.PlainText
                     font: hero.figureRegular
                     color: Theme.categories.textSecondary
@@ -137,7 +137,7 @@ HeroCard {
         }
 
         Column {
-            visible: hero.model.hasScopeTotals
+            visible: hero.model.values.hasScopeTotals
             width: parent.width
             topPadding: CategoriesMetrics.heroScopeTopPadding
 
@@ -152,8 +152,8 @@ HeroCard {
 
                 Repeater {
                     model: [
-                        {"label": qsTr("Our budget"), "spent": hero.model.jointSpentText, "budget": hero.model.jointBudgetText},
-                        {"label": qsTr("My budget"), "spent": hero.model.personalSpentText, "budget": hero.model.personalBudgetText}
+                        {"label": qsTr("Our budget"), "spent": hero.model.values.jointSpentText, "budget": hero.model.values.jointBudgetText},
+                        {"label": qsTr("My budget"), "spent": hero.model.values.personalSpentText, "budget": hero.model.values.personalBudgetText}
                     ]
 
                     Row {

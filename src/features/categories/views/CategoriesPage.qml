@@ -153,7 +153,7 @@ Flickable {
 
                 CategoriesHero {
                     width: column.width
-                    model: page.model.hero as CategoriesHeroModel
+                    model: page.model.hero
                 }
 
                 Text {
@@ -204,7 +204,7 @@ Flickable {
                     objectName: "categories-income"
                     visible: page.model.showsIncome
                     width: column.width
-                    model: page.model.income as CategorySectionModel
+                    model: page.model.income
                     canEdit: page.model.canEdit
                     onOpenRequested: id => page.model.openCategory(id)
                     onEditRequested: id => page.model.editCategory(id)
@@ -227,7 +227,7 @@ Flickable {
                 CategoryTypeSection {
                     objectName: "categories-expenses"
                     width: column.width
-                    model: page.model.expenses as CategorySectionModel
+                    model: page.model.expenses
                     canEdit: page.model.canEdit
                     onOpenRequested: id => page.model.openCategory(id)
                     onEditRequested: id => page.model.editCategory(id)

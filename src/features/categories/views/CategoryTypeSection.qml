@@ -16,14 +16,14 @@ Column {
     signal editRequested(string categoryId)
     signal deleteRequested(string categoryId)
 
-    readonly property real columnWidth: model.isTwoColumns ? (width - CategoriesMetrics.columnGap) / 2 : width
+    readonly property real columnWidth: model.values.isTwoColumns ? (width - CategoriesMetrics.columnGap) / 2 : width
 
     Item {
         objectName: "category-section-header"
         width: section.width
         height: title.implicitHeight + CategoriesMetrics.sectionHeaderTopPadding
         Accessible.role: Accessible.Button
-        Accessible.name: section.model.accessibleName
+        Accessible.name: section.model.values.accessibleName
 
         Row {
             anchors.bottom: parent.bottom
@@ -32,7 +32,7 @@ Column {
             Text {
                 id: title
 
-                text: section.model.title
+                text: section.model.values.title
                 textFormat: Text.PlainText
                 font: Theme.displayFontSized(Theme.Title2, CategoriesMetrics.sectionTitleSize / CategoriesMetrics.displayDrawnScale,
                                              Font.DemiBold)
@@ -40,12 +40,12 @@ Column {
             }
 
             LucideIcon {
-                visible: section.model.canToggle
+                visible: section.model.values.canToggle
                 anchors.verticalCenter: title.verticalCenter
                 name: "chevron-right"
                 size: CategoriesMetrics.sectionChevronSize
                 color: Theme.categories.textTertiary
-                rotation: section.model.isExpanded ? 90 : 0
+                rotation: section.model.values.isExpanded ? 90 : 0
 
                 Behavior on rotation {
                     NumberAnimation {
@@ -60,7 +60,7 @@ Column {
         Text {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            text: section.model.totalsText
+            text: section.model.values.totalsText
             textFormat: Text.PlainText
             font: Theme.displayFontSized(Theme.Title2, CategoriesMetrics.sectionTotalsSize / CategoriesMetrics.displayDrawnScale,
                                          Font.DemiBold, true)
@@ -73,11 +73,11 @@ Column {
     }
 
     Text {
-        visible: section.model.isExpanded && !section.model.hasGroups
+        visible: section.model.values.isExpanded && !section.model.values.hasGroups
         width: section.width
         topPadding: CategoriesMetrics.sectionEmptyPadding
         bottomPadding: CategoriesMetrics.sectionEmptyPadding
-        text: section.model.emptyText
+        text: section.model.values.emptyText
         textFormat: Text.PlainText
         font: Theme.manrope(CategoriesMetrics.sectionTotalsSize, Font.Normal)
         color: Theme.categories.textTertiary
@@ -105,7 +105,7 @@ Column {
         }
 
         CategoryListColumn {
-            visible: section.model.isTwoColumns
+            visible: section.model.values.isTwoColumns
             width: section.columnWidth
             entries: section.model.secondColumn
             canEdit: section.canEdit

@@ -43,7 +43,7 @@ class BudgetDraftSheetModel : public QObject
     Q_PROPERTY(bool isApplying READ isApplying NOTIFY isApplyingChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorChanged)
-    Q_PROPERTY(QObject *lines READ lines CONSTANT)
+    Q_PROPERTY(QAbstractListModel *lines READ lines CONSTANT)
     // The sheet's texts.
     Q_PROPERTY(QString basisLine READ basisLine NOTIFY changed)
     Q_PROPERTY(QString applyTitle READ applyTitle NOTIFY isApplyingChanged)
@@ -82,7 +82,7 @@ public:
     bool hasError() const;
     // The alert's message: the store's error text, "Try again." when it has none.
     QString errorMessage() const;
-    QObject *lines() { return &m_lines; }
+    QAbstractListModel *lines() { return &m_lines; }
     // What the draft is based on, then how it compares with now.
     QString basisLine() const;
     QString applyTitle() const;

@@ -543,26 +543,26 @@ bool DashboardPageModel::isLoaded() const
     return m_summaryStore && m_summaryStore->summary() && budgets().has_value();
 }
 
-QString DashboardPageModel::heroState() const
+DashboardPageModel::HeroState DashboardPageModel::heroState() const
 {
     if (!m_hero.isReady)
-        return QStringLiteral("loading");
+        return HeroState::HeroLoading;
     switch (m_hero.state) {
     case HeroFigure::State::over:
-        return QStringLiteral("over");
+        return HeroState::HeroOver;
     case HeroFigure::State::short_:
-        return QStringLiteral("short");
+        return HeroState::HeroShort;
     case HeroFigure::State::safe:
         break;
     }
-    return QStringLiteral("safe");
+    return HeroState::HeroSafe;
 }
 
-QString DashboardPageModel::heroTone() const
+ui::PageTone DashboardPageModel::heroTone() const
 {
     if (!m_hero.isReady)
-        return QStringLiteral("muted");
-    return m_hero.state == HeroFigure::State::safe ? QStringLiteral("positive") : QStringLiteral("negative");
+        return ui::PageTone::Muted;
+    return m_hero.state == HeroFigure::State::safe ? ui::PageTone::Positive : ui::PageTone::Negative;
 }
 
 QString DashboardPageModel::heroSuffix() const { return qstr(DashboardPageFigures::heroSuffix(m_hero).value_or(std::string())); }
@@ -698,30 +698,30 @@ void DashboardPageModel::openSavingsGoal(int row)
     m_slideOver->present(goalDetailRoute(m_goalDetail, m_savings, m_topGoals[std::size_t(row)]));
 }
 
-QString DashboardPageModel::savingsState() const
+DashboardPageModel::SavingsState DashboardPageModel::savingsState() const
 {
     switch (m_savingsView.state.kind) {
     case DashboardRules::SavingsState::Kind::empty:
-        return QStringLiteral("empty");
+        return SavingsState::SavingsEmpty;
     case DashboardRules::SavingsState::Kind::ready:
-        return QStringLiteral("ready");
+        return SavingsState::SavingsReady;
     case DashboardRules::SavingsState::Kind::loading:
         break;
     }
-    return QStringLiteral("loading");
+    return SavingsState::SavingsLoading;
 }
 
-QString DashboardPageModel::savingsTotalsKind() const
+DashboardPageModel::SavingsTotals DashboardPageModel::savingsTotalsKind() const
 {
     switch (m_savingsView.totals.kind) {
     case DashboardSavingsSection::Totals::Kind::loading:
-        return QStringLiteral("loading");
+        return SavingsTotals::TotalsLoading;
     case DashboardSavingsSection::Totals::Kind::ready:
-        return QStringLiteral("ready");
+        return SavingsTotals::TotalsReady;
     case DashboardSavingsSection::Totals::Kind::none:
         break;
     }
-    return QStringLiteral("none");
+    return SavingsTotals::TotalsNone;
 }
 
 void DashboardPageModel::openDebtRow(int row)

@@ -10,6 +10,8 @@
 #include "platform/realtime/ClientOptions.h"
 #include "shell/RouteKind.h"
 
+#include "ui/page/PageTone.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <QPointer>
@@ -58,9 +60,9 @@ class DashboardPageModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Created in C++")
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY changed)
-    Q_PROPERTY(QString heroState READ heroState NOTIFY changed)
+    Q_PROPERTY(HeroState heroState READ heroState NOTIFY changed)
     Q_PROPERTY(double heroAmount READ heroAmount NOTIFY changed)
-    Q_PROPERTY(QString heroTone READ heroTone NOTIFY changed)
+    Q_PROPERTY(fenlark::ui::tone::PageTone heroTone READ heroTone NOTIFY changed)
     Q_PROPERTY(QString heroSuffix READ heroSuffix NOTIFY changed)
     Q_PROPERTY(QString heroAccessibleLabel READ heroAccessibleLabel NOTIFY changed)
     Q_PROPERTY(QString heroStatusLine READ heroStatusLine NOTIFY changed)
@@ -77,18 +79,18 @@ class DashboardPageModel : public QObject
     Q_PROPERTY(int daysInMonth READ daysInMonth NOTIFY changed)
     Q_PROPERTY(QString monthShort READ monthShort NOTIFY changed)
     Q_PROPERTY(QString attentionTitle READ attentionTitle NOTIFY changed)
-    Q_PROPERTY(QObject *attention READ attention CONSTANT)
+    Q_PROPERTY(QAbstractListModel *attention READ attention CONSTANT)
     Q_PROPERTY(QString upcomingMessage READ upcomingMessage NOTIFY changed)
     Q_PROPERTY(QString upcomingTotalText READ upcomingTotalText NOTIFY changed)
-    Q_PROPERTY(QObject *upcoming READ upcoming CONSTANT)
+    Q_PROPERTY(QAbstractListModel *upcoming READ upcoming CONSTANT)
     Q_PROPERTY(QString recentMessage READ recentMessage NOTIFY changed)
-    Q_PROPERTY(QObject *recent READ recent CONSTANT)
+    Q_PROPERTY(QAbstractListModel *recent READ recent CONSTANT)
     Q_PROPERTY(bool isSpendingLoaded READ isSpendingLoaded NOTIFY changed)
     Q_PROPERTY(QString spendingMessage READ spendingMessage NOTIFY changed)
-    Q_PROPERTY(QObject *spending READ spending CONSTANT)
-    Q_PROPERTY(QString savingsState READ savingsState NOTIFY changed)
+    Q_PROPERTY(QAbstractListModel *spending READ spending CONSTANT)
+    Q_PROPERTY(SavingsState savingsState READ savingsState NOTIFY changed)
     Q_PROPERTY(QString savingsReachedText READ savingsReachedText NOTIFY changed)
-    Q_PROPERTY(QString savingsTotalsKind READ savingsTotalsKind NOTIFY changed)
+    Q_PROPERTY(SavingsTotals savingsTotalsKind READ savingsTotalsKind NOTIFY changed)
     Q_PROPERTY(QString savingsTotalsSubtitle READ savingsTotalsSubtitle NOTIFY changed)
     Q_PROPERTY(QString savingsTotalsSavedText READ savingsTotalsSavedText NOTIFY changed)
     Q_PROPERTY(double savingsTotalsBarValue READ savingsTotalsBarValue NOTIFY changed)
@@ -96,16 +98,23 @@ class DashboardPageModel : public QObject
     Q_PROPERTY(QString savingsTotalsBarValueText READ savingsTotalsBarValueText NOTIFY changed)
     Q_PROPERTY(bool savingsTotalsShowsDivider READ savingsTotalsShowsDivider NOTIFY changed)
     Q_PROPERTY(QString savingsGoalsMessage READ savingsGoalsMessage NOTIFY changed)
-    Q_PROPERTY(QObject *savingsGoals READ savingsGoals CONSTANT)
+    Q_PROPERTY(QAbstractListModel *savingsGoals READ savingsGoals CONSTANT)
     Q_PROPERTY(bool hasDebtSection READ hasDebtSection NOTIFY changed)
     Q_PROPERTY(QString debtSectionTitle READ debtSectionTitle NOTIFY changed)
     Q_PROPERTY(bool isDebtSectionEmpty READ isDebtSectionEmpty NOTIFY changed)
-    Q_PROPERTY(QObject *debtRows READ debtRows CONSTANT)
+    Q_PROPERTY(QAbstractListModel *debtRows READ debtRows CONSTANT)
     Q_PROPERTY(bool hasPlayedCountUp READ hasPlayedCountUp NOTIFY countUpPlayed)
     Q_PROPERTY(bool hasDraftError READ hasDraftError NOTIFY draftErrorChanged)
     Q_PROPERTY(QString draftErrorMessage READ draftErrorMessage NOTIFY draftErrorChanged)
 
 public:
+    enum class HeroState { HeroLoading, HeroSafe, HeroShort, HeroOver };
+    Q_ENUM(HeroState)
+    enum class SavingsState { SavingsLoading, SavingsEmpty, SavingsReady };
+    Q_ENUM(SavingsState)
+    enum class SavingsTotals { TotalsNone, TotalsLoading, TotalsReady };
+    Q_ENUM(SavingsTotals)
+
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     // What the stores of the categories, debt and recurring pages give. Until those
@@ -165,9 +174,9 @@ public:
     Q_INVOKABLE QVariantMap amountParts(double value) const;
 
     bool isLoaded() const;
-    QString heroState() const;
+    HeroState heroState() const;
     double heroAmount() const { return m_hero.isReady ? m_hero.amount : 0; }
-    QString heroTone() const;
+    ui::PageTone heroTone() const;
     QString heroSuffix() const;
     QString heroAccessibleLabel() const;
     QString heroStatusLine() const;
@@ -184,18 +193,18 @@ public:
     int daysInMonth() const { return m_month.daysInMonth; }
     QString monthShort() const { return QString::fromStdString(m_month.monthShort); }
     QString attentionTitle() const;
-    QObject *attention() { return &m_attention; }
+    QAbstractListModel *attention() { return &m_attention; }
     QString upcomingMessage() const;
     QString upcomingTotalText() const;
-    QObject *upcoming() { return &m_upcoming; }
+    QAbstractListModel *upcoming() { return &m_upcoming; }
     QString recentMessage() const;
-    QObject *recent() { return &m_recent; }
+    QAbstractListModel *recent() { return &m_recent; }
     bool isSpendingLoaded() const { return m_isSpendingLoaded; }
     QString spendingMessage() const;
-    QObject *spending() { return &m_spending; }
-    QString savingsState() const;
+    QAbstractListModel *spending() { return &m_spending; }
+    SavingsState savingsState() const;
     QString savingsReachedText() const { return QString::fromStdString(m_savingsView.reachedText); }
-    QString savingsTotalsKind() const;
+    SavingsTotals savingsTotalsKind() const;
     QString savingsTotalsSubtitle() const { return QString::fromStdString(m_savingsView.totals.subtitle); }
     QString savingsTotalsSavedText() const { return QString::fromStdString(m_savingsView.totals.savedText); }
     double savingsTotalsBarValue() const { return m_savingsView.totals.barValue; }
@@ -203,14 +212,14 @@ public:
     QString savingsTotalsBarValueText() const { return QString::fromStdString(m_savingsView.totals.barValueText); }
     bool savingsTotalsShowsDivider() const { return m_savingsView.totals.showsDivider; }
     QString savingsGoalsMessage() const { return QString::fromStdString(m_savingsView.goalsMessage); }
-    QObject *savingsGoals() { return &m_savingsGoals; }
+    QAbstractListModel *savingsGoals() { return &m_savingsGoals; }
     bool hasDebtSection() const { return m_debtSection.isShown; }
     QString debtSectionTitle() const { return QString::fromStdString(m_debtSection.title); }
     bool isDebtSectionEmpty() const
     {
         return m_debtSection.rows.size() == 1 && m_debtSection.rows.front().kind == DebtDisplayRow::Kind::empty;
     }
-    QObject *debtRows() { return &m_debtRows; }
+    QAbstractListModel *debtRows() { return &m_debtRows; }
     const DebtSectionView &debtSection() const { return m_debtSection; }
     bool hasDraftError() const;
     QString draftErrorMessage() const;

@@ -9,10 +9,10 @@ import Fenlark.Dashboard
 Item {
     id: hero
 
-    property string heroState: "loading"
+    property int heroState: DashboardPageModel.HeroLoading
     property real amount: 0
     property string suffix
-    property string tone: "muted"
+    property int tone: PageTone.Muted
     property string accessibleAmountLabel
     property string monthBudgetLabel
     property string statusLine
@@ -76,14 +76,14 @@ Item {
                 }
 
                 Item {
-                    width: hero.heroState === "loading" ? 220 : figureLoader.implicitWidth
+                    width: hero.heroState === DashboardPageModel.HeroLoading ? 220 : figureLoader.implicitWidth
                     height: 59
 
                     Rectangle {
                         id: loadingBar
 
                         objectName: "hero-amount-loading"
-                        visible: hero.heroState === "loading"
+                        visible: hero.heroState === DashboardPageModel.HeroLoading
                         anchors.verticalCenter: parent.verticalCenter
                         width: 220
                         height: 45
@@ -105,10 +105,10 @@ Item {
                         objectName: "heroCountUp"
                         height: parent.height
                         visible: ready
-                        ready: hero.heroState !== "loading"
+                        ready: hero.heroState !== DashboardPageModel.HeroLoading
                         target: hero.amount
                         suffix: hero.suffix
-                        color: Theme.page.namedColor(hero.tone)
+                        color: Theme.page.toneColor(hero.tone)
                         played: hero.countUpPlayed
                         Accessible.role: Accessible.StaticText
                         Accessible.name: hero.accessibleAmountLabel

@@ -9,11 +9,11 @@ import Fenlark.Dashboard
 PageSection {
     id: section
 
-    // "loading", "empty" or "ready".
-    property string savingsState: "loading"
+    // A DashboardPageModel.SavingsState.
+    property int savingsState: DashboardPageModel.SavingsLoading
     property string reachedText
-    // "none", "loading" or "ready".
-    property string totalsKind: "none"
+    // A DashboardPageModel.SavingsTotals.
+    property int totalsKind: DashboardPageModel.TotalsNone
     property string totalsSubtitle
     property string totalsSavedText
     property real totalsBarValue: 0
@@ -41,14 +41,14 @@ PageSection {
     }
 
     PageMessageRow {
-        visible: section.savingsState === "loading"
+        visible: section.savingsState === DashboardPageModel.SavingsLoading
         width: section.width
         text: "Loading\u2026"
     }
 
     PageRow {
         objectName: "savings-empty"
-        visible: section.savingsState === "empty"
+        visible: section.savingsState === DashboardPageModel.SavingsEmpty
         width: section.width
         interactive: true
         chevron: true
@@ -59,7 +59,7 @@ PageSection {
 
     PageRow {
         objectName: "savings-totals"
-        visible: section.savingsState === "ready" && section.totalsKind === "ready"
+        visible: section.savingsState === DashboardPageModel.SavingsReady && section.totalsKind === DashboardPageModel.TotalsReady
         width: section.width
         interactive: true
         title: "Saved"
@@ -86,7 +86,7 @@ PageSection {
 
     PageRow {
         objectName: "savings-totals-loading"
-        visible: section.savingsState === "ready" && section.totalsKind === "loading"
+        visible: section.savingsState === DashboardPageModel.SavingsReady && section.totalsKind === DashboardPageModel.TotalsLoading
         width: section.width
         title: "Saved"
         subtitle: "Loading totals\u2026"
@@ -101,7 +101,7 @@ PageSection {
     }
 
     PageMessageRow {
-        visible: section.savingsState === "ready" && section.goalsMessage !== ""
+        visible: section.savingsState === DashboardPageModel.SavingsReady && section.goalsMessage !== ""
         width: section.width
         text: section.goalsMessage
     }
@@ -129,7 +129,7 @@ PageSection {
             required showsDivider
 
             objectName: "dashboard-goal-row"
-            visible: section.savingsState === "ready"
+            visible: section.savingsState === DashboardPageModel.SavingsReady
             width: section.width
             interactive: true
             hasExtra: true

@@ -78,7 +78,7 @@ ImportViewModel::ImportViewModel(Dependencies dependencies, QObject *parent)
 
 ImportViewModel::~ImportViewModel() = default;
 
-void ImportViewModel::setKind(int kind)
+void ImportViewModel::setKind(Kind kind)
 {
     const ImportKind next = kind == Transactions ? ImportKind::Transactions : ImportKind::Accounts;
     if (next == m_kind)
@@ -126,7 +126,7 @@ QString ImportViewModel::readyText() const
     return QString::number(validRows());
 }
 
-int ImportViewModel::readyTone() const
+ImportViewModel::Tone ImportViewModel::readyTone() const
 {
     return validRows() >= 1 ? Positive : Primary;
 }
@@ -136,7 +136,7 @@ QString ImportViewModel::attentionText() const
     return QString::number(m_preview.errors.size());
 }
 
-int ImportViewModel::attentionTone() const
+ImportViewModel::Tone ImportViewModel::attentionTone() const
 {
     return m_preview.errors.isEmpty() ? Primary : Negative;
 }

@@ -53,7 +53,7 @@ class ImportViewModel : public QObject
     QML_UNCREATABLE("Made by ImportPages.")
     Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
     Q_MOC_INCLUDE("features/import/page/ImportDetailsModel.h")
-    Q_PROPERTY(int kind READ kind WRITE setKind NOTIFY stateChanged FINAL)
+    Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY stateChanged FINAL)
     // {value, label} per kind, for the segmented picker.
     Q_PROPERTY(QVariantList kindOptions READ kindOptions CONSTANT FINAL)
     Q_PROPERTY(bool isReadOnly READ isReadOnly NOTIFY stateChanged FINAL)
@@ -66,9 +66,9 @@ class ImportViewModel : public QObject
     // The validation section.
     Q_PROPERTY(QString totalRowsText READ totalRowsText NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString readyText READ readyText NOTIFY stateChanged FINAL)
-    Q_PROPERTY(int readyTone READ readyTone NOTIFY stateChanged FINAL)
+    Q_PROPERTY(Tone readyTone READ readyTone NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString attentionText READ attentionText NOTIFY stateChanged FINAL)
-    Q_PROPERTY(int attentionTone READ attentionTone NOTIFY stateChanged FINAL)
+    Q_PROPERTY(Tone attentionTone READ attentionTone NOTIFY stateChanged FINAL)
     // The first row errors; they quote the file.
     Q_PROPERTY(QStringList shownErrors READ shownErrors NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString moreIssuesText READ moreIssuesText NOTIFY stateChanged FINAL)
@@ -113,9 +113,9 @@ public:
     explicit ImportViewModel(Dependencies dependencies, QObject *parent = nullptr);
     ~ImportViewModel() override;
 
-    int kind() const { return m_kind == ImportKind::Accounts ? Accounts : Transactions; }
+    Kind kind() const { return m_kind == ImportKind::Accounts ? Accounts : Transactions; }
     // Another kind drops the file and its preview, and a read still on its way.
-    void setKind(int kind);
+    void setKind(Kind kind);
     QVariantList kindOptions() const;
     bool isReadOnly() const;
     bool isReading() const { return m_reader.isReading(); }
@@ -126,9 +126,9 @@ public:
     QString footerText() const;
     QString totalRowsText() const;
     QString readyText() const;
-    int readyTone() const;
+    Tone readyTone() const;
     QString attentionText() const;
-    int attentionTone() const;
+    Tone attentionTone() const;
     QStringList shownErrors() const;
     QString moreIssuesText() const;
     ui::KeyedRowsModel *newCategories() const { return m_newCategories; }

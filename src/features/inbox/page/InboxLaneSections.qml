@@ -14,7 +14,7 @@ Column {
 
     // One section per lane, in the page's order; each shows while the model says so.
     InboxLaneSection {
-        readonly property var info: root.model.laneSections.pending
+        readonly property inboxLaneSection info: root.model.laneSections.pending
 
         visible: info.shows
         width: root.width
@@ -25,12 +25,12 @@ Column {
         body: InboxQueueSection {
             visible: root.model.queueSection !== null
             width: root.width
-            model: root.model.queueSection as InboxQueueSectionModel
+            model: root.model.queueSection
         }
     }
 
     InboxLaneSection {
-        readonly property var info: root.model.laneSections.transfers
+        readonly property inboxLaneSection info: root.model.laneSections.transfers
 
         visible: info.shows
         width: root.width
@@ -46,7 +46,7 @@ Column {
     }
 
     InboxLaneSection {
-        readonly property var info: root.model.laneSections.recurring
+        readonly property inboxLaneSection info: root.model.laneSections.recurring
 
         visible: info.shows
         width: root.width
@@ -62,7 +62,7 @@ Column {
     }
 
     InboxLaneSection {
-        readonly property var info: root.model.laneSections.accruals
+        readonly property inboxLaneSection info: root.model.laneSections.accruals
 
         visible: info.shows
         width: root.width

@@ -326,18 +326,14 @@ void InboxPageModel::setContentWidth(qreal width)
     rebuild();
 }
 
-QVariantMap InboxPageModel::laneSections() const
+LaneSectionsValues InboxPageModel::laneSections() const
 {
-    QVariantMap sections;
-    for (const LaneSpec &spec : kLanes) {
+    const auto section = [this](const LaneSpec &spec) {
         const qint64 count = m_counts.of(spec.lane);
-        sections.insert(rawValue(spec.lane), QVariantMap{{QStringLiteral("shows"), inbox::showsLane(m_filter, spec.lane, count)},
-                                                         {QStringLiteral("headerTitle"), laneHeaderTitle(spec.lane, count)},
-                                                         {QStringLiteral("laneTitle"), laneTitle(spec.lane)},
-                                                         {QStringLiteral("description"), laneDescription(spec.lane)},
-                                                         {QStringLiteral("slotName"), QString::fromLatin1(spec.slotName)}});
-    }
-    return sections;
+        return LaneSectionValues{inbox::showsLane(m_filter, spec.lane, count), laneHeaderTitle(spec.lane, count), laneTitle(spec.lane),
+                                 laneDescription(spec.lane), QString::fromLatin1(spec.slotName)};
+    };
+    return {section(kLanes[0]), section(kLanes[1]), section(kLanes[2]), section(kLanes[3])};
 }
 
 int InboxPageModel::ruleCount() const
@@ -361,12 +357,7 @@ QString InboxPageModel::keptScope() const
     return secondLookScope(m_services ? m_services->organizationId() : std::nullopt);
 }
 
-QObject *InboxPageModel::queueSectionObject() const
-{
-    return m_queue.data();
-}
-
-QObject *InboxPageModel::secondLookSectionObject() const
+SecondLookSectionModel *InboxPageModel::secondLookSection() const
 {
     return m_secondLookSection.data();
 }
@@ -383,11 +374,6 @@ QObject *InboxPageModel::makeAccrualPanel(QObject *owner)
 QObject *InboxPageModel::makeRulesEditor(QObject *owner) const
 {
     return m_makeRulesEditor ? m_makeRulesEditor(owner) : nullptr;
-}
-
-QObject *InboxPageModel::recurringStoreObject() const
-{
-    return m_recurring.data();
 }
 
 QVariant InboxPageModel::addCategoryItem() const

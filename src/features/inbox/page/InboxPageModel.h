@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/facade/RecordListModel.h"
+#include "features/inbox/page/InboxLaneSectionValues.h"
 #include "features/inbox/page/InboxPageRules.h"
 #include "features/inbox/records/AccrualItem.h"
 #include "features/inbox/records/InboxReceipt.h"
@@ -128,6 +129,8 @@ class InboxPageModel : public QObject
     Q_MOC_INCLUDE("shell/SettingsToaster.h")
     Q_MOC_INCLUDE("features/inbox/store/InboxStore.h")
     Q_MOC_INCLUDE("features/inbox/lanes/RecurringLaneModel.h")
+    Q_MOC_INCLUDE("features/inbox/queue/InboxQueueSectionModel.h")
+    Q_MOC_INCLUDE("features/inbox/secondlook/SecondLookSectionModel.h")
     Q_MOC_INCLUDE("features/inbox/lanes/SetAsidesLaneModel.h")
     Q_MOC_INCLUDE("features/inbox/lanes/TransfersLaneModel.h")
     Q_PROPERTY(int filter READ filterValue WRITE setFilterValue NOTIFY filterChanged FINAL)
@@ -148,13 +151,10 @@ class InboxPageModel : public QObject
     Q_PROPERTY(qreal sideBySideWidth READ sideBySideWidth NOTIFY changed FINAL)
     Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY changed FINAL)
     Q_PROPERTY(qreal contentWidth READ contentWidth WRITE setContentWidth NOTIFY changed FINAL)
-    // Each lane's section by its filter's raw value ("pending", "transfers", "recurring",
-    // "accruals"): {shows, headerTitle, laneTitle, description, slotName}, for a page that
-    // places each lane's own view in its section.
-    Q_PROPERTY(QVariant laneSections READ laneSectionsValue NOTIFY changed FINAL)
-    Q_PROPERTY(QObject *receipts READ receipts CONSTANT FINAL)
+    Q_PROPERTY(fenlark::inbox::LaneSectionsValues laneSections READ laneSections NOTIFY changed FINAL)
+    Q_PROPERTY(QAbstractListModel *receipts READ receipts CONSTANT FINAL)
     Q_PROPERTY(bool hasReceipts READ hasReceipts NOTIFY changed FINAL)
-    Q_PROPERTY(QObject *autoCategorized READ autoCategorized CONSTANT FINAL)
+    Q_PROPERTY(QAbstractListModel *autoCategorized READ autoCategorized CONSTANT FINAL)
     Q_PROPERTY(int ruleCount READ ruleCount NOTIFY changed FINAL)
     Q_PROPERTY(QString ruleCountText READ ruleCountText NOTIFY changed FINAL)
     Q_PROPERTY(bool isShowingRules READ isShowingRules NOTIFY changed FINAL)
@@ -163,12 +163,10 @@ class InboxPageModel : public QObject
     Q_PROPERTY(int secondLookCount READ secondLookCount NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::shell::SettingsToaster *toaster READ toaster CONSTANT FINAL)
     Q_PROPERTY(fenlark::inbox::InboxStore *inboxStore READ inboxStore CONSTANT FINAL)
-    Q_PROPERTY(QObject *recurringStore READ recurringStoreObject CONSTANT FINAL)
     // The lanes' models, each for its section's body; null where the page was given none.
-    // The second look's model (a SecondLookSectionModel), given the visible items.
-    Q_PROPERTY(QObject *secondLookSection READ secondLookSectionObject CONSTANT FINAL)
-    // The queue's model (an InboxQueueSectionModel).
-    Q_PROPERTY(QObject *queueSection READ queueSectionObject CONSTANT FINAL)
+    // The second look's model, given the visible items.
+    Q_PROPERTY(fenlark::inbox::SecondLookSectionModel *secondLookSection READ secondLookSection CONSTANT FINAL)
+    Q_PROPERTY(fenlark::inbox::InboxQueueSectionModel *queueSection READ queueSection CONSTANT FINAL)
     Q_PROPERTY(fenlark::inbox::lanes::TransfersLaneModel *transfersLane READ transfersLane CONSTANT FINAL)
     Q_PROPERTY(fenlark::inbox::lanes::RecurringLaneModel *recurringLane READ recurringLane CONSTANT FINAL)
     Q_PROPERTY(fenlark::inbox::lanes::SetAsidesLaneModel *setAsidesLane READ setAsidesLane CONSTANT FINAL)
@@ -264,13 +262,12 @@ public:
     void setContentWidth(qreal width);
     // The lanes that show, in the page's order.
     const std::vector<InboxLaneRow> &visibleLanes() const { return m_visibleLanes; }
-    QVariantMap laneSections() const;
-    QVariant laneSectionsValue() const { return laneSections(); }
-    QObject *receipts() { return &m_receiptRows; }
+    LaneSectionsValues laneSections() const;
+    QAbstractListModel *receipts() { return &m_receiptRows; }
     const backend::RecordListModel<InboxReceiptRow> &receiptModel() const { return m_receiptRows; }
     const std::vector<InboxReceipt> &receiptList() const { return m_receipts; }
     bool hasReceipts() const { return !m_receipts.empty(); }
-    QObject *autoCategorized() { return &m_auto; }
+    QAbstractListModel *autoCategorized() { return &m_auto; }
     const backend::RecordListModel<InboxAutoRow> &autoModel() const { return m_auto; }
     int ruleCount() const;
     QString ruleCountText() const;
@@ -283,10 +280,8 @@ public:
     QString keptScope() const;
     shell::SettingsToaster *toaster() const { return m_toaster; }
     InboxStore *inboxStore() const { return m_inbox; }
-    QObject *recurringStoreObject() const;
     InboxQueueSectionModel *queueSection() const { return m_queue; }
-    QObject *queueSectionObject() const;
-    QObject *secondLookSectionObject() const;
+    SecondLookSectionModel *secondLookSection() const;
     lanes::TransfersLaneModel *transfersLane() const { return m_transfersLane; }
     lanes::RecurringLaneModel *recurringLane() const { return m_recurringLane; }
     lanes::SetAsidesLaneModel *setAsidesLane() const { return m_setAsidesLane; }

@@ -41,7 +41,7 @@ Item {
 
             visible: root.model.secondLookSection !== null
             width: parent.width
-            model: root.model.secondLookSection as SecondLookSectionModel
+            model: root.model.secondLookSection
         }
     }
 

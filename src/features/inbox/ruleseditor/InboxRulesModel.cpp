@@ -407,11 +407,11 @@ QString InboxRulesModel::savedRunText() const
     return savedRuleRunMessage(m_savedRun->run().value_or(m_saved->initial)).text;
 }
 
-int InboxRulesModel::savedRunTone() const
+ui::PageTone InboxRulesModel::savedRunTone() const
 {
     if (!m_saved)
-        return int(ui::PageTone::Muted);
-    return int(savedRunPageTone(savedRuleRunMessage(m_savedRun->run().value_or(m_saved->initial)).tone));
+        return ui::PageTone::Muted;
+    return savedRunPageTone(savedRuleRunMessage(m_savedRun->run().value_or(m_saved->initial)).tone);
 }
 
 void InboxRulesModel::forgetSavedRun()

@@ -6,6 +6,7 @@
 #include "features/transactions/exports/picker/CategoryPickerModel.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/realtime/ClientOptions.h"
+#include "ui/page/PageTone.h"
 
 #include <QObject>
 #include <QPointer>
@@ -105,7 +106,7 @@ class InboxRulesModel : public QObject
     Q_PROPERTY(QString previewMessage READ previewMessage NOTIFY previewChanged FINAL)
     Q_PROPERTY(bool resultsDimmed READ resultsDimmed NOTIFY previewChanged FINAL)
     Q_PROPERTY(QString resultsHeader READ resultsHeader NOTIFY previewChanged FINAL)
-    Q_PROPERTY(QObject *samples READ samples CONSTANT FINAL)
+    Q_PROPERTY(QAbstractListModel *samples READ samples CONSTANT FINAL)
     Q_PROPERTY(QString moreLine READ moreLine NOTIFY previewChanged FINAL)
     Q_PROPERTY(QString outcomeSentence READ outcomeSentence NOTIFY previewChanged FINAL)
     Q_PROPERTY(QString limitsNote READ limitsNote NOTIFY previewChanged FINAL)
@@ -117,13 +118,13 @@ class InboxRulesModel : public QObject
     // The line under the save button.
     Q_PROPERTY(bool showsSavedRun READ showsSavedRun NOTIFY savedRunChanged FINAL)
     Q_PROPERTY(QString savedRunText READ savedRunText NOTIFY savedRunChanged FINAL)
-    Q_PROPERTY(int savedRunTone READ savedRunTone NOTIFY savedRunChanged FINAL)
+    Q_PROPERTY(fenlark::ui::tone::PageTone savedRunTone READ savedRunTone NOTIFY savedRunChanged FINAL)
 
     // The rules list.
     Q_PROPERTY(QString rulesHeader READ rulesHeader NOTIFY rulesChanged FINAL)
     Q_PROPERTY(QString rulesHeaderAccessibleName READ rulesHeaderAccessibleName NOTIFY rulesChanged FINAL)
     Q_PROPERTY(bool hasRules READ hasRules NOTIFY rulesChanged FINAL)
-    Q_PROPERTY(QObject *rules READ rules CONSTANT FINAL)
+    Q_PROPERTY(QAbstractListModel *rules READ rules CONSTANT FINAL)
 
     // The layout, by the window's width (1440 until the window reports).
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY layoutChanged FINAL)
@@ -189,7 +190,7 @@ public:
     QString previewMessage() const;
     bool resultsDimmed() const;
     QString resultsHeader() const;
-    QObject *samples() { return &m_samples; }
+    QAbstractListModel *samples() { return &m_samples; }
     const std::vector<RuleSampleRow> &sampleRows() const { return m_samples.rows(); }
     QString moreLine() const;
     QString outcomeSentence() const;
@@ -201,13 +202,13 @@ public:
 
     bool showsSavedRun() const { return m_saved.has_value(); }
     QString savedRunText() const;
-    int savedRunTone() const;
+    ui::PageTone savedRunTone() const;
     RefileRunWatcher *savedRun() const { return m_savedRun; }
 
     QString rulesHeader() const;
     QString rulesHeaderAccessibleName() const;
     bool hasRules() const { return !m_rules.rows().empty(); }
-    QObject *rules() { return &m_rules; }
+    QAbstractListModel *rules() { return &m_rules; }
     const std::vector<RuleListRow> &ruleRows() const { return m_rules.rows(); }
     const std::optional<std::string> &deletingRuleId() const { return m_deletingRuleId; }
 

@@ -122,9 +122,9 @@ bool InboxSummaryModel::iconIsHeavy() const
     return state() != State::Clear;
 }
 
-int InboxSummaryModel::iconTone() const
+ui::PageTone InboxSummaryModel::iconTone() const
 {
-    return int(state() == State::Clear ? ui::PageTone::Positive : ui::PageTone::Warning);
+    return state() == State::Clear ? ui::PageTone::Positive : ui::PageTone::Warning;
 }
 
 QString InboxSummaryModel::totalText() const

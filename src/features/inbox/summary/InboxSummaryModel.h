@@ -2,6 +2,7 @@
 
 #include "InboxLaneChoiceModel.h"
 #include "InboxSummaryRules.h"
+#include "ui/page/PageTone.h"
 
 #include <QObject>
 #include <QString>
@@ -33,7 +34,7 @@ class InboxSummaryModel : public QObject
     Q_PROPERTY(State state READ state NOTIFY summaryChanged FINAL)
     Q_PROPERTY(QString iconName READ iconName NOTIFY summaryChanged FINAL)
     Q_PROPERTY(bool iconIsHeavy READ iconIsHeavy NOTIFY summaryChanged FINAL)
-    Q_PROPERTY(int iconTone READ iconTone NOTIFY summaryChanged FINAL)
+    Q_PROPERTY(fenlark::ui::tone::PageTone iconTone READ iconTone NOTIFY summaryChanged FINAL)
     Q_PROPERTY(QString totalText READ totalText NOTIFY summaryChanged FINAL)
     Q_PROPERTY(QString toReviewText READ toReviewText NOTIFY summaryChanged FINAL)
     // The figure and its line read as one.
@@ -79,7 +80,7 @@ public:
     State state() const;
     QString iconName() const;
     bool iconIsHeavy() const;
-    int iconTone() const;
+    ui::PageTone iconTone() const;
     QString totalText() const;
     QString toReviewText() const;
     QString totalAccessibleText() const;

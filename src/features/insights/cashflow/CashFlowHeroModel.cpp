@@ -111,7 +111,7 @@ double CashFlowHeroModel::figureValue() const
     return std::fabs(m_inputs.summary.netIncome);
 }
 
-int CashFlowHeroModel::figureTone() const
+CashFlowHeroModel::FigureTone CashFlowHeroModel::figureTone() const
 {
     if (noActivity())
         return Neutral;

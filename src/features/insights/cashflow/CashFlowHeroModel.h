@@ -54,7 +54,7 @@ class CashFlowHeroModel : public QObject
     Q_PROPERTY(bool noActivity READ noActivity NOTIFY changed FINAL)
     // The figure: the net's magnitude (the status word and the tone tell kept from overspent).
     Q_PROPERTY(double figureValue READ figureValue NOTIFY changed FINAL)
-    Q_PROPERTY(int figureTone READ figureTone NOTIFY changed FINAL)
+    Q_PROPERTY(FigureTone figureTone READ figureTone NOTIFY changed FINAL)
     Q_PROPERTY(QString noActivityText READ noActivityText NOTIFY changed FINAL)
     Q_PROPERTY(double income READ income NOTIFY changed FINAL)
     Q_PROPERTY(double spend READ spend NOTIFY changed FINAL)
@@ -83,7 +83,7 @@ public:
     bool isEstimate() const { return m_inputs.isEstimate; }
     bool noActivity() const;
     double figureValue() const;
-    int figureTone() const;
+    FigureTone figureTone() const;
     QString noActivityText() const;
     double income() const { return m_inputs.summary.income; }
     double spend() const { return m_inputs.summary.spend; }

@@ -64,9 +64,9 @@ double AnalyticsHeroModel::rightAmount() const
     return m_view.right ? m_view.right->amount : 0;
 }
 
-int AnalyticsHeroModel::rightStyle() const
+ui::PageMoneyStyle AnalyticsHeroModel::rightStyle() const
 {
-    return int(m_view.right ? m_view.right->style : ui::PageMoneyStyle::Full);
+    return m_view.right ? m_view.right->style : ui::PageMoneyStyle::Full;
 }
 
 bool AnalyticsHeroModel::rightAnimated() const

@@ -2,6 +2,8 @@
 
 #include "features/insights/page/AnalyticsOverviewRules.h"
 #include "ui/page/KeyedRowsModel.h"
+#include "ui/page/PageMoneyStyle.h"
+#include "ui/page/PageTone.h"
 
 #include <QColor>
 #include <QDate>
@@ -30,7 +32,7 @@ class AnalyticsHeroModel : public QObject
     Q_PROPERTY(bool hasRight READ hasRight NOTIFY changed FINAL)
     Q_PROPERTY(QString rightLabel READ rightLabel NOTIFY changed FINAL)
     Q_PROPERTY(double rightAmount READ rightAmount NOTIFY changed FINAL)
-    Q_PROPERTY(int rightStyle READ rightStyle NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::ui::money::PageMoneyStyle rightStyle READ rightStyle NOTIFY changed FINAL)
     Q_PROPERTY(bool rightAnimated READ rightAnimated NOTIFY changed FINAL)
     Q_PROPERTY(QString rightText READ rightText NOTIFY changed FINAL)
     Q_PROPERTY(int rightColor READ rightColor NOTIFY changed FINAL)
@@ -62,7 +64,7 @@ public:
     bool hasRight() const { return m_view.right.has_value(); }
     QString rightLabel() const;
     double rightAmount() const;
-    int rightStyle() const;
+    ui::PageMoneyStyle rightStyle() const;
     bool rightAnimated() const;
     QString rightText() const; // the figure's final text
     int rightColor() const;
@@ -132,8 +134,8 @@ class AnalyticsTrendFigureModel : public QObject
     Q_PROPERTY(bool present READ present NOTIFY changed FINAL)
     Q_PROPERTY(QString label READ label NOTIFY changed FINAL)
     Q_PROPERTY(QString amountText READ amountText NOTIFY changed FINAL)
-    Q_PROPERTY(int tone READ tone NOTIFY changed FINAL)
-    Q_PROPERTY(int lineTone READ lineTone NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::ui::tone::PageTone tone READ tone NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::ui::tone::PageTone lineTone READ lineTone NOTIFY changed FINAL)
     Q_PROPERTY(bool hasLine READ hasLine NOTIFY changed FINAL)
     Q_PROPERTY(QList<qreal> values READ values NOTIFY changed FINAL)
     Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
@@ -145,8 +147,8 @@ public:
     bool present() const { return m_view.has_value(); }
     QString label() const { return m_view ? m_view->label : QString(); }
     QString amountText() const { return m_view ? m_view->amountText : QString(); }
-    int tone() const { return int(m_view ? m_view->tone : ui::PageTone::Muted); }
-    int lineTone() const { return int(m_view ? m_view->lineTone : ui::PageTone::Muted); }
+    ui::PageTone tone() const { return m_view ? m_view->tone : ui::PageTone::Muted; }
+    ui::PageTone lineTone() const { return m_view ? m_view->lineTone : ui::PageTone::Muted; }
     bool hasLine() const { return m_view && m_view->values.size() >= 2; }
     QList<qreal> values() const { return m_view ? m_view->values : QList<qreal>(); }
     QString note() const { return m_view ? m_view->note : QString(); }

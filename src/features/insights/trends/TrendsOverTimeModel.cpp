@@ -90,7 +90,7 @@ qreal TrendsOverTimeModel::net() const
     return shown ? shown->summary.netIncome : 0;
 }
 
-int TrendsOverTimeModel::netTone() const { return int(net() < 0 ? ui::PageTone::Negative : ui::PageTone::Positive); }
+ui::PageTone TrendsOverTimeModel::netTone() const { return net() < 0 ? ui::PageTone::Negative : ui::PageTone::Positive; }
 
 QString TrendsOverTimeModel::netCaption() const
 {

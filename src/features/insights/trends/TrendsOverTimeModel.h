@@ -5,6 +5,7 @@
 #include "features/insights/records/CashFlowDashboards.h"
 #include "features/insights/rules/OverTimeRanges.h"
 #include "ui/page/KeyedRowsModel.h"
+#include "ui/page/PageTone.h"
 
 #include <QDate>
 #include <QObject>
@@ -46,7 +47,7 @@ class TrendsOverTimeModel : public QObject
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed FINAL)
     Q_PROPERTY(QString loadingLabel READ loadingLabel CONSTANT FINAL)
     Q_PROPERTY(qreal net READ net NOTIFY changed FINAL)
-    Q_PROPERTY(int netTone READ netTone NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::ui::tone::PageTone netTone READ netTone NOTIFY changed FINAL)
     Q_PROPERTY(QString netCaption READ netCaption NOTIFY changed FINAL)
     Q_PROPERTY(bool hasComparison READ hasComparison NOTIFY changed FINAL)
     Q_PROPERTY(QString noComparisonText READ noComparisonText CONSTANT FINAL)
@@ -96,7 +97,7 @@ public:
     bool isLoading() const { return dashboard() == nullptr; }
     QString loadingLabel() const;
     qreal net() const;
-    int netTone() const;
+    ui::PageTone netTone() const;
     QString netCaption() const;
     bool hasComparison() const;
     QString noComparisonText() const;

@@ -8,6 +8,7 @@
 #include "features/insights/trends/TrendComparisonChartModel.h"
 #include "features/insights/trends/TrendsHeroRules.h"
 #include "ui/page/KeyedRowsModel.h"
+#include "ui/page/PageTone.h"
 
 #include <QDate>
 #include <QObject>
@@ -57,7 +58,7 @@ class TrendsTabModel : public QObject
     Q_PROPERTY(QString amountText READ amountText NOTIFY changed FINAL)
     Q_PROPERTY(QString metricLine READ metricLine NOTIFY changed FINAL)
     Q_PROPERTY(QString changeText READ changeText NOTIFY changed FINAL)
-    Q_PROPERTY(int changeTone READ changeTone NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::ui::tone::PageTone changeTone READ changeTone NOTIFY changed FINAL)
     Q_PROPERTY(QString wasLine READ wasLine NOTIFY changed FINAL)
     Q_PROPERTY(QString currentRangeLabel READ currentRangeLabel NOTIFY changed FINAL)
     Q_PROPERTY(QString comparisonRangeLabel READ comparisonRangeLabel NOTIFY changed FINAL)
@@ -112,7 +113,7 @@ public:
     QString amountText() const { return m_hero ? m_hero->amountText : QString(); }
     QString metricLine() const { return m_hero ? m_hero->metricLine : QString(); }
     QString changeText() const { return m_hero ? m_hero->changeText : QString(); }
-    int changeTone() const { return int(m_hero ? m_hero->changeTone : ui::PageTone::Muted); }
+    ui::PageTone changeTone() const { return m_hero ? m_hero->changeTone : ui::PageTone::Muted; }
     QString wasLine() const { return m_hero ? m_hero->wasLine : QString(); }
     QString currentRangeLabel() const { return m_hero ? m_hero->currentRangeLabel : QString(); }
     QString comparisonRangeLabel() const { return m_hero ? m_hero->comparisonRangeLabel : QString(); }

@@ -45,7 +45,7 @@ class NotificationCenterViewModel : public QObject
     Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY stateChanged FINAL)
     // The list's rows (NotificationInboxListModel).
-    Q_PROPERTY(QObject *rows READ rowsObject CONSTANT FINAL)
+    Q_PROPERTY(QAbstractListModel *rows READ rowsObject CONSTANT FINAL)
 
 public:
     using Clock = std::function<QDateTime()>;
@@ -74,7 +74,7 @@ public:
     const QDateTime &now() const { return m_now; }
 
     NotificationInboxListModel &rows() const { return *m_rows; }
-    QObject *rowsObject() const { return m_rows; }
+    QAbstractListModel *rowsObject() const { return m_rows; }
 
     // The minute's redraw: new reference time, sections and relative times.
     Q_INVOKABLE void tick();

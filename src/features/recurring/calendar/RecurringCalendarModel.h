@@ -130,11 +130,11 @@ class RecurringCalendarModel : public QObject
     // Roles: key, cells (a list of {key, day, isBlank, isToday, isPast, chips}; a chip is
     // {identity, seriesId, name, amountText, date, tone, hasLook, emoji, lookColor, lookTint,
     // isSelected, notSeen, tooltip, accessibleName}).
-    Q_PROPERTY(QObject *weeks READ weeks CONSTANT FINAL)
+    Q_PROPERTY(QAbstractListModel *weeks READ weeks CONSTANT FINAL)
     // Roles: identity, seriesId, title, shortDay, relativePart, detailPart, subtitle, leading, lucide, iconTone,
     // emoji, lookColor, lookTint, amountText, amountIsPositive, notSeen, isSelected, showsDivider,
     // isDimmed.
-    Q_PROPERTY(QObject *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT FINAL)
 
 public:
     using Dependencies = RecurringCalendarModelDependencies;
@@ -163,8 +163,8 @@ public:
     bool summaryInIsPositive() const { return m_summary.inIsPositive; }
     QString summarySeparator() const { return m_summary.separator; }
     QString summaryOutText() const { return m_summary.outText; }
-    QObject *weeks() { return &m_weeks; }
-    QObject *rows() { return &m_rows; }
+    QAbstractListModel *weeks() { return &m_weeks; }
+    QAbstractListModel *rows() { return &m_rows; }
     const backend::RecordListModel<RecurringCalendarWeek> &weekModel() const { return m_weeks; }
     const backend::RecordListModel<RecurringCalendarRow> &rowModel() const { return m_rows; }
 

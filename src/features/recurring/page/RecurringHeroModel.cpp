@@ -16,18 +16,17 @@ std::vector<backend::RecordRole<hero::LegendEntry>> entryRoles()
 } // namespace
 
 RecurringHeroModel::RecurringHeroModel(QObject *parent)
-    : QObject(parent)
+    : Section(parent)
     , m_entries(entryRoles(), [](const hero::LegendEntry &e) -> std::string_view { return e.kind; }, this)
 {
 }
 
 void RecurringHeroModel::setView(hero::HeroView view)
 {
-    if (view == m_view)
+    if (view == values())
         return;
     m_entries.setRows(view.entries);
-    m_view = std::move(view);
-    Q_EMIT changed();
+    set(std::move(view));
 }
 
 } // namespace fenlark::recurring

@@ -181,7 +181,7 @@ void RecurringPageModel::rebuild()
     else if (figures::isEmptyPage(m_base))
         m_mainArea = MainArea::Empty;
     else
-        m_mainArea = viewChoice() == QLatin1String("list") ? MainArea::List : MainArea::Treemap;
+        m_mainArea = viewChoice() == ViewChoice::ListChoice ? MainArea::List : MainArea::Treemap;
 
     rebuildSections(categories);
     // The page's own values are few and cheap to read again: one announcement for all.
@@ -233,19 +233,21 @@ bool RecurringPageModel::showsViewToggle() const
     return m_state == State::Loaded && m_effectiveFilter != RecurringFilter::Calendar && !figures::isEmptyPage(m_base);
 }
 
-QString RecurringPageModel::viewChoice() const
+RecurringPageModel::ViewChoice RecurringPageModel::viewChoice() const
 {
-    return m_storedView == QLatin1String("list") ? QStringLiteral("list") : QStringLiteral("treemap");
+    return m_storedView == QLatin1String("list") ? ViewChoice::ListChoice : ViewChoice::TreemapChoice;
 }
 
-void RecurringPageModel::setViewChoice(const QString &choice)
+void RecurringPageModel::setViewChoice(ViewChoice choice)
 {
-    if (choice != QLatin1String("list") && choice != QLatin1String("treemap"))
+    // QML can hand any number over.
+    if (choice != ViewChoice::ListChoice && choice != ViewChoice::TreemapChoice)
         return;
-    if (choice == m_storedView)
+    const QString stored = choice == ViewChoice::ListChoice ? QStringLiteral("list") : QStringLiteral("treemap");
+    if (stored == m_storedView)
         return;
-    m_storedView = choice;
-    m_settings->setValue(QLatin1String(viewSettingKey), choice);
+    m_storedView = stored;
+    m_settings->setValue(QLatin1String(viewSettingKey), stored);
     rebuild();
 }
 

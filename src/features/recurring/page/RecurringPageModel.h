@@ -68,21 +68,21 @@ class RecurringPageModel : public QObject
     Q_MOC_INCLUDE("features/recurring/store/RecurringStore.h")
     Q_PROPERTY(State state READ state NOTIFY changed FINAL)
     Q_PROPERTY(QString loadErrorMessage READ loadErrorMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QObject *hero READ hero CONSTANT FINAL)
+    Q_PROPERTY(fenlark::recurring::RecurringHeroModel *hero READ hero CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::treemap::RecurringTreemapSectionModel *treemapSection READ treemapSection CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::treemap::RecurringListSectionModel *listSection READ listSection CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::treemap::RecurringSeriesRowsModel *endedRows READ endedRows CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringCalendarModel *calendar READ calendar CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringConfirmations *confirmations READ confirmations CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringStore *store READ store CONSTANT FINAL)
-    Q_PROPERTY(QObject *pills READ pills CONSTANT FINAL)
+    Q_PROPERTY(QAbstractListModel *pills READ pills CONSTANT FINAL)
     Q_PROPERTY(bool showsDetections READ showsDetections NOTIFY changed FINAL)
     Q_PROPERTY(QString detectionsTitle READ detectionsTitle NOTIFY changed FINAL)
     Q_PROPERTY(int filter READ filter NOTIFY changed FINAL)
     Q_PROPERTY(int effectiveFilter READ effectiveFilter NOTIFY changed FINAL)
     Q_PROPERTY(MainArea mainArea READ mainArea NOTIFY changed FINAL)
     Q_PROPERTY(bool showsViewToggle READ showsViewToggle NOTIFY changed FINAL)
-    Q_PROPERTY(QString viewChoice READ viewChoice WRITE setViewChoice NOTIFY changed FINAL)
+    Q_PROPERTY(ViewChoice viewChoice READ viewChoice WRITE setViewChoice NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
     Q_PROPERTY(bool showsEnded READ showsEnded NOTIFY changed FINAL)
     Q_PROPERTY(int endedCount READ endedCount NOTIFY changed FINAL)
@@ -105,6 +105,9 @@ public:
     // What fills the page under the filter bar.
     enum class MainArea { Treemap, List, Calendar, Empty };
     Q_ENUM(MainArea)
+    // The main view the member chose; kept in the settings as "treemap" or "list".
+    enum class ViewChoice { TreemapChoice, ListChoice };
+    Q_ENUM(ViewChoice)
     enum class PanelMode { None, Edit, Link };
     Q_ENUM(PanelMode)
     // The filter's values, as QML passes them.
@@ -145,7 +148,7 @@ public:
 
     State state() const { return m_state; }
     QString loadErrorMessage() const;
-    QObject *hero() { return &m_hero; }
+    RecurringHeroModel *hero() { return &m_hero; }
     const RecurringHeroModel &heroModel() const { return m_hero; }
     treemap::RecurringTreemapSectionModel *treemapSection() { return &m_treemap; }
     treemap::RecurringListSectionModel *listSection() { return &m_list; }
@@ -153,7 +156,7 @@ public:
     RecurringCalendarModel *calendar() const { return m_calendar; }
     // None without a store.
     RecurringConfirmations *confirmations() const { return m_confirmations; }
-    QObject *pills() { return &m_pills; }
+    QAbstractListModel *pills() { return &m_pills; }
     const backend::RecordListModel<RecurringPillRow> &pillModel() const { return m_pills; }
     bool showsDetections() const { return m_state == State::Loaded && m_base.detectedCount >= 1; }
     QString detectionsTitle() const;
@@ -162,8 +165,8 @@ public:
     MainArea mainArea() const { return m_mainArea; }
     bool showsViewToggle() const;
     // "list" or "treemap": only the exact stored text "list" picks the list.
-    QString viewChoice() const;
-    void setViewChoice(const QString &choice);
+    ViewChoice viewChoice() const;
+    void setViewChoice(ViewChoice choice);
     QString emptyText() const;
     bool showsEnded() const;
     int endedCount() const { return int(m_base.ended.size()); }

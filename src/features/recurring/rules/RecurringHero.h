@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 
@@ -24,6 +25,17 @@ struct LegendEntry
 
 struct HeroView
 {
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString spendText MEMBER spendText)
+    Q_PROPERTY(QString incomeText MEMBER incomeText)
+    Q_PROPERTY(fenlark::ui::tone::PageTone incomeTone MEMBER incomeTone)
+    Q_PROPERTY(bool hasSegments READ hasSegments)
+    Q_PROPERTY(QList<qreal> barWeights MEMBER barWeights)
+    Q_PROPERTY(QString trackedText MEMBER trackedText)
+    Q_PROPERTY(QString staleText MEMBER staleText)
+
+public:
     QString spendText;
     QString incomeText;
     // Positive while any money comes in (the raw figure, before the text rounds), else muted.
@@ -34,6 +46,7 @@ struct HeroView
     QString trackedText; // "12 tracked"
     QString staleText;   // " · 2 stale", empty without stale series
 
+    bool hasSegments() const { return !entries.empty(); }
     bool operator==(const HeroView &) const = default;
 };
 

@@ -283,9 +283,7 @@ void TransactionsPageModel::setOpenQuestions(const std::set<std::string> &ids)
 
 QString TransactionsPageModel::searchSummaryText() const
 {
-    const auto count = static_cast<qint64>(m_facts.visibleCount);
-    // The singular has its own text, so that English reads right without a translation.
-    return count == 1 ? tr("%Ln transaction in search", nullptr, 1) : tr("%Ln transactions in search", nullptr, int(count));
+    return tr("%Ln transaction(s) in search", nullptr, int(m_facts.visibleCount));
 }
 
 QString TransactionsPageModel::searchSecondaryText() const

@@ -95,8 +95,8 @@ TEST_F(CategoriesPageModelTest, SectionsPillsAndTheEffectiveFilter)
     load();
     ASSERT_EQ(page.state(), State::Sections);
     EXPECT_EQ(names(expenses().firstModel()), (std::vector<std::string>{"# EVERYDAY", "Food", "Fun", "Gym"}));
-    EXPECT_EQ(expenses().totalsText().toStdString(), "$245.00 / $200.00");
-    EXPECT_EQ(page.heroModel().view().countText.toStdString(), "3 categories");
+    EXPECT_EQ(expenses().values().totalsText.toStdString(), "$245.00 / $200.00");
+    EXPECT_EQ(page.heroModel().values().countText.toStdString(), "3 categories");
     ASSERT_EQ(page.pillModel().rows().size(), 4u);
     EXPECT_EQ(page.pillModel().rows()[1].label.toStdString(), "Over");
     EXPECT_EQ(page.pillModel().rows()[1].count, 1);
@@ -104,8 +104,8 @@ TEST_F(CategoriesPageModelTest, SectionsPillsAndTheEffectiveFilter)
     page.setFilter(int(CategoryListFilter::Near));
     EXPECT_EQ(names(expenses().firstModel()), (std::vector<std::string>{"# EVERYDAY", "Fun"}));
     EXPECT_FALSE(page.showsIncome());
-    EXPECT_FALSE(expenses().canToggle());
-    EXPECT_TRUE(expenses().isExpanded());
+    EXPECT_FALSE(expenses().values().canToggle);
+    EXPECT_TRUE(expenses().values().isExpanded);
 
     page.setSearchText(QStringLiteral("  FOO "));
     EXPECT_EQ(page.effectiveFilter(), CategoryListFilter::All) << "nothing near is left: the page shows all";
@@ -121,11 +121,11 @@ TEST_F(CategoriesPageModelTest, SectionsPillsAndTheEffectiveFilter)
 TEST_F(CategoriesPageModelTest, TwoColumnsOnAWideWindowWithoutPanels)
 {
     load();
-    EXPECT_TRUE(expenses().isTwoColumns()) << "the window starts 1280 wide";
+    EXPECT_TRUE(expenses().values().isTwoColumns) << "the window starts 1280 wide";
     page.setWindowWidth(1279);
-    EXPECT_FALSE(expenses().isTwoColumns());
+    EXPECT_FALSE(expenses().values().isTwoColumns);
     page.setWindowWidth(1280);
-    EXPECT_TRUE(expenses().isTwoColumns());
+    EXPECT_TRUE(expenses().values().isTwoColumns);
     EXPECT_EQ(names(expenses().leadModel()), (std::vector<std::string>{"# EVERYDAY"}));
     // Estimated 75, 75 and 64 high: the first row alone is the most even split.
     EXPECT_EQ(names(expenses().firstModel()), (std::vector<std::string>{"Food"}));
@@ -136,7 +136,7 @@ TEST_F(CategoriesPageModelTest, TwoColumnsOnAWideWindowWithoutPanels)
     services.panelOpen = true;
     services.shown = QStringLiteral("fun");
     page.servicesChanged();
-    EXPECT_FALSE(expenses().isTwoColumns());
+    EXPECT_FALSE(expenses().values().isTwoColumns);
     EXPECT_TRUE(expenses().firstModel().rows()[2].isSelected);
 }
 

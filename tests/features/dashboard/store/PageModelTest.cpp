@@ -63,12 +63,12 @@ protected:
 TEST_F(PageModelTest, DerivesTheHeroChartAndRowsFromTheStores)
 {
     EXPECT_FALSE(page.isLoaded());
-    EXPECT_EQ(page.heroState(), "loading");
+    EXPECT_EQ(page.heroState(), DashboardPageModel::HeroState::HeroLoading);
     EXPECT_EQ(page.heroStatusLine(), "checking bills still due \u00B7 16 days left");
     fill();
     ASSERT_TRUE(page.isLoaded());
     // Budget 1000 (income left out), spent 600, bills due this month 150: 250 left.
-    EXPECT_EQ(page.heroState(), "safe");
+    EXPECT_EQ(page.heroState(), DashboardPageModel::HeroState::HeroSafe);
     EXPECT_DOUBLE_EQ(page.heroAmount(), 250);
     EXPECT_EQ(page.heroAccessibleLabel(), "$250.00 remaining");
     EXPECT_EQ(page.heroStatusLine(), "remaining \u00B7 16 days left");

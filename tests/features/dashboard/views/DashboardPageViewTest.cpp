@@ -129,7 +129,7 @@ TEST_F(DashboardPageViewTest, TheDemoHouseholdInBothSchemesAndSizes)
             if (first) {
                 // The first figure of the launch counts up from zero.
                 ASSERT_TRUE(waitFor([&] { return view.find(QStringLiteral("heroCountUp")) != nullptr; }))
-                    << "hero " << model->heroState().toStdString() << " loaded " << model->isLoaded();
+                    << "hero " << int(model->heroState()) << " loaded " << model->isLoaded();
                 QQuickItem *countUp = view.find(QStringLiteral("heroCountUp"));
                 EXPECT_LT(countUp->property("progress").toDouble(), 1.0);
                 EXPECT_TRUE(model->hasPlayedCountUp());

@@ -172,15 +172,15 @@ TEST_F(InboxPageModelTest, AllShowsTheLanesWithWorkAndAChosenLaneShowsEvenEmpty)
     EXPECT_EQ(laneTexts(&InboxLaneRow::slotName),
               (std::vector<QString>{"inbox-queue-slot", "inbox-recurring-slot", "inbox-setasides-slot"}));
     EXPECT_TRUE(page->hasMainColumn());
-    const QVariantMap sections = page->laneSections();
-    EXPECT_TRUE(sections.value("pending").toMap().value("shows").toBool());
-    EXPECT_FALSE(sections.value("transfers").toMap().value("shows").toBool()) << "the page draws each lane by its entry";
-    EXPECT_EQ(sections.value("accruals").toMap().value("headerTitle").toString(), QStringLiteral("Set-asides \u00B7 3"));
+    const LaneSectionsValues sections = page->laneSections();
+    EXPECT_TRUE(sections.pending.shows);
+    EXPECT_FALSE(sections.transfers.shows) << "the page draws each lane by its entry";
+    EXPECT_EQ(sections.accruals.headerTitle, QStringLiteral("Set-asides \u00B7 3"));
 
     page->setFilter(F::Transfers);
     EXPECT_EQ(laneOrder(), (std::vector<int>{int(F::Transfers)}));
     EXPECT_EQ(laneTexts(&InboxLaneRow::headerTitle), (std::vector<QString>{"Possible transfers"}));
-    EXPECT_EQ(page->laneSections().value("transfers").toMap().value("laneTitle").toString(), QStringLiteral("Possible transfers"));
+    EXPECT_EQ(page->laneSections().transfers.laneTitle, QStringLiteral("Possible transfers"));
 
     services.counts = reviewCounts(0, 0);
     series.setSeries({});

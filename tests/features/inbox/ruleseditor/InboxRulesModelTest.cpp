@@ -193,7 +193,7 @@ TEST_F(InboxRulesModelTest, TheSaveToastAndRunLineAreWordedFromTheRunsStatus)
         EXPECT_FALSE(toaster.destructive());
         EXPECT_TRUE(model->showsSavedRun());
         EXPECT_EQ(model->savedRunText(), c.line);
-        EXPECT_EQ(model->savedRunTone(), int(c.tone));
+        EXPECT_EQ(model->savedRunTone(), c.tone);
         EXPECT_EQ(model->savedRun()->isWatching(), c.watched);
         EXPECT_EQ(bool(h.live(RefileRunWatcher::kQuery)), c.watched);
     }
@@ -226,7 +226,7 @@ TEST_F(InboxRulesModelTest, ASaveEmptiesTheFormFollowsItsRunAndAnEditForgetsIt)
     EXPECT_EQ(model->savedRunText(), "Rule saved. Changed 41 transactions so far; still checking older transactions…");
     send(RefileRunWatcher::kQuery, runJson("done", 44));
     EXPECT_EQ(model->savedRunText(), "Rule saved. Changed 44 transactions.");
-    EXPECT_EQ(model->savedRunTone(), int(ui::PageTone::Positive));
+    EXPECT_EQ(model->savedRunTone(), ui::PageTone::Positive);
 
     fillForm("5");
     model->save();

@@ -41,7 +41,7 @@ TEST_F(InboxSummaryModelTest, WhileLoadingTheCardShowsNoFiguresPillsOrProgress)
     EXPECT_EQ(model.state(), State::Loading);
     EXPECT_EQ(model.iconName(), u"inbox");
     EXPECT_TRUE(model.iconIsHeavy());
-    EXPECT_EQ(model.iconTone(), int(ui::PageTone::Warning));
+    EXPECT_EQ(model.iconTone(), ui::PageTone::Warning);
     EXPECT_FALSE(model.showsPills());
     EXPECT_FALSE(model.showsCleared());
     EXPECT_EQ(titles(*model.figures()), (QStringList{"Needs review", "Transfers", "Recurring"}));
@@ -55,7 +55,7 @@ TEST_F(InboxSummaryModelTest, AnEmptyLoadedInboxSaysNothingToReview)
     EXPECT_EQ(model.state(), State::Clear);
     EXPECT_EQ(model.iconName(), u"check");
     EXPECT_FALSE(model.iconIsHeavy());
-    EXPECT_EQ(model.iconTone(), int(ui::PageTone::Positive));
+    EXPECT_EQ(model.iconTone(), ui::PageTone::Positive);
     EXPECT_EQ(model.clearTitle(), u"Nothing to review");
     EXPECT_FALSE(model.showsCleared());
     EXPECT_FALSE(model.showsPills());

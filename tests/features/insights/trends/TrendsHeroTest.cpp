@@ -316,7 +316,7 @@ TEST(TrendsTab, ChoicesOutliveNewValuesAndTheMetricLeavesTheStatsAlone)
     f.tab.chooseMetric(TrendsTabModel::Net);
     EXPECT_EQ(f.tab.chart()->chart().metric, TrendMetric::Net);
     EXPECT_EQ(f.tab.amountText(), "$3,059.65");
-    EXPECT_EQ(f.tab.changeTone(), int(PageTone::Positive));
+    EXPECT_EQ(f.tab.changeTone(), PageTone::Positive);
     EXPECT_EQ(f.tab.statCells()->rows(), stats);
 
     f.tab.chooseWindow(TrendsTabModel::TwelveWeeks);

@@ -120,16 +120,16 @@ TEST(TrendsOverTimeModel, TheNetAndTheComparisonLine)
         double income, spend;
         double comparisonNet;
         std::int64_t comparisonCount;
-        int tone;
+        ui::PageTone tone;
         const char *caption;
         bool hasComparison;
         const char *comparisonNetText;
     } cases[] = {
-        {"a net of exactly zero", 1200, 1200, 310.5, 9, int(ui::PageTone::Positive), "net · Jan 1 - May 31, 2025", true,
+        {"a net of exactly zero", 1200, 1200, 310.5, 9, ui::PageTone::Positive, "net · Jan 1 - May 31, 2025", true,
          "+$310.50"},
-        {"a cent overspent", 1200, 1200.01, -80, 3, int(ui::PageTone::Negative), "overspent · Jan 1 - May 31, 2025", true,
+        {"a cent overspent", 1200, 1200.01, -80, 3, ui::PageTone::Negative, "overspent · Jan 1 - May 31, 2025", true,
          "\u2212$80.00"},
-        {"no transactions before", 5000, 1200, 640, 0, int(ui::PageTone::Positive), "net · Jan 1 - May 31, 2025", false, ""},
+        {"no transactions before", 5000, 1200, 640, 0, ui::PageTone::Positive, "net · Jan 1 - May 31, 2025", false, ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -211,7 +211,7 @@ TEST_F(RecurringPageViewTest, FullHouseholdAsAList)
 {
     show();
     send(kList, kHousehold);
-    page->setViewChoice(QStringLiteral("list"));
+    page->setViewChoice(RecurringPageModel::ViewChoice::ListChoice);
     renderAll("list", "recurring-list-group-bill");
 }
 
@@ -242,7 +242,7 @@ TEST_F(RecurringPageViewTest, ASeriesLinkPanelBesideThePage)
 {
     show();
     send(kList, kHousehold);
-    page->setViewChoice(QStringLiteral("list"));
+    page->setViewChoice(RecurringPageModel::ViewChoice::ListChoice);
     page->openLinkPanel(QStringLiteral("stream"));
     renderAll("link-panel", "recurring-link-panel-content");
 }

@@ -158,9 +158,6 @@ QString TransactionQuestionCardModel::withdrawalMessage() const
     return tr("%1 won't be asked about this transaction anymore.").arg(capitalizedFirst(partner()));
 }
 
-QObject *TransactionQuestionCardModel::askPanelObject() const { return m_askPanel.data(); }
-QObject *TransactionQuestionCardModel::answerPanelObject() const { return m_answerPanel.data(); }
-
 void TransactionQuestionCardModel::setError(std::optional<QString> message)
 {
     if (m_errorMessage == message)

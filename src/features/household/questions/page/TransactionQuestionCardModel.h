@@ -32,6 +32,8 @@ class TransactionQuestionCardModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The transaction editor makes its question card.")
+    Q_MOC_INCLUDE("features/household/questions/page/TransactionQuestionAnswerPanelModel.h")
+    Q_MOC_INCLUDE("features/household/questions/page/TransactionQuestionAskPanelModel.h")
     Q_PROPERTY(Layout layout READ layout NOTIFY changed FINAL)
     Q_PROPERTY(QString headerWord READ headerWord NOTIFY changed FINAL)
     Q_PROPERTY(QString headerSymbol READ headerSymbol NOTIFY changed FINAL)
@@ -49,8 +51,8 @@ class TransactionQuestionCardModel : public QObject
     Q_PROPERTY(bool isConfirmingWithdrawal READ isConfirmingWithdrawal NOTIFY changed FINAL)
     Q_PROPERTY(QString pendingWithdrawalId READ pendingWithdrawalId NOTIFY changed FINAL)
     Q_PROPERTY(QString withdrawalMessage READ withdrawalMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QObject *askPanel READ askPanelObject NOTIFY panelsChanged FINAL)
-    Q_PROPERTY(QObject *answerPanel READ answerPanelObject NOTIFY panelsChanged FINAL)
+    Q_PROPERTY(fenlark::household::questions::TransactionQuestionAskPanelModel *askPanel READ askPanel NOTIFY panelsChanged FINAL)
+    Q_PROPERTY(fenlark::household::questions::TransactionQuestionAnswerPanelModel *answerPanel READ answerPanel NOTIFY panelsChanged FINAL)
 
 public:
     enum class Layout { Hidden, AskButton, Answered, Waiting, AnswerRequested };
@@ -89,8 +91,6 @@ public:
     QString withdrawalMessage() const;
     TransactionQuestionAskPanelModel *askPanel() const { return m_askPanel; }
     TransactionQuestionAnswerPanelModel *answerPanel() const { return m_answerPanel; }
-    QObject *askPanelObject() const;
-    QObject *answerPanelObject() const;
     bool canAsk() const;
 
     // Ask and "Ask again": a new question; each opening is a new panel.

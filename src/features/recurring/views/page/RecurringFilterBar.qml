@@ -46,7 +46,7 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         visible: bar.model.showsViewToggle
-        options: [{ value: "treemap", label: qsTr("Tiles") }, { value: "list", label: qsTr("List") }]
+        options: [{ value: RecurringPageModel.TreemapChoice, label: qsTr("Tiles") }, { value: RecurringPageModel.ListChoice, label: qsTr("List") }]
         selection: bar.model.viewChoice
         accessibilityLabel: qsTr("Recurring view")
         onSelected: value => bar.model.viewChoice = value

@@ -34,7 +34,7 @@ HeroCard {
                 anchors.bottom: parent.bottom
                 width: (parent.width - RecurringMetrics.heroStatsSpacing) * 0.6
                 label: qsTr("Spend / mo")
-                value: hero.model.spendText
+                value: hero.model.values.spendText
                 color: Theme.page.ink
             }
 
@@ -46,15 +46,15 @@ HeroCard {
                 anchors.bottom: parent.bottom
                 width: (parent.width - RecurringMetrics.heroStatsSpacing) * 0.4
                 label: qsTr("Income / mo")
-                value: hero.model.incomeText
+                value: hero.model.values.incomeText
                 size: PageHeroStat.Size.Medium
                 alignment: Qt.AlignRight
-                color: Theme.page.toneColor(hero.model.incomeTone)
+                color: Theme.page.toneColor(hero.model.values.incomeTone)
             }
         }
 
         RecurringStackedBar {
-            visible: hero.model.hasSegments
+            visible: hero.model.values.hasSegments
             width: parent.width
             model: hero.model
         }
@@ -74,10 +74,10 @@ HeroCard {
             Row {
                 objectName: "recurring-hero-status"
                 Accessible.role: Accessible.StaticText
-                Accessible.name: hero.model.trackedText + hero.model.staleText
+                Accessible.name: hero.model.values.trackedText + hero.model.values.staleText
 
                 Text {
-                    text: hero.model.trackedText
+                    text: hero.model.values.trackedText
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     color: Theme.page.secondaryText
@@ -87,8 +87,8 @@ HeroCard {
 
                 Text {
                     objectName: "recurring-hero-stale"
-                    visible: hero.model.staleText.length > 0
-                    text: hero.model.staleText
+                    visible: hero.model.values.staleText.length > 0
+                    text: hero.model.values.staleText
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     color: Theme.page.toneColor(PageTone.Warning)

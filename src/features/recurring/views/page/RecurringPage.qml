@@ -86,7 +86,7 @@ Flickable {
 
                 RecurringHero {
                     width: column.width
-                    model: page.model.hero as RecurringHeroModel
+                    model: page.model.hero
                 }
 
                 Item {
@@ -153,7 +153,7 @@ Flickable {
                         model: page.model.treemapSection
                         onScopePicked: (scope) => page.model.setScope(scope)
                         onTileSelected: (seriesId) => page.model.selectTile(seriesId)
-                        onListRequested: page.model.viewChoice = "list"
+                        onListRequested: page.model.viewChoice = RecurringPageModel.ListChoice
                         onLinkRequested: (seriesId) => page.model.openLinkPanel(seriesId)
                         onEditRequested: (seriesId) => page.model.openEditPanel(seriesId)
                         onStopRequested: (seriesId) => page.model.askToStop(seriesId)

@@ -15,7 +15,7 @@ FlexGrowLayout {
     height: RecurringMetrics.barHeight
     spacing: RecurringMetrics.barSpacing
     minLength: RecurringMetrics.barMinSegment
-    weights: bar.model.barWeights
+    weights: bar.model.values.barWeights
     Accessible.ignored: true
 
     Repeater {

@@ -265,8 +265,8 @@ void AddTransactionForm::setCanEdit(bool canEdit)
     refresh();
 }
 
-QObject *AddTransactionForm::splitEditorObject() const { return m_splitEditor.get(); }
-QObject *AddTransactionForm::tagPickerObject() const { return m_tagPicker.get(); }
+transactions::CategorySplitEditorModel *AddTransactionForm::splitEditorObject() const { return m_splitEditor.get(); }
+transactions::TagPickerModel *AddTransactionForm::tagPickerObject() const { return m_tagPicker.get(); }
 const std::vector<ChoiceRow> &AddTransactionForm::accounts() const { return m_accounts->rows(); }
 const std::vector<ChoiceRow> &AddTransactionForm::categories() const { return m_categories->rows(); }
 
@@ -427,7 +427,7 @@ void AddTransactionForm::chooseCategory(const QString &categoryId)
 
 void AddTransactionForm::startSplit()
 {
-    if (m_split->isEnabled() || !m_split->canStart() || isTransferMode())
+    if (m_split->values().isEnabled || !m_split->values().canStart || isTransferMode())
         return;
     m_model->edit([](AddTransactionState &state) { add::startSplit(state); });
 }

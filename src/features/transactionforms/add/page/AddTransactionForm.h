@@ -36,6 +36,8 @@ class AddTransactionForm : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the transaction forms")
+    Q_MOC_INCLUDE("features/transactions/exports/tags/TagPickerModel.h")
+    Q_MOC_INCLUDE("features/transactions/exports/split/CategorySplitEditorModel.h")
     Q_MOC_INCLUDE("features/transactionforms/shared/page/TransferAccountChooser.h")
 
     // A transfer or payment (the transfer card) rather than a regular transaction.
@@ -60,9 +62,9 @@ class AddTransactionForm : public QObject
 
     // The split screen: the shared split editor over the form's lines, the categories of the
     // type and the signed amount (read-only while saving).
-    Q_PROPERTY(QObject *splitEditor READ splitEditorObject CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactions::CategorySplitEditorModel *splitEditor READ splitEditorObject CONSTANT FINAL)
     // The tag screen's picker, its choice kept equal to the form's tags.
-    Q_PROPERTY(QObject *tagPicker READ tagPickerObject CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactions::TagPickerModel *tagPicker READ tagPickerObject CONSTANT FINAL)
     // The transfer card: the source is the form's account, the destination its transfer account.
     Q_PROPERTY(fenlark::transactionforms::TransferAccountChooser *transferCard READ transferCard CONSTANT FINAL)
 
@@ -106,9 +108,9 @@ public:
     NewTransactionFooter *footer() const { return m_footer; }
 
     transactions::CategorySplitEditorModel &splitEditor() { return *m_splitEditor; }
-    QObject *splitEditorObject() const;
+    transactions::CategorySplitEditorModel *splitEditorObject() const;
     transactions::TagPickerModel &tagPicker() { return *m_tagPicker; }
-    QObject *tagPickerObject() const;
+    transactions::TagPickerModel *tagPickerObject() const;
     TransferAccountChooser *transferCard() const { return m_transferCard.get(); }
     const std::vector<ChoiceRow> &accounts() const;
     const std::vector<ChoiceRow> &categories() const;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "features/transactionforms/shared/page/NoteTagsSection.h"
-#include "features/transactionforms/shared/page/SectionValues.h"
+#include "ui/page/SectionObject.h"
 
+#include <QAbstractListModel>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -17,318 +18,269 @@ namespace fenlark::transactionforms {
 // the form, set by the form once per change of its inputs, and says `changed` only when one of
 // its own values did; the views bind to a section, not to the whole form.
 
+struct NewTransactionTypeValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QVariantList options MEMBER options)
+    Q_PROPERTY(QString selected MEMBER selected)
+
+public:
+    QVariantList options;
+    QString selected;
+    bool operator==(const NewTransactionTypeValues &) const = default;
+};
+
 // The type segments of the current mode: [{value: raw type, label: short label}] and the chosen one.
-class NewTransactionType : public QObject
+class NewTransactionType : public ui::Section<NewTransactionTypeValues>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("part of AddTransactionForm")
-    Q_PROPERTY(QVariantList options READ options NOTIFY changed FINAL)
-    Q_PROPERTY(QString selected READ selected NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionTypeValues values READ values NOTIFY changed FINAL)
 
 public:
-    struct Values
-    {
-        QVariantList options;
-        QString selected;
-        bool operator==(const Values &) const = default;
-    };
+    using Values = NewTransactionTypeValues;
+    using Section::Section;
+};
 
-    using QObject::QObject;
-    void set(Values values) { assignValues(m_values, std::move(values), this, &NewTransactionType::changed); }
-    const Values &values() const { return m_values; }
+struct NewTransactionSummaryValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    // A number, or undefined while no amount is entered.
+    Q_PROPERTY(QVariant amount MEMBER amount)
+    Q_PROPERTY(QString description MEMBER description)
+    Q_PROPERTY(QString amountMessage MEMBER amountMessage)
+    Q_PROPERTY(QString descriptionMessage MEMBER descriptionMessage)
 
-    QVariantList options() const { return m_values.options; }
-    QString selected() const { return m_values.selected; }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    Values m_values;
+public:
+    QVariant amount;
+    QString description;
+    QString amountMessage;
+    QString descriptionMessage;
+    bool operator==(const NewTransactionSummaryValues &) const = default;
 };
 
 // The amount and description with their messages.
-class NewTransactionSummary : public QObject
+class NewTransactionSummary : public ui::Section<NewTransactionSummaryValues>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("part of AddTransactionForm")
-    // A number, or undefined while no amount is entered.
-    Q_PROPERTY(QVariant amount READ amount NOTIFY changed FINAL)
-    Q_PROPERTY(QString description READ description NOTIFY changed FINAL)
-    Q_PROPERTY(QString amountMessage READ amountMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString descriptionMessage READ descriptionMessage NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionSummaryValues values READ values NOTIFY changed FINAL)
 
 public:
-    struct Values
-    {
-        QVariant amount;
-        QString description;
-        QString amountMessage;
-        QString descriptionMessage;
-        bool operator==(const Values &) const = default;
-    };
+    using Values = NewTransactionSummaryValues;
+    using Section::Section;
+};
 
-    using QObject::QObject;
-    void set(Values values) { assignValues(m_values, std::move(values), this, &NewTransactionSummary::changed); }
-    const Values &values() const { return m_values; }
+struct NewTransactionDateValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    // "yyyy-MM-dd".
+    Q_PROPERTY(QString date MEMBER date)
+    // "Mar 14, 2026" in the user's locale.
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(bool isPickerExpanded MEMBER isPickerExpanded)
 
-    QVariant amount() const { return m_values.amount; }
-    QString description() const { return m_values.description; }
-    QString amountMessage() const { return m_values.amountMessage; }
-    QString descriptionMessage() const { return m_values.descriptionMessage; }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    Values m_values;
+public:
+    QString date;
+    QString text;
+    bool isPickerExpanded = false;
+    bool operator==(const NewTransactionDateValues &) const = default;
 };
 
 // The date button of either card and its calendar.
-class NewTransactionDate : public QObject
+class NewTransactionDate : public ui::Section<NewTransactionDateValues>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("part of AddTransactionForm")
-    // "yyyy-MM-dd".
-    Q_PROPERTY(QString date READ date NOTIFY changed FINAL)
-    // "Mar 14, 2026" in the user's locale.
-    Q_PROPERTY(QString text READ text NOTIFY changed FINAL)
-    Q_PROPERTY(bool isPickerExpanded READ isPickerExpanded NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionDateValues values READ values NOTIFY changed FINAL)
 
 public:
-    struct Values
-    {
-        QString date;
-        QString text;
-        bool isPickerExpanded = false;
-        bool operator==(const Values &) const = default;
-    };
+    using Values = NewTransactionDateValues;
+    using Section::Section;
+};
 
-    using QObject::QObject;
-    void set(Values values) { assignValues(m_values, std::move(values), this, &NewTransactionDate::changed); }
-    const Values &values() const { return m_values; }
+struct NewTransactionAccountValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString name MEMBER name)
+    // An account is chosen ("Select account" otherwise, drawn muted).
+    Q_PROPERTY(bool hasAccount MEMBER hasAccount)
+    Q_PROPERTY(bool isListExpanded MEMBER isListExpanded)
+    Q_PROPERTY(QString search MEMBER search)
+    Q_PROPERTY(int listHeight MEMBER listHeight)
+    Q_PROPERTY(QString message MEMBER message)
+    Q_PROPERTY(QString transferMessage MEMBER transferMessage)
 
-    QString date() const { return m_values.date; }
-    QString text() const { return m_values.text; }
-    bool isPickerExpanded() const { return m_values.isPickerExpanded; }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    Values m_values;
+public:
+    QString name;
+    bool hasAccount = false;
+    bool isListExpanded = false;
+    QString search;
+    int listHeight = 0;
+    QString message;
+    QString transferMessage;
+    bool operator==(const NewTransactionAccountValues &) const = default;
 };
 
 // The regular card's account button and its inline chooser, and the account messages of either
 // card (a transfer's destination has its own).
-class NewTransactionAccount : public QObject
+class NewTransactionAccount : public ui::Section<NewTransactionAccountValues>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("part of AddTransactionForm")
-    Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
-    // An account is chosen ("Select account" otherwise, drawn muted).
-    Q_PROPERTY(bool hasAccount READ hasAccount NOTIFY changed FINAL)
-    Q_PROPERTY(bool isListExpanded READ isListExpanded NOTIFY changed FINAL)
-    Q_PROPERTY(QString search READ search NOTIFY changed FINAL)
-    Q_PROPERTY(int listHeight READ listHeight NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionAccountValues values READ values NOTIFY changed FINAL)
     // The chooser's rows (roles choiceId, name, subtitle, color, icon, isSelected).
-    Q_PROPERTY(QObject *rows READ rows CONSTANT FINAL)
-    Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
-    Q_PROPERTY(QString transferMessage READ transferMessage NOTIFY changed FINAL)
+    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT FINAL)
 
 public:
-    struct Values
-    {
-        QString name;
-        bool hasAccount = false;
-        bool isListExpanded = false;
-        QString search;
-        int listHeight = 0;
-        QString message;
-        QString transferMessage;
-        bool operator==(const Values &) const = default;
-    };
+    using Values = NewTransactionAccountValues;
 
-    explicit NewTransactionAccount(QObject *rows, QObject *parent = nullptr)
-        : QObject(parent)
+    explicit NewTransactionAccount(QAbstractListModel *rows, QObject *parent = nullptr)
+        : Section(parent)
         , m_rows(rows)
     {
     }
-    void set(Values values) { assignValues(m_values, std::move(values), this, &NewTransactionAccount::changed); }
-    const Values &values() const { return m_values; }
 
-    QString name() const { return m_values.name; }
-    bool hasAccount() const { return m_values.hasAccount; }
-    bool isListExpanded() const { return m_values.isListExpanded; }
-    QString search() const { return m_values.search; }
-    int listHeight() const { return m_values.listHeight; }
-    QObject *rows() const { return m_rows; }
-    QString message() const { return m_values.message; }
-    QString transferMessage() const { return m_values.transferMessage; }
-
-Q_SIGNALS:
-    void changed();
+    QAbstractListModel *rows() const { return m_rows; }
 
 private:
-    Values m_values;
-    QObject *m_rows = nullptr;
+    QAbstractListModel *m_rows = nullptr;
+};
+
+struct NewTransactionCategoryValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    // "Select category" while none is chosen.
+    Q_PROPERTY(QString name MEMBER name)
+    // "#RRGGBB" where the category has a colour that reads as one; the accent dot otherwise.
+    Q_PROPERTY(QString color MEMBER color)
+    Q_PROPERTY(bool hasColor READ hasColor)
+    // An emoji where the category has one; the coloured dot otherwise.
+    Q_PROPERTY(QString icon MEMBER icon)
+    Q_PROPERTY(bool hasIcon READ hasIcon)
+    Q_PROPERTY(bool hasCategory MEMBER hasCategory)
+    Q_PROPERTY(bool isListExpanded MEMBER isListExpanded)
+    Q_PROPERTY(QString search MEMBER search)
+    Q_PROPERTY(int listHeight MEMBER listHeight)
+    Q_PROPERTY(QString message MEMBER message)
+
+public:
+    QString name;
+    QString color;
+    QString icon;
+    bool hasCategory = false;
+    bool isListExpanded = false;
+    QString search;
+    int listHeight = 0;
+    QString message;
+    bool hasColor() const { return !color.isEmpty(); }
+    bool hasIcon() const { return !icon.isEmpty(); }
+    bool operator==(const NewTransactionCategoryValues &) const = default;
 };
 
 // The chosen category, its inline chooser and its message.
-class NewTransactionCategory : public QObject
+class NewTransactionCategory : public ui::Section<NewTransactionCategoryValues>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("part of AddTransactionForm")
-    // "Select category" while none is chosen.
-    Q_PROPERTY(QString name READ name NOTIFY changed FINAL)
-    // "#RRGGBB" where the category has a colour that reads as one; the accent dot otherwise.
-    Q_PROPERTY(QString color READ color NOTIFY changed FINAL)
-    Q_PROPERTY(bool hasColor READ hasColor NOTIFY changed FINAL)
-    // An emoji where the category has one; the coloured dot otherwise.
-    Q_PROPERTY(QString icon READ icon NOTIFY changed FINAL)
-    Q_PROPERTY(bool hasIcon READ hasIcon NOTIFY changed FINAL)
-    Q_PROPERTY(bool hasCategory READ hasCategory NOTIFY changed FINAL)
-    Q_PROPERTY(bool isListExpanded READ isListExpanded NOTIFY changed FINAL)
-    Q_PROPERTY(QString search READ search NOTIFY changed FINAL)
-    Q_PROPERTY(int listHeight READ listHeight NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionCategoryValues values READ values NOTIFY changed FINAL)
     // The chooser's rows (roles choiceId, name, subtitle, color, icon, isSelected).
-    Q_PROPERTY(QObject *rows READ rows CONSTANT FINAL)
-    Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
+    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT FINAL)
 
 public:
-    struct Values
-    {
-        QString name;
-        QString color;
-        QString icon;
-        bool hasCategory = false;
-        bool isListExpanded = false;
-        QString search;
-        int listHeight = 0;
-        QString message;
-        bool operator==(const Values &) const = default;
-    };
+    using Values = NewTransactionCategoryValues;
 
-    explicit NewTransactionCategory(QObject *rows, QObject *parent = nullptr)
-        : QObject(parent)
+    explicit NewTransactionCategory(QAbstractListModel *rows, QObject *parent = nullptr)
+        : Section(parent)
         , m_rows(rows)
     {
     }
-    void set(Values values) { assignValues(m_values, std::move(values), this, &NewTransactionCategory::changed); }
-    const Values &values() const { return m_values; }
 
-    QString name() const { return m_values.name; }
-    QString color() const { return m_values.color; }
-    bool hasColor() const { return !m_values.color.isEmpty(); }
-    QString icon() const { return m_values.icon; }
-    bool hasIcon() const { return !m_values.icon.isEmpty(); }
-    bool hasCategory() const { return m_values.hasCategory; }
-    bool isListExpanded() const { return m_values.isListExpanded; }
-    QString search() const { return m_values.search; }
-    int listHeight() const { return m_values.listHeight; }
-    QObject *rows() const { return m_rows; }
-    QString message() const { return m_values.message; }
-
-Q_SIGNALS:
-    void changed();
+    QAbstractListModel *rows() const { return m_rows; }
 
 private:
-    Values m_values;
-    QObject *m_rows = nullptr;
+    QAbstractListModel *m_rows = nullptr;
+};
+
+struct NewTransactionSplitValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(QString buttonTitle MEMBER buttonTitle)
+    Q_PROPERTY(bool canStart MEMBER canStart)
+    Q_PROPERTY(bool isEnabled MEMBER isEnabled)
+    Q_PROPERTY(bool canReset MEMBER canReset)
+    Q_PROPERTY(bool isValid MEMBER isValid)
+    // Empty once the lines add up.
+    Q_PROPERTY(QString validationMessage MEMBER validationMessage)
+    Q_PROPERTY(QString message MEMBER message)
+
+public:
+    QString buttonTitle;
+    bool canStart = false;
+    bool isEnabled = false;
+    bool canReset = false;
+    bool isValid = false;
+    QString validationMessage;
+    QString message;
+    bool operator==(const NewTransactionSplitValues &) const = default;
 };
 
 // The split: its button, whether it is on, the split screen's Reset (two lines or more) and Done
 // (while the lines add up), why they do not add up yet, and the form's own split message.
-class NewTransactionSplit : public QObject
+class NewTransactionSplit : public ui::Section<NewTransactionSplitValues>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("part of AddTransactionForm")
-    Q_PROPERTY(QString buttonTitle READ buttonTitle NOTIFY changed FINAL)
-    Q_PROPERTY(bool canStart READ canStart NOTIFY changed FINAL)
-    Q_PROPERTY(bool isEnabled READ isEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(bool canReset READ canReset NOTIFY changed FINAL)
-    Q_PROPERTY(bool isValid READ isValid NOTIFY changed FINAL)
-    // Empty once the lines add up.
-    Q_PROPERTY(QString validationMessage READ validationMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionSplitValues values READ values NOTIFY changed FINAL)
 
 public:
-    struct Values
-    {
-        QString buttonTitle;
-        bool canStart = false;
-        bool isEnabled = false;
-        bool canReset = false;
-        bool isValid = false;
-        QString validationMessage;
-        QString message;
-        bool operator==(const Values &) const = default;
-    };
+    using Values = NewTransactionSplitValues;
+    using Section::Section;
+};
 
-    using QObject::QObject;
-    void set(Values values) { assignValues(m_values, std::move(values), this, &NewTransactionSplit::changed); }
-    const Values &values() const { return m_values; }
+struct NewTransactionFooterValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(bool hasRequiredSetup MEMBER hasRequiredSetup)
+    Q_PROPERTY(QString setupGuardMessage MEMBER setupGuardMessage)
+    Q_PROPERTY(QString primaryTitle MEMBER primaryTitle)
+    // Off for a viewer, whatever the fields hold.
+    Q_PROPERTY(bool isPrimaryEnabled MEMBER isPrimaryEnabled)
+    Q_PROPERTY(QString errorMessage MEMBER errorMessage)
 
-    QString buttonTitle() const { return m_values.buttonTitle; }
-    bool canStart() const { return m_values.canStart; }
-    bool isEnabled() const { return m_values.isEnabled; }
-    bool canReset() const { return m_values.canReset; }
-    bool isValid() const { return m_values.isValid; }
-    QString validationMessage() const { return m_values.validationMessage; }
-    QString message() const { return m_values.message; }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    Values m_values;
+public:
+    bool hasRequiredSetup = false;
+    QString setupGuardMessage;
+    QString primaryTitle;
+    bool isPrimaryEnabled = false;
+    QString errorMessage;
+    bool operator==(const NewTransactionFooterValues &) const = default;
 };
 
 // The setup guard over the form, the failed send's message and the footer's primary action.
-class NewTransactionFooter : public QObject
+class NewTransactionFooter : public ui::Section<NewTransactionFooterValues>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("part of AddTransactionForm")
-    Q_PROPERTY(bool hasRequiredSetup READ hasRequiredSetup NOTIFY changed FINAL)
-    Q_PROPERTY(QString setupGuardMessage READ setupGuardMessage NOTIFY changed FINAL)
-    Q_PROPERTY(QString primaryTitle READ primaryTitle NOTIFY changed FINAL)
-    // Off for a viewer, whatever the fields hold.
-    Q_PROPERTY(bool isPrimaryEnabled READ isPrimaryEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NewTransactionFooterValues values READ values NOTIFY changed FINAL)
 
 public:
-    struct Values
-    {
-        bool hasRequiredSetup = false;
-        QString setupGuardMessage;
-        QString primaryTitle;
-        bool isPrimaryEnabled = false;
-        QString errorMessage;
-        bool operator==(const Values &) const = default;
-    };
-
-    using QObject::QObject;
-    void set(Values values) { assignValues(m_values, std::move(values), this, &NewTransactionFooter::changed); }
-    const Values &values() const { return m_values; }
-
-    bool hasRequiredSetup() const { return m_values.hasRequiredSetup; }
-    QString setupGuardMessage() const { return m_values.setupGuardMessage; }
-    QString primaryTitle() const { return m_values.primaryTitle; }
-    bool isPrimaryEnabled() const { return m_values.isPrimaryEnabled; }
-    QString errorMessage() const { return m_values.errorMessage; }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    Values m_values;
+    using Values = NewTransactionFooterValues;
+    using Section::Section;
 };
 
 } // namespace fenlark::transactionforms

@@ -8,7 +8,7 @@ import Fenlark.Ui
 Column {
     id: root
 
-    required property QtObject rows
+    required property var rows
     required property string search
     required property real listHeight
     property string searchObjectName: "accountSearch"

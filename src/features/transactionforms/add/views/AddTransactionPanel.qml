@@ -52,7 +52,7 @@ Item {
 
         TransactionTagPickerSheet {
             objectName: "addTransactionTagSheet"
-            picker: root.form.tagPicker as TagPickerModel
+            picker: root.form.tagPicker
             onDismiss: stack.pop()
         }
     }

@@ -97,7 +97,7 @@ FocusScope {
             PremiumFieldBox {
                 objectName: "addTransactionSetupGuard"
                 width: parent.width
-                visible: !root.form.footer.hasRequiredSetup
+                visible: !root.form.footer.values.hasRequiredSetup
 
                 Row {
                     width: parent.width
@@ -113,7 +113,7 @@ FocusScope {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - 26
-                        text: root.form.footer.setupGuardMessage
+                        text: root.form.footer.values.setupGuardMessage
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         color: Theme.textPrimary
@@ -125,8 +125,8 @@ FocusScope {
             PremiumErrorLabel {
                 objectName: "addTransactionError"
                 width: parent.width
-                visible: root.form.footer.errorMessage !== ""
-                message: root.form.footer.errorMessage
+                visible: root.form.footer.values.errorMessage !== ""
+                message: root.form.footer.values.errorMessage
             }
 
             Column {
@@ -144,7 +144,7 @@ FocusScope {
                     objectName: "addTransactionAmount"
                     width: parent.width
                     height: 44
-                    amount: root.form.summary.amount
+                    amount: root.form.summary.values.amount
                     isDisabled: root.form.isSaving
                     accessibilityLabel: qsTr("Amount")
                     onEdited: (amount) => root.form.setAmount(amount)
@@ -158,7 +158,7 @@ FocusScope {
                 FieldMessageLabel {
                     objectName: "addTransactionAmountMessage"
                     width: parent.width
-                    message: root.form.summary.amountMessage
+                    message: root.form.summary.values.amountMessage
                 }
 
                 PremiumSectionLabel { text: qsTr("Description") }
@@ -171,7 +171,7 @@ FocusScope {
                     height: 40
                     placeholder: qsTr("What was it for?")
                     accessibilityLabel: qsTr("Description")
-                    text: root.form.summary.description
+                    text: root.form.summary.values.description
                     isDisabled: root.form.isSaving
                     onTextChanged: root.form.setDescription(text)
                     onIsFocusedChanged: {
@@ -183,7 +183,7 @@ FocusScope {
                 FieldMessageLabel {
                     objectName: "addTransactionDescriptionMessage"
                     width: parent.width
-                    message: root.form.summary.descriptionMessage
+                    message: root.form.summary.values.descriptionMessage
                 }
 
                 Row {
@@ -196,9 +196,9 @@ FocusScope {
                         width: (parent.width - 8) / 2
                         visible: !root.form.isTransferMode
                         symbol: "split"
-                        text: root.form.split.buttonTitle
-                        active: root.form.split.isEnabled
-                        enabled: root.form.split.canStart
+                        text: root.form.split.values.buttonTitle
+                        active: root.form.split.values.isEnabled
+                        enabled: root.form.split.values.canStart
                         onClicked: {
                             root.endTextEditing();
                             root.form.startSplit();
@@ -239,9 +239,9 @@ FocusScope {
             TransactionNoteTagsGroup {
                 objectName: "txn-card-note"
                 width: parent.width
-                isExpanded: root.form.details.isExpanded
-                note: root.form.details.note
-                chips: root.form.details.tagChips
+                isExpanded: root.form.details.values.isExpanded
+                note: root.form.details.values.note
+                chips: root.form.details.values.tagChips
                 disabled: root.form.isSaving
                 opacity: _private.cardOpacity
                 enabled: !root.form.dimsOtherCards
@@ -268,10 +268,10 @@ FocusScope {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        primaryTitle: root.form.footer.primaryTitle
+        primaryTitle: root.form.footer.values.primaryTitle
         cancelTitle: qsTr("Cancel")
         isSaving: root.form.isSaving
-        isPrimaryDisabled: !root.form.footer.isPrimaryEnabled
+        isPrimaryDisabled: !root.form.footer.values.isPrimaryEnabled
         isCancelDisabled: root.form.isSaving
         onPrimary: {
             root.endTextEditing();

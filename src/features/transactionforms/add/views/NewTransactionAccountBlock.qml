@@ -57,7 +57,7 @@ Column {
 
         implicitHeight: Math.max(44, dateColumn.implicitHeight + 12)
         Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Date: %1").arg(dateCell.form.date.text)
+        Accessible.name: qsTr("Date: %1").arg(dateCell.form.date.values.text)
         Accessible.onPressAction: {
             if (!dateCell.form.isSaving)
                 dateCell.form.toggleDatePicker();
@@ -75,7 +75,7 @@ Column {
 
             Text {
                 width: parent.width
-                text: dateCell.form.date.text
+                text: dateCell.form.date.values.text
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: Theme.textPrimary
@@ -94,14 +94,14 @@ Column {
 
         required property AddTransactionForm form
 
-        visible: calendarSection.form.date.isPickerExpanded
+        visible: calendarSection.form.date.values.isPickerExpanded
 
         PanelHairline { width: parent.width }
 
         DatePickerModel {
             id: picker
 
-            date: calendarSection.form.date.date
+            date: calendarSection.form.date.values.date
             onChosen: (date) => calendarSection.form.setDate(date)
             // Each opening starts at the chosen day's month.
             Component.onCompleted: picker.showChosenMonth()
@@ -165,8 +165,8 @@ Column {
             opacity: block.modeReveal
             bare: true
             enabled: !block.form.isSaving
-            options: block.form.typeSection.options
-            selection: block.form.typeSection.selected
+            options: block.form.typeSection.values.options
+            selection: block.form.typeSection.values.selected
             onSelected: (value) => block.form.setType(value)
         }
     }
@@ -221,7 +221,7 @@ Column {
                             width: (parent.width - Kit.hairlineWidth) / 2
                             implicitHeight: Math.max(_metrics.cellMinHeight, accountColumn.implicitHeight + 2 * _metrics.cellPaddingV)
                             Accessible.role: Accessible.Button
-                            Accessible.name: qsTr("Account: %1").arg(block.form.account.name)
+                            Accessible.name: qsTr("Account: %1").arg(block.form.account.values.name)
                             Accessible.onPressAction: block.form.toggleAccountList()
 
                             Column {
@@ -236,10 +236,10 @@ Column {
 
                                 Text {
                                     width: parent.width
-                                    text: block.form.account.name
+                                    text: block.form.account.values.name
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
-                                    color: block.form.account.hasAccount ? Theme.textPrimary : Theme.textSecondary
+                                    color: block.form.account.values.hasAccount ? Theme.textPrimary : Theme.textSecondary
                                     font: Theme.textFontSized(Theme.Body, 13.5, Font.DemiBold)
                                 }
                             }
@@ -253,7 +253,7 @@ Column {
                                 name: "chevron-down"
                                 size: 11
                                 color: Theme.accent
-                                rotation: block.form.account.isListExpanded ? 180 : 0
+                                rotation: block.form.account.values.isListExpanded ? 180 : 0
                             }
 
                             TapHandler {
@@ -270,7 +270,7 @@ Column {
 
                     Column {
                         width: parent.width
-                        visible: block.form.account.isListExpanded
+                        visible: block.form.account.values.isListExpanded
 
                         PanelHairline { width: parent.width }
 
@@ -280,8 +280,8 @@ Column {
                             topPadding: TransactionFormMetrics.listInset
                             bottomPadding: TransactionFormMetrics.listInset
                             rows: block.form.account.rows
-                            search: block.form.account.search
-                            listHeight: block.form.account.listHeight
+                            search: block.form.account.values.search
+                            listHeight: block.form.account.values.listHeight
                             onSearched: (term) => block.form.setAccountSearch(term)
                             onSearchFocused: block.searchFocused(AddTransactionForm.AccountSearchField)
                             onChosen: (accountId) => {
@@ -303,9 +303,9 @@ Column {
                     objectName: "addTransactionCategory"
                     width: parent.width
                     height: Math.max(_metrics.categoryMinHeight, categoryRow.implicitHeight)
-                    visible: !block.form.split.isEnabled
+                    visible: !block.form.split.values.isEnabled
                     Accessible.role: Accessible.Button
-                    Accessible.name: block.form.category.name
+                    Accessible.name: block.form.category.values.name
                     Accessible.onPressAction: block.form.toggleCategoryList()
 
                     Row {
@@ -325,26 +325,26 @@ Column {
                                 id: markIcon
 
                                 anchors.centerIn: parent
-                                visible: block.form.category.hasIcon
-                                text: block.form.category.icon
+                                visible: block.form.category.values.hasIcon
+                                text: block.form.category.values.icon
                                 textFormat: Text.PlainText
                                 font.pixelSize: 15
                             }
 
                             Rectangle {
                                 anchors.centerIn: parent
-                                visible: !block.form.category.hasIcon
+                                visible: !block.form.category.values.hasIcon
                                 width: _metrics.markDot
                                 height: _metrics.markDot
                                 radius: _metrics.markDot / 2
-                                color: block.form.category.hasColor ? block.form.category.color : Theme.accent
+                                color: block.form.category.values.hasColor ? block.form.category.values.color : Theme.accent
                             }
                         }
 
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - 60
-                            text: block.form.category.name
+                            text: block.form.category.values.name
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Theme.textPrimary
@@ -359,7 +359,7 @@ Column {
                         name: "chevron-down"
                         size: 13
                         color: Theme.accent
-                        rotation: block.form.category.isListExpanded ? 180 : 0
+                        rotation: block.form.category.values.isListExpanded ? 180 : 0
                     }
 
                     TapHandler {
@@ -372,7 +372,7 @@ Column {
                     objectName: "addTransactionSplitNote"
                     x: _metrics.cellPaddingH
                     width: parent.width - 2 * _metrics.cellPaddingH
-                    visible: block.form.split.isEnabled
+                    visible: block.form.split.values.isEnabled
                     topPadding: TransactionFormMetrics.listInset
                     bottomPadding: TransactionFormMetrics.listInset
                     text: qsTr("Split across categories. Use Edit Split to change the lines.")
@@ -384,7 +384,7 @@ Column {
 
                 Column {
                     width: parent.width
-                    visible: block.form.category.isListExpanded && !block.form.split.isEnabled
+                    visible: block.form.category.values.isListExpanded && !block.form.split.values.isEnabled
 
                     PanelHairline { width: parent.width }
 
@@ -400,7 +400,7 @@ Column {
                             width: parent.width
                             prompt: qsTr("Search categories")
                             style: WebSearchFieldStyle.Field
-                            text: block.form.category.search
+                            text: block.form.category.values.search
                             onTextChanged: block.form.setCategorySearch(text)
                             onIsFocusedChanged: {
                                 if (isFocused)
@@ -412,7 +412,7 @@ Column {
                             id: categoryList
 
                             width: parent.width
-                            height: block.form.category.listHeight
+                            height: block.form.category.values.listHeight
                             clip: true
                             boundsBehavior: Flickable.StopAtBounds
                             model: block.form.category.rows
@@ -472,9 +472,9 @@ Column {
             }
 
             Messages {
-                lines: [{ name: "addTransactionAccountMessage", message: block.form.account.message },
-                    { name: "addTransactionCategoryMessage", message: block.form.category.message },
-                    { name: "addTransactionSplitMessage", message: block.form.split.message }]
+                lines: [{ name: "addTransactionAccountMessage", message: block.form.account.values.message },
+                    { name: "addTransactionCategoryMessage", message: block.form.category.values.message },
+                    { name: "addTransactionSplitMessage", message: block.form.split.values.message }]
             }
         }
 
@@ -527,8 +527,8 @@ Column {
             }
 
             Messages {
-                lines: [{ name: "transferSourceMessage", message: block.form.account.message },
-                    { name: "transferAccountMessage", message: block.form.account.transferMessage }]
+                lines: [{ name: "transferSourceMessage", message: block.form.account.values.message },
+                    { name: "transferAccountMessage", message: block.form.account.values.transferMessage }]
             }
         }
 

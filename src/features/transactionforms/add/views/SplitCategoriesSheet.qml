@@ -12,7 +12,7 @@ Rectangle {
     id: root
 
     required property AddTransactionForm form
-    readonly property CategorySplitEditorModel editor: root.form.splitEditor as CategorySplitEditorModel
+    readonly property CategorySplitEditorModel editor: root.form.splitEditor
 
     signal done()
 
@@ -28,7 +28,7 @@ Rectangle {
         TextAction {
             objectName: "splitReset"
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.form.split.canReset
+            visible: root.form.split.values.canReset
             text: qsTr("Reset")
             onClicked: root.form.resetSplit()
         }
@@ -38,7 +38,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "check"
             label: qsTr("Done")
-            enabled: root.form.split.isValid
+            enabled: root.form.split.values.isValid
             opacity: enabled ? 1 : Kit.disabledOpacity
             onClicked: root.done()
         }
@@ -119,8 +119,8 @@ Rectangle {
             PremiumErrorLabel {
                 objectName: "splitMessage"
                 width: parent.width
-                visible: root.form.split.validationMessage !== ""
-                message: root.form.split.validationMessage
+                visible: root.form.split.values.validationMessage !== ""
+                message: root.form.split.values.validationMessage
             }
         }
     }

@@ -581,7 +581,7 @@ void EditTransactionForm::syncSplitEditor()
 void EditTransactionForm::openSplit()
 {
     // One screen over the form at a time.
-    if (!m_actions->splitButtonEnabled() || m_recurringSheet || m_tagPickerOpen)
+    if (!m_actions->values().splitButtonEnabled || m_recurringSheet || m_tagPickerOpen)
         return;
     m_model->edit([](EditTransactionState &state) { editor::openSplit(state); });
     syncSplitEditor();
@@ -604,7 +604,7 @@ void EditTransactionForm::closeSplit()
 
 void EditTransactionForm::openRecurring()
 {
-    if (m_recurringSheet || m_splitOpen || m_tagPickerOpen || !m_actions->recurringButtonEnabled())
+    if (m_recurringSheet || m_splitOpen || m_tagPickerOpen || !m_actions->values().recurringButtonEnabled)
         return;
     if (m_closedRecurringSheet)
         std::exchange(m_closedRecurringSheet, nullptr)->deleteLater();
@@ -645,7 +645,7 @@ void EditTransactionForm::cancel()
 
 void EditTransactionForm::requestDelete()
 {
-    if (!m_footer->canDelete() || m_footer->isBusy())
+    if (!m_footer->values().canDelete || m_footer->values().isBusy())
         return;
     m_confirmingDelete = m_deleteArmed = true;
     refresh();
@@ -657,7 +657,7 @@ void EditTransactionForm::confirmDelete()
     m_confirmingDelete = false;
     if (!std::exchange(m_deleteArmed, false))
         return;
-    if (m_footer->canDelete())
+    if (m_footer->values().canDelete)
         m_model->deleteTransaction();
     refresh();
 }
@@ -680,7 +680,7 @@ void EditTransactionForm::cancelConfirmation()
 
 void EditTransactionForm::markAsTransfer()
 {
-    if (m_actions->transferButtonEnabled())
+    if (m_actions->values().transferButtonEnabled)
         m_model->markAsTransfer();
 }
 
@@ -691,7 +691,7 @@ void EditTransactionForm::linkTransfer()
 
 void EditTransactionForm::requestConvert()
 {
-    if (!m_transfer->canConvert())
+    if (!m_transfer->values().canConvert)
         return;
     m_confirmingConvert = m_convertArmed = true;
     refresh();
@@ -702,7 +702,7 @@ void EditTransactionForm::confirmConvert()
     m_confirmingConvert = false;
     if (!std::exchange(m_convertArmed, false))
         return;
-    if (m_transfer->canConvert())
+    if (m_transfer->values().canConvert)
         m_model->convertToRegular();
     refresh();
 }

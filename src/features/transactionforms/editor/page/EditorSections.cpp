@@ -5,13 +5,13 @@
 namespace fenlark::transactionforms {
 
 EditorCategory::EditorCategory(QObject *parent)
-    : QObject(parent)
+    : Section(parent)
     , m_rows(new ui::KeyedRowsModel({"key", "name", "color", "icon", "chosen"}, this))
 {
 }
 
 EditorTransfer::EditorTransfer(QObject *parent)
-    : QObject(parent)
+    : Section(parent)
     , m_candidates(new ui::KeyedRowsModel({"key", "title", "subtitle", "chosen"}, this))
 {
 }

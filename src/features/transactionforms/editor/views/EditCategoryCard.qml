@@ -18,7 +18,7 @@ Item {
         radius: Kit.formCardRadius
         color: Theme.brand.card
         border.width: Kit.hairlineWidth
-        border.color: card.form.category.isListOpen ? Qt.alpha(Theme.accent, TransactionFormMetrics.openRimOpacity)
+        border.color: card.form.category.values.isListOpen ? Qt.alpha(Theme.accent, TransactionFormMetrics.openRimOpacity)
                                                    : Theme.hairline
     }
 
@@ -35,7 +35,7 @@ Item {
         DatePickerField {
             objectName: "editTransactionDate"
             width: parent.width
-            date: card.form.summary.date
+            date: card.form.summary.values.date
             isDisabled: card.form.isFormDisabled
             onPicked: (date) => card.form.setDate(date)
             // The calendar takes the place of an open category list.
@@ -60,7 +60,7 @@ Item {
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: card.form.summary.accountName
+                    text: card.form.summary.values.accountName
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
                     font: Theme.textFont(Theme.Subheadline)
@@ -79,13 +79,13 @@ Item {
 
                 CategoryIconBadge {
                     anchors.verticalCenter: parent.verticalCenter
-                    icon: card.form.category.icon
-                    color: Theme.colorFromHex(card.form.category.color, Theme.textSecondary)
+                    icon: card.form.category.values.icon
+                    color: Theme.colorFromHex(card.form.category.values.color, Theme.textSecondary)
                 }
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: card.form.category.name
+                    text: card.form.category.values.name
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
                     font: Theme.textFont(Theme.Subheadline)
@@ -94,7 +94,7 @@ Item {
 
             TapHandler {
                 enabled: !card.form.isFormDisabled
-                onTapped: card.form.setCategoryListOpen(!card.form.category.isListOpen)
+                onTapped: card.form.setCategoryListOpen(!card.form.category.values.isListOpen)
             }
         }
 
@@ -102,13 +102,13 @@ Item {
             objectName: "editTransactionCategoryList"
             width: parent.width
             spacing: Kit.spacingList
-            visible: card.form.category.isListOpen
+            visible: card.form.category.values.isListOpen
 
             WebSearchField {
                 objectName: "editTransactionCategorySearch"
                 width: parent.width
                 prompt: qsTr("Search categories")
-                text: card.form.category.search
+                text: card.form.category.values.search
                 onTextChanged: card.form.setCategorySearch(text)
                 onIsFocusedChanged: {
                     if (isFocused)
@@ -154,7 +154,7 @@ Item {
             }
 
             Text {
-                visible: !card.form.category.hasRows
+                visible: !card.form.category.values.hasRows
                 text: qsTr("No categories found")
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
@@ -165,15 +165,15 @@ Item {
         PremiumErrorLabel {
             objectName: "editTransactionCategoryMessage"
             width: parent.width
-            visible: card.form.category.message !== ""
-            message: card.form.category.message
+            visible: card.form.category.values.message !== ""
+            message: card.form.category.values.message
         }
 
         Text {
             objectName: "editTransactionExplanation"
             width: parent.width
-            visible: card.form.category.explanation !== ""
-            text: card.form.category.explanation
+            visible: card.form.category.values.explanation !== ""
+            text: card.form.category.values.explanation
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.textSecondary

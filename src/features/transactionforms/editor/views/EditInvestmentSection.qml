@@ -16,7 +16,7 @@ Column {
     Text {
         objectName: "editTransactionInvestmentTitle"
         width: parent.width
-        text: section.form.summary.title
+        text: section.form.summary.values.title
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Theme.textPrimary
@@ -26,7 +26,7 @@ Column {
     Text {
         objectName: "editTransactionInvestmentSubtitle"
         width: parent.width
-        text: section.form.investment.subtitle
+        text: section.form.investment.values.subtitle
         textFormat: Text.PlainText
         color: Theme.textSecondary
         font: Theme.textFont(Theme.Subheadline)

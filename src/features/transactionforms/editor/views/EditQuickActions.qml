@@ -19,21 +19,21 @@ Column {
 
         EditChipLabel {
             objectName: "editTransactionSplitButton"
-            width: actions.form.actions.showsRecurringButton ? (actions.width - Kit.spacingInline) / 2 : actions.width
+            width: actions.form.actions.values.showsRecurringButton ? (actions.width - Kit.spacingInline) / 2 : actions.width
             symbol: "split"
-            text: actions.form.actions.splitButtonTitle
-            enabled: actions.form.actions.splitButtonEnabled
+            text: actions.form.actions.values.splitButtonTitle
+            enabled: actions.form.actions.values.splitButtonEnabled
             onClicked: actions.form.openSplit()
         }
 
         EditChipLabel {
             objectName: "editTransactionRecurringButton"
             width: (actions.width - Kit.spacingInline) / 2
-            visible: actions.form.actions.showsRecurringButton
+            visible: actions.form.actions.values.showsRecurringButton
             symbol: "repeat"
             text: qsTr("Recurring")
-            active: actions.form.actions.recurringSelected
-            enabled: actions.form.actions.recurringButtonEnabled
+            active: actions.form.actions.values.recurringSelected
+            enabled: actions.form.actions.values.recurringButtonEnabled
             onClicked: actions.form.openRecurring()
         }
     }
@@ -41,10 +41,10 @@ Column {
     EditChipLabel {
         objectName: "editTransactionTransferButton"
         width: parent.width
-        visible: actions.form.actions.showsTransferButton
+        visible: actions.form.actions.values.showsTransferButton
         symbol: "arrow-left-right"
         text: qsTr("Transfer/Payment")
-        enabled: actions.form.actions.transferButtonEnabled
+        enabled: actions.form.actions.values.transferButtonEnabled
         onClicked: actions.form.markAsTransfer()
     }
 }

@@ -25,7 +25,7 @@ Rectangle {
         TextAction {
             objectName: "editTransactionSplitReset"
             anchors.verticalCenter: parent.verticalCenter
-            visible: sheet.form.split.canReset
+            visible: sheet.form.split.values.canReset
             text: qsTr("Reset")
             onClicked: sheet.form.resetSplit()
         }
@@ -35,7 +35,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "check"
             label: qsTr("Done")
-            enabled: sheet.form.split.isValid
+            enabled: sheet.form.split.values.isValid
             opacity: enabled ? 1 : Kit.disabledOpacity
             onClicked: sheet.form.closeSplit()
         }
@@ -119,8 +119,8 @@ Rectangle {
             PremiumErrorLabel {
                 objectName: "editTransactionSplitMessage"
                 width: parent.width
-                visible: sheet.form.split.validationMessage !== ""
-                message: sheet.form.split.validationMessage
+                visible: sheet.form.split.values.validationMessage !== ""
+                message: sheet.form.split.values.validationMessage
             }
         }
     }

@@ -21,7 +21,7 @@ Column {
         height: 40
         placeholder: qsTr("Title")
         accessibilityLabel: qsTr("Title")
-        text: card.form.summary.title
+        text: card.form.summary.values.title
         isDisabled: card.form.isFormDisabled
         onTextChanged: card.form.setTitle(text)
         onIsFocusedChanged: {
@@ -34,8 +34,8 @@ Column {
     Text {
         objectName: "editTransactionDescriptionLine"
         width: parent.width
-        visible: card.form.summary.showsDescriptionLine
-        text: card.form.summary.storedDescription
+        visible: card.form.summary.values.showsDescriptionLine
+        text: card.form.summary.values.storedDescription
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Theme.textSecondary
@@ -45,8 +45,8 @@ Column {
     PremiumErrorLabel {
         objectName: "editTransactionTitleMessage"
         width: parent.width
-        visible: card.form.summary.titleMessage !== ""
-        message: card.form.summary.titleMessage
+        visible: card.form.summary.values.titleMessage !== ""
+        message: card.form.summary.values.titleMessage
     }
 
     PremiumSectionLabel { text: qsTr("Amount") }
@@ -54,7 +54,7 @@ Column {
     AmountField {
         objectName: "editTransactionAmount"
         width: parent.width
-        amount: card.form.summary.amount
+        amount: card.form.summary.values.amount
         isDisabled: card.form.isFormDisabled
         accessibilityLabel: qsTr("Amount")
         onEdited: (value) => card.form.setAmount(value)
@@ -68,8 +68,8 @@ Column {
     PremiumErrorLabel {
         objectName: "editTransactionAmountMessage"
         width: parent.width
-        visible: card.form.summary.amountMessage !== ""
-        message: card.form.summary.amountMessage
+        visible: card.form.summary.values.amountMessage !== ""
+        message: card.form.summary.values.amountMessage
     }
 
     EditTipSection {

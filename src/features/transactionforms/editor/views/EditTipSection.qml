@@ -21,7 +21,7 @@ Column {
         onClicked: section.form.toggleTip()
 
         Text {
-            text: section.tip.summary
+            text: section.tip.values.summary
             textFormat: Text.PlainText
             color: Theme.textSecondary
             font: Theme.textFont(Theme.Caption)
@@ -32,11 +32,11 @@ Column {
         objectName: "editTransactionTipEntry"
         width: parent.width
         spacing: TransactionFormMetrics.sectionInnerSpacing
-        visible: section.tip.isExpanded
+        visible: section.tip.values.isExpanded
 
         Text {
             width: parent.width
-            text: section.tip.hint
+            text: section.tip.values.hint
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.textSecondary
@@ -49,7 +49,7 @@ Column {
             height: 40
             placeholder: qsTr("Tip amount")
             accessibilityLabel: qsTr("Tip amount")
-            text: section.tip.amountText
+            text: section.tip.values.amountText
             onTextChanged: section.form.setTipAmountText(text)
             onSubmit: section.form.confirmTip()
         }
@@ -61,18 +61,18 @@ Column {
                 objectName: "editTransactionTipConfirm"
                 title: qsTr("Confirm tip")
                 size: WebButtonStyle.Sm
-                isBusy: section.tip.isBusy
-                isDisabled: !section.tip.canConfirm
+                isBusy: section.tip.values.isBusy
+                isDisabled: !section.tip.values.canConfirm
                 onAction: section.form.confirmTip()
             }
 
             WebButton {
                 objectName: "editTransactionTipRemove"
-                visible: section.tip.hasTip
+                visible: section.tip.values.hasTip
                 title: qsTr("Remove tip")
                 size: WebButtonStyle.Sm
                 variant: WebButtonStyle.Outline
-                isDisabled: section.tip.isBusy
+                isDisabled: section.tip.values.isBusy
                 onAction: section.form.removeTip()
             }
         }
@@ -80,8 +80,8 @@ Column {
         Text {
             objectName: "editTransactionTipError"
             width: parent.width
-            visible: section.tip.error !== ""
-            text: section.tip.error
+            visible: section.tip.values.error !== ""
+            text: section.tip.values.error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.danger

@@ -75,8 +75,8 @@ FocusScope {
             PremiumErrorLabel {
                 objectName: "editTransactionError"
                 width: parent.width
-                visible: root.form.footer.errorMessage !== ""
-                message: root.form.footer.errorMessage
+                visible: root.form.footer.values.errorMessage !== ""
+                message: root.form.footer.values.errorMessage
             }
 
             EditInvestmentSection {
@@ -113,7 +113,7 @@ FocusScope {
                     visible: root.form.formKind === EditTransactionForm.Regular
                     options: root.form.typeOptions
                     bare: true
-                    selection: root.form.summary.selectedType
+                    selection: root.form.summary.values.selectedType
                     enabled: !root.form.isFormDisabled
                     onSelected: (value) => root.form.selectType(value)
                 }
@@ -122,7 +122,7 @@ FocusScope {
                 Text {
                     objectName: "editTransactionTypeText"
                     visible: root.form.formKind === EditTransactionForm.Transfer
-                    text: root.form.summary.selectedType
+                    text: root.form.summary.values.selectedType
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
                     font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
@@ -166,9 +166,9 @@ FocusScope {
                 visible: root.form.formKind !== EditTransactionForm.Investment
                 opacity: _private.sectionOpacity
                 enabled: !root.form.dimsOtherSections
-                isExpanded: root.form.details.isExpanded
-                note: root.form.details.note
-                chips: root.form.details.tagChips
+                isExpanded: root.form.details.values.isExpanded
+                note: root.form.details.values.note
+                chips: root.form.details.values.tagChips
                 disabled: root.form.isFormDisabled
                 onToggleRequested: root.form.toggleDetails()
                 onNoteEdited: (text) => root.form.setNote(text)
@@ -202,10 +202,10 @@ FocusScope {
             WebButton {
                 objectName: "editTransactionCountInBudget"
                 visible: root.form.formKind === EditTransactionForm.Investment
-                title: root.form.investment.buttonTitle
+                title: root.form.investment.values.buttonTitle
                 icon: "circle-plus"
-                isBusy: root.form.investment.isCountingInBudget
-                isDisabled: root.form.investment.isCountingInBudget
+                isBusy: root.form.investment.values.isCountingInBudget
+                isDisabled: root.form.investment.values.isCountingInBudget
                 onAction: root.form.countInBudget()
             }
         }
@@ -224,7 +224,7 @@ FocusScope {
             x: sections.x
             y: sections.y + summaryCard.y + (labelProbe.implicitHeight - height) / 2
             active: root.askAboutButton !== null && root.form.formKind === EditTransactionForm.Regular
-            enabled: !root.form.footer.isBusy && !root.form.dimsOtherSections
+            enabled: !root.form.footer.values.isBusy && !root.form.dimsOtherSections
             opacity: _private.sectionOpacity
             sourceComponent: root.askAboutButton
             onLoaded: item.form = root.form
@@ -238,8 +238,8 @@ FocusScope {
             objectName: "editTransactionMoreOptions"
             x: sections.x + sections.width - width
             y: sections.y + moreOptions.firstCard.y + (labelProbe.implicitHeight - height) / 2
-            visible: root.form.footer.showsMoreOptions
-            enabled: !root.form.footer.isBusy && !root.form.dimsOtherSections
+            visible: root.form.footer.values.showsMoreOptions
+            enabled: !root.form.footer.values.isBusy && !root.form.dimsOtherSections
             opacity: _private.sectionOpacity
             Accessible.name: qsTr("More options")
             content: Component {
@@ -278,12 +278,12 @@ FocusScope {
         width: parent.width
         opacity: _private.sectionOpacity
         enabled: !root.form.dimsOtherSections
-        showsPrimary: root.form.footer.showsPrimary
-        primaryTitle: root.form.footer.title
+        showsPrimary: root.form.footer.values.showsPrimary
+        primaryTitle: root.form.footer.values.title
         cancelTitle: qsTr("Cancel")
-        isSaving: root.form.footer.isSaving
-        isPrimaryDisabled: !root.form.footer.isPrimaryEnabled
-        isCancelDisabled: root.form.footer.isBusy
+        isSaving: root.form.footer.values.isSaving
+        isPrimaryDisabled: !root.form.footer.values.isPrimaryEnabled
+        isCancelDisabled: root.form.footer.values.isBusy
         onPrimary: {
             root.endTextEditing();
             root.form.save();
@@ -296,7 +296,7 @@ FocusScope {
 
     // The confirmations exist only while one is asked for.
     Repeater {
-        model: root.form.footer.isConfirmingDelete ? 1 : 0
+        model: root.form.footer.values.isConfirmingDelete ? 1 : 0
 
         Item {
             objectName: "editTransactionDeleteConfirmationHost"
@@ -320,7 +320,7 @@ FocusScope {
     }
 
     Repeater {
-        model: root.form.footer.isConfirmingConvert ? 1 : 0
+        model: root.form.footer.values.isConfirmingConvert ? 1 : 0
 
         Item {
             PremiumConfirmSheet {
@@ -328,7 +328,7 @@ FocusScope {
                 parent: root.Window.window ? root.Window.window.contentItem : root
                 visible: true
                 title: qsTr("Convert to Transaction?")
-                message: root.form.transfer.convertMessage
+                message: root.form.transfer.values.convertMessage
                 actions: [
                     PremiumConfirmAction {
                         title: qsTr("Convert")

@@ -17,7 +17,7 @@ Column {
         objectName: "editTransactionPairingNotice"
         width: parent.width
         height: notice.implicitHeight + 2 * Kit.noticeInset
-        visible: section.form.transfer.showsPairingNotice
+        visible: section.form.transfer.values.showsPairingNotice
         radius: Kit.fieldBoxRadius
         color: Theme.accentSoft
 
@@ -31,7 +31,7 @@ Column {
 
             Text {
                 width: parent.width
-                text: section.form.transfer.pairingTitle
+                text: section.form.transfer.values.pairingTitle
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.textPrimary
@@ -40,7 +40,7 @@ Column {
 
             Text {
                 width: parent.width
-                text: section.form.transfer.pairingMessage
+                text: section.form.transfer.values.pairingMessage
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.textSecondary
@@ -54,7 +54,7 @@ Column {
     DatePickerField {
         objectName: "editTransferDate"
         width: parent.width
-        date: section.form.summary.date
+        date: section.form.summary.values.date
         isDisabled: section.form.isFormDisabled
         onPicked: (date) => section.form.setDate(date)
     }
@@ -62,7 +62,7 @@ Column {
     TransferAccountFlowCard {
         objectName: "editTransferAccounts"
         width: parent.width
-        visible: section.form.transfer.showsCard
+        visible: section.form.transfer.values.showsCard
         chooser: section.form.transferCard
         embedded: false
     }
@@ -70,23 +70,23 @@ Column {
     PremiumErrorLabel {
         objectName: "editTransferAccountsMessage"
         width: parent.width
-        visible: section.form.transfer.accountsMessage !== ""
-        message: section.form.transfer.accountsMessage
+        visible: section.form.transfer.values.accountsMessage !== ""
+        message: section.form.transfer.values.accountsMessage
     }
 
     Column {
         objectName: "editTransferLinkSection"
         width: parent.width
         spacing: Kit.spacingLabel
-        visible: section.form.transfer.linkSection !== EditorTransfer.Hidden
+        visible: section.form.transfer.values.linkSection !== TransferLinkSection.Hidden
 
         PremiumSectionLabel { text: qsTr("Link the other side") }
 
         Text {
             objectName: "editTransferLinkStatus"
             width: parent.width
-            visible: section.form.transfer.linkStatusText !== ""
-            text: section.form.transfer.linkStatusText
+            visible: section.form.transfer.values.linkStatusText !== ""
+            text: section.form.transfer.values.linkStatusText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.textSecondary
@@ -129,19 +129,19 @@ Column {
         ListRowButton {
             objectName: "editTransferCreateRow"
             width: parent.width
-            visible: section.form.transfer.showsCreateRow
-            isSelected: section.form.transfer.isCreateSelected
+            visible: section.form.transfer.values.showsCreateRow
+            isSelected: section.form.transfer.values.isCreateSelected
             onClicked: section.form.selectCreate()
 
             Column {
                 Text {
-                    text: section.form.transfer.createRowTitle
+                    text: section.form.transfer.values.createRowTitle
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
                     font: Theme.textFont(Theme.Subheadline)
                 }
                 Text {
-                    text: section.form.transfer.createRowSubtitle
+                    text: section.form.transfer.values.createRowSubtitle
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font: Theme.textFont(Theme.Caption)
@@ -151,23 +151,23 @@ Column {
 
         WebButton {
             objectName: "editTransferLinkButton"
-            visible: section.form.transfer.linkButtonTitle !== ""
-            title: section.form.transfer.linkButtonTitle
+            visible: section.form.transfer.values.linkButtonTitle !== ""
+            title: section.form.transfer.values.linkButtonTitle
             icon: "link"
-            isBusy: section.form.transfer.isLinking
-            isDisabled: !section.form.transfer.isLinkButtonEnabled
+            isBusy: section.form.transfer.values.isLinking
+            isDisabled: !section.form.transfer.values.isLinkButtonEnabled
             onAction: section.form.linkTransfer()
         }
     }
 
     WebButton {
         objectName: "editTransferConvertButton"
-        visible: section.form.transfer.showsConvertButton
+        visible: section.form.transfer.values.showsConvertButton
         title: qsTr("Convert to Transaction")
         icon: "undo-2"
         variant: WebButtonStyle.Outline
-        isBusy: section.form.transfer.isConverting
-        isDisabled: section.form.transfer.isConverting
+        isBusy: section.form.transfer.values.isConverting
+        isDisabled: section.form.transfer.values.isConverting
         onAction: section.form.requestConvert()
     }
 }

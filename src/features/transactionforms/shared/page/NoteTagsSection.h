@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/transactionforms/shared/page/SectionValues.h"
+#include "ui/page/SectionObject.h"
 
 #include <QObject>
 #include <QString>
@@ -9,39 +9,33 @@
 
 namespace fenlark::transactionforms {
 
+struct NoteTagsSectionValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    Q_PROPERTY(bool isExpanded MEMBER isExpanded)
+    Q_PROPERTY(QString note MEMBER note)
+    Q_PROPERTY(QVariantList tagChips MEMBER tagChips)
+
+public:
+    bool isExpanded = false;
+    QString note;
+    QVariantList tagChips;
+    bool operator==(const NoteTagsSectionValues &) const = default;
+};
+
 // The note-and-tags group of both transaction forms: expanded or not, the note, and one chip
 // per chosen tag ({id, name, color}). Main thread only.
-class NoteTagsSection : public QObject
+class NoteTagsSection : public ui::Section<NoteTagsSectionValues>
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("part of a transaction form")
-    Q_PROPERTY(bool isExpanded READ isExpanded NOTIFY changed FINAL)
-    Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
-    Q_PROPERTY(QVariantList tagChips READ tagChips NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::transactionforms::NoteTagsSectionValues values READ values NOTIFY changed FINAL)
 
 public:
-    struct Values
-    {
-        bool isExpanded = false;
-        QString note;
-        QVariantList tagChips;
-        bool operator==(const Values &) const = default;
-    };
-
-    using QObject::QObject;
-    void set(Values values) { assignValues(m_values, std::move(values), this, &NoteTagsSection::changed); }
-    const Values &values() const { return m_values; }
-
-    bool isExpanded() const { return m_values.isExpanded; }
-    QString note() const { return m_values.note; }
-    QVariantList tagChips() const { return m_values.tagChips; }
-
-Q_SIGNALS:
-    void changed();
-
-private:
-    Values m_values;
+    using Values = NoteTagsSectionValues;
+    using Section::Section;
 };
 
 } // namespace fenlark::transactionforms

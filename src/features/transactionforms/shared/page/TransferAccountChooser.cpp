@@ -102,7 +102,7 @@ bool TransferAccountChooser::destinationIsCard() const
     return isCard(find(m_state->inputs.accounts, m_state->inputs.destinationId));
 }
 
-QObject *TransferAccountChooser::rowsModel() const { return &m_state->rows; }
+QAbstractListModel *TransferAccountChooser::rowsModel() const { return &m_state->rows; }
 const std::vector<ChoiceRow> &TransferAccountChooser::rows() const { return m_state->rows.rows(); }
 
 int TransferAccountChooser::listHeight() const

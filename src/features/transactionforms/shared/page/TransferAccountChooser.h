@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class QAbstractListModel;
+
 namespace fenlark::backend {
 template<class T>
 class RecordListModel;
@@ -30,6 +32,7 @@ class TransferAccountChooser : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the transaction forms")
+    Q_MOC_INCLUDE(<QAbstractListModel>)
     // "Select account" while none (or an account no longer offered) is chosen.
     Q_PROPERTY(QString sourceName READ sourceName NOTIFY changed FINAL)
     Q_PROPERTY(QString destinationName READ destinationName NOTIFY changed FINAL)
@@ -46,7 +49,7 @@ class TransferAccountChooser : public QObject
     Q_PROPERTY(QString sourceSearch READ sourceSearch NOTIFY changed FINAL)
     Q_PROPERTY(QString destinationSearch READ destinationSearch NOTIFY changed FINAL)
     // The open list's rows (roles choiceId, name, subtitle, color, icon, isSelected) and its height.
-    Q_PROPERTY(QObject *rows READ rowsModel CONSTANT FINAL)
+    Q_PROPERTY(QAbstractListModel *rows READ rowsModel CONSTANT FINAL)
     Q_PROPERTY(int listHeight READ listHeight NOTIFY changed FINAL)
     Q_PROPERTY(bool isDisabled READ isDisabled NOTIFY changed FINAL)
     Q_PROPERTY(bool isSourceLocked READ isSourceLocked NOTIFY changed FINAL)
@@ -83,7 +86,7 @@ public:
     QString destinationTitle() const;
     QString sourceSearch() const { return m_sourceSearch; }
     QString destinationSearch() const { return m_destinationSearch; }
-    QObject *rowsModel() const;
+    QAbstractListModel *rowsModel() const;
     const std::vector<ChoiceRow> &rows() const;
     int listHeight() const;
     bool isDisabled() const;

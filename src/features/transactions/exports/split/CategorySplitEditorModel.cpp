@@ -87,12 +87,12 @@ QAbstractItemModel *CategorySplitEditorModel::pickerModel() const
     return &m_models->picker;
 }
 
-QObject *CategorySplitEditorModel::linesObject() const
+QAbstractListModel *CategorySplitEditorModel::linesObject() const
 {
     return &m_models->lines;
 }
 
-QObject *CategorySplitEditorModel::pickerObject() const
+QAbstractListModel *CategorySplitEditorModel::pickerObject() const
 {
     return &m_models->picker;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class QAbstractListModel;
 
 namespace fenlark::records {
 struct BudgetCategory;
@@ -28,8 +29,9 @@ class CategorySplitEditorModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *lines READ linesObject CONSTANT FINAL)
-    Q_PROPERTY(QObject *pickerCategories READ pickerObject CONSTANT FINAL)
+    Q_MOC_INCLUDE(<QAbstractListModel>)
+    Q_PROPERTY(QAbstractListModel *lines READ linesObject CONSTANT FINAL)
+    Q_PROPERTY(QAbstractListModel *pickerCategories READ pickerObject CONSTANT FINAL)
     Q_PROPERTY(bool disabled READ disabled WRITE setDisabled NOTIFY disabledChanged FINAL)
     Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY statusChanged FINAL)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged FINAL)
@@ -53,8 +55,8 @@ public:
 
     QAbstractItemModel *linesModel() const;
     QAbstractItemModel *pickerModel() const;
-    QObject *linesObject() const;
-    QObject *pickerObject() const;
+    QAbstractListModel *linesObject() const;
+    QAbstractListModel *pickerObject() const;
     bool disabled() const { return m_disabled; }
     void setDisabled(bool disabled);
     bool hasStatus() const;

@@ -53,16 +53,6 @@ TagPickerModel::TagPickerModel(QObject *parent)
 
 TagPickerModel::~TagPickerModel() = default;
 
-QObject *TagPickerModel::backendObject() const
-{
-    return m_backend.data();
-}
-
-void TagPickerModel::setBackendObject(QObject *backend)
-{
-    setBackend(qobject_cast<backend::AppDataSets *>(backend));
-}
-
 void TagPickerModel::setBackend(backend::AppDataSets *backend)
 {
     if (backend == m_backend)
@@ -76,7 +66,6 @@ void TagPickerModel::setBackend(backend::AppDataSets *backend)
     if (backend)
         m_tagsConnection = connect(backend, &backend::AppDataSets::tagsChanged, this, &TagPickerModel::refresh);
     refresh();
-    Q_EMIT backendChanged();
 }
 
 void TagPickerModel::setTagList(const QVariantList &tags)
@@ -100,7 +89,7 @@ QAbstractItemModel *TagPickerModel::tagsModel() const
     return &m_state->rows;
 }
 
-QObject *TagPickerModel::tagsObject() const
+QAbstractListModel *TagPickerModel::tagsObject() const
 {
     return &m_state->rows;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QAbstractItemModel;
+class QAbstractListModel;
 
 namespace fenlark::backend {
 class AppDataSets;
@@ -25,12 +26,11 @@ class TagPickerModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    // The session facade whose tags are listed and through which tags are created.
-    Q_PROPERTY(QObject *backend READ backendObject WRITE setBackendObject NOTIFY backendChanged FINAL)
+    Q_MOC_INCLUDE(<QAbstractListModel>)
     // Tags to list while no backend is set ({id, name, color} each), for forms that hold their
     // own list and for previews.
     Q_PROPERTY(QVariantList tagList READ tagList WRITE setTagList NOTIFY tagListChanged FINAL)
-    Q_PROPERTY(QObject *tags READ tagsObject CONSTANT FINAL)
+    Q_PROPERTY(QAbstractListModel *tags READ tagsObject CONSTANT FINAL)
     Q_PROPERTY(QString searchTerm READ searchTerm WRITE setSearchTerm NOTIFY searchTermChanged FINAL)
     Q_PROPERTY(QStringList selectedTagIds READ selectedTagIds WRITE setSelectedTagIds NOTIFY selectedTagIdsChanged FINAL)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectedTagIdsChanged FINAL)
@@ -48,14 +48,13 @@ public:
     explicit TagPickerModel(QObject *parent = nullptr);
     ~TagPickerModel() override;
 
-    QObject *backendObject() const;
-    void setBackendObject(QObject *backend);
+    // The session facade whose tags are listed and through which tags are created.
     void setBackend(backend::AppDataSets *backend);
 
     QVariantList tagList() const { return m_tagList; }
     void setTagList(const QVariantList &tags);
     QAbstractItemModel *tagsModel() const;
-    QObject *tagsObject() const;
+    QAbstractListModel *tagsObject() const;
     QString searchTerm() const { return m_searchTerm; }
     void setSearchTerm(const QString &term);
     QStringList selectedTagIds() const { return m_selected; }
@@ -76,7 +75,6 @@ public:
     Q_INVOKABLE void createTag();
 
 Q_SIGNALS:
-    void backendChanged();
     void tagListChanged();
     void searchTermChanged();
     void selectedTagIdsChanged();

@@ -1,0 +1,259 @@
+#include "ui/DateText.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+
+#include <unicode/udat.h>
+#include <unicode/udatpg.h>
+
+#include <array>
+#include <memory>
+
+namespace fenlark::ui::DateText {
+
+namespace {
+
+struct DateTextTr
+{
+    Q_DECLARE_TR_FUNCTIONS(DateText)
+};
+
+// The fields of each text; ICU orders and punctuates them as the locale does.
+enum class Fields : std::size_t {
+    Day,
+    DayWithYear,
+    LongDay,
+    ShortWeekdayDay,
+    WeekdayDay,
+    WeekdayDayWithYear,
+    WeekdayLongDay,
+    WeekdayName,
+    NarrowWeekdayName,
+    Month,
+    ShortMonth,
+    MonthName,
+    ShortMonthName,
+    Time,
+    DayAndTime,
+    Count,
+};
+
+constexpr std::array<const char16_t *, std::size_t(Fields::Count)> kSkeletons{
+    u"MMMd", u"yMMMd", u"yMMMMd", u"MMMEd", u"MMMEEEEd", u"yMMMEEEEd", u"MMMMEEEEd", u"EEEE", u"EEEEE",
+    u"yMMMM", u"yMMM", u"MMMM", u"MMM", u"jmm", u"MMMdjmm",
+};
+
+constexpr double kMillisPerDay = 86400000.0;
+constexpr qint64 kEpochJulianDay = 2440588; // 1970-01-01
+
+struct DateFormatCloser
+{
+    void operator()(UDateFormat *format) const { udat_close(format); }
+};
+using DateFormat = std::unique_ptr<UDateFormat, DateFormatCloser>;
+
+struct GeneratorCloser
+{
+    void operator()(UDateTimePatternGenerator *generator) const { udatpg_close(generator); }
+};
+
+// One thread's formats for one locale; a change of locale starts them over.
+struct Formats
+{
+    QString locale;
+    QByteArray icuLocale;
+    std::unique_ptr<UDateTimePatternGenerator, GeneratorCloser> generator;
+    std::array<DateFormat, std::size_t(Fields::Count)> formats;
+};
+
+DateFormat openFormat(Formats &cache, Fields fields)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    if (!cache.generator) {
+        cache.generator.reset(udatpg_open(cache.icuLocale.constData(), &status));
+        if (U_FAILURE(status)) {
+            cache.generator.reset();
+            return {};
+        }
+    }
+    std::array<UChar, 128> pattern{};
+    const int32_t length = udatpg_getBestPattern(cache.generator.get(), kSkeletons[std::size_t(fields)], -1,
+                                                 pattern.data(), int32_t(pattern.size()), &status);
+    if (U_FAILURE(status))
+        return {};
+    // Every text is written as wall-clock time in UTC: the callers' dates carry no zone, and
+    // moments are turned into the local wall clock before they come here.
+    DateFormat format(udat_open(UDAT_PATTERN, UDAT_PATTERN, cache.icuLocale.constData(), u"UTC", -1, pattern.data(),
+                                length, &status));
+    if (U_FAILURE(status))
+        return {};
+    return format;
+}
+
+const UDateFormat *formatFor(Fields fields)
+{
+    thread_local Formats cache;
+    const QString locale = localeId();
+    if (cache.locale != locale) {
+        cache = Formats{};
+        cache.locale = locale;
+        cache.icuLocale = (locale + QStringLiteral("@calendar=gregorian")).toLatin1();
+    }
+    DateFormat &slot = cache.formats[std::size_t(fields)];
+    if (!slot)
+        slot = openFormat(cache, fields);
+    return slot.get();
+}
+
+QString write(Fields fields, double wallClockMillis)
+{
+    const UDateFormat *format = formatFor(fields);
+    if (!format)
+        return {};
+    std::array<UChar, 256> buffer{};
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = udat_format(format, wallClockMillis, buffer.data(), int32_t(buffer.size()), nullptr, &status);
+    if (U_FAILURE(status))
+        return {};
+    QString text(reinterpret_cast<const QChar *>(buffer.data()), length);
+    // ICU puts a narrow no-break space before AM and PM; the app's texts keep a plain one.
+    text.replace(QChar(0x202F), QLatin1Char(' '));
+    return text;
+}
+
+double wallClock(const QDate &date, const QTime &time = QTime(0, 0))
+{
+    return double(date.toJulianDay() - kEpochJulianDay) * kMillisPerDay + time.msecsSinceStartOfDay();
+}
+
+QString dateText(Fields fields, const QDate &date)
+{
+    return date.isValid() ? write(fields, wallClock(date)) : QString();
+}
+
+QString momentText(Fields fields, const QDateTime &moment)
+{
+    if (!moment.isValid())
+        return {};
+    const QDateTime local = moment.toLocalTime();
+    return write(fields, wallClock(local.date(), local.time()));
+}
+
+} // namespace
+
+QString localeId()
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return QStringLiteral("en_US");
+    // The script only when it is not the language's usual one there: "sr_Latn_RS", "de_DE".
+    QString id = QLocale::languageToCode(locale.language());
+    if (QLocale(locale.language(), locale.territory()).script() != locale.script())
+        id += QLatin1Char('_') + QLocale::scriptToCode(locale.script());
+    if (locale.territory() != QLocale::AnyTerritory)
+        id += QLatin1Char('_') + QLocale::territoryToCode(locale.territory());
+    return id;
+}
+
+QString day(const QDate &date)
+{
+    return dateText(Fields::Day, date);
+}
+
+QString dayWithYear(const QDate &date)
+{
+    return dateText(Fields::DayWithYear, date);
+}
+
+QString dayInYear(const QDate &date, const QDate &today)
+{
+    return date.year() == today.year() ? day(date) : dayWithYear(date);
+}
+
+QString longDay(const QDate &date)
+{
+    return dateText(Fields::LongDay, date);
+}
+
+QString shortWeekdayDay(const QDate &date)
+{
+    return dateText(Fields::ShortWeekdayDay, date);
+}
+
+QString weekdayDay(const QDate &date)
+{
+    return dateText(Fields::WeekdayDay, date);
+}
+
+QString weekdayDayWithYear(const QDate &date)
+{
+    return dateText(Fields::WeekdayDayWithYear, date);
+}
+
+QString weekdayLongDay(const QDate &date)
+{
+    return dateText(Fields::WeekdayLongDay, date);
+}
+
+QString weekdayName(const QDate &date)
+{
+    return dateText(Fields::WeekdayName, date);
+}
+
+QString narrowWeekdayName(const QDate &date)
+{
+    return dateText(Fields::NarrowWeekdayName, date);
+}
+
+QString month(const QDate &date)
+{
+    return dateText(Fields::Month, date);
+}
+
+QString shortMonth(const QDate &date)
+{
+    return dateText(Fields::ShortMonth, date);
+}
+
+QString monthName(const QDate &date)
+{
+    return dateText(Fields::MonthName, date);
+}
+
+QString shortMonthName(const QDate &date)
+{
+    return dateText(Fields::ShortMonthName, date);
+}
+
+QString time(const QTime &time)
+{
+    return time.isValid() ? write(Fields::Time, wallClock(QDate(1970, 1, 1), time)) : QString();
+}
+
+QString dayAndTime(const QDateTime &moment)
+{
+    return momentText(Fields::DayAndTime, moment);
+}
+
+QString dayWithYearAtTime(const QDateTime &moment)
+{
+    if (!moment.isValid())
+        return {};
+    const QDateTime local = moment.toLocalTime();
+    //: A day and a time of that day, as "Mar 5, 2025 at 4:04 PM".
+    return DateTextTr::tr("%1 at %2").arg(dayWithYear(local.date()), time(local.time()));
+}
+
+QString dayRange(const QDate &first, const QDate &last)
+{
+    if (!first.isValid() || !last.isValid())
+        return {};
+    const QString start = first.year() == last.year() ? day(first) : dayWithYear(first);
+    //: A range of days from its first to its last, as "Mar 5 - Apr 6, 2025".
+    return DateTextTr::tr("%1 - %2").arg(start, dayWithYear(last));
+}
+
+} // namespace fenlark::ui::DateText

@@ -1,0 +1,5405 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1">
+<context>
+    <name>AccountCategoryPickerMenu</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No categories found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountCheckRow</name>
+    <message>
+        <source>Amount is correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noted — still being checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I’ve seen this</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountChooserCard</name>
+    <message>
+        <source>Search accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No accounts found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountDetailAlert</name>
+    <message>
+        <source>Unable to update account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountDetailHeaderCard</name>
+    <message>
+        <source>Account menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private · Only you can see this account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountDetailPanel</name>
+    <message>
+        <source>Shared from Apple Wallet on a household member&apos;s iPhone. It updates when that iPhone opens Fenlark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountDetailScreen</name>
+    <message>
+        <source>Delete account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountDetailTransactions</name>
+    <message>
+        <source>Transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading more transactions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No activity yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions for this account will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountEmptyNote</name>
+    <message>
+        <source>No activity yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions for this account will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountHoldingsLinkRow</name>
+    <message>
+        <source>Holdings and allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountRow</name>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountSectionColumn</name>
+    <message>
+        <source>Holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountSetupCard</name>
+    <message>
+        <source>Match found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountSetupPanel</name>
+    <message>
+        <source>Some of these bank accounts look like accounts you already track. Link them to keep your existing history — syncing picks up from today. Creating a new account imports the bank&apos;s transaction history instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountTotalsRow</name>
+    <message>
+        <source>Account totals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountTransactionRow</name>
+    <message>
+        <source>Transfer and credit card payment categories are fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountValueCardRow</name>
+    <message>
+        <source>Delete value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountValueDeleteSheet</name>
+    <message>
+        <source>Delete this value?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountValueHistoryCard</name>
+    <message>
+        <source>Value history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record what this account is worth on a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountValueHistorySection</name>
+    <message>
+        <source>Value history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No values recorded yet. Record what this account is worth to track it over time. Recording a value makes it the balance from then on; transactions won&apos;t change the balance after that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountValueUpdateButton</name>
+    <message>
+        <source>Update value</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Accounts</name>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountsEmptyState</name>
+    <message>
+        <source>No accounts yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect a bank, add Apple Wallet, or add an account you track yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountsHeaderActions</name>
+    <message>
+        <source>Manage banks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountsPage</name>
+    <message>
+        <source>Updating accounts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No accounts match this filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountsShellPage</name>
+    <message>
+        <source>Delete account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect bank connection?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccrualEditPanel</name>
+    <message>
+        <source>Edit set-aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a little aside each month so a lumpy bill never lands as a surprise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. State Farm auto insurance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How often</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every (months)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sure yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not sure yet — track the schedule and learn from the first bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 6 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAccountChooser</name>
+    <message>
+        <source>Add an Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose how you&apos;d like to add this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link a bank account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Securely connect your bank and sync transactions automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a manual account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track an account by entering balances and transactions yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAccountExitNotice</name>
+    <message>
+        <source>Add manually</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAccountView</name>
+    <message>
+        <source>Already connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddCategoryForm</name>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddCategoryView</name>
+    <message>
+        <source>Add Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches this transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatible groups are still loading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional. Pick an emoji to show alongside the color.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddTransactionForm</name>
+    <message>
+        <source>Select category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddTransactionView</name>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What was it for?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer/Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regular Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnalyticsOverview</name>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnalyticsPage</name>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analytics view</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnalyticsSkeleton</name>
+    <message>
+        <source>vs your usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-budget streak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending by category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnalyticsStore</name>
+    <message>
+        <source>Still reconnecting to your account. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load analytics. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppLock</name>
+    <message>
+        <source>Face ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Touch ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optic ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passcode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a login password in System Settings to use this lock.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t verify it&apos;s you. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock Fenlark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> for Fenlark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppLockOverlayView</name>
+    <message>
+        <source>Fenlark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Locked to keep your finances private.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlocks with </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppleWalletImportView</name>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankAccountLinkPicker</name>
+    <message>
+        <source>Collapses the account choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the account choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankAccountSetupRow</name>
+    <message>
+        <source>Match found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankAccountSetupSheet</name>
+    <message>
+        <source>Some of these bank accounts look like accounts you already track. Link them to keep your existing history — syncing picks up from today. Creating a new account imports the bank&apos;s transaction history instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These accounts won&apos;t sync until you finish. To finish later, open Settings → Manage banks or the setup notification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load this bank&apos;s accounts. Close and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankBackfill</name>
+    <message>
+        <source>Connecting to your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading your transaction history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matching balances to your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing touches</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankReconnectOverlay</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CardStatementSection</name>
+    <message>
+        <source>Latest statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CardStatementView</name>
+    <message>
+        <source>Latest statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowErrorBlock</name>
+    <message>
+        <source>Couldn&apos;t load cash flow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowHero</name>
+    <message>
+        <source>ESTIMATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowMirrorLegend</name>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overspent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowMirrorTooltip</name>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowPage</name>
+    <message>
+        <source>Couldn&apos;t load cash flow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowSkeleton</name>
+    <message>
+        <source>Loading cash flow for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where money moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week by week</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowStore</name>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowThisMonthSkeleton</name>
+    <message>
+        <source>Loading what&apos;s still to come and checking runway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still to come · next 14 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking runway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesHeaderActions</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesHero</name>
+    <message>
+        <source>This month&apos;s spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current spend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budgeted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Our budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesPage</name>
+    <message>
+        <source>No categories yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesShellPage</name>
+    <message>
+        <source>Delete Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something Went Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesSkeleton</name>
+    <message>
+        <source>Loading categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryBudgetSection</name>
+    <message>
+        <source>Carry balance forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive and negative balances carry into the next month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable to add unused funds or overspending to the next month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Effective month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first month whose balance will carry forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening rollover balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a positive or negative balance for the effective month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rollover budget summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryColorPicker</name>
+    <message>
+        <source>Color %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryColorPickerColumn</name>
+    <message>
+        <source>Choose Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDetail</name>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t move the category. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDetailHeader</name>
+    <message>
+        <source>Change category icon and color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change icon and color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDetailView</name>
+    <message>
+        <source>Delete Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryGroupPicker</name>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryGroupRow</name>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryIconPicker</name>
+    <message>
+        <source>Icon %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom emoji</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryIconPickerColumn</name>
+    <message>
+        <source>Choose Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryPickerGroup</name>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryPillModel</name>
+    <message>
+        <source>Unknown category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryRow</name>
+    <message>
+        <source>Personal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategorySection</name>
+    <message>
+        <source>%1, expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No %1 categories found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryTransactionsSection</name>
+    <message>
+        <source>Loading more transactions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No activity yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions for this category will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoryTrendSection</name>
+    <message>
+        <source>Monthly Spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jump to current month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spending data available for this category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CollapsePanelButton</name>
+    <message>
+        <source>Collapse transaction panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse without discarding your changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateText</name>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>A day and a time of that day, as &quot;Mar 5, 2025 at 4:04 PM&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <extracomment>A range of days from its first to its last, as &quot;Mar 5 - Apr 6, 2025&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Destination</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DevicePasswordSheet</name>
+    <message>
+        <source>Enter the login password of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditAccountView</name>
+    <message>
+        <source>Edit account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear balance date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To change what it&apos;s worth, use Update value on the account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Institution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter institution name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Institution name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 4 Digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 4 digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditCategoryCard</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No categories found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditCategoryView</name>
+    <message>
+        <source>Edit Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compatible groups are still loading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden categories stay out of pickers but keep their history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditInvestmentSection</name>
+    <message>
+        <source>Activity inside an investment account stays out of your budget.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditQuickActions</name>
+    <message>
+        <source>Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer/Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditRecurringSeriesView</name>
+    <message>
+        <source>Edited fields are pinned — detection keeps updating everything else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark will remove this recurring tracker. Your transactions will remain.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditRecurringSheet</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search recurring…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Recurring Trackers Found. Try another search, or create one from this transaction below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new recurring tracker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this only when automatic detection missed a genuine recurring transaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matching history from this account will be linked too, and future transactions will join automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditSplitSheet</name>
+    <message>
+        <source>Split Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditSummaryCard</name>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditTagsSheet</name>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditTipSection</name>
+    <message>
+        <source>Tip amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditTransactionForm</name>
+    <message>
+        <source>Choose an account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditTransactionState</name>
+    <message>
+        <source>%1. You can change the category above.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditTransactionView</name>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocate to Savings Goals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this transaction?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is removed from your history and your budget. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to Transaction?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditTransferSection</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link the other side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert to Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileShareSheet</name>
+    <message>
+        <source>Share…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterChecklist</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterDateMenu</name>
+    <message>
+        <source>Custom range…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear date range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterMenuButton</name>
+    <message>
+        <source>Filter transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterMenuRoot</name>
+    <message>
+        <source>Filter by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfers only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FilterTypeMenu</name>
+    <message>
+        <source>Clear selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GlobalQuickAdd</name>
+    <message>
+        <source>Open quick add menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GlobalSidePanelView</name>
+    <message>
+        <source>Resume transaction edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume new transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HiddenCategoriesSection</name>
+    <message>
+        <source>Edit to restore this category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPendingNote</name>
+    <message>
+        <source>Updating history… older months will fill in shortly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HostedSignInField</name>
+    <message>
+        <source>Hide password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HostedSignInSheet</name>
+    <message>
+        <source>Create your account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to Fenlark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HouseholdGateView</name>
+    <message>
+        <source>This account can no longer open Fenlark. If you think this is a mistake, contact support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve been invited to share a budget. Accept below to open that household.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading your budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportDetailsView</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportFile</name>
+    <message>
+        <source>The file is not valid UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV does not contain a header row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CSV does not contain any data rows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportHistoryRow</name>
+    <message>
+        <source>Rollback</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportPanelContent</name>
+    <message>
+        <source>Import from CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts or transactions from a CSV or Excel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportRowCheck</name>
+    <message>
+        <source>Row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ImportView</name>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Sample CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These don&apos;t match any existing category and will be added under your &quot;Other&quot; group. To use an existing category instead, edit the Category column to match its name exactly, then re-select the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only validated rows are imported. Every import is recorded in your organization history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No imports yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose CSV or Excel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV or Excel files (*.csv *.txt *.xlsx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll back this import?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete imported transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxAutoCategorizedSection</name>
+    <message>
+        <source>Auto-categorized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxFilter</name>
+    <message>
+        <source>Needs review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set-asides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxFilterPills</name>
+    <message>
+        <source>Filter review lanes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxKit</name>
+    <message>
+        <source>Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxLaneStats</name>
+    <message>
+        <source>Review lanes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxLoadMoreButton</name>
+    <message>
+        <source>Load more</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxPageContent</name>
+    <message>
+        <source>New Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxQueueRow</name>
+    <message>
+        <source>Pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inflow type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split across categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s a transfer
+Excludes it from spending &amp; income.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxQueueSection</name>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You’re all caught up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No synced transactions are waiting on a category. New imports will show up here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select all ready to approve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxReceiptsSection</name>
+    <message>
+        <source>Cleared this visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxRecurringRow</name>
+    <message>
+        <source>Not recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxRuleFormColumn</name>
+    <message>
+        <source>New rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Match by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then always</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxRulePreviewBlock</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxRulePreviewColumn</name>
+    <message>
+        <source>Also update transactions you’ve already confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving applies the rule to new transactions and changes matching ones nobody has confirmed yet (waiting in the Inbox or filed automatically). Sealed months, split transactions, and transfers are left alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxRuleSwitch</name>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxRulesExplainer</name>
+    <message>
+        <source>Faster way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix the category on any transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the Inbox or Transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark follows your fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Similar transactions file the same way from then on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a rule only when it keeps getting it wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A rule here always wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark keeps learning from your fixes in the background. That learning stays automatic and isn’t listed here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxRulesListSection</name>
+    <message>
+        <source>No rules yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That’s a good sign: automatic categorization hasn’t needed correcting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxRulesRow</name>
+    <message>
+        <source>Categorization rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxRulesView</name>
+    <message>
+        <source>When Fenlark keeps getting something wrong, a rule makes the call for it. Your rules always win over automatic categorization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxSaveRuleButton</name>
+    <message>
+        <source>Save rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxSetAsidesLane</name>
+    <message>
+        <source>Not this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay from reserve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start set-aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxSummary</name>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleared this visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 cleared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to review · ~%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxSummaryCard</name>
+    <message>
+        <source>Inbox summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxTrackedSetAsideRow</name>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit set-aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxTransferRow</name>
+    <message>
+        <source>Not a transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InstitutionInlineList</name>
+    <message>
+        <source>Search banks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other institution</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceLauncher</name>
+    <message>
+        <source>Ask Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentQuestionsCard</name>
+    <message>
+        <source>Account type questions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, it&apos;s a bank account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LaunchSplashView</name>
+    <message>
+        <source>Fenlark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LedgerAlert</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoadErrorRow</name>
+    <message>
+        <source>Tries loading again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tap to try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManualAccountDetails</name>
+    <message>
+        <source>Account Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Institution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter institution name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Institution name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 4 Digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 4 digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter what you owe today; we&apos;ll record it using the card balance convention.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManualAccountStep</name>
+    <message>
+        <source>Add Manual Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManualAssetDetails</name>
+    <message>
+        <source>Asset Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owned Since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purchase Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owned since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManualBasicsCard</name>
+    <message>
+        <source>Account Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManualTrackingCell</name>
+    <message>
+        <source>Tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthLoadingNote</name>
+    <message>
+        <source>Loading %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthSummary</name>
+    <message>
+        <source>matching your filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>showing most recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthlySpendingPagerTipView</name>
+    <message>
+        <source>Explore past months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chart scrolls sideways — drag across it, or tap a bar to jump to that month&apos;s activity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NavItem</name>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Insights</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthChart</name>
+    <message>
+        <source>Net worth history chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthHeroCard</name>
+    <message>
+        <source>Net worth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History goes back as far as your transactions and recorded balances. When an account has no balance for part of the period, the solid line pauses and a dashed line shows the accounts that do. Import older transactions or loan balances to go further back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Worth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About net worth history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating history… older months will fill in shortly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net worth range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewTransactionAccountBlock</name>
+    <message>
+        <source>Date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split across categories. Use Edit Split to change the lines.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No categories found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBell</name>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications — %1 unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationCenterView</name>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark all read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading notifications…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re all caught up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alerts about your budget, banks, and household will appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationInboxRow</name>
+    <message>
+        <source>Unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark %1 as read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes this notification from your inbox on every device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PendingBankSetupCard</name>
+    <message>
+        <source>Bank setup waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaidLinkPopupWindow</name>
+    <message>
+        <source>Connect your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaidLinkSheet</name>
+    <message>
+        <source>Connect your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlanVsActual</name>
+    <message>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PremiumConfirmSheetContent</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PremiumDetailNavBar</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PremiumFormHeader</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PremiumTipView</name>
+    <message>
+        <source>Dismiss tip</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringCalendar</name>
+    <message>
+        <source>Recurring calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous calendar month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next calendar month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected dates and amounts. Paused and archived items are excluded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not seen yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No expected occurrences this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringCalendarDayCell</name>
+    <message>
+        <source>TODAY</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringCalendarListRow</name>
+    <message>
+        <source>Not seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringDialogClose</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringEditPanel</name>
+    <message>
+        <source>Recurring name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected occurrence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions are linked yet. Open a transaction to associate its history with this recurring series.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause or archive to stop forecasts and reminders. Past transactions stay available. This does not cancel payments with your provider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paycheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 4 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 6 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Irregular</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringEndedHeader</name>
+    <message>
+        <source>Expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringFilterBar</name>
+    <message>
+        <source>Filter recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring view</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringFormFieldRow</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringFormFooter</name>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringFormHeader</name>
+    <message>
+        <source>Recurring actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringFormHistorySection</name>
+    <message>
+        <source>Transaction history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions are linked yet. Open a transaction to associate its history with this recurring series.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringFormLinkCard</name>
+    <message>
+        <source>Link to existing recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combine a duplicate and remember this match for the future.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringFormNameCard</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringFormOccurrenceCard</name>
+    <message>
+        <source>Expected Occurrence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose day</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringFormPatternCard</name>
+    <message>
+        <source>Recurring Pattern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringHero</name>
+    <message>
+        <source>Recurring per month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spend / mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income / mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringInlineNumberEditor</name>
+    <message>
+        <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringLifecycleSection</name>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringLink</name>
+    <message>
+        <source>%1 · %2</source>
+        <comment>cadence · expected amount</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringLinkChoiceRow</name>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringLinkFailureAlert</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringLinkPanel</name>
+    <message>
+        <source>Search recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Existing recurring series</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringLinkSheet</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search recurring…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matching recurring series.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions will move to the selected series, and future matches will join it automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t Link Series</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringLinkSheetRow</name>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringPage</name>
+    <message>
+        <source>Loading recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm them there to start tracking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringPanelFooter</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringPatternTrigger</name>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringSeriesEdit</name>
+    <message>
+        <source>Enter a name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a name of at most %n characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount greater than zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a smaller amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of month must be 1–31</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use a name of at most %n characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount greater than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a smaller amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of month must be between 1 and 31.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringTreemapTooSmallButton</name>
+    <message>
+        <source>,</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunwayChartModel</name>
+    <message>
+        <source>today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking balance through %1: %2 today, projected %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SecondLookItemRow</name>
+    <message>
+        <source>Mark as refund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking as income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track as recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingActionRow</name>
+    <message>
+        <source>Opens in your browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingNote</name>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsColorPicker</name>
+    <message>
+        <source>Color %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDataCategory</name>
+    <message>
+        <source>Import &amp; export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import from CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring in account and transaction files when direct bank sync isn&apos;t available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSectionNav</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsShellPage</name>
+    <message>
+        <source>Connections &amp; data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank connections, imports and exports, and how your data is protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsToastCard</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShellHeaderBar</name>
+    <message>
+        <source>Back to Inbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SidePanelCloseButton</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SidebarAccountButton</name>
+    <message>
+        <source>Account menu, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No browser could open the support page. Its address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to light mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to dark mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SidebarCollapseButton</name>
+    <message>
+        <source>Expand sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignInFailureAlert</name>
+    <message>
+        <source>Couldn&apos;t finish signing in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignedOutView</name>
+    <message>
+        <source>Fenlark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feel more in control of your money.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See your accounts, plan your spending, and know what’s coming next.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing secure sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create an account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already have an account? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You sign in here, in this window, with your e-mail address and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SlideOverRoute</name>
+    <message>
+        <source>Add Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SplitCategoriesSheet</name>
+    <message>
+        <source>Split Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SubmenuItem</name>
+    <message>
+        <source>Opens a submenu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeamMemberRole</name>
+    <message>
+        <source>Admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeamStore</name>
+    <message>
+        <source>%1 was invited as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreferenceToggle</name>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme preference</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionCategoryPicker</name>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  (suggested)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionChoosers</name>
+    <message>
+        <source>%1 · %2</source>
+        <comment>account type · institution</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 #%3</source>
+        <comment>account type · institution #last four digits</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionFeed</name>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionFeedRow</name>
+    <message>
+        <source>Open question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionMonthHeader</name>
+    <message>
+        <source>In </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · Out </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>net</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionNoteTagsGroup</name>
+    <message>
+        <source>Add note and tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ Add tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionQuestionAnswerPanel</name>
+    <message>
+        <source>Your answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionQuestionAskPanel</name>
+    <message>
+        <source>Note (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What would you like to know?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionQuestionCard</name>
+    <message>
+        <source>Sends a question about this transaction to your household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Withdraw your question?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Withdraw question</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionQuestions</name>
+    <message>
+        <source>Can you add details for this transaction?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answer %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write an answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gets a notification and can answer from this transaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>title · amount</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your partner</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsBulkBar</name>
+    <message>
+        <source>Exit Bulk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsHeaderControls</name>
+    <message>
+        <source>Download transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download loaded transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search transactions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsPage</name>
+    <message>
+        <source>Showing loaded results — connect to search older transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer and credit card payment categories are fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Your First Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsPagingFailedFooter</name>
+    <message>
+        <source>Couldn&apos;t load more transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsShellPage</name>
+    <message>
+        <source>New Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsSkeleton</name>
+    <message>
+        <source>Loading transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferAccountChooser</name>
+    <message>
+        <source>Select account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FROM ACCOUNT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TO ACCOUNT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferAccountFlowCard</name>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No accounts found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransferPairing</name>
+    <message>
+        <source>Nothing to link yet. When %1&apos;s side syncs, we&apos;ll link the two, or ask you to confirm the match in Inbox.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Looking for the other side…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create the matching entry in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this if none of the above is the other side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matching transaction found on this account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create and Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>date · amount</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendChangesCategorySection</name>
+    <message>
+        <source>Category type and order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Biggest change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendChangesMerchantSection</name>
+    <message>
+        <source>Merchants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merchant changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendChangesWorthALook</name>
+    <message>
+        <source>Worth a look</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendsHero</name>
+    <message>
+        <source>Compare against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chart metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendsTabSkeleton</name>
+    <message>
+        <source>Loading trends</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateAccountValueView</name>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value as of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebSearchField</name>
+    <message>
+        <source>Clear search</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebSidebar</name>
+    <message>
+        <source>Fenlark home</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebSwitch</name>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeCategoryPreview</name>
+    <message>
+        <source>Top categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Know where it goes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A clearer picture of your spending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeGoalRow</name>
+    <message>
+        <source> of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeMoneyPreview</name>
+    <message>
+        <source>Example preview: 620 dollars left in your monthly budget, 4,250 dollars across your accounts, and rent of 950 dollars due in five days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your monthly plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left in your budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeSavingsPreview</name>
+    <message>
+        <source>Savings goals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make room for your plans.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watch each goal grow, at your pace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>XLSXImportError</name>
+    <message>
+        <source>The &quot;first&quot; sheet is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; sheet is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Excel file has no worksheets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Excel file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::app::AuthClientSignUpNames</name>
+    <message>
+        <source>The new account is no longer signed in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::app::HostedSignInForm</name>
+    <message>
+        <source>Enter your e-mail address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::app::StandInHostedAuthentication</name>
+    <message>
+        <source>The sign-in was abandoned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sign-in window was closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::app::WelcomeNotices</name>
+    <message>
+        <source>You&apos;re offline. Fenlark can&apos;t reach its server and keeps trying.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark can&apos;t remember your sign-in: no keyring service is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::app::WelcomePreviewCarouselModel</name>
+    <message>
+        <source>Monthly plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings goals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show %1 example</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::bankconnections::AppleWalletError</name>
+    <message>
+        <source>Apple Wallet isn&apos;t available on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wallet isn&apos;t ready yet. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark doesn&apos;t have access to Apple Wallet. Allow it in Settings › Apps › Wallet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wallet is already shared from another iPhone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another iPhone is now sharing this Apple Wallet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wallet sharing isn&apos;t available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::bankconnections::setupchoices</name>
+    <message>
+        <source>Suggested matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other existing accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two bank accounts are set to link to %1. Choose another account for one of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up bank accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up %1 accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::categories::detail</name>
+    <message>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly budget for %1. Leave empty to clear it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly budget · Click to edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to set a monthly budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to set the budget for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent in %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rollover carry-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rollover starts %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions using &quot;%1&quot; will be reassigned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 transaction will be reassigned to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions currently use &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 transactions will be reassigned to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The category is hidden, not erased — it can be restored anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::dashboard::BudgetDraftSheetModel</name>
+    <message>
+        <source>Include %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reserve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No open proposal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss proposal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the categories you keep on will change.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::dashboard::DashboardPageModel</name>
+    <message>
+        <source>%1 budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget set this month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1 used</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::household::HouseholdAccessGate</name>
+    <message>
+        <source>Your budget is still being prepared. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening your budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Join your household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept &amp; switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::household::questions::TransactionQuestionCardModel</name>
+    <message>
+        <source>Answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 asked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No note added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can you add details for this transaction?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You asked %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your partner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 answered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 won&apos;t be asked about this transaction anymore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::imports</name>
+    <message>
+        <source>account name is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid account type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>issuer is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last4 must be four digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opening balance is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>credit cards require a credit limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duplicate account name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>account is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an asset; update its value instead of importing transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>account &quot;%1&quot; was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid transaction type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>description is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transfer account is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transfer account is an asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transfer account was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::insights::CashFlowFlowSectionModel</name>
+    <message>
+        <source>Where money moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>% of %1 income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · + %2 refunded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 refunded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No money has moved in %1 yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfers are excluded. Refunds beyond a category&apos;s spending flow in as a source. Smaller categories are grouped so every path stays readable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfers are excluded. Smaller categories are grouped so every path stays readable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hatched paths are too small to see at scale and are drawn larger than their amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::insights::MonthNavigatorModel</name>
+    <message>
+        <source>Choose month, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::insights::MonthPickerModel</name>
+    <message>
+        <source>Previous year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SELECTED</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::insights::PlanVsActualChartModel</name>
+    <message>
+        <source>Period: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan vs actual · by month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set budgets to see how you track against plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget variance history chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::insights::SankeyChartModel</name>
+    <message>
+        <source>&lt;1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not to scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::insights::TrendComparisonChartModel</name>
+    <message>
+        <source>%1 compared with %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No activity in this window yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::insights::TrendSignalsModel</name>
+    <message>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · running total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, full month</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::notifications::NotificationCenterViewModel</name>
+    <message>
+        <source>%1 unread</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::notifications::inboxrow</name>
+    <message>
+        <source>Just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 yr.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::recurring::EditRecurringSeriesForm</name>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::recurring::RecurringLifecycleActions</name>
+    <message>
+        <source>Tracking paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause or archive to stop forecasts and reminders. Past transactions stay available. This does not cancel payments with your provider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::recurring::RecurringLinkPanelModel</name>
+    <message>
+        <source>1 transaction moved. Future matches will join it automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 transactions moved. Future matches will join it automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link to existing recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 into the series it belongs to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its transactions move into the series you pick, and future ones that look like it join that series automatically. %1 then stops being tracked on its own.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No other tracked income series to link to yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No other tracked spending series to link to yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No series match “%1”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linked to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t link recurring series</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::recurring::RecurringLinkSheetModel</name>
+    <message>
+        <source>Link Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::recurring::RecurringSeriesHistory</name>
+    <message>
+        <source>%1 · %2</source>
+        <comment>date · account</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 linked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::shell::AuthenticatedShell</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t sign out. Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your role is view only. A household editor can make changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::shell::Commands</name>
+    <message>
+        <source>Settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Savings Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Toggle Sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::shell::InstitutionChooserModel</name>
+    <message>
+        <source>Use &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::transactionforms::EditTransactionModel</name>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::transactionforms::InvestmentActivityModel</name>
+    <message>
+        <source>Moving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count in my budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>date · account</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::transactionforms::RecurringLinkSheet</name>
+    <message>
+        <source>New Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link to Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <comment>cadence · amount</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t Create Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t Link Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paycheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 4 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 6 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Irregular</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::transactionforms::TipDetailsModel</name>
+    <message>
+        <source>Add tip details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated tip %1 · included in total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tip %1 · included in total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The final restaurant charge was higher than the authorization. This may be a tip or an order adjustment. Check your receipt before confirming.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the tip from your receipt. It is already included in the transaction total.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not load tip details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save tip. Check the amount and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::transactionforms::editor</name>
+    <message>
+        <source>Waiting for the other side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not linked to a second account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This payment is already excluded from spending. %1&apos;s side will arrive with its next bank sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This transfer is already excluded from spending. %1&apos;s side will arrive with its next bank sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the account it went to below to link the other side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the account it came from below to link the other side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This payment is excluded from spending, but its matching account entry was not found. Link the pair from Inbox before editing it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::transactions::PendingTransactionLink</name>
+    <message>
+        <source>Question unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This transaction was removed, or it&apos;s on an account you can&apos;t see.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This question was removed, or it&apos;s on an account you can&apos;t see.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::transactions::TransactionsCsvSaver</name>
+    <message>
+        <source>There is nothing to save yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a folder on this computer to save the file in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved “%1” in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::transactions::TransactionsFilterStore</name>
+    <message>
+        <source>Couldn&apos;t load tags.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load tag data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::transactions::TransactionsPageModel</name>
+    <message>
+        <source>Searching your full history...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches in the transactions searched (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions match your filters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading more transactions...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All transactions loaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>so far, searching older…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>· Only this category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>· Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unselect Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulk On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulk Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bulk Action Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marked as Transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust your filters to export transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln transaction(s) in search</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::ui::FileShareSheetController</name>
+    <message>
+        <source>“%1” could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only files on this computer can be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

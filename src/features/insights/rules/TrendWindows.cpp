@@ -52,6 +52,12 @@ std::string K(long long year, long long month, long long day)
     return dayKeyFromParts(year, month, day);
 }
 
+// The parts of a key made by K, which is always a day.
+DayParts P(const std::string &key)
+{
+    return dayKeyParts(key).value_or(DayParts{});
+}
+
 // The same day number in a month, cut to the month's length.
 std::string sameDayIn(long long year, long long month, int day)
 {
@@ -125,10 +131,11 @@ backend::BackendArgs ResolvedTrendWindow::requestEntry() const
 
 std::vector<ResolvedTrendWindow> resolveTrendWindows(std::string_view dayKey, QDate today)
 {
-    const auto [y, m, d] = dayKeyParts(dayKey);
-    const std::string end(dayKey);
-    const DayParts p = dayKeyParts(K(y, m - 1, 1)); // the month before
-    const DayParts q = dayKeyParts(K(y, m - 2, 1)); // the month before that
+    // A key that is not a day (none set yet, or a broken one) resolves as today.
+    const auto [y, m, d] = dayKeyPartsOr(dayKey, today);
+    const std::string end = dayKeyParts(dayKey) ? std::string(dayKey) : K(y, m, d);
+    const DayParts p = P(K(y, m - 1, 1)); // the month before
+    const DayParts q = P(K(y, m - 2, 1)); // the month before that
     const std::string sameDayLastYear = sameDayIn(y - 1, m, d);
     const std::string sameDayOfPrior = sameDayIn(p.year, p.month, d);
     const auto label = [&](const std::string &key, QString (*text)(QDate)) { return text(dateFromDayKey(key, today)); };
@@ -149,9 +156,9 @@ std::vector<ResolvedTrendWindow> resolveTrendWindows(std::string_view dayKey, QD
                              trWindows("vs %1").arg(label(K(p.year - 1, p.month, 1), monthYearText)), true));
     for (const auto &[id, weeks] : {std::pair{FourWeeks, 4}, std::pair{TwelveWeeks, 12}}) {
         const std::string start = K(y, m, d - 7 * weeks + 1);
-        const DayParts s = dayKeyParts(start);
+        const DayParts s = P(start);
         const std::string priorEnd = K(s.year, s.month, s.day - 1);
-        const DayParts e = dayKeyParts(priorEnd);
+        const DayParts e = P(priorEnd);
         // 364 days back, so the weekdays line up.
         windows.push_back(window(id, TrendBasis::Prior, "week", start, end, K(e.year, e.month, e.day - 7 * weeks + 1), priorEnd,
                                  std::nullopt, trWindows("vs the %1 weeks before").arg(weeks), false));
@@ -160,7 +167,7 @@ std::vector<ResolvedTrendWindow> resolveTrendWindows(std::string_view dayKey, QD
     }
     windows.push_back(window(Ytd, TrendBasis::Year, "month", K(y, 1, 1), end, K(y - 1, 1, 1), sameDayLastYear, std::nullopt,
                              trWindows("vs %1 through %2").arg(QString::number(y - 1), label(end, shortDayText)), false));
-    const DayParts t = dayKeyParts(K(y, m - 11, 1));
+    const DayParts t = P(K(y, m - 11, 1));
     windows.push_back(window(TwelveMonths, TrendBasis::Year, "month", K(t.year, t.month, 1), end, K(t.year - 1, t.month, 1),
                              sameDayLastYear, std::nullopt, trWindows("vs the 12 months before"), false));
     return windows;

@@ -160,9 +160,9 @@ void TrendsOverTimeModel::pick(const QString &key)
 void TrendsOverTimeModel::rebuild()
 {
     const QDate today = m_today();
-    const std::vector<OverTimeRange> all = OverTimeRange::presets(m_input.dayKey);
+    const std::vector<OverTimeRange> all = OverTimeRange::presets(m_input.dayKey, today);
     const auto selected = std::find_if(all.begin(), all.end(), [&](const OverTimeRange &r) { return r.preset == m_preset; });
-    m_range = selected != all.end() ? *selected : OverTimeRange::resolve(m_preset, m_input.dayKey);
+    m_range = selected != all.end() ? *selected : OverTimeRange::resolve(m_preset, m_input.dayKey, today);
 
     std::vector<ui::KeyedRowsModel::Row> ranges;
     for (const OverTimeRange::Preset preset : kOverTimePresets) {

@@ -17,7 +17,7 @@ QtObject {
     readonly property real barDimOpacity: 0.4
     readonly property real barCornerRadius: 4
     readonly property real netLineWidth: 2
-    readonly property real emptyTextSize: 13
+    readonly property real cashFlowMirrorEmptyTextSize: 13
 
     // tooltip card
     readonly property real tooltipPadding: 12

@@ -46,9 +46,10 @@ void TrendComparisonChartModel::setChart(TrendComparisonChartInput input)
     m_ticks = trendChartTicks(trendValueRange(m_rows));
     m_labelStep = trendLabelStep(int(m_rows.size()));
     m_layoutInput.bandCount = int(m_rows.size());
-    Q_EMIT chartChanged();
+    // The scale first: what the chart's change tells (the reference line) reads it.
     measureLabels();
     relayout();
+    Q_EMIT chartChanged();
 }
 
 void TrendComparisonChartModel::setWidth(qreal width)

@@ -24,7 +24,7 @@ Column {
             id: title
 
             anchors.bottom: parent.bottom
-            width: Math.max(0, header.width - controls.width - TrendsOverTimeMetrics.headerSpacing)
+            width: Math.max(0, header.width - controls.width - TrendsOverTimeMetrics.trendsOverTimeHeaderSpacing)
             title: section.model.title
             topPadding: Kit.sectionTopPadding
         }
@@ -233,7 +233,7 @@ Column {
             text: section.model.detailText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.manrope(TrendsOverTimeMetrics.emptyTextSize, Font.Normal)
+            font: Theme.manrope(TrendsOverTimeMetrics.trendsOverTimeEmptyTextSize, Font.Normal)
             color: Theme.page.tertiaryText
         }
 

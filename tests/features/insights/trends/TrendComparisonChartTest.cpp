@@ -205,8 +205,12 @@ TEST(TrendComparisonChartModel, TheReferenceLineShowsOnlyAboveZeroAndWithinTheSc
         TrendComparisonChartInput input = trendChartOf(points, TrendMetric::Spend, true);
         input.referenceValue = c.value;
         input.referenceLabel = c.label;
+        // What a view reads as the chart changes: the new scale is already in place.
+        bool shownOnChange = false;
+        QObject::connect(&model, &TrendComparisonChartModel::chartChanged, [&] { shownOnChange = model.showsReference(); });
         model.setChart(input);
         EXPECT_EQ(model.showsReference(), c.shown) << c.row;
+        EXPECT_EQ(shownOnChange, c.shown) << c.row;
         EXPECT_EQ(model.referenceLabel(), c.shownLabel) << c.row;
     }
 }

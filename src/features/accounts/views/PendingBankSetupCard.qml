@@ -16,7 +16,7 @@ Rectangle {
 
     visible: rows.count > 0
     implicitHeight: visible ? lines.implicitHeight : 0
-    radius: AccountsMetrics.cardRadius
+    radius: Kit.cardRadius
     color: AccountsPalette.blend(AccountsPalette.cardBase, AccountsPalette.accent, AccountsMetrics.cardFillFraction)
     border.width: Kit.hairlineWidth
     border.color: AccountsPalette.blend(AccountsPalette.hairline, AccountsPalette.accent, AccountsMetrics.cardBorderFraction)

@@ -90,7 +90,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: InboxPalette.textPrimary
-            font: Theme.manrope(InboxQueueMetrics.emptyTitleSize, Font.DemiBold)
+            font: Theme.manrope(Kit.emptyTitleSize, Font.DemiBold)
         }
 
         Item {
@@ -116,7 +116,7 @@ Item {
         objectName: "inbox-queue-list"
         width: root.width
         visible: root.model.phase === InboxQueueSectionModel.List
-        spacing: InboxQueueMetrics.sectionSpacing
+        spacing: InboxQueueMetrics.inboxQueueSectionSpacing
 
         Item {
             id: bulkBar

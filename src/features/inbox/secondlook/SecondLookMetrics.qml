@@ -11,11 +11,10 @@ QtObject {
 
     // a row
     readonly property real rowPaddingV: 12
-    readonly property real rowSpacing: 12
     readonly property real iconDrop: 2
     readonly property real columnSpacing: 3
     readonly property real titleSpacing: 12
-    readonly property real titleSize: 15
+    readonly property real secondLookTitleSize: 15
     readonly property real amountSize: 15
     readonly property real detailSize: 12
     readonly property real detailExtraLineSpacing: 3

@@ -45,7 +45,7 @@ FocusScope {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.textPrimary
-            font: Theme.displayFontSized(Theme.Title2, AccrualEditMetrics.titleSize / PageMetrics.displayDrawnScale, Font.DemiBold)
+            font: Theme.displayFontSized(Theme.Title2, AccrualEditMetrics.accrualEditTitleSize / PageMetrics.displayDrawnScale, Font.DemiBold)
         }
     }
 

@@ -44,7 +44,7 @@ Item {
     }
 
     objectName: "cash-flow-hero"
-    implicitHeight: card.implicitHeight + 2 * CashFlowMetrics.heroPadding
+    implicitHeight: card.implicitHeight + 2 * Kit.heroPadding
     Accessible.role: Accessible.Grouping
     Accessible.name: hero.model.accessibleLabel
 
@@ -55,9 +55,9 @@ Item {
     Column {
         id: card
 
-        x: CashFlowMetrics.heroPadding
-        y: CashFlowMetrics.heroPadding
-        width: hero.width - 2 * CashFlowMetrics.heroPadding
+        x: Kit.heroPadding
+        y: Kit.heroPadding
+        width: hero.width - 2 * Kit.heroPadding
         spacing: CashFlowMetrics.heroSpacing
 
         Item {

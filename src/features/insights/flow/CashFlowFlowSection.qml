@@ -40,7 +40,7 @@ PageSection {
             text: section.model.emptyText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.manrope(FlowMetrics.emptyTextSize, Font.Normal)
+            font: Theme.manrope(Kit.emptyTextSize, Font.Normal)
             color: Theme.page.tertiaryText
         }
     }

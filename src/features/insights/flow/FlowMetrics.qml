@@ -8,7 +8,6 @@ import Fenlark.Ui
 QtObject {
     // section
     readonly property real captionSize: 13
-    readonly property real emptyTextSize: 14
     readonly property real emptyVerticalPadding: 12
     readonly property real chartTopPadding: 8
     readonly property real footnoteSize: 12

@@ -23,7 +23,7 @@ Item {
     }
 
     objectName: "analytics-pace-hero"
-    implicitHeight: card.implicitHeight + 2 * AnalyticsMetrics.heroPadding
+    implicitHeight: card.implicitHeight + 2 * Kit.heroPadding
     Accessible.role: Accessible.Grouping
     Accessible.name: hero.model.accessibleLabel
 
@@ -34,9 +34,9 @@ Item {
     Column {
         id: card
 
-        x: AnalyticsMetrics.heroPadding
-        y: AnalyticsMetrics.heroPadding
-        width: hero.width - 2 * AnalyticsMetrics.heroPadding
+        x: Kit.heroPadding
+        y: Kit.heroPadding
+        width: hero.width - 2 * Kit.heroPadding
         spacing: AnalyticsMetrics.heroSpacing
 
         Item {

@@ -42,7 +42,7 @@ Column {
             id: figure
 
             y: header.height - RecurringTreemapMetrics.headerBottomPadding - height
-            width: Math.max(0, header.width - (pills.visible ? pills.width + RecurringTreemapMetrics.headerSpacing : 0))
+            width: Math.max(0, header.width - (pills.visible ? pills.width + RecurringTreemapMetrics.recurringTreemapHeaderSpacing : 0))
             spacing: RecurringTreemapMetrics.headerLineSpacing
 
             Text {
@@ -158,7 +158,7 @@ Column {
         text: root.model.emptyText
         textFormat: Text.PlainText
         color: Theme.page.tertiaryText
-        font: Theme.manrope(RecurringTreemapMetrics.emptyTextSize, Font.Normal)
+        font: Theme.manrope(Kit.emptyTextSize, Font.Normal)
     }
 
     PageSection {

@@ -14,7 +14,7 @@ Row {
 
     signal download()
 
-    spacing: LedgerMetrics.headerSpacing
+    spacing: LedgerMetrics.ledgerHeaderSpacing
 
     Row {
         anchors.verticalCenter: parent.verticalCenter

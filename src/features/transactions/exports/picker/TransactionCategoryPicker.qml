@@ -121,7 +121,7 @@ Column {
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
-                        spacing: CategoryPickerMetrics.rowSpacing
+                        spacing: CategoryPickerMetrics.categoryPickerRowSpacing
 
                         CategoryGlyph {
                             anchors.verticalCenter: parent.verticalCenter
@@ -191,7 +191,7 @@ Column {
 
             Row {
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: CategoryPickerMetrics.rowSpacing
+                spacing: CategoryPickerMetrics.categoryPickerRowSpacing
 
                 LucideIcon {
                     anchors.verticalCenter: parent.verticalCenter

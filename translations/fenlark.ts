@@ -1652,6 +1652,17 @@
     </message>
 </context>
 <context>
+    <name>FileDialog</name>
+    <message>
+        <source>File name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileShareSheet</name>
     <message>
         <source>Share…</source>
@@ -3367,6 +3378,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SaveFileDialog</name>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecondLookItemRow</name>
     <message>
         <source>Mark as refund</source>
@@ -3881,10 +3899,6 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download loaded transactions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Search transactions...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3923,10 +3937,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5239,15 +5249,18 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Choose a folder on this computer to save the file in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The file was not written.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>fenlark::transactions::TransactionsExportFetch</name>
     <message>
-        <source>Saved “%1” in %2.</source>
+        <source>The transactions could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transactions could not be loaded: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5399,6 +5412,17 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Only files on this computer can be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::ui::SaveDestination</name>
+    <message>
+        <source>Saved “%1” in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a folder on this computer to save the file in.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

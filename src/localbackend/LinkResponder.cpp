@@ -89,6 +89,7 @@ constexpr auto kScript = R"JS((function () {
   var SIGN_IN_URL = ORIGIN + @SIGN_IN_PATH@;
   var SANDBOX_USER = "user_good";
   var SANDBOX_PASSWORD = "pass_good";
+  var WRONG_SIGN_IN = "The provided credentials were not correct. Please try again.";
 
   function randomId(prefix) {
     var bytes = new Uint8Array(8);
@@ -201,21 +202,23 @@ constexpr auto kScript = R"JS((function () {
                                placeholder: "Username", style: BUTTON });
       var password = el("input", { type: "password", name: "password", "aria-label": "Password", placeholder: "Password",
                                    style: BUTTON });
+      // As the provider does, a wrong sign-in is said on the form and the person tries again;
+      // the flow ends only when they close it.
+      var problem = el("p", { role: "alert", style: "display:none;color:#b42318;font-size:13px" });
       var form = el("form", {}, [
         el("p", { text: "Sandbox sign-in: " + SANDBOX_USER + " / " + SANDBOX_PASSWORD, style: "color:#555;font-size:13px" }),
-        user, password,
+        problem, user, password,
         el("button", { type: "submit", text: "Submit", style: BUTTON + ";background:#111;color:#fff;text-align:center" })
       ]);
       form.addEventListener("submit", function (event) {
         event.preventDefault();
-        if (user.value === SANDBOX_USER && password.value === SANDBOX_PASSWORD) mint();
-        else finishExit(wrongPassword());
+        if (user.value === SANDBOX_USER && password.value === SANDBOX_PASSWORD) return mint();
+        problem.textContent = WRONG_SIGN_IN;
+        problem.style.display = "block";
+        password.value = "";
+        password.focus();
       });
       screen(candidate.name, [form, button("Back", chooser)]);
-    }
-    function wrongPassword() {
-      return error("ITEM_ERROR", "INVALID_CREDENTIALS", "the provided credentials were not correct",
-                   "The provided credentials were not correct. Please try again.");
     }
     function mint() {
       screen(bank.name, [el("p", { text: "Connecting\u2026" })]);
@@ -238,7 +241,6 @@ constexpr auto kScript = R"JS((function () {
       if (!data || data.type !== "fenlark-sandbox-sign-in" || bank !== popupBank) return;
       popup = null;
       if (data.result === "signed-in") mint();
-      else if (data.result === "wrong-password") finishExit(wrongPassword());
       else chooser();
     }
 
@@ -272,8 +274,9 @@ constexpr auto kSignInPage = R"HTML(<!DOCTYPE html>
 <style nonce="@NONCE@">body{margin:0;font:14px system-ui,sans-serif;background:#f7f8fa;color:#111}
 main{max-width:360px;margin:48px auto;padding:20px}input,button{display:block;width:100%;box-sizing:border-box;margin:6px 0;
 padding:10px 12px;border:1px solid #d0d4dc;border-radius:8px;font:inherit}button{background:#111;color:#fff;cursor:pointer}
-button.secondary{background:#fff;color:#111}p{color:#555}</style></head>
+button.secondary{background:#fff;color:#111}p{color:#555}#problem{color:#b42318}</style></head>
 <body><main><h1>@BANK@</h1><p>Sandbox sign-in: user_good / pass_good</p>
+<p id="problem" role="alert" hidden>The provided credentials were not correct. Please try again.</p>
 <form id="sign-in"><input id="username" type="text" autocomplete="off" aria-label="Username" placeholder="Username">
 <input id="password" type="password" aria-label="Password" placeholder="Password"><button type="submit">Sign in</button>
 <button id="cancel" class="secondary" type="button">Cancel</button></form></main>
@@ -285,9 +288,13 @@ button.secondary{background:#fff;color:#111}p{color:#555}</style></head>
   }
   document.getElementById("sign-in").addEventListener("submit", function (event) {
     event.preventDefault();
-    var good = document.getElementById("username").value === "user_good" &&
-               document.getElementById("password").value === "pass_good";
-    tell(good ? "signed-in" : "wrong-password");
+    var password = document.getElementById("password");
+    if (document.getElementById("username").value === "user_good" && password.value === "pass_good")
+      return tell("signed-in");
+    // A wrong sign-in stays in this window, said on the page, for another try.
+    document.getElementById("problem").hidden = false;
+    password.value = "";
+    password.focus();
   });
   document.getElementById("cancel").addEventListener("click", function () { tell("cancelled"); });
 })();</script></body></html>

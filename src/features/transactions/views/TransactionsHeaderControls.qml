@@ -30,7 +30,7 @@ Row {
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Download transactions")
             Controls.ToolTip.visible: hovered
-            Controls.ToolTip.text: qsTr("Download loaded transactions")
+            Controls.ToolTip.text: qsTr("Download transactions")
             onClicked: root.download()
 
             contentItem: Item {

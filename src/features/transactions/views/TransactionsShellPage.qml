@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Dialogs
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.TransactionForms.Exports
@@ -100,15 +99,13 @@ Item {
         }
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: saveDialog
 
         title: qsTr("Save As")
-        fileMode: FileDialog.SaveFile
-        acceptLabel: qsTr("Save")
         nameFilters: [qsTr("Comma-separated values (*.csv)")]
-        currentFolder: root.model.csvSaver.suggestedFolderUrl
-        selectedFile: root.model.csvSaver.suggestedUrl
+        suggestedFolder: root.model.csvSaver.suggestedFolderUrl
+        suggestedFile: root.model.csvSaver.suggestedUrl
         onAccepted: root.model.saveDownload(selectedFile)
     }
 

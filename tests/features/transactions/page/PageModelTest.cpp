@@ -120,7 +120,7 @@ struct Page : LedgerPageServices
     }
     void prepareSearch() override {}
     void setDark(bool) override {}
-    std::shared_ptr<const TransactionsCsvExport> makeExport() const override { return exportDoc; }
+    void exportTransactions(const LedgerNarrowing &, std::function<void(LedgerExport)> done) override { done({exportDoc, {}}); }
     LedgerSurround surround() const override { return around; }
     std::vector<records::BudgetCategory> categories() const override { return categoryList; }
     std::vector<records::BudgetCategoryGroup> categoryGroups() const override { return {}; }

@@ -94,7 +94,7 @@ struct Scene : LedgerPageServices
     std::vector<std::string> selectableIds() const override { return builder.selectableIds(); }
     void prepareSearch() override {}
     void setDark(bool dark) override { feedModel.setDark(dark); }
-    std::shared_ptr<const TransactionsCsvExport> makeExport() const override { return nullptr; }
+    void exportTransactions(const LedgerNarrowing &, std::function<void(LedgerExport)>) override {}
     LedgerSurround surround() const override { return around; }
     std::vector<records::BudgetCategory> categories() const override { return {}; }
     std::vector<records::BudgetCategoryGroup> categoryGroups() const override { return {}; }

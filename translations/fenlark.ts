@@ -1962,6 +1962,14 @@
         <source>The CSV does not contain any data rows.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The quote that opens on line %1 is never closed, so the rest of the file would be read as one value. Close the quote and choose the file again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The values in this file are separated by semicolons (;), and the import reads values separated by commas. Save the file as comma-separated values or as an Excel workbook, and choose it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ImportHistoryRow</name>
@@ -1985,6 +1993,102 @@
     <name>ImportRowCheck</name>
     <message>
         <source>Row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>account is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>account name is longer than 40 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is an asset; update its value instead of importing transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>account &quot;%1&quot; was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid transaction type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amount has the wrong sign for its type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>description is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>description is longer than 200 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>note is longer than 1,000 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>category is longer than 40 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transfer account is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transfer account is an asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transfer account was not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>transfer account is the row&apos;s own account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>account name is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid account type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>issuer is required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>issuer is longer than 100 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last4 must be four digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opening balance is invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>credit cards require a credit limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duplicate account name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4218,6 +4322,10 @@ Excludes it from spending &amp; income.</source>
         <source>The Excel file could not be read.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The Excel file is damaged: the text of its cells could not be read. Open it in your spreadsheet program, save it again and choose it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>fenlark::app::AuthClientSignUpNames</name>
@@ -4584,77 +4692,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 won&apos;t be asked about this transaction anymore.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>fenlark::imports</name>
-    <message>
-        <source>account name is required</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>invalid account type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>issuer is required</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>last4 must be four digits</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>opening balance is invalid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>credit cards require a credit limit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>duplicate account name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>date is invalid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>account is required</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is an asset; update its value instead of importing transactions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>account &quot;%1&quot; was not found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>invalid transaction type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>amount is invalid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>description is required</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>transfer account is required</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>transfer account is an asset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>transfer account was not found</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

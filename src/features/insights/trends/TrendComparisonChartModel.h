@@ -72,7 +72,7 @@ class TrendComparisonChartModel : public QObject
     Q_PROPERTY(qreal yMin READ yMin NOTIFY geometryChanged FINAL)
     Q_PROPERTY(qreal yMax READ yMax NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QVariantList yTicks READ yTicks NOTIFY geometryChanged FINAL)
-    // One line per tick across the plot, each run ended by a point that is not a number.
+    // One line per tick across the plot, the lines parted by a point that is not a number.
     Q_PROPERTY(QList<QPointF> gridLines READ gridLines NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QVariantList xLabels READ xLabels NOTIFY geometryChanged FINAL)
     Q_PROPERTY(qreal plotLeft READ plotLeft NOTIFY geometryChanged FINAL)

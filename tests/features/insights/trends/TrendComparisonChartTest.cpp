@@ -171,8 +171,9 @@ TEST(TrendComparisonChartModel, TheValueAxisLabelsSitOnTheirGridLines)
         EXPECT_NEAR(tick["y"].toDouble(), expectedY, 1e-9);
         EXPECT_EQ(grid[3 * i], QPointF(model.xMin(), value));
         EXPECT_EQ(grid[3 * i + 1], QPointF(model.xMax(), value));
-        if (i > 0)
+        if (i > 0) {
             EXPECT_TRUE(std::isnan(grid[3 * i - 1].x())) << "each grid line is its own run";
+        }
     }
     EXPECT_GT(model.plotLeft(), model.yLabelRight()) << "the labels end left of the plot";
     EXPECT_GT(model.xLabelTop(), model.plot().bottom());

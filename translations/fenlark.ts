@@ -522,17 +522,53 @@
     </message>
 </context>
 <context>
-    <name>AddTransactionForm</name>
+    <name>AddTransactionState</name>
     <message>
-        <source>Select category</source>
+        <source>Card Payment</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Edit Split</source>
+        <source>Select account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Split</source>
+        <source>Add at least two accounts before recording a transfer or payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add at least one account and category before recording transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a description.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount greater than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a different account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Transaction</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -601,6 +637,25 @@
     </message>
     <message>
         <source>Spending by category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnalyticsStatus</name>
+    <message>
+        <source>Over budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under pace</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -872,6 +927,33 @@
     </message>
 </context>
 <context>
+    <name>CashFlowStatus</name>
+    <message>
+        <source>≈ %1 over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈ %1 kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1 over (estimate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1 kept (estimate)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CashFlowStore</name>
     <message>
         <source>Please try again.</source>
@@ -934,6 +1016,32 @@
         <source>My budget</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% of budget used, %2% of the month elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n category(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> · %1% on track</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategoriesPage</name>
@@ -947,6 +1055,84 @@
     </message>
     <message>
         <source>Filter categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Near</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No categories found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No categories match your search.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a category to start organizing your income and expenses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re offline. Categories will appear once you reconnect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories will appear once Fenlark connects.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating categories…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rollover amounts couldn&apos;t load, so budgets show without carry-over.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden category(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden category(s), expanded</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden category(s), collapsed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;? Transactions using it will be reassigned. The category is hidden, not erased — it can be restored from Hidden categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -973,6 +1159,24 @@
     <name>CategoriesSkeleton</name>
     <message>
         <source>Loading categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesStatus</name>
+    <message numerus="yes">
+        <source>%n over</source>
+        <extracomment>How many budget lines are over their budget, as &quot;2 over&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1063,6 +1267,106 @@
         <source>Couldn&apos;t move the category. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly budget for %1. Leave empty to clear it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly budget · Click to edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to set a monthly budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to set the budget for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent in %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rollover carry-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closing balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rollover starts %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions using &quot;%1&quot; will be reassigned.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 transaction will be reassigned to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions currently use &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 transactions will be reassigned to &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> The category is hidden, not erased — it can be restored anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategoryDetailHeader</name>
@@ -1147,6 +1451,25 @@
     </message>
 </context>
 <context>
+    <name>CategoryPicker</name>
+    <message>
+        <source>No categories found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No categories match “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CategoryPickerGroup</name>
     <message>
         <source>Other</source>
@@ -1172,6 +1495,66 @@
     </message>
     <message>
         <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annual bill · on plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of this month is a planned annual/quarterly bill you&apos;re reserving for — on plan for the year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refunds exceed spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 base %2 %3 rollover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈ %1/mo committed · %2 recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1 personal budget and rollover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1 household budget and rollover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1 personal budget and rollover</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1 household budget and rollover</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1236,6 +1619,48 @@
     </message>
 </context>
 <context>
+    <name>DashboardStatus</name>
+    <message>
+        <source>%1 over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 short</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateRangePreset</name>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 90 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DateText</name>
     <message>
         <source>%1 at %2</source>
@@ -1245,6 +1670,17 @@
     <message>
         <source>%1 - %2</source>
         <extracomment>A range of days from its first to its last, as &quot;Mar 5 - Apr 6, 2025&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtStatus</name>
+    <message>
+        <source>Estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No payoff</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1381,6 +1817,17 @@
     </message>
     <message>
         <source>No categories found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditCategoryForm</name>
+    <message>
+        <source>Default group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1592,6 +2039,58 @@
         <source>%1. You can change the category above.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a title.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount greater than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select two different accounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both sides of this payment go back to counting as regular transactions, filed under Uncategorized. They won&apos;t be re-linked by future syncs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both sides of this transfer go back to counting as regular transactions, filed under Uncategorized. They won&apos;t be re-linked by future syncs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This goes back to counting as a regular transaction, filed under Uncategorized.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditTransactionView</name>
@@ -1648,6 +2147,13 @@
     </message>
     <message>
         <source>Convert to Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FeedLabels</name>
+    <message>
+        <source>Today</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3482,9 +3988,27 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SaveErrorText</name>
+    <message>
+        <source>Check the highlighted fields and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SaveFileDialog</name>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsStatus</name>
+    <message>
+        <source>%1% funded</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3653,6 +4177,44 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SidebarStatus</name>
+    <message>
+        <source>All clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to review</source>
+        <extracomment>How many items wait in the Inbox, as &quot;6 to review&quot;; the count is written whole.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 net</source>
+        <extracomment>The month&apos;s name and its net amount, as &quot;March: $1,234.50 net&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, prices out of date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stale</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/mo</source>
+        <extracomment>An amount each month, as &quot;$1,200/mo&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SignInFailureAlert</name>
     <message>
         <source>Couldn&apos;t finish signing in</source>
@@ -3718,6 +4280,54 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Edit Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Savings Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Savings Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Category</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3812,6 +4422,34 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>split: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tagged %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can&apos;t be selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3982,6 +4620,127 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>TransactionRow</name>
+    <message>
+        <source>+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category: %1. Change category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, open question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsBulk</name>
+    <message>
+        <source>No transactions changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Marked %n transaction(s) as transfer(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n linked to their other account</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unmatched (no reliable match)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already linked</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped (sealed month)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n transaction(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed since, left as is.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a sealed month, left as is.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 moved to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transfer(s) skipped</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in sealed months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>transaction(s) selected</source>
+        <extracomment>The count is drawn apart, before this text.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select up to %n transactions to mark as transfers.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TransactionsBulkBar</name>
     <message>
         <source>Exit Bulk</source>
@@ -3993,6 +4752,65 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsFilterMenu</name>
+    <message>
+        <source>No accounts found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No accounts available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No categories found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No categories available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tags found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tags available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refund/Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Card Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4056,21 +4874,6 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>TransferAccountChooser</name>
-    <message>
-        <source>Select account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FROM ACCOUNT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TO ACCOUNT</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TransferAccountFlowCard</name>
     <message>
         <source>%1: %2</source>
@@ -4118,6 +4921,34 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>%1 · %2</source>
         <comment>date · amount</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the other side</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not linked to a second account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This payment is already excluded from spending. %1&apos;s side will arrive with its next bank sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This transfer is already excluded from spending. %1&apos;s side will arrive with its next bank sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the account it went to below to link the other side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose the account it came from below to link the other side.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This payment is excluded from spending, but its matching account entry was not found. Link the pair from Inbox before editing it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4433,101 +5264,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Set up %1 accounts</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>fenlark::categories::detail</name>
-    <message>
-        <source>Budget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Budget (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly budget for %1. Leave empty to clear it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly budget · Click to edit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click to set a monthly budget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Budget %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No budget set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Click to set the budget for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spent in %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 left</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 over budget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Base budget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rollover carry-in</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Actual</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Closing balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rollover starts %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transactions using &quot;%1&quot; will be reassigned.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 transaction will be reassigned to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No transactions currently use &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 transactions will be reassigned to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> The category is hidden, not erased — it can be restored anytime.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5084,6 +5820,21 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>fenlark::transactionforms::AddTransactionForm</name>
+    <message>
+        <source>Select category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fenlark::transactionforms::EditTransactionModel</name>
     <message>
         <source>Please try again.</source>
@@ -5230,33 +5981,17 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>fenlark::transactionforms::editor</name>
+    <name>fenlark::transactionforms::TransferAccountChooser</name>
     <message>
-        <source>Waiting for the other side</source>
+        <source>Select account</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Not linked to a second account</source>
+        <source>FROM ACCOUNT</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This payment is already excluded from spending. %1&apos;s side will arrive with its next bank sync.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This transfer is already excluded from spending. %1&apos;s side will arrive with its next bank sync.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose the account it went to below to link the other side.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Choose the account it came from below to link the other side.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This payment is excluded from spending, but its matching account entry was not found. Link the pair from Inbox before editing it.</source>
+        <source>TO ACCOUNT</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5287,6 +6022,14 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>The file was not written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” could not be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” could not be saved: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

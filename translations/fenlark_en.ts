@@ -2,6 +2,164 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CategoriesHero</name>
+    <message numerus="yes">
+        <source>%n category(s)</source>
+        <translation>
+            <numerusform>%n category</numerusform>
+            <numerusform>%n categories</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesPage</name>
+    <message numerus="yes">
+        <source>%n hidden category(s)</source>
+        <translation>
+            <numerusform>%n hidden category</numerusform>
+            <numerusform>%n hidden categories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden category(s), expanded</source>
+        <translation>
+            <numerusform>%n hidden category, expanded</numerusform>
+            <numerusform>%n hidden categories, expanded</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hidden category(s), collapsed</source>
+        <translation>
+            <numerusform>%n hidden category, collapsed</numerusform>
+            <numerusform>%n hidden categories, collapsed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CategoriesStatus</name>
+    <message numerus="yes">
+        <source>%n over</source>
+        <extracomment>How many budget lines are over their budget, as &quot;2 over&quot;.</extracomment>
+        <translation>
+            <numerusform>%n over</numerusform>
+            <numerusform>%n over</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SidebarStatus</name>
+    <message numerus="yes">
+        <source>%n stale</source>
+        <translation>
+            <numerusform>%n stale</numerusform>
+            <numerusform>%n stale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to review</source>
+        <extracomment>How many items wait in the Inbox, as &quot;6 to review&quot;; the count is written whole.</extracomment>
+        <translation>
+            <numerusform>%1 to review</numerusform>
+            <numerusform>%1 to review</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsBulk</name>
+    <message numerus="yes">
+        <source>Marked %n transaction(s) as transfer(s)</source>
+        <translation>
+            <numerusform>Marked %n transaction as a transfer</numerusform>
+            <numerusform>Marked %n transactions as transfers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n linked to their other account</source>
+        <translation>
+            <numerusform>%n linked to their other account</numerusform>
+            <numerusform>%n linked to their other account</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unmatched (no reliable match)</source>
+        <translation>
+            <numerusform>%n unmatched (no reliable match)</numerusform>
+            <numerusform>%n unmatched (no reliable match)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already linked</source>
+        <translation>
+            <numerusform>%n already linked</numerusform>
+            <numerusform>%n already linked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped (sealed month)</source>
+        <translation>
+            <numerusform>%n skipped (sealed month)</numerusform>
+            <numerusform>%n skipped (sealed month)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n skipped</numerusform>
+            <numerusform>%n skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Restored %n transaction(s).</source>
+        <translation>
+            <numerusform>Restored %n transaction.</numerusform>
+            <numerusform>Restored %n transactions.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed since, left as is.</source>
+        <translation>
+            <numerusform>%n changed since, left as is.</numerusform>
+            <numerusform>%n changed since, left as is.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in a sealed month, left as is.</source>
+        <translation>
+            <numerusform>%n in a sealed month, left as is.</numerusform>
+            <numerusform>%n in a sealed month, left as is.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transfer(s) skipped</source>
+        <translation>
+            <numerusform>%n transfer skipped</numerusform>
+            <numerusform>%n transfers skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in sealed months</source>
+        <translation>
+            <numerusform>%n in sealed months</numerusform>
+            <numerusform>%n in sealed months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>transaction(s) selected</source>
+        <extracomment>The count is drawn apart, before this text.</extracomment>
+        <translation>
+            <numerusform>transaction selected</numerusform>
+            <numerusform>transactions selected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Select up to %n transactions to mark as transfers.</source>
+        <translation>
+            <numerusform>Select up to %n transactions to mark as transfers.</numerusform>
+            <numerusform>Select up to %n transactions to mark as transfers.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>fenlark::transactions::TransactionsPageModel</name>
     <message numerus="yes">
         <source>%Ln transaction(s) in search</source>

@@ -10,6 +10,7 @@
 #include <unicode/udatpg.h>
 
 #include <array>
+#include <iterator>
 #include <memory>
 
 namespace fenlark::ui::DateText {
@@ -30,8 +31,7 @@ enum class Fields : std::size_t {
     WeekdayDay,
     WeekdayDayWithYear,
     WeekdayLongDay,
-    WeekdayName,
-    NarrowWeekdayName,
+    ShortWeekdayName,
     Month,
     ShortMonth,
     MonthName,
@@ -41,10 +41,11 @@ enum class Fields : std::size_t {
     Count,
 };
 
-constexpr std::array<const char16_t *, std::size_t(Fields::Count)> kSkeletons{
-    u"MMMd", u"yMMMd", u"yMMMMd", u"MMMEd", u"MMMEEEEd", u"yMMMEEEEd", u"MMMMEEEEd", u"EEEE", u"EEEEE",
+constexpr const char16_t *kSkeletons[] = {
+    u"MMMd", u"yMMMd", u"yMMMMd", u"MMMEd", u"MMMEEEEd", u"yMMMEEEEd", u"MMMMEEEEd", u"EEE",
     u"yMMMM", u"yMMM", u"MMMM", u"MMM", u"jmm", u"MMMdjmm",
 };
+static_assert(std::size(kSkeletons) == std::size_t(Fields::Count));
 
 constexpr double kMillisPerDay = 86400000.0;
 constexpr qint64 kEpochJulianDay = 2440588; // 1970-01-01
@@ -198,14 +199,15 @@ QString weekdayLongDay(const QDate &date)
     return dateText(Fields::WeekdayLongDay, date);
 }
 
-QString weekdayName(const QDate &date)
+QString shortWeekdayName(const QDate &date)
 {
-    return dateText(Fields::WeekdayName, date);
+    return dateText(Fields::ShortWeekdayName, date);
 }
 
-QString narrowWeekdayName(const QDate &date)
+Qt::DayOfWeek firstDayOfWeek()
 {
-    return dateText(Fields::NarrowWeekdayName, date);
+    const QLocale locale;
+    return locale.language() == QLocale::C ? Qt::Sunday : locale.firstDayOfWeek();
 }
 
 QString month(const QDate &date)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QDate;
 class QDateTime;
@@ -34,10 +35,10 @@ QString weekdayDay(const QDate &date);
 QString weekdayDayWithYear(const QDate &date);
 // "Wednesday, March 5"
 QString weekdayLongDay(const QDate &date);
-// "Wednesday"
-QString weekdayName(const QDate &date);
-// "W": the weekday's narrow name, as a calendar's column heads it.
-QString narrowWeekdayName(const QDate &date);
+// "Wed": the weekday's short name, as a calendar's column heads it.
+QString shortWeekdayName(const QDate &date);
+// The day a calendar's week starts on: Sunday in US English, Monday in German.
+Qt::DayOfWeek firstDayOfWeek();
 
 // "March 2025"
 QString month(const QDate &date);

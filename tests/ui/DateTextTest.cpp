@@ -36,8 +36,7 @@ const DateCase kDateCases[] = {
     {"weekdayDay", DateText::weekdayDay, "Wednesday, Mar 5", "Mittwoch, 5. März"},
     {"weekdayDayWithYear", DateText::weekdayDayWithYear, "Wednesday, Mar 5, 2025", "Mittwoch, 5. März 2025"},
     {"weekdayLongDay", DateText::weekdayLongDay, "Wednesday, March 5", "Mittwoch, 5. März"},
-    {"weekdayName", DateText::weekdayName, "Wednesday", "Mittwoch"},
-    {"narrowWeekdayName", DateText::narrowWeekdayName, "W", "M"},
+    {"shortWeekdayName", DateText::shortWeekdayName, "Wed", "Mi"},
     {"month", DateText::month, "March 2025", "März 2025"},
     {"shortMonth", DateText::shortMonth, "Mar 2025", "März 2025"},
     {"monthName", DateText::monthName, "March", "März"},
@@ -88,6 +87,7 @@ TEST(DateTextTest, UsEnglishTextsFollowTheTable)
 {
     // The test main's C locale reads as US English.
     EXPECT_EQ(DateText::localeId(), "en_US");
+    EXPECT_EQ(DateText::firstDayOfWeek(), Qt::Sunday);
     for (const DateCase &c : kDateCases)
         EXPECT_EQ(c.text(kDateDay), QString::fromUtf8(c.us)) << c.name;
 }
@@ -96,6 +96,7 @@ TEST(DateTextTest, AGermanUserReadsDatesAndMoneyInGerman)
 {
     const GermanLocale german;
     EXPECT_EQ(DateText::localeId(), "de_DE");
+    EXPECT_EQ(DateText::firstDayOfWeek(), Qt::Monday);
     for (const DateCase &c : kDateCases)
         EXPECT_EQ(c.text(kDateDay), QString::fromUtf8(c.german)) << c.name;
     const MoneyFormatter money(MoneyText::appLocaleId());

@@ -13,7 +13,7 @@
 
 namespace fenlark::backend {
 class AppDataSets;
-template<class T>
+template <typename T>
 class RecordListModel;
 }
 namespace fenlark::transactions {

@@ -1,10 +1,10 @@
 #include "features/transactions/exports/feed/FeedLabels.h"
 
 #include "backend/records/QtText.h"
+#include "ui/DateText.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QLocale>
 
 #include <algorithm>
 #include <string>
@@ -14,10 +14,10 @@ namespace fenlark::transactions {
 
 namespace {
 
-QString labelTr(const char *text)
+struct LabelTr
 {
-    return QCoreApplication::translate("FeedLabels", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(FeedLabels)
+};
 
 QDate parseDay(std::string_view key)
 {
@@ -44,8 +44,7 @@ QString feedMonthLabel(std::string_view monthKey)
     if (const auto found = cache.find(key); found != cache.end())
         return found->second;
     const QDate date = parseDay(key + "-01");
-    // The patterns are translatable: a language orders day, month and year its own way.
-    const QString label = date.isValid() ? QLocale().toString(date, labelTr("MMMM yyyy")) : records::qstr(monthKey);
+    const QString label = date.isValid() ? ui::DateText::month(date) : records::qstr(monthKey);
     cache.emplace(key, label);
     return label;
 }
@@ -57,7 +56,7 @@ QString feedWeekdayLabel(std::string_view dayKey)
     if (const auto found = cache.find(key); found != cache.end())
         return found->second;
     const QDate date = parseDay(dayKey);
-    const QString label = date.isValid() ? QLocale().toString(date, labelTr("dddd, MMM d")) : records::qstr(dayKey);
+    const QString label = date.isValid() ? ui::DateText::weekdayDay(date) : records::qstr(dayKey);
     cache.emplace(key, label);
     return label;
 }
@@ -65,7 +64,7 @@ QString feedWeekdayLabel(std::string_view dayKey)
 QString feedDayLabel(std::string_view dayKey, std::string_view todayKey, std::string_view yearPrefix)
 {
     if (dayKey == todayKey)
-        return labelTr("Today");
+        return LabelTr::tr("Today");
     static DayLabels cache;
     if (cache.todayKey != todayKey) {
         cache.labels.clear();
@@ -81,7 +80,7 @@ QString feedDayLabel(std::string_view dayKey, std::string_view todayKey, std::st
     else if (dayKey.starts_with(yearPrefix))
         label = feedWeekdayLabel(dayKey);
     else
-        label = QLocale().toString(date, labelTr("dddd, MMM d, yyyy"));
+        label = ui::DateText::weekdayDayWithYear(date);
     cache.labels.emplace(key, label);
     return label;
 }

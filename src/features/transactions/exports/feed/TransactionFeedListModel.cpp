@@ -15,10 +15,10 @@ namespace fenlark::transactions {
 
 namespace {
 
-QString feedTr(const char *text)
+struct FeedTr
 {
-    return QCoreApplication::translate("TransactionFeed", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TransactionFeed)
+};
 
 QString noteOf(const records::BudgetTransaction &transaction)
 {
@@ -69,22 +69,22 @@ QString TransactionFeedListModel::accessibilityLabel(const TransactionFeedItem &
     const records::BudgetTransaction &t = row.transaction;
     QStringList pieces{records::qstr(t.resolvedTitle()), records::qstr(t.category->name)};
     if (row.splitBreakdown)
-        pieces << feedTr("split: %1").arg(*row.splitBreakdown);
+        pieces << FeedTr::tr("split: %1").arg(*row.splitBreakdown);
     pieces << ui::MoneyText::receivedOrSpent(t.amount);
     if (t.isPending.value_or(false))
-        pieces << feedTr("pending");
+        pieces << FeedTr::tr("pending");
     if (const QString note = noteOf(t); !note.isEmpty())
         pieces << note;
     if (!t.tags.empty()) {
         QStringList names;
         for (const auto &tag : t.tags)
             names << records::qstr(tag->name);
-        pieces << feedTr("tagged %1").arg(names.join(QStringLiteral(", ")));
+        pieces << FeedTr::tr("tagged %1").arg(names.join(QStringLiteral(", ")));
     }
     if (hasOpenQuestion)
-        pieces << feedTr("open question");
+        pieces << FeedTr::tr("open question");
     if (isBulkMode && !row.isSelectable)
-        pieces << feedTr("can't be selected");
+        pieces << FeedTr::tr("can't be selected");
     return pieces.join(QStringLiteral(", "));
 }
 
@@ -201,7 +201,7 @@ QVariant TransactionFeedListModel::data(const QModelIndex &index, int role) cons
     case NoteRole: return noteOf(t);
     case HasSplitRole: return item.splitBreakdown.has_value();
     case SplitBreakdownRole: return item.splitBreakdown.value_or(QString());
-    case SplitAccessibleNameRole: return feedTr("Split: %1").arg(item.splitBreakdown.value_or(QString()));
+    case SplitAccessibleNameRole: return FeedTr::tr("Split: %1").arg(item.splitBreakdown.value_or(QString()));
     case TagsRole: {
         QVariantList tags;
         for (std::size_t i = 0; i < std::min<std::size_t>(t.tags.size(), 2); ++i)
@@ -209,7 +209,7 @@ QVariant TransactionFeedListModel::data(const QModelIndex &index, int role) cons
                                 {QStringLiteral("color"), records::qstr(t.tags[i]->color)}};
         return tags;
     }
-    case ExtraTagTextRole: return t.tags.size() > 2 ? feedTr("+%1").arg(t.tags.size() - 2) : QString();
+    case ExtraTagTextRole: return t.tags.size() > 2 ? FeedTr::tr("+%1").arg(t.tags.size() - 2) : QString();
     case CategoryNameRole: return row ? records::qstr(t.category->name) : QString();
     case CategoryIconRole: return row && t.category->icon ? records::qstr(*t.category->icon) : QString();
     case CategoryColorRole: return row && t.category->color ? records::qstr(*t.category->color) : QString();

@@ -16,10 +16,10 @@ namespace picker {
 
 namespace {
 
-QString pickerTr(const char *text)
+struct PickerTr
 {
-    return QCoreApplication::translate("CategoryPicker", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CategoryPicker)
+};
 
 QString firstCharacters(const QString &text, int count)
 {
@@ -84,13 +84,13 @@ double listHeight(const std::vector<CategoryPickerGroup> &visible)
 
 QString emptyLine(const QString &prefill)
 {
-    return prefill.isEmpty() ? pickerTr("No categories found")
-                             : pickerTr("No categories match \u201C%1\u201D").arg(prefill);
+    return prefill.isEmpty() ? PickerTr::tr("No categories found")
+                             : PickerTr::tr("No categories match \u201C%1\u201D").arg(prefill);
 }
 
 QString createLabel(const QString &prefill)
 {
-    return prefill.isEmpty() ? pickerTr("New category") : pickerTr("Create \u201C%1\u201D").arg(prefill);
+    return prefill.isEmpty() ? PickerTr::tr("New category") : PickerTr::tr("Create \u201C%1\u201D").arg(prefill);
 }
 
 QColor markColor(std::optional<std::string_view> text)

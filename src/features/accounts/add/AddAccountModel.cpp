@@ -2,8 +2,8 @@
 
 #include "features/accounts/add/AddAccountServices.h"
 #include "features/accounts/rules/AccountsText.h"
-#include "features/bankconnections/exports/link/PlaidLinkBridge.h"
-#include "features/bankconnections/exports/link/PlaidLinkExitRules.h"
+#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/PlaidLinkExitRules.h"
 
 namespace fenlark::accounts {
 

@@ -4,8 +4,8 @@
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "ui/page/KeyedRowsModel.h"
 #include "features/accounts/rules/AccountsText.h"
-#include "features/bankconnections/exports/setup/BankAccountLinkPickerModel.h"
-#include "features/bankconnections/exports/setup/LinkChoiceTexts.h"
+#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
 
 namespace fenlark::accounts {
 

@@ -1,8 +1,8 @@
 #include "features/bankconnections/page/BankReconnectModifier.h"
 
-#include "features/bankconnections/exports/link/PlaidLinkBridge.h"
-#include "features/bankconnections/exports/link/PlaidLinkExitRules.h"
-#include "features/bankconnections/exports/link/PlaidLinkSheets.h"
+#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/PlaidLinkExitRules.h"
+#include "features/bankconnections/exports/PlaidLinkSheets.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 
 #include <QCoreApplication>

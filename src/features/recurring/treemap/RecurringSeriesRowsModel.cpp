@@ -3,8 +3,8 @@
 #include "backend/records/QtText.h"
 #include "features/recurring/rules/RecurringKinds.h"
 #include "features/recurring/rules/RecurringRowRules.h"
-#include "features/transactions/exports/picker/CategoryPickerGroup.h"
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerGroup.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 
 #include <QCoreApplication>
 #include <QVariantList>

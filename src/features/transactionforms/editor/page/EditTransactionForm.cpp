@@ -11,9 +11,9 @@
 #include "ui/page/KeyedRowsModel.h"
 #include "features/transactionforms/shared/rules/NoteTagsRules.h"
 #include "features/transactionforms/shared/page/TransferAccountChooser.h"
-#include "features/transactions/exports/split/CategorySplitEditorModel.h"
+#include "features/ledgerkit/split/CategorySplitEditorModel.h"
 #include "ui/kit/FormCardId.h"
-#include "features/transactions/exports/tags/TagPickerModel.h"
+#include "features/ledgerkit/tags/TagPickerModel.h"
 
 #include <QCoreApplication>
 #include <QPointer>

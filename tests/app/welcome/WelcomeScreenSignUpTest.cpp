@@ -120,11 +120,17 @@ TEST_F(WelcomeScreenSignUpTest, TheSheetSaysWhatIsMissingOrRefusedUnderItsEntryA
         return error && error->isVisible() ? error->property("text").toString() : QString();
     };
 
-    // Nothing typed: the first missing entry says so, and nothing is sent.
+    // Nothing typed: every missing entry says so, and nothing is sent.
     click("hosted-sign-in-continue");
     EXPECT_EQ(errorOf("hosted-sign-in-email-error"), QStringLiteral("Enter your e-mail address."));
+    EXPECT_EQ(errorOf("hosted-sign-in-password-error"), QStringLiteral("Enter your password."));
     EXPECT_TRUE(item("hosted-sign-in-sheet")->isVisible());
     EXPECT_FALSE(services->hostedSignIn().isBusy());
+    // What is said under an entry goes once it is typed in.
+    fill("hosted-sign-in-email", QStringLiteral("nobody@example.com"));
+    EXPECT_TRUE(errorOf("hosted-sign-in-email-error").isEmpty());
+    EXPECT_FALSE(errorOf("hosted-sign-in-password-error").isEmpty());
+    fill("hosted-sign-in-email", QString());
 
     // A refusal stays on the sheet, under the entry it concerns, with the entries as typed.
     fill("hosted-sign-in-email", QStringLiteral("nobody@example.com"));

@@ -126,6 +126,19 @@ TEST_F(WelcomeScreenSignUpTest, TheSheetSaysWhatIsMissingOrRefusedUnderItsEntryA
     EXPECT_EQ(errorOf("hosted-sign-in-password-error"), QStringLiteral("Enter your password."));
     EXPECT_TRUE(item("hosted-sign-in-sheet")->isVisible());
     EXPECT_FALSE(services->hostedSignIn().isBusy());
+    // Drawn in both schemes, wide and at the smallest window, to be looked at.
+    auto &theme = fenlark::testing::QuickViewEnvironment::get().theme;
+    for (const char *scheme : {"light", "dark"})
+        for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+            theme.setPreference(QString::fromLatin1(scheme));
+            window->resize(size);
+            QTest::qWait(50);
+            EXPECT_TRUE(window->grabWindow().save(QStringLiteral(WELCOME_RENDER_DIR "/sign-in-missing-%1-%2x%3.png")
+                                                      .arg(QLatin1String(scheme))
+                                                      .arg(size.width())
+                                                      .arg(size.height())));
+        }
+    theme.setPreference(QStringLiteral("light"));
     // What is said under an entry goes once it is typed in.
     fill("hosted-sign-in-email", QStringLiteral("nobody@example.com"));
     EXPECT_TRUE(errorOf("hosted-sign-in-email-error").isEmpty());

@@ -38,12 +38,12 @@ public:
 // One type section of the page (Income or Expenses): its header and, while expanded, its groups
 // laid out in one column or two balanced ones. `lead` holds what spans both columns (the header
 // of a single group split in two).
-class CategorySectionModel : public ui::Section<CategorySectionValues>
+class CategorySectionModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<CategorySectionModel, CategorySectionValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the categories page")
-    Q_PROPERTY(fenlark::categories::CategorySectionValues values READ values NOTIFY changed FINAL)
+    FENLARK_SECTION_VALUES(fenlark::categories::CategorySectionValues)
     Q_PROPERTY(QAbstractListModel *lead READ lead CONSTANT FINAL)
     Q_PROPERTY(QAbstractListModel *firstColumn READ firstColumn CONSTANT FINAL)
     Q_PROPERTY(QAbstractListModel *secondColumn READ secondColumn CONSTANT FINAL)

@@ -32,17 +32,7 @@ public:
 };
 
 // The type segments of the current mode: [{value: raw type, label: short label}] and the chosen one.
-class NewTransactionType : public ui::Section<NewTransactionTypeValues>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of AddTransactionForm")
-    Q_PROPERTY(fenlark::transactionforms::NewTransactionTypeValues values READ values NOTIFY changed FINAL)
-
-public:
-    using Values = NewTransactionTypeValues;
-    using Section::Section;
-};
+FENLARK_SECTION(NewTransactionType, fenlark::transactionforms::NewTransactionTypeValues)
 
 struct NewTransactionSummaryValues
 {
@@ -63,17 +53,7 @@ public:
 };
 
 // The amount and description with their messages.
-class NewTransactionSummary : public ui::Section<NewTransactionSummaryValues>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of AddTransactionForm")
-    Q_PROPERTY(fenlark::transactionforms::NewTransactionSummaryValues values READ values NOTIFY changed FINAL)
-
-public:
-    using Values = NewTransactionSummaryValues;
-    using Section::Section;
-};
+FENLARK_SECTION(NewTransactionSummary, fenlark::transactionforms::NewTransactionSummaryValues)
 
 struct NewTransactionDateValues
 {
@@ -93,17 +73,7 @@ public:
 };
 
 // The date button of either card and its calendar.
-class NewTransactionDate : public ui::Section<NewTransactionDateValues>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of AddTransactionForm")
-    Q_PROPERTY(fenlark::transactionforms::NewTransactionDateValues values READ values NOTIFY changed FINAL)
-
-public:
-    using Values = NewTransactionDateValues;
-    using Section::Section;
-};
+FENLARK_SECTION(NewTransactionDate, fenlark::transactionforms::NewTransactionDateValues)
 
 struct NewTransactionAccountValues
 {
@@ -131,20 +101,18 @@ public:
 
 // The regular card's account button and its inline chooser, and the account messages of either
 // card (a transfer's destination has its own).
-class NewTransactionAccount : public ui::Section<NewTransactionAccountValues>
+class NewTransactionAccount
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<NewTransactionAccount, NewTransactionAccountValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of AddTransactionForm")
-    Q_PROPERTY(fenlark::transactionforms::NewTransactionAccountValues values READ values NOTIFY changed FINAL)
+    FENLARK_SECTION_VALUES(fenlark::transactionforms::NewTransactionAccountValues)
     // The chooser's rows (roles choiceId, name, subtitle, color, icon, isSelected).
     Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT FINAL)
 
 public:
-    using Values = NewTransactionAccountValues;
-
     explicit NewTransactionAccount(QAbstractListModel *rows, QObject *parent = nullptr)
-        : Section(parent)
+        : SectionObject(parent)
         , m_rows(rows)
     {
     }
@@ -188,20 +156,18 @@ public:
 };
 
 // The chosen category, its inline chooser and its message.
-class NewTransactionCategory : public ui::Section<NewTransactionCategoryValues>
+class NewTransactionCategory
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<NewTransactionCategory, NewTransactionCategoryValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of AddTransactionForm")
-    Q_PROPERTY(fenlark::transactionforms::NewTransactionCategoryValues values READ values NOTIFY changed FINAL)
+    FENLARK_SECTION_VALUES(fenlark::transactionforms::NewTransactionCategoryValues)
     // The chooser's rows (roles choiceId, name, subtitle, color, icon, isSelected).
     Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT FINAL)
 
 public:
-    using Values = NewTransactionCategoryValues;
-
     explicit NewTransactionCategory(QAbstractListModel *rows, QObject *parent = nullptr)
-        : Section(parent)
+        : SectionObject(parent)
         , m_rows(rows)
     {
     }
@@ -238,17 +204,7 @@ public:
 
 // The split: its button, whether it is on, the split screen's Reset (two lines or more) and Done
 // (while the lines add up), why they do not add up yet, and the form's own split message.
-class NewTransactionSplit : public ui::Section<NewTransactionSplitValues>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of AddTransactionForm")
-    Q_PROPERTY(fenlark::transactionforms::NewTransactionSplitValues values READ values NOTIFY changed FINAL)
-
-public:
-    using Values = NewTransactionSplitValues;
-    using Section::Section;
-};
+FENLARK_SECTION(NewTransactionSplit, fenlark::transactionforms::NewTransactionSplitValues)
 
 struct NewTransactionFooterValues
 {
@@ -271,16 +227,6 @@ public:
 };
 
 // The setup guard over the form, the failed send's message and the footer's primary action.
-class NewTransactionFooter : public ui::Section<NewTransactionFooterValues>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of AddTransactionForm")
-    Q_PROPERTY(fenlark::transactionforms::NewTransactionFooterValues values READ values NOTIFY changed FINAL)
-
-public:
-    using Values = NewTransactionFooterValues;
-    using Section::Section;
-};
+FENLARK_SECTION(NewTransactionFooter, fenlark::transactionforms::NewTransactionFooterValues)
 
 } // namespace fenlark::transactionforms

@@ -49,17 +49,7 @@ public:
 };
 
 // The title and amount, with their messages; the type, date and the account.
-class EditorSummary : public ui::Section<EditorSummaryValues>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of EditTransactionForm")
-    Q_PROPERTY(fenlark::transactionforms::EditorSummaryValues values READ values NOTIFY changed FINAL)
-
-public:
-    using Values = EditorSummaryValues;
-    using Section::Section;
-};
+FENLARK_SECTION(EditorSummary, fenlark::transactionforms::EditorSummaryValues)
 
 struct EditorCategoryValues
 {
@@ -88,18 +78,17 @@ public:
 
 // The chosen category, its inline list (a search and the rows the chosen type offers), its
 // message and how it was chosen.
-class EditorCategory : public ui::Section<EditorCategoryValues>
+class EditorCategory
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<EditorCategory, EditorCategoryValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of EditTransactionForm")
+    FENLARK_SECTION_VALUES(fenlark::transactionforms::EditorCategoryValues)
     Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
-    Q_PROPERTY(fenlark::transactionforms::EditorCategoryValues values READ values NOTIFY changed FINAL)
     // {key, name, color, icon, chosen}, as offered for the chosen type and the search.
     Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
 
 public:
-    using Values = EditorCategoryValues;
     explicit EditorCategory(QObject *parent = nullptr);
 
     ui::KeyedRowsModel *rows() const { return m_rows; }
@@ -132,17 +121,7 @@ public:
 };
 
 // The actions under the category: the split, the recurring series and marking a transfer.
-class EditorActions : public ui::Section<EditorActionsValues>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of EditTransactionForm")
-    Q_PROPERTY(fenlark::transactionforms::EditorActionsValues values READ values NOTIFY changed FINAL)
-
-public:
-    using Values = EditorActionsValues;
-    using Section::Section;
-};
+FENLARK_SECTION(EditorActions, fenlark::transactionforms::EditorActionsValues)
 
 namespace transferlink {
 Q_NAMESPACE
@@ -210,19 +189,18 @@ public:
 
 // A transfer or payment: its two accounts, the notice of an unpaired one with its link section,
 // and converting it back to a regular transaction.
-class EditorTransfer : public ui::Section<EditorTransferValues>
+class EditorTransfer
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<EditorTransfer, EditorTransferValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of EditTransactionForm")
+    FENLARK_SECTION_VALUES(fenlark::transactionforms::EditorTransferValues)
     Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
-    Q_PROPERTY(fenlark::transactionforms::EditorTransferValues values READ values NOTIFY changed FINAL)
     // {key, title, subtitle, chosen}.
     Q_PROPERTY(fenlark::ui::KeyedRowsModel *candidates READ candidates CONSTANT FINAL)
 
 public:
     using LinkSection = transferlink::LinkSection;
-    using Values = EditorTransferValues;
     explicit EditorTransfer(QObject *parent = nullptr);
 
     ui::KeyedRowsModel *candidates() const { return m_candidates; }
@@ -250,17 +228,7 @@ public:
 
 // The split screen's Reset (two lines or more), its Done (while the lines add up to the amount)
 // and why they do not yet, shown before any save attempt; the form's own split message.
-class EditorSplit : public ui::Section<EditorSplitValues>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of EditTransactionForm")
-    Q_PROPERTY(fenlark::transactionforms::EditorSplitValues values READ values NOTIFY changed FINAL)
-
-public:
-    using Values = EditorSplitValues;
-    using Section::Section;
-};
+FENLARK_SECTION(EditorSplit, fenlark::transactionforms::EditorSplitValues)
 
 struct EditorTipValues
 {
@@ -289,17 +257,7 @@ public:
 
 // The tip recorded on a settled expense: its summary line, and the entry to confirm, change or
 // remove it.
-class EditorTip : public ui::Section<EditorTipValues>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of EditTransactionForm")
-    Q_PROPERTY(fenlark::transactionforms::EditorTipValues values READ values NOTIFY changed FINAL)
-
-public:
-    using Values = EditorTipValues;
-    using Section::Section;
-};
+FENLARK_SECTION(EditorTip, fenlark::transactionforms::EditorTipValues)
 
 struct EditorInvestmentValues
 {
@@ -317,17 +275,7 @@ public:
 };
 
 // A transaction inside an investment account: why it stays out of the budget, and its action.
-class EditorInvestment : public ui::Section<EditorInvestmentValues>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of EditTransactionForm")
-    Q_PROPERTY(fenlark::transactionforms::EditorInvestmentValues values READ values NOTIFY changed FINAL)
-
-public:
-    using Values = EditorInvestmentValues;
-    using Section::Section;
-};
+FENLARK_SECTION(EditorInvestment, fenlark::transactionforms::EditorInvestmentValues)
 
 struct EditorFooterValues
 {
@@ -364,16 +312,6 @@ public:
 
 // The footer and the form-wide state around it: the primary action, the failed save's message,
 // deleting and the confirmations that ask first.
-class EditorFooter : public ui::Section<EditorFooterValues>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of EditTransactionForm")
-    Q_PROPERTY(fenlark::transactionforms::EditorFooterValues values READ values NOTIFY changed FINAL)
-
-public:
-    using Values = EditorFooterValues;
-    using Section::Section;
-};
+FENLARK_SECTION(EditorFooter, fenlark::transactionforms::EditorFooterValues)
 
 } // namespace fenlark::transactionforms

@@ -26,16 +26,6 @@ public:
 
 // The note-and-tags group of both transaction forms: expanded or not, the note, and one chip
 // per chosen tag ({id, name, color}). Main thread only.
-class NoteTagsSection : public ui::Section<NoteTagsSectionValues>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of a transaction form")
-    Q_PROPERTY(fenlark::transactionforms::NoteTagsSectionValues values READ values NOTIFY changed FINAL)
-
-public:
-    using Values = NoteTagsSectionValues;
-    using Section::Section;
-};
+FENLARK_SECTION(NoteTagsSection, fenlark::transactionforms::NoteTagsSectionValues)
 
 } // namespace fenlark::transactionforms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/page/SectionValue.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 

@@ -16,53 +16,29 @@ struct BurnDownChartValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QList<QPointF> linePoints MEMBER linePoints)
+    FENLARK_VALUE(QList<QPointF>, linePoints);
     // From nothing on the 1st to the whole budget on the month's last day.
-    Q_PROPERTY(QList<QPointF> pacePoints MEMBER pacePoints)
-    Q_PROPERTY(qreal last MEMBER last)
-    Q_PROPERTY(bool hasBudget MEMBER hasBudget)
-    Q_PROPERTY(bool overBudget MEMBER overBudget)
-    Q_PROPERTY(qreal topValue MEMBER topValue)
-    Q_PROPERTY(qreal dayDomainMax MEMBER dayDomainMax)
-    Q_PROPERTY(qreal todayX MEMBER todayX)
-    Q_PROPERTY(qreal crossX MEMBER crossX)
-    Q_PROPERTY(qreal dotY MEMBER dotY)
-    Q_PROPERTY(qreal badgeRight MEMBER badgeRight)
-    Q_PROPERTY(qreal badgeTop MEMBER badgeTop)
-    Q_PROPERTY(QString overText MEMBER overText)
-    Q_PROPERTY(QString startLabel MEMBER startLabel)
-    Q_PROPERTY(QString endLabel MEMBER endLabel)
-    Q_PROPERTY(bool todayIsLastDay MEMBER todayIsLastDay)
-    Q_PROPERTY(qreal todayLabelX MEMBER todayLabelX)
-    Q_PROPERTY(bool crossingLabelShown MEMBER crossingLabelShown)
-    Q_PROPERTY(qreal crossingLabelX MEMBER crossingLabelX)
-    Q_PROPERTY(QString crossingLabel MEMBER crossingLabel)
-    Q_PROPERTY(QString budgetLegend MEMBER budgetLegend)
-    Q_PROPERTY(QString accessibilityLabel MEMBER accessibilityLabel)
-
-public:
-    QList<QPointF> linePoints;
-    QList<QPointF> pacePoints;
-    qreal last = 0;
-    bool hasBudget = false;
-    bool overBudget = false;
-    qreal topValue = 0;
-    qreal dayDomainMax = 0;
-    qreal todayX = 0;
-    qreal crossX = 0;
-    qreal dotY = 0;
-    qreal badgeRight = 0;
-    qreal badgeTop = 0;
-    QString overText;
-    QString startLabel;
-    QString endLabel;
-    bool todayIsLastDay = false;
-    qreal todayLabelX = 0;
-    bool crossingLabelShown = false;
-    qreal crossingLabelX = 0;
-    QString crossingLabel;
-    QString budgetLegend;
-    QString accessibilityLabel;
+    FENLARK_VALUE(QList<QPointF>, pacePoints);
+    FENLARK_VALUE(qreal, last);
+    FENLARK_VALUE(bool, hasBudget);
+    FENLARK_VALUE(bool, overBudget);
+    FENLARK_VALUE(qreal, topValue);
+    FENLARK_VALUE(qreal, dayDomainMax);
+    FENLARK_VALUE(qreal, todayX);
+    FENLARK_VALUE(qreal, crossX);
+    FENLARK_VALUE(qreal, dotY);
+    FENLARK_VALUE(qreal, badgeRight);
+    FENLARK_VALUE(qreal, badgeTop);
+    FENLARK_VALUE(QString, overText);
+    FENLARK_VALUE(QString, startLabel);
+    FENLARK_VALUE(QString, endLabel);
+    FENLARK_VALUE(bool, todayIsLastDay);
+    FENLARK_VALUE(qreal, todayLabelX);
+    FENLARK_VALUE(bool, crossingLabelShown);
+    FENLARK_VALUE(qreal, crossingLabelX);
+    FENLARK_VALUE(QString, crossingLabel);
+    FENLARK_VALUE(QString, budgetLegend);
+    FENLARK_VALUE(QString, accessibilityLabel);
     bool operator==(const BurnDownChartValues &) const = default;
 };
 

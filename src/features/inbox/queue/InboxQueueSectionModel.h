@@ -53,30 +53,17 @@ struct InboxQueueValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(fenlark::inbox::queueview::Phase phase MEMBER phase)
-    Q_PROPERTY(bool showsBulkBar MEMBER showsBulkBar)
-    Q_PROPERTY(bool bulkChecked MEMBER bulkChecked)
-    Q_PROPERTY(bool bulkMixed MEMBER bulkMixed)
-    Q_PROPERTY(QString bulkEmphasis MEMBER bulkEmphasis)
-    Q_PROPERTY(QString bulkText MEMBER bulkText)
-    Q_PROPERTY(bool showsBulkActions MEMBER showsBulkActions)
-    Q_PROPERTY(QString approveTitle MEMBER approveTitle)
-    Q_PROPERTY(bool canApprove MEMBER canApprove)
-    Q_PROPERTY(bool isApprovingSelection MEMBER isApprovingSelection)
-    Q_PROPERTY(bool showsLoadMore MEMBER showsLoadMore)
-
-public:
-    queueview::Phase phase = queueview::Phase::Loading;
-    bool showsBulkBar = false;
-    bool bulkChecked = false;
-    bool bulkMixed = false;
-    QString bulkEmphasis;
-    QString bulkText;
-    bool showsBulkActions = false;
-    QString approveTitle;
-    bool canApprove = false;
-    bool isApprovingSelection = false;
-    bool showsLoadMore = false;
+    FENLARK_VALUE(fenlark::inbox::queueview::Phase, phase);
+    FENLARK_VALUE(bool, showsBulkBar);
+    FENLARK_VALUE(bool, bulkChecked);
+    FENLARK_VALUE(bool, bulkMixed);
+    FENLARK_VALUE(QString, bulkEmphasis);
+    FENLARK_VALUE(QString, bulkText);
+    FENLARK_VALUE(bool, showsBulkActions);
+    FENLARK_VALUE(QString, approveTitle);
+    FENLARK_VALUE(bool, canApprove);
+    FENLARK_VALUE(bool, isApprovingSelection);
+    FENLARK_VALUE(bool, showsLoadMore);
     bool operator==(const InboxQueueValues &) const = default;
 };
 

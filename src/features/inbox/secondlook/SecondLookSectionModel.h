@@ -81,21 +81,13 @@ struct SecondLookValues
     Q_GADGET
     QML_ANONYMOUS
     // No issue and no item shown: the section draws nothing.
-    Q_PROPERTY(bool isShown MEMBER isShown)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(bool hasIssues MEMBER hasIssues)
-    Q_PROPERTY(bool hasItems MEMBER hasItems)
+    FENLARK_VALUE(bool, isShown);
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(bool, hasIssues);
+    FENLARK_VALUE(bool, hasItems);
     // The last failed account-check action's message; empty for none.
-    Q_PROPERTY(QString errorText MEMBER errorText)
-    Q_PROPERTY(QString busyId MEMBER busyId)
-
-public:
-    bool isShown = false;
-    QString title;
-    bool hasIssues = false;
-    bool hasItems = false;
-    QString errorText;
-    QString busyId;
+    FENLARK_VALUE(QString, errorText);
+    FENLARK_VALUE(QString, busyId);
     bool operator==(const SecondLookValues &) const = default;
 };
 

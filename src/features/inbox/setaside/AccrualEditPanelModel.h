@@ -26,36 +26,22 @@ struct AccrualEditValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString accrualId MEMBER accrualId)
+    FENLARK_VALUE(QString, accrualId);
     // The set-aside's category, or the word "Category" when it has none.
-    Q_PROPERTY(QString categoryText MEMBER categoryText)
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(QString frequency MEMBER frequency)
-    Q_PROPERTY(bool isCustom MEMBER isCustom)
-    Q_PROPERTY(QString customInterval MEMBER customInterval)
-    Q_PROPERTY(QString amount MEMBER amount)
-    Q_PROPERTY(bool notSureYet MEMBER notSureYet)
+    FENLARK_VALUE(QString, categoryText);
+    FENLARK_VALUE(QString, name);
+    FENLARK_VALUE(QString, frequency);
+    FENLARK_VALUE(bool, isCustom);
+    FENLARK_VALUE(QString, customInterval);
+    FENLARK_VALUE(QString, amount);
+    FENLARK_VALUE(bool, notSureYet);
     // "yyyy-MM-dd".
-    Q_PROPERTY(QString nextDueDate MEMBER nextDueDate)
+    FENLARK_VALUE(QString, nextDueDate);
     // Rich text of our own texts: the money parts in semibold.
-    Q_PROPERTY(QString previewText MEMBER previewText)
+    FENLARK_VALUE(QString, previewText);
     // The preview reads in primary ink; the hint in secondary.
-    Q_PROPERTY(bool previewHasAmount MEMBER previewHasAmount)
-    Q_PROPERTY(bool isSubmitting MEMBER isSubmitting)
-
-public:
-    QString accrualId;
-    QString categoryText;
-    QString name;
-    QString frequency;
-    bool isCustom = false;
-    QString customInterval;
-    QString amount;
-    bool notSureYet = false;
-    QString nextDueDate;
-    QString previewText;
-    bool previewHasAmount = false;
-    bool isSubmitting = false;
+    FENLARK_VALUE(bool, previewHasAmount);
+    FENLARK_VALUE(bool, isSubmitting);
     bool operator==(const AccrualEditValues &) const = default;
 };
 

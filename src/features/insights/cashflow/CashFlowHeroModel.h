@@ -57,43 +57,25 @@ struct CashFlowHeroValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString headline MEMBER headline)
-    Q_PROPERTY(QString accessibleLabel MEMBER accessibleLabel)
-    Q_PROPERTY(bool isEstimate MEMBER isEstimate)
-    Q_PROPERTY(bool noActivity MEMBER noActivity)
+    FENLARK_VALUE(QString, headline);
+    FENLARK_VALUE(QString, accessibleLabel);
+    FENLARK_VALUE(bool, isEstimate);
+    FENLARK_VALUE(bool, noActivity);
     // The figure: the net's magnitude (the status word and the tone tell kept from overspent).
-    Q_PROPERTY(double figureValue MEMBER figureValue)
-    Q_PROPERTY(fenlark::insights::cashflowhero::FigureTone figureTone MEMBER figureTone)
-    Q_PROPERTY(QString noActivityText MEMBER noActivityText)
-    Q_PROPERTY(double income MEMBER income)
-    Q_PROPERTY(double spend MEMBER spend)
+    FENLARK_VALUE(double, figureValue);
+    FENLARK_VALUE(fenlark::insights::cashflowhero::FigureTone, figureTone);
+    FENLARK_VALUE(QString, noActivityText);
+    FENLARK_VALUE(double, income);
+    FENLARK_VALUE(double, spend);
     // Each amount over the larger of income and spend (at least a cent), clamped to 0 ... 1.
-    Q_PROPERTY(double inFraction MEMBER inFraction)
-    Q_PROPERTY(double outFraction MEMBER outFraction)
-    Q_PROPERTY(QString inAccessibleLabel MEMBER inAccessibleLabel)
-    Q_PROPERTY(QString outAccessibleLabel MEMBER outAccessibleLabel)
-    Q_PROPERTY(QString estimateNote MEMBER estimateNote)
+    FENLARK_VALUE(double, inFraction);
+    FENLARK_VALUE(double, outFraction);
+    FENLARK_VALUE(QString, inAccessibleLabel);
+    FENLARK_VALUE(QString, outAccessibleLabel);
+    FENLARK_VALUE(QString, estimateNote);
     // [{text, kind}], kind a CashFlowHeroStyle.SegmentKind; the whole line as plain text.
-    Q_PROPERTY(QVariantList comparisonSegments MEMBER comparisonSegments)
-    Q_PROPERTY(QString comparisonText MEMBER comparisonText)
-
-public:
-    QString headline;
-    QString accessibleLabel;
-    bool isEstimate = false;
-    bool noActivity = false;
-    double figureValue = 0;
-    cashflowhero::FigureTone figureTone = cashflowhero::FigureTone::Neutral;
-    QString noActivityText;
-    double income = 0;
-    double spend = 0;
-    double inFraction = 0;
-    double outFraction = 0;
-    QString inAccessibleLabel;
-    QString outAccessibleLabel;
-    QString estimateNote;
-    QVariantList comparisonSegments;
-    QString comparisonText;
+    FENLARK_VALUE(QVariantList, comparisonSegments);
+    FENLARK_VALUE(QString, comparisonText);
     bool operator==(const CashFlowHeroValues &) const = default;
 
     static CashFlowHeroValues make(const CashFlowHeroInputs &inputs);

@@ -31,22 +31,13 @@ struct CashFlowFlowValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString accessibilityIdentifier MEMBER accessibilityIdentifier)
-    Q_PROPERTY(bool hasNodes MEMBER hasNodes)
-    Q_PROPERTY(QString caption MEMBER caption)
-    Q_PROPERTY(QString emptyText MEMBER emptyText)
-    Q_PROPERTY(QString footnote MEMBER footnote)
-    Q_PROPERTY(QString summary MEMBER summary)
-
-public:
-    QString title;
-    QString accessibilityIdentifier;
-    bool hasNodes = false;
-    QString caption;
-    QString emptyText;
-    QString footnote;
-    QString summary;
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(QString, accessibilityIdentifier);
+    FENLARK_VALUE(bool, hasNodes);
+    FENLARK_VALUE(QString, caption);
+    FENLARK_VALUE(QString, emptyText);
+    FENLARK_VALUE(QString, footnote);
+    FENLARK_VALUE(QString, summary);
     bool operator==(const CashFlowFlowValues &) const = default;
 };
 

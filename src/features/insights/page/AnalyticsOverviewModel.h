@@ -27,57 +27,31 @@ struct AnalyticsHeroValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString leftLabel MEMBER leftLabel)
-    Q_PROPERTY(double leftAmount MEMBER leftAmount)
-    Q_PROPERTY(bool hasRight MEMBER hasRight)
-    Q_PROPERTY(QString rightLabel MEMBER rightLabel)
-    Q_PROPERTY(double rightAmount MEMBER rightAmount)
-    Q_PROPERTY(fenlark::ui::money::PageMoneyStyle rightStyle MEMBER rightStyle)
-    Q_PROPERTY(bool rightAnimated MEMBER rightAnimated)
+    FENLARK_VALUE(QString, leftLabel);
+    FENLARK_VALUE(double, leftAmount);
+    FENLARK_VALUE(bool, hasRight);
+    FENLARK_VALUE(QString, rightLabel);
+    FENLARK_VALUE(double, rightAmount);
+    FENLARK_VALUE(fenlark::ui::money::PageMoneyStyle, rightStyle);
+    FENLARK_VALUE(bool, rightAnimated);
     // The right figure's final text.
-    Q_PROPERTY(QString rightText MEMBER rightText)
-    Q_PROPERTY(fenlark::insights::figure::AnalyticsFigureColor rightColor MEMBER rightColor)
-    Q_PROPERTY(QString sentenceLead MEMBER sentenceLead)
-    Q_PROPERTY(fenlark::insights::figure::AnalyticsFigureColor leadColor MEMBER leadColor)
-    Q_PROPERTY(QString sentence MEMBER sentence)
-    Q_PROPERTY(bool showsStack MEMBER showsStack)
-    Q_PROPERTY(QString stackLabel MEMBER stackLabel)
-    Q_PROPERTY(QString projectionNote MEMBER projectionNote)
-    Q_PROPERTY(bool showsComparison MEMBER showsComparison)
-    Q_PROPERTY(QString usualTitle MEMBER usualTitle)
-    Q_PROPERTY(QString usualValue MEMBER usualValue)
-    Q_PROPERTY(fenlark::insights::figure::AnalyticsFigureColor usualColor MEMBER usualColor)
-    Q_PROPERTY(QString usualNote MEMBER usualNote)
-    Q_PROPERTY(QString streakTitle MEMBER streakTitle)
-    Q_PROPERTY(QString streakValue MEMBER streakValue)
-    Q_PROPERTY(QString streakNote MEMBER streakNote)
-    Q_PROPERTY(QString accessibleLabel MEMBER accessibleLabel)
-
-public:
-    QString leftLabel;
-    double leftAmount = 0;
-    bool hasRight = false;
-    QString rightLabel;
-    double rightAmount = 0;
-    ui::PageMoneyStyle rightStyle = ui::PageMoneyStyle::Full;
-    bool rightAnimated = false;
-    QString rightText;
-    AnalyticsFigureColor rightColor = AnalyticsFigureColor::Ink;
-    QString sentenceLead;
-    AnalyticsFigureColor leadColor = AnalyticsFigureColor::Ink;
-    QString sentence;
-    bool showsStack = false;
-    QString stackLabel;
-    QString projectionNote;
-    bool showsComparison = false;
-    QString usualTitle;
-    QString usualValue;
-    AnalyticsFigureColor usualColor = AnalyticsFigureColor::Ink;
-    QString usualNote;
-    QString streakTitle;
-    QString streakValue;
-    QString streakNote;
-    QString accessibleLabel;
+    FENLARK_VALUE(QString, rightText);
+    FENLARK_VALUE(fenlark::insights::figure::AnalyticsFigureColor, rightColor);
+    FENLARK_VALUE(QString, sentenceLead);
+    FENLARK_VALUE(fenlark::insights::figure::AnalyticsFigureColor, leadColor);
+    FENLARK_VALUE(QString, sentence);
+    FENLARK_VALUE(bool, showsStack);
+    FENLARK_VALUE(QString, stackLabel);
+    FENLARK_VALUE(QString, projectionNote);
+    FENLARK_VALUE(bool, showsComparison);
+    FENLARK_VALUE(QString, usualTitle);
+    FENLARK_VALUE(QString, usualValue);
+    FENLARK_VALUE(fenlark::insights::figure::AnalyticsFigureColor, usualColor);
+    FENLARK_VALUE(QString, usualNote);
+    FENLARK_VALUE(QString, streakTitle);
+    FENLARK_VALUE(QString, streakValue);
+    FENLARK_VALUE(QString, streakNote);
+    FENLARK_VALUE(QString, accessibleLabel);
     bool operator==(const AnalyticsHeroValues &) const = default;
 };
 
@@ -110,10 +84,7 @@ struct AnalyticsWatchValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString title MEMBER title)
-
-public:
-    QString title;
+    FENLARK_VALUE(QString, title);
     bool operator==(const AnalyticsWatchValues &) const = default;
 };
 
@@ -141,25 +112,15 @@ struct AnalyticsTrendFigureValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(bool present MEMBER present)
-    Q_PROPERTY(QString label MEMBER label)
-    Q_PROPERTY(QString amountText MEMBER amountText)
-    Q_PROPERTY(fenlark::ui::tone::PageTone tone MEMBER tone)
-    Q_PROPERTY(fenlark::ui::tone::PageTone lineTone MEMBER lineTone)
+    FENLARK_VALUE(bool, present);
+    FENLARK_VALUE(QString, label);
+    FENLARK_VALUE(QString, amountText);
+    FENLARK_VALUE(fenlark::ui::tone::PageTone, tone);
+    FENLARK_VALUE(fenlark::ui::tone::PageTone, lineTone);
     // Two points or more: the sparkline drawn through `points`.
-    Q_PROPERTY(bool hasLine MEMBER hasLine)
-    Q_PROPERTY(QList<qreal> points MEMBER points)
-    Q_PROPERTY(QString note MEMBER note)
-
-public:
-    bool present = false;
-    QString label;
-    QString amountText;
-    ui::PageTone tone = ui::PageTone::Muted;
-    ui::PageTone lineTone = ui::PageTone::Muted;
-    bool hasLine = false;
-    QList<qreal> points;
-    QString note;
+    FENLARK_VALUE(bool, hasLine);
+    FENLARK_VALUE(QList<qreal>, points);
+    FENLARK_VALUE(QString, note);
     bool operator==(const AnalyticsTrendFigureValues &) const = default;
 };
 
@@ -180,14 +141,9 @@ struct AnalyticsTrendsValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(bool shown MEMBER shown)
-    Q_PROPERTY(bool bothShown MEMBER bothShown)
-    Q_PROPERTY(QString title MEMBER title)
-
-public:
-    bool shown = false;
-    bool bothShown = false;
-    QString title;
+    FENLARK_VALUE(bool, shown);
+    FENLARK_VALUE(bool, bothShown);
+    FENLARK_VALUE(QString, title);
     bool operator==(const AnalyticsTrendsValues &) const = default;
 };
 
@@ -217,14 +173,9 @@ struct AnalyticsCategoryValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(bool hasTotal MEMBER hasTotal)
-    Q_PROPERTY(double total MEMBER total)
-
-public:
-    QString title;
-    bool hasTotal = false;
-    double total = 0;
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(bool, hasTotal);
+    FENLARK_VALUE(double, total);
     bool operator==(const AnalyticsCategoryValues &) const = default;
 };
 

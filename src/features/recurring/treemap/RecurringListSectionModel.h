@@ -19,10 +19,7 @@ struct ListSectionValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(bool isTwoColumns MEMBER isTwoColumns)
-
-public:
-    bool isTwoColumns = false;
+    FENLARK_VALUE(bool, isTwoColumns);
     bool operator==(const ListSectionValues &) const = default;
 };
 

@@ -17,32 +17,18 @@ struct TreemapSectionValues
     Q_GADGET
     QML_ANONYMOUS
     // Drawn in capitals.
-    Q_PROPERTY(QString eyebrow MEMBER eyebrow)
-    Q_PROPERTY(QString amountText MEMBER amountText)
-    Q_PROPERTY(bool showsScopes MEMBER showsScopes)
-    Q_PROPERTY(QString scopesAccessibleName MEMBER scopesAccessibleName)
-    Q_PROPERTY(bool hasTiles MEMBER hasTiles)
-    Q_PROPERTY(QString emptyText MEMBER emptyText)
-    Q_PROPERTY(QString withoutMonthlyText MEMBER withoutMonthlyText)
-    Q_PROPERTY(bool showsInflowLink MEMBER showsInflowLink)
-    Q_PROPERTY(QString inflowNote MEMBER inflowNote)
-    Q_PROPERTY(QString inflowLinkText MEMBER inflowLinkText)
-    Q_PROPERTY(bool hasSelected MEMBER hasSelected)
-    Q_PROPERTY(QString selectedTitle MEMBER selectedTitle)
-
-public:
-    QString eyebrow;
-    QString amountText;
-    bool showsScopes = false;
-    QString scopesAccessibleName;
-    bool hasTiles = false;
-    QString emptyText;
-    QString withoutMonthlyText;
-    bool showsInflowLink = false;
-    QString inflowNote;
-    QString inflowLinkText;
-    bool hasSelected = false;
-    QString selectedTitle;
+    FENLARK_VALUE(QString, eyebrow);
+    FENLARK_VALUE(QString, amountText);
+    FENLARK_VALUE(bool, showsScopes);
+    FENLARK_VALUE(QString, scopesAccessibleName);
+    FENLARK_VALUE(bool, hasTiles);
+    FENLARK_VALUE(QString, emptyText);
+    FENLARK_VALUE(QString, withoutMonthlyText);
+    FENLARK_VALUE(bool, showsInflowLink);
+    FENLARK_VALUE(QString, inflowNote);
+    FENLARK_VALUE(QString, inflowLinkText);
+    FENLARK_VALUE(bool, hasSelected);
+    FENLARK_VALUE(QString, selectedTitle);
     bool operator==(const TreemapSectionValues &) const = default;
 
     static TreemapSectionValues make(const TreemapSectionInput &input);

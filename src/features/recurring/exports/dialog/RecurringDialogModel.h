@@ -17,22 +17,14 @@ struct RecurringDialogValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString accessibilityId MEMBER accessibilityId)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString message MEMBER message)
-    Q_PROPERTY(qreal dialogWidth MEMBER dialogWidth)
+    FENLARK_VALUE(QString, accessibilityId);
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(QString, message);
+    FENLARK_VALUE(qreal, dialogWidth);
     // Keeps room beside the title for the close button, shown or not.
-    Q_PROPERTY(bool showsClose MEMBER showsClose)
+    FENLARK_VALUE(bool, showsClose);
     // The close button itself: asked for and given an action.
-    Q_PROPERTY(bool hasCloseButton MEMBER hasCloseButton)
-
-public:
-    QString accessibilityId;
-    QString title;
-    QString message;
-    qreal dialogWidth = 0;
-    bool showsClose = false;
-    bool hasCloseButton = false;
+    FENLARK_VALUE(bool, hasCloseButton);
     bool operator==(const RecurringDialogValues &) const = default;
 };
 

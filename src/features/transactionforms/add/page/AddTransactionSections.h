@@ -22,12 +22,8 @@ struct NewTransactionTypeValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QVariantList options MEMBER options)
-    Q_PROPERTY(QString selected MEMBER selected)
-
-public:
-    QVariantList options;
-    QString selected;
+    FENLARK_VALUE(QVariantList, options);
+    FENLARK_VALUE(QString, selected);
     bool operator==(const NewTransactionTypeValues &) const = default;
 };
 
@@ -39,16 +35,10 @@ struct NewTransactionSummaryValues
     Q_GADGET
     QML_ANONYMOUS
     // A number, or undefined while no amount is entered.
-    Q_PROPERTY(QVariant amount MEMBER amount)
-    Q_PROPERTY(QString description MEMBER description)
-    Q_PROPERTY(QString amountMessage MEMBER amountMessage)
-    Q_PROPERTY(QString descriptionMessage MEMBER descriptionMessage)
-
-public:
-    QVariant amount;
-    QString description;
-    QString amountMessage;
-    QString descriptionMessage;
+    FENLARK_VALUE(QVariant, amount);
+    FENLARK_VALUE(QString, description);
+    FENLARK_VALUE(QString, amountMessage);
+    FENLARK_VALUE(QString, descriptionMessage);
     bool operator==(const NewTransactionSummaryValues &) const = default;
 };
 
@@ -60,15 +50,10 @@ struct NewTransactionDateValues
     Q_GADGET
     QML_ANONYMOUS
     // "yyyy-MM-dd".
-    Q_PROPERTY(QString date MEMBER date)
+    FENLARK_VALUE(QString, date);
     // "Mar 14, 2026" in the user's locale.
-    Q_PROPERTY(QString text MEMBER text)
-    Q_PROPERTY(bool isPickerExpanded MEMBER isPickerExpanded)
-
-public:
-    QString date;
-    QString text;
-    bool isPickerExpanded = false;
+    FENLARK_VALUE(QString, text);
+    FENLARK_VALUE(bool, isPickerExpanded);
     bool operator==(const NewTransactionDateValues &) const = default;
 };
 
@@ -79,23 +64,14 @@ struct NewTransactionAccountValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString name MEMBER name)
+    FENLARK_VALUE(QString, name);
     // An account is chosen ("Select account" otherwise, drawn muted).
-    Q_PROPERTY(bool hasAccount MEMBER hasAccount)
-    Q_PROPERTY(bool isListExpanded MEMBER isListExpanded)
-    Q_PROPERTY(QString search MEMBER search)
-    Q_PROPERTY(int listHeight MEMBER listHeight)
-    Q_PROPERTY(QString message MEMBER message)
-    Q_PROPERTY(QString transferMessage MEMBER transferMessage)
-
-public:
-    QString name;
-    bool hasAccount = false;
-    bool isListExpanded = false;
-    QString search;
-    int listHeight = 0;
-    QString message;
-    QString transferMessage;
+    FENLARK_VALUE(bool, hasAccount);
+    FENLARK_VALUE(bool, isListExpanded);
+    FENLARK_VALUE(QString, search);
+    FENLARK_VALUE(int, listHeight);
+    FENLARK_VALUE(QString, message);
+    FENLARK_VALUE(QString, transferMessage);
     bool operator==(const NewTransactionAccountValues &) const = default;
 };
 
@@ -127,29 +103,20 @@ struct NewTransactionCategoryValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    // "Select category" while none is chosen.
-    Q_PROPERTY(QString name MEMBER name)
-    // "#RRGGBB" where the category has a colour that reads as one; the accent dot otherwise.
-    Q_PROPERTY(QString color MEMBER color)
     Q_PROPERTY(bool hasColor READ hasColor)
-    // An emoji where the category has one; the coloured dot otherwise.
-    Q_PROPERTY(QString icon MEMBER icon)
     Q_PROPERTY(bool hasIcon READ hasIcon)
-    Q_PROPERTY(bool hasCategory MEMBER hasCategory)
-    Q_PROPERTY(bool isListExpanded MEMBER isListExpanded)
-    Q_PROPERTY(QString search MEMBER search)
-    Q_PROPERTY(int listHeight MEMBER listHeight)
-    Q_PROPERTY(QString message MEMBER message)
 
-public:
-    QString name;
-    QString color;
-    QString icon;
-    bool hasCategory = false;
-    bool isListExpanded = false;
-    QString search;
-    int listHeight = 0;
-    QString message;
+    // "Select category" while none is chosen.
+    FENLARK_VALUE(QString, name);
+    // "#RRGGBB" where the category has a colour that reads as one; the accent dot otherwise.
+    FENLARK_VALUE(QString, color);
+    // An emoji where the category has one; the coloured dot otherwise.
+    FENLARK_VALUE(QString, icon);
+    FENLARK_VALUE(bool, hasCategory);
+    FENLARK_VALUE(bool, isListExpanded);
+    FENLARK_VALUE(QString, search);
+    FENLARK_VALUE(int, listHeight);
+    FENLARK_VALUE(QString, message);
     bool hasColor() const { return !color.isEmpty(); }
     bool hasIcon() const { return !icon.isEmpty(); }
     bool operator==(const NewTransactionCategoryValues &) const = default;
@@ -182,23 +149,14 @@ struct NewTransactionSplitValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString buttonTitle MEMBER buttonTitle)
-    Q_PROPERTY(bool canStart MEMBER canStart)
-    Q_PROPERTY(bool isEnabled MEMBER isEnabled)
-    Q_PROPERTY(bool canReset MEMBER canReset)
-    Q_PROPERTY(bool isValid MEMBER isValid)
+    FENLARK_VALUE(QString, buttonTitle);
+    FENLARK_VALUE(bool, canStart);
+    FENLARK_VALUE(bool, isEnabled);
+    FENLARK_VALUE(bool, canReset);
+    FENLARK_VALUE(bool, isValid);
     // Empty once the lines add up.
-    Q_PROPERTY(QString validationMessage MEMBER validationMessage)
-    Q_PROPERTY(QString message MEMBER message)
-
-public:
-    QString buttonTitle;
-    bool canStart = false;
-    bool isEnabled = false;
-    bool canReset = false;
-    bool isValid = false;
-    QString validationMessage;
-    QString message;
+    FENLARK_VALUE(QString, validationMessage);
+    FENLARK_VALUE(QString, message);
     bool operator==(const NewTransactionSplitValues &) const = default;
 };
 
@@ -210,19 +168,12 @@ struct NewTransactionFooterValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(bool hasRequiredSetup MEMBER hasRequiredSetup)
-    Q_PROPERTY(QString setupGuardMessage MEMBER setupGuardMessage)
-    Q_PROPERTY(QString primaryTitle MEMBER primaryTitle)
+    FENLARK_VALUE(bool, hasRequiredSetup);
+    FENLARK_VALUE(QString, setupGuardMessage);
+    FENLARK_VALUE(QString, primaryTitle);
     // Off for a viewer, whatever the fields hold.
-    Q_PROPERTY(bool isPrimaryEnabled MEMBER isPrimaryEnabled)
-    Q_PROPERTY(QString errorMessage MEMBER errorMessage)
-
-public:
-    bool hasRequiredSetup = false;
-    QString setupGuardMessage;
-    QString primaryTitle;
-    bool isPrimaryEnabled = false;
-    QString errorMessage;
+    FENLARK_VALUE(bool, isPrimaryEnabled);
+    FENLARK_VALUE(QString, errorMessage);
     bool operator==(const NewTransactionFooterValues &) const = default;
 };
 

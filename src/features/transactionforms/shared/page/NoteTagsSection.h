@@ -13,14 +13,9 @@ struct NoteTagsSectionValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(bool isExpanded MEMBER isExpanded)
-    Q_PROPERTY(QString note MEMBER note)
-    Q_PROPERTY(QVariantList tagChips MEMBER tagChips)
-
-public:
-    bool isExpanded = false;
-    QString note;
-    QVariantList tagChips;
+    FENLARK_VALUE(bool, isExpanded);
+    FENLARK_VALUE(QString, note);
+    FENLARK_VALUE(QVariantList, tagChips);
     bool operator==(const NoteTagsSectionValues &) const = default;
 };
 

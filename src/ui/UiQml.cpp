@@ -24,8 +24,11 @@ public:
         static const QString folder = QStringLiteral("/qt-project.org/imports/QtQuick/Dialogs/quickimpl/qml/");
         if (!path.startsWith(folder))
             return url;
-        // The file dialog's own parts only: the colour dialog keeps the look it has.
+        // The file dialog's own parts only: the colour dialog keeps the look it has. The dialog
+        // itself is ours over the Fusion one, for Return in its file name.
         const QStringView name = QStringView(path).mid(folder.size());
+        if (name == u"FileDialog.qml")
+            return QUrl(QStringLiteral("qrc:/fenlark/dialogs/FileDialog.qml"));
         if (!name.startsWith(u"FileDialog") && name != u"FolderBreadcrumbBar.qml")
             return url;
         const QString fusion = folder + QStringLiteral("+Fusion/") + name.toString();

@@ -4,24 +4,24 @@ namespace fenlark::backend {
 
 namespace {
 
+using listmodel::field;
+using listmodel::roleValue;
 using records::ReviewQueueItem;
 
-QVariant reviewText(const std::string &value) { return QString::fromStdString(value); }
-
-std::vector<RecordRole<ReviewQueueItem>> reviewRoles()
+ReviewItemListModel::Roles reviewRoles()
 {
     return {
-        {"transactionId", [](const ReviewQueueItem &i) { return reviewText(i.id); }},
-        {"accountId", [](const ReviewQueueItem &i) { return reviewText(i.accountId); }},
-        {"type", [](const ReviewQueueItem &i) { return reviewText(i.type); }},
-        {"amount", [](const ReviewQueueItem &i) { return QVariant(i.amount); }},
-        {"title", [](const ReviewQueueItem &i) { return reviewText(i.resolvedTitle()); }},
-        {"date", [](const ReviewQueueItem &i) { return reviewText(i.date); }},
-        {"accountName", [](const ReviewQueueItem &i) { return reviewText(i.account.name); }},
-        {"categoryId", [](const ReviewQueueItem &i) { return reviewText(i.category.id); }},
-        {"categoryName", [](const ReviewQueueItem &i) { return reviewText(i.category.name); }},
+        {"transactionId", field<&ReviewQueueItem::id>},
+        {"accountId", field<&ReviewQueueItem::accountId>},
+        {"type", field<&ReviewQueueItem::type>},
+        {"amount", field<&ReviewQueueItem::amount>},
+        {"title", [](const ReviewQueueItem &i) { return roleValue(i.resolvedTitle()); }},
+        {"date", field<&ReviewQueueItem::date>},
+        {"accountName", [](const ReviewQueueItem &i) { return roleValue(i.account.name); }},
+        {"categoryId", [](const ReviewQueueItem &i) { return roleValue(i.category.id); }},
+        {"categoryName", [](const ReviewQueueItem &i) { return roleValue(i.category.name); }},
         {"suggestedCategoryName",
-         [](const ReviewQueueItem &i) { return i.suggestedCategory ? reviewText(i.suggestedCategory->name) : QVariant(); }},
+         [](const ReviewQueueItem &i) { return i.suggestedCategory ? roleValue(i.suggestedCategory->name) : QVariant(); }},
         {"isPending", [](const ReviewQueueItem &i) { return QVariant(i.isPending.value_or(false)); }},
     };
 }
@@ -29,7 +29,7 @@ std::vector<RecordRole<ReviewQueueItem>> reviewRoles()
 } // namespace
 
 ReviewItemListModel::ReviewItemListModel(QObject *parent)
-    : RecordListModel<ReviewQueueItem>(reviewRoles(), [](const ReviewQueueItem &i) -> std::string_view { return i.id; }, parent)
+    : KeyedList(reviewRoles(), [](const ReviewQueueItem &i) -> listmodel::ListKey { return i.id; }, parent)
 {
 }
 

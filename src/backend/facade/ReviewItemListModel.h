@@ -1,12 +1,12 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "backend/records/ReviewQueueItem.h"
+#include "platform/listmodel/KeyedList.h"
 
 namespace fenlark::backend {
 
-// Review queue items for QML, in the order the backend delivered them.
-class ReviewItemListModel final : public RecordListModel<records::ReviewQueueItem>
+// Review queue items for QML, in the order the backend delivered them, keyed by id.
+class ReviewItemListModel final : public listmodel::KeyedList<records::ReviewQueueItem>
 {
 public:
     explicit ReviewItemListModel(QObject *parent = nullptr);

@@ -1,18 +1,15 @@
 #pragma once
 
+#include "platform/listmodel/RowPatch.h"
+
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace fenlark::backend {
 
-// What a local patch did to one loaded row.
-enum class RowPatch { Kept, Changed, Removed };
-
-// A local patch, tried on every loaded row in place: the lists are not copied to find the few
-// rows it touches.
-template<class T>
-using RowPatchFunction = std::function<RowPatch(T &)>;
+// The list model's patches, which the facade applies to its plain lists too.
+using listmodel::RowPatch;
+using listmodel::RowPatchFunction;
 
 // Patches a plain list in place; whether any row changed or went.
 template<class T>

@@ -7,9 +7,9 @@ import Fenlark.Ui
 
 // The small sheet that hands a file just written to the user: its name, "Share…" (shows the file
 // in the desktop's file manager), "Save As…" (Ctrl+S) and "Done" (Return), the keys while the
-// sheet has the keyboard. A save that fails is
-// reported and leaves the sheet open; the file at the destination is only replaced once the copy
-// is complete.
+// sheet has the keyboard. A save says where the copy went; one that fails is reported; the sheet
+// stays open either way, and the file at the destination is only replaced once the copy is
+// complete.
 Item {
     id: root
 
@@ -98,18 +98,28 @@ Item {
                 onAction: root.dismiss()
             }
         }
+
+        // Where the copy went, once saved.
+        Text {
+            objectName: "shareSheetSaved"
+            Layout.fillWidth: true
+            visible: controller.savedText !== ""
+            text: controller.savedText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: Theme.textSecondary
+            font: Theme.textFont(Theme.Footnote)
+        }
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: saveDialog
 
         title: qsTr("Save As")
-        fileMode: FileDialog.SaveFile
-        selectedFile: controller.suggestedSaveUrl
+        suggestedFolder: controller.suggestedFolderUrl
+        suggestedFile: controller.suggestedSaveUrl
         onAccepted: {
-            if (controller.saveCopy(selectedFile))
-                root.dismiss();
-            else
+            if (!controller.saveCopy(selectedFile))
                 failure.open();
         }
     }

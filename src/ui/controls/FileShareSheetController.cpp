@@ -1,10 +1,11 @@
 #include "ui/controls/FileShareSheetController.h"
 
+#include "ui/controls/SaveDestination.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 #include <array>
 
@@ -47,6 +48,7 @@ std::optional<QString> FileShareSheetController::copyFile(const QString &source,
 void FileShareSheetController::setItems(const QVariantList &items)
 {
     m_items = items;
+    setSavedText({});
     Q_EMIT itemsChanged();
 }
 
@@ -64,21 +66,31 @@ QString FileShareSheetController::title() const
 QUrl FileShareSheetController::suggestedSaveUrl() const
 {
     const std::optional<QUrl> file = fileUrlOf(m_items);
-    if (!file)
-        return {};
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QUrl::fromLocalFile(folder + QLatin1Char('/') + file->fileName());
+    return file ? SaveDestination::suggestedFile(file->fileName()) : QUrl();
+}
+
+QUrl FileShareSheetController::suggestedFolderUrl() const
+{
+    return fileUrlOf(m_items) ? QUrl::fromLocalFile(SaveDestination::suggestedFolder()) : QUrl();
 }
 
 bool FileShareSheetController::saveCopy(const QUrl &destination)
 {
+    setSavedText({});
     const std::optional<QUrl> file = fileUrlOf(m_items);
-    if (!file || !file->isLocalFile() || !destination.isLocalFile()) {
+    if (!file || !file->isLocalFile()) {
         setErrorText(tr("Only files on this computer can be saved."));
         return false;
     }
-    const std::optional<QString> error = copyFile(file->toLocalFile(), destination.toLocalFile());
+    const std::optional<QString> path = SaveDestination::pathOf(destination, file->fileName(), SaveDestination::suggestedFolder());
+    if (!path) {
+        setErrorText(SaveDestination::notLocalText());
+        return false;
+    }
+    const std::optional<QString> error = copyFile(file->toLocalFile(), *path);
     setErrorText(error.value_or(QString()));
+    if (!error)
+        setSavedText(SaveDestination::savedText(*path));
     return !error;
 }
 
@@ -87,6 +99,14 @@ void FileShareSheetController::revealFile() const
     const std::optional<QUrl> file = fileUrlOf(m_items);
     if (file && file->isLocalFile())
         QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(file->toLocalFile()).absolutePath()));
+}
+
+void FileShareSheetController::setSavedText(const QString &text)
+{
+    if (text == m_savedText)
+        return;
+    m_savedText = text;
+    Q_EMIT savedTextChanged();
 }
 
 void FileShareSheetController::setErrorText(const QString &text)

@@ -22,6 +22,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,11 +62,12 @@ private:
     }
 };
 
-// The main window without its controllers, and the dialogs the import and the CSV save open.
+// The main window without its controllers, and the app's dialogs for opening and saving a file.
 const QByteArray kScene = R"qml(
 import QtQuick
 import QtQuick.Dialogs
 import Fenlark.App
+import Fenlark.Ui
 
 MainWindow {
     appLock: null
@@ -78,17 +80,17 @@ MainWindow {
 
     property alias openDialog: openDialog
     property alias saveDialog: saveDialog
+    readonly property bool qtsOwnDialogs: (openDialog.options & FileDialog.DontUseNativeDialog)
+                                          && (saveDialog.options & FileDialog.DontUseNativeDialog)
 
-    FileDialog {
+    OpenFileDialog {
         id: openDialog
         title: "Choose CSV or Excel file"
-        fileMode: FileDialog.OpenFile
         nameFilters: ["CSV or Excel files (*.csv *.txt *.xlsx)", "All files (*)"]
     }
-    FileDialog {
+    SaveFileDialog {
         id: saveDialog
         title: "Save As"
-        fileMode: FileDialog.SaveFile
     }
 }
 )qml";
@@ -183,6 +185,8 @@ protected:
 
         QObject *dialog = window->property(dialogName).value<QObject *>();
         ASSERT_TRUE(dialog);
+        // A desktop's own dialog would keep the desktop's scheme, not the app's.
+        EXPECT_TRUE(window->property("qtsOwnDialogs").toBool()) << dialogName;
         dialog->setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
         if (qstrcmp(dialogName, "saveDialog") == 0)
             dialog->setProperty("selectedFile", QUrl::fromLocalFile(folder.filePath(QStringLiteral("transactions.csv"))));
@@ -246,6 +250,52 @@ protected:
 
     QTemporaryDir folder;
 };
+
+// The app's dialogs: opening starts at home; saving says "Save", starts where it is told with
+// the suggested name, and Return in the file name saves what was typed there.
+TEST_F(FileDialogLookTest, TheSaveDialogSavesATypedNameOnReturn)
+{
+    auto &env = Environment::get();
+    env.theme.setPreference(QStringLiteral("light"));
+    QQmlComponent component(env.engine.get());
+    component.setData(kScene, QUrl());
+    std::unique_ptr<QObject> created(component.create());
+    ASSERT_TRUE(created) << component.errorString().toStdString();
+    auto *window = qobject_cast<QQuickWindow *>(created.get());
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Opening starts at home, not wherever the app was started from.
+    QObject *opening = window->property("openDialog").value<QObject *>();
+    ASSERT_TRUE(opening);
+    EXPECT_EQ(opening->property("currentFolder").toUrl(), QUrl::fromLocalFile(QDir::homePath()));
+    QObject *dialog = window->property("saveDialog").value<QObject *>();
+    ASSERT_TRUE(dialog);
+    dialog->setProperty("suggestedFolder", QUrl::fromLocalFile(folder.path()));
+    dialog->setProperty("suggestedFile", QUrl::fromLocalFile(folder.filePath(QStringLiteral("transactions.csv"))));
+    QMetaObject::invokeMethod(dialog, "open");
+    QQuickItem *fileName = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        fileName = findItem(window->contentItem(), u"fileNameTextField", ItemSearch::Shown);
+        return fileName && fileName->property("text").toString() == u"transactions.csv";
+    }));
+    EXPECT_EQ(dialog->property("currentFolder").toUrl(), QUrl::fromLocalFile(folder.path()));
+    QStringList buttons;
+    QList<QQuickItem *> texts;
+    collectTexts(popupItemOf(fileName), texts);
+    for (QQuickItem *text : std::as_const(texts))
+        buttons << text->property("text").toString();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Save"))) << buttons.join(u'|').toStdString();
+    EXPECT_FALSE(buttons.contains(QStringLiteral("Open"))) << buttons.join(u'|').toStdString();
+
+    fileName->forceActiveFocus();
+    fileName->setProperty("text", QString());
+    for (const QChar c : QStringLiteral("typed.csv"))
+        QTest::keyClick(window, c.toLatin1());
+    QSignalSpy accepted(dialog, SIGNAL(accepted()));
+    QTest::keyClick(window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted.count() == 1; }, 2000)) << "Return saves";
+    EXPECT_EQ(dialog->property("selectedFile").toUrl().fileName(), QStringLiteral("typed.csv"));
+}
 
 TEST_F(FileDialogLookTest, OpeningAStatementIsReadableInBothSchemes)
 {

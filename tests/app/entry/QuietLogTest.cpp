@@ -9,16 +9,16 @@
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "features/accounts/add/AddAccountModel.h"
-#include "features/bankconnections/exports/setup/BankAccountSetupSheetModel.h"
-#include "features/bankconnections/exports/setup/BankAccountSetupSheets.h"
+#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banksetup/BankAccountSetupSheets.h"
 #include "features/insights/runway/RunwayChartModel.h"
 #include "features/recurring/form/RecurringSeriesForms.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
-#include "localbackend/BankConnectionFunctions.h"
+#include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
 #include "platform/auth/AuthClient.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/GlobalQuickAdd.h"
@@ -29,6 +29,7 @@
 #include "shell/SlideOverRoute.h"
 #include "ui/Theme.h"
 #include "support/QuickItemSearch.h"
+#include "support/SettledClick.h"
 
 #include <gtest/gtest.h>
 
@@ -165,12 +166,10 @@ protected:
         return still && inReach(objectName);
     }
 
+    // Once the item has settled in its window: a busy machine moves panels in late.
     void click(const QString &objectName)
     {
-        QQuickItem *target = item(objectName);
-        ASSERT_TRUE(target) << objectName.toStdString();
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(target->window(), Qt::LeftButton, {}, centre.toPoint());
+        ASSERT_TRUE(fenlark::testing::clickWhenSettled([&] { return item(objectName); })) << objectName.toStdString();
     }
 
     // Through the welcome screen and the sign-up sheet, up to the household gate or the window.
@@ -219,8 +218,7 @@ protected:
     void clickItem(QQuickItem *target)
     {
         ASSERT_TRUE(target);
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(target->window(), Qt::LeftButton, {}, centre.toPoint());
+        ASSERT_TRUE(fenlark::testing::clickWhenSettled(target)) << target->objectName().toStdString();
     }
 
     // A role's value in every row of a list model.
@@ -793,12 +791,8 @@ TEST_F(QuietLogTest, SavingCategoriesFromTheEditorAndInBulkLeavesNothingFromQmlI
         ASSERT_TRUE(other);
         // The editor scrolls the opened list into view; a click lands once it has settled.
         const QPointer<QQuickItem> choice = other;
-        ASSERT_TRUE(waitFor([&] {
-            if (choice && !choice->property("isSelected").toBool() && choice->isVisible())
-                QTest::mouseClick(window, Qt::LeftButton, {},
-                                  choice->mapToScene(QPointF(choice->width() / 2, choice->height() / 2)).toPoint());
-            return choice && choice->property("isSelected").toBool();
-        })) << status;
+        clickItem(choice);
+        ASSERT_TRUE(waitFor([&] { return choice && choice->property("isSelected").toBool(); })) << status;
         click(QStringLiteral("formFooterPrimary"));
         ASSERT_TRUE(waitFor([&] { return categoryOf(transactionId) != before; })) << status;
         drawn();
@@ -862,8 +856,7 @@ TEST_F(QuietLogTest, SavingCategoriesFromTheEditorAndInBulkLeavesNothingFromQmlI
                     fenlark::testing::ItemSearch::Shown);
         return travel != nullptr;
     }));
-    QTest::mouseClick(travel->window(), Qt::LeftButton, {},
-                      travel->mapToScene(QPointF(travel->width() / 2, travel->height() / 2)).toPoint());
+    clickItem(travel);
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("transactionCategoryPicker")) && item(QStringLiteral("bulkBarUpdate"))->isEnabled(); }));
     const QString travelId = stored(QStringLiteral("categories"), QStringLiteral("name"), QStringLiteral("Travel")).value(0).value(QStringLiteral("_id")).toString();
     click(QStringLiteral("bulkBarUpdate"));

@@ -8,8 +8,8 @@
 #include "app/FenlarkApp.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
 #include "platform/auth/AuthClient.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
@@ -19,6 +19,7 @@
 #include "ui/Theme.h"
 #include "support/QuickItemSearch.h"
 #include "support/SeededInvitation.h"
+#include "support/SettledClick.h"
 
 #include <gtest/gtest.h>
 
@@ -105,12 +106,10 @@ protected:
 
     bool shown(const char *objectName) const { return item(objectName) != nullptr; }
 
+    // Once the item has settled in its window: a busy machine moves panels in late.
     void click(const char *objectName)
     {
-        QQuickItem *target = item(objectName);
-        ASSERT_TRUE(target) << objectName;
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(target->window(), Qt::LeftButton, {}, centre.toPoint());
+        ASSERT_TRUE(fenlark::testing::clickWhenSettled([&] { return item(objectName); })) << objectName;
     }
 
     void fill(const char *objectName, const QString &text)
@@ -202,8 +201,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     const auto activate = [&](QQuickItem *target, const char *signal) {
         ASSERT_TRUE(target);
         if (target->mapToScene(QPointF(0, target->height())).y() < window->height())
-            QTest::mouseClick(window, Qt::LeftButton, {},
-                              target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
+            ASSERT_TRUE(fenlark::testing::clickWhenSettled(target));
         else
             QMetaObject::invokeMethod(target, signal);
     };

@@ -5,7 +5,7 @@
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "ui/page/KeyedRowsModel.h"
-#include "features/bankconnections/exports/setup/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
 #include "features/accounts/setup/AccountSetupPanelModel.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 

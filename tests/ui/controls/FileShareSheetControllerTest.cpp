@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -88,6 +90,37 @@ TEST_F(ShareSheetTest, ADestinationThatCannotBeWrittenIsReported)
     EXPECT_FALSE(sheet.saveCopy(QUrl::fromLocalFile(blocker + QStringLiteral("/copy.csv"))));
     EXPECT_FALSE(sheet.errorText().isEmpty());
     EXPECT_EQ(contents(blocker), QByteArray("x"));
+}
+
+// On a first run there may be no documents folder: the dialog starts at home, and what the
+// dialog hands back (a typed name, a path from home) is saved where it says, as the ledger's
+// export saves.
+TEST_F(ShareSheetTest, ASaveGoesWhereTheDialogSaysEvenWithoutADocumentsFolder)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray before = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restore = qScopeGuard([&] { qputenv("HOME", before); });
+    EXPECT_EQ(sheet.suggestedSaveUrl(), QUrl::fromLocalFile(home.filePath(QStringLiteral("report.csv"))));
+
+    const struct {
+        const char *what;
+        QUrl destination;
+        QString written;
+    } cases[] = {
+        {"a typed name", QUrl(QStringLiteral("typed.csv")), home.filePath(QStringLiteral("typed.csv"))},
+        {"a path from home", QUrl(home.path() + QStringLiteral("/~/from-home.csv")), home.filePath(QStringLiteral("from-home.csv"))},
+        {"a picked folder", QUrl::fromLocalFile(home.path()), home.filePath(QStringLiteral("report.csv"))},
+    };
+    for (const auto &c : cases) {
+        EXPECT_TRUE(sheet.saveCopy(c.destination)) << c.what << ": " << sheet.errorText().toStdString();
+        EXPECT_EQ(contents(c.written), contents(source)) << c.what;
+        EXPECT_EQ(sheet.savedText(), QStringLiteral("Saved “%1” in %2.").arg(QFileInfo(c.written).fileName(), home.path()))
+            << c.what;
+    }
+    EXPECT_FALSE(sheet.saveCopy(QUrl(QStringLiteral("https://example.com/x.csv"))));
+    EXPECT_TRUE(sheet.savedText().isEmpty()) << "no confirmation of a refused save";
 }
 
 TEST_F(ShareSheetTest, CopyingAFileOntoItselfKeepsItWhole)

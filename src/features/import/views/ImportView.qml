@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Dialogs
 import Fenlark.Ui
 import Fenlark.Import
 
@@ -104,6 +103,7 @@ Item {
                     visible: root.model.hasFile
                     width: sections.width
                     title: qsTr("Validation")
+                    footer: root.model.dateReadingText
 
                     ImportValueRow {
                         divided: false
@@ -240,11 +240,10 @@ Item {
         onDismiss: root.model.closeDetails()
     }
 
-    FileDialog {
+    OpenFileDialog {
         id: picker
 
         title: qsTr("Choose CSV or Excel file")
-        fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("CSV or Excel files (*.csv *.txt *.xlsx)"), qsTr("All files (*)")]
         onAccepted: root.model.readFile(selectedFile)
     }

@@ -9,8 +9,8 @@
 #include "features/inbox/queue/InboxQueueStateHolder.h"
 #include "features/inbox/queue/InboxSplitEditorModel.h"
 #include "features/inbox/store/InboxCalls.h"
-#include "features/transactions/exports/picker/CategoryPickerGroup.h"
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerGroup.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "shell/SettingsToaster.h"
 #include "ui/MoneyText.h"
 

@@ -79,7 +79,7 @@ class InboxQueueSectionModel
 {
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::inbox::InboxQueueValues)
-    Q_MOC_INCLUDE("features/transactions/exports/picker/CategoryPickerModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/picker/CategoryPickerModel.h")
     Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
     // itemId, showsDivider, showsGroupHint, groupHintText, groupActionText, selection, isSelected,
     // checkboxLabel, dateText, title, isPending, flagBadges, subtitle, showsTypeSwitch,

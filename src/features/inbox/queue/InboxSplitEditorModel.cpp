@@ -2,8 +2,8 @@
 
 #include "backend/records/QtText.h"
 #include "ui/page/KeyedRowsModel.h"
-#include "features/transactions/exports/picker/CategoryPickerGroup.h"
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerGroup.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "backend/facade/RecordListModel.h"
 #include "features/inbox/records/CreateRuleResult.h"
 #include "features/inbox/ruleseditor/RuleEditorRules.h"
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/realtime/ClientOptions.h"
 #include "ui/page/PageTone.h"

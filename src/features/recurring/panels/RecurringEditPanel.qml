@@ -344,6 +344,8 @@ FocusScope {
                     }
 
                     RecurringPanelCard {
+                        id: historyList
+
                         objectName: "recurring-history-list"
                         visible: root.model.historyState === RecurringEditPanelModel.Loaded
                         width: parent.width
@@ -363,7 +365,9 @@ FocusScope {
                                 required property color dotColor
                                 required property bool showsDivider
 
-                                width: parent.width
+                                // Not the parent: rows that arrive while the panel goes are made
+                                // before they have one.
+                                width: historyList.width
 
                                 PanelHairline {
                                     visible: entry.showsDivider

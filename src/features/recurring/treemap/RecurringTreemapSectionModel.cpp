@@ -13,10 +13,10 @@ namespace fenlark::recurring::treemap {
 
 namespace {
 
-QString sectionTr(const char *text, int n = -1)
+struct SectionTr
 {
-    return QCoreApplication::translate("RecurringTreemapSection", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringTreemapSection)
+};
 
 constexpr std::string_view kAll = "all";
 
@@ -25,24 +25,24 @@ constexpr std::string_view kAll = "all";
 TreemapSectionValues TreemapSectionValues::make(const TreemapSectionInput &input)
 {
     TreemapSectionValues values;
-    values.eyebrow = input.scope == kAll ? sectionTr("Recurring out / mo")
-                                         : sectionTr("%1 / mo").arg(recurringKind(input.scope).groupLabel);
+    values.eyebrow = input.scope == kAll ? SectionTr::tr("Recurring out / mo")
+                                         : SectionTr::tr("%1 / mo").arg(recurringKind(input.scope).groupLabel);
     values.amountText = ui::MoneyText::full(input.figures.tileTotal);
     values.showsScopes = input.scopes.size() >= 2;
-    values.scopesAccessibleName = sectionTr("Show in tiles");
+    values.scopesAccessibleName = SectionTr::tr("Show in tiles");
     values.hasTiles = !input.figures.tiles.empty();
-    values.emptyText = sectionTr("No recurring outflow with a monthly figure yet.");
+    values.emptyText = SectionTr::tr("No recurring outflow with a monthly figure yet.");
     if (!input.figures.withoutFigure.empty()) {
         QStringList names;
         for (const records::RecurringSeriesItem &series : input.figures.withoutFigure)
             names << row::cappedName(series.displayName);
-        values.withoutMonthlyText = sectionTr("No monthly figure yet: %1").arg(names.join(sectionTr(", ")));
+        values.withoutMonthlyText = SectionTr::tr("No monthly figure yet: %1").arg(names.join(SectionTr::tr(", ")));
     }
     values.showsInflowLink = input.scope == kAll && input.figures.inflowCount > 0;
-    values.inflowNote = sectionTr("Tiles show money going out.");
-    values.inflowLinkText = sectionTr("See %n income series in the list", input.figures.inflowCount);
+    values.inflowNote = SectionTr::tr("Tiles show money going out.");
+    values.inflowLinkText = SectionTr::tr("See %n income series in the list", nullptr, input.figures.inflowCount);
     values.hasSelected = input.selectedRow.has_value();
-    values.selectedTitle = sectionTr("Selected");
+    values.selectedTitle = SectionTr::tr("Selected");
     return values;
 }
 
@@ -64,7 +64,7 @@ void RecurringTreemapSectionModel::setInput(TreemapSectionInput input)
 
     std::vector<fenlark::ui::KeyedRowsModel::Row> scopes;
     for (const std::string &scope : m_input.scopes)
-        scopes.push_back({QString::fromStdString(scope), scope == kAll ? sectionTr("All") : recurringKind(scope).groupLabel,
+        scopes.push_back({QString::fromStdString(scope), scope == kAll ? SectionTr::tr("All") : recurringKind(scope).groupLabel,
                           scope == m_input.scope});
     m_scopes.setRows(std::move(scopes));
 

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,13 @@ struct LedgerSurround
     bool operator==(const LedgerSurround &) const = default;
 };
 
+// A finished CSV export of the ledger: the document, or why there is none.
+struct LedgerExport
+{
+    std::shared_ptr<const TransactionsCsvExport> csv;
+    QString error;
+};
+
 // What narrows the ledger's feed, as the page holds it.
 struct LedgerNarrowing
 {
@@ -91,8 +99,9 @@ public:
     virtual void prepareSearch() = 0;
     // The rows' pill colours follow the appearance.
     virtual void setDark(bool dark) = 0;
-    // The shown transactions as a CSV document.
-    virtual std::shared_ptr<const TransactionsCsvExport> makeExport() const = 0;
+    // Every transaction the narrowing matches, as a CSV document, or why it could not be made;
+    // `done` comes later on the main thread. A new export drops the one before it.
+    virtual void exportTransactions(const LedgerNarrowing &narrowing, std::function<void(LedgerExport)> done) = 0;
 
     virtual LedgerSurround surround() const = 0;
     virtual std::vector<records::BudgetCategory> categories() const = 0;

@@ -1,42 +1,33 @@
 #include "features/transactions/page/TransactionsCsvSaver.h"
 
 #include "features/transactions/rules/TransactionsCsvExport.h"
+#include "ui/controls/SaveDestination.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QThreadPool>
 
+#include <utility>
+
 namespace fenlark::transactions {
-
-namespace {
-
-QString saverTr(const char *text)
-{
-    return QCoreApplication::translate("fenlark::transactions::TransactionsCsvSaver", text);
-}
-
-} // namespace
 
 std::optional<QString> writeCsvFile(const QString &path, const QByteArray &bytes)
 {
     const QString name = QFileInfo(path).fileName();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return saverTr("“%1” could not be written: %2").arg(name, file.errorString());
+        return TransactionsCsvSaver::tr("“%1” could not be written: %2").arg(name, file.errorString());
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return saverTr("“%1” could not be written: %2").arg(name, reason);
+        return TransactionsCsvSaver::tr("“%1” could not be written: %2").arg(name, reason);
     }
     // The file only exists once the commit has replaced the target; a failed commit is a
     // failed save, not a silent success.
     if (!file.commit())
-        return saverTr("“%1” could not be saved: %2").arg(name, file.errorString());
+        return TransactionsCsvSaver::tr("“%1” could not be saved: %2").arg(name, file.errorString());
     return std::nullopt;
 }
 
@@ -49,77 +40,84 @@ TransactionsCsvSaver::~TransactionsCsvSaver() = default;
 
 void TransactionsCsvSaver::setExport(std::shared_ptr<const TransactionsCsvExport> csv)
 {
-    m_export = std::move(csv);
+    const QString name = csv ? csv->fileName() : QString();
+    provide(expect(name), std::move(csv));
+}
+
+std::uint64_t TransactionsCsvSaver::expect(const QString &fileName)
+{
+    m_fileName = fileName;
+    m_export.reset();
+    m_exportError.clear();
+    m_waitingPath.clear();
     ++m_generation;
     setIsSaving(false);
     setErrorText({});
     setSavedText({});
     Q_EMIT exportChanged();
+    return ++m_exportToken;
 }
 
-QString TransactionsCsvSaver::suggestedFolder()
+void TransactionsCsvSaver::provide(std::uint64_t token, std::shared_ptr<const TransactionsCsvExport> csv)
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    if (token != m_exportToken || !csv)
+        return;
+    m_export = std::move(csv);
+    if (!m_waitingPath.isEmpty())
+        write(std::exchange(m_waitingPath, QString()));
 }
 
-std::optional<QString> TransactionsCsvSaver::destinationPath(const QUrl &destination, const QString &fileName,
-                                                             const QString &baseFolder)
+void TransactionsCsvSaver::fail(std::uint64_t token, const QString &reason)
 {
-    QString path;
-    if (destination.isLocalFile())
-        path = destination.toLocalFile();
-    else if (destination.scheme().isEmpty())
-        path = destination.path(QUrl::FullyDecoded); // a name typed into the dialog comes without a scheme
-    else
-        return std::nullopt;
-    if (path.isEmpty())
-        return std::nullopt;
-    // The dialog puts a typed name after its folder and a slash, so a typed path reads
-    // "/folder//typed/path" or "/folder/~/typed".
-    if (const qsizetype typed = path.lastIndexOf(QLatin1String("//")); typed > 0)
-        path = path.mid(typed + 1);
-    if (const qsizetype home = path.lastIndexOf(QLatin1String("/~/")); home >= 0)
-        path = QDir::homePath() + path.mid(home + 2);
-    else if (path == QLatin1String("~") || path.endsWith(QLatin1String("/~")))
-        path = QDir::homePath();
-    else if (path.startsWith(QLatin1String("~/")))
-        path = QDir::homePath() + path.mid(1);
-    path = QDir::cleanPath(QDir(baseFolder).absoluteFilePath(path));
-    if (QFileInfo(path).isDir())
-        path = QDir(path).filePath(fileName);
-    return path;
+    if (token != m_exportToken)
+        return;
+    m_exportError = reason;
+    if (!m_waitingPath.isEmpty()) {
+        m_waitingPath.clear();
+        finish(m_generation, {}, reason);
+    }
 }
 
 QUrl TransactionsCsvSaver::suggestedUrl() const
 {
-    if (!m_export)
-        return {};
-    return QUrl::fromLocalFile(QDir(suggestedFolder()).filePath(m_export->fileName()));
+    return hasExport() ? ui::SaveDestination::suggestedFile(m_fileName) : QUrl();
 }
 
 QUrl TransactionsCsvSaver::suggestedFolderUrl() const
 {
-    return m_export ? QUrl::fromLocalFile(suggestedFolder()) : QUrl();
+    return hasExport() ? QUrl::fromLocalFile(ui::SaveDestination::suggestedFolder()) : QUrl();
 }
 
 bool TransactionsCsvSaver::save(const QUrl &destination)
 {
-    const std::uint64_t generation = ++m_generation;
-    if (!m_export) {
+    ++m_generation;
+    m_waitingPath.clear();
+    if (!hasExport()) {
         setErrorText(tr("There is nothing to save yet."));
         return false;
     }
-    const std::optional<QString> picked = destinationPath(destination, m_export->fileName(), suggestedFolder());
-    if (!picked) {
-        setErrorText(tr("Choose a folder on this computer to save the file in."));
+    if (!m_exportError.isEmpty()) {
+        setErrorText(m_exportError);
         return false;
     }
-    const QString path = *picked;
+    const std::optional<QString> picked = ui::SaveDestination::pathOf(destination, m_fileName, ui::SaveDestination::suggestedFolder());
+    if (!picked) {
+        setErrorText(ui::SaveDestination::notLocalText());
+        return false;
+    }
     setErrorText({});
     setSavedText({});
     setIsSaving(true);
+    if (m_export)
+        write(*picked);
+    else
+        m_waitingPath = *picked;
+    return true;
+}
 
+void TransactionsCsvSaver::write(const QString &path)
+{
+    const std::uint64_t generation = m_generation;
     // The task holds only the immutable export and the path.
     auto promise = std::make_shared<QPromise<QString>>();
     auto *watcher = new QFutureWatcher<QString>(this);
@@ -133,7 +131,6 @@ bool TransactionsCsvSaver::save(const QUrl &destination)
         promise->addResult(writeCsvFile(path, csv->csvBytes()).value_or(QString()));
         promise->finish();
     });
-    return true;
 }
 
 void TransactionsCsvSaver::finish(std::uint64_t generation, const QString &path, const QString &error)
@@ -143,7 +140,7 @@ void TransactionsCsvSaver::finish(std::uint64_t generation, const QString &path,
     setIsSaving(false);
     setErrorText(error);
     if (error.isEmpty()) {
-        setSavedText(tr("Saved “%1” in %2.").arg(QFileInfo(path).fileName(), QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+        setSavedText(ui::SaveDestination::savedText(path));
         Q_EMIT saved(path);
     }
     else

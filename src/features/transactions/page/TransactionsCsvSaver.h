@@ -18,8 +18,9 @@ class TransactionsCsvExport;
 // the reason when anything failed, the final commit included.
 std::optional<QString> writeCsvFile(const QString &path, const QByteArray &bytes);
 
-// Saves a prepared export at the path the user picked in the save dialog, and nowhere else:
-// no copy in a shared temporary folder. The file is written off the window's thread; the outcome
+// Saves an export at the path the user picked in the save dialog, and nowhere else: no copy in
+// a shared temporary folder. The export may still be on its way when the place is picked: the
+// file is written once it has come. The file is written off the window's thread; the outcome
 // comes back on it, and a newer save or a new export retires the outcome of an older one.
 class TransactionsCsvSaver : public QObject
 {
@@ -39,14 +40,14 @@ public:
     explicit TransactionsCsvSaver(QObject *parent = nullptr);
     ~TransactionsCsvSaver() override;
 
-    // The user's documents folder when it exists, else the home folder.
-    static QString suggestedFolder();
-    // The file a picked or typed destination names: a folder gets `fileName` in it, a relative
-    // path is taken in `baseFolder`; none when it is not a place on this computer.
-    static std::optional<QString> destinationPath(const QUrl &destination, const QString &fileName, const QString &baseFolder);
-
+    // A made export, ready to save.
     void setExport(std::shared_ptr<const TransactionsCsvExport> csv);
-    bool hasExport() const { return m_export != nullptr; }
+    // An export of that file name is being made; its outcome comes with the token returned.
+    std::uint64_t expect(const QString &fileName);
+    void provide(std::uint64_t token, std::shared_ptr<const TransactionsCsvExport> csv);
+    void fail(std::uint64_t token, const QString &reason);
+
+    bool hasExport() const { return !m_fileName.isEmpty(); }
     QUrl suggestedUrl() const;
     QUrl suggestedFolderUrl() const;
     bool isSaving() const { return m_isSaving; }
@@ -66,12 +67,19 @@ Q_SIGNALS:
     void failed(const QString &reason);
 
 private:
+    void write(const QString &path);
     void finish(std::uint64_t generation, const QString &path, const QString &error);
     void setIsSaving(bool saving);
     void setErrorText(const QString &text);
     void setSavedText(const QString &text);
 
+    QString m_fileName;
     std::shared_ptr<const TransactionsCsvExport> m_export;
+    std::uint64_t m_exportToken = 0;
+    // Why the export could not be made; a save then fails with it.
+    QString m_exportError;
+    // A place picked before the export came.
+    QString m_waitingPath;
     std::uint64_t m_generation = 0;
     bool m_isSaving = false;
     QString m_errorText;

@@ -3,7 +3,7 @@
 #include "backend/records/QtText.h"
 #include "features/transactions/feed/page/TransactionsFeedModel.h"
 #include "features/transactions/page/BulkActions.h"
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "features/transactions/page/DateRangeSheetModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/FilterMenuModel.h"
@@ -11,11 +11,14 @@
 #include "features/transactions/page/TransactionsCsvSaver.h"
 #include "features/transactions/rules/BulkSelection.h"
 #include "features/transactions/rules/BulkTexts.h"
-#include "features/transactions/exports/picker/CategoryPickerGroup.h"
+#include "features/ledgerkit/picker/CategoryPickerGroup.h"
+#include "features/transactions/rules/TransactionsCsvExport.h"
 #include "features/transactions/rules/TransactionsWidth.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QPointer>
 #include <QLocale>
 
 #include <QAbstractItemModel>
@@ -840,7 +843,18 @@ void TransactionsPageModel::saveDownload(const QUrl &destination)
 bool TransactionsPageModel::prepareDownload()
 {
     if (m_facts.visibleCount > 0) {
-        m_csvSaver->setExport(m_services.makeExport());
+        // Every row of the filter, not only the loaded ones: the export is made while the
+        // place is picked, and the file is written once both are there.
+        const std::uint64_t token = m_csvSaver->expect(TransactionsCsvExport::fileNameFor(QDateTime::currentDateTime()));
+        QPointer<TransactionsCsvSaver> saver = m_csvSaver;
+        m_services.exportTransactions({m_searchText, m_type, m_filter, hasActiveFilters()}, [saver, token](LedgerExport made) {
+            if (!saver)
+                return;
+            if (made.csv)
+                saver->provide(token, std::move(made.csv));
+            else
+                saver->fail(token, made.error);
+        });
         return true;
     }
     m_nothingToDownload = true;

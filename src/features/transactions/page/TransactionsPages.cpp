@@ -17,8 +17,10 @@
 #include "features/transactions/page/PendingTransactionLink.h"
 #include "features/transactions/page/TransactionsPageModel.h"
 #include "features/transactions/rules/BulkTexts.h"
+#include "features/transactions/rules/SearchText.h"
 #include "features/transactions/rules/TransactionsCsvExport.h"
 #include "features/transactions/store/TransactionLinkResolver.h"
+#include "features/transactions/store/TransactionsExportFetch.h"
 #include "features/transactions/store/TransactionsFilterStore.h"
 #include "features/transactions/store/TransactionsQuery.h"
 #include "features/transactions/store/TransactionsSearchPaging.h"
@@ -167,6 +169,7 @@ public:
         , tracker(new HistoryChangeTracker(facade ? facade->history().rowsModel() : nullptr, this))
         , paging(new TransactionsSearchPaging({facade, nullptr, {}}, this))
         , clock(new platform::DayClock({}, this))
+        , exportFetch(new TransactionsExportFetch(facade, this))
     {
     }
 
@@ -219,19 +222,22 @@ public:
     void prepareSearch() override { builder.prepareSearch(); }
     void setDark(bool dark) override { feedModel->setDark(dark); }
 
-    std::shared_ptr<const TransactionsCsvExport> makeExport() const override
+    void exportTransactions(const LedgerNarrowing &narrowing, std::function<void(LedgerExport)> done) override
     {
-        std::vector<const records::BudgetTransaction *> shown;
-        for (const FeedRow &row : builder.feed().rows)
-            shown.push_back(&builder.transaction(row));
-        const auto tagNames = [store = m_store](const std::string &id) {
-            std::vector<std::string> names;
-            if (store)
-                for (const records::BudgetTag &tag : store->tagsForTransaction(id))
-                    names.push_back(tag.name.str());
-            return names;
-        };
-        return std::make_shared<const TransactionsCsvExport>(shown, tagNames, QDateTime::currentDateTime());
+        TransactionsExportFetch::Request request;
+        request.query.search = preparedSearchText(narrowing.searchText.toStdString());
+        request.query.type = narrowing.type;
+        request.query.filters = narrowing.filter;
+        request.now = QDateTime::currentDateTime();
+        if (m_facade)
+            request.categories = m_facade->categories();
+        if (m_store) {
+            request.meta = m_store->metaByTransactionId();
+            request.tags = m_store->tags().value_or(std::vector<records::BudgetTag>{});
+        }
+        exportFetch->start(std::move(request), [done = std::move(done)](TransactionsExportFetch::Outcome outcome) {
+            done({std::move(outcome.csv), std::move(outcome.error)});
+        });
     }
 
     LedgerSurround surround() const override
@@ -317,6 +323,7 @@ public:
     HistoryChangeTracker *tracker;
     TransactionsSearchPaging *paging;
     platform::DayClock *clock;
+    TransactionsExportFetch *exportFetch;
     QPointer<household::HouseholdAccess> access;
 };
 

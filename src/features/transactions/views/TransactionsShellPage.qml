@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Dialogs
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.TransactionForms.Exports
 import Fenlark.Transactions
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // The ledger as the signed-in window shows it: the page over the household's stores, its
 // controls published into the header band, and its category pickers in the app's dropdown.
@@ -100,15 +99,13 @@ Item {
         }
     }
 
-    FileDialog {
+    SaveFileDialog {
         id: saveDialog
 
         title: qsTr("Save As")
-        fileMode: FileDialog.SaveFile
-        acceptLabel: qsTr("Save")
         nameFilters: [qsTr("Comma-separated values (*.csv)")]
-        currentFolder: root.model.csvSaver.suggestedFolderUrl
-        selectedFile: root.model.csvSaver.suggestedUrl
+        suggestedFolder: root.model.csvSaver.suggestedFolderUrl
+        suggestedFile: root.model.csvSaver.suggestedUrl
         onAccepted: root.model.saveDownload(selectedFile)
     }
 
@@ -120,6 +117,7 @@ Item {
             // resolve through this file's context.
             TransactionsHeaderControls {
                 model: root.model // qmllint disable unqualified
+                tabTarget: page.keyboardList // qmllint disable unqualified
                 // qmllint disable unqualified
                 onDownload: {
                     if (root.model.prepareDownload())

@@ -3,9 +3,9 @@
 // of its own; a subframe and a pop-up reach nothing. Renders of the sheet on the stand-in page,
 // light and dark, are left in the build folder to be looked at.
 #include "features/bankconnections/PlaidLinkSheetMaker.h"
-#include "features/bankconnections/exports/link/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
 #include "features/bankconnections/store/PlaidConnectionsStore.h"
-#include "localbackend/LinkResponder.h"
+#include "localbackend/functions/bankconnections/LinkResponder.h"
 #include "support/MemberLoopback.h"
 #include "support/QuickViewWindow.h"
 
@@ -28,7 +28,7 @@ using testing::waitFor;
 
 constexpr auto kScene = R"QML(
 import QtQuick
-import Fenlark.BankConnections.Link
+import Fenlark.LedgerKit.BankLink
 
 // The sheet at its ideal size in the middle of the window, and a way to run script in a page.
 Item {
@@ -213,9 +213,6 @@ TEST_F(PlaidLinkSheetViewTest, EachWayThroughTheStandInEndsTheFlowOnce)
         Ending ending;
     } cases[] = {
         {"a sign-in", {click("Lakeside Bank"), signIn("user_good", "pass_good")}, {"success", nullptr, nullptr, nullptr, "Lakeside Bank"}},
-        {"a wrong password",
-         {click("Lakeside Bank"), signIn("user_good", "wrong")},
-         {"exit", "ITEM_ERROR", "INVALID_CREDENTIALS", "requires_credentials", "Lakeside Bank"}},
         {"a bank it cannot link",
          {click("Pinecrest Credit Union")},
          {"exit", "INSTITUTION_ERROR", "INSTITUTION_NOT_SUPPORTED", "institution_not_supported", "Pinecrest Credit Union"}},
@@ -250,6 +247,38 @@ TEST_F(PlaidLinkSheetViewTest, EachWayThroughTheStandInEndsTheFlowOnce)
         }
         EXPECT_EQ(outcomes.size(), 1u);
     }
+}
+
+// A wrong sign-in is said where it was typed and the flow goes on, in the sheet and in a bank's
+// own window alike; only closing ends it.
+TEST_F(PlaidLinkSheetViewTest, AWrongSignInStaysOnTheFormForAnotherTry)
+{
+    const QString problemShown = QStringLiteral(
+        "(function () { var p = document.querySelector('[role=alert]'); return !!p && getComputedStyle(p).display !== 'none'"
+        " && p.textContent === 'The provided credentials were not correct. Please try again.'; })()");
+    showChooser();
+    ASSERT_TRUE(run(page, click("Lakeside Bank")).toBool());
+    ASSERT_TRUE(run(page, signIn("user_good", "wrong")).toBool());
+    ASSERT_TRUE(until(page, problemShown));
+    QuickViewWindow::settle();
+    EXPECT_TRUE(outcomes.empty());
+    EXPECT_FALSE(bridge->finished());
+    EXPECT_TRUE(view->save(QStringLiteral("plaid-link-wrong-password-light-1440x900.png")));
+    ASSERT_TRUE(run(page, signIn("user_good", "pass_good")).toBool());
+    ASSERT_TRUE(waitFor([&] { return !outcomes.empty(); }));
+    EXPECT_TRUE(std::holds_alternative<PlaidLinkSuccess>(outcomes.front()));
+
+    showChooser();
+    QQuickItem *popupPage = openPopup();
+    ASSERT_TRUE(popupPage);
+    ASSERT_TRUE(run(popupPage, signIn("user_good", "wrong")).toBool());
+    ASSERT_TRUE(until(popupPage, problemShown));
+    EXPECT_TRUE(popupWindow()) << "the bank's window stays for another try";
+    EXPECT_TRUE(outcomes.empty());
+    ASSERT_TRUE(run(popupPage, signIn("user_good", "pass_good")).toBool());
+    ASSERT_TRUE(waitFor([&] { return !outcomes.empty(); }));
+    EXPECT_TRUE(std::holds_alternative<PlaidLinkSuccess>(outcomes.front()));
+    EXPECT_TRUE(popupsClosed());
 }
 
 TEST_F(PlaidLinkSheetViewTest, AScriptThatCannotLoadEndsWithAnOpenError)

@@ -1,6 +1,6 @@
 #include "backend/records/BudgetTransaction.h"
 #include "features/transactions/page/BulkActions.h"
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/LedgerPageServices.h"
 #include "features/transactions/page/TransactionsCsvSaver.h"
@@ -120,7 +120,7 @@ struct Page : LedgerPageServices
     }
     void prepareSearch() override {}
     void setDark(bool) override {}
-    std::shared_ptr<const TransactionsCsvExport> makeExport() const override { return exportDoc; }
+    void exportTransactions(const LedgerNarrowing &, std::function<void(LedgerExport)> done) override { done({exportDoc, {}}); }
     LedgerSurround surround() const override { return around; }
     std::vector<records::BudgetCategory> categories() const override { return categoryList; }
     std::vector<records::BudgetCategoryGroup> categoryGroups() const override { return {}; }

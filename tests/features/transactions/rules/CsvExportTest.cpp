@@ -145,47 +145,40 @@ TEST(CsvExportTest, TheSaverWritesOnlyThePickedPathAndReportsAFailedSave)
     EXPECT_FALSE(saver.errorText().isEmpty());
 }
 
-// Whatever the save dialog hands over for a place on this computer is a file to write: a picked
-// file, a picked folder (the export's name in it), a name or a path typed after the dialog's
-// folder, a path from home.
-TEST(CsvExportTest, ThePickedOrTypedDestinationIsALocalFile)
+// The place may be picked before the whole export has come from the backend: the file is
+// written once it comes, and an export that could not be made fails the save with its reason.
+TEST(CsvExportTest, APlacePickedBeforeTheExportCameIsWrittenOnceItComes)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString base = folder.path(), name = QStringLiteral("transactions-2025-01-31.csv");
-    ASSERT_TRUE(QDir(base).mkdir(QStringLiteral("sub")));
-    const QString home = QDir::homePath();
-    const struct {
-        const char *what;
-        QUrl destination;
-        std::optional<QString> expected;
-    } cases[] = {
-        {"a picked file", QUrl::fromLocalFile(base + "/mine.csv"), base + "/mine.csv"},
-        {"a picked folder", QUrl::fromLocalFile(base + "/sub"), base + "/sub/" + name},
-        {"a name typed in the folder", QUrl(base + "/sub/mine.csv"), base + "/sub/mine.csv"},
-        {"a path typed after the folder", QUrl(base + "/sub/" + base + "/mine.csv"), base + "/mine.csv"},
-        {"a home path typed after the folder", QUrl(base + "/sub/~/mine.csv"), home + "/mine.csv"},
-        {"a relative name", QUrl(QStringLiteral("mine.csv")), base + "/mine.csv"},
-        {"nothing", QUrl(), std::nullopt},
-        {"a web address", QUrl(QStringLiteral("https://example.com/x.csv")), std::nullopt},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(TransactionsCsvSaver::destinationPath(c.destination, name, base), c.expected) << c.what;
-}
+    const auto coffee = transaction("t1", "Coffee", -4.5);
+    TransactionsCsvSaver saver;
+    QSignalSpy saved(&saver, &TransactionsCsvSaver::saved);
+    QSignalSpy failed(&saver, &TransactionsCsvSaver::failed);
+    const std::uint64_t stale = saver.expect(QStringLiteral("transactions-2025-01-31.csv"));
+    const std::uint64_t token = saver.expect(QStringLiteral("transactions-2025-01-31.csv"));
+    EXPECT_TRUE(saver.hasExport());
+    const QString target = folder.filePath(QStringLiteral("early.csv"));
+    ASSERT_TRUE(saver.save(QUrl::fromLocalFile(target)));
+    EXPECT_TRUE(saver.isSaving());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(QFile::exists(target)) << "nothing before the export";
+    saver.fail(stale, QStringLiteral("an older export"));
+    EXPECT_EQ(failed.count(), 0) << "an older export's outcome is dropped";
+    saver.provide(token, std::make_shared<TransactionsCsvExport>(std::vector<const records::BudgetTransaction *>{&coffee},
+                                                                 TransactionsCsvExport::TagNames{}, kNoon));
+    ASSERT_TRUE(saved.wait(5000));
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().endsWith("\"-4.5\",\"Expense\""));
 
-// The dialog opens in a folder that exists: the documents folder, else home.
-TEST(CsvExportTest, TheSuggestedFolderExists)
-{
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    const QByteArray before = qgetenv("HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    const QString withoutDocuments = TransactionsCsvSaver::suggestedFolder();
-    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
-    const QString withDocuments = TransactionsCsvSaver::suggestedFolder();
-    qputenv("HOME", before);
-    EXPECT_EQ(withoutDocuments, home.path());
-    EXPECT_EQ(withDocuments, home.path() + QStringLiteral("/Documents"));
+    const std::uint64_t next = saver.expect(QStringLiteral("transactions-2025-01-31.csv"));
+    ASSERT_TRUE(saver.save(QUrl::fromLocalFile(folder.filePath(QStringLiteral("late.csv")))));
+    saver.fail(next, QStringLiteral("The transactions could not be loaded."));
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(saver.errorText(), QStringLiteral("The transactions could not be loaded."));
+    EXPECT_FALSE(saver.isSaving());
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("late.csv"))));
 }
 
 TEST(CsvExportTest, AFailedCommitIsAFailedSave)

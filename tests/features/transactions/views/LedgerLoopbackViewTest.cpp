@@ -19,6 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+
 namespace fenlark::transactions {
 namespace {
 
@@ -175,6 +182,42 @@ TEST_F(LedgerLoopbackViewTest, AFilterAppliedOnScreenGroupsRowsByTheirOwnMonths)
         EXPECT_TRUE(view.save(QStringLiteral("transactions-page-filtered-1200-%1.png").arg(QLatin1String(scheme))));
     }
     fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+}
+
+// The download holds every row of the filter, paged from the backend, not only the rows the
+// page has loaded: as many expense lines as the household has expenses, newest first.
+TEST_F(LedgerLoopbackViewTest, TheDownloadHoldsEveryRowOfTheFilter)
+{
+    ASSERT_TRUE(waitFor([&] { return page->facts().visibleCount > 0; }));
+    page->setType(TransactionTypeScope::Expense);
+    ASSERT_TRUE(waitFor([&] { return page->facts().visibleCount > 0; }));
+    QStringList stored;
+    for (const QJsonObject &row : local->store().documents(QStringLiteral("transactions")))
+        if (row.value(QStringLiteral("type")).toString() == QLatin1String("Expense"))
+            stored << row.value(QStringLiteral("date")).toString();
+    std::sort(stored.begin(), stored.end(), std::greater<>());
+    ASSERT_GT(stored.size(), qsizetype(page->facts().visibleCount)) << "the page has loaded only some of them";
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(page->prepareDownload());
+    const QString target = folder.filePath(QStringLiteral("expenses.csv"));
+    page->saveDownload(QUrl::fromLocalFile(target));
+    ASSERT_TRUE(waitFor([&] { return page->hasAlert(); }));
+    EXPECT_EQ(page->alertTitle().toStdString(), "Download Saved") << page->alertMessage().toStdString();
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(written.readAll()).split(QLatin1Char('\n'));
+    ASSERT_FALSE(lines.isEmpty());
+    lines.removeFirst();
+    QStringList dates, types;
+    for (const QString &line : std::as_const(lines)) {
+        dates << line.section(QLatin1Char(','), 0, 0).remove(QLatin1Char('"'));
+        types << line.section(QLatin1Char(','), -1).remove(QLatin1Char('"'));
+    }
+    EXPECT_EQ(dates.size(), stored.size());
+    EXPECT_EQ(dates.join(u' ').toStdString(), stored.join(u' ').toStdString());
+    EXPECT_EQ(types.count(QStringLiteral("Expense")), stored.size());
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 
 namespace fenlark::backend {
 class AppDataSets;
-template<class T>
+template <typename T>
 class RecordListModel;
 }
 namespace fenlark::transactions {
@@ -36,8 +36,8 @@ class AddTransactionForm : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the transaction forms")
-    Q_MOC_INCLUDE("features/transactions/exports/tags/TagPickerModel.h")
-    Q_MOC_INCLUDE("features/transactions/exports/split/CategorySplitEditorModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/tags/TagPickerModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/split/CategorySplitEditorModel.h")
     Q_MOC_INCLUDE("features/transactionforms/shared/page/TransferAccountChooser.h")
 
     // A transfer or payment (the transfer card) rather than a regular transaction.
@@ -134,9 +134,14 @@ public:
     Q_INVOKABLE void toggleAccountList();
     Q_INVOKABLE void setAccountSearch(const QString &term);
     Q_INVOKABLE void chooseAccount(const QString &accountId);
+    // The form is on screen: the keyboard goes to where a new transaction starts.
+    Q_INVOKABLE void shown();
     Q_INVOKABLE void toggleCategoryList();
     Q_INVOKABLE void setCategorySearch(const QString &term);
     Q_INVOKABLE void chooseCategory(const QString &categoryId);
+    // Return in the category search: the one category it matches is chosen; with more or none,
+    // nothing happens.
+    Q_INVOKABLE void submitCategorySearch();
     // Starts the split with the chosen category holding the whole amount, unless it is on.
     Q_INVOKABLE void startSplit();
     // One line of the chosen category holding the whole amount; the split stays on.

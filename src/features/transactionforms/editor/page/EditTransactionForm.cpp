@@ -11,9 +11,9 @@
 #include "ui/page/KeyedRowsModel.h"
 #include "features/transactionforms/shared/rules/NoteTagsRules.h"
 #include "features/transactionforms/shared/page/TransferAccountChooser.h"
-#include "features/transactions/exports/split/CategorySplitEditorModel.h"
+#include "features/ledgerkit/split/CategorySplitEditorModel.h"
 #include "ui/kit/FormCardId.h"
-#include "features/transactions/exports/tags/TagPickerModel.h"
+#include "features/ledgerkit/tags/TagPickerModel.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -385,6 +385,12 @@ void EditTransactionForm::refresh()
             v.errorMessage = optionalText(state.errorMessage);
         v.isConfirmingDelete = m_confirmingDelete;
         v.isConfirmingConvert = m_confirmingConvert;
+        // With nothing to save the footer is one "Close", never disabled.
+        const bool closeOnly = editor::footerKind(state) == editor::FooterKind::Close;
+        v.showsPrimary = v.showsPrimary && !closeOnly;
+        v.cancelTitle = qstr(editor::cancelTitle(state));
+        v.isCancelEnabled = closeOnly || !v.isBusy();
+        v.savedNotice = optionalText(state.savedNotice);
         m_footer->set(std::move(v));
     }
 

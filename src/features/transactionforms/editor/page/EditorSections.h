@@ -220,6 +220,12 @@ struct EditorFooterValues
     // A destructive confirmation stands between the menu's "Delete" and the call.
     FENLARK_VALUE(bool, isConfirmingDelete);
     FENLARK_VALUE(bool, isConfirmingConvert);
+    // The second button: "Cancel" under a save, "Close" when there is nothing to save.
+    FENLARK_VALUE(QString, cancelTitle);
+    FENLARK_VALUE(bool, isCancelEnabled);
+    // A change the editor wrote at once (a link, a transfer marked or undone), said so that
+    // Cancel is not taken for its undo; empty otherwise.
+    FENLARK_VALUE(QString, savedNotice);
     bool isBusy() const { return isSaving || isDeleting; }
     bool operator==(const EditorFooterValues &) const = default;
 };

@@ -11,7 +11,7 @@
 class QAbstractListModel;
 
 namespace fenlark::backend {
-template<class T>
+template <typename T>
 class RecordListModel;
 }
 namespace fenlark::records {

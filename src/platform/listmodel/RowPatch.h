@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+namespace fenlark::listmodel {
+
+// What a local patch did to one loaded row.
+enum class RowPatch { Kept, Changed, Removed };
+
+// A local patch, tried on every loaded row in place: the lists are not copied to find the few
+// rows it touches.
+template<class T>
+using RowPatchFunction = std::function<RowPatch(T &)>;
+
+} // namespace fenlark::listmodel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+
+namespace fenlark::testing {
+
+// Where a click on the item lands: its centre in its window's coordinates.
+inline QPoint centreInWindow(const QQuickItem &item)
+{
+    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
+}
+
+// Clicks the centre of the item `find` gives once it has settled: shown and enabled, its centre
+// inside its window (not on an edge), and the same item in the same place and size over several
+// turns of the event loop spanning several animation ticks. A panel about to slide in may sit
+// at its start for a while on a loaded machine, so two looks in a row that see it still do not
+// make it settled. The item is found anew on each look, as a panel may be made again. False,
+// with no click, when it has not settled in time.
+inline bool clickWhenSettled(const std::function<QQuickItem *()> &find, int timeoutMs = 30000)
+{
+    constexpr int kStillFor = 150; // ms, about nine ticks of a 60 Hz animation
+    constexpr int kLooks = 6;
+    const QDeadlineTimer deadline(timeoutMs);
+    QPointer<QQuickItem> last;
+    QRectF lastBox;
+    QElapsedTimer still;
+    int looks = 0;
+    while (true) {
+        QQuickItem *item = find();
+        QQuickWindow *window = item ? item->window() : nullptr;
+        const QRectF box = item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+        const QPointF centre = box.center();
+        const bool reachable = window && item->isVisible() && item->isEnabled() && item->opacity() > 0 && !box.isEmpty()
+            && centre.x() >= 1 && centre.y() >= 1 && centre.x() < window->width() - 1 && centre.y() < window->height() - 1;
+        if (!reachable || item != last || box != lastBox) {
+            last = item;
+            lastBox = box;
+            looks = 0;
+            still.start();
+        } else if (++looks >= kLooks && still.elapsed() >= kStillFor) {
+            QTest::mouseClick(window, Qt::LeftButton, {}, centreInWindow(*item));
+            return true;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+}
+
+inline bool clickWhenSettled(QQuickItem *item, int timeoutMs = 30000)
+{
+    QPointer<QQuickItem> guarded(item);
+    return clickWhenSettled([guarded] { return guarded.data(); }, timeoutMs);
+}
+
+} // namespace fenlark::testing

@@ -371,14 +371,14 @@ TEST_F(RecurringPageModelTest, TheWindowsWidthPairsTheListsGroups)
 {
     showWith(listJson({kBill}));
     model->setWindowWidth(1279);
-    EXPECT_FALSE(model->listSection()->isTwoColumns());
+    EXPECT_FALSE(model->listSection()->values().isTwoColumns);
     model->setWindowWidth(1280);
-    EXPECT_TRUE(model->listSection()->isTwoColumns());
+    EXPECT_TRUE(model->listSection()->values().isTwoColumns);
     // A closing side panel's last animation step is under a point.
     model->setWindowWidth(1279.6);
-    EXPECT_FALSE(model->listSection()->isTwoColumns());
+    EXPECT_FALSE(model->listSection()->values().isTwoColumns);
     model->setWindowWidth(1280);
-    EXPECT_TRUE(model->listSection()->isTwoColumns());
+    EXPECT_TRUE(model->listSection()->values().isTwoColumns);
 }
 
 TEST_F(RecurringPageModelTest, ARowsStopOpensItsConfirmationAndAStopClosesItsPanel)
@@ -392,7 +392,7 @@ TEST_F(RecurringPageModelTest, ARowsStopOpensItsConfirmationAndAStopClosesItsPan
     EXPECT_FALSE(confirmations->stopDialog()->isOpen()) << "no series, no question";
     model->askToStop(QStringLiteral("water"));
     ASSERT_TRUE(confirmations->stopDialog()->isOpen());
-    EXPECT_EQ(confirmations->stopDialog()->title(), QStringLiteral("Stop tracking water?"));
+    EXPECT_EQ(confirmations->stopDialog()->values().title, QStringLiteral("Stop tracking water?"));
     confirmations->stopDialog()->press(1);
     pump();
     reply("recurring:dismissSeries", R"("water")");
@@ -420,7 +420,7 @@ TEST_F(RecurringPageModelTest, ARowsCategoryPickAsksWithTheSeriesAndCategoryName
     // Picked in a row's chip, as the rows report it.
     Q_EMIT model->listSection()->categoryPicked(QStringLiteral("rent"), QStringLiteral("c2"));
     ASSERT_TRUE(confirmations->categoryDialog()->isOpen());
-    EXPECT_EQ(confirmations->categoryDialog()->title(), QStringLiteral("Set rent to Utilities?"));
+    EXPECT_EQ(confirmations->categoryDialog()->values().title, QStringLiteral("Set rent to Utilities?"));
     EXPECT_EQ(confirmations->categoryState(), RecurringConfirmations::CategoryState::Checking);
 }
 

@@ -53,16 +53,7 @@ struct HiddenCategoryRow
 };
 
 // The hero's figures, pace and counts (the page's expense lines as the search and filter leave them).
-class CategoriesHeroModel : public ui::Section<HeroView>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the categories page")
-    Q_PROPERTY(fenlark::categories::HeroView values READ values NOTIFY changed FINAL)
-
-public:
-    using Section::Section;
-};
+FENLARK_SECTION(CategoriesHeroModel, fenlark::categories::HeroView)
 
 // What the categories page draws, derived on every change of the store, the facade's category
 // data, the side panels and the page's own choices (search, filter, open sections): the state,

@@ -39,7 +39,7 @@ Item {
     required property bool confirmDisabled
     required property InboxSplitEditorModel splitEditor
 
-    readonly property bool isApproving: root.section.isApprovingSelection
+    readonly property bool isApproving: root.section.values.isApprovingSelection
 
     implicitHeight: column.implicitHeight
     objectName: "review-transaction-row"

@@ -36,27 +36,14 @@ constexpr const char *kRefund = "Refund/Return";
 
 } // namespace
 
-// What the section's own properties show; announced only when it differs.
-struct InboxQueueSectionModel::Summary
-{
-    Phase phase = Phase::Loading;
-    std::size_t ready = 0;
-    std::size_t selectedReady = 0;
-    bool approving = false;
-    bool showsLoadMore = false;
-
-    bool operator==(const Summary &) const = default;
-};
-
 InboxQueueSectionModel::InboxQueueSectionModel(backend::FenlarkBackend &facade, InboxQueueStateHolder *state,
                                                shell::SettingsToaster *toaster, Clock now, QObject *parent)
-    : QObject(parent)
+    : SectionObject(parent)
     , m_facade(&facade)
     , m_state(state)
     , m_toaster(toaster)
     , m_now(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); }))
     , m_calls(std::make_unique<InboxCalls>(facade))
-    , m_summary(std::make_unique<Summary>())
     , m_rows(new ui::KeyedRowsModel({"itemId",         "showsDivider",     "showsGroupHint",  "groupHintText",  "groupActionText",
                                  "selection",      "isSelected",       "checkboxLabel",   "dateText",       "title",
                                  "isPending",      "flagBadges",       "subtitle",        "showsTypeSwitch", "isIncomeActive",
@@ -87,11 +74,6 @@ InboxQueueSectionModel::~InboxQueueSectionModel()
     }
 }
 
-InboxQueueSectionModel::Phase InboxQueueSectionModel::phase() const
-{
-    return m_summary->phase;
-}
-
 void InboxQueueSectionModel::setWindowWidth(double width)
 {
     if (width == m_windowWidth)
@@ -108,46 +90,6 @@ void InboxQueueSectionModel::setRowWidth(double width)
     m_rowWidth = width;
     Q_EMIT windowWidthChanged();
     refresh();
-}
-
-bool InboxQueueSectionModel::bulkChecked() const
-{
-    return queue::bulkCheckState(m_selectedReady, m_ready.size()) == queue::CheckState::On;
-}
-
-bool InboxQueueSectionModel::bulkMixed() const
-{
-    return queue::bulkCheckState(m_selectedReady, m_ready.size()) == queue::CheckState::Mixed;
-}
-
-QString InboxQueueSectionModel::bulkEmphasis() const
-{
-    return queue::bulkEmphasis(m_selectedReady);
-}
-
-QString InboxQueueSectionModel::bulkText() const
-{
-    return queue::bulkText(m_selectedReady, m_ready.size());
-}
-
-QString InboxQueueSectionModel::approveTitle() const
-{
-    return queue::approveTitle(isApprovingSelection());
-}
-
-bool InboxQueueSectionModel::canApprove() const
-{
-    return queue::canApprove(m_selectedReady, isApprovingSelection());
-}
-
-bool InboxQueueSectionModel::isApprovingSelection() const
-{
-    return m_state && m_state->state().isApprovingSelection;
-}
-
-bool InboxQueueSectionModel::showsLoadMore() const
-{
-    return m_summary->showsLoadMore;
 }
 
 InboxSplitEditorModel *InboxQueueSectionModel::splitEditor(const std::string &itemId) const
@@ -185,23 +127,28 @@ void InboxQueueSectionModel::refreshOnce()
     const backend::ReviewQueueModel &review = m_facade->review();
     m_visible = queue::visibleItems(review.reviewPending(), state);
     m_ready = queue::readyItems(m_visible, state);
-    m_selectedReady = queue::selectedReadyItems(m_ready, state).size();
+    const std::size_t selectedReady = queue::selectedReadyItems(m_ready, state).size();
 
     m_rows->setRows(rowValues());
     // After the rows: an editor's view is let go with its row, and it must go before its model.
     for (InboxSplitEditorModel *editor : std::exchange(m_closedEditors, {}))
         editor->deleteLater();
 
-    Summary summary;
-    summary.phase = !review.reviewPendingHasLoaded() ? Phase::Loading : m_visible.empty() ? Phase::Empty : Phase::List;
-    summary.ready = m_ready.size();
-    summary.selectedReady = m_selectedReady;
-    summary.approving = state.isApprovingSelection;
-    summary.showsLoadMore = !review.reviewPendingIsDone();
-    if (summary != *m_summary) {
-        *m_summary = summary;
-        Q_EMIT summaryChanged();
-    }
+    const bool approving = state.isApprovingSelection;
+    const queue::CheckState check = queue::bulkCheckState(selectedReady, m_ready.size());
+    InboxQueueValues values;
+    values.phase = !review.reviewPendingHasLoaded() ? Phase::Loading : m_visible.empty() ? Phase::Empty : Phase::List;
+    values.showsBulkBar = !m_ready.empty();
+    values.bulkChecked = check == queue::CheckState::On;
+    values.bulkMixed = check == queue::CheckState::Mixed;
+    values.bulkEmphasis = queue::bulkEmphasis(selectedReady);
+    values.bulkText = queue::bulkText(selectedReady, m_ready.size());
+    values.showsBulkActions = selectedReady >= 1;
+    values.approveTitle = queue::approveTitle(approving);
+    values.canApprove = queue::canApprove(selectedReady, approving);
+    values.isApprovingSelection = approving;
+    values.showsLoadMore = !review.reviewPendingIsDone();
+    set(std::move(values));
 }
 
 std::vector<std::vector<QVariant>> InboxQueueSectionModel::rowValues()

@@ -124,7 +124,7 @@ bool refundRunLeavesSeriesTracked(const RefileRun &run)
 }
 
 SecondLookSectionModel::SecondLookSectionModel(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+    : SectionObject(parent)
     , m_backend(dependencies.backend)
     , m_toaster(dependencies.toaster)
     , m_runs(dependencies.runs)
@@ -151,14 +151,15 @@ void SecondLookSectionModel::setItems(std::vector<SecondLookItem> items)
     rebuild();
 }
 
-QString SecondLookSectionModel::title() const
+void SecondLookSectionModel::updateValues()
 {
-    return secondLookTitle(total());
-}
-
-int SecondLookSectionModel::total() const
-{
-    return int(m_issueRows->rows().size() + m_itemRows->rows().size());
+    const int total = int(m_issueRows->rows().size() + m_itemRows->rows().size());
+    set({.isShown = total > 0,
+         .title = secondLookTitle(total),
+         .hasIssues = !m_issueRows->rows().empty(),
+         .hasItems = !m_itemRows->rows().empty(),
+         .errorText = QString::fromStdString(m_error.value_or(std::string())),
+         .busyId = QString::fromStdString(m_busy.value_or(std::string()))});
 }
 
 QDate SecondLookSectionModel::today() const
@@ -189,9 +190,6 @@ const AccountIssue *SecondLookSectionModel::issueWithId(const std::string &id) c
 
 void SecondLookSectionModel::rebuild()
 {
-    const int before = total();
-    const bool hadIssues = hasIssues();
-    const bool hadItems = hasItems();
     const QDate day = today();
 
     std::vector<SecondLookRow> items;
@@ -248,8 +246,7 @@ void SecondLookSectionModel::rebuild()
 
     m_issueRows->setRows(std::move(issues));
     m_itemRows->setRows(std::move(items));
-    if (before != total() || hadIssues != hasIssues() || hadItems != hasItems())
-        Q_EMIT contentChanged();
+    updateValues();
 }
 
 void SecondLookSectionModel::askMarkAsRefund(const QString &id)
@@ -508,7 +505,6 @@ void SecondLookSectionModel::setBusy(std::optional<std::string> busy)
     m_busy = std::move(busy);
     rebuild();
     refreshDialogs();
-    Q_EMIT busyChanged();
 }
 
 void SecondLookSectionModel::setError(std::optional<std::string> error)
@@ -516,7 +512,7 @@ void SecondLookSectionModel::setError(std::optional<std::string> error)
     if (m_error == error)
         return;
     m_error = std::move(error);
-    Q_EMIT errorChanged();
+    updateValues();
 }
 
 void SecondLookSectionModel::open(const QString &path)

@@ -13,7 +13,7 @@ PageSection {
 
     signal categoryOpened(string categoryId)
 
-    title: section.model.title
+    title: section.model.values.title
     topPadding: Kit.sectionTopPadding
 
     Repeater {

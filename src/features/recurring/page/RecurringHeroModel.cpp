@@ -16,7 +16,7 @@ std::vector<backend::RecordRole<hero::LegendEntry>> entryRoles()
 } // namespace
 
 RecurringHeroModel::RecurringHeroModel(QObject *parent)
-    : Section(parent)
+    : SectionObject(parent)
     , m_entries(entryRoles(), [](const hero::LegendEntry &e) -> std::string_view { return e.kind; }, this)
 {
 }

@@ -11,12 +11,12 @@ namespace fenlark::recurring {
 
 // The hero as the recurring page draws it: the two monthly figures, the legend's entries (a list
 // model with the roles kind, shortLabel, amountText and tint), the bar's weights and the counts.
-class RecurringHeroModel : public ui::Section<hero::HeroView>
+class RecurringHeroModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<RecurringHeroModel, hero::HeroView>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the recurring page")
-    Q_PROPERTY(fenlark::recurring::hero::HeroView values READ values NOTIFY changed FINAL)
+    FENLARK_SECTION_VALUES(fenlark::recurring::hero::HeroView)
     Q_PROPERTY(QAbstractListModel *entries READ entries CONSTANT FINAL)
 
 public:

@@ -18,9 +18,10 @@ struct ListTr
 } // namespace
 
 RecurringListSectionModel::RecurringListSectionModel(QObject *parent)
-    : QObject(parent)
+    : SectionObject(parent)
     , m_groups({"kind", "groupTitle", "groupTotal", "groupRows"}, this)
 {
+    setWindowWidth(1440); // until the page measures its window
 }
 
 RecurringListSectionModel::~RecurringListSectionModel() = default;
@@ -87,10 +88,7 @@ void RecurringListSectionModel::setRowContext(SeriesRowContext context)
 
 void RecurringListSectionModel::setWindowWidth(double width)
 {
-    const bool wasTwo = isTwoColumns();
-    m_windowWidth = width;
-    if (isTwoColumns() != wasTwo)
-        Q_EMIT isTwoColumnsChanged();
+    set({.isTwoColumns = width >= twoColumnWindowWidth});
 }
 
 RecurringSeriesRowsModel *RecurringListSectionModel::rowsOf(const QString &kind) const

@@ -458,11 +458,11 @@ TEST_F(InboxPageModelTest, TheSecondLookShowsTheVisibleItemsAndItsKeepsAreRememb
     send("budgets:getBudgetsForMonth", listOf({budgetJson("cat_other", 100)}));
     services.recent = {autoFiled("t1", "2025-03-10", -80)};
     page->servicesChanged();
-    EXPECT_TRUE(secondLook.hasItems());
+    EXPECT_TRUE(secondLook.values().hasItems);
 
     Q_EMIT secondLook.keep(QStringLiteral("charge:t1"));
     EXPECT_EQ(page->keptIds(), (IdSet{"charge:t1"}));
-    EXPECT_FALSE(secondLook.hasItems()) << "the kept charge leaves the section";
+    EXPECT_FALSE(secondLook.values().hasItems) << "the kept charge leaves the section";
 }
 
 TEST_F(InboxPageModelTest, TheSetAsidePanelsModelLivesWithItsViewAndClosesThePanel)
@@ -476,7 +476,7 @@ TEST_F(InboxPageModelTest, TheSetAsidePanelsModelLivesWithItsViewAndClosesThePan
     auto *panel = qobject_cast<AccrualEditPanelModel *>(page->makeAccrualPanel(&view));
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->parent(), &view);
-    EXPECT_EQ(panel->accrualId(), QStringLiteral("acc-3"));
+    EXPECT_EQ(panel->values().accrualId, QStringLiteral("acc-3"));
     panel->cancel();
     EXPECT_FALSE(page->editingAccrual()) << "cancel closes the panel";
 }

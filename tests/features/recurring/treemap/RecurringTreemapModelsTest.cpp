@@ -274,22 +274,22 @@ TEST(RecurringTreemapSectionModel, HeaderFooterAndSelectedRowByScope)
         TreemapSectionInput input = sectionInput();
         c.change(input);
         section.setInput(input);
-        EXPECT_EQ(section.eyebrow().toStdString(), c.eyebrow);
-        EXPECT_EQ(section.showsScopes(), c.showsScopes);
+        EXPECT_EQ(section.values().eyebrow.toStdString(), c.eyebrow);
+        EXPECT_EQ(section.values().showsScopes, c.showsScopes);
         for (int r = 0; r < section.scopes()->count(); ++r)
             EXPECT_EQ(section.scopes()->value(r, "isCurrent").toBool(), section.scopes()->value(r, "scope").toString() == QLatin1String(c.selectedScope));
-        EXPECT_EQ(section.hasSelected(), std::string(c.share) != "");
-        if (section.hasSelected()) {
+        EXPECT_EQ(section.values().hasSelected, std::string(c.share) != "");
+        if (section.values().hasSelected) {
             EXPECT_EQ(section.selectedRow()->value(0, "perMonthText").toString().toStdString(), c.share);
         }
-        EXPECT_EQ(section.showsInflowLink(), c.inflowLink);
-        EXPECT_EQ(section.hasTiles(), c.hasTiles);
+        EXPECT_EQ(section.values().showsInflowLink, c.inflowLink);
+        EXPECT_EQ(section.values().hasTiles, c.hasTiles);
     }
     section.setInput(sectionInput());
     EXPECT_EQ(column(*section.scopes(), "label"), (QStringList{"All", "Bills"}));
-    EXPECT_EQ(section.amountText().toStdString(), "$2,000.00");
-    EXPECT_EQ(section.withoutMonthlyText().toStdString(), "No monthly figure yet: Water, Trash");
-    EXPECT_EQ(section.inflowLinkText().toStdString(), "See 1 income series in the list");
+    EXPECT_EQ(section.values().amountText.toStdString(), "$2,000.00");
+    EXPECT_EQ(section.values().withoutMonthlyText.toStdString(), "No monthly figure yet: Water, Trash");
+    EXPECT_EQ(section.values().inflowLinkText.toStdString(), "See 1 income series in the list");
     EXPECT_EQ(section.treemap()->selectedId().toStdString(), "power");
     EXPECT_FALSE(section.selectedRow()->value(0, "showsDivider").toBool());
 }
@@ -319,11 +319,11 @@ TEST(RecurringListSectionModel, GroupsTitlesTotalsDividersAndColumns)
     Q_EMIT subs->categoryPicked(QStringLiteral("music"), QStringLiteral("c9"));
     EXPECT_EQ(picked.count(), 1);
 
-    QSignalSpy columns(&list, &RecurringListSectionModel::isTwoColumnsChanged);
+    QSignalSpy columns(&list, &RecurringListSectionModel::changed);
     list.setWindowWidth(1279);
-    EXPECT_FALSE(list.isTwoColumns());
+    EXPECT_FALSE(list.values().isTwoColumns);
     list.setWindowWidth(1280);
-    EXPECT_TRUE(list.isTwoColumns());
+    EXPECT_TRUE(list.values().isTwoColumns);
     EXPECT_EQ(columns.count(), 2);
 }
 

@@ -268,8 +268,8 @@ TEST(RecurringTreemapView, TheSectionRendersAtThePageWidthsQuietly)
 
             // A scope of its own: the bills, with the car loan picked.
             model.setInput(Figures(household()).treemap("bill", "car"));
-            EXPECT_EQ(model.amountText(), QStringLiteral("$2,545.69"));
-            EXPECT_EQ(model.withoutMonthlyText(), QStringLiteral("No monthly figure yet: Water"));
+            EXPECT_EQ(model.values().amountText, QStringLiteral("$2,545.69"));
+            EXPECT_EQ(model.values().withoutMonthlyText, QStringLiteral("No monthly figure yet: Water"));
             scene.fit();
             EXPECT_FALSE(view.find(QStringLiteral("recurring-treemap-inflow-link")));
             EXPECT_TRUE(view.save(QStringLiteral("recurring-treemap-bills-%1-%2.png").arg(QLatin1String(w.name), QLatin1String(theme))));

@@ -5,13 +5,13 @@
 namespace fenlark::transactionforms {
 
 EditorCategory::EditorCategory(QObject *parent)
-    : Section(parent)
+    : SectionObject(parent)
     , m_rows(new ui::KeyedRowsModel({"key", "name", "color", "icon", "chosen"}, this))
 {
 }
 
 EditorTransfer::EditorTransfer(QObject *parent)
-    : Section(parent)
+    : SectionObject(parent)
     , m_candidates(new ui::KeyedRowsModel({"key", "title", "subtitle", "chosen"}, this))
 {
 }

@@ -1591,9 +1591,258 @@
     </message>
 </context>
 <context>
+    <name>AnalyticsDerived</name>
+    <message>
+        <source>%1 hasn&apos;t started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to report yet. Set budgets now and you&apos;ll see how the month tracks once it opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steady so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No category is over or close to its budget, and nothing large is unbudgeted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steady month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No category finished over its budget, and nothing large went unbudgeted in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No activity to analyze yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions recorded in %1 will appear here as they land.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions were recorded in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnalyticsOverview</name>
     <message>
         <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trends · 3 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending by category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading analytics for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over budget by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under budget by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hasn&apos;t started yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was recorded in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has been spent in %1 yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget was set for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget is set for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% of the %2 budget used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of the %1 budget at the current pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% of the %2 budget used so far. Too early to project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs your usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough history yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By %1, vs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-month average %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Months in a row at or under plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Through %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-budget streak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% of spending · smaller categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>under by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% of spending · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projection: spent so far plus what you usually spend in the rest of a month (last %1 months).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending by category: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What stood out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to watch until %1 starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing needs attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts with full history only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refunds exceeding spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories with more refunds than spending this month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs the same days of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spending recorded this month yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spending was recorded in %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1659,6 +1908,43 @@
     <message>
         <source>Couldn&apos;t load analytics. Try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnalyticsWatchItems</name>
+    <message>
+        <source>%1 just over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2% over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left with %2 to go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2% of %3 spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2086,6 +2372,97 @@
         <source>Out</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>typical month keeps %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No prior-month data to compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> vs </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> overspent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · your %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overspent so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overspent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No money has moved in %1 yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money in, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money out, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of %1&apos;s activity is still being totalled, so this figure may still move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowMirrorChart</name>
+    <message>
+        <source>Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overspent</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CashFlowMirrorLegend</name>
@@ -2125,6 +2502,91 @@
     </message>
     <message>
         <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowPeriodCategories</name>
+    <message>
+        <source>%1% of spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By category · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowRunwayModel</name>
+    <message>
+        <source>Checking runway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe to spend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projected · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>projected from %1 recurring series + your typical spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowSixMonths</name>
+    <message>
+        <source>No income or spending in this range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 6 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No income or spending in the last six months.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overspent </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of these months are still being totalled, so they may still move.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2186,6 +2648,25 @@
     </message>
 </context>
 <context>
+    <name>CashFlowThisMonthModel</name>
+    <message>
+        <source>Still to come · next 14 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing recurring is due in the next two weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more on Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CashFlowThisMonthSkeleton</name>
     <message>
         <source>Loading what&apos;s still to come and checking runway</source>
@@ -2197,6 +2678,33 @@
     </message>
     <message>
         <source>Checking runway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowWeekByWeek</name>
+    <message>
+        <source>Week of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No income or spending this month yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week by week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show categories for a week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a week to see its categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spending in the week of %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4467,6 +4975,184 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthAnalytics</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthInsights</name>
+    <message>
+        <source>%1% above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending more than usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending less than usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve spent %1 so far — %2 the %3 you usually spend by %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent more than usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent less than usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You spent %1 in %2 — %3 your %4-month average of %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3% — %4 versus %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same point last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 jumped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dropped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending outpaced income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You spent %1 more than you earned so far this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You spent %1 more than you earned in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Healthy savings rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tight savings month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You kept %1% of your income (%2) so far this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You kept %1% of your income (%2) in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the rest of the month goes like usual, you&apos;ll finish about %1% over plan — roughly %2 above target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At your current rate you&apos;ll finish about %1% over plan — roughly %2 above target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On pace to go over budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished over budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closed about %2% over plan — %3 above target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No activity to analyze yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions recorded in %1 will appear here as they land.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions were recorded in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending was concentrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your top 3 categories made up %1% of spending. Review the flexible categories before treating that as a problem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 months in a row finishing at or under budget. Keep it up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steady month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing unusual stood out this cycle. Your spending looks in line with your normal pattern.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6867,6 +7553,60 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>TrendChanges</name>
+    <message>
+        <source>Where spending moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where income moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spending in either period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No income in either period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show fewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No merchant got more of your money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No merchant got less of your money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new merchants this period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>— charges</source>
+        <extracomment>A count of charges that is not known.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 charge(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TrendChangesCategorySection</name>
     <message>
         <source>Category type and order</source>
@@ -6920,6 +7660,139 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>TrendComparisonChart</name>
+    <message>
+        <source>%1 vs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendSignals</name>
+    <message>
+        <source>vs %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 spent vs %2 by the same day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 all month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs your usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough history yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So far vs %1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projected to spend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget %1 · on pace for %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Across categories with budgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbudgeted spend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending without a category budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-budget streak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months in a row at or under plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Within budget %1% of the time (last %n month(s))</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrendWindows</name>
+    <message>
+        <source>vs the same days of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs the %1 weeks before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs the same %1 weeks last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs %1 through %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs the 12 months before</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrendsHero</name>
     <message>
         <source>Compare against</source>
@@ -6931,6 +7804,160 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Chart metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running total by day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year to date and 12 months always compare with last year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared with the same stretch last year; weeks line up by weekday.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared with the period right before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendsOverTime</name>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 3 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over time · income vs spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over time range: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading income and spending over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No prior-period data to compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show categories for a period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overspent · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>net · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a period to see its categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spending in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions in this range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendsTab</name>
+    <message>
+        <source>Last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous period</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

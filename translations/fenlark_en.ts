@@ -33,6 +33,26 @@
     </message>
 </context>
 <context>
+    <name>AnalyticsOverview</name>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AnalyticsWatchItems</name>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppleWalletImport</name>
     <message numerus="yes">
         <source>%Ln transaction(s)</source>
@@ -327,6 +347,33 @@
         <translation>
             <numerusform>Select up to %n transactions to mark as transfers.</numerusform>
             <numerusform>Select up to %n transactions to mark as transfers.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrendChanges</name>
+    <message numerus="yes">
+        <source>%1 charge(s)</source>
+        <translation>
+            <numerusform>%1 charge</numerusform>
+            <numerusform>%1 charges</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrendSignals</name>
+    <message numerus="yes">
+        <source>Within budget %1% of the time (last %n month(s))</source>
+        <translation>
+            <numerusform>Within budget %1% of the time (last %n month)</numerusform>
+            <numerusform>Within budget %1% of the time (last %n months)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
         </translation>
     </message>
 </context>

@@ -12,10 +12,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString heroTr(const char *text)
+struct HeroTr
 {
-    return QCoreApplication::translate("CashFlowHero", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CashFlowHero)
+};
 
 constexpr double kMinimumBarWidth = 8;
 constexpr double kMinimumScale = 0.01;
@@ -31,7 +31,7 @@ std::vector<CashFlowHeroSegment> cashFlowHeroComparison(const CashFlowHeroInputs
 {
     using Kind = CashFlowHeroSegment::Kind;
     const std::optional<QString> typical = inputs.typicalKept && *inputs.typicalKept > 0
-        ? std::optional(heroTr("typical month keeps %1").arg(ui::MoneyText::formatWholeMoney(*inputs.typicalKept)))
+        ? std::optional(HeroTr::tr("typical month keeps %1").arg(ui::MoneyText::formatWholeMoney(*inputs.typicalKept)))
         : std::nullopt;
     const double comparedNet = inputs.comparison.netIncome;
     const CashFlowHeroSegment compared{ui::MoneyText::full(comparedNet), Kind::Amount};
@@ -40,29 +40,29 @@ std::vector<CashFlowHeroSegment> cashFlowHeroComparison(const CashFlowHeroInputs
     std::vector<CashFlowHeroSegment> line;
     if (!hasNoActivity(inputs.summary)) {
         if (noPriorData) {
-            line.push_back({heroTr("No prior-month data to compare"), Kind::Literal});
+            line.push_back({HeroTr::tr("No prior-month data to compare"), Kind::Literal});
         } else {
             // Zero and a value that is not a number show the down arrow.
             const QString arrow = inputs.netPercentChange > 0 ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC");
             const bool gained = inputs.summary.netIncome >= comparedNet;
             line.push_back({arrow + QLatin1Char(' ') + ui::MoneyText::percentText(inputs.netPercentChange),
                             gained ? Kind::Gain : Kind::Loss});
-            line.push_back({heroTr(" vs "), Kind::Literal});
+            line.push_back({HeroTr::tr(" vs "), Kind::Literal});
             line.push_back(compared);
-            line.push_back({heroTr(" in %1").arg(inputs.comparisonRange), Kind::Literal});
+            line.push_back({HeroTr::tr(" in %1").arg(inputs.comparisonRange), Kind::Literal});
         }
     } else if (noPriorData) {
         // Nothing this month and nothing to compare with: the typical month alone, if known.
         if (typical)
-            line.push_back({heroTr("Your %1").arg(*typical), Kind::Literal});
+            line.push_back({HeroTr::tr("Your %1").arg(*typical), Kind::Literal});
         return line;
     } else {
-        line.push_back({heroTr("%1: ").arg(inputs.comparisonRange), Kind::Literal});
+        line.push_back({HeroTr::tr("%1: ").arg(inputs.comparisonRange), Kind::Literal});
         line.push_back(compared);
-        line.push_back({comparedNet >= 0 ? heroTr(" kept") : heroTr(" overspent"), Kind::Literal});
+        line.push_back({comparedNet >= 0 ? HeroTr::tr(" kept") : HeroTr::tr(" overspent"), Kind::Literal});
     }
     if (typical)
-        line.push_back({heroTr(" \u00B7 your %1").arg(*typical), Kind::Literal});
+        line.push_back({HeroTr::tr(" \u00B7 your %1").arg(*typical), Kind::Literal});
     return line;
 }
 
@@ -79,16 +79,16 @@ void CashFlowHeroModel::setInputs(const CashFlowHeroInputs &inputs)
 
 QString CashFlowHeroModel::title() const
 {
-    return m_inputs.isCurrentMonth ? heroTr("This month") : m_inputs.monthName;
+    return m_inputs.isCurrentMonth ? HeroTr::tr("This month") : m_inputs.monthName;
 }
 
 QString CashFlowHeroModel::status() const
 {
     if (noActivity())
-        return heroTr("nothing yet");
+        return HeroTr::tr("nothing yet");
     if (m_inputs.summary.netIncome >= 0)
-        return m_inputs.isCurrentMonth ? heroTr("kept so far") : heroTr("kept");
-    return m_inputs.isCurrentMonth ? heroTr("overspent so far") : heroTr("overspent");
+        return m_inputs.isCurrentMonth ? HeroTr::tr("kept so far") : HeroTr::tr("kept");
+    return m_inputs.isCurrentMonth ? HeroTr::tr("overspent so far") : HeroTr::tr("overspent");
 }
 
 QString CashFlowHeroModel::headline() const
@@ -98,7 +98,7 @@ QString CashFlowHeroModel::headline() const
 
 QString CashFlowHeroModel::accessibleLabel() const
 {
-    return heroTr("%1, %2").arg(title(), status());
+    return HeroTr::tr("%1, %2").arg(title(), status());
 }
 
 bool CashFlowHeroModel::noActivity() const
@@ -120,7 +120,7 @@ CashFlowHeroModel::FigureTone CashFlowHeroModel::figureTone() const
 
 QString CashFlowHeroModel::noActivityText() const
 {
-    return heroTr("No money has moved in %1 yet.").arg(m_inputs.monthName);
+    return HeroTr::tr("No money has moved in %1 yet.").arg(m_inputs.monthName);
 }
 
 double CashFlowHeroModel::fraction(double amount) const
@@ -139,17 +139,17 @@ double CashFlowHeroModel::barWidth(double amount, double fraction, double trackW
 
 QString CashFlowHeroModel::inAccessibleLabel() const
 {
-    return heroTr("Money in, %1").arg(ui::MoneyText::full(m_inputs.summary.income));
+    return HeroTr::tr("Money in, %1").arg(ui::MoneyText::full(m_inputs.summary.income));
 }
 
 QString CashFlowHeroModel::outAccessibleLabel() const
 {
-    return heroTr("Money out, %1").arg(ui::MoneyText::full(m_inputs.summary.spend));
+    return HeroTr::tr("Money out, %1").arg(ui::MoneyText::full(m_inputs.summary.spend));
 }
 
 QString CashFlowHeroModel::estimateNote() const
 {
-    return heroTr("Some of %1's activity is still being totalled, so this figure may still move.")
+    return HeroTr::tr("Some of %1's activity is still being totalled, so this figure may still move.")
         .arg(m_inputs.monthName);
 }
 

@@ -9,10 +9,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString modelText(const char *text)
+struct OverviewModelTr
 {
-    return QCoreApplication::translate("AnalyticsOverview", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AnalyticsOverview)
+};
 
 QString figureMoneyText(ui::PageMoneyStyle style, double amount)
 {
@@ -149,7 +149,7 @@ void AnalyticsTrendsSectionModel::set(const TrendsSectionView &view)
 
 QString AnalyticsTrendsSectionModel::title() const
 {
-    return modelText("Trends · 3 months");
+    return OverviewModelTr::tr("Trends · 3 months");
 }
 
 AnalyticsCategorySectionModel::AnalyticsCategorySectionModel(QObject *parent)
@@ -180,7 +180,7 @@ void AnalyticsCategorySectionModel::set(const CategorySectionView &view)
 
 QString AnalyticsCategorySectionModel::title() const
 {
-    return modelText("Spending by category");
+    return OverviewModelTr::tr("Spending by category");
 }
 
 AnalyticsOverviewModel::AnalyticsOverviewModel(std::function<QDate()> today, QObject *parent)
@@ -218,12 +218,12 @@ bool AnalyticsOverviewModel::historyPending() const
 
 QString AnalyticsOverviewModel::skeletonLabel() const
 {
-    return modelText("Loading analytics for %1").arg(m_monthName);
+    return OverviewModelTr::tr("Loading analytics for %1").arg(m_monthName);
 }
 
 QString AnalyticsOverviewModel::skeletonSpentLabel() const
 {
-    return modelText("Spent in %1").arg(m_monthName);
+    return OverviewModelTr::tr("Spent in %1").arg(m_monthName);
 }
 
 void AnalyticsOverviewModel::openCategory(const QString &categoryId)

@@ -1,8 +1,7 @@
 #include "features/insights/rules/TrendCalendar.h"
 
 #include "backend/records/NetWorthHistoryPoint.h"
-
-#include <QLocale>
+#include "ui/DateText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -26,12 +25,6 @@ long long floorDiv(long long a, long long b)
 bool isLeapYear(long long year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-const QLocale &englishLocale()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
 }
 
 double roundedToCents(double amount)
@@ -132,22 +125,22 @@ QDate dateFromDayKey(std::string_view dayKey, QDate today)
 
 QString shortDayText(QDate date)
 {
-    return englishLocale().toString(date, u"MMM d");
+    return ui::DateText::day(date);
 }
 
 QString dayYearText(QDate date)
 {
-    return englishLocale().toString(date, u"MMM d, yyyy");
+    return ui::DateText::dayWithYear(date);
 }
 
 QString monthNameText(QDate date)
 {
-    return englishLocale().toString(date, u"MMMM");
+    return ui::DateText::monthName(date);
 }
 
 QString monthYearText(QDate date)
 {
-    return englishLocale().toString(date, u"MMMM yyyy");
+    return ui::DateText::month(date);
 }
 
 std::optional<TrendStat> netWorthTrendStat(const std::optional<std::vector<records::NetWorthHistoryPoint>> &points)

@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>AccountIssue</name>
+    <message>
+        <source>Review recurring payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open bank connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountRow</name>
     <message>
         <source>Private</source>
@@ -5778,13 +5793,6 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>LookSectionTr</name>
-    <message>
-        <source>Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ManualAccountDetails</name>
     <message>
         <source>Account Details</source>
@@ -9560,6 +9568,115 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 won&apos;t be asked about this transaction anymore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::imports::ImportFileReader</name>
+    <message>
+        <source>The file is too large to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::imports::ImportRunner</name>
+    <message>
+        <source>Imported %1 rows. %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Some rows may have been imported; the import is listed in Import History, where you can roll it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::imports::ImportView</name>
+    <message>
+        <source>Unable to Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This import is no longer available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample CSV could not be prepared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose CSV or Excel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your role is view only. A household editor can import files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns: name, type, issuer, last4, opening balance, and optional credit limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supports Fenlark, Chase, Bank of America, Mint, and YNAB CSV exports, plus Excel (.xlsx) files like the web import template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus %1 more validation issues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n New Category(s) Will Be Created</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import %1 accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import %1 transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dates were read with the month first: %1 is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 imported · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This removes transactions created by &quot;%1&quot;. Accounts are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

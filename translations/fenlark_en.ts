@@ -608,6 +608,23 @@
     </message>
 </context>
 <context>
+    <name>fenlark::imports::ImportView</name>
+    <message numerus="yes">
+        <source>%n New Category(s) Will Be Created</source>
+        <translation>
+            <numerusform>%n New Category Will Be Created</numerusform>
+            <numerusform>%n New Categories Will Be Created</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n row(s)</source>
+        <translation>
+            <numerusform>%1 · %n row</numerusform>
+            <numerusform>%1 · %n rows</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>fenlark::recurring::RecurringLinkPanelModel</name>
     <message numerus="yes">
         <source>%n transaction(s) moved. Future matches will join it automatically.</source>

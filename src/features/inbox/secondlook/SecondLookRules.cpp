@@ -17,9 +17,14 @@ struct LookRuleTr
     Q_DECLARE_TR_FUNCTIONS(SecondLookSection)
 };
 
-QString issueTr(const std::string &text)
+// The first action of an issue whose kind has a place to go; any other goes to the activity.
+QString primaryActionTitle(std::string_view kind)
 {
-    return QCoreApplication::translate("AccountIssue", text.c_str());
+    if (kind == "missing_payment")
+        return QCoreApplication::translate("AccountIssue", "Review recurring payment");
+    if (kind == "reconnect")
+        return QCoreApplication::translate("AccountIssue", "Open bank connections");
+    return QCoreApplication::translate("AccountIssue", "View activity");
 }
 
 QString fromView(std::string_view text)
@@ -88,7 +93,7 @@ AccountCheckLook accountCheckLook(const records::AccountIssue &issue)
     records::AccountIssue target = issue;
     if (!target.actionLinkPath())
         target.kind = records::Text();
-    look.primaryTitle = issueTr(target.actionTitles().front());
+    look.primaryTitle = primaryActionTitle(target.kind.view());
     look.primaryLink = QString::fromStdString(target.actionLinkPath().value_or(std::string()));
 
     if (issue.expectedAmount && issue.actualAmount) {

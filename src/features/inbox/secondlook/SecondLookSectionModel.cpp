@@ -35,7 +35,7 @@ QString fromStd(const std::string &text)
 
 std::string failureText(const realtime::ClientError &error)
 {
-    return backend::userFacingErrorMessage(error, LookSectionTr::tr("Please try again.").toStdString());
+    return backend::userFacingErrorMessage(error, QCoreApplication::translate("SecondLookSection", "Please try again.").toStdString());
 }
 
 template<class T>

@@ -28,10 +28,10 @@ namespace fenlark::imports {
 
 namespace {
 
-QString modelTr(const char *text)
+struct ModelTr
 {
-    return QCoreApplication::translate("fenlark::imports::ImportView", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(fenlark::imports::ImportView)
+};
 
 const std::vector<records::ImportHistoryItem> kNoHistory;
 
@@ -180,14 +180,14 @@ bool ImportViewModel::canImport() const
 QString ImportViewModel::alertTitle() const
 {
     if (m_errorMessage)
-        return modelTr("Unable to Import");
-    return m_resultMessage ? modelTr("Import Complete") : QString();
+        return ModelTr::tr("Unable to Import");
+    return m_resultMessage ? ModelTr::tr("Import Complete") : QString();
 }
 
 QString ImportViewModel::alertMessage() const
 {
     if (m_errorMessage)
-        return m_errorMessage->isEmpty() ? modelTr("Please try again.") : *m_errorMessage;
+        return m_errorMessage->isEmpty() ? ModelTr::tr("Please try again.") : *m_errorMessage;
     return m_resultMessage.value_or(QString());
 }
 
@@ -272,7 +272,7 @@ void ImportViewModel::openDetails(const QString &importId)
                                           m_details->setDetails(***reply);
                                           m_detailsOpen = true;
                                       } else {
-                                          m_errorMessage = modelTr("This import is no longer available.");
+                                          m_errorMessage = ModelTr::tr("This import is no longer available.");
                                       }
                                       // Not from inside the call's own delivery.
                                       QMetaObject::invokeMethod(this, [this, key] { m_calls.erase(key); }, Qt::QueuedConnection);
@@ -363,7 +363,7 @@ void ImportViewModel::shareSample()
     QSaveFile file(path);
     if (!settings::ensurePrivateFolder(folder) || !file.open(QIODevice::WriteOnly)
         || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        m_errorMessage = modelTr("The sample CSV could not be prepared.");
+        m_errorMessage = ModelTr::tr("The sample CSV could not be prepared.");
         Q_EMIT stateChanged();
         return;
     }

@@ -20,10 +20,10 @@ using records::qstr;
 
 namespace {
 
-QString recurringTr(const char *text)
+struct RecurringTr
 {
-    return QCoreApplication::translate("InboxRecurringLane", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InboxRecurringLane)
+};
 
 } // namespace
 
@@ -48,20 +48,20 @@ RecurringLaneModel::~RecurringLaneModel() = default;
 
 QString RecurringLaneModel::emptyTitle() const
 {
-    return recurringTr("Nothing recurring to confirm");
+    return RecurringTr::tr("Nothing recurring to confirm");
 }
 
 QString RecurringLaneModel::emptyMessage() const
 {
     // The store's own failure text is not shown.
     if (m_display == Display::Failed)
-        return recurringTr("Recurring couldn't load. Try again in a moment.");
-    return recurringTr("We'll watch your transactions for recurring bills, subscriptions, and paychecks — new patterns appear here.");
+        return RecurringTr::tr("Recurring couldn't load. Try again in a moment.");
+    return RecurringTr::tr("We'll watch your transactions for recurring bills, subscriptions, and paychecks — new patterns appear here.");
 }
 
 QString RecurringLaneModel::manageText() const
 {
-    return recurringTr("Manage recurring →");
+    return RecurringTr::tr("Manage recurring →");
 }
 
 void RecurringLaneModel::refresh()
@@ -109,10 +109,10 @@ void RecurringLaneModel::resolve(const QString &seriesId, bool confirm)
     if (found == series.end())
         return;
     const std::string id = found->id.str();
-    const QString successTitle = confirm ? recurringTr("Recurring confirmed") : recurringTr("Not recurring");
-    const QString successText = confirm ? recurringTr("%1 · %2").arg(qstr(found->displayName), qstr(found->cadenceLabel))
-                                        : recurringTr("We won't suggest this pattern again.");
-    const QString failureTitle = confirm ? recurringTr("Couldn't confirm") : recurringTr("Couldn't dismiss");
+    const QString successTitle = confirm ? RecurringTr::tr("Recurring confirmed") : RecurringTr::tr("Not recurring");
+    const QString successText = confirm ? RecurringTr::tr("%1 · %2").arg(qstr(found->displayName), qstr(found->cadenceLabel))
+                                        : RecurringTr::tr("We won't suggest this pattern again.");
+    const QString failureTitle = confirm ? RecurringTr::tr("Couldn't confirm") : RecurringTr::tr("Couldn't dismiss");
     setBusyId(id);
 
     auto call = m_backend->mutation(confirm ? "recurring:confirmSeries" : "recurring:dismissSeries",

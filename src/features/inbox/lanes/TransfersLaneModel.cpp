@@ -20,10 +20,10 @@ using records::qstr;
 
 namespace {
 
-QString transfersTr(const char *text)
+struct TransfersTr
 {
-    return QCoreApplication::translate("InboxTransfersLane", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InboxTransfersLane)
+};
 
 } // namespace
 
@@ -53,12 +53,12 @@ void TransfersLaneModel::setExpected(int expected)
 
 QString TransfersLaneModel::emptyTitle() const
 {
-    return transfersTr("No transfers to confirm");
+    return TransfersTr::tr("No transfers to confirm");
 }
 
 QString TransfersLaneModel::emptyMessage() const
 {
-    return transfersTr("When a payment between your accounts is detected, it shows up here to link.");
+    return TransfersTr::tr("When a payment between your accounts is detected, it shows up here to link.");
 }
 
 void TransfersLaneModel::refresh()
@@ -117,15 +117,15 @@ void TransfersLaneModel::resolve(const QString &outflowTxnId, bool link)
     LaneCall::run(m_toaster, std::move(call), [self, toaster, suggestion, id, link](const std::optional<realtime::ClientError> &failure) {
         if (failure) {
             if (toaster)
-                toaster->show(link ? transfersTr("Couldn't link") : transfersTr("Couldn't dismiss"),
+                toaster->show(link ? TransfersTr::tr("Couldn't link") : TransfersTr::tr("Couldn't dismiss"),
                               QString::fromStdString(backend::userFacingErrorMessage(*failure, tryAgain().toStdString())), true);
         } else if (link) {
             if (self)
                 Q_EMIT self->cleared(transferReceipt(suggestion));
             if (toaster)
-                toaster->show(transfersTr("%1 linked").arg(qstr(suggestion.suggestedLabel)), transferRoute(suggestion), false);
+                toaster->show(TransfersTr::tr("%1 linked").arg(qstr(suggestion.suggestedLabel)), transferRoute(suggestion), false);
         } else if (toaster) {
-            toaster->show(transfersTr("Not a transfer"), transfersTr("We won't suggest this pair again."), false);
+            toaster->show(TransfersTr::tr("Not a transfer"), TransfersTr::tr("We won't suggest this pair again."), false);
         }
         if (!self)
             return;

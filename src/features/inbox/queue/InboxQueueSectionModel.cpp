@@ -26,10 +26,10 @@ using records::ReviewQueueItem;
 
 namespace {
 
-QString sectionTr(const char *text)
+struct SectionTr
 {
-    return QCoreApplication::translate("InboxQueue", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InboxQueue)
+};
 
 constexpr const char *kIncome = "Income";
 constexpr const char *kRefund = "Refund/Return";
@@ -229,7 +229,7 @@ std::vector<std::vector<QVariant>> InboxQueueSectionModel::rowValues()
                         queue::pillWidth(m_windowWidth, m_rowWidth),
                         lines.size() >= 2 ? queue::splitSummary(lines.size())
                         : shown           ? qstr(shown->name)
-                                          : sectionTr("Choose category"),
+                                          : SectionTr::tr("Choose category"),
                         shown != nullptr,
                         shown && shown->icon ? qstr(*shown->icon) : QString(),
                         shown && shown->color ? qstr(*shown->color) : QString(),
@@ -343,7 +343,7 @@ void InboxQueueSectionModel::approveSelected()
              [self, callId](rx::Completion<realtime::ClientError> completion) {
                  if (!self || !completion.isFailure())
                      return;
-                 self->toast(sectionTr("Nothing was approved"),
+                 self->toast(SectionTr::tr("Nothing was approved"),
                              QString::fromStdString(backend::userFacingErrorMessage(completion.error(),
                                                                                     "Check the selection and try again.")),
                              true);
@@ -385,14 +385,14 @@ void InboxQueueSectionModel::confirm(const QString &itemId)
                      self->update([&](InboxQueueState &next) { next.confirmedIds.emplace(item.id); });
                      Q_EMIT self->cleared(queue::confirmReceipt(item, plan, self->m_facade ? self->m_facade->categories()
                                                                                             : std::vector<records::BudgetCategory>()));
-                     self->toast(sectionTr("Transaction confirmed"), queue::confirmedToastText(item), false);
+                     self->toast(SectionTr::tr("Transaction confirmed"), queue::confirmedToastText(item), false);
                      self->update([](InboxQueueState &next) { next.confirmingId.reset(); });
                      self->settle(callId);
                  },
                  [self, callId](rx::Completion<realtime::ClientError> completion) {
                      if (!self || !completion.isFailure())
                          return;
-                     self->toast(sectionTr("Confirm failed"),
+                     self->toast(SectionTr::tr("Confirm failed"),
                                  QString::fromStdString(backend::userFacingErrorMessage(completion.error(), "Please try again.")),
                                  true);
                      self->update([](InboxQueueState &next) { next.confirmingId.reset(); });
@@ -418,14 +418,14 @@ void InboxQueueSectionModel::markTransfer(const QString &itemId)
                          return;
                      self->update([&](InboxQueueState &next) { next.confirmedIds.emplace(item.id); });
                      Q_EMIT self->cleared(queue::transferReceipt(item));
-                     self->toast(sectionTr("Marked as transfer"), sectionTr("Excluded from spending and income."), false);
+                     self->toast(SectionTr::tr("Marked as transfer"), SectionTr::tr("Excluded from spending and income."), false);
                      self->update([](InboxQueueState &next) { next.confirmingId.reset(); });
                      self->settle(callId);
                  },
                  [self, callId](rx::Completion<realtime::ClientError> completion) {
                      if (!self || !completion.isFailure())
                          return;
-                     self->toast(sectionTr("Couldn't mark as transfer"),
+                     self->toast(SectionTr::tr("Couldn't mark as transfer"),
                                  QString::fromStdString(backend::userFacingErrorMessage(completion.error(), "Please try again.")),
                                  true);
                      self->update([](InboxQueueState &next) { next.confirmingId.reset(); });

@@ -20,10 +20,10 @@ namespace split = transactions::split;
 
 namespace {
 
-QString splitTr(const char *text)
+struct SplitTr
 {
-    return QCoreApplication::translate("InboxSplitEditor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InboxSplitEditor)
+};
 
 // Sums that leave the 64-bit range read as the largest sum.
 std::int64_t linesCents(const std::vector<CategoryLineDraft> &lines, std::optional<std::size_t> except)
@@ -98,32 +98,32 @@ std::vector<records::BudgetCategory> InboxSplitEditorModel::availableCategories(
 
 QString InboxSplitEditorModel::title() const
 {
-    return splitTr("Category allocation");
+    return SplitTr::tr("Category allocation");
 }
 
 QString InboxSplitEditorModel::infoText() const
 {
-    return splitTr("Allocations divide budget categories only. Household shares are unchanged.");
+    return SplitTr::tr("Allocations divide budget categories only. Household shares are unchanged.");
 }
 
 QString InboxSplitEditorModel::infoAccessibleName() const
 {
-    return splitTr("Category allocation information");
+    return SplitTr::tr("Category allocation information");
 }
 
 QString InboxSplitEditorModel::amountPrompt() const
 {
-    return splitTr("0.00");
+    return SplitTr::tr("0.00");
 }
 
 QString InboxSplitEditorModel::addTitle() const
 {
-    return splitTr("Add category");
+    return SplitTr::tr("Add category");
 }
 
 QString InboxSplitEditorModel::limitNote() const
 {
-    return splitTr("%1 category limit").arg(split::kMaxLines);
+    return SplitTr::tr("%1 category limit").arg(split::kMaxLines);
 }
 
 bool InboxSplitEditorModel::showsRemaining() const
@@ -134,7 +134,7 @@ bool InboxSplitEditorModel::showsRemaining() const
 QString InboxSplitEditorModel::remainingText() const
 {
     const std::optional<std::int64_t> remaining = remainingCents();
-    return remaining ? splitTr("Remaining %1").arg(ui::MoneyText::full(double(*remaining) / 100.0)) : QString();
+    return remaining ? SplitTr::tr("Remaining %1").arg(ui::MoneyText::full(double(*remaining) / 100.0)) : QString();
 }
 
 bool InboxSplitEditorModel::isBalanced() const
@@ -156,11 +156,11 @@ void InboxSplitEditorModel::refresh()
         }
         const int number = int(i) + 1;
         rows.push_back({QString::fromStdString(line.id), number,
-                        chosen ? qstr(chosen->name) : splitTr("Select category"), chosen != nullptr,
+                        chosen ? qstr(chosen->name) : SplitTr::tr("Select category"), chosen != nullptr,
                         chosen && chosen->icon ? qstr(*chosen->icon) : QString(),
                         chosen && chosen->color ? qstr(*chosen->color) : QString(), QString::fromStdString(line.amount),
-                        m_display.size() > 1, splitTr("Allocation amount for category line %1").arg(number),
-                        splitTr("Remove category line %1").arg(number)});
+                        m_display.size() > 1, SplitTr::tr("Allocation amount for category line %1").arg(number),
+                        SplitTr::tr("Remove category line %1").arg(number)});
     }
     m_rows->setRows(std::move(rows));
     Q_EMIT figuresChanged();

@@ -19,10 +19,10 @@ namespace fenlark::inbox {
 
 namespace {
 
-QString modelTr(const char *text)
+struct ModelTr
 {
-    return QCoreApplication::translate("InboxRulesView", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InboxRulesView)
+};
 
 constexpr std::string_view kRulesFallback = "Please try again.";
 
@@ -222,7 +222,7 @@ QString InboxRulesModel::categoryColor() const
 
 QString InboxRulesModel::categoryPlaceholder() const
 {
-    return m_form.action == "refund" ? modelTr("Choose the spending it nets against") : modelTr("Choose a category");
+    return m_form.action == "refund" ? ModelTr::tr("Choose the spending it nets against") : ModelTr::tr("Choose a category");
 }
 
 QString InboxRulesModel::categoryAccessibleName() const
@@ -231,14 +231,14 @@ QString InboxRulesModel::categoryAccessibleName() const
     if (!category)
         return categoryPlaceholder();
     const QString name = records::qstr(category->name.view());
-    return m_form.action == "refund" ? modelTr("Nets against: %1").arg(name) : modelTr("Category: %1").arg(name);
+    return m_form.action == "refund" ? ModelTr::tr("Nets against: %1").arg(name) : ModelTr::tr("Category: %1").arg(name);
 }
 
 QString InboxRulesModel::applyStateText() const
 {
     return m_form.applyToHistory
-               ? modelTr("Confirmed matches change too, except in sealed months. Deleting the rule doesn’t change them back.")
-               : modelTr("Off: only transactions nobody has confirmed are changed. Confirmed ones stay as they are.");
+               ? ModelTr::tr("Confirmed matches change too, except in sealed months. Deleting the rule doesn’t change them back.")
+               : ModelTr::tr("Off: only transactions nobody has confirmed are changed. Confirmed ones stay as they are.");
 }
 
 bool InboxRulesModel::canSave() const
@@ -315,7 +315,7 @@ QString InboxRulesModel::previewMessage() const
     case PreviewShows::Failure:
         return previewFailureText(m_previewState->error.value_or(QString()));
     case PreviewShows::Checking:
-        return modelTr("Checking your transactions…");
+        return ModelTr::tr("Checking your transactions…");
     case PreviewShows::Empty:
         return emptyPreviewTexts(*m_previewState->data).message;
     case PreviewShows::Results:
@@ -436,7 +436,7 @@ void InboxRulesModel::save()
                                     if (!completion.isFailure())
                                         return;
                                     if (m_toaster)
-                                        m_toaster->show(modelTr("Couldn't save the rule"),
+                                        m_toaster->show(ModelTr::tr("Couldn't save the rule"),
                                                         QString::fromStdString(
                                                             backend::userFacingErrorMessage(completion.error(), kRulesFallback)),
                                                         true);
@@ -458,7 +458,7 @@ void InboxRulesModel::createRuleAnswered(const CreateRuleResult &result)
     else
         m_savedRun->stop();
     if (m_toaster)
-        m_toaster->show(modelTr("Rule saved"), savedRuleToastText(initial, result.done), false);
+        m_toaster->show(ModelTr::tr("Rule saved"), savedRuleToastText(initial, result.done), false);
     m_isSaving = false;
     formEdited();
     Q_EMIT formChanged();
@@ -524,14 +524,14 @@ void InboxRulesModel::deleteRule(const QString &ruleId)
     m_deletions[token] = InboxCalls(*m_facade).deleteReviewRule(id).subscribe(
         [this, rule, ended](const std::string &) {
             if (m_toaster)
-                m_toaster->show(modelTr("Rule deleted"), deletedRuleToastText(rule), false);
+                m_toaster->show(ModelTr::tr("Rule deleted"), deletedRuleToastText(rule), false);
             ended();
         },
         [this, ended](rx::Completion<realtime::ClientError> completion) {
             if (!completion.isFailure())
                 return;
             if (m_toaster)
-                m_toaster->show(modelTr("Couldn't delete the rule"),
+                m_toaster->show(ModelTr::tr("Couldn't delete the rule"),
                                 QString::fromStdString(backend::userFacingErrorMessage(completion.error(), kRulesFallback)), true);
             ended();
         });

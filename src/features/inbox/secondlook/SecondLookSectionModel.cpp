@@ -23,10 +23,10 @@ namespace {
 
 using records::AccountIssue;
 
-QString sectionTr(const char *text)
+struct LookSectionTr
 {
-    return QCoreApplication::translate("SecondLookSection", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SecondLookSection)
+};
 
 QString fromStd(const std::string &text)
 {
@@ -35,7 +35,7 @@ QString fromStd(const std::string &text)
 
 std::string failureText(const realtime::ClientError &error)
 {
-    return backend::userFacingErrorMessage(error, sectionTr("Please try again.").toStdString());
+    return backend::userFacingErrorMessage(error, QCoreApplication::translate("SecondLookSection", "Please try again.").toStdString());
 }
 
 template<class T>
@@ -110,12 +110,12 @@ void runCall(QObject *keeper, const rx::Publisher<T, realtime::ClientError> &cal
 
 QString refundFinishedTitle(const std::string &name)
 {
-    return sectionTr("%1 marked as a refund").arg(fromStd(name));
+    return LookSectionTr::tr("%1 marked as a refund").arg(fromStd(name));
 }
 
 QString refundUnfinishedTitle(const std::string &name)
 {
-    return sectionTr("Couldn't finish marking %1 as a refund").arg(fromStd(name));
+    return LookSectionTr::tr("Couldn't finish marking %1 as a refund").arg(fromStd(name));
 }
 
 bool refundRunLeavesSeriesTracked(const RefileRun &run)
@@ -317,7 +317,7 @@ void SecondLookSectionModel::runIssueAction(const std::string &issueId, const ch
     setBusy(issueId);
     setError(std::nullopt);
     if (!m_backend) {
-        setError(sectionTr("Please try again.").toStdString());
+        setError(LookSectionTr::tr("Please try again.").toStdString());
         setBusy(std::nullopt);
         return;
     }
@@ -352,11 +352,11 @@ void SecondLookSectionModel::refreshDialogs()
         recurring::RecurringDialogModel::Content c;
         c.key = fromStd((refund ? "refund:" : "stop:") + target.id);
         c.accessibilityId = refund ? QStringLiteral("second-look-refund-dialog") : QStringLiteral("second-look-stop-dialog");
-        c.title = refund ? sectionTr("Mark %1 as a refund?").arg(fromStd(target.name))
-                         : sectionTr("Stop tracking %1 as income?").arg(fromStd(target.name));
-        c.message = refund ? sectionTr("Its deposits are booked as refunds that net against spending instead of counting as income, new ones "
+        c.title = refund ? LookSectionTr::tr("Mark %1 as a refund?").arg(fromStd(target.name))
+                         : LookSectionTr::tr("Stop tracking %1 as income?").arg(fromStd(target.name));
+        c.message = refund ? LookSectionTr::tr("Its deposits are booked as refunds that net against spending instead of counting as income, new ones "
                                     "will be too, and it stops showing up in upcoming income. Deposits in sealed months stay as they are.")
-                           : sectionTr("It stops showing up in upcoming income and forecasts, and we won’t suggest it as recurring again. "
+                           : LookSectionTr::tr("It stops showing up in upcoming income and forecasts, and we won’t suggest it as recurring again. "
                                     "Past deposits keep their category. To book them as refunds instead, use Mark as refund.");
         c.width = kDialogWidth;
         c.showsClose = false;
@@ -364,11 +364,11 @@ void SecondLookSectionModel::refreshDialogs()
         using Style = recurring::RecurringDialogButtons::Style;
         // The identities stay while the dialog is open, so its buttons update in place.
         const auto &[cancelId, primaryId] = m_buttonIds[std::size_t(kind)];
-        c.buttons.push_back({cancelId, sectionTr("Cancel"), Style::Cancel, busy, false, [self, kind] {
+        c.buttons.push_back({cancelId, LookSectionTr::tr("Cancel"), Style::Cancel, busy, false, [self, kind] {
                                  if (self && !self->m_busy)
                                      self->closeDialog(kind);
                              }});
-        c.buttons.push_back({primaryId, refund ? sectionTr("Mark as refund") : sectionTr("Stop tracking"), Style::Primary, busy,
+        c.buttons.push_back({primaryId, refund ? LookSectionTr::tr("Mark as refund") : LookSectionTr::tr("Stop tracking"), Style::Primary, busy,
                              m_busy == target.id, [self, kind] {
                                  if (self && !self->m_busy)
                                      self->runSeriesAction(kind);
@@ -409,7 +409,7 @@ void SecondLookSectionModel::runStop(const SeriesTarget &target)
     QPointer<shell::SettingsToaster> toaster = m_toaster;
     const auto failed = [self, toaster](const realtime::ClientError &error) {
         if (toaster)
-            toaster->show(sectionTr("Couldn't stop tracking it"), fromStd(failureText(error)), true);
+            toaster->show(LookSectionTr::tr("Couldn't stop tracking it"), fromStd(failureText(error)), true);
         if (self) {
             self->setBusy(std::nullopt);
             self->closeDialog(DialogKind::Stop);
@@ -424,7 +424,7 @@ void SecondLookSectionModel::runStop(const SeriesTarget &target)
             if (self)
                 self->hide(target.id);
             if (toaster)
-                toaster->show(sectionTr("No longer tracked as income"), fromStd(target.name), false);
+                toaster->show(LookSectionTr::tr("No longer tracked as income"), fromStd(target.name), false);
             if (self) {
                 self->setBusy(std::nullopt);
                 self->closeDialog(DialogKind::Stop);
@@ -441,7 +441,7 @@ void SecondLookSectionModel::runRefund(const SeriesTarget &target)
     QPointer<backend::BackendCalls> backend = m_backend;
     const auto failed = [self, toaster](const realtime::ClientError &error) {
         if (toaster)
-            toaster->show(sectionTr("Couldn't mark it as a refund"), fromStd(failureText(error)), true);
+            toaster->show(LookSectionTr::tr("Couldn't mark it as a refund"), fromStd(failureText(error)), true);
         if (self) {
             self->setBusy(std::nullopt);
             self->closeDialog(DialogKind::Refund);
@@ -474,7 +474,7 @@ void SecondLookSectionModel::runRefund(const SeriesTarget &target)
                 finish(run);
             } else {
                 if (toaster)
-                    toaster->show(sectionTr("Marking %1 as a refund").arg(fromStd(target.name)), refundRunMessage(run), false);
+                    toaster->show(LookSectionTr::tr("Marking %1 as a refund").arg(fromStd(target.name)), refundRunMessage(run), false);
                 if (runs)
                     runs->watch(result.runId.str(), backend, finish);
             }

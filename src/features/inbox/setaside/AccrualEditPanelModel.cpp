@@ -12,10 +12,10 @@ namespace fenlark::inbox {
 
 namespace {
 
-QString panelTr(const char *text)
+struct PanelTr
 {
-    return QCoreApplication::translate("AccrualEditPanel", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AccrualEditPanel)
+};
 
 QDate todayOf(const AccrualEditPanelModel::Clock &now)
 {
@@ -55,7 +55,7 @@ void AccrualEditPanelModel::update()
     values.accrualId = QString::fromStdString(m_accrual.id.str());
     values.categoryText = m_accrual.categoryName && !m_accrual.categoryName->str().empty()
                               ? QString::fromStdString(m_accrual.categoryName->str())
-                              : panelTr("Category");
+                              : PanelTr::tr("Category");
     values.name = m_draft.name;
     values.frequency = m_draft.frequency;
     values.isCustom = m_draft.frequency == QLatin1String("custom");
@@ -75,7 +75,7 @@ QVariantList AccrualEditPanelModel::frequencyOptions() const
     QVariantList options;
     for (const AccrualFrequency &frequency : accrualFrequencies())
         options.append(QVariantMap{{QStringLiteral("value"), QString::fromLatin1(frequency.value)},
-                                   {QStringLiteral("label"), panelTr(frequency.label)}});
+                                   {QStringLiteral("label"), accrualFrequencyLabel(frequency)}});
     return options;
 }
 
@@ -137,7 +137,7 @@ void AccrualEditPanelModel::save()
         return;
     }
     if (!m_backend) {
-        toast(panelTr("Couldn't update set-aside"), panelTr("Please try again."), true);
+        toast(PanelTr::tr("Couldn't update set-aside"), PanelTr::tr("Please try again."), true);
         return;
     }
     const AccrualDraft sent = m_draft;
@@ -153,7 +153,7 @@ void AccrualEditPanelModel::save()
                                  .subscribe(
                                      [self, toaster, sent, monthly](std::string) {
                                          if (toaster)
-                                             toaster->show(panelTr("Set-aside updated"), accrualSavedDescription(sent, monthly), false);
+                                             toaster->show(PanelTr::tr("Set-aside updated"), accrualSavedDescription(sent, monthly), false);
                                          if (self)
                                              Q_EMIT self->closed();
                                          if (self)
@@ -161,9 +161,9 @@ void AccrualEditPanelModel::save()
                                      },
                                      [self, toaster, held](rx::Completion<realtime::ClientError> completion) {
                                          if (completion.isFailure()) {
-                                             const std::string fallback = panelTr("Please try again.").toStdString();
+                                             const std::string fallback = PanelTr::tr("Please try again.").toStdString();
                                              if (toaster)
-                                                 toaster->show(panelTr("Couldn't update set-aside"),
+                                                 toaster->show(PanelTr::tr("Couldn't update set-aside"),
                                                                QString::fromStdString(
                                                                    backend::userFacingErrorMessage(completion.error(), fallback)),
                                                                true);

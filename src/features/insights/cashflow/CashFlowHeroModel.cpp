@@ -12,10 +12,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString heroTr(const char *text)
+struct HeroTr
 {
-    return QCoreApplication::translate("CashFlowHero", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CashFlowHero)
+};
 
 constexpr double kMinimumBarWidth = 8;
 constexpr double kMinimumScale = 0.01;
@@ -31,7 +31,7 @@ std::vector<CashFlowHeroSegment> cashFlowHeroComparison(const CashFlowHeroInputs
 {
     using Kind = CashFlowHeroSegment::Kind;
     const std::optional<QString> typical = inputs.typicalKept && *inputs.typicalKept > 0
-        ? std::optional(heroTr("typical month keeps %1").arg(ui::MoneyText::formatWholeMoney(*inputs.typicalKept)))
+        ? std::optional(HeroTr::tr("typical month keeps %1").arg(ui::MoneyText::formatWholeMoney(*inputs.typicalKept)))
         : std::nullopt;
     const double comparedNet = inputs.comparison.netIncome;
     const CashFlowHeroSegment compared{ui::MoneyText::full(comparedNet), Kind::Amount};
@@ -40,29 +40,29 @@ std::vector<CashFlowHeroSegment> cashFlowHeroComparison(const CashFlowHeroInputs
     std::vector<CashFlowHeroSegment> line;
     if (!hasNoActivity(inputs.summary)) {
         if (noPriorData) {
-            line.push_back({heroTr("No prior-month data to compare"), Kind::Literal});
+            line.push_back({HeroTr::tr("No prior-month data to compare"), Kind::Literal});
         } else {
             // Zero and a value that is not a number show the down arrow.
             const QString arrow = inputs.netPercentChange > 0 ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC");
             const bool gained = inputs.summary.netIncome >= comparedNet;
             line.push_back({arrow + QLatin1Char(' ') + ui::MoneyText::percentText(inputs.netPercentChange),
                             gained ? Kind::Gain : Kind::Loss});
-            line.push_back({heroTr(" vs "), Kind::Literal});
+            line.push_back({HeroTr::tr(" vs "), Kind::Literal});
             line.push_back(compared);
-            line.push_back({heroTr(" in %1").arg(inputs.comparisonRange), Kind::Literal});
+            line.push_back({HeroTr::tr(" in %1").arg(inputs.comparisonRange), Kind::Literal});
         }
     } else if (noPriorData) {
         // Nothing this month and nothing to compare with: the typical month alone, if known.
         if (typical)
-            line.push_back({heroTr("Your %1").arg(*typical), Kind::Literal});
+            line.push_back({HeroTr::tr("Your %1").arg(*typical), Kind::Literal});
         return line;
     } else {
-        line.push_back({heroTr("%1: ").arg(inputs.comparisonRange), Kind::Literal});
+        line.push_back({HeroTr::tr("%1: ").arg(inputs.comparisonRange), Kind::Literal});
         line.push_back(compared);
-        line.push_back({comparedNet >= 0 ? heroTr(" kept") : heroTr(" overspent"), Kind::Literal});
+        line.push_back({comparedNet >= 0 ? HeroTr::tr(" kept") : HeroTr::tr(" overspent"), Kind::Literal});
     }
     if (typical)
-        line.push_back({heroTr(" \u00B7 your %1").arg(*typical), Kind::Literal});
+        line.push_back({HeroTr::tr(" \u00B7 your %1").arg(*typical), Kind::Literal});
     return line;
 }
 
@@ -72,14 +72,14 @@ CashFlowHeroValues CashFlowHeroValues::make(const CashFlowHeroInputs &inputs)
     using cashflowhero::SegmentKind;
     const CashFlowTotals &summary = inputs.summary;
     const bool quiet = hasNoActivity(summary);
-    const QString title = inputs.isCurrentMonth ? heroTr("This month") : inputs.monthName;
+    const QString title = inputs.isCurrentMonth ? HeroTr::tr("This month") : inputs.monthName;
     QString status;
     if (quiet)
-        status = heroTr("nothing yet");
+        status = HeroTr::tr("nothing yet");
     else if (summary.netIncome >= 0)
-        status = inputs.isCurrentMonth ? heroTr("kept so far") : heroTr("kept");
+        status = inputs.isCurrentMonth ? HeroTr::tr("kept so far") : HeroTr::tr("kept");
     else
-        status = inputs.isCurrentMonth ? heroTr("overspent so far") : heroTr("overspent");
+        status = inputs.isCurrentMonth ? HeroTr::tr("overspent so far") : HeroTr::tr("overspent");
     const double scale = std::max({summary.income, summary.spend, kMinimumScale});
     const auto fraction = [scale](double amount) {
         const double share = amount / scale;
@@ -88,19 +88,19 @@ CashFlowHeroValues CashFlowHeroValues::make(const CashFlowHeroInputs &inputs)
 
     CashFlowHeroValues values;
     values.headline = (title + QStringLiteral(" \u00B7 ") + status).toUpper();
-    values.accessibleLabel = heroTr("%1, %2").arg(title, status);
+    values.accessibleLabel = HeroTr::tr("%1, %2").arg(title, status);
     values.isEstimate = inputs.isEstimate;
     values.noActivity = quiet;
     values.figureValue = std::fabs(summary.netIncome);
     values.figureTone = quiet ? FigureTone::Neutral : summary.netIncome < 0 ? FigureTone::Loss : FigureTone::Gain;
-    values.noActivityText = heroTr("No money has moved in %1 yet.").arg(inputs.monthName);
+    values.noActivityText = HeroTr::tr("No money has moved in %1 yet.").arg(inputs.monthName);
     values.income = summary.income;
     values.spend = summary.spend;
     values.inFraction = fraction(summary.income);
     values.outFraction = fraction(summary.spend);
-    values.inAccessibleLabel = heroTr("Money in, %1").arg(ui::MoneyText::full(summary.income));
-    values.outAccessibleLabel = heroTr("Money out, %1").arg(ui::MoneyText::full(summary.spend));
-    values.estimateNote = heroTr("Some of %1's activity is still being totalled, so this figure may still move.")
+    values.inAccessibleLabel = HeroTr::tr("Money in, %1").arg(ui::MoneyText::full(summary.income));
+    values.outAccessibleLabel = HeroTr::tr("Money out, %1").arg(ui::MoneyText::full(summary.spend));
+    values.estimateNote = HeroTr::tr("Some of %1's activity is still being totalled, so this figure may still move.")
                               .arg(inputs.monthName);
     for (const CashFlowHeroSegment &segment : cashFlowHeroComparison(inputs)) {
         SegmentKind kind = SegmentKind::Literal;

@@ -13,7 +13,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString categoriesTr(const char *text) { return QCoreApplication::translate("CashFlowPeriodCategories", text); }
+struct CategoriesTr
+{
+    Q_DECLARE_TR_FUNCTIONS(CashFlowPeriodCategories)
+};
 
 using records::qstr;
 
@@ -61,7 +64,7 @@ void CashFlowPeriodCategoriesModel::setPeriod(std::vector<CashFlowCategorySlice>
             key += QStringLiteral("#%1").arg(i);
         keys.insert(key);
         rows.push_back({key, qstr(slice.categoryName.view()),
-                        categoriesTr("%1% of spending").arg(shareText(share)), emoji,
+                        CategoriesTr::tr("%1% of spending").arg(shareText(share)), emoji,
                         slice.categoryColor ? qstr(slice.categoryColor->view()) : QString(),
                         ui::MoneyText::full(slice.amount), opens, i + 1 < m_categories.size()});
     }
@@ -71,7 +74,7 @@ void CashFlowPeriodCategoriesModel::setPeriod(std::vector<CashFlowCategorySlice>
 
 QString CashFlowPeriodCategoriesModel::title() const
 {
-    return categoriesTr("By category \u00b7 %1").arg(m_label);
+    return CategoriesTr::tr("By category \u00b7 %1").arg(m_label);
 }
 
 QString CashFlowPeriodCategoriesModel::totalText() const

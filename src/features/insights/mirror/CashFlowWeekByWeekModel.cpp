@@ -8,7 +8,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString weeksTr(const char *text) { return QCoreApplication::translate("CashFlowWeekByWeek", text); }
+struct WeeksTr
+{
+    Q_DECLARE_TR_FUNCTIONS(CashFlowWeekByWeek)
+};
 
 using records::qstr;
 
@@ -24,17 +27,17 @@ CashFlowWeekByWeekModel::CashFlowWeekByWeekModel(QObject *parent)
                          .trimLeadingEmpty = false,
                          .height = 220,
                          .tickLabel = {},
-                         .fullLabel = [](const MirrorRow &row) { return weeksTr("Week of %1").arg(row.label); },
-                         .emptyText = weeksTr("No income or spending this month yet.")});
+                         .fullLabel = [](const MirrorRow &row) { return WeeksTr::tr("Week of %1").arg(row.label); },
+                         .emptyText = WeeksTr::tr("No income or spending this month yet.")});
     m_chart->setSelectable(true);
     connect(m_chart, &CashFlowMirrorChartModel::picked, this, &CashFlowWeekByWeekModel::bucketPicked);
     connect(m_categories, &CashFlowPeriodCategoriesModel::categoryOpened, this,
             &CashFlowWeekByWeekModel::categoryOpened);
 }
 
-QString CashFlowWeekByWeekModel::title() const { return weeksTr("Week by week"); }
+QString CashFlowWeekByWeekModel::title() const { return WeeksTr::tr("Week by week"); }
 
-QString CashFlowWeekByWeekModel::pillsLabel() const { return weeksTr("Show categories for a week"); }
+QString CashFlowWeekByWeekModel::pillsLabel() const { return WeeksTr::tr("Show categories for a week"); }
 
 const CashFlowBucket *CashFlowWeekByWeekModel::chosenWeek() const
 {
@@ -74,7 +77,7 @@ void CashFlowWeekByWeekModel::setWeeks(std::vector<CashFlowBucket> buckets, QStr
     else
         m_detail = Detail::NoSpending;
     if (m_detail == Detail::Categories)
-        m_categories->setPeriod(chosen->categoryBreakdown, weeksTr("Week of %1").arg(qstr(chosen->label.view())));
+        m_categories->setPeriod(chosen->categoryBreakdown, WeeksTr::tr("Week of %1").arg(qstr(chosen->label.view())));
     Q_EMIT changed();
 }
 
@@ -82,9 +85,9 @@ QString CashFlowWeekByWeekModel::detailText() const
 {
     switch (m_detail) {
     case Detail::Hint:
-        return weeksTr("Pick a week to see its categories.");
+        return WeeksTr::tr("Pick a week to see its categories.");
     case Detail::NoSpending:
-        return weeksTr("No spending in the week of %1.").arg(qstr(chosenWeek()->label.view()));
+        return WeeksTr::tr("No spending in the week of %1.").arg(qstr(chosenWeek()->label.view()));
     case Detail::None:
     case Detail::Categories:
         break;

@@ -9,10 +9,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString modelText(const char *text)
+struct OverviewModelTr
 {
-    return QCoreApplication::translate("AnalyticsOverview", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AnalyticsOverview)
+};
 
 QString figureMoneyText(ui::PageMoneyStyle style, double amount)
 {
@@ -131,7 +131,7 @@ AnalyticsTrendsSectionModel::AnalyticsTrendsSectionModel(QObject *parent)
     , m_netWorth(new AnalyticsTrendFigureModel(this))
     , m_investments(new AnalyticsTrendFigureModel(this))
 {
-    SectionValues::set({.title = modelText("Trends · 3 months")});
+    SectionValues::set({.title = OverviewModelTr::tr("Trends · 3 months")});
 }
 
 void AnalyticsTrendsSectionModel::set(const TrendsSectionView &view)
@@ -147,7 +147,7 @@ AnalyticsCategorySectionModel::AnalyticsCategorySectionModel(QObject *parent)
                                      "trailingText", "hasChip", "chipText", "chipIsUp", "chipDescription", "showsDivider"},
                                     this))
 {
-    SectionValues::set({.title = modelText("Spending by category")});
+    SectionValues::set({.title = OverviewModelTr::tr("Spending by category")});
 }
 
 void AnalyticsCategorySectionModel::set(const CategorySectionView &view)
@@ -199,12 +199,12 @@ bool AnalyticsOverviewModel::historyPending() const
 
 QString AnalyticsOverviewModel::skeletonLabel() const
 {
-    return modelText("Loading analytics for %1").arg(m_monthName);
+    return OverviewModelTr::tr("Loading analytics for %1").arg(m_monthName);
 }
 
 QString AnalyticsOverviewModel::skeletonSpentLabel() const
 {
-    return modelText("Spent in %1").arg(m_monthName);
+    return OverviewModelTr::tr("Spent in %1").arg(m_monthName);
 }
 
 void AnalyticsOverviewModel::openCategory(const QString &categoryId)

@@ -1,8 +1,7 @@
 #include "features/insights/rules/TrendCalendar.h"
 
 #include "backend/records/NetWorthHistoryPoint.h"
-
-#include <QLocale>
+#include "ui/DateText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,12 +23,6 @@ QDate firstOfMonth(long long year, long long month)
 {
     const YearMonth ym = normalizeYearMonth(year, month);
     return QDate(ym.year, ym.month, 1);
-}
-
-const QLocale &englishLocale()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
 }
 
 double roundedToCents(double amount)
@@ -113,22 +106,22 @@ QDate dateFromDayKey(std::string_view dayKey, QDate today)
 
 QString shortDayText(QDate date)
 {
-    return englishLocale().toString(date, u"MMM d");
+    return ui::DateText::day(date);
 }
 
 QString dayYearText(QDate date)
 {
-    return englishLocale().toString(date, u"MMM d, yyyy");
+    return ui::DateText::dayWithYear(date);
 }
 
 QString monthNameText(QDate date)
 {
-    return englishLocale().toString(date, u"MMMM");
+    return ui::DateText::monthName(date);
 }
 
 QString monthYearText(QDate date)
 {
-    return englishLocale().toString(date, u"MMMM yyyy");
+    return ui::DateText::month(date);
 }
 
 std::optional<TrendStat> netWorthTrendStat(const std::optional<std::vector<records::NetWorthHistoryPoint>> &points)

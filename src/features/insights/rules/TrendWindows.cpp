@@ -11,10 +11,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString trWindows(const char *text)
+struct WindowsTr
 {
-    return QCoreApplication::translate("TrendWindows", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TrendWindows)
+};
 
 constexpr std::array<std::pair<TrendWindowId, std::string_view>, 6> kWindowIds{{
     {TrendWindowId::Mtd, "mtd"},
@@ -144,16 +144,16 @@ std::vector<ResolvedTrendWindow> resolveTrendWindows(std::string_view dayKey, QD
     windows.reserve(10);
     using enum TrendWindowId;
     windows.push_back(window(Mtd, TrendBasis::Prior, "day", K(y, m, 1), end, K(p.year, p.month, 1), sameDayOfPrior,
-                             K(p.year, p.month + 1, 0), trWindows("vs the same days of %1").arg(label(K(p.year, p.month, 1), monthNameText)),
+                             K(p.year, p.month + 1, 0), WindowsTr::tr("vs the same days of %1").arg(label(K(p.year, p.month, 1), monthNameText)),
                              true));
     windows.push_back(window(Mtd, TrendBasis::Year, "day", K(y, m, 1), end, K(y - 1, m, 1), sameDayLastYear, K(y - 1, m + 1, 0),
-                             trWindows("vs the same days of %1").arg(label(K(y - 1, m, 1), monthYearText)), true));
+                             WindowsTr::tr("vs the same days of %1").arg(label(K(y - 1, m, 1), monthYearText)), true));
     windows.push_back(window(LastMonth, TrendBasis::Prior, "day", K(p.year, p.month, 1), K(p.year, p.month + 1, 0),
                              K(q.year, q.month, 1), K(q.year, q.month + 1, 0), std::nullopt,
-                             trWindows("vs %1").arg(label(K(q.year, q.month, 1), monthNameText)), true));
+                             WindowsTr::tr("vs %1").arg(label(K(q.year, q.month, 1), monthNameText)), true));
     windows.push_back(window(LastMonth, TrendBasis::Year, "day", K(p.year, p.month, 1), K(p.year, p.month + 1, 0),
                              K(p.year - 1, p.month, 1), K(p.year - 1, p.month + 1, 0), std::nullopt,
-                             trWindows("vs %1").arg(label(K(p.year - 1, p.month, 1), monthYearText)), true));
+                             WindowsTr::tr("vs %1").arg(label(K(p.year - 1, p.month, 1), monthYearText)), true));
     for (const auto &[id, weeks] : {std::pair{FourWeeks, 4}, std::pair{TwelveWeeks, 12}}) {
         const std::string start = K(y, m, d - 7 * weeks + 1);
         const DayParts s = P(start);
@@ -161,15 +161,15 @@ std::vector<ResolvedTrendWindow> resolveTrendWindows(std::string_view dayKey, QD
         const DayParts e = P(priorEnd);
         // 364 days back, so the weekdays line up.
         windows.push_back(window(id, TrendBasis::Prior, "week", start, end, K(e.year, e.month, e.day - 7 * weeks + 1), priorEnd,
-                                 std::nullopt, trWindows("vs the %1 weeks before").arg(weeks), false));
+                                 std::nullopt, WindowsTr::tr("vs the %1 weeks before").arg(weeks), false));
         windows.push_back(window(id, TrendBasis::Year, "week", start, end, K(s.year, s.month, s.day - 364), K(y, m, d - 364),
-                                 std::nullopt, trWindows("vs the same %1 weeks last year").arg(weeks), false));
+                                 std::nullopt, WindowsTr::tr("vs the same %1 weeks last year").arg(weeks), false));
     }
     windows.push_back(window(Ytd, TrendBasis::Year, "month", K(y, 1, 1), end, K(y - 1, 1, 1), sameDayLastYear, std::nullopt,
-                             trWindows("vs %1 through %2").arg(QString::number(y - 1), label(end, shortDayText)), false));
+                             WindowsTr::tr("vs %1 through %2").arg(QString::number(y - 1), label(end, shortDayText)), false));
     const DayParts t = P(K(y, m - 11, 1));
     windows.push_back(window(TwelveMonths, TrendBasis::Year, "month", K(t.year, t.month, 1), end, K(t.year - 1, t.month, 1),
-                             sameDayLastYear, std::nullopt, trWindows("vs the 12 months before"), false));
+                             sameDayLastYear, std::nullopt, WindowsTr::tr("vs the 12 months before"), false));
     return windows;
 }
 

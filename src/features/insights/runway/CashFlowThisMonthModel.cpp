@@ -12,7 +12,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString thisMonthTr(const char *text) { return QCoreApplication::translate("CashFlowThisMonthModel", text); }
+struct ThisMonthTr
+{
+    Q_DECLARE_TR_FUNCTIONS(CashFlowThisMonthModel)
+};
 QString itemText(const records::Text &value) { return QString::fromUtf8(value.view()); }
 
 } // namespace
@@ -62,13 +65,13 @@ void CashFlowThisMonthModel::rebuild()
     m_rows->setRows(std::move(rows));
 }
 
-QString CashFlowThisMonthModel::title() const { return thisMonthTr("Still to come · next 14 days"); }
-QString CashFlowThisMonthModel::recurringLabel() const { return thisMonthTr("Recurring"); }
-QString CashFlowThisMonthModel::emptyText() const { return thisMonthTr("Nothing recurring is due in the next two weeks"); }
+QString CashFlowThisMonthModel::title() const { return ThisMonthTr::tr("Still to come · next 14 days"); }
+QString CashFlowThisMonthModel::recurringLabel() const { return ThisMonthTr::tr("Recurring"); }
+QString CashFlowThisMonthModel::emptyText() const { return ThisMonthTr::tr("Nothing recurring is due in the next two weeks"); }
 
 QString CashFlowThisMonthModel::moreText() const
 {
-    return m_hidden > 0 ? thisMonthTr("%1 more on Recurring").arg(qsizetype(m_hidden)) : QString();
+    return m_hidden > 0 ? ThisMonthTr::tr("%1 more on Recurring").arg(qsizetype(m_hidden)) : QString();
 }
 
 void CashFlowThisMonthModel::openRecurring() { Q_EMIT recurringOpened(); }

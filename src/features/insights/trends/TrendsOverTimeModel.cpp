@@ -13,7 +13,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString overTimeTr(const char *text) { return QCoreApplication::translate("TrendsOverTime", text); }
+struct OverTimeTr
+{
+    Q_DECLARE_TR_FUNCTIONS(TrendsOverTime)
+};
 
 using records::qstr;
 
@@ -52,29 +55,29 @@ TrendsOverTimeModel::TrendsOverTimeModel(std::function<QDate()> today, QObject *
 QString TrendsOverTimeModel::presetLabel(OverTimeRange::Preset preset)
 {
     switch (preset) {
-    case OverTimeRange::Preset::LastFourWeeks: return overTimeTr("Last 4 weeks");
-    case OverTimeRange::Preset::LastThreeMonths: return overTimeTr("Last 3 months");
-    case OverTimeRange::Preset::LastTwelveMonths: return overTimeTr("Last 12 months");
-    case OverTimeRange::Preset::MonthToDate: return overTimeTr("Month to date");
-    case OverTimeRange::Preset::YearToDate: return overTimeTr("Year to date");
+    case OverTimeRange::Preset::LastFourWeeks: return OverTimeTr::tr("Last 4 weeks");
+    case OverTimeRange::Preset::LastThreeMonths: return OverTimeTr::tr("Last 3 months");
+    case OverTimeRange::Preset::LastTwelveMonths: return OverTimeTr::tr("Last 12 months");
+    case OverTimeRange::Preset::MonthToDate: return OverTimeTr::tr("Month to date");
+    case OverTimeRange::Preset::YearToDate: return OverTimeTr::tr("Year to date");
     }
     return {};
 }
 
-QString TrendsOverTimeModel::title() const { return overTimeTr("Over time · income vs spending"); }
+QString TrendsOverTimeModel::title() const { return OverTimeTr::tr("Over time · income vs spending"); }
 
 QString TrendsOverTimeModel::rangeLabel() const { return trendRangeLabel(m_range, m_today()); }
 
 QString TrendsOverTimeModel::rangeAccessibleLabel() const
 {
-    return overTimeTr("Over time range: %1, %2").arg(presetLabel(), rangeLabel());
+    return OverTimeTr::tr("Over time range: %1, %2").arg(presetLabel(), rangeLabel());
 }
 
-QString TrendsOverTimeModel::loadingLabel() const { return overTimeTr("Loading income and spending over time"); }
+QString TrendsOverTimeModel::loadingLabel() const { return OverTimeTr::tr("Loading income and spending over time"); }
 
-QString TrendsOverTimeModel::noComparisonText() const { return overTimeTr("No prior-period data to compare"); }
+QString TrendsOverTimeModel::noComparisonText() const { return OverTimeTr::tr("No prior-period data to compare"); }
 
-QString TrendsOverTimeModel::pillsLabel() const { return overTimeTr("Show categories for a period"); }
+QString TrendsOverTimeModel::pillsLabel() const { return OverTimeTr::tr("Show categories for a period"); }
 
 const CashFlowDashboard *TrendsOverTimeModel::dashboard() const
 {
@@ -98,7 +101,7 @@ QString TrendsOverTimeModel::netCaption() const
     if (!shown)
         return {};
     const QString range = dayRangeHyphenLabel(shown->range.startDate.view(), shown->range.endDate.view(), m_today());
-    return (net() < 0 ? overTimeTr("overspent · %1") : overTimeTr("net · %1")).arg(range);
+    return (net() < 0 ? OverTimeTr::tr("overspent · %1") : OverTimeTr::tr("net · %1")).arg(range);
 }
 
 bool TrendsOverTimeModel::hasComparison() const
@@ -123,9 +126,9 @@ QString TrendsOverTimeModel::detailText() const
 {
     switch (m_detail) {
     case Detail::Hint:
-        return overTimeTr("Pick a period to see its categories.");
+        return OverTimeTr::tr("Pick a period to see its categories.");
     case Detail::NoSpending:
-        return overTimeTr("No spending in %1.").arg(qstr(pickedBucket()->label.view()));
+        return OverTimeTr::tr("No spending in %1.").arg(qstr(pickedBucket()->label.view()));
     case Detail::None:
     case Detail::Categories:
         break;
@@ -180,7 +183,7 @@ void TrendsOverTimeModel::rebuild()
     m_comparisonTail.clear();
     if (hasComparison()) {
         // One sentence for translation, drawn in two faces: the amount apart.
-        const QString sentence = overTimeTr("vs %1 in %2")
+        const QString sentence = OverTimeTr::tr("vs %1 in %2")
                                      .arg(QStringLiteral("%1"),
                                           dayRangeHyphenLabel(shown->range.comparisonStartDate.view(),
                                                               shown->range.comparisonEndDate.view(), today));
@@ -196,13 +199,13 @@ void TrendsOverTimeModel::rebuild()
         m_chartNoun = noun;
         CashFlowMirrorChartModel::RowText fullLabel;
         if (noun == QStringLiteral("week"))
-            fullLabel = [](const MirrorRow &row) { return overTimeTr("Week of %1").arg(row.label); };
+            fullLabel = [](const MirrorRow &row) { return OverTimeTr::tr("Week of %1").arg(row.label); };
         m_chart->setOptions({.periodNoun = noun,
                              .trimLeadingEmpty = false,
                              .height = 260,
                              .tickLabel = {},
                              .fullLabel = std::move(fullLabel),
-                             .emptyText = overTimeTr("No transactions in this range.")});
+                             .emptyText = OverTimeTr::tr("No transactions in this range.")});
     }
     m_chart->setBuckets(buckets);
 

@@ -7,10 +7,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString tabText(const char *text)
+struct TabTr
 {
-    return QCoreApplication::translate("TrendsTab", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TrendsTab)
+};
 
 constexpr TrendWindowId kWindows[] = {TrendWindowId::Mtd,         TrendWindowId::LastMonth, TrendWindowId::FourWeeks,
                                       TrendWindowId::TwelveWeeks, TrendWindowId::Ytd,       TrendWindowId::TwelveMonths};
@@ -54,8 +54,8 @@ void TrendsTabModel::setInput(TrendsTabInput input)
 QVariantList TrendsTabModel::basisOptions() const
 {
     if (!basisAllowed())
-        return {toggleOption(int(TrendBasis::Year), tabText("Last year"))};
-    return {toggleOption(int(TrendBasis::Prior), tabText("Previous period")), toggleOption(int(TrendBasis::Year), tabText("Last year"))};
+        return {toggleOption(int(TrendBasis::Year), TabTr::tr("Last year"))};
+    return {toggleOption(int(TrendBasis::Prior), TabTr::tr("Previous period")), toggleOption(int(TrendBasis::Year), TabTr::tr("Last year"))};
 }
 
 QVariantList TrendsTabModel::metricOptions() const

@@ -14,14 +14,14 @@
 namespace fenlark::listmodel {
 
 // A field's value as QML reads it: UTF-8 text (anything that reads as a std::string_view) as a
-// QString, an absent optional as undefined, an enum as its number.
+// QString, an absent optional as undefined, a plain enum as its number (a Q_ENUM keeps its type).
 template<class T>
 QVariant roleValue(const T &value)
 {
     if constexpr (std::is_convertible_v<const T &, std::string_view>) {
         const std::string_view text(value);
         return QString::fromUtf8(text.data(), qsizetype(text.size()));
-    } else if constexpr (std::is_enum_v<T>) {
+    } else if constexpr (std::is_enum_v<T> && !QtPrivate::IsQEnumHelper<T>::Value) {
         return QVariant(int(value));
     } else {
         return QVariant::fromValue(value);

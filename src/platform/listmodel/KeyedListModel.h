@@ -14,7 +14,7 @@
 namespace fenlark::listmodel {
 
 // A row's key as bytes that stay put while the row does: equal keys have equal bytes. Made from
-// the row's own key field (a QString or UTF-8 text), never from a temporary.
+// the row's own key field (a QString, UTF-8 text or a number), never from a temporary.
 class ListKey
 {
 public:
@@ -22,10 +22,21 @@ public:
         : m_bytes(reinterpret_cast<const char *>(key.constData()), std::size_t(key.size()) * sizeof(QChar))
     {
     }
+    // A key that outlives the list, as a literal does.
+    ListKey(const char *literal)
+        : m_bytes(literal)
+    {
+    }
     template<class Text>
         requires std::is_convertible_v<const Text &, std::string_view>
     ListKey(const Text &key)
         : m_bytes(std::string_view(key))
+    {
+    }
+    template<class Number>
+        requires std::is_integral_v<Number>
+    ListKey(const Number &key)
+        : m_bytes(reinterpret_cast<const char *>(&key), sizeof key)
     {
     }
     template<class Text>

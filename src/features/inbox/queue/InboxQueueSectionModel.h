@@ -3,6 +3,7 @@
 #include "backend/records/ReviewQueueItem.h"
 #include "features/inbox/queue/InboxQueueState.h"
 #include "features/inbox/records/InboxReceipt.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QColor>
@@ -29,15 +30,13 @@ class SettingsToaster;
 namespace fenlark::transactions {
 class CategoryPickerModel;
 }
-namespace fenlark::ui {
-class KeyedRowsModel;
-}
 
 namespace fenlark::inbox {
 
 class InboxCalls;
 class InboxQueueStateHolder;
 class InboxSplitEditorModel;
+struct InboxQueueRow;
 
 // The inbox's "Needs review" queue: the facade's live pending list less what this visit cleared,
 // the bulk bar that approves ready items with their suggested categories, and one row per item
@@ -50,7 +49,6 @@ class InboxQueueSectionModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("features/transactions/exports/picker/CategoryPickerModel.h")
-    Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
     QML_UNCREATABLE("Made by the inbox page.")
     Q_PROPERTY(Phase phase READ phase NOTIFY summaryChanged FINAL)
     // itemId, showsDivider, showsGroupHint, groupHintText, groupActionText, selection, isSelected,
@@ -58,7 +56,7 @@ class InboxQueueSectionModel : public QObject
     // isIncomeActive, isRefundActive, isSplit, pillWidth, pillText, pillHasCategory, pillIcon,
     // pillColor, pillAccessibleName, splitOpen, amountText, amountIsPositive, isBusy,
     // confirmLabel, confirmDisabled, splitEditor.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged FINAL)
     Q_PROPERTY(double rowWidth READ rowWidth WRITE setRowWidth NOTIFY windowWidthChanged FINAL)
     Q_PROPERTY(bool showsBulkBar READ showsBulkBar NOTIFY summaryChanged FINAL)
@@ -86,7 +84,7 @@ public:
     ~InboxQueueSectionModel() override;
 
     Phase phase() const;
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const;
     double windowWidth() const { return m_windowWidth; }
     void setWindowWidth(double width);
     double rowWidth() const { return m_rowWidth; }
@@ -140,7 +138,7 @@ private:
 
     void refresh();
     void refreshOnce();
-    std::vector<std::vector<QVariant>> rowValues();
+    std::vector<InboxQueueRow> rowValues();
     const records::ReviewQueueItem *visibleItem(const std::string &itemId) const;
     void update(const std::function<void(InboxQueueState &)> &change);
     void toast(const QString &title, const std::optional<QString> &description, bool destructive);
@@ -159,7 +157,7 @@ private:
     std::vector<records::ReviewQueueItem> m_ready;
     std::size_t m_selectedReady = 0;
     std::unique_ptr<Summary> m_summary;
-    ui::KeyedRowsModel *m_rows = nullptr;
+    listmodel::KeyedList<InboxQueueRow> *m_rows = nullptr;
     std::map<std::string, InboxSplitEditorModel *> m_editors;
     std::vector<InboxSplitEditorModel *> m_closedEditors;
     QPointer<transactions::CategoryPickerModel> m_picker;

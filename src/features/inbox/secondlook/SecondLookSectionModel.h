@@ -1,10 +1,10 @@
 #pragma once
 
 #include "backend/facade/BackendArgs.h"
-#include "backend/facade/RecordListModel.h"
 #include "backend/records/AccountIssue.h"
 #include "features/inbox/records/SecondLookItem.h"
 #include "features/recurring/exports/dialog/RecurringDialogModel.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
 #include <QPointer>
@@ -93,9 +93,9 @@ class SecondLookSectionModel : public QObject
     Q_PROPERTY(QString title READ title NOTIFY contentChanged FINAL)
     // Roles: rowId, icon, title, detail, hasComparison, comparisonFirst, comparisonSecond,
     // primaryTitle, offersConfirmAmount, offersAcknowledge, isBusy, showsDivider.
-    Q_PROPERTY(QAbstractListModel *issueRows READ issueRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *issueRows READ issueRows CONSTANT FINAL)
     // Roles: rowId, isSeries, icon, title, amount (its text), isPositive, detail, isBusy, showsDivider.
-    Q_PROPERTY(QAbstractListModel *itemRows READ itemRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *itemRows READ itemRows CONSTANT FINAL)
     Q_PROPERTY(bool hasIssues READ hasIssues NOTIFY contentChanged FINAL)
     Q_PROPERTY(bool hasItems READ hasItems NOTIFY contentChanged FINAL)
     // The last failed account-check action's message; empty for none.
@@ -144,8 +144,8 @@ public:
 
     bool isShown() const { return total() > 0; }
     QString title() const;
-    QAbstractListModel *issueRows() const { return m_issueRows; }
-    QAbstractListModel *itemRows() const { return m_itemRows; }
+    listmodel::KeyedListModel *issueRows() const { return m_issueRows; }
+    listmodel::KeyedListModel *itemRows() const { return m_itemRows; }
     const std::vector<AccountCheckRow> &issueRowList() const { return m_issueRows->rows(); }
     const std::vector<SecondLookRow> &itemRowList() const { return m_itemRows->rows(); }
     bool hasIssues() const { return !m_issueRows->rows().empty(); }
@@ -210,8 +210,8 @@ private:
     std::optional<std::string> m_error;
     std::optional<SeriesTarget> m_refundTarget;
     std::optional<SeriesTarget> m_stopTarget;
-    backend::RecordListModel<AccountCheckRow> *m_issueRows;
-    backend::RecordListModel<SecondLookRow> *m_itemRows;
+    listmodel::KeyedList<AccountCheckRow> *m_issueRows;
+    listmodel::KeyedList<SecondLookRow> *m_itemRows;
     // Each dialog's Cancel and primary button identities, new each time it opens.
     std::array<std::pair<QUuid, QUuid>, 2> m_buttonIds;
     recurring::RecurringDialogModel *m_refundDialog;

@@ -1,12 +1,32 @@
 #include "features/insights/mirror/CashFlowWeekByWeekModel.h"
 
 #include "backend/records/QtText.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QCoreApplication>
 
 namespace fenlark::insights {
 
+// One week to choose.
+struct WeekPillRow
+{
+    QString key;
+    QString label;
+    bool isSelected = false;
+
+    bool operator==(const WeekPillRow &) const = default;
+};
+
 namespace {
+
+listmodel::KeyedList<WeekPillRow>::Roles weekPillRoles()
+{
+    using listmodel::field;
+    using R = WeekPillRow;
+    return {{"key", field<&R::key>},
+            {"label", field<&R::label>},
+            {"isSelected", field<&R::isSelected>}};
+}
 
 QString weeksTr(const char *text) { return QCoreApplication::translate("CashFlowWeekByWeek", text); }
 
@@ -17,7 +37,7 @@ using records::qstr;
 CashFlowWeekByWeekModel::CashFlowWeekByWeekModel(QObject *parent)
     : QObject(parent)
     , m_chart(new CashFlowMirrorChartModel(this))
-    , m_pills(new ui::KeyedRowsModel({"key", "label", "isSelected"}, this))
+    , m_pills(new listmodel::KeyedList<WeekPillRow>(weekPillRoles(), this))
     , m_categories(new CashFlowPeriodCategoriesModel(this))
 {
     m_chart->setOptions({.periodNoun = QStringLiteral("week"),
@@ -30,6 +50,11 @@ CashFlowWeekByWeekModel::CashFlowWeekByWeekModel(QObject *parent)
     connect(m_chart, &CashFlowMirrorChartModel::picked, this, &CashFlowWeekByWeekModel::bucketPicked);
     connect(m_categories, &CashFlowPeriodCategoriesModel::categoryOpened, this,
             &CashFlowWeekByWeekModel::categoryOpened);
+}
+
+listmodel::KeyedListModel *CashFlowWeekByWeekModel::pills() const
+{
+    return m_pills;
 }
 
 QString CashFlowWeekByWeekModel::title() const { return weeksTr("Week by week"); }
@@ -59,7 +84,7 @@ void CashFlowWeekByWeekModel::setWeeks(std::vector<CashFlowBucket> buckets, QStr
     m_chart->setBuckets(m_buckets);
     m_chart->setSelectedKey(chosenKey);
 
-    std::vector<ui::KeyedRowsModel::Row> pills;
+    std::vector<WeekPillRow> pills;
     pills.reserve(m_buckets.size());
     for (const CashFlowBucket &bucket : m_buckets) {
         const QString key = qstr(bucket.key.view());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/insights/page/AnalyticsOverviewRules.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "ui/page/PageMoneyStyle.h"
 #include "ui/page/PageTone.h"
 
@@ -19,6 +19,10 @@
 // re-filled from the month view whenever the overview's input changes, and the overview itself,
 // which chooses between the figures, the failure notice and the placeholder. Main thread only.
 namespace fenlark::insights {
+
+struct AnalyticsCategoryListRow;
+struct AnalyticsStackRow;
+struct AnalyticsWatchListRow;
 
 // The hero card: its two figures, the pace sentence, the spend stack, the projection note and
 // the two blocks under its hairline.
@@ -41,7 +45,7 @@ class AnalyticsHeroModel : public QObject
     Q_PROPERTY(QString sentence READ sentence NOTIFY changed FINAL)
     Q_PROPERTY(bool showsStack READ showsStack NOTIFY changed FINAL)
     Q_PROPERTY(QString stackLabel READ stackLabel NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *stack READ stack CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *stack READ stack CONSTANT FINAL)
     Q_PROPERTY(QString projectionNote READ projectionNote NOTIFY changed FINAL)
     Q_PROPERTY(bool showsComparison READ showsComparison NOTIFY changed FINAL)
     Q_PROPERTY(QString usualTitle READ usualTitle NOTIFY changed FINAL)
@@ -73,7 +77,7 @@ public:
     QString sentence() const { return m_view.sentence; }
     bool showsStack() const { return m_view.showsStack; }
     QString stackLabel() const { return m_stackLabel; }
-    ui::KeyedRowsModel *stack() const { return m_stack; }
+    listmodel::KeyedListModel *stack() const;
     QString projectionNote() const { return m_view.projectionNote; }
     bool showsComparison() const { return m_view.showsComparison; }
     QString usualTitle() const { return m_view.usual.title; }
@@ -98,7 +102,7 @@ private:
     AnalyticsHeroView m_view;
     std::vector<double> m_shares;
     QString m_stackLabel;
-    ui::KeyedRowsModel *m_stack;
+    listmodel::KeyedList<AnalyticsStackRow> *m_stack;
 };
 
 // "What to watch" (or "What stood out"): the watch items, the insights, or one note.
@@ -108,21 +112,21 @@ class AnalyticsWatchSectionModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Part of the analytics overview")
     Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
     explicit AnalyticsWatchSectionModel(QObject *parent = nullptr);
 
     void set(const WatchSectionView &view);
     QString title() const { return m_title; }
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const;
 
 Q_SIGNALS:
     void changed();
 
 private:
     QString m_title;
-    ui::KeyedRowsModel *m_rows;
+    listmodel::KeyedList<AnalyticsWatchListRow> *m_rows;
 };
 
 // One figure of "Trends · 3 months"; `present` false when its history is missing.
@@ -200,7 +204,7 @@ class AnalyticsCategorySectionModel : public QObject
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
     Q_PROPERTY(bool hasTotal READ hasTotal NOTIFY changed FINAL)
     Q_PROPERTY(double total READ total NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
     explicit AnalyticsCategorySectionModel(QObject *parent = nullptr);
@@ -209,7 +213,7 @@ public:
     QString title() const;
     bool hasTotal() const { return m_hasTotal; }
     double total() const { return m_total; }
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const;
 
 Q_SIGNALS:
     void changed();
@@ -217,7 +221,7 @@ Q_SIGNALS:
 private:
     bool m_hasTotal = false;
     double m_total = 0;
-    ui::KeyedRowsModel *m_rows;
+    listmodel::KeyedList<AnalyticsCategoryListRow> *m_rows;
 };
 
 // The overview tab of the analytics page: the figures of the month displayed in the hero and

@@ -20,11 +20,20 @@ QString sectionTr(const char *text, int n = -1)
 
 constexpr std::string_view kAll = "all";
 
+listmodel::KeyedList<TreemapScopeRow>::Roles scopeRoles()
+{
+    using listmodel::field;
+    using R = TreemapScopeRow;
+    return {{"scope", field<&R::key>},
+            {"label", field<&R::label>},
+            {"isCurrent", field<&R::isCurrent>}};
+}
+
 } // namespace
 
 RecurringTreemapSectionModel::RecurringTreemapSectionModel(QObject *parent)
     : QObject(parent)
-    , m_scopes({"scope", "label", "isCurrent"}, this)
+    , m_scopes(scopeRoles(), this)
     , m_treemap(this)
     , m_selectedRow(this)
 {
@@ -40,7 +49,7 @@ void RecurringTreemapSectionModel::setInput(TreemapSectionInput input)
     m_eyebrow = m_input.scope == kAll ? sectionTr("Recurring out / mo")
                                       : sectionTr("%1 / mo").arg(recurringKind(m_input.scope).groupLabel);
 
-    std::vector<fenlark::ui::KeyedRowsModel::Row> scopes;
+    std::vector<TreemapScopeRow> scopes;
     for (const std::string &scope : m_input.scopes)
         scopes.push_back({QString::fromStdString(scope), scope == kAll ? sectionTr("All") : recurringKind(scope).groupLabel,
                           scope == m_input.scope});

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/page/KeyedRowsModel.h"
 #include "features/recurring/treemap/RecurringSeriesRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
 #include "features/recurring/treemap/RecurringTreemapModel.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
 #include <QString>
@@ -11,6 +11,15 @@
 
 namespace fenlark::recurring::treemap {
 
+// One scope of the treemap (all or a kind).
+struct TreemapScopeRow
+{
+    QString key;
+    QString label;
+    bool isCurrent = false;
+
+    bool operator==(const TreemapScopeRow &) const = default;
+};
 // The recurring page's treemap section: the header with the tile total and the scope pills,
 // the treemap with its footer (series without a monthly figure, the pointer to the income in
 // the list) or the text for an empty map, and the Selected row with its share. The page feeds
@@ -26,7 +35,7 @@ class RecurringTreemapSectionModel : public QObject
     Q_PROPERTY(bool showsScopes READ showsScopes NOTIFY changed FINAL)
     Q_PROPERTY(QString scopesAccessibleName READ scopesAccessibleName CONSTANT FINAL)
     // Roles: scope, label, isCurrent.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *scopes READ scopes CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *scopes READ scopes CONSTANT FINAL)
     Q_PROPERTY(bool hasTiles READ hasTiles NOTIFY changed FINAL)
     Q_PROPERTY(QString emptyText READ emptyText CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::treemap::RecurringTreemapModel *treemap READ treemap CONSTANT FINAL)
@@ -49,7 +58,7 @@ public:
     QString amountText() const;
     bool showsScopes() const { return m_input.scopes.size() >= 2; }
     QString scopesAccessibleName() const;
-    fenlark::ui::KeyedRowsModel *scopes() { return &m_scopes; }
+    listmodel::KeyedListModel *scopes() { return &m_scopes; }
     bool hasTiles() const { return !m_input.figures.tiles.empty(); }
     QString emptyText() const;
     RecurringTreemapModel *treemap() { return &m_treemap; }
@@ -57,7 +66,7 @@ public:
     bool showsInflowLink() const;
     QString inflowNote() const;
     QString inflowLinkText() const;
-    bool hasSelected() const { return m_selectedRow.count() > 0; }
+    bool hasSelected() const { return !m_selectedRow.inputs().empty(); }
     QString selectedTitle() const;
     RecurringSeriesRowsModel *selectedRow() { return &m_selectedRow; }
 
@@ -68,7 +77,7 @@ Q_SIGNALS:
 private:
     TreemapSectionInput m_input;
     QString m_eyebrow;
-    fenlark::ui::KeyedRowsModel m_scopes;
+    listmodel::KeyedList<TreemapScopeRow> m_scopes;
     RecurringTreemapModel m_treemap;
     RecurringSeriesRowsModel m_selectedRow;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "features/transactionforms/shared/page/NoteTagsSection.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "ui/page/SectionObject.h"
 
-#include <QAbstractListModel>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -138,21 +138,21 @@ class NewTransactionAccount : public ui::Section<NewTransactionAccountValues>
     QML_UNCREATABLE("part of AddTransactionForm")
     Q_PROPERTY(fenlark::transactionforms::NewTransactionAccountValues values READ values NOTIFY changed FINAL)
     // The chooser's rows (roles choiceId, name, subtitle, color, icon, isSelected).
-    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
     using Values = NewTransactionAccountValues;
 
-    explicit NewTransactionAccount(QAbstractListModel *rows, QObject *parent = nullptr)
+    explicit NewTransactionAccount(listmodel::KeyedListModel *rows, QObject *parent = nullptr)
         : Section(parent)
         , m_rows(rows)
     {
     }
 
-    QAbstractListModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const { return m_rows; }
 
 private:
-    QAbstractListModel *m_rows = nullptr;
+    listmodel::KeyedListModel *m_rows = nullptr;
 };
 
 struct NewTransactionCategoryValues
@@ -195,21 +195,21 @@ class NewTransactionCategory : public ui::Section<NewTransactionCategoryValues>
     QML_UNCREATABLE("part of AddTransactionForm")
     Q_PROPERTY(fenlark::transactionforms::NewTransactionCategoryValues values READ values NOTIFY changed FINAL)
     // The chooser's rows (roles choiceId, name, subtitle, color, icon, isSelected).
-    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
     using Values = NewTransactionCategoryValues;
 
-    explicit NewTransactionCategory(QAbstractListModel *rows, QObject *parent = nullptr)
+    explicit NewTransactionCategory(listmodel::KeyedListModel *rows, QObject *parent = nullptr)
         : Section(parent)
         , m_rows(rows)
     {
     }
 
-    QAbstractListModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const { return m_rows; }
 
 private:
-    QAbstractListModel *m_rows = nullptr;
+    listmodel::KeyedListModel *m_rows = nullptr;
 };
 
 struct NewTransactionSplitValues

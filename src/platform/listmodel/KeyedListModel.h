@@ -13,6 +13,10 @@
 
 namespace fenlark::listmodel {
 
+// The typed rows, for headers that name a list by its row.
+template<class Row>
+class KeyedList;
+
 // A row's key as bytes that stay put while the row does: equal keys have equal bytes. Made from
 // the row's own key field (a QString, UTF-8 text or a number), never from a temporary.
 class ListKey
@@ -101,8 +105,5 @@ private:
 
     std::vector<QByteArray> m_roles;
 };
-
-template<class Row>
-class KeyedList;
 
 } // namespace fenlark::listmodel

@@ -14,6 +14,10 @@
 namespace fenlark::backend {
 class AppDataSets;
 }
+namespace fenlark::listmodel {
+template<class Row>
+class KeyedList;
+}
 namespace fenlark::transactions {
 class CategorySplitEditorModel;
 class TagPickerModel;

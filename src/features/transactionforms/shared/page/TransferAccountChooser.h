@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/listmodel/KeyedListModel.h"
-
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -10,6 +8,11 @@
 #include <string>
 #include <vector>
 
+namespace fenlark::listmodel {
+class KeyedListModel;
+template<class Row>
+class KeyedList;
+}
 namespace fenlark::records {
 struct BudgetAccount;
 }
@@ -44,6 +47,7 @@ class TransferAccountChooser : public QObject
     Q_PROPERTY(QString sourceSearch READ sourceSearch NOTIFY changed FINAL)
     Q_PROPERTY(QString destinationSearch READ destinationSearch NOTIFY changed FINAL)
     // The open list's rows (roles choiceId, name, subtitle, color, icon, isSelected) and its height.
+    Q_MOC_INCLUDE("platform/listmodel/KeyedListModel.h")
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rowsModel CONSTANT FINAL)
     Q_PROPERTY(int listHeight READ listHeight NOTIFY changed FINAL)
     Q_PROPERTY(bool isDisabled READ isDisabled NOTIFY changed FINAL)

@@ -370,12 +370,12 @@ static void BM_XlsxRows(benchmark::State &state)
         imports::ImportRows gathered;
         xlsx::XlsxReadOptions options;
         options.preferredSheetNames = {"Transactions"};
-        const auto error = xlsx::readXLSXRows(f.xlsx, options, [&](std::span<const std::string> cells) {
+        const auto error = xlsx::readXLSXRows(f.xlsx, options, [&](std::uint64_t number, std::span<const std::string> cells) {
             for (const std::string &cell : cells) {
                 gathered.appendToField(cell);
                 gathered.endField();
             }
-            gathered.endRow();
+            gathered.endRow(std::int64_t(number));
         });
         rows = error ? 0 : gathered.rowCount();
         return gathered;

@@ -1,13 +1,14 @@
 #include "shell/PageStatusRules.h"
 
 #include "backend/records/AccountTotals.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace fenlark::shell::status {
@@ -17,8 +18,10 @@ namespace {
 using Tone = RailStatus::Tone;
 namespace MoneyText = ui::MoneyText;
 
-const std::array<const char *, 12> kMonthNames{"January", "February", "March",     "April",   "May",      "June",
-                                                "July",    "August",   "September", "October", "November", "December"};
+struct StatusTr
+{
+    Q_DECLARE_TR_FUNCTIONS(SidebarStatus)
+};
 
 // Counts travel as doubles: one beyond the whole numbers a double holds exactly is written as
 // that bound, so the conversion stays defined.
@@ -28,15 +31,21 @@ qlonglong wholeCount(double value)
     return std::isnan(value) ? 0 : static_cast<qlonglong>(std::clamp(value, -bound, bound));
 }
 
+// The count that picks a plural form; beyond an int every count takes the same form.
+int pluralCount(qlonglong count)
+{
+    return int(std::clamp<qlonglong>(count, -2147483647, 2147483647));
+}
+
 } // namespace
 
 // A compact text with its whole form as the label, left out where it would repeat the text.
-RailStatus amountStatus(double amount, const QString &suffix, Tone tone)
+RailStatus amountStatus(double amount, const QString &sentence, Tone tone)
 {
     RailStatus s;
-    s.text = MoneyText::compactWhole(amount) + suffix;
+    s.text = sentence.arg(MoneyText::compactWhole(amount));
     s.tone = tone;
-    const QString whole = MoneyText::whole(amount) + suffix;
+    const QString whole = sentence.arg(MoneyText::whole(amount));
     if (whole != s.text)
         s.label = whole;
     return s;
@@ -79,8 +88,10 @@ std::optional<RailStatus> reviewStatus(const std::optional<records::ReviewCounts
         return std::nullopt;
     const double n = std::trunc(counts->pending) + std::trunc(counts->transferSuggestions) + recurringSuggestions;
     if (n == 0)
-        return plainStatus(QStringLiteral("All clear"), Tone::Positive);
-    return plainStatus(QStringLiteral("%1 to review").arg(wholeCount(n)), Tone::Warning);
+        return plainStatus(StatusTr::tr("All clear"), Tone::Positive);
+    const qlonglong count = wholeCount(n);
+    //: How many items wait in the Inbox, as "6 to review"; the count is written whole.
+    return plainStatus(StatusTr::tr("%1 to review", nullptr, pluralCount(count)).arg(count), Tone::Warning);
 }
 
 std::optional<RailStatus> transactionsStatus(const records::TransactionSummary &summary, const QString &currentMonth)
@@ -88,11 +99,13 @@ std::optional<RailStatus> transactionsStatus(const records::TransactionSummary &
     if (summary.transactionCount < 1)
         return std::nullopt;
     const double net = summary.netExpenses ? summary.totalIncome - *summary.netExpenses : summary.netChange;
-    RailStatus s = plainStatus(MoneyText::compactWhole(net) + QStringLiteral(" net"), Tone::Muted);
-    const QString amount = MoneyText::full(net) + QStringLiteral(" net");
+    RailStatus s = plainStatus(StatusTr::tr("%1 net").arg(MoneyText::compactWhole(net)), Tone::Muted);
+    const QString amount = MoneyText::full(net);
     const int dash = currentMonth.lastIndexOf(QLatin1Char('-'));
     const auto month = monthNumber(QStringView(currentMonth).mid(dash + 1));
-    s.label = month ? QString::fromLatin1(kMonthNames[*month - 1]) + QStringLiteral(": ") + amount : amount;
+    //: The month's name and its net amount, as "March: $1,234.50 net".
+    s.label = month ? StatusTr::tr("%1: %2 net").arg(ui::DateText::monthName(QDate(2000, *month, 1)), amount)
+                    : StatusTr::tr("%1 net").arg(amount);
     return s;
 }
 
@@ -111,7 +124,7 @@ std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsOverv
                          overview->hasStalePrices ? Tone::Warning : Tone::Positive);
     s.label = MoneyText::full(overview->totalValue);
     if (overview->hasStalePrices) {
-        *s.label += QStringLiteral(", prices out of date");
+        s.label = StatusTr::tr("%1, prices out of date").arg(MoneyText::full(overview->totalValue));
         s.flag = true;
     }
     return s;
@@ -135,8 +148,9 @@ std::optional<RailStatus> recurringStatus(bool hasLoadError, const std::optional
             monthly += records::recurringMonthlyFigure(item);
     }
     if (stale > 0)
-        return plainStatus(QStringLiteral("%1 stale").arg(stale), Tone::Warning);
-    return amountStatus(monthly, QStringLiteral("/mo"), Tone::Muted);
+        return plainStatus(StatusTr::tr("%n stale", nullptr, stale), Tone::Warning);
+    //: An amount each month, as "$1,200/mo".
+    return amountStatus(monthly, StatusTr::tr("%1/mo"), Tone::Muted);
 }
 
 } // namespace fenlark::shell::status

@@ -27,8 +27,9 @@ struct InvestmentsOverview
     bool hasStalePrices = false; // at the current time
 };
 
-// A compact amount with the suffix, its whole form as the label where that differs.
-RailStatus amountStatus(double amount, const QString &suffix, RailStatus::Tone tone);
+// `sentence` ("%1 left") with the compact amount, and with its whole form as the label where
+// that differs.
+RailStatus amountStatus(double amount, const QString &sentence, RailStatus::Tone tone);
 RailStatus plainStatus(QString text, RailStatus::Tone tone);
 // "1" to "12" give the month's number; anything else none.
 std::optional<int> monthNumber(QStringView text);

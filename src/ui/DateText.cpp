@@ -10,6 +10,7 @@
 #include <unicode/udatpg.h>
 
 #include <array>
+#include <iterator>
 #include <memory>
 
 namespace fenlark::ui::DateText {
@@ -30,8 +31,7 @@ enum class Fields : std::size_t {
     WeekdayDay,
     WeekdayDayWithYear,
     WeekdayLongDay,
-    WeekdayName,
-    NarrowWeekdayName,
+    ShortWeekdayName,
     Month,
     ShortMonth,
     MonthName,
@@ -41,10 +41,11 @@ enum class Fields : std::size_t {
     Count,
 };
 
-constexpr std::array<const char16_t *, std::size_t(Fields::Count)> kSkeletons{
-    u"MMMd", u"yMMMd", u"yMMMMd", u"MMMEd", u"MMMEEEEd", u"yMMMEEEEd", u"MMMMEEEEd", u"EEEE", u"EEEEE",
+constexpr const char16_t *kSkeletons[] = {
+    u"MMMd", u"yMMMd", u"yMMMMd", u"MMMEd", u"MMMEEEEd", u"yMMMEEEEd", u"MMMMEEEEd", u"EEE",
     u"yMMMM", u"yMMM", u"MMMM", u"MMM", u"jmm", u"MMMdjmm",
 };
+static_assert(std::size(kSkeletons) == std::size_t(Fields::Count));
 
 constexpr double kMillisPerDay = 86400000.0;
 constexpr qint64 kEpochJulianDay = 2440588; // 1970-01-01
@@ -142,7 +143,56 @@ QString momentText(Fields fields, const QDateTime &moment)
     return write(fields, wallClock(local.date(), local.time()));
 }
 
+// The number of the ASCII digits text[from, from + count), or -1.
+int digitsAt(std::string_view text, std::size_t from, std::size_t count)
+{
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+QDate keyDate(std::string_view text, bool withDay)
+{
+    const std::size_t size = withDay ? 10 : 7;
+    if (text.size() != size || text[4] != '-' || (withDay && text[7] != '-'))
+        return {};
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = withDay ? digitsAt(text, 8, 2) : 1;
+    if (year < 0 || month < 0 || day < 0)
+        return {};
+    return QDate(year, month, day);
+}
+
 } // namespace
+
+QDate dayOfKey(std::string_view key)
+{
+    return keyDate(key, true);
+}
+
+QDate dayOfKey(QStringView key)
+{
+    // Anything beyond Latin-1 turns into '?', which no key holds.
+    const QByteArray latin1 = key.toLatin1();
+    return keyDate(std::string_view(latin1.constData(), std::size_t(latin1.size())), true);
+}
+
+QDate monthOfKey(std::string_view key)
+{
+    return keyDate(key, false);
+}
+
+QDate monthOfKey(QStringView key)
+{
+    const QByteArray latin1 = key.toLatin1();
+    return keyDate(std::string_view(latin1.constData(), std::size_t(latin1.size())), false);
+}
 
 QString localeId()
 {
@@ -198,14 +248,15 @@ QString weekdayLongDay(const QDate &date)
     return dateText(Fields::WeekdayLongDay, date);
 }
 
-QString weekdayName(const QDate &date)
+QString shortWeekdayName(const QDate &date)
 {
-    return dateText(Fields::WeekdayName, date);
+    return dateText(Fields::ShortWeekdayName, date);
 }
 
-QString narrowWeekdayName(const QDate &date)
+Qt::DayOfWeek firstDayOfWeek()
 {
-    return dateText(Fields::NarrowWeekdayName, date);
+    const QLocale locale;
+    return locale.language() == QLocale::C ? Qt::Sunday : locale.firstDayOfWeek();
 }
 
 QString month(const QDate &date)

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <Qt>
+
+#include <string_view>
 
 class QDate;
 class QDateTime;
@@ -18,6 +22,13 @@ namespace DateText {
 // The ICU id of the locale the texts follow ("en_US" for C and POSIX).
 QString localeId();
 
+// The day of a day key "yyyy-MM-dd", or the first day of a month key "yyyy-MM"; an invalid date
+// unless the whole text is such a key of a real day, in ASCII digits.
+QDate dayOfKey(std::string_view key);
+QDate dayOfKey(QStringView key);
+QDate monthOfKey(std::string_view key);
+QDate monthOfKey(QStringView key);
+
 // "Mar 5"
 QString day(const QDate &date);
 // "Mar 5, 2025"
@@ -34,10 +45,10 @@ QString weekdayDay(const QDate &date);
 QString weekdayDayWithYear(const QDate &date);
 // "Wednesday, March 5"
 QString weekdayLongDay(const QDate &date);
-// "Wednesday"
-QString weekdayName(const QDate &date);
-// "W": the weekday's narrow name, as a calendar's column heads it.
-QString narrowWeekdayName(const QDate &date);
+// "Wed": the weekday's short name, as a calendar's column heads it.
+QString shortWeekdayName(const QDate &date);
+// The day a calendar's week starts on: Sunday in US English, Monday in German.
+Qt::DayOfWeek firstDayOfWeek();
 
 // "March 2025"
 QString month(const QDate &date);

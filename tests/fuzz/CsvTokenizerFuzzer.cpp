@@ -1,6 +1,6 @@
 // The CSV tokenizer on any bytes: it must never fail, and on UTF-8 text it must cut the same
-// rows and fields as a reference that walks Qt's grapheme clusters and applies the quoting rules
-// to whole characters.
+// rows and fields, start them on the same lines and leave the same quote open as a reference
+// that walks Qt's grapheme clusters and applies the quoting rules to whole characters.
 #include "features/import/rules/CsvTokenizer.h"
 
 #include <QString>
@@ -19,6 +19,13 @@
 namespace {
 
 using Table = std::vector<std::vector<std::string>>;
+
+struct Tokens
+{
+    Table rows;
+    std::vector<std::int64_t> lines;
+    std::int64_t unclosedQuoteLine = 0;
+};
 
 void check(bool condition)
 {
@@ -56,7 +63,7 @@ bool qtFollowsUax29(char32_t c)
     }
 }
 
-Table reference(QString text)
+Tokens reference(QString text)
 {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
@@ -64,11 +71,13 @@ Table reference(QString text)
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     for (qsizetype start = 0, end = finder.toNextBoundary(); end != -1; start = end, end = finder.toNextBoundary())
         characters.push_back(text.mid(start, end - start));
-    Table rows;
+    Tokens out;
+    Table &rows = out.rows;
     std::vector<std::string> row;
     QString field;
     bool inQuotes = false;
     bool quoted = false;
+    std::int64_t line = 1, rowLine = 1, quoteLine = 0;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const QString &c = characters[i];
         if (c == u'"') {
@@ -78,26 +87,33 @@ Table reference(QString text)
                 ++i;
             } else {
                 inQuotes = !inQuotes;
+                quoteLine = line;
             }
         } else if (c == u',' && !inQuotes) {
             row.push_back(field.toStdString());
             field.clear();
             quoted = false;
         } else if (c == u'\n' && !inQuotes) {
+            ++line;
             row.push_back(field.toStdString());
             rows.push_back(row);
+            out.lines.push_back(rowLine);
+            rowLine = line;
             row.clear();
             field.clear();
             quoted = false;
         } else {
+            line += c == u'\n';
             field += c;
         }
     }
+    out.unclosedQuoteLine = inQuotes ? quoteLine : 0;
     if (!field.isEmpty() || !row.empty() || quoted) {
         row.push_back(field.toStdString());
         rows.push_back(row);
+        out.lines.push_back(rowLine);
     }
-    return rows;
+    return out;
 }
 
 } // namespace
@@ -105,17 +121,24 @@ Table reference(QString text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
-    const fenlark::imports::ImportRows rows = fenlark::imports::tokenizeCSV(bytes);
+    std::int64_t unclosedQuoteLine = -1;
+    const fenlark::imports::ImportRows rows = fenlark::imports::tokenizeCSV(bytes, &unclosedQuoteLine);
     Table table;
+    std::vector<std::int64_t> lines;
     std::size_t fieldBytes = 0;
     for (std::size_t r = 0; r < rows.rowCount(); ++r) {
         check(rows.fieldCount(r) > 0);
+        // Every row ends at a line break, so the next one begins on a later line.
+        check(rows.line(r) >= 1 && (r == 0 || rows.line(r) > rows.line(r - 1)));
         table.push_back(rows.row(r));
+        lines.push_back(rows.line(r));
         for (const std::string &field : table.back())
             fieldBytes += field.size();
     }
     check(fieldBytes <= size);
-    check(bool(fenlark::imports::readCSVRows(bytes)) == simdjson::validate_utf8(bytes.data(), size));
+    check(unclosedQuoteLine >= 0);
+    check(bool(fenlark::imports::readCSVRows(bytes))
+          == (simdjson::validate_utf8(bytes.data(), size) && unclosedQuoteLine == 0));
     if (!simdjson::validate_utf8(bytes.data(), size))
         return 0;
     // Decoded with its byte-order mark, which the tokenizer keeps as text.
@@ -124,6 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (char32_t c : text.toUcs4())
         if (c >= 0x80 && !qtFollowsUax29(c))
             return 0;
-    check(table == reference(text));
+    const Tokens expected = reference(text);
+    check(table == expected.rows);
+    check(lines == expected.lines);
+    check(unclosedQuoteLine == expected.unclosedQuoteLine);
     return 0;
 }

@@ -9,9 +9,11 @@ import unittest
 
 CHECK = None
 
-# The tree every case starts from: two features, one with an exported header and QML module,
-# and a shell that reaches nothing above it.
+# The tree every case starts from: two features, one with an exported header and QML module, the
+# shared library of ledger widgets with a QML module, and a shell that reaches nothing above it.
 BASE = {
+    "src/features/ledgerkit/feed/CMakeLists.txt": "fenlark_qml_module(fenlark_ledgerkit_feed URI Fenlark.LedgerKit.Feed)\n",
+    "src/features/ledgerkit/feed/FeedItems.h": "#pragma once\n",
     "src/features/savings/CMakeLists.txt": "fenlark_qml_module(fenlark_savings URI Fenlark.Savings DEPENDENCIES QtQuick)\n",
     "src/features/savings/store/SavingsStore.h": "#pragma once\n",
     "src/features/savings/exports/SavingsGoals.h": "#pragma once\n",
@@ -40,7 +42,30 @@ CASES = [
      "import QtQuick\nimport Fenlark.Savings\n", "features/dashboard -> features/savings"),
     ("a feature's own QML module", "src/features/savings/views/Page.qml", "import Fenlark.Savings\n", None),
     ("the shell up into a feature's exports", "src/shell/Shell.cpp",
-     '#include "features/savings/exports/SavingsGoals.h"\n', "shell -> features/savings"),
+     '#include "features/savings/exports/SavingsGoals.h"\n', "shell -> features/savings/exports"),
+    ("an export's own feature's store", "src/features/savings/exports/Goals.cpp",
+     '#include "features/savings/store/SavingsStore.h"\n', "features/savings/exports -> features/savings"),
+    ("an export's own feature's store beside it by a relative path", "src/features/savings/exports/Goals.cpp",
+     '#include "../store/SavingsStore.h"\n', "features/savings/exports -> features/savings"),
+    ("an export's own feature's QML module", "src/features/savings/exports/Goal.qml",
+     "import Fenlark.Savings\n", "features/savings/exports -> features/savings"),
+    ("an export beside it", "src/features/savings/exports/Goals.cpp", '#include "SavingsGoals.h"\n', None),
+    ("another feature's exports from an export", "src/features/savings/exports/Goals.cpp",
+     '#include "features/dashboard/exports/Hero.h"\n', None),
+    ("a feature using the ledger kit", "src/features/dashboard/page/Page.cpp",
+     '#include "features/ledgerkit/feed/FeedItems.h"\n', None),
+    ("a feature importing the ledger kit's QML", "src/features/dashboard/views/Page.qml",
+     "import Fenlark.LedgerKit.Feed\n", None),
+    ("the ledger kit using a feature's exports", "src/features/ledgerkit/feed/FeedItems.cpp",
+     '#include "features/savings/exports/SavingsGoals.h"\n', None),
+    ("the ledger kit reaching a feature's store", "src/features/ledgerkit/feed/FeedItems.cpp",
+     '#include "features/savings/store/SavingsStore.h"\n', "features/ledgerkit -> features/savings"),
+    ("the ledger kit importing a feature's own QML module", "src/features/ledgerkit/feed/Feed.qml",
+     "import Fenlark.Savings\n", "features/ledgerkit -> features/savings"),
+    ("an export reaching the ledger kit", "src/features/savings/exports/Goals.cpp",
+     '#include "features/ledgerkit/feed/FeedItems.h"\n', "features/savings/exports -> features/ledgerkit"),
+    ("the shell up into the ledger kit", "src/shell/Shell.cpp",
+     '#include "features/ledgerkit/feed/FeedItems.h"\n', "shell -> features/ledgerkit"),
     ("a feature down into the shell", "src/features/savings/store/SavingsStore.cpp", '#include "shell/Shell.h"\n', None),
 ]
 

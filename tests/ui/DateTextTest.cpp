@@ -36,8 +36,7 @@ const DateCase kDateCases[] = {
     {"weekdayDay", DateText::weekdayDay, "Wednesday, Mar 5", "Mittwoch, 5. März"},
     {"weekdayDayWithYear", DateText::weekdayDayWithYear, "Wednesday, Mar 5, 2025", "Mittwoch, 5. März 2025"},
     {"weekdayLongDay", DateText::weekdayLongDay, "Wednesday, March 5", "Mittwoch, 5. März"},
-    {"weekdayName", DateText::weekdayName, "Wednesday", "Mittwoch"},
-    {"narrowWeekdayName", DateText::narrowWeekdayName, "W", "M"},
+    {"shortWeekdayName", DateText::shortWeekdayName, "Wed", "Mi"},
     {"month", DateText::month, "March 2025", "März 2025"},
     {"shortMonth", DateText::shortMonth, "Mar 2025", "März 2025"},
     {"monthName", DateText::monthName, "March", "März"},
@@ -88,6 +87,7 @@ TEST(DateTextTest, UsEnglishTextsFollowTheTable)
 {
     // The test main's C locale reads as US English.
     EXPECT_EQ(DateText::localeId(), "en_US");
+    EXPECT_EQ(DateText::firstDayOfWeek(), Qt::Sunday);
     for (const DateCase &c : kDateCases)
         EXPECT_EQ(c.text(kDateDay), QString::fromUtf8(c.us)) << c.name;
 }
@@ -96,6 +96,7 @@ TEST(DateTextTest, AGermanUserReadsDatesAndMoneyInGerman)
 {
     const GermanLocale german;
     EXPECT_EQ(DateText::localeId(), "de_DE");
+    EXPECT_EQ(DateText::firstDayOfWeek(), Qt::Monday);
     for (const DateCase &c : kDateCases)
         EXPECT_EQ(c.text(kDateDay), QString::fromUtf8(c.german)) << c.name;
     const MoneyFormatter money(MoneyText::appLocaleId());
@@ -128,6 +129,34 @@ TEST(DateTextTest, InvalidDatesGiveNoText)
     EXPECT_EQ(DateText::dayAndTime(QDateTime()), QString());
     EXPECT_EQ(DateText::dayWithYearAtTime(QDateTime()), QString());
     EXPECT_EQ(DateText::dayRange(QDate(), kDateDay), QString());
+}
+
+TEST(DateTextTest, KeysReadOnlyWhole)
+{
+    const struct
+    {
+        const char *key;
+        QDate day;
+        QDate month;
+    } cases[] = {
+        {"2025-03-05", QDate(2025, 3, 5), QDate()},
+        {"2024-02-29", QDate(2024, 2, 29), QDate()},
+        {"2025-03", QDate(), QDate(2025, 3, 1)},
+        {"2025-02-30", QDate(), QDate()},
+        {"2025-13", QDate(), QDate()},
+        {"2025-3-5", QDate(), QDate()},
+        {"2025-03-05T10:00", QDate(), QDate()},
+        {"2025-03-0x", QDate(), QDate()},
+        {"+025-03", QDate(), QDate()},
+        {"", QDate(), QDate()},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(DateText::dayOfKey(std::string_view(c.key)), c.day) << c.key;
+        EXPECT_EQ(DateText::dayOfKey(QString::fromLatin1(c.key)), c.day) << c.key;
+        EXPECT_EQ(DateText::monthOfKey(std::string_view(c.key)), c.month) << c.key;
+        EXPECT_EQ(DateText::monthOfKey(QString::fromLatin1(c.key)), c.month) << c.key;
+    }
+    EXPECT_EQ(DateText::dayOfKey(QStringLiteral("2025-03-٥٥")), QDate()) << "digits other than ASCII";
 }
 
 TEST(DateTextTest, DaysFarFromTheEpochKeepTheirCalendarDay)

@@ -144,6 +144,21 @@ bool isArgumentValidationError(const realtime::ClientError &error)
         || description.find("Value does not match validator") != std::string::npos;
 }
 
+bool isArgumentValidationError(const OneShotFailure &error)
+{
+    const auto *backendError = std::get_if<realtime::ClientError>(&error);
+    return backendError && isArgumentValidationError(*backendError);
+}
+
+bool isLastingFailure(const realtime::ClientError &error)
+{
+    if (error.kind == realtime::ClientError::Kind::Function || isAccountBlockedError(error)
+        || isArgumentValidationError(error))
+        return true;
+    // A function that threw without data reaches the client as the service's failure of it.
+    return error.description().find(uncaughtMarker) != std::string::npos;
+}
+
 bool isAccountBlockedError(const realtime::ClientError &error)
 {
     if (error.kind == realtime::ClientError::Kind::Function && error.data.find("ACCOUNT_BLOCKED") != std::string::npos)

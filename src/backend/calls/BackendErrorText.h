@@ -26,6 +26,12 @@ std::optional<std::string_view> textForRefusalCode(std::string_view code);
 // Whether the backend's validator refused an argument: a field of the form is wrong, and the
 // validator's text is not for the person.
 bool isArgumentValidationError(const realtime::ClientError &error);
+bool isArgumentValidationError(const OneShotFailure &error);
+
+// Whether the same call would fail again: the function refused (a code in its data) or failed in
+// its own code, the validator refused an argument, or the account is blocked. A lost connection
+// or a fault of the service may pass, so those are worth a retry.
+bool isLastingFailure(const realtime::ClientError &error);
 
 // Whether the backend refused the call because the signed-in account is blocked.
 bool isAccountBlockedError(const realtime::ClientError &error);

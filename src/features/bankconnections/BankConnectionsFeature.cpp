@@ -4,7 +4,7 @@
 #include "features/bankconnections/PlaidLinkSheetMaker.h"
 #include "features/bankconnections/store/BankConnectionsPageStore.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
-#include "features/bankconnections/exports/link/PlaidLinkSheets.h"
+#include "features/bankconnections/exports/PlaidLinkSheets.h"
 #include "features/bankconnections/page/BankReconnectHost.h"
 #include "shell/FeatureRegistry.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/bankconnections/exports/link/PlaidLinkBridge.h"
-#include "features/bankconnections/exports/link/PlaidLinkSheets.h"
+#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/bankconnections/exports/PlaidLinkSheets.h"
 
 #include <QUrl>
 

@@ -16,10 +16,10 @@ namespace fenlark::debt {
 
 namespace {
 
-QString title(const char *text)
+struct RouteTr
 {
-    return QCoreApplication::translate("SlideOverRoute", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SlideOverRoute)
+};
 
 // The new debt's panel over the started debt store, with the accounts a debt may link to:
 // every account but assets.
@@ -44,15 +44,15 @@ void registerDebt(shell::FeatureRegistry &registry)
     const shell::PageStoreId debtStore = registry.addPageStore(debtStoreDescriptor());
     auto &panels = registry.own(std::make_unique<DebtPanels>());
     panels.addDebt = registry.addRouteKind(
-        {.name = QStringLiteral("addDebt"), .idPrefix = QStringLiteral("addDebt"), .title = title("Add Debt")});
+        {.name = QStringLiteral("addDebt"), .idPrefix = QStringLiteral("addDebt"), .title = RouteTr::tr("Add Debt")});
     panels.planSettings = registry.addRouteKind({.name = QStringLiteral("debtPlanSettings"),
                                                  .idPrefix = QStringLiteral("debtPlanSettings"),
-                                                 .title = title("Plan Settings")});
+                                                 .title = RouteTr::tr("Plan Settings")});
     panels.editDebt = registry.addRouteKind({.name = QStringLiteral("editDebt"), .idPrefix = QStringLiteral("editDebt:"),
-                                             .identity = RouteIdentity::Record, .title = title("Edit Debt")});
+                                             .identity = RouteIdentity::Record, .title = RouteTr::tr("Edit Debt")});
     panels.recordPayment = registry.addRouteKind({.name = QStringLiteral("recordDebtPayment"),
                                                   .idPrefix = QStringLiteral("recordDebtPayment:"),
-                                                  .identity = RouteIdentity::Record, .title = title("Record Payment")});
+                                                  .identity = RouteIdentity::Record, .title = RouteTr::tr("Record Payment")});
     registry.provide<DebtPanels>(panels);
     registry.addQuickAdd({QStringLiteral("debt"), QCoreApplication::translate("GlobalQuickAdd", "Debt"),
                           QStringLiteral("credit-card"), 4,

@@ -13,10 +13,10 @@ namespace fenlark::savings {
 
 namespace {
 
-QString title(const char *text)
+struct RouteTr
 {
-    return QCoreApplication::translate("SlideOverRoute", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SlideOverRoute)
+};
 
 } // namespace
 
@@ -28,20 +28,20 @@ void registerSavings(shell::FeatureRegistry &registry)
     panels.goalForm = registry.addRouteKind({.name = QStringLiteral("savingsGoalForm"),
                                              .idPrefix = QStringLiteral("savingsGoal:"),
                                              .identity = RouteIdentity::RecordOrNew,
-                                             .title = title("Edit Savings Goal"),
-                                             .newTitle = title("New Savings Goal")});
+                                             .title = RouteTr::tr("Edit Savings Goal"),
+                                             .newTitle = RouteTr::tr("New Savings Goal")});
     panels.goalDetail = registry.addRouteKind({.name = QStringLiteral("savingsGoalDetail"),
                                                .idPrefix = QStringLiteral("savingsGoalDetail:"),
                                                .identity = RouteIdentity::Record,
-                                               .title = title("Savings Goal")});
+                                               .title = RouteTr::tr("Savings Goal")});
     panels.contribution = registry.addRouteKind({.name = QStringLiteral("savingsContribution"),
                                                  .idPrefix = QStringLiteral("savingsContribution:"),
                                                  .identity = RouteIdentity::Record,
-                                                 .title = title("Add Contribution")});
+                                                 .title = RouteTr::tr("Add Contribution")});
     panels.editContribution = registry.addRouteKind({.name = QStringLiteral("editSavingsContribution"),
                                                      .idPrefix = QStringLiteral("editSavingsContribution:"),
                                                      .identity = RouteIdentity::Record,
-                                                     .title = title("Edit Contribution")});
+                                                     .title = RouteTr::tr("Edit Contribution")});
     registry.provide<SavingsPanels>(panels);
     registry.addQuickAdd({QStringLiteral("savingsGoal"), QCoreApplication::translate("GlobalQuickAdd", "Savings goal"),
                           QStringLiteral("target"), 3,

@@ -17,10 +17,10 @@ namespace fenlark::transactionforms {
 
 namespace {
 
-QString title(const char *text)
+struct RouteTr
 {
-    return QCoreApplication::translate("SlideOverRoute", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SlideOverRoute)
+};
 
 QUrl view(const char *file)
 {
@@ -49,7 +49,7 @@ void registerTransactionForms(shell::FeatureRegistry &registry)
         {.name = QStringLiteral("editTransaction"),
          .idPrefix = QStringLiteral("transaction:"),
          .identity = shell::RouteIdentity::Record,
-         .title = title("Edit Transaction"),
+         .title = RouteTr::tr("Edit Transaction"),
          .panelWidth = 504,
          .ownSlot = true,
          .resumeLabel = QCoreApplication::translate("GlobalSidePanelView", "Resume transaction edit"),
@@ -59,7 +59,7 @@ void registerTransactionForms(shell::FeatureRegistry &registry)
     panels.addTransaction = registry.addRouteKind(
         {.name = QStringLiteral("addTransaction"),
          .idPrefix = QStringLiteral("addTransaction"),
-         .title = title("Add Transaction"),
+         .title = RouteTr::tr("Add Transaction"),
          .panelWidth = 504,
          .ownSlot = true,
          .resumeLabel = QCoreApplication::translate("GlobalSidePanelView", "Resume new transaction"),
@@ -67,7 +67,7 @@ void registerTransactionForms(shell::FeatureRegistry &registry)
          .panelServices = {takes<TransactionForms>(QStringLiteral("forms"))}});
     panels.addCategory = registry.addRouteKind({.name = QStringLiteral("addCategory"),
                                                 .idPrefix = QStringLiteral("addCategory"),
-                                                .title = title("Add Category"),
+                                                .title = RouteTr::tr("Add Category"),
                                                 .panelWidth = 550,
                                                 .panel = view("AddCategoryPanel.qml"),
                                                 .panelServices = {takes<TransactionForms>(QStringLiteral("forms"))}});

@@ -14,7 +14,7 @@
 namespace fenlark::listmodel {
 
 // The typed rows, for headers that name a list by its row.
-template<class Row>
+template<typename Row>
 class KeyedList;
 
 // A row's key as bytes that stay put while the row does: equal keys have equal bytes. Made from
@@ -31,19 +31,19 @@ public:
         : m_bytes(literal)
     {
     }
-    template<class Text>
+    template<typename Text>
         requires std::is_convertible_v<const Text &, std::string_view>
     ListKey(const Text &key)
         : m_bytes(std::string_view(key))
     {
     }
-    template<class Number>
+    template<typename Number>
         requires std::is_integral_v<Number>
     ListKey(const Number &key)
         : m_bytes(reinterpret_cast<const char *>(&key), sizeof key)
     {
     }
-    template<class Text>
+    template<typename Text>
         requires(!std::is_reference_v<Text>)
     ListKey(Text &&) = delete;
 

@@ -88,6 +88,28 @@ std::optional<std::string> xlsxSerialDate(std::string_view serial, XlsxDateSyste
     return std::string(text);
 }
 
+std::optional<std::string> xlsxIsoDate(std::string_view text)
+{
+    const auto digit = [&](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+    if (text.size() < 10 || text[4] != '-' || text[7] != '-' || (text.size() > 10 && text[10] != 'T' && text[10] != ' '))
+        return std::nullopt;
+    for (std::size_t at : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (!digit(at))
+            return std::nullopt;
+    const auto number = [&](std::size_t at, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = at; i < at + count; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > days[month - 1] + (month == 2 && leap ? 1 : 0))
+        return std::nullopt;
+    return std::string(text.substr(0, 10));
+}
+
 namespace {
 
 // The index of a shared-string cell, when its value is a whole number.
@@ -118,7 +140,10 @@ void assignXlsxCellText(std::string &out, const XlsxCell &cell, const XlsxShared
     }
     if (cell.inlineText)
         return void(out.assign(*cell.inlineText));
+    // Spreadsheet programs write a date cell's value as ISO 8601 text; a serial number is read too.
     if (cell.type == "d" && cell.value) {
+        if (auto date = xlsxIsoDate(*cell.value))
+            return void(out.assign(*date));
         if (auto date = xlsxSerialDate(*cell.value, system))
             return void(out.assign(*date));
     }

@@ -56,6 +56,10 @@ bool isXLSXDateFormatId(std::uint32_t numFmtId);
 // number or a day too far out to be a calendar date.
 std::optional<std::string> xlsxSerialDate(std::string_view serial, XlsxDateSystem system);
 
+// "yyyy-MM-dd" of the ISO 8601 text a date cell holds, the day as written ("2026-01-15",
+// "2026-01-15T10:30:00Z"); none for text that is no calendar day.
+std::optional<std::string> xlsxIsoDate(std::string_view text);
+
 std::string xlsxCellText(const XlsxCell &cell, const XlsxSharedStrings *sharedStrings,
     const XlsxDateStyles &dateStyles, XlsxDateSystem system);
 // The same text written over out, whose buffer is reused from cell to cell.

@@ -25,6 +25,10 @@ QString XLSXImportError::errorDescription() const
         return QCoreApplication::translate("XLSXImportError", "The Excel file has no worksheets.");
     case Kind::TooLarge:
         return QCoreApplication::translate("XLSXImportError", "The file is too large to import.");
+    case Kind::Damaged:
+        return QCoreApplication::translate("XLSXImportError",
+            "The Excel file is damaged: the text of its cells could not be read. Open it in your spreadsheet "
+            "program, save it again and choose it again.");
     }
     return QCoreApplication::translate("XLSXImportError", "The Excel file could not be read.");
 }
@@ -58,16 +62,17 @@ bool isBlank(std::string_view text)
     return true;
 }
 
-std::optional<std::uint32_t> readStyle(const char *text)
+template<class Number>
+std::optional<Number> readNumber(const char *text)
 {
     if (text == nullptr)
         return std::nullopt;
     const std::string_view value(text);
-    std::uint32_t style = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), style);
+    Number number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (error != std::errc() || end != value.data() + value.size())
         return std::nullopt;
-    return style;
+    return number;
 }
 
 // The worksheet's rows, cell by cell as expat meets them; only worksheet/sheetData/row/c and the
@@ -75,9 +80,10 @@ std::optional<std::uint32_t> readStyle(const char *text)
 class SheetHandler : public XmlHandler
 {
 public:
-    SheetHandler(const XlsxSharedStrings *sharedStrings, const XlsxDateStyles &dateStyles, XlsxDateSystem system,
-        const XlsxLimits &limits, const XlsxRowSink &sink)
+    SheetHandler(const XlsxSharedStrings *sharedStrings, bool sharedStringsDamaged, const XlsxDateStyles &dateStyles,
+        XlsxDateSystem system, const XlsxLimits &limits, const XlsxRowSink &sink)
         : m_sharedStrings(sharedStrings)
+        , m_sharedStringsDamaged(sharedStringsDamaged)
         , m_dateStyles(dateStyles)
         , m_system(system)
         , m_limits(limits)
@@ -87,6 +93,7 @@ public:
 
     std::uint64_t rows = 0;
     bool tooLarge = false;
+    bool damaged = false;
 
     void startElement(std::string_view name, const char **attributes) override
     {
@@ -98,6 +105,11 @@ public:
             if (m_depth == m_sheetDataDepth + 1 && name == "row") {
                 m_rowDepth = m_depth;
                 m_rowLength = 0;
+                // A row without its number follows the one before.
+                m_rowNumber = m_rowNumber + 1;
+                for (const char **at = attributes; at[0] != nullptr; at += 2)
+                    if (xmlLocalName(at[0]) == "r")
+                        m_rowNumber = readNumber<std::uint64_t>(at[1]).value_or(m_rowNumber);
             }
         } else if (m_cellDepth < 0) {
             if (m_depth == m_rowDepth + 1 && name == "c")
@@ -160,7 +172,7 @@ private:
             else if (name == "t")
                 m_type.assign(at[1]);
             else if (name == "s")
-                m_style = readStyle(at[1]);
+                m_style = readNumber<std::uint32_t>(at[1]);
         }
         m_value.clear();
         m_inline.clear();
@@ -174,6 +186,12 @@ private:
         stopRequested = true;
     }
 
+    void refuseAsDamaged()
+    {
+        damaged = true;
+        stopRequested = true;
+    }
+
     std::string &nextText()
     {
         if (m_rowLength == m_row.size())
@@ -183,6 +201,9 @@ private:
 
     void endCell()
     {
+        // Without its table such a cell would read as nothing, and every row would fail on it.
+        if (m_sharedStringsDamaged && m_type == "s")
+            return refuseAsDamaged();
         const std::int64_t column = xlsxColumnNumber(m_reference);
         if (column > XlsxMaxColumn)
             return refuseAsTooLarge();
@@ -213,10 +234,11 @@ private:
             return;
         if (++rows > m_limits.maxRows)
             return refuseAsTooLarge();
-        m_sink(std::span<const std::string>(m_row.data(), m_rowLength));
+        m_sink(m_rowNumber, std::span<const std::string>(m_row.data(), m_rowLength));
     }
 
     const XlsxSharedStrings *m_sharedStrings;
+    bool m_sharedStringsDamaged;
     const XlsxDateStyles &m_dateStyles;
     XlsxDateSystem m_system;
     const XlsxLimits &m_limits;
@@ -240,6 +262,7 @@ private:
 
     std::vector<std::string> m_row; // texts reused from row to row
     std::size_t m_rowLength = 0;
+    std::uint64_t m_rowNumber = 0;
     std::uint64_t m_cells = 0;
 };
 
@@ -281,15 +304,18 @@ found:
     if (chosen == nullptr)
         return XLSXImportError::noWorksheet();
 
-    // A table or a style sheet that is merely broken is read as absent; one that breaks a
-    // safety rule refuses the whole file.
+    // A style sheet that is merely broken is read as absent, and so is a broken table until a
+    // cell needs it; either refuses the whole file when it breaks a safety rule.
     std::optional<XlsxSharedStrings> sharedStrings;
+    bool sharedStringsDamaged = false;
     if (!chosenBook->sharedStringsPath.empty()) {
         auto table = package.sharedStrings(chosenBook->sharedStringsPath);
         if (table)
             sharedStrings = std::move(table).value();
         else if (table.error() == PartFailure::Refused)
             return XLSXImportError::unreadable();
+        else
+            sharedStringsDamaged = true;
     }
     XlsxDateStyles dateStyles;
     if (!chosenBook->stylesPath.empty()) {
@@ -300,9 +326,13 @@ found:
             return XLSXImportError::unreadable();
     }
 
-    SheetHandler handler(sharedStrings ? &*sharedStrings : nullptr, dateStyles, chosenBook->dateSystem, limits, sink);
-    if (package.parse(chosen->path, handler))
+    SheetHandler handler(sharedStrings ? &*sharedStrings : nullptr, sharedStringsDamaged, dateStyles, chosenBook->dateSystem,
+        limits, sink);
+    if (package.parse(chosen->path, handler)) {
+        if (handler.damaged)
+            return XLSXImportError::damaged();
         return handler.tooLarge ? XLSXImportError::tooLarge() : XLSXImportError::unreadable();
+    }
     if (handler.rows == 0)
         return XLSXImportError::emptySheet(chosen->name);
     return std::nullopt;
@@ -311,7 +341,7 @@ found:
 Expected<XlsxRows, XLSXImportError> readXLSXRows(std::string_view bytes, const XlsxReadOptions &options)
 {
     XlsxRows rows;
-    const auto failed = readXLSXRows(bytes, options, [&rows](std::span<const std::string> cells) {
+    const auto failed = readXLSXRows(bytes, options, [&rows](std::uint64_t, std::span<const std::string> cells) {
         rows.emplace_back(cells.begin(), cells.end());
     });
     if (failed)

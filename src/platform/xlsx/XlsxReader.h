@@ -18,12 +18,14 @@ namespace fenlark::xlsx {
 class XLSXImportError
 {
 public:
-    enum class Kind { EmptySheet, Unreadable, NoWorksheet, TooLarge };
+    enum class Kind { EmptySheet, Unreadable, NoWorksheet, TooLarge, Damaged };
 
     static XLSXImportError emptySheet(std::string sheetName) { return {Kind::EmptySheet, std::move(sheetName)}; }
     static XLSXImportError unreadable() { return {Kind::Unreadable, {}}; }
     static XLSXImportError noWorksheet() { return {Kind::NoWorksheet, {}}; }
     static XLSXImportError tooLarge() { return {Kind::TooLarge, {}}; }
+    // Cells refer to a shared-string table that is missing or malformed.
+    static XLSXImportError damaged() { return {Kind::Damaged, {}}; }
 
     Kind kind() const { return m_kind; }
     const std::string &sheetName() const { return m_sheetName; }
@@ -62,8 +64,9 @@ struct XlsxReadOptions
 };
 
 using XlsxRows = std::vector<std::vector<std::string>>;
-// One non-blank row's cell texts (UTF-8), in sheet order; valid only during the call.
-using XlsxRowSink = std::function<void(std::span<const std::string> cells)>;
+// One non-blank row: its number in the sheet (1-based, as the spreadsheet shows it) and its cell
+// texts (UTF-8), in sheet order; the texts are valid only during the call.
+using XlsxRowSink = std::function<void(std::uint64_t rowNumber, std::span<const std::string> cells)>;
 
 // Streams the chosen worksheet's rows to the sink. On an error the rows already delivered are
 // to be dropped: nothing of a refused file may be imported.

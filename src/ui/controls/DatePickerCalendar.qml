@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls as Controls
 import Fenlark.Ui
 
 // One month of the date picker: its title with the previous and next buttons, the weekday row
@@ -10,7 +9,6 @@ Column {
     id: calendar
 
     required property DatePickerModel picker
-    readonly property var usEnglish: Qt.locale("en_US")
 
     spacing: Kit.datePickerSpacing
     width: 7 * Kit.datePickerDaySize
@@ -66,19 +64,25 @@ Column {
         }
     }
 
-    Controls.DayOfWeekRow {
+    // The week starts where the locale's does, as the grid below.
+    Row {
         width: parent.width
-        // Weeks start on Sunday, as in the app's US English dates.
-        locale: calendar.usEnglish // qmllint disable type
-        padding: 0
-        delegate: Text {
-            required property string shortName
+        topPadding: Kit.datePickerSpacing
+        bottomPadding: Kit.datePickerSpacing
 
-            text: shortName
-            textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.textSecondary
-            font: Theme.textFont(Theme.Caption2, Font.DemiBold)
+        Repeater {
+            model: calendar.picker.weekdayNames
+
+            delegate: Text {
+                required property string modelData
+
+                width: Kit.datePickerDaySize
+                text: modelData
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.textSecondary
+                font: Theme.textFont(Theme.Caption2, Font.DemiBold)
+            }
         }
     }
 

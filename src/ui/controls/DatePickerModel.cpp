@@ -1,6 +1,6 @@
 #include "DatePickerModel.h"
 
-#include <QLocale>
+#include "ui/DateText.h"
 
 namespace fenlark::ui {
 
@@ -11,11 +11,10 @@ QDate firstOfMonth(QDate date)
     return QDate(date.year(), date.month(), 1);
 }
 
-// The pickers read in US English like the rest of the app's date texts.
-const QLocale &usEnglish()
+// The first day of the week that holds `date`, in the locale's weeks.
+QDate startOfWeek(QDate date)
 {
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
+    return date.addDays(-((date.dayOfWeek() - DateText::firstDayOfWeek() + 7) % 7));
 }
 
 } // namespace
@@ -72,12 +71,12 @@ void DatePickerModel::setMaximumDateText(const QString &text)
 
 QString DatePickerModel::fieldText() const
 {
-    return m_date.isValid() ? usEnglish().toString(m_date, QStringLiteral("MMM d, yyyy")) : QString();
+    return DateText::dayWithYear(m_date);
 }
 
 QString DatePickerModel::monthTitle() const
 {
-    return usEnglish().toString(m_shown, QStringLiteral("MMMM yyyy"));
+    return DateText::month(m_shown);
 }
 
 bool DatePickerModel::canShowNext() const
@@ -136,13 +135,21 @@ bool DatePickerModel::choose(int year, int month, int day)
 QVariantList DatePickerModel::shownDays() const
 {
     QVariantList days;
-    // Weeks start on Sunday, as in the app's US English dates (Qt counts Monday 1 … Sunday 7).
-    QDate day = m_shown.addDays(-(m_shown.dayOfWeek() % 7));
+    QDate day = startOfWeek(m_shown);
     for (int i = 0; i < 42; ++i, day = day.addDays(1))
         days.append(QVariantMap{{QStringLiteral("year"), day.year()},
                                 {QStringLiteral("month"), day.month()},
                                 {QStringLiteral("day"), day.day()}});
     return days;
+}
+
+QStringList DatePickerModel::weekdayNames() const
+{
+    QStringList names;
+    QDate day = startOfWeek(m_shown);
+    for (int i = 0; i < 7; ++i, day = day.addDays(1))
+        names.append(DateText::shortWeekdayName(day));
+    return names;
 }
 
 void DatePickerModel::show(QDate month)

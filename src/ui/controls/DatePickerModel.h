@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +26,7 @@ class DatePickerModel : public QObject
     Q_PROPERTY(int shownMonth READ shownMonth NOTIFY shownMonthChanged FINAL)
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY shownMonthChanged FINAL)
     Q_PROPERTY(QVariantList shownDays READ shownDays NOTIFY shownMonthChanged FINAL)
+    Q_PROPERTY(QStringList weekdayNames READ weekdayNames CONSTANT FINAL)
     Q_PROPERTY(bool canShowNext READ canShowNext NOTIFY revisionChanged FINAL)
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
 
@@ -49,9 +51,11 @@ public:
     int shownMonth() const { return m_shown.month(); }
     // "January 2025"
     QString monthTitle() const;
-    // The grid's 42 days, six weeks from the Sunday on or before the shown month's first day:
-    // maps of "year", "month" (1-12) and "day".
+    // The grid's 42 days, six weeks from the first day of the locale's week (Sunday in US
+    // English) on or before the shown month's first day: maps of "year", "month" (1-12) and "day".
     QVariantList shownDays() const;
+    // The grid's column heads in its order: "Sun", "Mon", ... in US English.
+    QStringList weekdayNames() const;
     bool canShowNext() const;
     int revision() const { return m_revision; }
 

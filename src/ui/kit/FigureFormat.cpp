@@ -1,11 +1,9 @@
 #include "ui/kit/FigureFormat.h"
 
-#include <QDate>
-#include <QDateTime>
-#include <QLocale>
+#include "ui/DateText.h"
 
-#include <unicode/udat.h>
-#include <unicode/udatpg.h>
+#include <QDate>
+
 #include <unicode/unum.h>
 
 #include <array>
@@ -21,14 +19,6 @@ constexpr auto kNumberLocale = "en_US";
 struct FigureFormatCloser
 {
     void operator()(UNumberFormat *format) const { unum_close(format); }
-};
-struct DateFormatCloser
-{
-    void operator()(UDateFormat *format) const { udat_close(format); }
-};
-struct PatternGeneratorCloser
-{
-    void operator()(UDateTimePatternGenerator *generator) const { udatpg_close(generator); }
 };
 
 QString fromUChars(const UChar *text, int32_t length)
@@ -53,45 +43,6 @@ QString formatNumber(double value, int minimumFraction, int maximumFraction)
     if (U_FAILURE(status))
         return QString::number(value, 'f', maximumFraction);
     return fromUChars(buffer.data(), length);
-}
-
-QByteArray icuLocale(const QString &localeName)
-{
-    return (localeName.isEmpty() ? QLocale().name() : localeName).toLatin1();
-}
-
-// The date (and time) in the locale's own order for the fields of `skeleton`, e.g. "yMMMd".
-QString formatDate(double milliseconds, const char *skeleton, const QString &localeName)
-{
-    const QByteArray locale = icuLocale(localeName);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UDateTimePatternGenerator, PatternGeneratorCloser> generator(udatpg_open(locale.constData(), &status));
-    if (U_FAILURE(status))
-        return {};
-    const QString skeletonText = QString::fromLatin1(skeleton);
-    std::array<UChar, 128> pattern{};
-    const int32_t patternLength =
-        udatpg_getBestPattern(generator.get(), reinterpret_cast<const UChar *>(skeletonText.utf16()),
-                              int32_t(skeletonText.size()), pattern.data(), int32_t(pattern.size()), &status);
-    if (U_FAILURE(status))
-        return {};
-    std::unique_ptr<UDateFormat, DateFormatCloser> format(
-        udat_open(UDAT_PATTERN, UDAT_PATTERN, locale.constData(), nullptr, 0, pattern.data(), patternLength, &status));
-    if (U_FAILURE(status))
-        return {};
-    std::array<UChar, 256> buffer{};
-    const int32_t length = udat_format(format.get(), milliseconds, buffer.data(), int32_t(buffer.size()), nullptr, &status);
-    if (U_FAILURE(status))
-        return {};
-    return fromUChars(buffer.data(), length);
-}
-
-std::optional<double> localMidnight(const QString &text)
-{
-    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid())
-        return std::nullopt;
-    return double(date.startOfDay().toMSecsSinceEpoch());
 }
 
 bool isLineBreak(uint c)
@@ -136,24 +87,12 @@ QString quantityText(double number)
     return formatNumber(number, 0, 4);
 }
 
-QString shortDate(const QString &text, bool withYear, const QString &localeName)
+QString shortDate(const QString &text, bool withYear)
 {
-    const std::optional<double> date = localMidnight(text);
-    if (!date)
+    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid())
         return text;
-    const QString formatted = formatDate(*date, withYear ? "yMMMd" : "MMMd", localeName);
-    return formatted.isEmpty() ? text : formatted;
-}
-
-QString dateTime(double milliseconds, const QString &localeName)
-{
-    return formatDate(milliseconds, "yMMMd", localeName) + QStringLiteral(" at ")
-           + formatDate(milliseconds, "jmm", localeName);
-}
-
-QString dateFromMillis(double milliseconds, const QString &localeName)
-{
-    return formatDate(milliseconds, "yMMMd", localeName);
+    return withYear ? DateText::dayWithYear(date) : DateText::day(date);
 }
 
 QString monogram(const std::optional<QString> &firstName, const std::optional<QString> &secondName, bool isCash)

@@ -117,7 +117,9 @@ TEST(BackendErrorTextTest, TheCodeOfARefusalAndTheValidatorsRefusal)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(refusalCode(c.error), c.code);
         EXPECT_EQ(isArgumentValidationError(c.error), c.validator);
+        EXPECT_EQ(isArgumentValidationError(OneShotFailure{c.error}), c.validator);
     }
+    EXPECT_FALSE(isArgumentValidationError(OneShotFailure{OneShotQueryError{"questions:getTransactionQuestions"}}));
 }
 
 TEST(BackendErrorTextTest, BlockedAccounts)
@@ -141,6 +143,26 @@ TEST(BackendErrorTextTest, BlockedAccounts)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(isAccountBlockedError(c.error), c.blocked);
     }
+}
+
+TEST(BackendErrorTextTest, OnlyPassingFaultsAreWorthARetry)
+{
+    const struct
+    {
+        const char *row;
+        ClientError error;
+        bool expected;
+    } cases[] = {
+        {"a lost connection", ClientError::internalError("socket closed"), true},
+        {"a server fault", ClientError::serverError("Server Error"), true},
+        {"a blocked account", ClientError::serverError("ACCOUNT_BLOCKED"), false},
+        {"the function's own refusal", ClientError::functionError("refused", R"({"code":"X"})"), false},
+        {"an uncaught error", ClientError::serverError("Uncaught Error: no household"), false},
+        {"the argument validator", ClientError::serverError("ArgumentValidationError: month"), false},
+        {"a value the validator refused", ClientError::serverError("Value does not match validator."), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(!isLastingFailure(c.error), c.expected) << c.row;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/accounts/add/AddAccountServices.h"
-#include "features/bankconnections/exports/link/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
 
 #include <QObject>
 #include <QUrl>

@@ -4,8 +4,8 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
-#include "features/bankconnections/exports/link/PlaidLinkBridge.h"
-#include "features/bankconnections/exports/link/PlaidLinkSheets.h"
+#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/bankconnections/exports/PlaidLinkSheets.h"
 #include "features/bankconnections/page/BankReconnectHost.h"
 
 #include <gtest/gtest.h>

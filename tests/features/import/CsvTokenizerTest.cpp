@@ -53,6 +53,35 @@ TEST(CsvTokenizer, Rows)
         EXPECT_EQ(tableOf(tokenizeCSV(c.text)), c.rows) << c.text;
 }
 
+// Without the refusal every row after the quote would vanish into one value.
+TEST(CsvTokenizer, AQuoteThatNeverClosesIsNamedByItsLine)
+{
+    const struct
+    {
+        const char *text;
+        int line; // 0: read
+    } cases[] = {
+        {"Date,Description\n2024-01-01,\"Lunch\n2024-01-02,Dinner\n", 2},
+        {"a\n\"b\n\"\"\nc", 2},
+        {"x\"y", 1},
+        {"a\r\nb\r\nc,\"d\"e\"f\r\n", 3},
+        {"\"a\nb\",c\n\"d\"", 0},
+        {"a\"\"b\n", 0},
+    };
+    for (const auto &c : cases) {
+        const auto rows = readCSVRows(c.text);
+        if (c.line == 0) {
+            EXPECT_TRUE(rows) << c.text;
+            continue;
+        }
+        ASSERT_FALSE(rows) << c.text;
+        EXPECT_EQ(rows.error().message, QStringLiteral("The quote that opens on line %1 is never closed, so the rest of the file "
+                                                       "would be read as one value. Close the quote and choose the file again.")
+                                            .arg(c.line))
+            << c.text;
+    }
+}
+
 TEST(CsvTokenizer, RefusesTextThatIsNotUtf8)
 {
     for (const char *bytes : {"Date,Amount\n\xff", "caf\xe9", "\xc3", "\xed\xa0\x80"}) {

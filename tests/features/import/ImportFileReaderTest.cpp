@@ -97,6 +97,17 @@ TEST_F(ImportFileReaderTest, AFileOverFiftyMebibytesIsRefusedUnread)
     EXPECT_EQ(read.error(), "The file is too large to import.");
 }
 
+// A small file under the 50 MiB cap takes a buffer of its own size, not of the cap's.
+TEST_F(ImportFileReaderTest, ReadingTakesTheFilesSizeNotTheCaps)
+{
+    QFile file(write("small.csv", kTransactions));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto bytes = readImportFileBytes(file, 50ll << 20);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, QByteArray(kTransactions));
+    EXPECT_LT(bytes->capacity(), 4096);
+}
+
 TEST_F(ImportFileReaderTest, OnlyTheLatestPickOrKindIsDelivered)
 {
     ImportFileReader reader(&pool);

@@ -58,7 +58,7 @@ TEST(ImportHeader, HeaderRowSearch)
         {bankSummary, ImportKind::Transactions, 4},
         {"Account,Flag,Date,Payee,Outflow,Inflow\n", ImportKind::Transactions, 0},
         {"Export of 2024\n\"Date\",Details,Inflow,Outflow\n", ImportKind::Transactions, 1},
-        {"Export of 2024\nPosting Date,Details,Inflow,Outflow\n", ImportKind::Transactions, 0},
+        {"Export of 2024\nPosting Date,Details,Inflow,Outflow\n", ImportKind::Transactions, 1},
         {"Export\nPost Date,Description,Amount\n", ImportKind::Transactions, 1},
         {lateHeader + "Date,Amount\n", ImportKind::Transactions, 19},
         {lateHeader + "more\nDate,Amount\n", ImportKind::Transactions, 0},
@@ -67,7 +67,7 @@ TEST(ImportHeader, HeaderRowSearch)
         {"Name,Issuer\n", ImportKind::Accounts, 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(findImportHeaderRow(tokenizeCSV(c.text), c.kind), c.header) << c.text;
+        EXPECT_EQ(findImportHeaderRow(tokenizeCSV(c.text), c.kind).value_or(0), c.header) << c.text;
 }
 
 TEST(ImportHeader, SourceFormats)
@@ -82,6 +82,9 @@ TEST(ImportHeader, SourceFormats)
         {"Date,Original Description,Amount,Transaction Type", ImportSourceFormat::Mint},
         {"Original Description,Date,Amount", ImportSourceFormat::Standard},
         {"Date,Payee,Outflow,Inflow,Memo", ImportSourceFormat::Ynab},
+        // A YNAB 4 register has a running balance too; inflow and outflow decide first.
+        {"Account,Date,Payee,Category,Memo,Outflow,Inflow,Cleared,Running Balance", ImportSourceFormat::Ynab},
+        {"Date,Outflow,Inflow", ImportSourceFormat::Ynab},
         {"Date,Payee,Outflow,Amount", ImportSourceFormat::Standard},
         {"Transaction Date,Post Date,Description,Amount", ImportSourceFormat::Standard},
         {"date,description,amount", ImportSourceFormat::Standard},

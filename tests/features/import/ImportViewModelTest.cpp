@@ -185,6 +185,11 @@ TEST_F(ImportViewModelTest, APreviewShowsItsCountsTheFirstEightErrorsAndItsNewCa
     ASSERT_EQ(model.newCategories()->count(), 1);
     EXPECT_EQ(model.newCategories()->value(0, "name").toString(), "Coffee");
     EXPECT_EQ(model.newCategories()->value(0, "detail").toString(), "Expense \u00B7 1 row");
+    EXPECT_EQ(model.dateReadingText(), "") << "ISO dates leave no doubt";
+
+    model.readFile(write("ambiguous.csv", "Date,Description,Amount,Account\n01/02/2024,Lunch,-12.50,Joint\n"));
+    settle();
+    EXPECT_EQ(model.dateReadingText(), "Dates were read with the month first: 01/02/2024 is Jan 2, 2024.");
 
     // Another kind clears the file; a chooser without a file keeps what is shown.
     model.readFile(QUrl());
@@ -393,6 +398,8 @@ TEST(ImportViewRulesTest, CountsAndWordsReadAsThePageShowsThem)
         {importNewCategoryDetail("Expense", 4), "Expense \u00B7 4 rows"},
         {importButtonText(1, ImportKind::Accounts), "Import 1 accounts"},
         {importButtonText(12, ImportKind::Transactions), "Import 12 transactions"},
+        {importDateReadingText(ImportDateReading{"03/04/26", "2026-03-04"}), "Dates were read with the month first: 03/04/26 is Mar 4, 2026."},
+        {importDateReadingText(std::nullopt), ""},
         // West of UTC the instant falls on the day before.
         {importDetailsDateText(1736899200000, QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone("America/New_York")),
          "Jan 14, 2025 at 7:00 PM"},

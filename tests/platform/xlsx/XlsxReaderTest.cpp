@@ -24,10 +24,12 @@ TEST(XlsxReaderTest, ReadsCellTextsPerTypeAndPlacesThemInColumns)
 {
     const Readable cases[] = {
         // Built-in date format 14 and custom 164; the general and 0.00 formats and a time-only
-        // code keep the number; a date-styled text and a "d" cell keep their text.
+        // code keep the number; a date-styled text keeps its text. A "d" cell's ISO 8601 text is
+        // its calendar day as written, with or without a time; one that is no day keeps its text.
         {"dates.xlsx", {"Transactions"},
             {{"Date", "Other"}, {"2024-01-15"}, {"2024-01-15"}, {"1900-03-01"}, {"1900-02-28"}, {"1899-12-31"},
-                {"1899-12-30"}, {"45306", "45306"}, {"2024-01-15", "0.5"}, {"soon", "2024-01-15T00:00:00Z"}}},
+                {"1899-12-30"}, {"45306", "45306"}, {"2024-01-15", "0.5"}, {"soon", "2024-01-15"},
+                {"2026-01-15", "2026-01-15", "2026-01-31"}, {"2026-02-30", "T10:30:00", "2026-1-5"}}},
         // The 1904 date system: serial 0 is 1904-01-01, for styled and "d" cells alike.
         {"dates1904.xlsx", {"Transactions"}, {{"2024-01-15", "1904-01-01", "2024-01-15"}}},
         // Shared strings (runs joined, phonetic readings left out, an index past the table reads
@@ -38,14 +40,15 @@ TEST(XlsxReaderTest, ReadsCellTextsPerTypeAndPlacesThemInColumns)
         // B2 and D2 alone; A3 with a styled empty C3; a row of spaces and tabs and an empty row
         // dropped, one with a line break kept; a cell out of column order lands after the others.
         {"gaps.xlsx", {"Transactions"},
-            {{"h"}, {"", "b", "", "d"}, {"a", "", ""}, {"", "line\nbreak"}, {"", "", "late", "early"}}},
+            {{"h"}, {"", "b", "", "d"}, {"a", "", ""}, {"", "line\nbreak"}, {"", "", "late", "early"}, {"unnumbered"}}},
         // The wanted sheet behind another, matched without letter case; else the first sheet.
         {"sheets.xlsx", {"Transactions"}, {{"wanted"}}},
         {"sheets.xlsx", {"Accounts"}, {{"summary"}}},
         {"zip64.xlsx", {"Transactions"}, {{"wide"}}},
         {"prefixed.xlsx", {"Transactions"}, {{"", "prefixed"}}},
-        // A broken style sheet gives no dates; a missing table leaves its cells empty.
-        {"broken-parts.xlsx", {"Transactions"}, {{"", "45306"}}},
+        // A broken style sheet gives no dates; a broken table that no cell uses harms nothing.
+        {"broken-styles.xlsx", {"Transactions"}, {{"kept", "45306"}}},
+        {"damaged-strings-unused.xlsx", {"Transactions"}, {{"Date"}}},
     };
     for (const Readable &readable : cases) {
         SCOPED_TRACE(readable.file);
@@ -68,6 +71,8 @@ TEST(XlsxReaderTest, EveryRefusedFileSaysWhyInItsOwnWords)
 {
     constexpr const char *Unreadable = "The Excel file could not be read.";
     constexpr const char *TooLarge = "The file is too large to import.";
+    constexpr const char *Damaged = "The Excel file is damaged: the text of its cells could not be read. Open it in "
+                                    "your spreadsheet program, save it again and choose it again.";
     const Refused cases[] = {
         {"empty.xlsx", "The \"Budget\" sheet is empty."},
         {"empty-unnamed.xlsx", "The \"first\" sheet is empty."},
@@ -99,6 +104,9 @@ TEST(XlsxReaderTest, EveryRefusedFileSaysWhyInItsOwnWords)
         {"doctype.xlsx", Unreadable},
         // Not read as an absent table: a declaration refuses the whole file.
         {"entity-in-shared-strings.xlsx", Unreadable},
+        // Cells whose table is missing or malformed: the file is damaged, said once.
+        {"broken-parts.xlsx", Damaged},
+        {"damaged-strings.xlsx", Damaged},
     };
     for (const Refused &refused : cases) {
         SCOPED_TRACE(refused.file);
@@ -110,6 +118,19 @@ TEST(XlsxReaderTest, EveryRefusedFileSaysWhyInItsOwnWords)
         ASSERT_FALSE(rows);
         EXPECT_EQ(rows.error().errorDescription().toStdString(), refused.text);
     }
+}
+
+// Rows carry the sheet's own row numbers, so that a message about a row names the line a
+// person sees in the spreadsheet: blank rows dropped leave their numbers out.
+TEST(XlsxReaderTest, RowsCarryTheSheetsRowNumbers)
+{
+    XlsxReadOptions options;
+    options.preferredSheetNames = {"Transactions"};
+    std::vector<std::uint64_t> numbers;
+    const auto error = readXLSXRows(fixture("gaps.xlsx"), options,
+        [&](std::uint64_t number, std::span<const std::string>) { numbers.push_back(number); });
+    EXPECT_FALSE(error);
+    EXPECT_EQ(numbers, (std::vector<std::uint64_t>{1, 2, 3, 5, 7, 8}));
 }
 
 TEST(XlsxReaderTest, ColumnLettersFoldInBaseTwentySix)

@@ -147,6 +147,10 @@ def dates_sheet():
     rows.append(row(8, c("A8", "45306", s=0), c("B8", "45306", s=2)))
     rows.append(row(9, c("A9", "45306", s=3), c("B9", "0.5", s=4)))
     rows.append(row(10, c("A10", "soon", s=1), c("B10", "2024-01-15T00:00:00Z", t="d")))
+    # Date cells as spreadsheet programs write them: ISO 8601 text, with or without a time.
+    rows.append(row(11, c("A11", "2026-01-15", t="d"), c("B11", "2026-01-15T10:30:00.000", t="d"),
+                    c("C11", "2026-01-31T23:30:00-05:00", t="d")))
+    rows.append(row(12, c("A12", "2026-02-30", t="d"), c("B12", "T10:30:00", t="d"), c("C12", "2026-1-5", t="d")))
     return sheet_xml("".join(rows))
 
 
@@ -176,6 +180,8 @@ def main():
         row(5, c("B5", "line&#10;break", t="str")),
         row(6),
         row(7, c("C7", "late", t="str"), c("A7", "early", t="str")),
+        # A row without its number follows the one before.
+        '<row><c r="A8" t="str"><v>unnumbered</v></c></row>',
     ])))])))
 
     write("empty.xlsx", zip_bytes(workbook_entries([("Budget", sheet_xml(row(1, c("A1", "  ", t="str")) + row(2)))])))
@@ -190,11 +196,20 @@ def main():
                 '<x:sheetData><x:row r="1"><x:c r="B1" t="inlineStr" xmlns:r="urn:r"><x:is><x:t>prefixed</x:t></x:is></x:c>'
                 '</x:row></x:sheetData></x:worksheet>')
     write("prefixed.xlsx", zip_bytes(workbook_entries([("Transactions", prefixed)])))
-    # A malformed style sheet and a named but missing table: read on without them.
-    broken = [e for e in workbook_entries([("Transactions", sheet_xml(row(1, c("A1", "0", t="s"), c("B1", "45306", s=1))))],
-                                          shared=sst("<t>gone</t>"), styles="<styleSheet><cellXfs><xf")
+    # A malformed style sheet is read on without (no dates); a named table that is missing or
+    # malformed damages the cells that refer to it, and only those.
+    styled = sheet_xml(row(1, c("A1", "0", t="s"), c("B1", "45306", s=1)))
+    write("broken-styles.xlsx", zip_bytes(workbook_entries([("Transactions", styled)], shared=sst("<t>kept</t>"),
+                                                           styles="<styleSheet><cellXfs><xf")))
+    broken = [e for e in workbook_entries([("Transactions", styled)], shared=sst("<t>gone</t>"), styles="<styleSheet><cellXfs><xf")
               if e["name"] != b"xl/sharedStrings.xml"]
     write("broken-parts.xlsx", zip_bytes(broken))
+    truncated = sst("<t>Date</t>", "<t>Amount</t>")[:-20]
+    write("damaged-strings.xlsx", zip_bytes(workbook_entries(
+        [("Transactions", sheet_xml(row(1, c("A1", "0", t="s"), c("B1", "1", t="s")) + row(2, c("A2", "45306", s=1))))],
+        shared=truncated, styles=date_styles)))
+    write("damaged-strings-unused.xlsx", zip_bytes(workbook_entries(
+        [("Transactions", sheet_xml(row(1, c("A1", t="inlineStr", inline="<t>Date</t>"))))], shared=truncated)))
     write("no-sheets.xlsx", zip_bytes(workbook_entries([])))
     write("plain.xlsx", b"Date,Amount\n2024-01-15,12.50\n")
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QSignalSpy>
 
 namespace fenlark::ui {
@@ -40,7 +41,7 @@ TEST(DatePickerModelTest, ShowsTheChosenMonthAndStepsNoFurtherThanTheLatestDay)
     EXPECT_EQ(past.monthTitle(), QStringLiteral("November 2024")) << "the latest day's month when it is past";
 }
 
-TEST(DatePickerModelTest, TheGridShowsSixWeeksFromTheSundayOnOrBeforeTheFirst)
+TEST(DatePickerModelTest, TheGridShowsSixWeeksFromTheLocalesFirstWeekdayOnOrBeforeTheFirst)
 {
     const auto day = [](const QVariant &cell) {
         const QVariantMap map = cell.toMap();
@@ -58,6 +59,15 @@ TEST(DatePickerModelTest, TheGridShowsSixWeeksFromTheSundayOnOrBeforeTheFirst)
     picker.showChosenMonth();
     days = picker.shownDays();
     EXPECT_EQ(day(days.front()), QDate(2026, 2, 1)) << "a month that begins on a Sunday starts the grid";
+    EXPECT_EQ(picker.weekdayNames(), QStringList({"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}));
+
+    // A German week starts on Monday, and its heads are German.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    days = picker.shownDays();
+    const QStringList germanHeads = picker.weekdayNames();
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(day(days.front()), QDate(2026, 1, 26));
+    EXPECT_EQ(germanHeads, QStringList({"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"}));
 }
 
 TEST(DatePickerModelTest, DaysAfterTheLatestCannotBeChosen)

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 
 #include <cmath>
 #include <limits>
@@ -47,21 +46,28 @@ TEST(FigureFormatTest, QuantityText)
         EXPECT_EQ(quantityText(c.input), QString::fromUtf8(c.expected)) << c.input;
 }
 
-TEST(FigureFormatTest, DatesUseTheLocaleButKeepEnglishAt)
+TEST(FigureFormatTest, ShortDatesReadOnlyWholeDayKeys)
 {
-    const QString enUS = QStringLiteral("en_US");
-    EXPECT_EQ(shortDate(QStringLiteral("2025-03-05"), false, enUS), QStringLiteral("Mar 5"));
-    EXPECT_EQ(shortDate(QStringLiteral("2025-03-05"), true, enUS), QStringLiteral("Mar 5, 2025"));
-    EXPECT_EQ(shortDate(QStringLiteral("March 5th"), false, enUS), QStringLiteral("March 5th"));
-    EXPECT_EQ(shortDate(QStringLiteral("2025-02-30"), true, enUS), QStringLiteral("2025-02-30"));
-
-    // The test main pins the time zone to UTC.
-    const double millis = double(QDateTime(QDate(2025, 3, 5), QTime(15, 4), Qt::UTC).toMSecsSinceEpoch());
-    // Newer ICU data puts a narrow no-break space before the day period.
-    EXPECT_EQ(dateTime(millis, enUS).replace(u'\u202f', u' '), QStringLiteral("Mar 5, 2025 at 3:04 PM"));
-    EXPECT_EQ(dateFromMillis(millis, enUS), QStringLiteral("Mar 5, 2025"));
-    const QString german = dateTime(millis, QStringLiteral("de_DE"));
-    EXPECT_TRUE(german.contains(QStringLiteral(" at 15:04"))) << german.toStdString();
+    struct Case
+    {
+        const char *text;
+        bool withYear;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"2025-03-05", false, "Mar 5"},
+        {"2025-03-05", true, "Mar 5, 2025"},
+        {"2024-12-31", true, "Dec 31, 2024"},
+        {"2024-02-29", true, "Feb 29, 2024"},
+        // Not a day of the calendar, not the whole text, or not a date at all: unchanged.
+        {"2025-02-30", true, "2025-02-30"},
+        {"2025-13-01", true, "2025-13-01"},
+        {"2025-06-05T10:00", true, "2025-06-05T10:00"},
+        {"March 5th", false, "March 5th"},
+        {"", true, ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(shortDate(QString::fromUtf8(c.text), c.withYear), QString::fromUtf8(c.expected)) << c.text;
 }
 
 TEST(FigureFormatTest, Monogram)

@@ -5,7 +5,7 @@ import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Accounts
-import Fenlark.BankConnections.Setup
+import Fenlark.LedgerKit.BankSetup
 
 // The add-account route's panel in the app-wide side panel: the sheet over its model, the bank
 // link sheet over the window while the model holds a bridge, and the setup of a new link's
@@ -19,7 +19,7 @@ Item {
 
     readonly property AddAccountModel model: AddAccountPanels.make(root.shell, root.presenter, root)
     // The bank links feature's link sheet; the web engine loads with the first one shown.
-    readonly property url linkSheetView: "qrc:/qt/qml/Fenlark/BankConnections/Link/PlaidLinkSheet.qml"
+    readonly property url linkSheetView: "qrc:/qt/qml/Fenlark/LedgerKit/BankLink/PlaidLinkSheet.qml"
 
     // The link sheet shows the model's bridge; a new bridge is a new sheet.
     function showLinkSheet(): void {

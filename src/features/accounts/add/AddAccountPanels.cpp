@@ -7,9 +7,9 @@
 #include "features/accounts/add/AddAccountServices.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/bankconnections/exports/BankConnections.h"
-#include "features/bankconnections/exports/link/PlaidLinkSheets.h"
-#include "features/bankconnections/exports/setup/BankAccountSetupSheetModel.h"
-#include "features/bankconnections/exports/setup/BankAccountSetupSheets.h"
+#include "features/bankconnections/exports/PlaidLinkSheets.h"
+#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banksetup/BankAccountSetupSheets.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "platform/reactive/CancellableBag.h"
 #include "shell/AuthenticatedShell.h"
@@ -110,7 +110,7 @@ public:
 
     void addAccount(const backend::BackendArgs &args, WriteDone done) override
     {
-        const std::string fallback = accountsText("We couldn't add this account. Please try again.").toStdString();
+        const std::string fallback = AccountsTr::tr("We couldn't add this account. Please try again.").toStdString();
         if (!m_facade)
             return done(QString::fromStdString(fallback));
         m_calls.add(backend::callsOf(m_facade)

@@ -1,6 +1,6 @@
 #include "features/accounts/exports/AccountKinds.h"
 
-#include "features/accounts/rules/AccountsText.h"
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -66,10 +66,10 @@ QString typeIcon(const std::string &type, const std::optional<records::Text> &su
 QString assetKindLabel(const std::optional<records::Text> &subtype)
 {
     if (subtype && *subtype == "home")
-        return accountsText("Home");
+        return QCoreApplication::translate("Accounts", "Home");
     if (subtype && *subtype == "vehicle")
-        return accountsText("Vehicle");
-    return accountsText("Asset");
+        return QCoreApplication::translate("Accounts", "Vehicle");
+    return QCoreApplication::translate("Accounts", "Asset");
 }
 
 } // namespace fenlark::accounts

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 import Fenlark.Accounts
 
 // The dropdown of a transaction's category: a search, the categories it may move to with the

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Accounts
-import Fenlark.BankConnections.Setup
+import Fenlark.LedgerKit.BankSetup
 
 // One bank account waiting for setup: its name and type, a badge when an existing account
 // matches its last four digits, and the picker of what it becomes.

@@ -3,8 +3,8 @@
 #include "backend/facade/BackendCalls.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
-#include "features/bankconnections/exports/setup/BankAccountLinkPickerModel.h"
-#include "features/bankconnections/exports/setup/LinkChoiceTexts.h"
+#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
 #include "platform/listmodel/KeyedList.h"
 
 namespace fenlark::accounts {
@@ -262,8 +262,8 @@ void AccountSetupPanelModel::finalized(std::uint64_t link, const std::optional<r
         return;
     if (failure) {
         setSubmitting(false);
-        Q_EMIT toastRequested(accountsText(kFinishFailedTitle), setupchoices::finishErrorText(*failure, setupchoices::kPanel),
-                              true);
+        Q_EMIT toastRequested(QCoreApplication::translate("Accounts", kFinishFailedTitle),
+                              setupchoices::finishErrorText(*failure, setupchoices::kPanel), true);
         return;
     }
     if (m_announcements) {

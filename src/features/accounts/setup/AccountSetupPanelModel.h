@@ -36,7 +36,7 @@ class AccountSetupPanelModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AccountSetupPanels makes the setup panel's model.")
-    Q_MOC_INCLUDE("features/bankconnections/exports/setup/BankAccountLinkPickerModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/banksetup/BankAccountLinkPickerModel.h")
     Q_PROPERTY(QString itemId READ itemId WRITE setItemId NOTIFY itemIdChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY setupChanged FINAL)
     Q_PROPERTY(State state READ state NOTIFY setupChanged FINAL)
@@ -55,7 +55,7 @@ public:
     enum class State { Loading, Ready, Unavailable };
     Q_ENUM(State)
 
-    static constexpr const char *kFinishFailedTitle = "Couldn't finish setup";
+    static constexpr const char *kFinishFailedTitle = QT_TRANSLATE_NOOP("Accounts", "Couldn't finish setup");
 
     // Without a backend nothing is read or sent.
     explicit AccountSetupPanelModel(backend::BackendCalls *calls, QObject *parent = nullptr);

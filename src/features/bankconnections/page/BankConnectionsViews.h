@@ -42,7 +42,7 @@ public:
     {
     }
 
-    static QUrl linkSheetUrl() { return QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/BankConnections/Link/PlaidLinkSheet.qml")); }
+    static QUrl linkSheetUrl() { return QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/LedgerKit/BankLink/PlaidLinkSheet.qml")); }
 
     // The window's history import presenter, listening to the app's announcements over the app's
     // facade and the shell's timers; owned by `owner`, null without a shell.

@@ -1,7 +1,7 @@
 #include "features/bankconnections/store/PlaidConnectionsStore.h"
 
 #include "backend/records/RecordCodec.h"
-#include "features/bankconnections/exports/link/PlaidLinkExitRules.h"
+#include "features/ledgerkit/banklink/PlaidLinkExitRules.h"
 #include "platform/reactive/Factories.h"
 
 #include <QLoggingCategory>

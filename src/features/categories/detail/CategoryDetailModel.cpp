@@ -6,8 +6,8 @@
 #include "features/categories/detail/CategoryDetailServices.h"
 #include "features/categories/edit/EditCategoryForm.h"
 #include "features/categories/store/CategoryCalls.h"
-#include "features/transactions/exports/feed/TransactionFeedItems.h"
-#include "features/transactions/exports/feed/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/TransactionFeedItems.h"
+#include "features/ledgerkit/feed/TransactionFeedListModel.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/ColorMath.h"
@@ -25,10 +25,10 @@ namespace fenlark::categories::detail {
 
 namespace {
 
-QString categoryDetailText(const char *text)
+struct DetailModelTr
 {
-    return QCoreApplication::translate("CategoryDetail", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CategoryDetail)
+};
 
 constexpr const char *kGenericFailure = QT_TRANSLATE_NOOP("CategoryDetail", "Something went wrong. Try again.");
 
@@ -36,7 +36,7 @@ constexpr const char *kGenericFailure = QT_TRANSLATE_NOOP("CategoryDetail", "Som
 template <typename Error>
 QString categoryDetailFailure(const Error &error, const char *fallbackText = kGenericFailure)
 {
-    const QString fallback = categoryDetailText(fallbackText);
+    const QString fallback = QCoreApplication::translate("CategoryDetail", fallbackText);
     const QString text = QString::fromStdString(backend::userFacingErrorMessage(error, fallback.toStdString())).trimmed();
     return text.isEmpty() ? fallback : text;
 }
@@ -92,7 +92,7 @@ QString CategoryDetailModel::groupId() const { return optionalText(currentCatego
 QString CategoryDetailModel::askFocusLabel() const
 {
     const QString trimmed = name().trimmed();
-    return trimmed.isEmpty() ? categoryDetailText("This item") : trimmed;
+    return trimmed.isEmpty() ? DetailModelTr::tr("This item") : trimmed;
 }
 
 QVariantList CategoryDetailModel::groups() const
@@ -118,7 +118,7 @@ QString CategoryDetailModel::groupLabel() const
         for (const auto &group : EditCategoryForm::compatibleGroups(m_services.categoryGroups(), currentCategory().type.str()))
             if (group.id.view() == chosen->view())
                 return records::qstr(group.name.view());
-    return categoryDetailText("Select group");
+    return DetailModelTr::tr("Select group");
 }
 
 bool CategoryDetailModel::canChangeGroup() const

@@ -1,6 +1,7 @@
 #include "features/categories/detail/CategoryDetailRules.h"
 
 #include "backend/records/QtText.h"
+#include "ui/DateText.h"
 #include "ui/controls/AmountFieldLogic.h"
 
 #include <QCoreApplication>
@@ -15,10 +16,10 @@ namespace fenlark::categories::detail {
 
 namespace {
 
-QString tr(const char *text)
+struct DetailTr
 {
-    return QCoreApplication::translate("CategoryDetail", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(CategoryDetail)
+};
 
 // Non-finite figures from the backend count as nothing.
 double finite(double value)
@@ -39,21 +40,11 @@ QString monthKeyOf(QDate date)
     return date.toString(u"yyyy-MM");
 }
 
-const QLocale &usEnglish()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
-QString label(const std::string &key, const QString &pattern)
+// The month of `key` in one of DateText's forms; a key that does not read, as it is.
+QString label(const std::string &key, QString (*form)(const QDate &))
 {
     const QDate date = parseMonthKey(key);
-    return date.isValid() ? usEnglish().toString(date, pattern) : QString::fromStdString(key);
-}
-
-QString shortMonthAndYear(const std::string &monthKey)
-{
-    return shortMonthLabel(monthKey) + QLatin1Char(' ') + QString::fromStdString(monthKey.substr(0, 4));
+    return date.isValid() ? form(date) : QString::fromStdString(key);
 }
 
 } // namespace
@@ -131,32 +122,32 @@ std::vector<std::string> effectiveMonthOptions(const std::string &selectedMonth,
 
 QString shortMonthLabel(const std::string &monthKey)
 {
-    return label(monthKey, QStringLiteral("MMM"));
+    return label(monthKey, ui::DateText::shortMonthName);
 }
 
 QString monthYearLabel(const std::string &monthKey)
 {
-    return label(monthKey, QStringLiteral("MMMM yyyy"));
+    return label(monthKey, ui::DateText::month);
 }
 
 QString budgetSectionTitle(const std::optional<std::string> &pickedMonth)
 {
     if (!pickedMonth)
-        return tr("Budget");
-    return tr("Budget (%1)").arg(shortMonthAndYear(*pickedMonth));
+        return DetailTr::tr("Budget");
+    return DetailTr::tr("Budget (%1)").arg(label(*pickedMonth, ui::DateText::shortMonth));
 }
 
 QString budgetCaption(bool editing, bool hasBudget, const std::string &selectedMonth)
 {
     if (editing)
-        return tr("Monthly budget for %1. Leave empty to clear it.").arg(shortMonthAndYear(selectedMonth));
-    return hasBudget ? tr("Monthly budget · Click to edit") : tr("Click to set a monthly budget");
+        return DetailTr::tr("Monthly budget for %1. Leave empty to clear it.").arg(label(selectedMonth, ui::DateText::shortMonth));
+    return hasBudget ? DetailTr::tr("Monthly budget · Click to edit") : DetailTr::tr("Click to set a monthly budget");
 }
 
 BudgetAmountSpeech budgetAmountSpeech(bool hasBudget, const QString &amountText, const std::string &selectedMonth)
 {
-    return {hasBudget ? tr("Budget %1").arg(amountText) : tr("No budget set"),
-            tr("Click to set the budget for %1").arg(shortMonthLabel(selectedMonth))};
+    return {hasBudget ? DetailTr::tr("Budget %1").arg(amountText) : DetailTr::tr("No budget set"),
+            DetailTr::tr("Click to set the budget for %1").arg(shortMonthLabel(selectedMonth))};
 }
 
 std::optional<double> parseSignedAmountInput(QStringView text, const QLocale &locale)
@@ -182,13 +173,13 @@ SpendingLines spendingSummary(bool trendsLoaded, const std::string &selectedMont
 {
     const QString monthName = shortMonthLabel(selectedMonth);
     if (!trendsLoaded)
-        return {tr("Spent in %1 %2").arg(monthName, ui::MoneyText::full(0, money)),
-                tr("%1 left").arg(ui::MoneyText::full(0, money)), true};
+        return {DetailTr::tr("Spent in %1 %2").arg(monthName, ui::MoneyText::full(0, money)),
+                DetailTr::tr("%1 left").arg(ui::MoneyText::full(0, money)), true};
     const double spent = trend ? finite(trend->spent) : 0.0;
     left = finite(left);
     const QString magnitude = ui::MoneyText::full(std::abs(left), money);
-    return {tr("Spent in %1 %2").arg(monthName, ui::MoneyText::full(spent, money)),
-            left >= 0 ? tr("%1 left").arg(magnitude) : tr("%1 over budget").arg(magnitude), false};
+    return {DetailTr::tr("Spent in %1 %2").arg(monthName, ui::MoneyText::full(spent, money)),
+            left >= 0 ? DetailTr::tr("%1 left").arg(magnitude) : DetailTr::tr("%1 over budget").arg(magnitude), false};
 }
 
 std::vector<SummaryRow> rolloverSummaryRows(const Summary &summary, const ui::MoneyFormatter &money)
@@ -198,16 +189,16 @@ std::vector<SummaryRow> rolloverSummaryRows(const Summary &summary, const ui::Mo
         const QString text = ui::MoneyText::full(value, money);
         return isSigned && value > 0 ? QLatin1Char('+') + text : text;
     };
-    return {{tr("Base budget"), false, amount(summary.baseBudget, false)},
-            {tr("Rollover carry-in"), false, amount(summary.carryIn, true)},
-            {tr("Available"), true, amount(summary.available, false)},
-            {tr("Actual"), false, amount(summary.actualExpense, false)},
-            {tr("Closing balance"), true, amount(summary.closingBalance, true)}};
+    return {{DetailTr::tr("Base budget"), false, amount(summary.baseBudget, false)},
+            {DetailTr::tr("Rollover carry-in"), false, amount(summary.carryIn, true)},
+            {DetailTr::tr("Available"), true, amount(summary.available, false)},
+            {DetailTr::tr("Actual"), false, amount(summary.actualExpense, false)},
+            {DetailTr::tr("Closing balance"), true, amount(summary.closingBalance, true)}};
 }
 
 QString rolloverStartsText(const std::string &effectiveMonth)
 {
-    return tr("Rollover starts %1.").arg(monthYearLabel(effectiveMonth));
+    return DetailTr::tr("Rollover starts %1.").arg(monthYearLabel(effectiveMonth));
 }
 
 std::optional<QString> renameToSend(const QString &draft, const std::string &storedName)
@@ -241,17 +232,17 @@ QString deletionMessage(const std::string &name, std::optional<double> transacti
     const QString fallback = QString::fromStdString(fallbackName);
     QString first;
     if (!transactionCount || !std::isfinite(*transactionCount)) {
-        first = tr("Transactions using \"%1\" will be reassigned.").arg(category);
+        first = DetailTr::tr("Transactions using \"%1\" will be reassigned.").arg(category);
     } else {
         const auto count = static_cast<long long>(std::clamp(std::trunc(*transactionCount), -1e15, 1e15));
         if (count == 1)
-            first = tr("1 transaction will be reassigned to \"%1\".").arg(fallback);
+            first = DetailTr::tr("1 transaction will be reassigned to \"%1\".").arg(fallback);
         else if (count == 0)
-            first = tr("No transactions currently use \"%1\".").arg(category);
+            first = DetailTr::tr("No transactions currently use \"%1\".").arg(category);
         else
-            first = tr("%1 transactions will be reassigned to \"%2\".").arg(count).arg(fallback);
+            first = DetailTr::tr("%1 transactions will be reassigned to \"%2\".").arg(count).arg(fallback);
     }
-    return first + tr(" The category is hidden, not erased \u2014 it can be restored anytime.");
+    return first + DetailTr::tr(" The category is hidden, not erased \u2014 it can be restored anytime.");
 }
 
 double chartScaleMax(const Trends &data, double budgetLineValue)
@@ -323,7 +314,7 @@ double budgetLineRise(double value, double scale, double areaHeight, double labe
 
 QString barAccessibilityLabel(const records::CategoryMonthlyTrend &month, const ui::MoneyFormatter &money)
 {
-    return tr("%1: %2").arg(records::qstr(month.monthName.view()), ui::MoneyText::full(finite(month.spent), money));
+    return DetailTr::tr("%1: %2").arg(records::qstr(month.monthName.view()), ui::MoneyText::full(finite(month.spent), money));
 }
 
 } // namespace fenlark::categories::detail

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions.Feed
+import Fenlark.LedgerKit.Feed
 import Fenlark.Categories
 
 // The panel's last section: a rule, then the category's transactions in the shared feed with the

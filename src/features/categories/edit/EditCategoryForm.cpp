@@ -16,10 +16,10 @@ namespace {
 
 using records::qstr;
 
-QString formText(const char *text)
+struct FormTr
 {
-    return QCoreApplication::translate("EditCategoryForm", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(EditCategoryForm)
+};
 
 QString storedIcon(const records::BudgetCategory &category)
 {
@@ -127,7 +127,7 @@ QString EditCategoryForm::currentGroupName() const
             if (group.id == *m_category.categoryGroupId)
                 return qstr(group.name);
     }
-    return formText("Default group");
+    return FormTr::tr("Default group");
 }
 
 QVariantList EditCategoryForm::groupList() const
@@ -208,7 +208,7 @@ void EditCategoryForm::save()
         return;
     const CategoryUpdate sent = update();
     setState(true, {});
-    const QString fallback = formText("Try again.");
+    const QString fallback = FormTr::tr("Try again.");
     if (!m_updateCategory)
         return setState(false, fallback);
     const std::uint64_t generation = ++m_saveGeneration;

@@ -19,10 +19,10 @@ using records::qstr;
 
 namespace {
 
-QString pageText(const char *text, int n = -1)
+struct PageTr
 {
-    return QCoreApplication::translate("CategoriesPage", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(CategoriesPage)
+};
 
 // How long after a link opened a category its row is brought into view: the panel has moved in.
 constexpr std::chrono::milliseconds kScrollDelay{450};
@@ -64,8 +64,8 @@ CategoriesPageModel::CategoriesPageModel(Dependencies dependencies, QObject *par
     , m_collator(std::make_unique<backend::LocalizedNameCollator>())
     , m_hero(this)
     , m_pills(pillRoles(), [](const FilterPillRow &r) -> listmodel::ListKey { return r.id; }, this)
-    , m_income(pageText("Income"), false, this)
-    , m_expenses(pageText("Expenses"), true, this)
+    , m_income(PageTr::tr("Income"), false, this)
+    , m_expenses(PageTr::tr("Expenses"), true, this)
     , m_hidden(hiddenRoles(), [](const HiddenCategoryRow &r) -> listmodel::ListKey { return r.id; }, this)
 {
     if (!m_timers) {
@@ -202,15 +202,15 @@ void CategoriesPageModel::rebuild()
 
     std::vector<FilterPillRow> pills;
     if (over + near + noBudget >= 1) {
-        pills.push_back({int(CategoryListFilter::All), pageText("All"), -1, int(ui::PageTone::Muted), m_filter == CategoryListFilter::All, "all"});
+        pills.push_back({int(CategoryListFilter::All), PageTr::tr("All"), -1, int(ui::PageTone::Muted), m_filter == CategoryListFilter::All, "all"});
         if (over >= 1)
-            pills.push_back({int(CategoryListFilter::Over), pageText("Over"), over, int(ui::PageTone::Negative),
+            pills.push_back({int(CategoryListFilter::Over), PageTr::tr("Over"), over, int(ui::PageTone::Negative),
                              m_filter == CategoryListFilter::Over, "over"});
         if (near >= 1)
-            pills.push_back({int(CategoryListFilter::Near), pageText("Near"), near, int(ui::PageTone::Warning),
+            pills.push_back({int(CategoryListFilter::Near), PageTr::tr("Near"), near, int(ui::PageTone::Warning),
                              m_filter == CategoryListFilter::Near, "near"});
         if (noBudget >= 1)
-            pills.push_back({int(CategoryListFilter::NoBudget), pageText("No budget"), noBudget, int(ui::PageTone::Muted),
+            pills.push_back({int(CategoryListFilter::NoBudget), PageTr::tr("No budget"), noBudget, int(ui::PageTone::Muted),
                              m_filter == CategoryListFilter::NoBudget, "noBudget"});
     }
     m_pills.setRows(std::move(pills));
@@ -226,8 +226,8 @@ void CategoriesPageModel::rebuild()
     m_expenses.setGroups(expenseGroups, layout);
 
     const QString noResults = expenseLineCount > 0 || incomeLineCount > 0 ? QString()
-                            : query.isEmpty()                              ? pageText("No categories found.")
-                                                                           : pageText("No categories match your search.");
+                            : query.isEmpty()                              ? PageTr::tr("No categories found.")
+                                                                           : PageTr::tr("No categories match your search.");
 
     std::vector<const records::BudgetCategory *> hidden;
     static const std::vector<records::BudgetCategory> noHidden;
@@ -256,10 +256,10 @@ QString CategoriesPageModel::stateMessage() const
 {
     switch (m_state) {
     case State::Empty:
-        return pageText("Add a category to start organizing your income and expenses.");
+        return PageTr::tr("Add a category to start organizing your income and expenses.");
     case State::Waiting:
-        return m_services && m_services->isOffline() ? pageText("You're offline. Categories will appear once you reconnect.")
-                                                     : pageText("Categories will appear once Fenlark connects.");
+        return m_services && m_services->isOffline() ? PageTr::tr("You're offline. Categories will appear once you reconnect.")
+                                                     : PageTr::tr("Categories will appear once Fenlark connects.");
     case State::Loading:
     case State::Sections:
         break;
@@ -274,23 +274,23 @@ bool CategoriesPageModel::canEdit() const
 
 QString CategoriesPageModel::updatingText() const
 {
-    return m_services && m_services->isBootstrapping() ? pageText("Updating categories\u2026") : QString();
+    return m_services && m_services->isBootstrapping() ? PageTr::tr("Updating categories\u2026") : QString();
 }
 
 QString CategoriesPageModel::rolloverNote() const
 {
-    return m_store && m_store->rolloverFailed() ? pageText("Rollover amounts couldn't load, so budgets show without carry-over.") : QString();
+    return m_store && m_store->rolloverFailed() ? PageTr::tr("Rollover amounts couldn't load, so budgets show without carry-over.") : QString();
 }
 
 QString CategoriesPageModel::hiddenHeaderText() const
 {
-    return m_hiddenCount == 1 ? pageText("1 hidden category") : pageText("%1 hidden categories").arg(m_hiddenCount);
+    return PageTr::tr("%n hidden category(s)", nullptr, m_hiddenCount);
 }
 
 QString CategoriesPageModel::hiddenAccessibleName() const
 {
-    return m_isShowingHidden ? pageText("%1 hidden categories, expanded").arg(m_hiddenCount)
-                             : pageText("%1 hidden categories, collapsed").arg(m_hiddenCount);
+    return m_isShowingHidden ? PageTr::tr("%n hidden category(s), expanded", nullptr, m_hiddenCount)
+                             : PageTr::tr("%n hidden category(s), collapsed", nullptr, m_hiddenCount);
 }
 
 void CategoriesPageModel::setSearchText(const QString &text)
@@ -330,7 +330,7 @@ QString CategoriesPageModel::deleteMessage() const
 {
     if (!m_pendingDelete)
         return {};
-    return pageText("Delete \"%1\"? Transactions using it will be reassigned. The category is hidden, not erased \u2014 it can be "
+    return PageTr::tr("Delete \"%1\"? Transactions using it will be reassigned. The category is hidden, not erased \u2014 it can be "
               "restored from Hidden categories.")
         .arg(qstr(m_pendingDelete->name));
 }
@@ -405,7 +405,7 @@ void CategoriesPageModel::confirmDelete()
     m_services->deleteCategory(id, [self](std::optional<QString> failure) {
         if (!self || !failure)
             return;
-        self->m_errorMessage = failure->isEmpty() ? pageText("Try again.") : *failure;
+        self->m_errorMessage = failure->isEmpty() ? PageTr::tr("Try again.") : *failure;
         Q_EMIT self->deleteChanged();
     });
 }

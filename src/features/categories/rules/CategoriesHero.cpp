@@ -11,10 +11,10 @@ namespace fenlark::categories {
 
 namespace {
 
-QString heroText(const char *text, int n = -1)
+struct HeroTr
 {
-    return QCoreApplication::translate("CategoriesHero", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(CategoriesHero)
+};
 
 } // namespace
 
@@ -46,7 +46,7 @@ HeroView heroView(const HeroInputs &in)
     const double b = in.budget > 0 ? in.budget : 0;
     v.spentText = full(s);
     v.hasBudget = b > 0;
-    v.budgetText = v.hasBudget ? full(b) : heroText("Not set");
+    v.budgetText = v.hasBudget ? full(b) : HeroTr::tr("Not set");
     if (v.hasBudget) {
         const double r = s / b;
         v.paceFraction = std::clamp(r, 0.0, 1.0);
@@ -56,20 +56,20 @@ HeroView heroView(const HeroInputs &in)
                                                                 : ui::PageTone::Positive;
         v.isOver = b - s < 0;
         v.leftAmount = full(std::abs(b - s));
-        v.leftText = v.isOver ? heroText(" over") : heroText(" left");
-        v.paceAccessibilityValue = heroText("%1% of budget used, %2% of the month elapsed")
+        v.leftText = v.isOver ? HeroTr::tr(" over") : HeroTr::tr(" left");
+        v.paceAccessibilityValue = HeroTr::tr("%1% of budget used, %2% of the month elapsed")
                                        .arg(QString::number(std::clamp(r * 100, -1e9, 1e9), 'f', 1))
                                        .arg(wholeNumber(in.monthFraction * 100));
     } else {
-        v.leftText = heroText("No budget set");
-        v.paceAccessibilityValue = heroText("No budget set");
+        v.leftText = HeroTr::tr("No budget set");
+        v.paceAccessibilityValue = HeroTr::tr("No budget set");
     }
-    v.countText = in.categoryCount == 1 ? heroText("1 category") : heroText("%1 categories").arg(in.categoryCount);
+    v.countText = HeroTr::tr("%n category(s)", nullptr, in.categoryCount);
     if (in.overCount >= 1)
         v.overCountText = QString::number(in.overCount);
     if (in.categoryCount >= 1) {
         const long long onTrack = std::max(wholeNumber(double(in.categoryCount - in.overCount) / in.categoryCount * 100), 0LL);
-        v.onTrackText = heroText(" \u00B7 %1% on track").arg(onTrack);
+        v.onTrackText = HeroTr::tr(" \u00B7 %1% on track").arg(onTrack);
     }
     if (in.scopeTotals) {
         v.hasScopeTotals = true;

@@ -1,11 +1,21 @@
 #include "features/categories/rules/CategoryBudgetRules.h"
 
-#include "backend/calls/BackendErrorText.h"
 #include "shell/PageStatusRules.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
 namespace fenlark::categories::rules {
+
+namespace {
+
+struct StatusTr
+{
+    Q_DECLARE_TR_FUNCTIONS(CategoriesStatus)
+};
+
+} // namespace
 
 using records::BudgetRolloverMonthlySummary;
 
@@ -84,21 +94,11 @@ std::optional<navigation::RailStatus> makeSummary(const std::vector<records::Bud
     if (entries == 0)
         return std::nullopt;
     if (over >= 1)
-        return shell::status::plainStatus(QStringLiteral("%1 over").arg(over), Tone::Negative);
+        //: How many budget lines are over their budget, as "2 over".
+        return shell::status::plainStatus(StatusTr::tr("%n over", nullptr, over), Tone::Negative);
     if (baseTotal > 0)
-        return shell::status::amountStatus(baseTotal - std::max(spentTotal, 0.0), QStringLiteral(" left"), Tone::Muted);
-    return shell::status::plainStatus(QStringLiteral("No budget"), Tone::Muted);
-}
-
-bool isRetryable(const realtime::ClientError &error)
-{
-    if (backend::isAccountBlockedError(error) || error.kind == realtime::ClientError::Kind::Function)
-        return false;
-    const std::string text = error.description();
-    for (const char *marker : {"Uncaught Error", "ArgumentValidationError", "Value does not match validator"})
-        if (text.find(marker) != std::string::npos)
-            return false;
-    return true;
+        return shell::status::amountStatus(baseTotal - std::max(spentTotal, 0.0), StatusTr::tr("%1 left"), Tone::Muted);
+    return shell::status::plainStatus(StatusTr::tr("No budget"), Tone::Muted);
 }
 
 } // namespace fenlark::categories::rules

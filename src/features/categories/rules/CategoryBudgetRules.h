@@ -8,7 +8,6 @@
 #include "features/categories/exports/CategoryBudgetLines.h"
 #include "features/categories/records/ScopedBreakdownRow.h"
 #include "navigation/RailStatus.h"
-#include "platform/realtime/ClientError.h"
 
 #include <map>
 #include <optional>
@@ -34,9 +33,5 @@ std::optional<navigation::RailStatus> makeSummary(const std::vector<records::Bud
                                                   const std::vector<records::BudgetCategoryGroup> &groups,
                                                   const BudgetLines &lines,
                                                   const std::map<std::string, records::CategoryAnnualBill> &annualBills);
-
-// Whether a failed feed is worth subscribing again: not for a blocked account, nor for what the
-// function itself refused or the validator rejected.
-bool isRetryable(const realtime::ClientError &error);
 
 } // namespace fenlark::categories::rules

@@ -1,5 +1,6 @@
 #include "features/categories/store/CategoriesStore.h"
 
+#include "backend/calls/BackendErrorText.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "features/categories/rules/CategoryBudgetRules.h"
@@ -130,7 +131,7 @@ void CategoriesStore::handleFeedEnd(Feed feed, const rx::Completion<realtime::Cl
         m_rolloverFailed = true;
         Q_EMIT budgetsChanged();
     }
-    if (!rules::isRetryable(completion.error()))
+    if (backend::isLastingFailure(completion.error()))
         return;
     m_failedFeeds.insert(feed);
     backend::BackendCalls *calls = m_feeds[index(feed)].backend();

@@ -2,12 +2,23 @@
 
 #include "shell/PageStatusRules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
 namespace fenlark::dashboard::status {
 
 using Tone = RailStatus::Tone;
+
+namespace {
+
+struct StatusTr
+{
+    Q_DECLARE_TR_FUNCTIONS(DashboardStatus)
+};
+
+} // namespace
 
 std::optional<RailStatus> dashboardStatus(const records::TransactionSummary &summary,
                                           const std::vector<records::CategoryBudgetBreakdownItem> &breakdown,
@@ -20,7 +31,7 @@ std::optional<RailStatus> dashboardStatus(const records::TransactionSummary &sum
         if (QString::fromStdString(row.categoryType).toLower() != QLatin1String("income"))
             budget += row.budgeted;
     if (budget > 0 && spent - budget > 0)
-        return shell::status::amountStatus(spent - budget, QStringLiteral(" over"), Tone::Negative);
+        return shell::status::amountStatus(spent - budget, StatusTr::tr("%1 over"), Tone::Negative);
     if (!upcoming)
         return std::nullopt;
     const QString lastDay = shell::status::lastDayOfMonth(currentMonth);
@@ -31,8 +42,8 @@ std::optional<RailStatus> dashboardStatus(const records::TransactionSummary &sum
     const double base = budget > 0 ? budget - spent
                                    : (summary.netExpenses ? summary.totalIncome - *summary.netExpenses : summary.netChange);
     if (base - bills >= 0)
-        return shell::status::amountStatus(base - bills, QStringLiteral(" left"), Tone::Positive);
-    return shell::status::amountStatus(bills - base, QStringLiteral(" short"), Tone::Warning);
+        return shell::status::amountStatus(base - bills, StatusTr::tr("%1 left"), Tone::Positive);
+    return shell::status::amountStatus(bills - base, StatusTr::tr("%1 short"), Tone::Warning);
 }
 
 

@@ -1,15 +1,23 @@
 #include "features/debt/rules/DebtStatusRule.h"
 
 #include "shell/PageStatusRules.h"
+#include "ui/DateText.h"
+
+#include <QCoreApplication>
+#include <QDate>
 
 #include <algorithm>
-#include <array>
 
 namespace fenlark::debt::status {
 
 using Tone = RailStatus::Tone;
 
 namespace {
+
+struct StatusTr
+{
+    Q_DECLARE_TR_FUNCTIONS(DebtStatus)
+};
 
 bool needsInputs(const Debt &debt)
 {
@@ -32,7 +40,7 @@ std::optional<RailStatus> debtStatus(bool hasLoadedDebts, const std::vector<Debt
     if (!hasLoadedDebts)
         return std::nullopt;
     if (std::any_of(debts.begin(), debts.end(), [](const Debt &d) { return d.isActive && needsInputs(d); }))
-        return shell::status::plainStatus(QStringLiteral("Estimate"), Tone::Warning);
+        return shell::status::plainStatus(StatusTr::tr("Estimate"), Tone::Warning);
     if (!comparison)
         return std::nullopt;
     const bool saved = savedStrategy && (*savedStrategy == QLatin1String("snowball") ||
@@ -40,15 +48,15 @@ std::optional<RailStatus> debtStatus(bool hasLoadedDebts, const std::vector<Debt
     const QString method = saved ? *savedStrategy : comparison->recommended;
     const PayoffRun &run = method == QLatin1String("snowball") ? comparison->snowball : comparison->avalanche;
     if (!run.allPaidOff)
-        return shell::status::plainStatus(QStringLiteral("No payoff"), Tone::Warning);
+        return shell::status::plainStatus(StatusTr::tr("No payoff"), Tone::Warning);
     if (!run.debtFreeDate || run.debtFreeDate->size() < 7)
         return std::nullopt;
     const auto month = shell::status::monthNumber(QStringView(*run.debtFreeDate).mid(5, 2));
-    if (!month)
+    bool yearRead = false;
+    const int year = run.debtFreeDate->left(4).toInt(&yearRead);
+    if (!month || !yearRead)
         return std::nullopt;
-    static const std::array<const char *, 12> kShort{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return shell::status::plainStatus(QString::fromLatin1(kShort[*month - 1]) + QLatin1Char(' ') + run.debtFreeDate->left(4), Tone::Muted);
+    return shell::status::plainStatus(ui::DateText::shortMonth(QDate(year, *month, 1)), Tone::Muted);
 }
 
 

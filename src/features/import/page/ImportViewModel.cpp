@@ -205,6 +205,11 @@ QString ImportViewModel::moreIssuesText() const
     return importMoreIssuesText(m_preview.errors.size());
 }
 
+QString ImportViewModel::dateReadingText() const
+{
+    return importDateReadingText(m_preview.ambiguousDates);
+}
+
 QString ImportViewModel::newCategoriesHeader() const
 {
     return importNewCategoriesHeader(std::int64_t(m_preview.newCategories.size()));

@@ -72,6 +72,8 @@ class ImportViewModel : public QObject
     // The first row errors; they quote the file.
     Q_PROPERTY(QStringList shownErrors READ shownErrors NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString moreIssuesText READ moreIssuesText NOTIFY stateChanged FINAL)
+    // How dates that read either way were read; empty when the file left no doubt.
+    Q_PROPERTY(QString dateReadingText READ dateReadingText NOTIFY stateChanged FINAL)
     // Roles: key, name, detail.
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *newCategories READ newCategories CONSTANT FINAL)
     Q_PROPERTY(QString newCategoriesHeader READ newCategoriesHeader NOTIFY stateChanged FINAL)
@@ -131,6 +133,7 @@ public:
     Tone attentionTone() const;
     QStringList shownErrors() const;
     QString moreIssuesText() const;
+    QString dateReadingText() const;
     listmodel::KeyedListModel *newCategories() const;
     QString newCategoriesHeader() const;
     QString importButtonText() const;

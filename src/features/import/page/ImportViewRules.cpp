@@ -1,8 +1,10 @@
 #include "ImportViewRules.h"
 
 #include "backend/records/QtText.h"
+#include "ui/DateText.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -110,6 +112,15 @@ QString importButtonText(std::int64_t validRows, ImportKind kind)
 {
     return kind == ImportKind::Accounts ? viewTr("Import %1 accounts").arg(validRows)
                                         : viewTr("Import %1 transactions").arg(validRows);
+}
+
+QString importDateReadingText(const std::optional<ImportDateReading> &reading)
+{
+    if (!reading)
+        return {};
+    // One pass: the file's text is shown as it stands.
+    return viewTr("Dates were read with the month first: %1 is %2.")
+        .arg(records::qstr(reading->example.view()), ui::DateText::dayWithYear(QDate::fromString(records::qstr(reading->day.view()), QStringLiteral("yyyy-MM-dd"))));
 }
 
 QString importHistoryDetail(const records::ImportHistoryItem &item)

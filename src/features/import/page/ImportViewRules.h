@@ -3,6 +3,7 @@
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/ImportHistoryItem.h"
+#include "features/import/records/ImportPreview.h"
 #include "features/import/records/ImportSourceFormat.h"
 
 #include <QDateTime>
@@ -37,6 +38,9 @@ QString importMoreIssuesText(std::int64_t errorCount);
 QString importNewCategoriesHeader(std::int64_t count); // "3 New Categories Will Be Created"
 QString importNewCategoryDetail(std::string_view type, std::int64_t rowCount); // "Expense · 4 rows"
 QString importButtonText(std::int64_t validRows, ImportKind kind); // "Import 12 transactions"
+// How a file whose dates read either way was read: "Dates were read with the month first:
+// 03/04/2026 is Mar 4, 2026."; empty when the file left no doubt.
+QString importDateReadingText(const std::optional<ImportDateReading> &reading);
 
 // "Transactions · 42 imported · Rolled Back"
 QString importHistoryDetail(const records::ImportHistoryItem &item);

@@ -71,14 +71,25 @@ struct ImportNewCategory
     bool operator==(const ImportNewCategory &) const = default;
 };
 
+// A file whose slashed dates all read either way is read month first; its first date whose
+// readings differ shows which reading was taken.
+struct ImportDateReading
+{
+    records::Text example; // as the file writes it: "03/04/2026"
+    records::Text day;     // as it was read: "2026-03-04"
+
+    bool operator==(const ImportDateReading &) const = default;
+};
+
 // What an import of the picked file would bring in, before anything is sent.
 struct ImportPreview
 {
     std::int64_t totalRows = 0; // data rows that reached validation, blank rows not counted
     std::vector<ImportAccountRow> accounts;
     std::vector<ImportTransactionRow> transactions;
-    QStringList errors; // "Row N: …", one per invalid row, in file order
+    QStringList errors; // "Row N: …" with the row's line in the file, one per invalid row, in file order
     std::vector<ImportNewCategory> newCategories;
+    std::optional<ImportDateReading> ambiguousDates;
 
     bool operator==(const ImportPreview &) const = default;
 };

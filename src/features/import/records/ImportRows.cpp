@@ -2,13 +2,6 @@
 
 namespace fenlark::imports {
 
-std::string_view ImportRows::field(std::size_t row, std::size_t column) const
-{
-    const std::size_t index = firstField(row) + column;
-    const std::size_t begin = index == 0 ? 0 : m_fieldEnds[index - 1];
-    return std::string_view(m_text).substr(begin, m_fieldEnds[index] - begin);
-}
-
 std::vector<std::string> ImportRows::row(std::size_t row) const
 {
     std::vector<std::string> fields;
@@ -21,7 +14,15 @@ std::vector<std::string> ImportRows::row(std::size_t row) const
 void ImportRows::reserve(std::size_t bytes, std::size_t fields)
 {
     m_text.reserve(bytes);
+    m_fieldBegins.reserve(fields);
     m_fieldEnds.reserve(fields);
+}
+
+char *ImportRows::adoptText(std::string_view text)
+{
+    m_text.assign(text);
+    m_openBegin = m_text.size();
+    return m_text.data();
 }
 
 void ImportRows::appendRow(std::initializer_list<std::string_view> fields)

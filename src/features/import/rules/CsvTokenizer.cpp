@@ -8,7 +8,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace fenlark::imports {
 namespace {
@@ -31,7 +37,13 @@ public:
     }
 
     // The quote or comma at `at` is a grapheme cluster of its own (UAX #29: GB9, GB9a, GB9b).
-    bool standsAlone(std::size_t at) const { return !joinsNext(at + 1) && !prependedBefore(at); }
+    bool standsAlone(std::size_t at) const
+    {
+        // ASCII on both sides, as nearly always: nothing can join it.
+        if ((at + 1 >= m_length || m_bytes[at + 1] < 0x80) && (at == 0 || m_bytes[at - 1] < 0x80))
+            return true;
+        return !joinsNext(at + 1) && !prependedBefore(at);
+    }
 
 private:
     static constexpr std::int32_t kWindow = 4; // the longest UTF-8 sequence
@@ -65,24 +77,67 @@ private:
     std::size_t m_length;
 };
 
+// Where the next quote, comma or line break stands, sixteen bytes at a time where the
+// processor has SSE2, else eight.
+std::size_t nextSpecial(std::string_view text, std::size_t at)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), comma = _mm_set1_epi8(','), feed = _mm_set1_epi8('\n'),
+                  ret = _mm_set1_epi8('\r');
+    for (; at + 16 <= text.size(); at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + at));
+        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, comma)),
+                                           _mm_or_si128(_mm_cmpeq_epi8(bytes, feed), _mm_cmpeq_epi8(bytes, ret)));
+        if (const int mask = _mm_movemask_epi8(found))
+            return at + std::size_t(std::countr_zero(unsigned(mask)));
+    }
+#endif
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    // The lowest byte flagged is a match: a borrow only runs past a byte that matched.
+    const auto zeroBytes = [](std::uint64_t word) { return (word - ones) & ~word & highs; };
+    const char *data = text.data();
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, data + at, 8);
+        const std::uint64_t found = zeroBytes(word ^ (ones * '"')) | zeroBytes(word ^ (ones * ','))
+            | zeroBytes(word ^ (ones * '\n')) | zeroBytes(word ^ (ones * '\r'));
+        if (found != 0)
+            return at + std::size_t(std::countr_zero(found) >> 3);
+    }
+    while (at < text.size() && !kSpecial[static_cast<unsigned char>(data[at])])
+        ++at;
+    return at;
+}
+
 } // namespace
 
-ImportRows tokenizeCSV(std::string_view text)
+ImportRows tokenizeCSV(std::string_view text, std::int64_t *unclosedQuoteLine)
 {
     ImportRows rows;
-    // Fields never hold more than the text; a field per eight bytes is a fair first guess.
-    rows.reserve(text.size(), text.size() / 8 + 1);
+    // Fields stand where the text has them; only quoting rewrites one, shorter, in place.
+    char *out = rows.adoptText(text);
+    // A field per eight bytes is a fair first guess.
+    rows.reserve(0, text.size() / 8 + 1);
     const Scanner scanner(text);
     const std::size_t length = text.size();
     bool inQuotes = false;
     bool quotedField = false; // the open field had quotes, so even empty it is a field
-    std::size_t i = 0;
+    std::int64_t line = 1, rowLine = 1, quoteLine = 0;
+    std::size_t i = 0;          // read in the text
+    std::size_t written = 0;    // the open field's end in the buffer, never past i
+    std::size_t fieldBegin = 0;
+    const auto put = [&](char c) { out[written++] = c; };
+    const auto startField = [&] {
+        written = fieldBegin = i;
+        quotedField = false;
+    };
     while (i < length) {
-        std::size_t run = i;
-        while (run < length && !kSpecial[static_cast<unsigned char>(text[run])])
-            ++run;
+        const std::size_t run = nextSpecial(text, i);
         if (run > i) {
-            rows.appendToField(text.substr(i, run - i));
+            if (written != i)
+                std::memmove(out + written, text.data() + i, run - i);
+            written += run - i;
             i = run;
             if (i == length)
                 break;
@@ -91,39 +146,44 @@ ImportRows tokenizeCSV(std::string_view text)
         if (c == '\r' || c == '\n') {
             // CR LF and a lone CR are line feeds; a line feed is a cluster of its own.
             i += (c == '\r' && i + 1 < length && text[i + 1] == '\n') ? 2 : 1;
+            ++line;
             if (inQuotes) {
-                rows.appendToField('\n');
+                put('\n');
             } else {
-                rows.endField();
-                rows.endRow();
-                quotedField = false;
+                rows.addField(fieldBegin, written);
+                rows.endRow(rowLine);
+                rowLine = line;
+                startField();
             }
         } else if (!scanner.standsAlone(i)) {
-            rows.appendToField(c);
+            put(c);
             ++i;
         } else if (c == ',') {
-            if (inQuotes) {
-                rows.appendToField(c);
-            } else {
-                rows.endField();
-                quotedField = false;
-            }
             ++i;
+            if (inQuotes) {
+                put(c);
+            } else {
+                rows.addField(fieldBegin, written);
+                startField();
+            }
         } else if (inQuotes && i + 1 < length && text[i + 1] == '"' && scanner.standsAlone(i + 1)) {
             // A doubled quote inside quotes is a literal one.
-            rows.appendToField('"');
+            put('"');
             i += 2;
         } else {
             inQuotes = !inQuotes;
+            quoteLine = line;
             quotedField = true;
             ++i;
         }
     }
     // A final line feed leaves nothing open, so it adds no empty row.
-    if (!rows.openFieldEmpty() || !rows.openRowEmpty() || quotedField) {
-        rows.endField();
-        rows.endRow();
+    if (written > fieldBegin || !rows.openRowEmpty() || quotedField) {
+        rows.addField(fieldBegin, written);
+        rows.endRow(rowLine);
     }
+    if (unclosedQuoteLine)
+        *unclosedQuoteLine = inQuotes ? quoteLine : 0;
     return rows;
 }
 
@@ -131,7 +191,16 @@ Expected<ImportRows, ImportParseError> readCSVRows(std::string_view bytes)
 {
     if (!simdjson::validate_utf8(bytes.data(), bytes.size()))
         return Unexpected(ImportParseError{QCoreApplication::translate("ImportFile", "The file is not valid UTF-8 text.")});
-    return tokenizeCSV(bytes);
+    std::int64_t unclosedQuoteLine = 0;
+    ImportRows rows = tokenizeCSV(bytes, &unclosedQuoteLine);
+    // Everything after it would be one value: rows would vanish without a word.
+    if (unclosedQuoteLine > 0)
+        return Unexpected(ImportParseError{
+            QCoreApplication::translate("ImportFile",
+                                        "The quote that opens on line %1 is never closed, so the rest of the file would be read as "
+                                        "one value. Close the quote and choose the file again.")
+                .arg(unclosedQuoteLine)});
+    return rows;
 }
 
 } // namespace fenlark::imports

@@ -80,13 +80,6 @@ int ImportHeader::column(std::string_view key) const
     return found == m_columns.end() ? -1 : found->second;
 }
 
-std::string_view ImportRowMap::cell(int column) const
-{
-    if (column < 0 || std::size_t(column) >= m_width || std::size_t(column) >= m_rows->fieldCount(m_row))
-        return {};
-    return trimImportText(m_rows->field(m_row, std::size_t(column)));
-}
-
 ImportColumn::ImportColumn(const ImportHeader &header, std::span<const std::string_view> aliases)
 {
     for (std::string_view alias : aliases) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/import/records/ImportRows.h"
+#include "features/import/rules/ImportText.h"
 
 #include <cstddef>
 #include <initializer_list>
@@ -47,7 +48,12 @@ public:
     {
     }
 
-    std::string_view cell(int column) const;
+    std::string_view cell(int column) const
+    {
+        if (column < 0 || std::size_t(column) >= m_width || std::size_t(column) >= m_rows->fieldCount(m_row))
+            return {};
+        return trimImportText(m_rows->field(m_row, std::size_t(column)));
+    }
 
 private:
     const ImportRows *m_rows;

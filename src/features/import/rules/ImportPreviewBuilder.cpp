@@ -4,6 +4,7 @@
 #include "features/import/rules/ImportSourceFormats.h"
 #include "features/import/rules/ImportText.h"
 #include "features/import/rules/ImportValues.h"
+#include "platform/importrows/ImportRowRules.h"
 
 #include <QCollator>
 #include <QCoreApplication>
@@ -17,61 +18,136 @@
 namespace fenlark::imports {
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ImportRowCheck", text);
-}
+using importrows::AccountMatch;
 
-QString quoted(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-// "Row 7: date is invalid, amount is invalid". One pass, so file text holding "%1" stays as is.
-QString rowError(std::int64_t number, const QStringList &messages)
-{
-    return QCoreApplication::translate("ImportRowCheck", "Row %1: %2")
-        .arg(QString::number(number), messages.join(QStringLiteral(", ")));
-}
-
-bool isFourDigits(std::string_view text)
-{
-    return text.size() == 4 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-constexpr std::array<std::string_view, 6> kAccountTypes{"Checking", "Savings", "Credit Card", "Investment", "Cash", "Other"};
-
-// Lower-cased texts met more than once (account names, categories) are worked out once.
-class LowerCache
+// A value per distinct cell text, worked out once: a file names a few accounts, types and
+// categories over and over. The last text is kept apart, as runs of rows often repeat it.
+template<class Value>
+class CellCache
 {
 public:
-    const std::string &operator()(std::string_view text)
+    template<class Make>
+    Value &operator()(std::string_view text, Make &&make)
     {
-        auto found = m_lower.find(text);
-        if (found == m_lower.end())
-            found = m_lower.emplace(text, lowerImportText(text)).first;
+        if (m_last && text == m_lastText)
+            return *m_last;
+        auto found = m_values.find(text);
+        // Keys view the file's cells, which outlive the pass.
+        if (found == m_values.end())
+            found = m_values.emplace(text, make(text)).first;
+        m_lastText = text;
+        m_last = &found->second;
         return found->second;
     }
 
 private:
-    // Keys view the file's cells, which outlive the pass.
-    std::unordered_map<std::string_view, std::string> m_lower;
+    std::unordered_map<std::string_view, Value> m_values;
+    std::string_view m_lastText;
+    Value *m_last = nullptr;
 };
 
-std::unordered_set<std::string> lowerSet(const std::vector<std::string_view> &names)
+// One name as it stands among the household's accounts.
+struct AccountInfo
 {
-    std::unordered_set<std::string> set;
-    for (std::string_view name : names)
-        set.insert(lowerImportText(name));
-    return set;
+    std::string lower;
+    AccountMatch match = AccountMatch::NotFound;
+    bool card = false;
+};
+
+// The household's accounts by their lower-cased names: asset accounts apart, since a name that
+// is one is refused even where another account shares it.
+struct AccountNames
+{
+    explicit AccountNames(const std::vector<records::BudgetAccount> &accounts)
+    {
+        for (const records::BudgetAccount &account : accounts) {
+            std::string lower = lowerImportText(account.name.view());
+            if (account.type == "Asset") {
+                assets.insert(std::move(lower));
+                continue;
+            }
+            if (account.type == "Credit Card")
+                cards.insert(lower);
+            others.insert(std::move(lower));
+            transactionAccounts.push_back(account.name.view());
+        }
+    }
+
+    AccountInfo info(std::string_view text) const
+    {
+        AccountInfo info{lowerImportText(text)};
+        info.match = assets.contains(info.lower)   ? AccountMatch::Asset
+                     : others.contains(info.lower) ? AccountMatch::Found
+                                                   : AccountMatch::NotFound;
+        info.card = info.match == AccountMatch::Found && cards.contains(info.lower);
+        return info;
+    }
+
+    std::unordered_set<std::string> assets, others, cards;
+    std::vector<std::string_view> transactionAccounts; // in list order
+};
+
+// What a type text says before a row's amount is known.
+struct TypeInfo
+{
+    std::optional<std::string_view> synonym; // the type a known synonym names
+    bool payment = false;                    // "payment", which into a card is the card's payment
+    bool loanPayment = false;                // the app's own type that an import cannot make
+};
+
+TypeInfo typeInfo(std::string_view text)
+{
+    const std::string lower = lowerImportText(trimImportText(text));
+    return {importTypeSynonym(text), lower == "payment", lower == "loan payment"};
 }
 
-std::string categoryKey(std::string_view type, std::string_view lowerName)
+// The type of a row: the one its text names; else, for a text the app does not know, the one
+// the amount's sign gives (banks name their own: "Sale", "Fee", "Adjustment"). A payment into a
+// card is the card's payment, not spending.
+std::string_view rowType(std::string_view typeText, const TypeInfo &info, const std::optional<double> &amount, bool intoCard)
 {
-    std::string key(type);
-    key += "::";
-    key += lowerName;
-    return key;
+    if (info.payment && intoCard && amount && *amount > 0)
+        return "Credit Card Payment";
+    if (info.synonym)
+        return *info.synonym;
+    if (importrows::isImportableTransactionType(typeText) || info.loanPayment)
+        return typeText;
+    return amount && *amount < 0 ? "Expense" : "Income";
+}
+
+// A category the rows name, by its lower-cased name: whether the household has it, and where
+// the preview proposes it, for each of the two category types.
+struct CategorySlot
+{
+    std::array<bool, 2> exists{};
+    std::array<std::size_t, 2> proposedAt{std::string::npos, std::string::npos};
+};
+
+// Day first when some date's first number cannot be a month and no date's second one can be a
+// day above twelve; when every date reads either way, the first whose readings differ.
+struct DateReading
+{
+    ImportDateOrder order = ImportDateOrder::MonthFirst;
+    std::optional<std::string_view> ambiguousExample;
+};
+
+DateReading readingOf(const ImportRowMaps &rows, const ImportColumn &dates)
+{
+    bool firstOverTwelve = false, secondOverTwelve = false;
+    std::optional<std::string_view> example;
+    rows.forEach([&](const ImportRowMap &row, std::int64_t) {
+        const std::string_view text = dates.valueIn(row);
+        const auto numbers = importSlashedDateNumbers(text);
+        if (!numbers)
+            return;
+        firstOverTwelve = firstOverTwelve || numbers->first > 12;
+        secondOverTwelve = secondOverTwelve || numbers->second > 12;
+        if (!example && numbers->first != numbers->second && numbers->first >= 1 && numbers->second >= 1)
+            example = text;
+    });
+    if (firstOverTwelve && !secondOverTwelve)
+        return {ImportDateOrder::DayFirst, std::nullopt};
+    return {ImportDateOrder::MonthFirst, firstOverTwelve || secondOverTwelve ? std::nullopt : example};
 }
 
 } // namespace
@@ -96,23 +172,25 @@ Expected<ImportPreview, ImportParseError> buildImportPreview(const ImportRows &r
                                                              const std::vector<records::BudgetAccount> &accounts,
                                                              const std::vector<records::BudgetCategory> &categories)
 {
-    const std::size_t headerRow = rows.empty() ? 0 : findImportHeaderRow(rows, kind);
+    const std::optional<std::size_t> found = rows.empty() ? std::nullopt : findImportHeaderRow(rows, kind);
+    const std::size_t headerRow = found.value_or(0);
     if (rows.empty() || rows.fieldCount(headerRow) == 0)
         return Unexpected(ImportParseError{QCoreApplication::translate("ImportFile", "The CSV does not contain a header row.")});
+    // Read as one column, every row would fail on every field.
+    if (!found && isSemicolonSeparated(rows, kind))
+        return Unexpected(ImportParseError{QCoreApplication::translate(
+            "ImportFile", "The values in this file are separated by semicolons (;), and the import reads values separated by "
+                          "commas. Save the file as comma-separated values or as an Excel workbook, and choose it again.")});
     const ImportRowMaps rowMaps(rows, headerRow);
     if (rowMaps.empty())
         return Unexpected(
             ImportParseError{QCoreApplication::translate("ImportFile", "The CSV does not contain any data rows.")});
     if (kind == ImportKind::Accounts)
-        return parseImportAccountRow(rowMaps);
-    std::vector<std::string_view> transactionAccounts;
-    std::vector<std::string_view> assetAccounts;
-    for (const records::BudgetAccount &account : accounts)
-        (account.type == "Asset" ? assetAccounts : transactionAccounts).push_back(account.name.view());
-    return parseImportTransactionRow(rowMaps, transactionAccounts, assetAccounts, categories);
+        return parseImportAccountRow(rowMaps, accounts);
+    return parseImportTransactionRow(rowMaps, accounts, categories);
 }
 
-ImportPreview parseImportAccountRow(const ImportRowMaps &rows)
+ImportPreview parseImportAccountRow(const ImportRowMaps &rows, const std::vector<records::BudgetAccount> &accounts)
 {
     const ImportHeader &header = rows.header();
     const ImportAccountAliases &aliases = importAccountAliases();
@@ -122,65 +200,63 @@ ImportPreview parseImportAccountRow(const ImportRowMaps &rows)
     ImportPreview preview;
     preview.accounts.reserve(rows.rowCapacity());
     std::unordered_set<std::string> names;
-    rows.forEach([&](const ImportRowMap &row, std::int64_t number) {
+    for (const records::BudgetAccount &account : accounts)
+        names.insert(lowerImportText(trimImportText(account.name.view())));
+    rows.forEach([&](const ImportRowMap &row, std::int64_t line) {
         ++preview.totalRows;
-        const std::string_view name = nameColumn.valueIn(row);
-        const std::string_view type = typeColumn.valueIn(row);
-        const std::string_view issuer = issuerColumn.valueIn(row);
-        const std::string_view last4 = last4Column.valueIn(row);
+        importrows::AccountRowFacts facts;
+        facts.name = nameColumn.valueIn(row);
+        facts.type = typeColumn.valueIn(row);
+        facts.issuer = issuerColumn.valueIn(row);
+        facts.last4 = last4Column.valueIn(row);
         const std::string_view openingText = openingColumn.valueIn(row);
         const std::string_view limitText = limitColumn.valueIn(row);
-        const std::optional<double> opening = openingText.empty() ? std::nullopt : parseImportAmount(openingText);
-        const std::optional<double> limit = limitText.empty() ? std::nullopt : parseImportAmount(limitText);
-        QStringList messages;
-        if (name.empty())
-            messages << tr("account name is required");
-        if (std::find(kAccountTypes.begin(), kAccountTypes.end(), type) == kAccountTypes.end())
-            messages << tr("invalid account type");
-        if (issuer.empty())
-            messages << tr("issuer is required");
-        if (!isFourDigits(last4))
-            messages << tr("last4 must be four digits");
-        if (!opening)
-            messages << tr("opening balance is invalid");
-        if (type == "Credit Card" && !(limit && *limit > 0))
-            messages << tr("credit cards require a credit limit");
+        facts.openingBalance = openingText.empty() ? std::nullopt : parseImportAmount(openingText);
+        facts.creditLimit = limitText.empty() ? std::nullopt : parseImportAmount(limitText);
         // Every name is recorded, also on rows that fail otherwise: only later rows are duplicates.
-        if (!name.empty() && !names.insert(lowerImportText(name)).second)
-            messages << tr("duplicate account name");
-        if (!messages.isEmpty()) {
-            preview.errors << rowError(number, messages);
+        facts.nameTaken = !facts.name.empty() && !names.insert(lowerImportText(facts.name)).second;
+        const QStringList problems = importrows::accountRowProblems(facts);
+        if (!problems.isEmpty()) {
+            preview.errors << importrows::importRowError(line, problems);
             return;
         }
-        preview.accounts.push_back({records::Text(name), records::Text(type), records::Text(issuer), records::Text(last4),
-                                    *opening, limit});
+        preview.accounts.push_back({records::Text(facts.name), records::Text(facts.type), records::Text(facts.issuer),
+                                    records::Text(facts.last4), *facts.openingBalance, facts.creditLimit});
     });
     return preview;
 }
 
-ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::vector<std::string_view> &transactionAccounts,
-                                        const std::vector<std::string_view> &assetAccounts,
+ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::vector<records::BudgetAccount> &accounts,
                                         const std::vector<records::BudgetCategory> &categories)
 {
-    const std::unordered_set<std::string> assetNames = lowerSet(assetAccounts);
-    const std::unordered_set<std::string> accountNames = lowerSet(transactionAccounts);
-    std::unordered_set<std::string> categoryKeys;
+    const AccountNames names(accounts);
+    // Income first, then expense, as the slots hold them.
+    std::unordered_map<std::string, CategorySlot> slots;
     for (const records::BudgetCategory &category : categories)
         if (category.type == "Income" || category.type == "Expense")
-            categoryKeys.insert(categoryKey(category.type.view(), lowerImportText(category.name.view())));
+            slots[lowerImportText(category.name.view())].exists[category.type == "Income" ? 0 : 1] = true;
 
     const ImportHeader &header = rows.header();
     const ImportTransactionAliases &aliases = importTransactionAliases(detectImportSourceFormat(header));
-    const ImportColumn dateColumn(header, aliases.date), descriptionColumn(header, aliases.description),
-        categoryColumn(header, aliases.category), typeColumn(header, aliases.type), noteColumn(header, aliases.note),
-        accountColumn(header, aliases.account), transferColumn(header, aliases.transferAccount),
-        amountColumn(header, {"amount"}), inflowColumn(header, {"inflow"}), outflowColumn(header, {"outflow"});
+    const ImportColumn listedDateColumn(header, aliases.date);
+    const ImportColumn dateColumn = listedDateColumn.present() ? listedDateColumn : ImportColumn(header, importPostedDateAliases());
+    const ImportColumn descriptionColumn(header, aliases.description), categoryColumn(header, aliases.category),
+        typeColumn(header, aliases.type), noteColumn(header, aliases.note), accountColumn(header, aliases.account),
+        transferColumn(header, aliases.transferAccount), amountColumn(header, {"amount"}), inflowColumn(header, {"inflow"}),
+        outflowColumn(header, {"outflow"});
 
+    const DateReading reading = readingOf(rows, dateColumn);
     ImportPreview preview;
+    if (reading.ambiguousExample)
+        if (auto day = normalizeImportDate(*reading.ambiguousExample, reading.order))
+            preview.ambiguousDates = ImportDateReading{records::Text(*reading.ambiguousExample), records::Text(*day)};
     preview.transactions.reserve(rows.rowCapacity());
-    LowerCache lower;
-    std::unordered_map<std::string, std::size_t> newCategoryAt;
-    rows.forEach([&](const ImportRowMap &row, std::int64_t number) {
+    CellCache<AccountInfo> accountInfo, transferInfo;
+    CellCache<TypeInfo> typeInfos;
+    CellCache<CategorySlot *> categorySlots;
+    const auto makeAccount = [&](std::string_view text) { return names.info(text); };
+    const auto makeSlot = [&](std::string_view text) { return &slots[lowerImportText(text)]; };
+    rows.forEach([&](const ImportRowMap &row, std::int64_t line) {
         ++preview.totalRows;
         std::string_view account = accountColumn.valueIn(row);
         const std::string_view note = noteColumn.valueIn(row);
@@ -195,43 +271,36 @@ ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::ve
                 - parseImportAmount(outflowColumn.valueIn(row)).value_or(0);
         else
             amount = parseImportAmount(amountColumn.valueIn(row));
+        if (account.empty() && names.transactionAccounts.size() == 1)
+            account = names.transactionAccounts.front();
+        const AccountInfo &accountIs = accountInfo(account, makeAccount);
         // A row without a type follows its amount's sign, in every format.
         std::string_view typeText = typeColumn.valueIn(row);
         if (typeText.empty())
             typeText = amount && *amount < 0 ? "Expense" : "Income";
-        const std::string type = normalizeImportTransactionType(typeText);
+        const std::string_view type = rowType(typeText, typeInfos(typeText, typeInfo), amount, accountIs.card);
         if (amount)
             amount = signedImportAmount(type, *amount);
-        const std::optional<std::string> date = normalizeImportDate(dateColumn.valueIn(row));
-        if (account.empty() && transactionAccounts.size() == 1)
-            account = transactionAccounts.front();
+        const std::optional<std::string> date = normalizeImportDate(dateColumn.valueIn(row), reading.order);
 
-        QStringList messages;
-        if (!date)
-            messages << tr("date is invalid");
-        if (account.empty()) {
-            messages << tr("account is required");
-        } else if (assetNames.contains(lower(account))) {
-            messages << tr("\"%1\" is an asset; update its value instead of importing transactions").arg(quoted(account));
-        } else if (!accountNames.contains(lower(account))) {
-            messages << tr("account \"%1\" was not found").arg(quoted(account));
-        }
-        if (!isImportableTransactionType(type))
-            messages << tr("invalid transaction type");
-        if (!amount)
-            messages << tr("amount is invalid");
-        if (description.empty())
-            messages << tr("description is required");
-        if (type == "Transfer" && transferAccount.empty())
-            messages << tr("transfer account is required");
+        importrows::TransactionRowFacts facts;
+        facts.hasDate = date.has_value();
+        facts.account = account;
+        facts.accountMatch = accountIs.match;
+        facts.type = type;
+        facts.amount = amount;
+        facts.description = description;
+        facts.note = note;
+        facts.category = category;
+        facts.transferAccount = transferAccount;
         if (!transferAccount.empty()) {
-            if (assetNames.contains(lower(transferAccount)))
-                messages << tr("transfer account is an asset");
-            else if (!accountNames.contains(lower(transferAccount)))
-                messages << tr("transfer account was not found");
+            const AccountInfo &transferIs = transferInfo(transferAccount, makeAccount);
+            facts.transferMatch = transferIs.match;
+            facts.transferIsOwnAccount = transferIs.lower == accountIs.lower;
         }
-        if (!messages.isEmpty()) {
-            preview.errors << rowError(number, messages);
+        const QStringList problems = importrows::transactionRowProblems(facts);
+        if (!problems.isEmpty()) {
+            preview.errors << importrows::importRowError(line, problems);
             return;
         }
         ImportTransactionRow &added = preview.transactions.emplace_back();
@@ -248,15 +317,17 @@ ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::ve
 
         if (type == "Transfer" || type == "Credit Card Payment")
             return;
-        const std::string_view categoryType = type == "Income" ? "Income" : "Expense";
-        std::string key = categoryKey(categoryType, lower(category));
-        if (categoryKeys.contains(key))
+        const bool income = type == "Income";
+        CategorySlot &slot = *categorySlots(category, makeSlot);
+        if (slot.exists[income ? 0 : 1])
             return;
-        const auto [at, created] = newCategoryAt.try_emplace(std::move(key), preview.newCategories.size());
-        if (created)
-            preview.newCategories.push_back({records::Text(category), records::Text(categoryType), 1});
-        else
-            ++preview.newCategories[at->second].rowCount;
+        std::size_t &at = slot.proposedAt[income ? 0 : 1];
+        if (at == std::string::npos) {
+            at = preview.newCategories.size();
+            preview.newCategories.push_back({records::Text(category), records::Text(income ? "Income" : "Expense"), 1});
+        } else {
+            ++preview.newCategories[at].rowCount;
+        }
     });
 
     QCollator collator{QLocale()};

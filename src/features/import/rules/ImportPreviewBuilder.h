@@ -15,8 +15,8 @@
 namespace fenlark::imports {
 
 // The data rows below a file's header row that count: a row of nothing but spaces and tabs is
-// dropped without a trace. Row numbers count from the header row, which is row 1, and skip the
-// dropped rows.
+// dropped without a trace. A row's number is the line of the file it begins on, so that a person
+// who opens the file finds it there.
 class ImportRowMaps
 {
 public:
@@ -27,14 +27,13 @@ public:
     // At most this many rows count.
     std::size_t rowCapacity() const { return m_rows->rowCount() - m_headerRow - 1; }
 
-    // Calls visit(row map, row number) for every row that counts, in file order.
+    // Calls visit(row map, line) for every row that counts, in file order.
     template<class Visit>
     void forEach(Visit &&visit) const
     {
-        std::int64_t number = 1;
         const std::size_t width = m_header.keys().size();
         for (std::size_t row = nextCounted(m_headerRow + 1); row < m_rows->rowCount(); row = nextCounted(row + 1))
-            visit(ImportRowMap(*m_rows, row, width), ++number);
+            visit(ImportRowMap(*m_rows, row, width), m_rows->line(row));
     }
 
 private:
@@ -46,19 +45,21 @@ private:
 };
 
 // The preview of a picked file: its header row found, its data rows checked as accounts or as
-// transactions against the household's accounts and categories. Fails with "The CSV does not
-// contain a header row." or "The CSV does not contain any data rows.".
+// transactions against the household's accounts and categories by the rules the backend's
+// import applies. Fails with "The CSV does not contain a header row.", "The CSV does not contain
+// any data rows." or, for a file whose values are separated by semicolons, one sentence saying so.
 Expected<ImportPreview, ImportParseError> buildImportPreview(const ImportRows &rows, ImportKind kind,
                                                              const std::vector<records::BudgetAccount> &accounts,
                                                              const std::vector<records::BudgetCategory> &categories);
 
-// The account pass: every row checked on its own, names compared within the file only.
-ImportPreview parseImportAccountRow(const ImportRowMaps &rows);
+// The account pass: every row checked on its own; a name is a duplicate of an earlier row's or
+// of a household account's, letter case ignored.
+ImportPreview parseImportAccountRow(const ImportRowMaps &rows, const std::vector<records::BudgetAccount> &accounts);
 
-// The transaction pass, in one pass over the rows: the account names (transaction and asset
-// accounts, each in list order) and the category keys are looked up per row.
-ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::vector<std::string_view> &transactionAccounts,
-                                        const std::vector<std::string_view> &assetAccounts,
+// The transaction pass, in one pass over the rows after one over their dates (which tells a
+// day-first file): the account names (asset accounts apart from the others) and the category
+// keys are looked up per row.
+ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::vector<records::BudgetAccount> &accounts,
                                         const std::vector<records::BudgetCategory> &categories);
 
 } // namespace fenlark::imports

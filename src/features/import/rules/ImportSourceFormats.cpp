@@ -11,6 +11,7 @@ constexpr std::array kStandardDate{"date"sv, "transdate"sv, "transactiondate"sv,
 constexpr std::array kChaseDate{"transdate"sv, "postdate"sv, "date"sv};
 constexpr std::array kBofaDate{"date"sv, "postingdate"sv, "transactiondate"sv};
 constexpr std::array kDate{"date"sv};
+constexpr std::array kPostedDate{"postdate"sv, "posteddate"sv, "postingdate"sv};
 
 constexpr std::array kStandardDescription{"description"sv, "memo"sv, "note"sv, "payee"sv};
 constexpr std::array kChaseDescription{"description"sv, "memo"sv, "originaldescription"sv};
@@ -19,6 +20,8 @@ constexpr std::array kMintDescription{"description"sv, "originaldescription"sv};
 constexpr std::array kYnabDescription{"payee"sv, "description"sv, "memo"sv};
 
 constexpr std::array kCategory{"category"sv};
+// A YNAB 4 register's "Category" joins the master category to its sub category.
+constexpr std::array kYnabCategory{"subcategory"sv, "category"sv};
 
 constexpr std::array kStandardType{"type"sv, "transactiontype"sv, "transtype"sv};
 constexpr std::array kBofaType{"type"sv, "transactiontype"sv};
@@ -39,7 +42,7 @@ const ImportTransactionAliases kBofa{kBofaDate, kBofaDescription, kCategory, kBo
                                      kTransferAccount};
 const ImportTransactionAliases kMint{kDate, kMintDescription, kCategory, kMintType, kStandardNote, kAccount,
                                      kTransferAccount};
-const ImportTransactionAliases kYnab{kDate, kYnabDescription, kCategory, kType, kYnabNote, kAccount, kTransferAccount, true};
+const ImportTransactionAliases kYnab{kDate, kYnabDescription, kYnabCategory, kType, kYnabNote, kAccount, kTransferAccount, true};
 
 constexpr std::array kAccountName{"name"sv, "accountname"sv};
 constexpr std::array kAccountType{"type"sv, "accounttype"sv};
@@ -54,15 +57,20 @@ const ImportAccountAliases kAccountAliases{kAccountName, kAccountType, kIssuer, 
 
 ImportSourceFormat detectImportSourceFormat(const ImportHeader &header)
 {
+    if (header.has("outflow") && header.has("inflow"))
+        return ImportSourceFormat::Ynab;
     if (header.has("transdate") && header.has("postdate"))
         return ImportSourceFormat::Chase;
     if (header.has("runningbalance"))
         return ImportSourceFormat::Bofa;
     if (header.has("originaldescription") && header.has("transactiontype"))
         return ImportSourceFormat::Mint;
-    if (header.has("payee") && header.has("outflow") && header.has("inflow"))
-        return ImportSourceFormat::Ynab;
     return ImportSourceFormat::Standard;
+}
+
+std::span<const std::string_view> importPostedDateAliases()
+{
+    return kPostedDate;
 }
 
 const ImportTransactionAliases &importTransactionAliases(ImportSourceFormat format)

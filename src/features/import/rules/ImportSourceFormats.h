@@ -9,8 +9,9 @@
 namespace fenlark::imports {
 
 // The source of a transaction file, from its header keys; the first rule that holds decides:
-// "transdate" and "postdate" chase, "runningbalance" bofa, "originaldescription" and
-// "transactiontype" mint, "payee", "outflow" and "inflow" ynab, else standard.
+// "outflow" and "inflow" ynab (a register export has a running balance too), "transdate" and
+// "postdate" chase, "runningbalance" bofa, "originaldescription" and "transactiontype" mint, else
+// standard.
 ImportSourceFormat detectImportSourceFormat(const ImportHeader &header);
 
 // Under which columns a format looks for each field of a transaction, each list in lookup order.
@@ -27,6 +28,9 @@ struct ImportTransactionAliases
 };
 
 const ImportTransactionAliases &importTransactionAliases(ImportSourceFormat format);
+
+// Where a file names none of its format's date columns, its posting date is the date.
+std::span<const std::string_view> importPostedDateAliases();
 
 // The columns of an account file (one layout).
 struct ImportAccountAliases

@@ -70,17 +70,21 @@ std::string lowerImportText(std::string_view text)
     return lower;
 }
 
-std::string_view trimImportText(std::string_view text)
+std::string_view trimImportTextSlowly(std::string_view text)
 {
-    // Most cells need nothing: their ends are neither white space nor outside ASCII.
-    const auto plain = [](char c) { return static_cast<unsigned char>(c) > 0x20 && static_cast<unsigned char>(c) < 0x80; };
-    if (text.empty() || (plain(text.front()) && plain(text.back())))
-        return text;
     return trimmed(text, isSpaceOrLineBreak);
 }
 
 bool isBlankImportCell(std::string_view text)
 {
+    // An ASCII character other than a space or a tab settles it at once.
+    for (const char c : text) {
+        if (c == ' ' || c == '\t')
+            continue;
+        if (static_cast<unsigned char>(c) < 0x80)
+            return false;
+        break;
+    }
     return trimmed(text, isBlankCharacter).empty();
 }
 

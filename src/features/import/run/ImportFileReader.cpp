@@ -11,6 +11,7 @@
 #include <QPromise>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -35,12 +36,12 @@ Expected<ImportRows, QString> readWorkbookRows(const QByteArray &bytes, ImportKi
     options.limits.maxFileBytes = std::uint64_t(limits.maxFileBytes);
     ImportRows rows;
     const auto error = xlsx::readXLSXRows(std::string_view(bytes.constData(), std::size_t(bytes.size())), options,
-                                          [&rows](std::span<const std::string> cells) {
+                                          [&rows](std::uint64_t number, std::span<const std::string> cells) {
                                               for (const std::string &cell : cells) {
                                                   rows.appendToField(cell);
                                                   rows.endField();
                                               }
-                                              rows.endRow();
+                                              rows.endRow(std::int64_t(number));
                                           });
     if (error)
         return Unexpected(error->errorDescription());
@@ -48,6 +49,34 @@ Expected<ImportRows, QString> readWorkbookRows(const QByteArray &bytes, ImportKi
 }
 
 } // namespace
+
+Expected<QByteArray, QString> readImportFileBytes(QFile &file, std::int64_t maxBytes)
+{
+    // The size is checked before anything is read, and the buffer is the file's size, not the
+    // cap's; a file that grows meanwhile is read on in steps up to one byte past the cap.
+    const qint64 size = file.size();
+    if (size > maxBytes)
+        return Unexpected(tooLarge());
+    QByteArray bytes;
+    bytes.reserve(qsizetype(size) + 1);
+    constexpr qint64 kStep = 1 << 20;
+    while (bytes.size() <= maxBytes) {
+        // The whole file and one byte more (so its end is seen), and once more that byte (it
+        // fits the buffer); only a file that grew meanwhile is read on in steps.
+        const qint64 want = bytes.size() < size ? size - bytes.size() + 1 : bytes.size() == size ? 1 : kStep;
+        const qsizetype at = bytes.size();
+        bytes.resize(at + qsizetype(std::min<qint64>(want, maxBytes + 1 - at)));
+        const qint64 got = file.read(bytes.data() + at, bytes.size() - at);
+        if (got < 0)
+            return Unexpected(file.errorString());
+        bytes.resize(at + qsizetype(got));
+        if (got == 0)
+            break;
+    }
+    if (bytes.size() > maxBytes)
+        return Unexpected(tooLarge());
+    return bytes;
+}
 
 Expected<ImportFileContents, QString> readImportFile(const QString &path, ImportKind kind,
                                                      const std::vector<records::BudgetAccount> &accounts,
@@ -58,15 +87,10 @@ Expected<ImportFileContents, QString> readImportFile(const QString &path, Import
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Unexpected(file.errorString());
-    // The size is checked before anything is read, and the read stops one byte past the cap in
-    // case the file grows meanwhile.
-    if (file.size() > limits.maxFileBytes)
-        return Unexpected(tooLarge());
-    const QByteArray bytes = file.read(limits.maxFileBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return Unexpected(file.errorString());
-    if (bytes.size() > limits.maxFileBytes)
-        return Unexpected(tooLarge());
+    const auto read = readImportFileBytes(file, limits.maxFileBytes);
+    if (!read)
+        return Unexpected(read.error());
+    const QByteArray &bytes = *read;
 
     Expected<ImportRows, QString> rows = Unexpected(QString());
     if (info.suffix().compare(u"xlsx", Qt::CaseInsensitive) == 0) {
@@ -131,8 +155,10 @@ ImportFileContents ImportFileReader::takeContents()
 
 void ImportFileReader::discard(ImportPreview &&preview)
 {
+    // The task holds the only reference: were one kept here, the worker could finish first and
+    // leave the freeing of every row to this thread.
     auto doomed = std::make_shared<ImportPreview>(std::move(preview));
-    m_pool->start([doomed]() mutable { doomed.reset(); });
+    m_pool->start([doomed = std::move(doomed)]() mutable { doomed.reset(); });
 }
 
 void ImportFileReader::deliver(std::uint64_t generation, Expected<ImportFileContents, QString> outcome)

@@ -6,12 +6,14 @@
 #include "features/import/records/ImportSourceFormat.h"
 #include "platform/core/Expected.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <vector>
 
+class QFile;
 class QThreadPool;
 
 namespace fenlark::imports {
@@ -24,6 +26,10 @@ struct ImportFileLimits
     // An account file goes to the backend in one call, which takes at most this many rows.
     std::int64_t maxAccountRows = 2'000;
 };
+
+// A picked file's bytes, refused as too large when its size exceeds the cap; the buffer is
+// sized by the file, not by the cap.
+Expected<QByteArray, QString> readImportFileBytes(QFile &file, std::int64_t maxBytes);
 
 // A picked file, read and checked.
 struct ImportFileContents

@@ -103,6 +103,7 @@ Item {
                     visible: root.model.hasFile
                     width: sections.width
                     title: qsTr("Validation")
+                    footer: root.model.dateReadingText
 
                     ImportValueRow {
                         divided: false

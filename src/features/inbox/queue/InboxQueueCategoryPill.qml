@@ -5,7 +5,7 @@ import QtQuick.Shapes
 import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Inbox
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // A queue row's category control. Unsplit it names the row's category with its glyph on the
 // control fill, or reads "Choose category" inside a dashed outline, and opens the grouped picker

@@ -48,7 +48,7 @@ class InboxQueueSectionModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("features/transactions/exports/picker/CategoryPickerModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/picker/CategoryPickerModel.h")
     QML_UNCREATABLE("Made by the inbox page.")
     Q_PROPERTY(Phase phase READ phase NOTIFY summaryChanged FINAL)
     // itemId, showsDivider, showsGroupHint, groupHintText, groupActionText, selection, isSelected,

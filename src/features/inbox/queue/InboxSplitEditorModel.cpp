@@ -1,8 +1,8 @@
 #include "features/inbox/queue/InboxSplitEditorModel.h"
 
 #include "backend/records/QtText.h"
-#include "features/transactions/exports/picker/CategoryPickerGroup.h"
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerGroup.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Inbox
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // One line of the split editor: its category button (opening the grouped picker of the
 // categories the line may take), its amount field and its remove button. The field reports each

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Inbox
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // The rule's category: the chosen one's glyph and name, or what to choose in the accent colour,
 // and a chevron. Pressing it opens the grouped picker below it; a second press closes it.

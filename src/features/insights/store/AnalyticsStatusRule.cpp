@@ -3,7 +3,18 @@
 #include "features/insights/store/AnalyticsStore.h"
 #include "shell/PageStatusRules.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::insights {
+
+namespace {
+
+struct AnalyticsStatusTr
+{
+    Q_DECLARE_TR_FUNCTIONS(AnalyticsStatus)
+};
+
+} // namespace
 
 AnalyticsView AnalyticsView::of(const AnalyticsStore &store)
 {
@@ -42,13 +53,13 @@ std::optional<navigation::RailStatus> analyticsStatus(const AnalyticsView &view)
         return std::nullopt;
     switch (view.monthTense) {
     case Tense::Past:
-        return view.actualUtilization > 100 ? plainStatus(QStringLiteral("Over budget"), Tone::Negative)
-                                            : plainStatus(QStringLiteral("Under budget"), Tone::Positive);
+        return view.actualUtilization > 100 ? plainStatus(AnalyticsStatusTr::tr("Over budget"), Tone::Negative)
+                                            : plainStatus(AnalyticsStatusTr::tr("Under budget"), Tone::Positive);
     case Tense::InProgress:
         if (!view.projectedUtilization)
             return std::nullopt;
-        return *view.projectedUtilization > 100 ? plainStatus(QStringLiteral("Over pace"), Tone::Negative)
-                                                : plainStatus(QStringLiteral("Under pace"), Tone::Positive);
+        return *view.projectedUtilization > 100 ? plainStatus(AnalyticsStatusTr::tr("Over pace"), Tone::Negative)
+                                                : plainStatus(AnalyticsStatusTr::tr("Under pace"), Tone::Positive);
     case Tense::Future:
         return std::nullopt;
     }

@@ -4,9 +4,20 @@
 #include "shell/PageStatusRules.h"
 #include "ui/MoneyText.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace fenlark::insights {
+
+namespace {
+
+struct StatusTr
+{
+    Q_DECLARE_TR_FUNCTIONS(CashFlowStatus)
+};
+
+} // namespace
 
 std::optional<CashFlowSummary> CashFlowSummary::of(const CashFlowStore &store)
 {
@@ -24,12 +35,20 @@ std::optional<navigation::RailStatus> cashFlowStatus(const std::optional<CashFlo
     if (!summary || (summary->income == 0 && summary->spend == 0))
         return std::nullopt;
     const bool estimate = summary->historyPending.value_or(false);
-    const QString word = summary->netIncome < 0 ? QStringLiteral("over") : QStringLiteral("kept");
+    const bool over = summary->netIncome < 0;
     const double magnitude = std::abs(summary->netIncome);
-    navigation::RailStatus s = shell::status::plainStatus(
-        (estimate ? QStringLiteral("≈ ") : QString()) + MoneyText::compactWhole(magnitude) + QLatin1Char(' ') + word, Tone::Muted);
-    s.label = (estimate ? QStringLiteral("About ") : QString()) + MoneyText::full(magnitude) + QLatin1Char(' ') + word +
-              (estimate ? QStringLiteral(" (estimate)") : QString());
+    // What the month kept or spent beyond its income; "≈" and "About" while the history is still coming in.
+    QString text;
+    QString label;
+    if (estimate) {
+        text = over ? StatusTr::tr("≈ %1 over") : StatusTr::tr("≈ %1 kept");
+        label = over ? StatusTr::tr("About %1 over (estimate)") : StatusTr::tr("About %1 kept (estimate)");
+    } else {
+        text = over ? StatusTr::tr("%1 over") : StatusTr::tr("%1 kept");
+        label = text;
+    }
+    navigation::RailStatus s = shell::status::plainStatus(text.arg(MoneyText::compactWhole(magnitude)), Tone::Muted);
+    s.label = label.arg(MoneyText::full(magnitude));
     return s;
 }
 

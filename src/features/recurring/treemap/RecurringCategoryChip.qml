@@ -5,7 +5,7 @@ import QtQuick.Shapes
 import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Recurring
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // A series row's category chip: the category's emoji or colour dot and name on a raised
 // capsule, or the series' category name or "Set category" with the tag icon in a dashed one.

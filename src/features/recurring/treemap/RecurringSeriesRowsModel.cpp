@@ -3,8 +3,8 @@
 #include "backend/records/QtText.h"
 #include "features/recurring/rules/RecurringKinds.h"
 #include "features/recurring/rules/RecurringRowRules.h"
-#include "features/transactions/exports/picker/CategoryPickerGroup.h"
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerGroup.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 
 #include <QCoreApplication>
 #include <QVariantList>
@@ -14,10 +14,10 @@ namespace fenlark::recurring::treemap {
 
 namespace {
 
-QString rowsTr(const char *text)
+struct RowsTr
 {
-    return QCoreApplication::translate("RecurringSeriesRow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringSeriesRow)
+};
 
 QVariantList badgeValues(const std::vector<RowBadge> &badges)
 {
@@ -132,17 +132,17 @@ void RecurringSeriesRowsModel::refresh()
 
 QString RecurringSeriesRowsModel::linkLabel() const
 {
-    return rowsTr("Link transactions");
+    return RowsTr::tr("Link transactions");
 }
 
 QString RecurringSeriesRowsModel::editLabel() const
 {
-    return rowsTr("Edit");
+    return RowsTr::tr("Edit");
 }
 
 QString RecurringSeriesRowsModel::stopLabel() const
 {
-    return rowsTr("Stop tracking");
+    return RowsTr::tr("Stop tracking");
 }
 
 transactions::CategoryPickerModel *RecurringSeriesRowsModel::makePicker(int row)

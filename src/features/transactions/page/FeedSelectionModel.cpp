@@ -11,10 +11,10 @@ namespace fenlark::transactions {
 
 namespace {
 
-QString selectionTr(const char *text)
+struct SelectionTr
 {
-    return QCoreApplication::translate("TransactionRow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TransactionRow)
+};
 
 using Feed = TransactionsFeedModel;
 
@@ -78,10 +78,10 @@ QVariant FeedSelectionModel::data(const QModelIndex &index, int role) const
             return QIdentityProxyModel::data(index, Feed::LabelRole);
         QString title = QIdentityProxyModel::data(index, Feed::TitleRole).toString();
         if (QIdentityProxyModel::data(index, Feed::IsPendingRole).toBool())
-            title = selectionTr("%1, pending").arg(title);
+            title = SelectionTr::tr("%1, pending").arg(title);
         if (m_openQuestions.count(rowId(index)))
-            title = selectionTr("%1, open question").arg(title);
-        return selectionTr("%1, %2").arg(title, QIdentityProxyModel::data(index, Feed::AccountNameRole).toString());
+            title = SelectionTr::tr("%1, open question").arg(title);
+        return SelectionTr::tr("%1, %2").arg(title, QIdentityProxyModel::data(index, Feed::AccountNameRole).toString());
     }
     default: return {};
     }

@@ -3,7 +3,6 @@
 #include "features/transactions/rules/TransactionsCsvExport.h"
 #include "ui/controls/SaveDestination.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPromise>
@@ -14,30 +13,21 @@
 
 namespace fenlark::transactions {
 
-namespace {
-
-QString saverTr(const char *text)
-{
-    return QCoreApplication::translate("fenlark::transactions::TransactionsCsvSaver", text);
-}
-
-} // namespace
-
 std::optional<QString> writeCsvFile(const QString &path, const QByteArray &bytes)
 {
     const QString name = QFileInfo(path).fileName();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return saverTr("“%1” could not be written: %2").arg(name, file.errorString());
+        return TransactionsCsvSaver::tr("“%1” could not be written: %2").arg(name, file.errorString());
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return saverTr("“%1” could not be written: %2").arg(name, reason);
+        return TransactionsCsvSaver::tr("“%1” could not be written: %2").arg(name, reason);
     }
     // The file only exists once the commit has replaced the target; a failed commit is a
     // failed save, not a silent success.
     if (!file.commit())
-        return saverTr("“%1” could not be saved: %2").arg(name, file.errorString());
+        return TransactionsCsvSaver::tr("“%1” could not be saved: %2").arg(name, file.errorString());
     return std::nullopt;
 }
 

@@ -15,10 +15,10 @@ namespace fenlark::transactions::bulk {
 
 namespace {
 
-QString bulkTr(const char *text, int n = -1)
+struct BulkTr
 {
-    return QCoreApplication::translate("TransactionsBulk", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(TransactionsBulk)
+};
 
 const QString kJoin = QStringLiteral(" \u00B7 ");
 
@@ -26,12 +26,6 @@ const QString kJoin = QStringLiteral(" \u00B7 ");
 int plural(std::int64_t count)
 {
     return int(std::clamp<std::int64_t>(count, INT_MIN, INT_MAX));
-}
-
-// The singular has its own text, so that English reads right without a translation.
-QString counted(std::int64_t count, const char *one, const char *many)
-{
-    return count == 1 ? bulkTr(one, 1) : bulkTr(many, plural(count));
 }
 
 // A count the backend sends as a number, as a whole number, fraction dropped; what is not a
@@ -49,8 +43,8 @@ QString transferHeadline(const BulkTransferResult &result)
 {
     const auto changed = std::int64_t(result.linked.size() + result.unmatched.size());
     if (changed == 0)
-        return bulkTr("No transactions changed");
-    return counted(changed, "Marked %n transaction as a transfer", "Marked %n transactions as transfers");
+        return BulkTr::tr("No transactions changed");
+    return BulkTr::tr("Marked %n transaction(s) as transfer(s)", nullptr, plural(changed));
 }
 
 QString transferDetail(const BulkTransferResult &result)
@@ -62,16 +56,19 @@ QString transferDetail(const BulkTransferResult &result)
         alreadyLinked += outcome.reason == "alreadyLinked" ? 1 : 0;
     }
     const std::int64_t other = std::int64_t(result.skipped.size()) - sealed - alreadyLinked;
+    const auto linked = std::int64_t(result.linked.size());
+    const auto unmatched = std::int64_t(result.unmatched.size());
     QStringList parts;
-    const auto add = [&parts](std::int64_t count, const char *text) {
-        if (count > 0)
-            parts << bulkTr(text, plural(count));
-    };
-    add(std::int64_t(result.linked.size()), "%n linked to their other account");
-    add(std::int64_t(result.unmatched.size()), "%n unmatched (no reliable match)");
-    add(alreadyLinked, "%n already linked");
-    add(sealed, "%n skipped (sealed month)");
-    add(other, "%n skipped");
+    if (linked > 0)
+        parts << BulkTr::tr("%n linked to their other account", nullptr, plural(linked));
+    if (unmatched > 0)
+        parts << BulkTr::tr("%n unmatched (no reliable match)", nullptr, plural(unmatched));
+    if (alreadyLinked > 0)
+        parts << BulkTr::tr("%n already linked", nullptr, plural(alreadyLinked));
+    if (sealed > 0)
+        parts << BulkTr::tr("%n skipped (sealed month)", nullptr, plural(sealed));
+    if (other > 0)
+        parts << BulkTr::tr("%n skipped", nullptr, plural(other));
     return parts.join(kJoin);
 }
 
@@ -82,13 +79,13 @@ QString undoSummary(const BulkTransferUndoResult &result)
     const std::int64_t sealed = wholeCount(result.skippedSealed);
     QStringList sentences;
     if (restored == 0)
-        sentences << bulkTr("Nothing to restore.");
+        sentences << BulkTr::tr("Nothing to restore.");
     else
-        sentences << counted(restored, "Restored %n transaction.", "Restored %n transactions.");
+        sentences << BulkTr::tr("Restored %n transaction(s).", nullptr, plural(restored));
     if (changed > 0)
-        sentences << bulkTr("%n changed since, left as is.", plural(changed));
+        sentences << BulkTr::tr("%n changed since, left as is.", nullptr, plural(changed));
     if (sealed > 0)
-        sentences << bulkTr("%n in a sealed month, left as is.", plural(sealed));
+        sentences << BulkTr::tr("%n in a sealed month, left as is.", nullptr, plural(sealed));
     return sentences.join(u' ');
 }
 
@@ -97,29 +94,30 @@ QString categoryUpdateMessage(std::int64_t requested, std::int64_t updated, std:
 {
     const std::int64_t sealed = skippedSealed.value_or(0);
     const std::int64_t skipped = requested - updated - sealed;
-    QStringList parts{bulkTr("%1 moved to %2").arg(QLocale().toString(qlonglong(updated)), categoryName)};
+    QStringList parts{BulkTr::tr("%1 moved to %2").arg(QLocale().toString(qlonglong(updated)), categoryName)};
     if (skipped >= 1)
-        parts << counted(skipped, "%n transfer skipped", "%n transfers skipped");
+        parts << BulkTr::tr("%n transfer(s) skipped", nullptr, plural(skipped));
     if (sealed >= 1)
-        parts << bulkTr("%n in sealed months", plural(sealed));
+        parts << BulkTr::tr("%n in sealed months", nullptr, plural(sealed));
     return parts.join(kJoin);
 }
 
 QString transferAlertMessage(const QString &headline, const QString &detail)
 {
-    return detail.isEmpty() ? headline : bulkTr("%1. %2.").arg(headline, detail);
+    return detail.isEmpty() ? headline : BulkTr::tr("%1. %2.").arg(headline, detail);
 }
 
 QString selectedLabel(std::int64_t count)
 {
-    return count == 1 ? bulkTr("transaction selected") : bulkTr("transactions selected");
+    //: The count is drawn apart, before this text.
+    return BulkTr::tr("transaction(s) selected", nullptr, plural(count));
 }
 
 QString transferLimitLine(std::int64_t count)
 {
     if (count <= kTransferLimit)
         return {};
-    return bulkTr("Select up to %n transactions to mark as transfers.", plural(kTransferLimit));
+    return BulkTr::tr("Select up to %n transactions to mark as transfers.", nullptr, plural(kTransferLimit));
 }
 
 QString errorText(const QString &description, const QString &fallback)

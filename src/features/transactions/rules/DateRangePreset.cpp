@@ -6,10 +6,10 @@ namespace fenlark::transactions {
 
 namespace {
 
-QString presetTr(const char *text)
+struct PresetTr
 {
-    return QCoreApplication::translate("DateRangePreset", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DateRangePreset)
+};
 
 QDate orToday(QDate date, QDate today)
 {
@@ -43,12 +43,12 @@ std::optional<DateRangePreset> presetFromKey(const QString &key)
 QString presetLabel(DateRangePreset preset)
 {
     switch (preset) {
-    case DateRangePreset::ThisMonth: return presetTr("This month");
-    case DateRangePreset::LastMonth: return presetTr("Last month");
-    case DateRangePreset::Last30: return presetTr("Last 30 days");
-    case DateRangePreset::Last90: return presetTr("Last 90 days");
-    case DateRangePreset::ThisYear: return presetTr("This year");
-    case DateRangePreset::Last12Months: return presetTr("Last 12 months");
+    case DateRangePreset::ThisMonth: return PresetTr::tr("This month");
+    case DateRangePreset::LastMonth: return PresetTr::tr("Last month");
+    case DateRangePreset::Last30: return PresetTr::tr("Last 30 days");
+    case DateRangePreset::Last90: return PresetTr::tr("Last 90 days");
+    case DateRangePreset::ThisYear: return PresetTr::tr("This year");
+    case DateRangePreset::Last12Months: return PresetTr::tr("Last 12 months");
     }
     return {};
 }

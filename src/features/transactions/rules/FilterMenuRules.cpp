@@ -1,7 +1,9 @@
 #include "features/transactions/rules/FilterMenuRules.h"
 
+#include "ui/DateText.h"
+
 #include <QCoreApplication>
-#include <QLocale>
+#include <QDate>
 
 #include <algorithm>
 #include <cmath>
@@ -10,10 +12,10 @@ namespace fenlark::transactions::menus {
 
 namespace {
 
-QString rulesTr(const char *text)
+struct RulesTr
 {
-    return QCoreApplication::translate("TransactionsFilterMenu", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TransactionsFilterMenu)
+};
 
 bool isBlankButNotBreak(QChar c)
 {
@@ -48,9 +50,9 @@ std::vector<FilterOption> filteredOptions(const std::vector<FilterOption> &optio
 QString checklistEmptyText(ChecklistKind kind, bool hasOptions)
 {
     switch (kind) {
-    case ChecklistKind::Accounts: return hasOptions ? rulesTr("No accounts found") : rulesTr("No accounts available");
-    case ChecklistKind::Categories: return hasOptions ? rulesTr("No categories found") : rulesTr("No categories available");
-    case ChecklistKind::Tags: return hasOptions ? rulesTr("No tags found") : rulesTr("No tags available");
+    case ChecklistKind::Accounts: return hasOptions ? RulesTr::tr("No accounts found") : RulesTr::tr("No accounts available");
+    case ChecklistKind::Categories: return hasOptions ? RulesTr::tr("No categories found") : RulesTr::tr("No categories available");
+    case ChecklistKind::Tags: return hasOptions ? RulesTr::tr("No tags found") : RulesTr::tr("No tags available");
     }
     return {};
 }
@@ -68,23 +70,27 @@ ListHeight checklistHeight(int rowCount, double panelMaxHeight, double headerHei
 QString typeScopeLabel(const QString &rawValue)
 {
     if (rawValue == QLatin1String("Transfer"))
-        return rulesTr("Internal transfer");
-    if (rawValue == QLatin1String("Income") || rawValue == QLatin1String("Expense")
-        || rawValue == QLatin1String("Refund/Return") || rawValue == QLatin1String("Credit Card Payment"))
-        return QCoreApplication::translate("TransactionsFilterMenu", rawValue.toUtf8().constData());
-    return rulesTr("All");
+        return RulesTr::tr("Internal transfer");
+    if (rawValue == QLatin1String("Income"))
+        return RulesTr::tr("Income");
+    if (rawValue == QLatin1String("Expense"))
+        return RulesTr::tr("Expense");
+    if (rawValue == QLatin1String("Refund/Return"))
+        return RulesTr::tr("Refund/Return");
+    if (rawValue == QLatin1String("Credit Card Payment"))
+        return RulesTr::tr("Credit Card Payment");
+    return RulesTr::tr("All");
 }
 
 QString dayLabel(const QDate &date, const QDate &today)
 {
-    // The patterns are translatable: a language orders day, month and year its own way.
-    return QLocale().toString(date, date.year() == today.year() ? rulesTr("MMM d") : rulesTr("MMM d, yyyy"));
+    return ui::DateText::dayInYear(date, today);
 }
 
 QString dateRangeLabel(const QDate &start, const QDate &end, const QDate &today)
 {
-    const QString endText = end == today ? rulesTr("Today") : dayLabel(end, today);
-    return rulesTr("%1 - %2").arg(dayLabel(start, today), endText);
+    const QString endText = end == today ? RulesTr::tr("Today") : dayLabel(end, today);
+    return RulesTr::tr("%1 - %2").arg(dayLabel(start, today), endText);
 }
 
 } // namespace fenlark::transactions::menus

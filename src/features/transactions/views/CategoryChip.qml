@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // A category pill of a row; as a badge (one of a split row's pills) it is smaller and stops at
 // its widest, the name cut at the end. `pill`: name, icon, text, fill, border and dot colours.

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // One bound of the date range: its title, then either the button that adds it or the day
 // picker with the button that removes it.

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Transactions
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // The date range sheet over its presenter's filter dates: quick ranges and the start and end
 // days. Every tap writes to `range` at once; "Done" only closes the sheet.

@@ -2,7 +2,7 @@ pragma Singleton
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // Sizes (points), opacities and timings (milliseconds) of the ledger's views, so that no view
 // carries its own numbers. Font sizes are drawn sizes.

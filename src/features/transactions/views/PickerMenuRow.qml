@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // A row of the ledger's category picker and filter menus, in the ledger's sizes; its content is
 // the caller's.

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // The floating bar of bulk mode: how many rows are selected, a category to give them, mark
 // them as transfers, select or unselect the visible rows, clear, leave bulk mode. It owns no

@@ -3,7 +3,7 @@ import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.TransactionForms.Exports
 import Fenlark.Transactions
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // The ledger as the signed-in window shows it: the page over the household's stores, its
 // controls published into the header band, and its category pickers in the app's dropdown.

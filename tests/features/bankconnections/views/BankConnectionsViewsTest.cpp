@@ -2,8 +2,8 @@
 // each state, the history import screen through its stages, the wallet import screen through
 // its stages and the reconnect's notice. Each view draws with a quiet log; the PNGs, and one
 // contact sheet per view and size, stay in the build folder to be looked at.
-#include "features/bankconnections/exports/setup/BankAccountLinkPickerModel.h"
-#include "features/bankconnections/exports/setup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 #include "features/bankconnections/page/AppleWalletImportScreen.h"
 #include "features/bankconnections/page/BankBackfillPresenter.h"
 #include "features/bankconnections/page/BankReconnectHost.h"
@@ -157,7 +157,7 @@ TEST(BankConnectionsViews, RendersTheSetupSheet)
     const QByteArray qml = R"QML(
 import QtQuick
 import Fenlark.Ui
-import Fenlark.BankConnections.Setup
+import Fenlark.LedgerKit.BankSetup
 
 // The sheet as the add-account sheet frames it, on the window's canvas.
 Rectangle {
@@ -214,7 +214,7 @@ TEST(BankConnectionsViews, EscapeClosesAnOpenPickerBeforeWhatHoldsTheSheet)
     const QByteArray qml = R"QML(
 import QtQuick
 import Fenlark.Shell
-import Fenlark.BankConnections.Setup
+import Fenlark.LedgerKit.BankSetup
 
 Item {
     id: root

@@ -3,7 +3,7 @@
 // of its own; a subframe and a pop-up reach nothing. Renders of the sheet on the stand-in page,
 // light and dark, are left in the build folder to be looked at.
 #include "features/bankconnections/PlaidLinkSheetMaker.h"
-#include "features/bankconnections/exports/link/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
 #include "features/bankconnections/store/PlaidConnectionsStore.h"
 #include "localbackend/LinkResponder.h"
 #include "support/MemberLoopback.h"
@@ -28,7 +28,7 @@ using testing::waitFor;
 
 constexpr auto kScene = R"QML(
 import QtQuick
-import Fenlark.BankConnections.Link
+import Fenlark.LedgerKit.BankLink
 
 // The sheet at its ideal size in the middle of the window, and a way to run script in a page.
 Item {

@@ -206,7 +206,7 @@ TEST_F(CategoriesPageModelTest, HiddenCategoriesByNameAndSearch)
     EXPECT_TRUE(page.hiddenModel().rows()[0].showsDivider);
     page.setSearchText(QStringLiteral("zo"));
     EXPECT_EQ(page.hiddenHeaderText().toStdString(), "1 hidden category");
-    EXPECT_EQ(page.hiddenAccessibleName().toStdString(), "1 hidden categories, collapsed");
+    EXPECT_EQ(page.hiddenAccessibleName().toStdString(), "1 hidden category, collapsed");
     page.editCategory(QStringLiteral("z"));
     EXPECT_EQ(services.edited, (std::vector<std::string>{"z"}));
 }

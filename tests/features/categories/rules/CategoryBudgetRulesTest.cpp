@@ -206,26 +206,5 @@ TEST(CategoryBudgetRulesTest, TheCategoriesLineOfTheSidebar)
         expectStatus(makeSummary(c.categories, kGroups, c.lines, c.bills), c.expected, c.row);
 }
 
-TEST(CategoryBudgetRulesTest, OnlyPassingFaultsAreRetried)
-{
-    using realtime::ClientError;
-    const struct
-    {
-        const char *row;
-        ClientError error;
-        bool expected;
-    } cases[] = {
-        {"a lost connection", ClientError::internalError("socket closed"), true},
-        {"a server fault", ClientError::serverError("Server Error"), true},
-        {"a blocked account", ClientError::serverError("ACCOUNT_BLOCKED"), false},
-        {"the function's own refusal", ClientError::functionError("refused", R"({"code":"X"})"), false},
-        {"an uncaught error", ClientError::serverError("Uncaught Error: no household"), false},
-        {"the argument validator", ClientError::serverError("ArgumentValidationError: month"), false},
-        {"a value the validator refused", ClientError::serverError("Value does not match validator."), false},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(isRetryable(c.error), c.expected) << c.row;
-}
-
 } // namespace
 } // namespace fenlark::categories::rules

@@ -70,13 +70,14 @@ const char *const kHistory = R"([)"
     R"({"_id":"imp_r","_creationTime":1736899200000,"importType":"transactions","fileName":"old.csv","status":"rolled_back","totalRows":5,"successfulRows":5,"failedRows":0})"
     R"(])";
 
+// Its slashed dates read either way, so the page says how it read them.
 QByteArray previewFile()
 {
     QByteArray csv = "Date,Description,Amount,Account,Category,Type\n"
-                     "2024-01-15,Lunch,-12.50,Joint,Coffee,Expense\n"
-                     "2024-01-16,Beans,-8.00,Joint,Coffee,Expense\n"
-                     "2024-01-17,Pay,2400,Joint,Pay,Income\n"
-                     "2024-01-18,Gym,-40,Joint,Fitness,Expense\n";
+                     "01/05/2024,Lunch,-12.50,Joint,Coffee,Expense\n"
+                     "01/06/2024,Beans,-8.00,Joint,Coffee,Expense\n"
+                     "01/07/2024,Pay,2400,Joint,Pay,Income\n"
+                     "01/08/2024,Gym,-40,Joint,Fitness,Expense\n";
     for (int i = 0; i < 9; ++i)
         csv += "2024-13-45,<b>Not bold</b> & \"quoted\",-1,Joint,Food,Expense\n";
     return csv;
@@ -99,12 +100,12 @@ struct Panel : backend::testing::StoreHarness
                                QStringLiteral(IMPORT_RENDER_DIR));
     }
     void history() { send("imports:getImportHistory", kHistory); }
-    void preview()
+    void preview(const QByteArray &bytes = previewFile())
     {
         const QString path = dir.filePath("january.csv");
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(previewFile());
+        file.write(bytes);
         file.close();
         model->setKind(ImportViewModel::Transactions);
         model->readFile(QUrl::fromLocalFile(path));
@@ -144,6 +145,8 @@ TEST(ImportPanelView, RendersEachStateLightAndDark)
         {"preview", [](Panel &p) { p.history(); p.preview(); }, "import-more-issues"},
         {"preview-end", [](Panel &p) { p.history(); p.preview(); }, "import-run-button", true},
         {"viewonly", [](Panel &p) { p.history(); p.access.setReadOnly(true); }, "import-csv-section"},
+        // A file refused whole says why in one sentence.
+        {"refused", [](Panel &p) { p.history(); p.preview("Date;Description;Amount\n2024-01-15;Lunch;-12,50\n"); }, "import-alert-host"},
         {"rollback", [](Panel &p) { p.history(); p.model->askRollback(QStringLiteral("imp_t")); }, "import-rollback-dialog-host"},
         {"details", [](Panel &p) { p.details(); }, "import-details-view"},
     };

@@ -9,7 +9,7 @@
 #include "features/inbox/queue/InboxQueueSectionModel.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
 #include "features/inbox/queue/InboxSplitEditorModel.h"
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "shell/SettingsToaster.h"
 

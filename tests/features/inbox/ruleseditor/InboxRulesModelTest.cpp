@@ -8,7 +8,7 @@
 
 #include "features/inbox/ruleseditor/InboxRulesModel.h"
 #include "features/inbox/store/RefileRunWatcher.h"
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/SettingsToaster.h"
 

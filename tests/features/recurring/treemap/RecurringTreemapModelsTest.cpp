@@ -6,7 +6,7 @@
 #include "features/recurring/treemap/RecurringSeriesRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapModel.h"
 #include "features/recurring/treemap/RecurringTreemapSectionModel.h"
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "ui/page/PageTone.h"
 
 #include <gtest/gtest.h>

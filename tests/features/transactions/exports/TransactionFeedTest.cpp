@@ -4,8 +4,8 @@
 // pages, open questions, bulk mode and width change.
 #include "../LedgerRows.h"
 
-#include "features/transactions/exports/feed/TransactionFeedItems.h"
-#include "features/transactions/exports/feed/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/TransactionFeedItems.h"
+#include "features/ledgerkit/feed/TransactionFeedListModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 
 // The tag picker with a search that lists two tags and offers to create a third, two tags chosen:
 // render --qml tests/features/transactions/samples/TagPickerSample.qml --size 640x720 --theme light --out tags.png

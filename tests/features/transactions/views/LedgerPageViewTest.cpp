@@ -3,7 +3,7 @@
 #include "backend/records/BudgetTag.h"
 #include "features/transactions/feed/page/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/page/TransactionsFeedModel.h"
-#include "features/transactions/exports/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/FilterMenuModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"
@@ -244,7 +244,7 @@ TEST_P(LedgerPageViewTest, CategoryPicker)
                                  {pickable("groceries", "Groceries", "#16a34a", "🛒"), pickable("dining", "Dining out", "#ea580c")}},
                                 {"home", QStringLiteral("Home"), {pickable("rent", "Rent", "nope")}}},
                                {256, QStringLiteral("groceries"), QStringLiteral("rent"), true});
-    QuickViewWindow window("import Fenlark.Transactions.Exports\nTransactionCategoryPicker {}\n",
+    QuickViewWindow window("import Fenlark.LedgerKit\nTransactionCategoryPicker {}\n",
                            QVariantMap{{QStringLiteral("model"), QVariant::fromValue(&picker)}}, QSize(256, 320),
                            QStringLiteral(TRANSACTIONS_RENDER_DIR));
     QuickViewWindow::settle();

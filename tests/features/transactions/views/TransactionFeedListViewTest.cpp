@@ -4,7 +4,7 @@
 // stay in the build folder to be looked at.
 #include "../LedgerRows.h"
 
-#include "features/transactions/exports/feed/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/TransactionFeedListModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ std::vector<TransactionFeedItem> sampleItems()
     return items;
 }
 
-const QByteArray kQml = "import Fenlark.Transactions.Feed\nTransactionFeedList {}\n";
+const QByteArray kQml = "import Fenlark.LedgerKit.Feed\nTransactionFeedList {}\n";
 
 class TransactionFeedListView : public ::testing::Test
 {

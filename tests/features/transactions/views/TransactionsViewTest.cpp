@@ -1,7 +1,7 @@
 // The ledger's shared views in shown windows: the tag picker toggling the chosen ids, the date
 // range sheet writing its bounds and the split section adding lines. A QML warning fails.
-#include "features/transactions/exports/split/CategorySplitEditorModel.h"
-#include "features/transactions/exports/tags/TagPickerModel.h"
+#include "features/ledgerkit/split/CategorySplitEditorModel.h"
+#include "features/ledgerkit/tags/TagPickerModel.h"
 #include "features/transactions/page/DateRangeSheetModel.h"
 
 #include "backend/records/BudgetTransaction.h"
@@ -66,7 +66,7 @@ TEST_F(TransactionsViewTest, TheTagPickerTogglesTheChosenIds)
     TagPickerModel picker;
     picker.setTagList({QVariantMap{{"id", "t1"}, {"name", "Groceries"}, {"color", "#16A34A"}},
                        QVariantMap{{"id", "t2"}, {"name", "Dining"}, {"color", "#0477D9"}}});
-    auto window = show("import Fenlark.Transactions.Exports\nTransactionTagPickerSheet {}\n", {{"picker", QVariant::fromValue(&picker)}});
+    auto window = show("import Fenlark.LedgerKit\nTransactionTagPickerSheet {}\n", {{"picker", QVariant::fromValue(&picker)}});
     click(*window, "tagRow-t2");
     EXPECT_EQ(picker.selectedTagIds(), QStringList{QStringLiteral("t2")});
     EXPECT_TRUE(window->find(QStringLiteral("tagSelectionPill")));
@@ -111,7 +111,7 @@ TEST_F(TransactionsViewTest, TheSplitSectionAddsAndRemovesLines)
     editor.setCategories({food});
     editor.setTransactionAmount(-45.0);
     editor.setLineDrafts({{"l1", "food", "20"}, {"l2", "", ""}});
-    auto window = show("import Fenlark.Transactions.Exports\nCategorySplitEditorSection {}\n", {{"editor", QVariant::fromValue(&editor)}},
+    auto window = show("import Fenlark.LedgerKit\nCategorySplitEditorSection {}\n", {{"editor", QVariant::fromValue(&editor)}},
                        {640, 320});
     EXPECT_EQ(window->find(QStringLiteral("splitStatus"))->property("text").toString(), QStringLiteral("Remaining $25.00"));
     EXPECT_TRUE(window->save(QStringLiteral("split-section.png")));

@@ -47,7 +47,7 @@ class AccountDetailScreenModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The opener makes the account detail screen.")
-    Q_MOC_INCLUDE("features/transactions/exports/feed/TransactionFeedListModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/feed/TransactionFeedListModel.h")
     Q_MOC_INCLUDE("features/accounts/detail/page/AccountTrendCardModel.h")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
     Q_MOC_INCLUDE("features/accounts/statement/CardStatementModel.h")

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Accounts.Detail
-import Fenlark.Transactions.Feed
+import Fenlark.LedgerKit.Feed
 
 // The "Transactions" section: the shared feed of the loaded pages with the screen's paging footer,
 // four pulsing skeleton rows while the first page loads, or the empty card. Rows coming into the

@@ -38,6 +38,11 @@ void TransactionQuestions::resolveLink(const TransactionLink &link, std::functio
     m_store->resolveQuestionLink(link, std::move(done));
 }
 
+QUrl TransactionQuestions::transactionSection() const
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Household/Questions/TransactionQuestionSection.qml"));
+}
+
 TransactionQuestionCardModel *TransactionQuestions::makeCard(const QVariant &transaction, QObject *owner)
 {
     if (!m_store || !owner || transaction.metaType() != QMetaType::fromType<records::BudgetTransaction>())

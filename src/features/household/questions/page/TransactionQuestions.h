@@ -28,6 +28,7 @@ public:
     bool isReady() const override;
     const std::set<std::string> &openTransactionIds() const override;
     void resolveLink(const TransactionLink &link, std::function<void(QuestionLinkResult)> done) override;
+    QUrl transactionSection() const override;
 
     // The question card of `transaction` (a BudgetTransaction), following its question live
     // until `owner`, which owns it, goes; none for anything else.

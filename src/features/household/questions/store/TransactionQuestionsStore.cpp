@@ -9,25 +9,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <variant>
 
 namespace fenlark::household::questions {
-
-namespace {
-
-// An id the backend's validator refused reads as a link to nothing, not as a failure.
-bool isArgumentValidationError(const std::string &description)
-{
-    return description.find("ArgumentValidationError") != std::string::npos
-        || description.find("Value does not match validator") != std::string::npos;
-}
-
-std::string descriptionOf(const backend::OneShotFailure &failure)
-{
-    return std::visit([](const auto &error) { return error.description(); }, failure);
-}
-
-} // namespace
 
 QString QuestionCallError::text(std::string_view fallback) const
 {
@@ -224,7 +207,8 @@ void TransactionQuestionsStore::resolveQuestionLink(const TransactionLink &link,
     // is still wanted.
     auto keep = std::make_shared<std::vector<rx::Cancellable>>();
     auto failed = [done](const backend::OneShotFailure &failure) {
-        done({isArgumentValidationError(descriptionOf(failure)) ? Outcome::Unavailable : Outcome::Failed, nullptr});
+        // An id the backend's validator refused reads as a link to nothing, not as a failure.
+        done({backend::isArgumentValidationError(failure) ? Outcome::Unavailable : Outcome::Failed, nullptr});
     };
     auto openTransaction = [facade, keep, done, failed](const std::string &transactionId) {
         if (!facade) {

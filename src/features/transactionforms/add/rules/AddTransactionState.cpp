@@ -15,12 +15,6 @@ namespace fenlark::transactionforms::add {
 
 namespace {
 
-// A translatable text of this file's rules, for the std::string fields they fill.
-std::string text(const char *source)
-{
-    return QCoreApplication::translate("AddTransactionState", source).toStdString();
-}
-
 std::string trimmed(const std::string &text)
 {
     return QString::fromStdString(text).trimmed().toStdString();
@@ -57,7 +51,9 @@ std::optional<std::string> splitMessage(const AddTransactionState &state)
 
 std::string shortLabel(TransactionType type)
 {
-    return type == TransactionType::CreditCardPayment ? text("Card Payment") : std::string(rawValue(type));
+    if (type == TransactionType::CreditCardPayment)
+        return QCoreApplication::translate("AddTransactionState", "Card Payment").toStdString();
+    return std::string(rawValue(type));
 }
 
 double signedAmount(const AddTransactionState &state)
@@ -84,7 +80,7 @@ std::string selectedAccountName(const AddTransactionState &state, const Househol
     for (const auto &account : household.accounts)
         if (account.id.view() == state.selectedAccountId)
             return account.name.str();
-    return text("Select account");
+    return QCoreApplication::translate("AddTransactionState", "Select account").toStdString();
 }
 
 bool hasRequiredSetup(const AddTransactionState &state, const Household &household)
@@ -97,8 +93,12 @@ bool hasRequiredSetup(const AddTransactionState &state, const Household &househo
 
 std::string setupGuardMessage(const AddTransactionState &state)
 {
-    return isTransferOrPayment(state.selectedType) ? text("Add at least two accounts before recording a transfer or payment.")
-                                                   : text("Add at least one account and category before recording transactions.");
+    const QString text = isTransferOrPayment(state.selectedType)
+        ? QCoreApplication::translate("AddTransactionState",
+                                      "Add at least two accounts before recording a transfer or payment.")
+        : QCoreApplication::translate("AddTransactionState",
+                                      "Add at least one account and category before recording transactions.");
+    return text.toStdString();
 }
 
 void syncAccountSelection(AddTransactionState &state, const Household &household)
@@ -165,18 +165,20 @@ FieldMessages fieldMessages(const AddTransactionState &state)
     if (!state.attemptedSave)
         return out;
     if (trimmed(state.transactionDescription).empty())
-        out.description = text("Enter a description.");
+        out.description = QCoreApplication::translate("AddTransactionState", "Enter a description.").toStdString();
     if (!hasAmount(state))
-        out.amount = text("Enter an amount greater than zero.");
+        out.amount = QCoreApplication::translate("AddTransactionState",
+            "Enter an amount greater than zero.").toStdString();
     if (state.selectedAccountId.empty())
-        out.account = text("Select an account.");
+        out.account = QCoreApplication::translate("AddTransactionState", "Select an account.").toStdString();
     if (isRegular(state) && !state.isSplitEnabled && state.selectedCategoryId.empty())
-        out.category = text("Select a category.");
+        out.category = QCoreApplication::translate("AddTransactionState", "Select a category.").toStdString();
     if (isRegular(state) && state.isSplitEnabled)
         out.split = splitMessage(state).value_or(std::string());
     if (!isRegular(state)
         && (state.selectedTransferAccountId.empty() || state.selectedTransferAccountId == state.selectedAccountId))
-        out.transferAccount = text("Select a different account.");
+        out.transferAccount = QCoreApplication::translate("AddTransactionState",
+            "Select a different account.").toStdString();
     return out;
 }
 
@@ -184,13 +186,13 @@ std::string primaryTitle(TransactionType type)
 {
     switch (type) {
     case TransactionType::Transfer:
-        return text("Add Transfer");
+        return QCoreApplication::translate("AddTransactionState", "Add Transfer").toStdString();
     case TransactionType::CreditCardPayment:
-        return text("Add Payment");
+        return QCoreApplication::translate("AddTransactionState", "Add Payment").toStdString();
     default:
         break;
     }
-    return text("Add Transaction");
+    return QCoreApplication::translate("AddTransactionState", "Add Transaction").toStdString();
 }
 
 bool isPrimaryEnabled(const AddTransactionState &state, const Household &household)

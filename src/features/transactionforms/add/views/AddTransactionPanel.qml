@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Shell
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 import Fenlark.TransactionForms
 
 // The window's new-transaction panel: a fresh form in the panel's navigation stack, with the

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 import Fenlark.TransactionForms
 
 // The new transaction's split screen: "Split Categories" with Reset (two lines or more) and Done

@@ -2,6 +2,8 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/QtText.h"
+#include "features/ledgerkit/split/CategorySplitEditorModel.h"
+#include "features/ledgerkit/tags/TagPickerModel.h"
 #include "features/transactionforms/editor/page/EditTransactionModel.h"
 #include "features/transactionforms/editor/page/InvestmentActivityModel.h"
 #include "features/transactionforms/editor/page/RecurringLinkSheet.h"
@@ -10,8 +12,6 @@
 #include "features/transactionforms/shared/page/TransferAccountChooser.h"
 #include "features/transactionforms/shared/rules/ChooserRules.h"
 #include "features/transactionforms/shared/rules/NoteTagsRules.h"
-#include "features/transactions/exports/split/CategorySplitEditorModel.h"
-#include "features/transactions/exports/tags/TagPickerModel.h"
 #include "ui/kit/FormCardId.h"
 
 #include <QCoreApplication>

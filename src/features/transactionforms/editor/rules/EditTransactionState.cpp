@@ -15,12 +15,6 @@ namespace fenlark::transactionforms::editor {
 
 namespace {
 
-// A translatable text of this file's rules, for the std::string fields they fill.
-std::string text(const char *source)
-{
-    return QCoreApplication::translate("EditTransactionState", source).toStdString();
-}
-
 bool sameIgnoringCase(std::string_view a, std::string_view b)
 {
     return records::qstr(a).compare(records::qstr(b),
@@ -224,13 +218,16 @@ std::string footerTitle(const EditTransactionState &state)
 {
     switch (footerKind(state)) {
     case FooterKind::SaveChanges:
-        return text("Save Changes");
+        return QCoreApplication::translate("EditTransactionState", "Save Changes").toStdString();
     case FooterKind::SaveTransfer:
-        return state.selectedType == TransactionType::CreditCardPayment ? text("Save Payment") : text("Save Transfer");
+        return (state.selectedType == TransactionType::CreditCardPayment
+                    ? QCoreApplication::translate("EditTransactionState", "Save Payment")
+                    : QCoreApplication::translate("EditTransactionState", "Save Transfer"))
+            .toStdString();
     case FooterKind::Close:
         break;
     }
-    return text("Close");
+    return QCoreApplication::translate("EditTransactionState", "Close").toStdString();
 }
 
 bool isPrimaryEnabled(const EditTransactionState &state)
@@ -278,16 +275,18 @@ EditorSections sections(const EditTransactionState &state, const std::vector<rec
 
     const QString title = QString::fromStdString(state.transactionTitle).trimmed();
     if (state.attemptedSave && title.isEmpty())
-        out.titleMessage = text("Enter a title.");
+        out.titleMessage = QCoreApplication::translate("EditTransactionState", "Enter a title.").toStdString();
     if (state.attemptedSave && !(state.amountValue && *state.amountValue > 0))
-        out.amountMessage = text("Enter an amount greater than zero.");
+        out.amountMessage = QCoreApplication::translate("EditTransactionState",
+            "Enter an amount greater than zero.").toStdString();
     if (state.attemptedSave && transferLike
         && (state.selectedSourceAccountId.empty() || state.selectedDestinationAccountId.empty()
             || state.selectedSourceAccountId == state.selectedDestinationAccountId))
-        out.accountsMessage = text("Select two different accounts.");
+        out.accountsMessage = QCoreApplication::translate("EditTransactionState",
+            "Select two different accounts.").toStdString();
     const bool splitInUse = state.isSplitEnabled && !transferLike;
     if (state.attemptedSave && !splitInUse && state.selectedCategoryId.empty())
-        out.categoryMessage = text("Select a category.");
+        out.categoryMessage = QCoreApplication::translate("EditTransactionState", "Select a category.").toStdString();
     if (state.attemptedSave && splitInUse) {
         auto validated = transactions::split::validate(state.categorySplitLines, signedAmount(state));
         if (!validated)
@@ -304,7 +303,9 @@ EditorSections sections(const EditTransactionState &state, const std::vector<rec
                                    .compare(QString::fromUtf8(state.transaction.description.c_str()), Qt::CaseInsensitive)
         != 0;
 
-    out.splitButtonTitle = splitInUse ? text("Edit Split") : text("Split");
+    out.splitButtonTitle = (splitInUse ? QCoreApplication::translate("EditTransactionState", "Edit Split")
+                                       : QCoreApplication::translate("EditTransactionState", "Split"))
+                               .toStdString();
     out.splitButtonEnabled = !busy && !state.selectedCategoryId.empty();
     out.showsTransferButton = !transferLike;
     out.transferButtonEnabled = !busy && !state.isMarkingTransfer;
@@ -324,12 +325,16 @@ EditorSections sections(const EditTransactionState &state, const std::vector<rec
 std::string convertConfirmationMessage(const EditTransactionState &state)
 {
     if (isEditableTransfer(state.transaction))
-        return state.selectedType == TransactionType::CreditCardPayment
-            ? text("Both sides of this payment go back to counting as regular transactions, filed under Uncategorized. "
-                   "They won't be re-linked by future syncs.")
-            : text("Both sides of this transfer go back to counting as regular transactions, filed under Uncategorized. "
-                   "They won't be re-linked by future syncs.");
-    return text("This goes back to counting as a regular transaction, filed under Uncategorized.");
+        return (state.selectedType == TransactionType::CreditCardPayment
+                    ? QCoreApplication::translate("EditTransactionState",
+                                                  "Both sides of this payment go back to counting as regular transactions, "
+                                                  "filed under Uncategorized. They won't be re-linked by future syncs.")
+                    : QCoreApplication::translate("EditTransactionState",
+                                                  "Both sides of this transfer go back to counting as regular transactions, "
+                                                  "filed under Uncategorized. They won't be re-linked by future syncs."))
+            .toStdString();
+    return QCoreApplication::translate("EditTransactionState",
+        "This goes back to counting as a regular transaction, filed under Uncategorized.").toStdString();
 }
 
 } // namespace fenlark::transactionforms::editor

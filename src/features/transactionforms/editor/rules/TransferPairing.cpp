@@ -12,6 +12,11 @@ namespace fenlark::transactionforms::editor {
 
 namespace {
 
+struct PairingTr
+{
+    Q_DECLARE_TR_FUNCTIONS(TransferPairing)
+};
+
 bool syncedAndEmpty(const EditTransactionState &state)
 {
     return needsTransferLink(state.transaction) && state.transferLinkOptions && state.transferLinkOptions->accountSynced
@@ -35,23 +40,22 @@ std::optional<TransferLinkChoice> effectiveLinkChoice(const EditTransactionState
 
 PairingNotice pairingNotice(const EditTransactionState &state, const std::string &counterpartName)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("TransferPairing", text); };
     PairingNotice notice;
     const bool waiting = syncedAndEmpty(state);
-    notice.title = waiting ? tr("Waiting for the other side") : tr("Not linked to a second account");
+    notice.title = waiting ? PairingTr::tr("Waiting for the other side") : PairingTr::tr("Not linked to a second account");
     const QString counterpart = QString::fromStdString(counterpartName);
     if (waiting) {
         notice.message = state.selectedType == TransactionType::CreditCardPayment
-            ? tr("This payment is already excluded from spending. %1's side will arrive with its next bank sync.")
+            ? PairingTr::tr("This payment is already excluded from spending. %1's side will arrive with its next bank sync.")
                   .arg(counterpart)
-            : tr("This transfer is already excluded from spending. %1's side will arrive with its next bank sync.")
+            : PairingTr::tr("This transfer is already excluded from spending. %1's side will arrive with its next bank sync.")
                   .arg(counterpart);
     } else if (needsTransferLink(state.transaction)) {
-        notice.message = state.transaction.amount < 0 ? tr("Choose the account it went to below to link the other side.")
-                                                      : tr("Choose the account it came from below to link the other side.");
+        notice.message = state.transaction.amount < 0 ? PairingTr::tr("Choose the account it went to below to link the other side.")
+                                                      : PairingTr::tr("Choose the account it came from below to link the other side.");
     } else {
-        notice.message = tr("This payment is excluded from spending, but its matching account entry was not found. "
-                            "Link the pair from Inbox before editing it.");
+        notice.message = PairingTr::tr("This payment is excluded from spending, but its matching account entry was not "
+                                       "found. Link the pair from Inbox before editing it.");
     }
     return notice;
 }
@@ -70,16 +74,15 @@ LinkSectionState linkSectionState(const EditTransactionState &state)
 
 QString nothingToLinkText(const QString &counterpartName)
 {
-    return QCoreApplication::translate("TransferPairing",
-                                       "Nothing to link yet. When %1's side syncs, we'll link the two, or ask you to "
-                                       "confirm the match in Inbox.")
+    return PairingTr::tr("Nothing to link yet. When %1's side syncs, we'll link the two, or ask you to "
+                         "confirm the match in Inbox.")
         .arg(counterpartName);
 }
 
 QString linkStatusText(LinkSectionState section, const QString &counterpartName)
 {
     switch (section) {
-    case LinkSectionState::Searching: return QCoreApplication::translate("TransferPairing", "Looking for the other side…");
+    case LinkSectionState::Searching: return PairingTr::tr("Looking for the other side…");
     case LinkSectionState::Waiting: return nothingToLinkText(counterpartName);
     case LinkSectionState::Hidden:
     case LinkSectionState::Pick:
@@ -91,13 +94,13 @@ QString linkStatusText(LinkSectionState section, const QString &counterpartName)
 
 QString createRowTitle(const QString &counterpartName)
 {
-    return QCoreApplication::translate("TransferPairing", "Create the matching entry in %1").arg(counterpartName);
+    return PairingTr::tr("Create the matching entry in %1").arg(counterpartName);
 }
 
 QString createRowSubtitle(bool hasCandidates)
 {
-    return hasCandidates ? QCoreApplication::translate("TransferPairing", "Use this if none of the above is the other side")
-                         : QCoreApplication::translate("TransferPairing", "No matching transaction found on this account");
+    return hasCandidates ? PairingTr::tr("Use this if none of the above is the other side")
+                         : PairingTr::tr("No matching transaction found on this account");
 }
 
 QString linkButtonTitle(const EditTransactionState &state)
@@ -105,15 +108,15 @@ QString linkButtonTitle(const EditTransactionState &state)
     const auto choice = effectiveLinkChoice(state);
     if (!choice)
         return {};
-    return choice->kind == TransferLinkChoice::Kind::Existing ? QCoreApplication::translate("TransferPairing", "Link Transaction")
-                                                               : QCoreApplication::translate("TransferPairing", "Create and Link");
+    return choice->kind == TransferLinkChoice::Kind::Existing ? PairingTr::tr("Link Transaction")
+                                                               : PairingTr::tr("Create and Link");
 }
 
 QString candidateSubtitle(const TransferLinkCandidate &candidate)
 {
     // The date in the person's locale; one that does not read shows as sent.
     const QString dateText = ui::kit::shortDate(records::qstr(candidate.date.view()), true);
-    return QCoreApplication::translate("TransferPairing", "%1 · %2", "date · amount")
+    return PairingTr::tr("%1 · %2", "date · amount")
         .arg(dateText, ui::MoneyText::full(std::fabs(candidate.amount)));
 }
 

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 import Fenlark.TransactionForms
 
 // The split of a regular transaction, pushed over the editor: "Split Categories" with Reset (two

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Transactions.Exports
+import Fenlark.LedgerKit
 import Fenlark.TransactionForms
 
 // The transaction's tags, pushed over the editor: "Tags" with how many are chosen and Done, over

@@ -150,14 +150,35 @@ FocusScope {
                 form: root.form
             }
 
-            // The household's question about this transaction; its panels cover the editor.
-            TransactionQuestionSection {
+            // The household's question about this transaction, drawn by the household; its
+            // panels cover the editor. It has a height only while it shows something.
+            Loader {
+                id: questionSection
+
+                objectName: "transactionQuestionSection"
                 width: parent.width
+                visible: questionSection.item !== null && (questionSection.item as Item).implicitHeight > 0
                 opacity: _private.sectionOpacity
                 enabled: !root.form.dimsOtherSections
-                questions: root.questions
-                transaction: root.form.transactionRecord
-                panelHost: root
+                source: root.questions ? root.questions.transactionSection : ""
+
+                Binding {
+                    target: questionSection.item
+                    property: "transaction"
+                    value: root.form.transactionRecord
+                }
+
+                Binding {
+                    target: questionSection.item
+                    property: "panelHost"
+                    value: root
+                }
+
+                Binding {
+                    target: questionSection.item
+                    property: "questions"
+                    value: root.questions
+                }
             }
 
             TransactionNoteTagsGroup {

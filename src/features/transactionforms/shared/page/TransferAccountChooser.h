@@ -10,7 +10,7 @@
 
 namespace fenlark::listmodel {
 class KeyedListModel;
-template<class Row>
+template<typename Row>
 class KeyedList;
 }
 namespace fenlark::records {

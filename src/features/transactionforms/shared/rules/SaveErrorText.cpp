@@ -7,26 +7,18 @@
 
 namespace fenlark::transactionforms {
 
-namespace {
-
-std::string text(const char *source)
-{
-    return QCoreApplication::translate("SaveErrorText", source).toStdString();
-}
-
-} // namespace
-
 std::string saveErrorText(const realtime::ClientError &error, SaveForm form)
 {
     if (backend::isArgumentValidationError(error))
-        return text("Check the highlighted fields and try again.");
+        return QCoreApplication::translate("SaveErrorText", "Check the highlighted fields and try again.").toStdString();
     // A refusal about something the form does not ask for reads in the backend's words.
     const std::string code = backend::refusalCode(error);
     const bool notAsked = (form == SaveForm::Editor && code == "ACCOUNT_NOT_FOUND")
         || (form == SaveForm::NewTransaction && code == "TRANSFER_NOT_EDITABLE");
+    const std::string tryAgain = QCoreApplication::translate("SaveErrorText", "Try again.").toStdString();
     if (notAsked)
-        return backend::userFacingErrorMessage(realtime::ClientError::serverError(error.description()), text("Try again."));
-    return backend::userFacingErrorMessage(error, text("Try again."));
+        return backend::userFacingErrorMessage(realtime::ClientError::serverError(error.description()), tryAgain);
+    return backend::userFacingErrorMessage(error, tryAgain);
 }
 
 } // namespace fenlark::transactionforms

@@ -1,6 +1,6 @@
 #include "features/transactions/feed/page/TransactionsFeedBuilder.h"
 
-#include "features/transactions/exports/feed/FeedLabels.h"
+#include "features/ledgerkit/feed/FeedLabels.h"
 #include "features/transactions/store/TransactionsQuery.h"
 
 #include <algorithm>

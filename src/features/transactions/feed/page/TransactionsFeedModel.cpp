@@ -45,10 +45,10 @@ constexpr RoleName kRoles[] = {
     {TransactionsFeedModel::SplitAccessibleNameRole, "splitAccessibleName"},
 };
 
-QString rowTr(const char *text)
+struct RowTr
 {
-    return QCoreApplication::translate("TransactionRow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TransactionRow)
+};
 
 } // namespace
 
@@ -244,9 +244,9 @@ QVariant TransactionsFeedModel::rowData(std::uint32_t index, int role) const
     case IsTransferRole: return row.isTransfer;
     case IsLinkedRole: return row.isLinked;
     case IsSplitRole: return row.isSplit;
-    case ExtraTagTextRole: return row.extraTagCount >= 1 ? rowTr("+%1").arg(row.extraTagCount) : QString();
+    case ExtraTagTextRole: return row.extraTagCount >= 1 ? RowTr::tr("+%1").arg(row.extraTagCount) : QString();
     case ChipAccessibleNameRole:
-        return rowTr("Category: %1. Change category").arg(row.pills.empty() ? QString() : row.pills.front().name);
+        return RowTr::tr("Category: %1. Change category").arg(row.pills.empty() ? QString() : row.pills.front().name);
     case SplitAccessibleNameRole: {
         QStringList names;
         for (const CategoryPillModel &pill : row.pills)

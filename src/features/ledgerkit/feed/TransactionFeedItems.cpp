@@ -1,0 +1,84 @@
+#include "features/ledgerkit/feed/TransactionFeedItems.h"
+
+#include "backend/records/QtText.h"
+#include "features/ledgerkit/feed/FeedLabels.h"
+#include "ui/MoneyText.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string_view>
+
+namespace fenlark::transactions {
+
+namespace {
+
+QString splitBreakdownOf(const records::BudgetTransaction &transaction, const TransactionFeedCategoryIndex &categories)
+{
+    QStringList pieces;
+    for (const records::TransactionCategoryLine &line : transaction.categoryLines) {
+        const auto found = categories.find(line.categoryId.str());
+        const QString name = found != categories.end() ? found->second : QCoreApplication::translate("TransactionFeed", "Category");
+        pieces << QCoreApplication::translate("TransactionFeed", "%1 %2").arg(name, ui::MoneyText::full(std::fabs(line.amount)));
+    }
+    return pieces.join(QStringLiteral(" \u00B7 "));
+}
+
+} // namespace
+
+TransactionFeedCategoryIndex transactionFeedCategoryIndex(const std::vector<records::BudgetCategory> &categories)
+{
+    TransactionFeedCategoryIndex index;
+    index.reserve(categories.size());
+    for (const records::BudgetCategory &category : categories)
+        index.insert_or_assign(category.id.str(), records::qstr(category.name));
+    return index;
+}
+
+std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<records::BudgetTransaction> &transactions,
+                                                           const TransactionFeedCategoryIndex &categories)
+{
+    // Days by their date text, newest first; each keeps its rows in the order given. Months
+    // follow from the days, as a day key's first seven characters order with it.
+    std::map<std::string_view, std::vector<const records::BudgetTransaction *>, std::greater<>> days;
+    for (const records::BudgetTransaction &transaction : transactions)
+        days[transaction.date.view()].push_back(&transaction);
+    std::map<std::string_view, std::vector<std::string_view>, std::greater<>> months;
+    for (const auto &[day, rows] : days)
+        months[feedMonthKey(day)].push_back(day);
+
+    std::vector<TransactionFeedItem> items;
+    items.reserve(transactions.size() + days.size() + months.size());
+    for (const auto &[month, monthDays] : months) {
+        TransactionFeedItem header;
+        header.id = "month-" + std::string(month);
+        header.kind = TransactionFeedItem::Kind::MonthHeader;
+        header.label = feedMonthLabel(month);
+        for (std::string_view day : monthDays)
+            for (const records::BudgetTransaction *transaction : days[day])
+                header.total += transaction->amount;
+        items.push_back(std::move(header));
+        for (std::string_view day : monthDays) {
+            TransactionFeedItem dayHeader;
+            dayHeader.id = "day-" + std::string(day);
+            dayHeader.kind = TransactionFeedItem::Kind::DayHeader;
+            dayHeader.label = feedWeekdayLabel(day);
+            items.push_back(std::move(dayHeader));
+            for (const records::BudgetTransaction *transaction : days[day]) {
+                TransactionFeedItem row;
+                row.id = transaction->id.str();
+                row.transaction = *transaction;
+                if (transaction->isCategorySplit)
+                    row.splitBreakdown = splitBreakdownOf(*transaction, categories);
+                items.push_back(std::move(row));
+            }
+        }
+    }
+    return items;
+}
+
+} // namespace fenlark::transactions

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "features/ledgerkit/feed/TransactionFeedItems.h"
+
+#include <QAbstractListModel>
+#include <QtQml/qqmlregistration.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fenlark::transactions {
+
+// What an embedded transaction feed draws: its entries (month headers, day headers, rows) with
+// each row's texts, whether bulk mode is on, which rows are selected or carry an open question,
+// and whether the list is wide enough for the wide category column. The owner sets the entries
+// and the sets; the view reports its width and what a tap on a row means. Main thread only.
+class TransactionFeedListModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The screen that embeds a feed makes its model.")
+    Q_PROPERTY(bool isBulkMode READ isBulkMode WRITE setBulkMode NOTIFY isBulkModeChanged FINAL)
+    Q_PROPERTY(qreal listWidth READ listWidth WRITE setListWidth NOTIFY listWidthChanged FINAL)
+    Q_PROPERTY(bool hasWideCategoryColumn READ hasWideCategoryColumn NOTIFY hasWideCategoryColumnChanged FINAL)
+
+public:
+    enum class Kind { MonthHeader, DayHeader, Row };
+    Q_ENUM(Kind)
+    // The fallback tint of a row's category pill, by the transaction's type text.
+    enum class Tint { Income, Expense, Refund, Transfer, CardPayment, Accent };
+    Q_ENUM(Tint)
+    // What a tap on a row does.
+    enum class Tap { Open, ToggleSelection, Nothing };
+    Q_ENUM(Tap)
+
+    enum Role {
+        KindRole = Qt::UserRole,
+        EntryIdRole,
+        LabelRole,     // a header's month or day
+        TotalTextRole, // a month header's net total
+        TitleRole,
+        IsPendingRole,
+        NoteRole, // trimmed; empty for none
+        HasSplitRole,
+        SplitBreakdownRole,
+        SplitAccessibleNameRole,
+        TagsRole, // the first two: [{name, color}]
+        ExtraTagTextRole, // "+1" for the tags past the second; empty for none
+        CategoryNameRole,
+        CategoryIconRole,
+        CategoryColorRole, // the category's colour text
+        TintRole,
+        AmountTextRole,
+        IsInflowRole,
+        AmountAccessibleNameRole,
+        AccessibleNameRole,
+        IsSelectableRole,
+        IsSelectedRole,
+        HasOpenQuestionRole,
+        TapRole,
+    };
+
+    static constexpr qreal kWideColumnWidth = 420;
+
+    explicit TransactionFeedListModel(QObject *parent = nullptr);
+
+    // A page added at the end inserts its entries; entries changed in place announce their
+    // change; anything else resets the list.
+    void setItems(std::vector<TransactionFeedItem> items);
+    void setSelectedIds(std::set<std::string> ids);
+    void setOpenQuestionIds(std::set<std::string> ids);
+    const std::vector<TransactionFeedItem> &items() const { return m_items; }
+    // The transaction of a row by its id; null for none.
+    const records::BudgetTransaction *transactionOf(std::string_view id) const;
+
+    bool isBulkMode() const { return m_bulkMode; }
+    void setBulkMode(bool on);
+    qreal listWidth() const { return m_listWidth; }
+    void setListWidth(qreal width);
+    bool hasWideCategoryColumn() const { return m_listWidth >= kWideColumnWidth; }
+
+    static Tint typeTint(std::string_view type);
+    static Tap tapOf(bool isBulkMode, bool isSelectable);
+    // The spoken label of a row: title, category, split, amount, pending, note, tags, open
+    // question, and in bulk mode whether it cannot be selected; joined with ", ".
+    static QString accessibilityLabel(const TransactionFeedItem &row, bool hasOpenQuestion, bool isBulkMode);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void isBulkModeChanged();
+    void listWidthChanged();
+    void hasWideCategoryColumnChanged();
+
+private:
+    // Announces a change of the given roles on the rows whose ids are in exactly one of the sets.
+    void announceRows(const std::set<std::string> &before, const std::set<std::string> &after, const QList<int> &roles);
+    void announceAllRows(const QList<int> &roles);
+
+    std::vector<TransactionFeedItem> m_items;
+    std::set<std::string> m_selected;
+    std::set<std::string> m_openQuestions;
+    bool m_bulkMode = false;
+    qreal m_listWidth = 0;
+};
+
+} // namespace fenlark::transactions

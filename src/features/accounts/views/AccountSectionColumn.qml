@@ -10,7 +10,7 @@ Column {
     id: column
 
     required property AccountsPageModel page
-    required property KeyedRowsModel rows
+    required property KeyedListModel rows
 
     Repeater {
         model: column.rows

@@ -9,7 +9,7 @@ import Fenlark.Accounts
 Column {
     id: card
 
-    required property KeyedRowsModel rows
+    required property KeyedListModel rows
     property string errorText
     property bool canEdit: true
 

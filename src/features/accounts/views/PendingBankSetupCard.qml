@@ -9,7 +9,7 @@ import Fenlark.Accounts
 Rectangle {
     id: card
 
-    required property KeyedRowsModel rows
+    required property KeyedListModel rows
     property bool canEdit: true
 
     signal finish(string itemId)

@@ -4,7 +4,6 @@
 
 #include "ui/page/SectionObject.h"
 
-#include <QAbstractListModel>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -34,9 +33,9 @@ class CategorySectionModel
 {
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::categories::CategorySectionValues)
-    Q_PROPERTY(QAbstractListModel *lead READ lead CONSTANT FINAL)
-    Q_PROPERTY(QAbstractListModel *firstColumn READ firstColumn CONSTANT FINAL)
-    Q_PROPERTY(QAbstractListModel *secondColumn READ secondColumn CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *lead READ lead CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *firstColumn READ firstColumn CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *secondColumn READ secondColumn CONSTANT FINAL)
 
 public:
     CategorySectionModel(QString title, bool isExpenses, QObject *parent = nullptr);
@@ -51,9 +50,9 @@ public:
     // Lays `groups` out as `layout` says.
     void setGroups(const std::vector<CategoryGroup> &groups, const Layout &layout);
 
-    QAbstractListModel *lead() { return &m_lead; }
-    QAbstractListModel *firstColumn() { return &m_first; }
-    QAbstractListModel *secondColumn() { return &m_second; }
+    listmodel::KeyedListModel *lead() { return &m_lead; }
+    listmodel::KeyedListModel *firstColumn() { return &m_first; }
+    listmodel::KeyedListModel *secondColumn() { return &m_second; }
     const CategoryListModel &leadModel() const { return m_lead; }
     const CategoryListModel &firstModel() const { return m_first; }
     const CategoryListModel &secondModel() const { return m_second; }

@@ -25,6 +25,26 @@ struct RecurringTr
     Q_DECLARE_TR_FUNCTIONS(InboxRecurringLane)
 };
 
+listmodel::KeyedList<RecurringSuggestionRow>::Roles recurringSuggestionRoles()
+{
+    using listmodel::field;
+    using R = RecurringSuggestionRow;
+    return {{"key", field<&R::key>},
+            {"iconName", field<&R::iconName>},
+            {"title", field<&R::title>},
+            {"chipText", field<&R::chipText>},
+            {"chipPositive", field<&R::chipPositive>},
+            {"badgeText", field<&R::badgeText>},
+            {"detailText", field<&R::detailText>},
+            {"amountText", field<&R::amountText>},
+            {"amountPositive", field<&R::amountPositive>},
+            {"dotsFilled", field<&R::dotsFilled>},
+            {"confidenceTooltip", field<&R::confidenceTooltip>},
+            {"confidenceLabel", field<&R::confidenceLabel>},
+            {"busy", field<&R::busy>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
 } // namespace
 
 RecurringLaneModel::RecurringLaneModel(Dependencies dependencies, QObject *parent)
@@ -34,8 +54,7 @@ RecurringLaneModel::RecurringLaneModel(Dependencies dependencies, QObject *paren
     , m_navigator(dependencies.navigator)
     , m_toaster(dependencies.toaster)
     , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
-    , m_rows({"key", "iconName", "title", "chipText", "chipPositive", "badgeText", "detailText", "amountText", "amountPositive",
-              "dotsFilled", "confidenceTooltip", "confidenceLabel", "busy", "showsDivider"})
+    , m_rows(recurringSuggestionRoles())
 {
     if (m_recurring) {
         connect(m_recurring, &recurring::RecurringSeriesList::seriesChanged, this, &RecurringLaneModel::refresh);
@@ -67,7 +86,7 @@ QString RecurringLaneModel::manageText() const
 void RecurringLaneModel::refresh()
 {
     const auto *series = m_recurring && m_recurring->series() ? &*m_recurring->series() : nullptr;
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<RecurringSuggestionRow> rows;
     Display display = Display::Loading;
     if (series) {
         const std::string today = records::dayKeyFormatter().format(m_now());

@@ -24,6 +24,34 @@ struct SetAsidesTr
     Q_DECLARE_TR_FUNCTIONS(InboxSetAsidesLane)
 };
 
+listmodel::KeyedList<SetAsideSuggestionRow>::Roles suggestionRoles()
+{
+    using listmodel::field;
+    using R = SetAsideSuggestionRow;
+    return {{"key", field<&R::key>},
+            {"title", field<&R::title>},
+            {"detailText", field<&R::detailText>},
+            {"amountText", field<&R::amountText>},
+            {"busy", field<&R::busy>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
+listmodel::KeyedList<TrackedSetAsideRow>::Roles trackedRoles()
+{
+    using listmodel::field;
+    using R = TrackedSetAsideRow;
+    return {{"key", field<&R::key>},
+            {"title", field<&R::title>},
+            {"paused", field<&R::paused>},
+            {"detailText", field<&R::detailText>},
+            {"hasFunding", field<&R::hasFunding>},
+            {"fundedFraction", field<&R::fundedFraction>},
+            {"monthlyText", field<&R::monthlyText>},
+            {"reservedText", field<&R::reservedText>},
+            {"editName", field<&R::editName>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
 } // namespace
 
 SetAsidesLaneModel::SetAsidesLaneModel(Dependencies dependencies, QObject *parent)
@@ -32,10 +60,9 @@ SetAsidesLaneModel::SetAsidesLaneModel(Dependencies dependencies, QObject *paren
     , m_store(dependencies.store)
     , m_toaster(dependencies.toaster)
     , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
-    , m_releases({"key", "title", "detailText", "amountText", "busy", "showsDivider"})
-    , m_inferred({"key", "title", "detailText", "amountText", "busy", "showsDivider"})
-    , m_tracked({"key", "title", "paused", "detailText", "hasFunding", "fundedFraction", "monthlyText", "reservedText", "editName",
-                 "showsDivider"})
+    , m_releases(suggestionRoles())
+    , m_inferred(suggestionRoles())
+    , m_tracked(trackedRoles())
 {
     if (m_store) {
         connect(m_store, &InboxStore::releasesChanged, this, &SetAsidesLaneModel::refresh);
@@ -86,7 +113,8 @@ QString SetAsidesLaneModel::emptyMessage() const
 void SetAsidesLaneModel::refresh()
 {
     const bool delivered = m_store && m_store->releases() && m_store->inferred() && m_store->accruals();
-    std::vector<ui::KeyedRowsModel::Row> releases, inferred, tracked;
+    std::vector<SetAsideSuggestionRow> releases, inferred;
+    std::vector<TrackedSetAsideRow> tracked;
     if (delivered) {
         const std::string today = records::dayKeyFormatter().format(m_now());
         for (const auto &release : *m_store->releases()) {

@@ -25,6 +25,21 @@ struct TransfersTr
     Q_DECLARE_TR_FUNCTIONS(InboxTransfersLane)
 };
 
+listmodel::KeyedList<TransferSuggestionRow>::Roles transferSuggestionRoles()
+{
+    using listmodel::field;
+    using R = TransferSuggestionRow;
+    return {{"key", field<&R::key>},
+            {"iconName", field<&R::iconName>},
+            {"title", field<&R::title>},
+            {"dateText", field<&R::dateText>},
+            {"fromName", field<&R::fromName>},
+            {"toName", field<&R::toName>},
+            {"amountText", field<&R::amountText>},
+            {"busy", field<&R::busy>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
 } // namespace
 
 TransfersLaneModel::TransfersLaneModel(Dependencies dependencies, QObject *parent)
@@ -33,7 +48,7 @@ TransfersLaneModel::TransfersLaneModel(Dependencies dependencies, QObject *paren
     , m_review(dependencies.facade ? &dependencies.facade->review() : nullptr)
     , m_toaster(dependencies.toaster)
     , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
-    , m_rows({"key", "iconName", "title", "dateText", "fromName", "toName", "amountText", "busy", "showsDivider"})
+    , m_rows(transferSuggestionRoles())
 {
     if (m_review)
         connect(m_review, &backend::ReviewQueueModel::reviewTransferSuggestionsChanged, this, &TransfersLaneModel::refresh);
@@ -66,7 +81,7 @@ void TransfersLaneModel::refresh()
     static const std::vector<records::TransferSuggestion> none;
     const auto &suggestions = m_review ? m_review->reviewTransferSuggestions() : none;
     const std::string today = records::dayKeyFormatter().format(m_now());
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<TransferSuggestionRow> rows;
     for (const auto &suggestion : suggestions) {
         const std::string id = suggestion.outflowTxnId.str();
         if (m_resolvedIds.count(id))

@@ -4,13 +4,13 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/records/QtText.h"
-#include "ui/page/KeyedRowsModel.h"
 #include "features/inbox/queue/InboxQueueRules.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
 #include "features/inbox/queue/InboxSplitEditorModel.h"
 #include "features/inbox/store/InboxCalls.h"
 #include "features/ledgerkit/picker/CategoryPickerGroup.h"
 #include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "platform/listmodel/KeyedList.h"
 #include "shell/SettingsToaster.h"
 #include "ui/MoneyText.h"
 
@@ -36,6 +36,83 @@ constexpr const char *kRefund = "Refund/Return";
 
 } // namespace
 
+// One queue row as its delegate draws it; keyed by the item's id.
+struct InboxQueueRow
+{
+    QString key;
+    bool showsDivider = false;
+    bool showsGroupHint = false;
+    QString groupHintText;
+    QString groupActionText;
+    int selection = 0;
+    bool isSelected = false;
+    QString checkboxLabel;
+    QString dateText;
+    QString title;
+    bool isPending = false;
+    QStringList flagBadges;
+    QString subtitle;
+    bool showsTypeSwitch = false;
+    bool isIncomeActive = false;
+    bool isRefundActive = false;
+    bool isSplit = false;
+    double pillWidth = 0;
+    QString pillText;
+    bool pillHasCategory = false;
+    QString pillIcon;
+    QString pillColor;
+    QString pillAccessibleName;
+    bool splitOpen = false;
+    QString amountText;
+    bool amountIsPositive = false;
+    bool isBusy = false;
+    QString confirmLabel;
+    bool confirmDisabled = false;
+    InboxSplitEditorModel *splitEditor = nullptr;
+
+    bool operator==(const InboxQueueRow &) const = default;
+};
+
+namespace {
+
+listmodel::KeyedList<InboxQueueRow>::Roles queueRoles()
+{
+    using listmodel::field;
+    using R = InboxQueueRow;
+    return {{"itemId", field<&R::key>},
+            {"showsDivider", field<&R::showsDivider>},
+            {"showsGroupHint", field<&R::showsGroupHint>},
+            {"groupHintText", field<&R::groupHintText>},
+            {"groupActionText", field<&R::groupActionText>},
+            {"selection", field<&R::selection>},
+            {"isSelected", field<&R::isSelected>},
+            {"checkboxLabel", field<&R::checkboxLabel>},
+            {"dateText", field<&R::dateText>},
+            {"title", field<&R::title>},
+            {"isPending", field<&R::isPending>},
+            {"flagBadges", field<&R::flagBadges>},
+            {"subtitle", field<&R::subtitle>},
+            {"showsTypeSwitch", field<&R::showsTypeSwitch>},
+            {"isIncomeActive", field<&R::isIncomeActive>},
+            {"isRefundActive", field<&R::isRefundActive>},
+            {"isSplit", field<&R::isSplit>},
+            {"pillWidth", field<&R::pillWidth>},
+            {"pillText", field<&R::pillText>},
+            {"pillHasCategory", field<&R::pillHasCategory>},
+            {"pillIcon", field<&R::pillIcon>},
+            {"pillColor", field<&R::pillColor>},
+            {"pillAccessibleName", field<&R::pillAccessibleName>},
+            {"splitOpen", field<&R::splitOpen>},
+            {"amountText", field<&R::amountText>},
+            {"amountIsPositive", field<&R::amountIsPositive>},
+            {"isBusy", field<&R::isBusy>},
+            {"confirmLabel", field<&R::confirmLabel>},
+            {"confirmDisabled", field<&R::confirmDisabled>},
+            {"splitEditor", field<&R::splitEditor>}};
+}
+
+} // namespace
+
 InboxQueueSectionModel::InboxQueueSectionModel(backend::FenlarkBackend &facade, InboxQueueStateHolder *state,
                                                shell::SettingsToaster *toaster, Clock now, QObject *parent)
     : SectionObject(parent)
@@ -44,13 +121,7 @@ InboxQueueSectionModel::InboxQueueSectionModel(backend::FenlarkBackend &facade, 
     , m_toaster(toaster)
     , m_now(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); }))
     , m_calls(std::make_unique<InboxCalls>(facade))
-    , m_rows(new ui::KeyedRowsModel({"itemId",         "showsDivider",     "showsGroupHint",  "groupHintText",  "groupActionText",
-                                 "selection",      "isSelected",       "checkboxLabel",   "dateText",       "title",
-                                 "isPending",      "flagBadges",       "subtitle",        "showsTypeSwitch", "isIncomeActive",
-                                 "isRefundActive", "isSplit",          "pillWidth",       "pillText",       "pillHasCategory",
-                                 "pillIcon",       "pillColor",        "pillAccessibleName", "splitOpen",   "amountText",
-                                 "amountIsPositive", "isBusy",         "confirmLabel",    "confirmDisabled", "splitEditor"},
-                                this))
+    , m_rows(new listmodel::KeyedList<InboxQueueRow>(queueRoles(), this))
 {
     backend::ReviewQueueModel &review = facade.review();
     connect(&review, &backend::ReviewQueueModel::reviewPendingChanged, this, &InboxQueueSectionModel::refresh);
@@ -121,6 +192,11 @@ void InboxQueueSectionModel::refresh()
     m_refreshing = false;
 }
 
+listmodel::KeyedListModel *InboxQueueSectionModel::rows() const
+{
+    return m_rows;
+}
+
 void InboxQueueSectionModel::refreshOnce()
 {
     const InboxQueueState state = m_state ? m_state->state() : InboxQueueState();
@@ -151,7 +227,7 @@ void InboxQueueSectionModel::refreshOnce()
     set(std::move(values));
 }
 
-std::vector<std::vector<QVariant>> InboxQueueSectionModel::rowValues()
+std::vector<InboxQueueRow> InboxQueueSectionModel::rowValues()
 {
     const InboxQueueState state = m_state ? m_state->state() : InboxQueueState();
     const auto &categories = m_facade->categories();
@@ -160,7 +236,7 @@ std::vector<std::vector<QVariant>> InboxQueueSectionModel::rowValues()
     for (const ReviewQueueItem &item : m_ready)
         readyIds.emplace(item.id);
 
-    std::vector<std::vector<QVariant>> rows;
+    std::vector<InboxQueueRow> rows;
     std::map<std::string, InboxSplitEditorModel *> editors;
     for (std::size_t i = 0; i < m_visible.size(); ++i) {
         const ReviewQueueItem &item = m_visible[i];
@@ -241,7 +317,7 @@ std::vector<std::vector<QVariant>> InboxQueueSectionModel::rowValues()
                         queue::confirmLabel(suggested),
                         // The effective category alone decides, whether or not the pill can name it.
                         !categoryId.has_value(),
-                        QVariant::fromValue<QObject *>(editor)});
+                        editor});
     }
     // Editors of rows closed or gone go once their rows have (see refresh).
     for (auto &[id, editor] : m_editors)

@@ -3,6 +3,7 @@
 #include "backend/records/ReviewQueueItem.h"
 #include "features/inbox/queue/InboxQueueState.h"
 #include "features/inbox/records/InboxReceipt.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "platform/reactive/Cancellable.h"
 #include "ui/page/SectionObject.h"
 
@@ -30,15 +31,13 @@ class SettingsToaster;
 namespace fenlark::transactions {
 class CategoryPickerModel;
 }
-namespace fenlark::ui {
-class KeyedRowsModel;
-}
 
 namespace fenlark::inbox {
 
 class InboxCalls;
 class InboxQueueStateHolder;
 class InboxSplitEditorModel;
+struct InboxQueueRow;
 
 namespace queueview {
 Q_NAMESPACE
@@ -80,13 +79,12 @@ class InboxQueueSectionModel
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::inbox::InboxQueueValues)
     Q_MOC_INCLUDE("features/ledgerkit/picker/CategoryPickerModel.h")
-    Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
     // itemId, showsDivider, showsGroupHint, groupHintText, groupActionText, selection, isSelected,
     // checkboxLabel, dateText, title, isPending, flagBadges, subtitle, showsTypeSwitch,
     // isIncomeActive, isRefundActive, isSplit, pillWidth, pillText, pillHasCategory, pillIcon,
     // pillColor, pillAccessibleName, splitOpen, amountText, amountIsPositive, isBusy,
     // confirmLabel, confirmDisabled, splitEditor.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged FINAL)
     Q_PROPERTY(double rowWidth READ rowWidth WRITE setRowWidth NOTIFY windowWidthChanged FINAL)
 
@@ -102,7 +100,7 @@ public:
                            Clock now = {}, QObject *parent = nullptr);
     ~InboxQueueSectionModel() override;
 
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const;
     double windowWidth() const { return m_windowWidth; }
     void setWindowWidth(double width);
     double rowWidth() const { return m_rowWidth; }
@@ -143,7 +141,7 @@ Q_SIGNALS:
 private:
     void refresh();
     void refreshOnce();
-    std::vector<std::vector<QVariant>> rowValues();
+    std::vector<InboxQueueRow> rowValues();
     const records::ReviewQueueItem *visibleItem(const std::string &itemId) const;
     void update(const std::function<void(InboxQueueState &)> &change);
     void toast(const QString &title, const std::optional<QString> &description, bool destructive);
@@ -160,7 +158,7 @@ private:
     double m_rowWidth = 0;
     std::vector<records::ReviewQueueItem> m_visible;
     std::vector<records::ReviewQueueItem> m_ready;
-    ui::KeyedRowsModel *m_rows = nullptr;
+    listmodel::KeyedList<InboxQueueRow> *m_rows = nullptr;
     std::map<std::string, InboxSplitEditorModel *> m_editors;
     std::vector<InboxSplitEditorModel *> m_closedEditors;
     QPointer<transactions::CategoryPickerModel> m_picker;

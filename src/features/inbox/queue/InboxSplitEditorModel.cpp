@@ -1,9 +1,9 @@
 #include "features/inbox/queue/InboxSplitEditorModel.h"
 
 #include "backend/records/QtText.h"
-#include "ui/page/KeyedRowsModel.h"
 #include "features/ledgerkit/picker/CategoryPickerGroup.h"
 #include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -40,11 +40,46 @@ std::int64_t linesCents(const std::vector<CategoryLineDraft> &lines, std::option
 
 } // namespace
 
+// One line of the split; keyed by its draft id.
+struct InboxSplitLineRow
+{
+    QString key;
+    int lineNumber = 0;
+    QString categoryName;
+    bool hasCategory = false;
+    QString categoryIcon;
+    QString categoryColor;
+    QString amount;
+    bool canRemove = false;
+    QString amountAccessibleName;
+    QString removeAccessibleName;
+
+    bool operator==(const InboxSplitLineRow &) const = default;
+};
+
+namespace {
+
+listmodel::KeyedList<InboxSplitLineRow>::Roles lineRoles()
+{
+    using listmodel::field;
+    using R = InboxSplitLineRow;
+    return {{"lineId", field<&R::key>},
+            {"lineNumber", field<&R::lineNumber>},
+            {"categoryName", field<&R::categoryName>},
+            {"hasCategory", field<&R::hasCategory>},
+            {"categoryIcon", field<&R::categoryIcon>},
+            {"categoryColor", field<&R::categoryColor>},
+            {"amount", field<&R::amount>},
+            {"canRemove", field<&R::canRemove>},
+            {"amountAccessibleName", field<&R::amountAccessibleName>},
+            {"removeAccessibleName", field<&R::removeAccessibleName>}};
+}
+
+} // namespace
+
 InboxSplitEditorModel::InboxSplitEditorModel(QObject *parent)
     : QObject(parent)
-    , m_rows(new ui::KeyedRowsModel({"lineId", "lineNumber", "categoryName", "hasCategory", "categoryIcon", "categoryColor",
-                                 "amount", "canRemove", "amountAccessibleName", "removeAccessibleName"},
-                                this))
+    , m_rows(new listmodel::KeyedList<InboxSplitLineRow>(lineRoles(), this))
 {
     refresh();
 }
@@ -142,9 +177,14 @@ bool InboxSplitEditorModel::isBalanced() const
     return remainingCents() == 0;
 }
 
+listmodel::KeyedListModel *InboxSplitEditorModel::lines() const
+{
+    return m_rows;
+}
+
 void InboxSplitEditorModel::refresh()
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<InboxSplitLineRow> rows;
     for (std::size_t i = 0; i < m_display.size(); ++i) {
         const CategoryLineDraft &line = m_display[i];
         const records::BudgetCategory *chosen = nullptr;

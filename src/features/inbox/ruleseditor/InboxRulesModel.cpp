@@ -19,6 +19,8 @@ namespace fenlark::inbox {
 
 namespace {
 
+using listmodel::field;
+
 struct ModelTr
 {
     Q_DECLARE_TR_FUNCTIONS(InboxRulesView)
@@ -34,39 +36,39 @@ QVariantList segmentOptionList(const std::vector<SegmentOption> &options)
     return list;
 }
 
-std::vector<backend::RecordRole<RuleSampleRow>> sampleRoles()
+listmodel::KeyedList<RuleSampleRow>::Roles sampleRoles()
 {
     using R = RuleSampleRow;
     return {
-        {"sampleId", [](const R &r) { return QVariant(r.id); }},
-        {"name", [](const R &r) { return QVariant(r.name); }},
-        {"dayText", [](const R &r) { return QVariant(r.dayText); }},
+        {"sampleId", field<&R::id>},
+        {"name", field<&R::name>},
+        {"dayText", field<&R::dayText>},
         {"labelText", [](const R &r) { return QVariant(r.label.text); }},
         {"isMove", [](const R &r) { return QVariant(r.label.isMove()); }},
         {"struckText", [](const R &r) { return QVariant(r.label.struck); }},
         {"targetText", [](const R &r) { return QVariant(r.label.target); }},
-        {"amountText", [](const R &r) { return QVariant(r.amountText); }},
-        {"isMoneyIn", [](const R &r) { return QVariant(r.isMoneyIn); }},
-        {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }},
+        {"amountText", field<&R::amountText>},
+        {"isMoneyIn", field<&R::isMoneyIn>},
+        {"showsDivider", field<&R::showsDivider>},
     };
 }
 
-std::vector<backend::RecordRole<RuleListRow>> ruleRoles()
+listmodel::KeyedList<RuleListRow>::Roles ruleRoles()
 {
     using R = RuleListRow;
     return {
-        {"ruleId", [](const R &r) { return QVariant(r.id); }},
-        {"startsGroup", [](const R &r) { return QVariant(r.startsGroup); }},
-        {"groupTitle", [](const R &r) { return QVariant(r.groupTitle); }},
-        {"groupNote", [](const R &r) { return QVariant(r.groupNote); }},
-        {"icon", [](const R &r) { return QVariant(r.icon); }},
-        {"positionText", [](const R &r) { return QVariant(r.positionText); }},
-        {"valueText", [](const R &r) { return QVariant(r.valueText); }},
-        {"actionLabel", [](const R &r) { return QVariant(r.actionLabel); }},
-        {"metaLine", [](const R &r) { return QVariant(r.metaLine); }},
-        {"deleteLabel", [](const R &r) { return QVariant(r.deleteLabel); }},
-        {"isDeleting", [](const R &r) { return QVariant(r.isDeleting); }},
-        {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }},
+        {"ruleId", field<&R::id>},
+        {"startsGroup", field<&R::startsGroup>},
+        {"groupTitle", field<&R::groupTitle>},
+        {"groupNote", field<&R::groupNote>},
+        {"icon", field<&R::icon>},
+        {"positionText", field<&R::positionText>},
+        {"valueText", field<&R::valueText>},
+        {"actionLabel", field<&R::actionLabel>},
+        {"metaLine", field<&R::metaLine>},
+        {"deleteLabel", field<&R::deleteLabel>},
+        {"isDeleting", field<&R::isDeleting>},
+        {"showsDivider", field<&R::showsDivider>},
     };
 }
 
@@ -80,8 +82,8 @@ InboxRulesModel::InboxRulesModel(Dependencies dependencies, QObject *parent)
     , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
     , m_today(dependencies.today ? std::move(dependencies.today) : [] { return QDate::currentDate(); })
     , m_savedRun(new RefileRunWatcher(this))
-    , m_samples(sampleRoles(), [](const RuleSampleRow &r) { return std::string_view(r.key); })
-    , m_rules(ruleRoles(), [](const RuleListRow &r) { return std::string_view(r.key); })
+    , m_samples(sampleRoles())
+    , m_rules(ruleRoles())
 {
     connect(m_savedRun, &RefileRunWatcher::runChanged, this, &InboxRulesModel::savedRunChanged);
     if (m_facade) {

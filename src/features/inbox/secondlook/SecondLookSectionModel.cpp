@@ -21,6 +21,7 @@ namespace fenlark::inbox {
 
 namespace {
 
+using listmodel::field;
 using records::AccountIssue;
 
 struct LookSectionTr
@@ -38,45 +39,39 @@ std::string failureText(const realtime::ClientError &error)
     return backend::userFacingErrorMessage(error, QCoreApplication::translate("SecondLookSection", "Please try again.").toStdString());
 }
 
-template<class T>
-backend::RecordRole<T> role(const char *name, std::function<QVariant(const T &)> value)
-{
-    return {name, std::move(value)};
-}
-
-std::vector<backend::RecordRole<AccountCheckRow>> issueRoles()
+listmodel::KeyedList<AccountCheckRow>::Roles issueRoles()
 {
     using R = AccountCheckRow;
-    return {role<R>("rowId", [](const R &r) { return fromStd(r.id); }),
-            role<R>("icon", [](const R &r) { return r.icon; }),
-            role<R>("title", [](const R &r) { return r.title; }),
-            role<R>("detail", [](const R &r) { return r.detail; }),
-            role<R>("hasComparison", [](const R &r) { return r.hasComparison; }),
-            role<R>("comparisonFirst", [](const R &r) { return r.comparisonFirst; }),
-            role<R>("comparisonSecond", [](const R &r) { return r.comparisonSecond; }),
-            role<R>("primaryTitle", [](const R &r) { return r.primaryTitle; }),
-            role<R>("offersConfirmAmount", [](const R &r) { return r.offersConfirmAmount; }),
-            role<R>("offersAcknowledge", [](const R &r) { return r.offersAcknowledge; }),
-            role<R>("isBusy", [](const R &r) { return r.isBusy; }),
-            role<R>("showsDivider", [](const R &r) { return r.showsDivider; })};
+    return {{"rowId", field<&R::id>},
+            {"icon", field<&R::icon>},
+            {"title", field<&R::title>},
+            {"detail", field<&R::detail>},
+            {"hasComparison", field<&R::hasComparison>},
+            {"comparisonFirst", field<&R::comparisonFirst>},
+            {"comparisonSecond", field<&R::comparisonSecond>},
+            {"primaryTitle", field<&R::primaryTitle>},
+            {"offersConfirmAmount", field<&R::offersConfirmAmount>},
+            {"offersAcknowledge", field<&R::offersAcknowledge>},
+            {"isBusy", field<&R::isBusy>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
-std::vector<backend::RecordRole<SecondLookRow>> itemRoles()
+listmodel::KeyedList<SecondLookRow>::Roles itemRoles()
 {
     using R = SecondLookRow;
-    return {role<R>("rowId", [](const R &r) { return fromStd(r.id); }),
-            role<R>("isSeries", [](const R &r) { return r.isSeries; }),
-            role<R>("icon", [](const R &r) { return r.icon; }),
-            role<R>("title", [](const R &r) { return r.title; }),
-            role<R>("amount", [](const R &r) { return r.amountText; }),
-            role<R>("isPositive", [](const R &r) { return r.amountIsPositive; }),
-            role<R>("detail", [](const R &r) { return r.detail; }),
-            role<R>("isBusy", [](const R &r) { return r.isBusy; }),
-            role<R>("showsDivider", [](const R &r) { return r.showsDivider; })};
+    return {{"rowId", field<&R::id>},
+            {"isSeries", field<&R::isSeries>},
+            {"icon", field<&R::icon>},
+            {"title", field<&R::title>},
+            {"amount", field<&R::amountText>},
+            {"isPositive", field<&R::amountIsPositive>},
+            {"detail", field<&R::detail>},
+            {"isBusy", field<&R::isBusy>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
 template<class Row>
-std::string_view rowKey(const Row &row)
+listmodel::ListKey rowKey(const Row &row)
 {
     return row.id;
 }
@@ -131,8 +126,8 @@ SecondLookSectionModel::SecondLookSectionModel(Dependencies dependencies, QObjec
     , m_navigator(dependencies.navigator)
     , m_review(dependencies.review)
     , m_now(std::move(dependencies.now))
-    , m_issueRows(new backend::RecordListModel<AccountCheckRow>(issueRoles(), rowKey<AccountCheckRow>, this))
-    , m_itemRows(new backend::RecordListModel<SecondLookRow>(itemRoles(), rowKey<SecondLookRow>, this))
+    , m_issueRows(new listmodel::KeyedList<AccountCheckRow>(issueRoles(), rowKey<AccountCheckRow>, this))
+    , m_itemRows(new listmodel::KeyedList<SecondLookRow>(itemRoles(), rowKey<SecondLookRow>, this))
     , m_refundDialog(new recurring::RecurringDialogModel(this))
     , m_stopDialog(new recurring::RecurringDialogModel(this))
 {

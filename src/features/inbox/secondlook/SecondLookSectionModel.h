@@ -1,11 +1,11 @@
 #pragma once
 
 #include "backend/facade/BackendArgs.h"
-#include "backend/facade/RecordListModel.h"
 #include "backend/records/AccountIssue.h"
 #include "features/inbox/records/SecondLookItem.h"
 #include "features/recurring/exports/dialog/RecurringDialogModel.h"
 #include "ui/page/SectionObject.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
 #include <QPointer>
@@ -107,9 +107,9 @@ class SecondLookSectionModel
     FENLARK_SECTION_VALUES(fenlark::inbox::SecondLookValues)
     // Roles: rowId, icon, title, detail, hasComparison, comparisonFirst, comparisonSecond,
     // primaryTitle, offersConfirmAmount, offersAcknowledge, isBusy, showsDivider.
-    Q_PROPERTY(QAbstractListModel *issueRows READ issueRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *issueRows READ issueRows CONSTANT FINAL)
     // Roles: rowId, isSeries, icon, title, amount (its text), isPositive, detail, isBusy, showsDivider.
-    Q_PROPERTY(QAbstractListModel *itemRows READ itemRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *itemRows READ itemRows CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringDialogModel *refundDialog READ refundDialog CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringDialogModel *stopDialog READ stopDialog CONSTANT FINAL)
 
@@ -151,8 +151,8 @@ public:
     void setItems(std::vector<SecondLookItem> items);
     const std::set<std::string> &stoppedIds() const { return m_stoppedIds; }
 
-    QAbstractListModel *issueRows() const { return m_issueRows; }
-    QAbstractListModel *itemRows() const { return m_itemRows; }
+    listmodel::KeyedListModel *issueRows() const { return m_issueRows; }
+    listmodel::KeyedListModel *itemRows() const { return m_itemRows; }
     const std::vector<AccountCheckRow> &issueRowList() const { return m_issueRows->rows(); }
     const std::vector<SecondLookRow> &itemRowList() const { return m_itemRows->rows(); }
     recurring::RecurringDialogModel *refundDialog() const { return m_refundDialog; }
@@ -210,8 +210,8 @@ private:
     std::optional<std::string> m_error;
     std::optional<SeriesTarget> m_refundTarget;
     std::optional<SeriesTarget> m_stopTarget;
-    backend::RecordListModel<AccountCheckRow> *m_issueRows;
-    backend::RecordListModel<SecondLookRow> *m_itemRows;
+    listmodel::KeyedList<AccountCheckRow> *m_issueRows;
+    listmodel::KeyedList<SecondLookRow> *m_itemRows;
     // Each dialog's Cancel and primary button identities, new each time it opens.
     std::array<std::pair<QUuid, QUuid>, 2> m_buttonIds;
     recurring::RecurringDialogModel *m_refundDialog;

@@ -1,10 +1,21 @@
 #include "features/insights/mirror/CashFlowWeekByWeekModel.h"
 
 #include "backend/records/QtText.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QCoreApplication>
 
 namespace fenlark::insights {
+
+// One week to choose.
+struct WeekPillRow
+{
+    QString key;
+    QString label;
+    bool isSelected = false;
+
+    bool operator==(const WeekPillRow &) const = default;
+};
 
 namespace {
 
@@ -13,6 +24,16 @@ struct WeeksTr
     Q_DECLARE_TR_FUNCTIONS(CashFlowWeekByWeek)
 };
 
+listmodel::KeyedList<WeekPillRow>::Roles weekPillRoles()
+{
+    using listmodel::field;
+    using R = WeekPillRow;
+    return {{"key", field<&R::key>},
+            {"label", field<&R::label>},
+            {"isSelected", field<&R::isSelected>}};
+}
+
+
 using records::qstr;
 
 } // namespace
@@ -20,7 +41,7 @@ using records::qstr;
 CashFlowWeekByWeekModel::CashFlowWeekByWeekModel(QObject *parent)
     : QObject(parent)
     , m_chart(new CashFlowMirrorChartModel(this))
-    , m_pills(new ui::KeyedRowsModel({"key", "label", "isSelected"}, this))
+    , m_pills(new listmodel::KeyedList<WeekPillRow>(weekPillRoles(), this))
     , m_categories(new CashFlowPeriodCategoriesModel(this))
 {
     m_chart->setOptions({.periodNoun = QStringLiteral("week"),
@@ -33,6 +54,11 @@ CashFlowWeekByWeekModel::CashFlowWeekByWeekModel(QObject *parent)
     connect(m_chart, &CashFlowMirrorChartModel::picked, this, &CashFlowWeekByWeekModel::bucketPicked);
     connect(m_categories, &CashFlowPeriodCategoriesModel::categoryOpened, this,
             &CashFlowWeekByWeekModel::categoryOpened);
+}
+
+listmodel::KeyedListModel *CashFlowWeekByWeekModel::pills() const
+{
+    return m_pills;
 }
 
 QString CashFlowWeekByWeekModel::title() const { return WeeksTr::tr("Week by week"); }
@@ -62,7 +88,7 @@ void CashFlowWeekByWeekModel::setWeeks(std::vector<CashFlowBucket> buckets, QStr
     m_chart->setBuckets(m_buckets);
     m_chart->setSelectedKey(chosenKey);
 
-    std::vector<ui::KeyedRowsModel::Row> pills;
+    std::vector<WeekPillRow> pills;
     pills.reserve(m_buckets.size());
     for (const CashFlowBucket &bucket : m_buckets) {
         const QString key = qstr(bucket.key.view());

@@ -1,13 +1,107 @@
 #include "features/insights/page/AnalyticsOverviewModel.h"
 
 #include "features/insights/page/AnalyticsPageRules.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
 
 namespace fenlark::insights {
 
+// One segment of the hero's spending stack.
+struct AnalyticsStackRow
+{
+    QString key;
+    QString name;
+    double amount = 0;
+    QString colorText;
+    bool isRest = false;
+    double share = 0;
+
+    bool operator==(const AnalyticsStackRow &) const = default;
+};
+
+// One row of a watch section.
+struct AnalyticsWatchListRow
+{
+    QString key;
+    bool isItem = false;
+    QString categoryId;
+    int tone = 0;
+    QString title;
+    QString note;
+    bool showsDivider = false;
+
+    bool operator==(const AnalyticsWatchListRow &) const = default;
+};
+
+// One row of the category section.
+struct AnalyticsCategoryListRow
+{
+    QString key;
+    QString kind;
+    QString categoryId;
+    QString title;
+    QString subtitle;
+    QString emoji;
+    QString colorText;
+    double amount = 0;
+    QString trailingText;
+    bool hasChip = false;
+    QString chipText;
+    bool chipIsUp = false;
+    QString chipDescription;
+    bool showsDivider = false;
+
+    bool operator==(const AnalyticsCategoryListRow &) const = default;
+};
+
 namespace {
+
+listmodel::KeyedList<AnalyticsStackRow>::Roles stackRoles()
+{
+    using listmodel::field;
+    using R = AnalyticsStackRow;
+    return {{"key", field<&R::key>},
+            {"name", field<&R::name>},
+            {"amount", field<&R::amount>},
+            {"colorText", field<&R::colorText>},
+            {"isRest", field<&R::isRest>},
+            {"share", field<&R::share>}};
+}
+
+listmodel::KeyedList<AnalyticsWatchListRow>::Roles watchRoles()
+{
+    using listmodel::field;
+    using R = AnalyticsWatchListRow;
+    return {{"key", field<&R::key>},
+            {"isItem", field<&R::isItem>},
+            {"categoryId", field<&R::categoryId>},
+            {"tone", field<&R::tone>},
+            {"title", field<&R::title>},
+            {"note", field<&R::note>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
+listmodel::KeyedList<AnalyticsCategoryListRow>::Roles analyticsCategoryListRoles()
+{
+    using listmodel::field;
+    using R = AnalyticsCategoryListRow;
+    return {{"key", field<&R::key>},
+            {"kind", field<&R::kind>},
+            {"categoryId", field<&R::categoryId>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"emoji", field<&R::emoji>},
+            {"colorText", field<&R::colorText>},
+            {"amount", field<&R::amount>},
+            {"trailingText", field<&R::trailingText>},
+            {"hasChip", field<&R::hasChip>},
+            {"chipText", field<&R::chipText>},
+            {"chipIsUp", field<&R::chipIsUp>},
+            {"chipDescription", field<&R::chipDescription>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
 
 struct OverviewModelTr
 {
@@ -31,13 +125,18 @@ QString figureMoneyText(ui::PageMoneyStyle style, double amount)
 
 AnalyticsHeroModel::AnalyticsHeroModel(QObject *parent)
     : SectionObject(parent)
-    , m_stack(new ui::KeyedRowsModel({"key", "name", "amount", "colorText", "isRest", "share"}, this))
+    , m_stack(new listmodel::KeyedList<AnalyticsStackRow>(stackRoles(), this))
 {
+}
+
+listmodel::KeyedListModel *AnalyticsHeroModel::stack() const
+{
+    return m_stack;
 }
 
 void AnalyticsHeroModel::set(const AnalyticsHeroView &view, const std::vector<AnalyticsSpendSegment> &segments)
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<AnalyticsStackRow> rows;
     for (const auto &segment : segments) {
         rows.push_back({QString::fromStdString(segment.id), segment.name, segment.amount,
                         QString::fromStdString(segment.color.value_or(std::string())), segment.isRest, segment.share});
@@ -97,13 +196,18 @@ qreal AnalyticsHeroModel::segmentWidth(qreal barWidth, int count, qreal share, q
 
 AnalyticsWatchSectionModel::AnalyticsWatchSectionModel(QObject *parent)
     : SectionObject(parent)
-    , m_rows(new ui::KeyedRowsModel({"key", "isItem", "categoryId", "tone", "title", "note", "showsDivider"}, this))
+    , m_rows(new listmodel::KeyedList<AnalyticsWatchListRow>(watchRoles(), this))
 {
+}
+
+listmodel::KeyedListModel *AnalyticsWatchSectionModel::rows() const
+{
+    return m_rows;
 }
 
 void AnalyticsWatchSectionModel::set(const WatchSectionView &view)
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<AnalyticsWatchListRow> rows;
     for (const auto &row : view.rows)
         rows.push_back({row.key, row.isItem, row.categoryId, int(row.tone), row.title, row.note, row.showsDivider});
     m_rows->setRows(std::move(rows));
@@ -143,16 +247,19 @@ void AnalyticsTrendsSectionModel::set(const TrendsSectionView &view)
 
 AnalyticsCategorySectionModel::AnalyticsCategorySectionModel(QObject *parent)
     : SectionObject(parent)
-    , m_rows(new ui::KeyedRowsModel({"key", "kind", "categoryId", "title", "subtitle", "emoji", "colorText", "amount",
-                                     "trailingText", "hasChip", "chipText", "chipIsUp", "chipDescription", "showsDivider"},
-                                    this))
+    , m_rows(new listmodel::KeyedList<AnalyticsCategoryListRow>(analyticsCategoryListRoles(), this))
 {
     SectionValues::set({.title = OverviewModelTr::tr("Spending by category")});
 }
 
+listmodel::KeyedListModel *AnalyticsCategorySectionModel::rows() const
+{
+    return m_rows;
+}
+
 void AnalyticsCategorySectionModel::set(const CategorySectionView &view)
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<AnalyticsCategoryListRow> rows;
     for (const auto &row : view.rows) {
         const AnalyticsChangeChip chip = row.chip.value_or(AnalyticsChangeChip{});
         static const char *const kinds[] = {"slice", "empty", "refunds"};

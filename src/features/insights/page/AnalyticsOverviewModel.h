@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/insights/page/AnalyticsOverviewRules.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "ui/page/PageMoneyStyle.h"
 #include "ui/page/PageTone.h"
 #include "ui/page/SectionObject.h"
@@ -20,6 +20,10 @@
 // re-filled from the month view whenever the overview's input changes, and the overview itself,
 // which chooses between the figures, the failure notice and the placeholder. Main thread only.
 namespace fenlark::insights {
+
+struct AnalyticsCategoryListRow;
+struct AnalyticsStackRow;
+struct AnalyticsWatchListRow;
 
 // The hero card's values: its two figures, the pace sentence, the spend stack's label, the
 // projection note and the two blocks under its hairline.
@@ -62,13 +66,13 @@ class AnalyticsHeroModel
 {
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::insights::AnalyticsHeroValues)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *stack READ stack CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *stack READ stack CONSTANT FINAL)
 
 public:
     explicit AnalyticsHeroModel(QObject *parent = nullptr);
 
     void set(const AnalyticsHeroView &view, const std::vector<AnalyticsSpendSegment> &segments);
-    ui::KeyedRowsModel *stack() const { return m_stack; }
+    listmodel::KeyedListModel *stack() const;
 
     // The pace sentence as rich text, its pieces escaped: the lead figure in `leadFont` and
     // `leadColor`, then the rest in the text's own face.
@@ -77,7 +81,7 @@ public:
     Q_INVOKABLE qreal segmentWidth(qreal barWidth, int count, qreal share, qreal gap, qreal minimum) const;
 
 private:
-    ui::KeyedRowsModel *m_stack;
+    listmodel::KeyedList<AnalyticsStackRow> *m_stack;
 };
 
 struct AnalyticsWatchValues
@@ -95,16 +99,16 @@ class AnalyticsWatchSectionModel
 {
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::insights::AnalyticsWatchValues)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
     explicit AnalyticsWatchSectionModel(QObject *parent = nullptr);
 
     void set(const WatchSectionView &view);
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const;
 
 private:
-    ui::KeyedRowsModel *m_rows;
+    listmodel::KeyedList<AnalyticsWatchListRow> *m_rows;
 };
 
 // One figure of "Trends · 3 months"; `present` false when its history is missing.
@@ -186,16 +190,16 @@ class AnalyticsCategorySectionModel
 {
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::insights::AnalyticsCategoryValues)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
     explicit AnalyticsCategorySectionModel(QObject *parent = nullptr);
 
     void set(const CategorySectionView &view);
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const;
 
 private:
-    ui::KeyedRowsModel *m_rows;
+    listmodel::KeyedList<AnalyticsCategoryListRow> *m_rows;
 };
 
 // The overview tab of the analytics page: the figures of the month displayed in the hero and

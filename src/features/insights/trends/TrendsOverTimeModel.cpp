@@ -2,6 +2,7 @@
 
 #include "backend/records/QtText.h"
 #include "features/insights/rules/TrendLabels.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 #include "ui/page/PageTone.h"
 
@@ -11,7 +12,49 @@
 
 namespace fenlark::insights {
 
+// One range to show.
+struct OverTimeRangeRow
+{
+    QString key;
+    int preset = 0;
+    QString label;
+    QString rangeLabel;
+    bool isSelected = false;
+
+    bool operator==(const OverTimeRangeRow &) const = default;
+};
+
+// One period of the range.
+struct OverTimePeriodRow
+{
+    QString key;
+    QString label;
+    bool isSelected = false;
+
+    bool operator==(const OverTimePeriodRow &) const = default;
+};
+
 namespace {
+
+listmodel::KeyedList<OverTimeRangeRow>::Roles rangeRoles()
+{
+    using listmodel::field;
+    using R = OverTimeRangeRow;
+    return {{"key", field<&R::key>},
+            {"preset", field<&R::preset>},
+            {"label", field<&R::label>},
+            {"rangeLabel", field<&R::rangeLabel>},
+            {"isSelected", field<&R::isSelected>}};
+}
+
+listmodel::KeyedList<OverTimePeriodRow>::Roles periodRoles()
+{
+    using listmodel::field;
+    using R = OverTimePeriodRow;
+    return {{"key", field<&R::key>},
+            {"label", field<&R::label>},
+            {"isSelected", field<&R::isSelected>}};
+}
 
 struct OverTimeTr
 {
@@ -39,9 +82,9 @@ QString overTimeNoun(std::string_view bucketSize)
 TrendsOverTimeModel::TrendsOverTimeModel(std::function<QDate()> today, QObject *parent)
     : QObject(parent)
     , m_today(std::move(today))
-    , m_ranges(new ui::KeyedRowsModel({"key", "preset", "label", "rangeLabel", "isSelected"}, this))
+    , m_ranges(new listmodel::KeyedList<OverTimeRangeRow>(rangeRoles(), this))
     , m_chart(new CashFlowMirrorChartModel(this))
-    , m_pills(new ui::KeyedRowsModel({"key", "label", "isSelected"}, this))
+    , m_pills(new listmodel::KeyedList<OverTimePeriodRow>(periodRoles(), this))
     , m_categories(new CashFlowPeriodCategoriesModel(this))
 {
     if (!m_today)
@@ -50,6 +93,16 @@ TrendsOverTimeModel::TrendsOverTimeModel(std::function<QDate()> today, QObject *
     connect(m_chart, &CashFlowMirrorChartModel::picked, this, &TrendsOverTimeModel::pick);
     connect(m_categories, &CashFlowPeriodCategoriesModel::categoryOpened, this, &TrendsOverTimeModel::categoryOpened);
     rebuild();
+}
+
+listmodel::KeyedListModel *TrendsOverTimeModel::ranges() const
+{
+    return m_ranges;
+}
+
+listmodel::KeyedListModel *TrendsOverTimeModel::pills() const
+{
+    return m_pills;
 }
 
 QString TrendsOverTimeModel::presetLabel(OverTimeRange::Preset preset)
@@ -167,7 +220,7 @@ void TrendsOverTimeModel::rebuild()
     const auto selected = std::find_if(all.begin(), all.end(), [&](const OverTimeRange &r) { return r.preset == m_preset; });
     m_range = selected != all.end() ? *selected : OverTimeRange::resolve(m_preset, m_input.dayKey, today);
 
-    std::vector<ui::KeyedRowsModel::Row> ranges;
+    std::vector<OverTimeRangeRow> ranges;
     for (const OverTimeRange::Preset preset : kOverTimePresets) {
         const auto found = std::find_if(all.begin(), all.end(), [&](const OverTimeRange &r) { return r.preset == preset; });
         if (found == all.end())
@@ -213,7 +266,7 @@ void TrendsOverTimeModel::rebuild()
     const std::optional<QString> pickedKey = picked ? std::optional(qstr(picked->key.view())) : std::nullopt;
     m_chart->setSelectedKey(pickedKey);
 
-    std::vector<ui::KeyedRowsModel::Row> pills;
+    std::vector<OverTimePeriodRow> pills;
     pills.reserve(buckets.size());
     for (const CashFlowBucket &bucket : buckets) {
         const QString key = qstr(bucket.key.view());

@@ -4,12 +4,14 @@ namespace fenlark::recurring {
 
 namespace {
 
-std::vector<backend::RecordRole<hero::LegendEntry>> entryRoles()
+using listmodel::field;
+
+listmodel::KeyedList<hero::LegendEntry>::Roles legendEntryRoles()
 {
     using E = hero::LegendEntry;
-    return {{"kind", [](const E &e) { return QVariant(QString::fromStdString(e.kind)); }},
-            {"shortLabel", [](const E &e) { return QVariant(e.shortLabel); }},
-            {"amountText", [](const E &e) { return QVariant(e.amountText); }},
+    return {{"kind", field<&E::kind>},
+            {"shortLabel", field<&E::shortLabel>},
+            {"amountText", field<&E::amountText>},
             {"tint", [](const E &e) { return QVariant(int(e.tint)); }}};
 }
 
@@ -17,7 +19,7 @@ std::vector<backend::RecordRole<hero::LegendEntry>> entryRoles()
 
 RecurringHeroModel::RecurringHeroModel(QObject *parent)
     : SectionObject(parent)
-    , m_entries(entryRoles(), [](const hero::LegendEntry &e) -> std::string_view { return e.kind; }, this)
+    , m_entries(legendEntryRoles(), [](const hero::LegendEntry &e) -> listmodel::ListKey { return e.kind; }, this)
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "features/recurring/rules/RecurringHero.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/page/SectionObject.h"
 
 #include <QObject>
@@ -17,18 +17,18 @@ class RecurringHeroModel
 {
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::recurring::hero::HeroView)
-    Q_PROPERTY(QAbstractListModel *entries READ entries CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *entries READ entries CONSTANT FINAL)
 
 public:
     explicit RecurringHeroModel(QObject *parent = nullptr);
 
     void setView(hero::HeroView view);
 
-    QAbstractListModel *entries() { return &m_entries; }
-    const backend::RecordListModel<hero::LegendEntry> &entryModel() const { return m_entries; }
+    listmodel::KeyedListModel *entries() { return &m_entries; }
+    const listmodel::KeyedList<hero::LegendEntry> &entryModel() const { return m_entries; }
 
 private:
-    backend::RecordListModel<hero::LegendEntry> m_entries;
+    listmodel::KeyedList<hero::LegendEntry> m_entries;
 };
 
 } // namespace fenlark::recurring

@@ -56,7 +56,7 @@ Item {
                 trailingText: groupTotal
 
                 Repeater {
-                    model: group.groupRows
+                    model: group.groupRows.rows
 
                     delegate: RecurringSeriesRow {
                         rows: group.groupRows

@@ -169,7 +169,7 @@ Column {
         title: root.model.values.selectedTitle
 
         Repeater {
-            model: root.model.selectedRow
+            model: root.model.selectedRow.rows
 
             delegate: RecurringSeriesRow {
                 rows: root.model.selectedRow

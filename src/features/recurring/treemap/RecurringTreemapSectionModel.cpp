@@ -20,6 +20,15 @@ struct SectionTr
 
 constexpr std::string_view kAll = "all";
 
+listmodel::KeyedList<TreemapScopeRow>::Roles scopeRoles()
+{
+    using listmodel::field;
+    using R = TreemapScopeRow;
+    return {{"scope", field<&R::key>},
+            {"label", field<&R::label>},
+            {"isCurrent", field<&R::isCurrent>}};
+}
+
 } // namespace
 
 TreemapSectionValues TreemapSectionValues::make(const TreemapSectionInput &input)
@@ -48,7 +57,7 @@ TreemapSectionValues TreemapSectionValues::make(const TreemapSectionInput &input
 
 RecurringTreemapSectionModel::RecurringTreemapSectionModel(QObject *parent)
     : SectionObject(parent)
-    , m_scopes({"scope", "label", "isCurrent"}, this)
+    , m_scopes(scopeRoles(), this)
     , m_treemap(this)
     , m_selectedRow(this)
 {
@@ -62,7 +71,7 @@ void RecurringTreemapSectionModel::setInput(TreemapSectionInput input)
         return;
     m_input = std::move(input);
 
-    std::vector<fenlark::ui::KeyedRowsModel::Row> scopes;
+    std::vector<TreemapScopeRow> scopes;
     for (const std::string &scope : m_input.scopes)
         scopes.push_back({QString::fromStdString(scope), scope == kAll ? SectionTr::tr("All") : recurringKind(scope).groupLabel,
                           scope == m_input.scope});

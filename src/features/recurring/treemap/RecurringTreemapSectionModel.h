@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/page/KeyedRowsModel.h"
 #include "features/recurring/treemap/RecurringSeriesRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
 #include "features/recurring/treemap/RecurringTreemapModel.h"
 #include "ui/page/SectionObject.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
 #include <QString>
@@ -34,6 +34,15 @@ struct TreemapSectionValues
     static TreemapSectionValues make(const TreemapSectionInput &input);
 };
 
+// One scope of the treemap (all or a kind).
+struct TreemapScopeRow
+{
+    QString key;
+    QString label;
+    bool isCurrent = false;
+
+    bool operator==(const TreemapScopeRow &) const = default;
+};
 // The recurring page's treemap section: the header with the tile total and the scope pills,
 // the treemap with its footer (series without a monthly figure, the pointer to the income in
 // the list) or the text for an empty map, and the Selected row with its share. The page feeds
@@ -45,7 +54,7 @@ class RecurringTreemapSectionModel
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::recurring::treemap::TreemapSectionValues)
     // Roles: scope, label, isCurrent.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *scopes READ scopes CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *scopes READ scopes CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::treemap::RecurringTreemapModel *treemap READ treemap CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::treemap::RecurringSeriesRowsModel *selectedRow READ selectedRow CONSTANT FINAL)
 
@@ -56,7 +65,7 @@ public:
     void setRowContext(SeriesRowContext context);
     const TreemapSectionInput &input() const { return m_input; }
 
-    fenlark::ui::KeyedRowsModel *scopes() { return &m_scopes; }
+    listmodel::KeyedListModel *scopes() { return &m_scopes; }
     RecurringTreemapModel *treemap() { return &m_treemap; }
     RecurringSeriesRowsModel *selectedRow() { return &m_selectedRow; }
 
@@ -65,7 +74,7 @@ Q_SIGNALS:
 
 private:
     TreemapSectionInput m_input;
-    fenlark::ui::KeyedRowsModel m_scopes;
+    listmodel::KeyedList<TreemapScopeRow> m_scopes;
     RecurringTreemapModel m_treemap;
     RecurringSeriesRowsModel m_selectedRow;
 };

@@ -6,11 +6,11 @@
 #include "QueueFixtures.h"
 
 #include "backend/facade/ReviewQueueModel.h"
-#include "ui/page/KeyedRowsModel.h"
 #include "features/inbox/queue/InboxQueueSectionModel.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
 #include "features/inbox/queue/InboxSplitEditorModel.h"
 #include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "shell/SettingsToaster.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +54,10 @@ protected:
     const InboxQueueState &state() const { return holder.state(); }
     QVariant row(const char *itemId, const char *role) const
     {
-        const auto &rows = section.rows()->rows();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].front().toString() == QLatin1String(itemId))
-                return section.rows()->value(int(i), role);
+        const listmodel::KeyedListModel &rows = *section.rows();
+        for (int i = 0; i < rows.count(); ++i) {
+            if (rows.value(i, "itemId").toString() == QLatin1String(itemId))
+                return rows.value(i, role);
         }
         return {};
     }

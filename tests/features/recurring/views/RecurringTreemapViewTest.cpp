@@ -377,7 +377,7 @@ TEST(RecurringTreemapView, TilesEntriesAndArrowKeysReportTheirSeries)
     QuickViewWindow::settle();
     EXPECT_TRUE(view.find(QStringLiteral("recurring-treemap-tile-selection"), findTile(view, "power")));
     EXPECT_FALSE(view.find(QStringLiteral("recurring-treemap-tile-selection"), findTile(view, "rent")));
-    EXPECT_EQ(model.selectedRow()->value(0, "seriesId").toString(), u"power");
+    EXPECT_EQ(model.selectedRow()->rows()->value(0, "seriesId").toString(), u"power");
 
     // The arrow keys step through the tiles in their order, the line's entries after them.
     const QStringList order = [&] {

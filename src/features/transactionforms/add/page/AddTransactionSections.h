@@ -1,9 +1,9 @@
 #pragma once
 
 #include "features/transactionforms/shared/page/NoteTagsSection.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "ui/page/SectionObject.h"
 
-#include <QAbstractListModel>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -84,19 +84,19 @@ class NewTransactionAccount
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::transactionforms::NewTransactionAccountValues)
     // The chooser's rows (roles choiceId, name, subtitle, color, icon, isSelected).
-    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
-    explicit NewTransactionAccount(QAbstractListModel *rows, QObject *parent = nullptr)
+    explicit NewTransactionAccount(listmodel::KeyedListModel *rows, QObject *parent = nullptr)
         : SectionObject(parent)
         , m_rows(rows)
     {
     }
 
-    QAbstractListModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const { return m_rows; }
 
 private:
-    QAbstractListModel *m_rows = nullptr;
+    listmodel::KeyedListModel *m_rows = nullptr;
 };
 
 struct NewTransactionCategoryValues
@@ -130,19 +130,19 @@ class NewTransactionCategory
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::transactionforms::NewTransactionCategoryValues)
     // The chooser's rows (roles choiceId, name, subtitle, color, icon, isSelected).
-    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
-    explicit NewTransactionCategory(QAbstractListModel *rows, QObject *parent = nullptr)
+    explicit NewTransactionCategory(listmodel::KeyedListModel *rows, QObject *parent = nullptr)
         : SectionObject(parent)
         , m_rows(rows)
     {
     }
 
-    QAbstractListModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const { return m_rows; }
 
 private:
-    QAbstractListModel *m_rows = nullptr;
+    listmodel::KeyedListModel *m_rows = nullptr;
 };
 
 struct NewTransactionSplitValues

@@ -2,6 +2,7 @@
 
 #include "features/transactionforms/shared/page/NoteTagsSection.h"
 #include "ui/page/SectionObject.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
 #include <QString>
@@ -11,12 +12,31 @@
 
 #include <utility>
 
-namespace fenlark::ui {
-class KeyedRowsModel;
-}
 
 namespace fenlark::transactionforms {
 
+// One category offered for the chosen type and the search.
+struct EditorCategoryRow
+{
+    QString key;
+    QString name;
+    QString color;
+    QString icon;
+    bool chosen = false;
+
+    bool operator==(const EditorCategoryRow &) const = default;
+};
+
+// One transaction the transfer can be linked with.
+struct EditorTransferRow
+{
+    QString key;
+    QString title;
+    QString subtitle;
+    bool chosen = false;
+
+    bool operator==(const EditorTransferRow &) const = default;
+};
 // The sections of the transaction editor's view model. Each holds the values of one part of the
 // form, set by the form once per change of its inputs, and says `changed` only when one of its
 // own values did; the views bind to a section, not to the whole form.
@@ -63,17 +83,16 @@ class EditorCategory
 {
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::transactionforms::EditorCategoryValues)
-    Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
     // {key, name, color, icon, chosen}, as offered for the chosen type and the search.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
     explicit EditorCategory(QObject *parent = nullptr);
 
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    listmodel::KeyedList<EditorCategoryRow> *rows() const { return m_rows; }
 
 private:
-    ui::KeyedRowsModel *m_rows = nullptr;
+    listmodel::KeyedList<EditorCategoryRow> *m_rows = nullptr;
 };
 
 struct EditorActionsValues
@@ -141,18 +160,17 @@ class EditorTransfer
 {
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::transactionforms::EditorTransferValues)
-    Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
     // {key, title, subtitle, chosen}.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *candidates READ candidates CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *candidates READ candidates CONSTANT FINAL)
 
 public:
     using LinkSection = transferlink::LinkSection;
     explicit EditorTransfer(QObject *parent = nullptr);
 
-    ui::KeyedRowsModel *candidates() const { return m_candidates; }
+    listmodel::KeyedList<EditorTransferRow> *candidates() const { return m_candidates; }
 
 private:
-    ui::KeyedRowsModel *m_candidates = nullptr;
+    listmodel::KeyedList<EditorTransferRow> *m_candidates = nullptr;
 };
 
 struct EditorSplitValues

@@ -9679,6 +9679,14 @@ Excludes it from spending &amp; income.</source>
         <source>%1 at %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 · Interrupted; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 imported · Interrupted; roll it back once its closed months are reopened.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>fenlark::insights::CashFlowFlowSectionModel</name>

@@ -2755,6 +2755,17 @@
     </message>
 </context>
 <context>
+    <name>InboxPages</name>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to Inbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InboxQueueRow</name>
     <message>
         <source>Pending</source>
@@ -3183,6 +3194,25 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuCommands</name>
+    <message>
+        <source>New Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Savings Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Category</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4101,13 +4131,6 @@ Excludes it from spending &amp; income.</source>
     <name>SettingsToastCard</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ShellHeaderBar</name>
-    <message>
-        <source>Back to Inbox</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5769,14 +5792,6 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inbox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Couldn&apos;t sign out. Check your connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5789,22 +5804,6 @@ Excludes it from spending &amp; income.</source>
     <name>fenlark::shell::Commands</name>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Transaction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Category</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Savings Goal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

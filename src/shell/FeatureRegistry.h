@@ -59,6 +59,17 @@ public:
         std::function<void(AuthenticatedShell &shell)> perform;
     };
 
+    // One of the window's menu commands a feature carries out ("New Transaction"), in the File
+    // menu with its keyboard shortcut.
+    struct MenuCommand
+    {
+        QString name; // its identity, as the menu posts it
+        QString title;
+        std::optional<QString> shortcut; // a QKeySequence portable text
+        int order = 0; // the menu's order, lower first
+        std::function<void(AuthenticatedShell &shell)> perform;
+    };
+
     // A step before signing out, and how to undo it when the sign-out failed.
     struct SignOutStep
     {
@@ -96,6 +107,7 @@ public:
     void addPage(const QString &destination, QUrl component, std::vector<ServiceProperty> services = {});
     void addPageStart(const QString &destination, PageStart start) { m_pageStarts[destination] = std::move(start); }
     void addQuickAdd(QuickAddEntry entry) { m_quickAdds.push_back(std::move(entry)); }
+    void addMenuCommand(MenuCommand command) { m_menuCommands.push_back(std::move(command)); }
     // The in-app links starting with `prefix` the feature reads; see SectionNavigator::addRoute.
     void addLinkRoute(QString prefix, navigation::SectionNavigator::Route route);
     // A view over each window's page column, made with `shell`, `animates` and the services it takes.
@@ -143,6 +155,7 @@ public:
     void startPage(const QString &destination, SessionPageStores &stores) const;
     // In menu order.
     std::vector<QuickAddEntry> quickAdds() const;
+    std::vector<MenuCommand> menuCommands() const;
     const QList<QUrl> &overlays() const { return m_overlays; }
     QVariantMap overlayServices(int index) const;
     const std::vector<SessionHook> &sessionHooks() const { return m_sessionHooks; }
@@ -164,6 +177,7 @@ private:
     std::map<QString, std::vector<ServiceProperty>> m_pageServices;
     std::map<QString, PageStart> m_pageStarts;
     std::vector<QuickAddEntry> m_quickAdds;
+    std::vector<MenuCommand> m_menuCommands;
     std::vector<std::pair<QString, navigation::SectionNavigator::Route>> m_linkRoutes;
     QList<QUrl> m_overlays;
     std::vector<std::vector<ServiceProperty>> m_overlayServices;

@@ -23,6 +23,9 @@ void registerAccounts(shell::FeatureRegistry &registry)
                           QStringLiteral("landmark"), 1, [addAccount](shell::AuthenticatedShell &shell) {
                               shell.slideOver()->present(shell::SlideOverRoute::fixed(addAccount));
                           }});
+    registry.addMenuCommand({QStringLiteral("newAccount"), QCoreApplication::translate("MenuCommands", "New Account"),
+                             QStringLiteral("Ctrl+Shift+N"), 1,
+                             [](shell::AuthenticatedShell &shell) { shell.quickAddNamed(QStringLiteral("account")); }});
 }
 
 } // namespace fenlark::accounts

@@ -157,6 +157,29 @@
     </message>
 </context>
 <context>
+    <name>AccountSetupChoices</name>
+    <message>
+        <source>Suggested matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other existing accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Two bank accounts are set to link to %1. Choose another account for one of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up bank accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up %1 accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountSetupPanel</name>
     <message>
         <source>Some of these bank accounts look like accounts you already track. Link them to keep your existing history — syncing picks up from today. Creating a new account imports the bank&apos;s transaction history instead.</source>
@@ -264,6 +287,970 @@
     </message>
     <message>
         <source>Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is already connected. Connect it again only if you have a second login there, like a separate business account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t start bank connection. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t finish linking your bank. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t add this account. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;ll add this to Debt automatically once it carries a balance owed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount Owed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value As Of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value as of</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A home, vehicle, or anything else you own. You&apos;ll update its value over time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add when you got it too, or clear the purchase price.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the purchase price too, or clear the Owned since date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owned since must be before the Value as of date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a purchase price of zero or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a value of zero or more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter what it&apos;s worth today. Add when you got it and what you paid so your net worth history starts there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose institution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home · Manual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle · Manual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other asset · Manual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No limit set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 limit · %2 utilized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance owed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Awaiting balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Transactions do not change the balance owed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value as of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your card issuer owes you this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Books are reconciled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to review or close another month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the month to lock these numbers in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your records and the bank disagree. Reconcile to find it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the month once the latest balance arrives.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconcile this account against your statement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account stopped syncing. Click to sign in to %1 again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank link needs attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account stopped syncing. The person who connected this bank can reconnect it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop syncing keeps the account and transactions as manual history. Delete account and history permanently removes this account&apos;s transactions. Transfer entries in other accounts are kept but detached from this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete account and history permanently removes this account&apos;s transactions. Transfer entries in other accounts are kept but detached from this account. If there is no history, only the account record is removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Syncing, Keep Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Account and History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No trend data yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One balance recorded. More history is needed to show a trend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One value recorded. Update the value over time to see a trend.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance owed trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 (%2) to %3 (%4), low %5, high %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import older loan balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import older values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste up to 120 statement balances, one per line: YYYY-MM-DD,balance. Use positive amounts owed without currency symbols or commas in the amount. Dates must precede your current balance date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste up to 120 account values from your statements, one per line as date,value (for example 2026-01-31,52000.00). Dates like 01/31/2026 or Jan 31, 2026 and amounts like $52,000.00 also work. Dates must be before the first value your bank reported. Imported values add history only; your bank&apos;s value stays the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste up to 120 account values from your statements, one per line as date,value (for example 2026-01-31,52000.00). Dates like 01/31/2026 or Jan 31, 2026 and amounts like $52,000.00 also work. The newest value becomes this account&apos;s balance, as with Update value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan balance history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investment value history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not import. Use dates before the current balance, one date and positive amount per line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not import. Use one date,value per line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n historical balance(s) imported. Current balance unchanged.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n historical value(s) imported. Current balance unchanged.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n historical value(s) imported.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lender Balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Transactions do not change this balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update balance using the amount owed and date on your statement. Payments, interest, taxes, and insurance entered as activity do not change this balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, it holds investments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup saved for later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick it back up from Accounts or your notifications. These accounts won&apos;t sync until you finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t start reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection repaired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing will resume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to stop syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The account and transactions were kept and can now be managed manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to remove account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The account and its transaction history were permanently deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to disconnect bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic syncing is off. Your accounts and transactions were kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your answer. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading more…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide account coming soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This action will be enabled when account visibility states are finalized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close account flow coming soon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closed-status tracking will ship with account lifecycle updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category: %1. Change category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Manual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 •••• %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lender balance · last synced %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>date unavailable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement balance · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for your lender to report a balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm balance using your latest loan statement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wallet · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose what to do with %1. Deleting is permanent and removes this account&apos;s transaction history from Fenlark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop syncing keeps the account and all transactions, converts it to manual tracking, and prevents this bank account from being recreated by future syncs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete account and history removes this account&apos;s transactions. Linked transfer entries in other accounts are kept, but their connection to this deleted account is removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account has no transaction history, so deleting it only removes the account record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop syncing, keep data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete account and history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This unlinks %1 and stops automatic transaction syncing. The connection is also removed at Plaid, so your bank credentials are no longer linked. Your accounts and existing transactions are kept and can be managed manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish setting up %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 account is waiting to be linked or added. They won&apos;t sync until you finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 accounts are waiting to be linked or added. They won&apos;t sync until you finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some accounts are waiting to be linked or added. They won&apos;t sync until you finish.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank reports it as a cash management account. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reports it as a cash management account. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is %1 an investment account?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If it holds stocks or funds, we&apos;ll show its holdings and allocation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>•••• %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual account • •••• %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 utilized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash &amp; bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property &amp; valuables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit cards</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whole household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change excluding %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconciled · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconciled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See what needs a look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person who connected this bank can reconnect it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest statement, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapses statement details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expands statement details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading statement details…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement details aren&apos;t available for this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement details are unavailable. Check your card issuer for the amount due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid · was due %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid · issued %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posted payments recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated statement remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show fewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Show all %n values</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reported by your bank, with older values you imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reported by your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First recorded value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1 since previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>−%1 since previous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An asset needs at least one value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another value is still being deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete value for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This removes the %1 value from %2 for %3. If it&apos;s the newest value, the balance goes back to the one before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the %1 value from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No values yet. Update the value to record what this is worth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record what this investment is worth to track its value. Once you record a value, the latest value becomes this account&apos;s balance from then on, and transactions no longer change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes the %1 value from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The next most recent value becomes the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 With no values left, the balance goes back to what your transactions add up to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most recent value is the balance. An earlier date adds history without changing today&apos;s balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once you record a value, the latest value becomes this account&apos;s balance from then on, and transactions no longer change it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replaces the %1 value already recorded for this date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the value. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -741,6 +1728,106 @@
     </message>
 </context>
 <context>
+    <name>AppleWallet</name>
+    <message>
+        <source>Apple Wallet isn&apos;t available on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wallet isn&apos;t ready yet. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark doesn&apos;t have access to Apple Wallet. Allow it in Settings › Apps › Wallet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wallet is already shared from another iPhone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another iPhone is now sharing this Apple Wallet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apple Wallet sharing isn&apos;t available yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AppleWalletImport</name>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re all set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting up Apple Wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;re bringing in your history from Wallet on this iPhone and checking every balance, so your numbers are complete when you arrive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almost done. Matching each balance to Wallet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Apple Wallet accounts and balances are ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Anything already imported is saved, and trying again continues from there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A long Wallet history can take a few minutes. Keep Fenlark open; if you leave, the import pauses and picks up where it left off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue in the background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected to Apple Wallet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing your transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matching balances</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln transaction(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · back to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AppleWalletImportView</name>
     <message>
         <source>Try again</source>
@@ -759,6 +1846,45 @@
     </message>
     <message>
         <source>Search accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankAccountSetup</name>
+    <message>
+        <source>Already linked to another bank account above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No accounts found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish setup. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 #%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imports the bank&apos;s transaction history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · history kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ••%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -808,6 +1934,101 @@
     </message>
     <message>
         <source>Finishing touches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re all set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnecting %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This connection needs attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting up %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your accounts and balances are ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is connected again. New activity will keep arriving as usual.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sign-in worked. We&apos;re bringing in anything that arrived while the connection was down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 stopped the download. Check Manage banks to reconnect; anything already received is saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish choosing how these accounts should be added, then we&apos;ll bring in your history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almost done. Making sure the last transactions have arrived.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;re bringing in your full history and checking every balance against the bank, so your numbers are complete when you arrive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is taking a moment to respond. You can keep using the app; new activity arrives in the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some banks take a few minutes to send a long history. You can keep using the app; everything finishes in the background.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue in the background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Signed in to %1 again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Catching up on new activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankReconnect</name>
+    <message>
+        <source>Couldn&apos;t start reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again, or reconnect from Settings → Manage banks.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1905,6 +3126,69 @@
     </message>
     <message>
         <source>Transfer/Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditRecurringSeries</name>
+    <message>
+        <source>Subscription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paycheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 4 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 6 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Irregular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3417,6 +4701,92 @@ Excludes it from spending &amp; income.</source>
         <source>Removes this notification from your inbox on every device</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>View payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sec.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PendingBankSetupCard</name>
@@ -3426,6 +4796,65 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Finish setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaidLinkExit</name>
+    <message>
+        <source>This bank can&apos;t be connected yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 isn&apos;t available for automatic syncing yet. You can add the account manually and keep it up to date yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank isn&apos;t responding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is having trouble connecting right now. Please try again in a little while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in didn&apos;t work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 didn&apos;t accept those sign-in details. Check your username, password, or verification code and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank needs your attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in to %1&apos;s website or app to resolve an issue with your account, then try connecting again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect that bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong while connecting your bank. Please try again, or add the account manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong while connecting your bank. Please try again, or add the account manually. Details: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3521,39 +4950,63 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No expected occurrences this month.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s) late</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 · expected, not seen yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, expected, not seen yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected · %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3569,6 +5022,100 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>Not seen</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringCalendarStore</name>
+    <message>
+        <source>Calendar unavailable. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringConfirmations</name>
+    <message>
+        <source>Keep tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It comes off your recurring list and out of upcoming bills and forecasts, and Fenlark won’t suggest it again. Its past transactions stay just as they are, only no longer grouped under it. This doesn’t cancel anything with the company. To set it aside for a while instead, pause it from Edit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t stop tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Future only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t set category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 won&apos;t be suggested again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Future charges from this series will book to %1 automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking past transactions…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All past transactions already match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n past transaction(s) currently book(s) elsewhere.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Also update %1 past</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category set to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Future charges will book here automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n past transaction(s) updated. Future charges will book here automatically.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3629,10 +5176,6 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Subscription</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3688,6 +5231,58 @@ Excludes it from spending &amp; income.</source>
         <source>Irregular</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Series updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not update series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 linked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecurringEndedHeader</name>
@@ -3697,6 +5292,37 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringFigures</name>
+    <message>
+        <source>≈ %1/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of outflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3833,11 +5459,84 @@ Excludes it from spending &amp; income.</source>
         <source>Income / mo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n tracked</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n stale</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused, archived &amp; ended · %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RecurringInlineNumberEditor</name>
     <message>
         <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringKind</name>
+    <message>
+        <source>Paycheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paychecks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subscriptions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3924,6 +5623,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>RecurringListSection</name>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecurringPage</name>
     <message>
         <source>Loading recurring</source>
@@ -3935,6 +5641,32 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Confirm them there to start tracking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new detection(s) waiting in the Inbox</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing is being tracked right now. Paused, archived and ended series are below — open one to resume it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing recurring yet. As transactions come in, detected paychecks, bills, and subscriptions appear in the Inbox — confirmed ones are managed here.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4000,6 +5732,184 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Day of month must be between 1 and 31.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringSeriesRow</name>
+    <message>
+        <source>%1 · Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Last seen %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ··%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest charge was %1 — expected about %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>≈ %1/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category: %1. Change category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link %1 to an existing recurring series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringStore</name>
+    <message>
+        <source>Couldn&apos;t load recurring data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringTreemap</name>
+    <message>
+        <source>%1/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 per month, %3 of outflow, stale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 per month, %3 of outflow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring outflow tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too small to see:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, stale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecurringTreemapSection</name>
+    <message>
+        <source>Recurring out / mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show in tiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recurring outflow with a monthly figure yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No monthly figure yet: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tiles show money going out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>See %n income series in the list</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Selected</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5245,56 +7155,6 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>fenlark::bankconnections::AppleWalletError</name>
-    <message>
-        <source>Apple Wallet isn&apos;t available on this device.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apple Wallet isn&apos;t ready yet. Please try again in a moment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fenlark doesn&apos;t have access to Apple Wallet. Allow it in Settings › Apps › Wallet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apple Wallet is already shared from another iPhone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Another iPhone is now sharing this Apple Wallet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apple Wallet sharing isn&apos;t available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>fenlark::bankconnections::setupchoices</name>
-    <message>
-        <source>Suggested matches</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other existing accounts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Two bank accounts are set to link to %1. Choose another account for one of them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set up bank accounts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set up %1 accounts</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>fenlark::dashboard::BudgetDraftSheetModel</name>
     <message>
         <source>Include %1</source>
@@ -5611,53 +7471,6 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>fenlark::notifications::inboxrow</name>
-    <message>
-        <source>Just now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 sec.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 min.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 hr.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 wk.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 mo.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 yr.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>in %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>fenlark::recurring::EditRecurringSeriesForm</name>
     <message>
         <source>Please try again.</source>
@@ -5702,14 +7515,6 @@ Excludes it from spending &amp; income.</source>
 <context>
     <name>fenlark::recurring::RecurringLinkPanelModel</name>
     <message>
-        <source>1 transaction moved. Future matches will join it automatically.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 transactions moved. Future matches will join it automatically.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Link to existing recurring</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5752,6 +7557,12 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>Couldn&apos;t link recurring series</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transaction(s) moved. Future matches will join it automatically.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,47 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Accounts</name>
+    <message numerus="yes">
+        <source>%n historical balance(s) imported. Current balance unchanged.</source>
+        <translation>
+            <numerusform>%n historical balance imported. Current balance unchanged.</numerusform>
+            <numerusform>%n historical balances imported. Current balance unchanged.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n historical value(s) imported. Current balance unchanged.</source>
+        <translation>
+            <numerusform>%n historical value imported. Current balance unchanged.</numerusform>
+            <numerusform>%n historical values imported. Current balance unchanged.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n historical value(s) imported.</source>
+        <translation>
+            <numerusform>%n historical value imported.</numerusform>
+            <numerusform>%n historical values imported.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Show all %n values</source>
+        <translation>
+            <numerusform>Show all %n values</numerusform>
+            <numerusform>Show all %n values</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AppleWalletImport</name>
+    <message numerus="yes">
+        <source>%Ln transaction(s)</source>
+        <translation>
+            <numerusform>%Ln transaction</numerusform>
+            <numerusform>%Ln transactions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CategoriesHero</name>
     <message numerus="yes">
         <source>%n category(s)</source>
@@ -43,6 +84,136 @@
         <translation>
             <numerusform>%n over</numerusform>
             <numerusform>%n over</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NotificationInboxRow</name>
+    <message numerus="yes">
+        <source>%n sec.</source>
+        <translation>
+            <numerusform>%n sec.</numerusform>
+            <numerusform>%n sec.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n min.</source>
+        <translation>
+            <numerusform>%n min.</numerusform>
+            <numerusform>%n min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hr.</source>
+        <translation>
+            <numerusform>%n hr.</numerusform>
+            <numerusform>%n hr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wk.</source>
+        <translation>
+            <numerusform>%n wk.</numerusform>
+            <numerusform>%n wk.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mo.</source>
+        <translation>
+            <numerusform>%n mo.</numerusform>
+            <numerusform>%n mo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n yr.</source>
+        <translation>
+            <numerusform>%n yr.</numerusform>
+            <numerusform>%n yr.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecurringCalendar</name>
+    <message numerus="yes">
+        <source>%n day(s) late</source>
+        <translation>
+            <numerusform>%n day late</numerusform>
+            <numerusform>%n days late</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in %n day(s)</source>
+        <translation>
+            <numerusform>in %n day</numerusform>
+            <numerusform>in %n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecurringConfirmations</name>
+    <message numerus="yes">
+        <source>%n past transaction(s) currently book(s) elsewhere.</source>
+        <translation>
+            <numerusform>%n past transaction currently books elsewhere.</numerusform>
+            <numerusform>%n past transactions currently book elsewhere.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n past transaction(s) updated. Future charges will book here automatically.</source>
+        <translation>
+            <numerusform>%n past transaction updated. Future charges will book here automatically.</numerusform>
+            <numerusform>%n past transactions updated. Future charges will book here automatically.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecurringHero</name>
+    <message numerus="yes">
+        <source>%n tracked</source>
+        <translation>
+            <numerusform>%n tracked</numerusform>
+            <numerusform>%n tracked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> · %n stale</source>
+        <translation>
+            <numerusform> · %n stale</numerusform>
+            <numerusform> · %n stale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Paused, archived &amp; ended · %n</source>
+        <translation>
+            <numerusform>Paused, archived &amp; ended · %n</numerusform>
+            <numerusform>Paused, archived &amp; ended · %n</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecurringPage</name>
+    <message numerus="yes">
+        <source>%n new detection(s) waiting in the Inbox</source>
+        <translation>
+            <numerusform>%n new detection waiting in the Inbox</numerusform>
+            <numerusform>%n new detections waiting in the Inbox</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecurringTreemapSection</name>
+    <message numerus="yes">
+        <source>See %n income series in the list</source>
+        <translation>
+            <numerusform>See %n income series in the list</numerusform>
+            <numerusform>See %n income series in the list</numerusform>
         </translation>
     </message>
 </context>
@@ -156,6 +327,16 @@
         <translation>
             <numerusform>Select up to %n transactions to mark as transfers.</numerusform>
             <numerusform>Select up to %n transactions to mark as transfers.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::recurring::RecurringLinkPanelModel</name>
+    <message numerus="yes">
+        <source>%n transaction(s) moved. Future matches will join it automatically.</source>
+        <translation>
+            <numerusform>%n transaction moved. Future matches will join it automatically.</numerusform>
+            <numerusform>%n transactions moved. Future matches will join it automatically.</numerusform>
         </translation>
     </message>
 </context>

@@ -143,7 +143,56 @@ QString momentText(Fields fields, const QDateTime &moment)
     return write(fields, wallClock(local.date(), local.time()));
 }
 
+// The number of the ASCII digits text[from, from + count), or -1.
+int digitsAt(std::string_view text, std::size_t from, std::size_t count)
+{
+    int value = 0;
+    for (std::size_t i = from; i < from + count; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+QDate keyDate(std::string_view text, bool withDay)
+{
+    const std::size_t size = withDay ? 10 : 7;
+    if (text.size() != size || text[4] != '-' || (withDay && text[7] != '-'))
+        return {};
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = withDay ? digitsAt(text, 8, 2) : 1;
+    if (year < 0 || month < 0 || day < 0)
+        return {};
+    return QDate(year, month, day);
+}
+
 } // namespace
+
+QDate dayOfKey(std::string_view key)
+{
+    return keyDate(key, true);
+}
+
+QDate dayOfKey(QStringView key)
+{
+    // Anything beyond Latin-1 turns into '?', which no key holds.
+    const QByteArray latin1 = key.toLatin1();
+    return keyDate(std::string_view(latin1.constData(), std::size_t(latin1.size())), true);
+}
+
+QDate monthOfKey(std::string_view key)
+{
+    return keyDate(key, false);
+}
+
+QDate monthOfKey(QStringView key)
+{
+    const QByteArray latin1 = key.toLatin1();
+    return keyDate(std::string_view(latin1.constData(), std::size_t(latin1.size())), false);
+}
 
 QString localeId()
 {

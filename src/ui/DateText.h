@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <Qt>
+
+#include <string_view>
 
 class QDate;
 class QDateTime;
@@ -18,6 +21,13 @@ namespace DateText {
 
 // The ICU id of the locale the texts follow ("en_US" for C and POSIX).
 QString localeId();
+
+// The day of a day key "yyyy-MM-dd", or the first day of a month key "yyyy-MM"; an invalid date
+// unless the whole text is such a key of a real day, in ASCII digits.
+QDate dayOfKey(std::string_view key);
+QDate dayOfKey(QStringView key);
+QDate monthOfKey(std::string_view key);
+QDate monthOfKey(QStringView key);
 
 // "Mar 5"
 QString day(const QDate &date);

@@ -131,6 +131,34 @@ TEST(DateTextTest, InvalidDatesGiveNoText)
     EXPECT_EQ(DateText::dayRange(QDate(), kDateDay), QString());
 }
 
+TEST(DateTextTest, KeysReadOnlyWhole)
+{
+    const struct
+    {
+        const char *key;
+        QDate day;
+        QDate month;
+    } cases[] = {
+        {"2025-03-05", QDate(2025, 3, 5), QDate()},
+        {"2024-02-29", QDate(2024, 2, 29), QDate()},
+        {"2025-03", QDate(), QDate(2025, 3, 1)},
+        {"2025-02-30", QDate(), QDate()},
+        {"2025-13", QDate(), QDate()},
+        {"2025-3-5", QDate(), QDate()},
+        {"2025-03-05T10:00", QDate(), QDate()},
+        {"2025-03-0x", QDate(), QDate()},
+        {"+025-03", QDate(), QDate()},
+        {"", QDate(), QDate()},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(DateText::dayOfKey(std::string_view(c.key)), c.day) << c.key;
+        EXPECT_EQ(DateText::dayOfKey(QString::fromLatin1(c.key)), c.day) << c.key;
+        EXPECT_EQ(DateText::monthOfKey(std::string_view(c.key)), c.month) << c.key;
+        EXPECT_EQ(DateText::monthOfKey(QString::fromLatin1(c.key)), c.month) << c.key;
+    }
+    EXPECT_EQ(DateText::dayOfKey(QStringLiteral("2025-03-٥٥")), QDate()) << "digits other than ASCII";
+}
+
 TEST(DateTextTest, DaysFarFromTheEpochKeepTheirCalendarDay)
 {
     EXPECT_EQ(DateText::dayWithYear(QDate(1969, 12, 31)), "Dec 31, 1969");

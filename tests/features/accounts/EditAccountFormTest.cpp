@@ -296,7 +296,7 @@ TEST(BalanceHistoryImporter, SendsTheTextWholeAndTellsTheOutcome)
     };
     const Case cases[] = {
         {"loan", stored("Loan", 0, -900), "loanBalances:importHistory", "1",
-         "1 historical balances imported. Current balance unchanged."},
+         "1 historical balance imported. Current balance unchanged."},
         {"manual investment", stored("Investment", 5), "accountValues:importValueHistory", "1", "1 historical value imported."},
         {"manual investment, many", stored("Investment", 5), "accountValues:importValueHistory", "3.7",
          "3 historical values imported."},

@@ -49,7 +49,7 @@ QString AddAccountModel::duplicateMessage() const
 {
     if (!hasDuplicatePrompt())
         return {};
-    return accountsText("%1 is already connected. Connect it again only if you have a second login there, like a separate "
+    return AccountsTr::tr("%1 is already connected. Connect it again only if you have a second login there, like a separate "
                         "business account.")
         .arg(m_duplicate->institutionName);
 }
@@ -102,7 +102,7 @@ void AddAccountModel::startBankLink()
             self->m_bridge = self->m_services.makeLinkBridge(*token, self);
         }
         if (!self->m_bridge) {
-            self->setErrorMessage(accountsText("Couldn't start bank connection. Please try again."));
+            self->setErrorMessage(AccountsTr::tr("Couldn't start bank connection. Please try again."));
         } else {
             bankconnections::PlaidLinkBridge *bridge = self->m_bridge;
             connect(bridge, &bankconnections::PlaidLinkBridge::succeeded, self,
@@ -167,7 +167,7 @@ void AddAccountModel::completeBankLink(const bankconnections::PlaidLinkSuccess &
             Q_EMIT self->linkChanged();
             return;
         }
-        self->setErrorMessage(accountsText("We couldn't finish linking your bank. Please try again."));
+        self->setErrorMessage(AccountsTr::tr("We couldn't finish linking your bank. Please try again."));
     });
 }
 

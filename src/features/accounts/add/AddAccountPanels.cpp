@@ -110,7 +110,7 @@ public:
 
     void addAccount(const backend::BackendArgs &args, WriteDone done) override
     {
-        const std::string fallback = accountsText("We couldn't add this account. Please try again.").toStdString();
+        const std::string fallback = AccountsTr::tr("We couldn't add this account. Please try again.").toStdString();
         if (!m_facade)
             return done(QString::fromStdString(fallback));
         m_calls.add(backend::callsOf(m_facade)

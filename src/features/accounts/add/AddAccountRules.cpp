@@ -71,11 +71,11 @@ QString assetKindValue(AssetKind kind)
 QString assetKindTitle(AssetKind kind)
 {
     switch (kind) {
-    case AssetKind::Home: return accountsText("Home");
-    case AssetKind::Vehicle: return accountsText("Vehicle");
+    case AssetKind::Home: return AccountsTr::tr("Home");
+    case AssetKind::Vehicle: return AccountsTr::tr("Vehicle");
     case AssetKind::Other: break;
     }
-    return accountsText("Other");
+    return AccountsTr::tr("Other");
 }
 
 QString assetKindIcon(AssetKind kind)
@@ -90,25 +90,25 @@ QString assetKindIcon(AssetKind kind)
 
 TypeWording wordingOf(AccountTypeOption option)
 {
-    const QString debtNote = accountsText("We'll add this to Debt automatically once it carries a balance owed.");
-    TypeWording w{accountsText("Opening Balance"), accountsText("Opening Date"), accountsText("Opening date"), false, false, {}};
+    const QString debtNote = AccountsTr::tr("We'll add this to Debt automatically once it carries a balance owed.");
+    TypeWording w{AccountsTr::tr("Opening Balance"), AccountsTr::tr("Opening Date"), AccountsTr::tr("Opening date"), false, false, {}};
     switch (option) {
     case AccountTypeOption::CreditCard:
-        w.balanceCaption = accountsText("Amount Owed");
+        w.balanceCaption = AccountsTr::tr("Amount Owed");
         w.typeListNote = debtNote;
         break;
     case AccountTypeOption::Loan:
-        w.balanceCaption = accountsText("Statement Balance");
-        w.dateCaption = accountsText("Statement Date");
+        w.balanceCaption = AccountsTr::tr("Statement Balance");
+        w.dateCaption = AccountsTr::tr("Statement Date");
         w.typeListNote = debtNote;
         break;
     case AccountTypeOption::Asset:
-        w.balanceCaption = accountsText("Current Value");
-        w.dateCaption = accountsText("Value As Of");
-        w.pickerLabel = accountsText("Value as of");
+        w.balanceCaption = AccountsTr::tr("Current Value");
+        w.dateCaption = AccountsTr::tr("Value As Of");
+        w.pickerLabel = AccountsTr::tr("Value as of");
         w.dateUpToToday = true;
         w.showsAssetDetails = true;
-        w.typeListNote = accountsText("A home, vehicle, or anything else you own. You'll update its value over time.");
+        w.typeListNote = AccountsTr::tr("A home, vehicle, or anything else you own. You'll update its value over time.");
         break;
     default: break;
     }
@@ -139,7 +139,7 @@ std::optional<QString> loanTypeLabel(const QString &subtype)
 {
     for (const LoanType &loan : kLoanTypes)
         if (subtype == QLatin1String(loan.value))
-            return accountsText(loan.label);
+            return QCoreApplication::translate("Accounts", loan.label);
     return std::nullopt;
 }
 
@@ -156,24 +156,24 @@ std::optional<QString> assetValidationMessage(const ManualDraft &draft)
     if (!draft.ownedSince) {
         if (!draft.purchasePrice)
             return std::nullopt;
-        return accountsText("Add when you got it too, or clear the purchase price.");
+        return AccountsTr::tr("Add when you got it too, or clear the purchase price.");
     }
     if (!draft.purchasePrice)
-        return accountsText("Add the purchase price too, or clear the Owned since date.");
+        return AccountsTr::tr("Add the purchase price too, or clear the Owned since date.");
     if (!(draft.ownedSince->toString(kDayFormat) < draft.balanceDate.toString(kDayFormat)))
-        return accountsText("Owned since must be before the Value as of date.");
+        return AccountsTr::tr("Owned since must be before the Value as of date.");
     if (!std::isfinite(*draft.purchasePrice) || *draft.purchasePrice < 0)
-        return accountsText("Enter a purchase price of zero or more.");
+        return AccountsTr::tr("Enter a purchase price of zero or more.");
     return std::nullopt;
 }
 
 AssetFooter assetFooter(const ManualDraft &draft)
 {
     if (draft.type == AccountTypeOption::Asset && draft.amount && *draft.amount < 0)
-        return {accountsText("Enter a value of zero or more."), true};
+        return {AccountsTr::tr("Enter a value of zero or more."), true};
     if (const auto message = assetValidationMessage(draft))
         return {*message, true};
-    return {accountsText("Enter what it's worth today. Add when you got it and what you paid so your net worth history starts there."),
+    return {AccountsTr::tr("Enter what it's worth today. Add when you got it and what you paid so your net worth history starts there."),
             false};
 }
 

@@ -49,7 +49,10 @@ struct LoanType
     const char *value; // kept and sent
     const char *label;
 };
-inline constexpr LoanType kLoanTypes[] = {{"mortgage", "Mortgage"}, {"auto", "Auto"}, {"student", "Student"}, {"personal", "Personal"}};
+inline constexpr LoanType kLoanTypes[] = {{"mortgage", QT_TRANSLATE_NOOP("Accounts", "Mortgage")},
+                                           {"auto", QT_TRANSLATE_NOOP("Accounts", "Auto")},
+                                           {"student", QT_TRANSLATE_NOOP("Accounts", "Student")},
+                                           {"personal", QT_TRANSLATE_NOOP("Accounts", "Personal")}};
 // The label of the loan type whose value is exactly `subtype`; none for any other text.
 std::optional<QString> loanTypeLabel(const QString &subtype);
 

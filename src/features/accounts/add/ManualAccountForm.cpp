@@ -3,9 +3,9 @@
 #include "features/accounts/rules/AccountVisibility.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "shell/InstitutionChooserModel.h"
+#include "ui/DateText.h"
 #include "ui/kit/InstitutionBrand.h"
 
-#include <QLocale>
 #include <QVariantMap>
 
 #include <cmath>
@@ -32,7 +32,7 @@ QVariant variantOf(const std::optional<double> &amount)
 
 QString dayText(const QDate &day)
 {
-    return QLocale().toString(day, QStringLiteral("MMM d, yyyy"));
+    return ui::DateText::dayWithYear(day);
 }
 
 } // namespace
@@ -104,7 +104,7 @@ QVariantList ManualAccountForm::assetKinds() const
 
 QString ManualAccountForm::ownedSinceText() const
 {
-    return m_draft.ownedSince ? manualform::dayText(*m_draft.ownedSince) : accountsText("Optional");
+    return m_draft.ownedSince ? manualform::dayText(*m_draft.ownedSince) : AccountsTr::tr("Optional");
 }
 
 QString ManualAccountForm::ownedSincePickerDate() const
@@ -133,7 +133,7 @@ void ManualAccountForm::setIssuer(const QString &issuer)
 
 QString ManualAccountForm::institutionText() const
 {
-    return m_draft.issuer.isEmpty() ? accountsText("Choose institution") : m_draft.issuer;
+    return m_draft.issuer.isEmpty() ? AccountsTr::tr("Choose institution") : m_draft.issuer;
 }
 
 QString ManualAccountForm::institutionLogoName() const
@@ -161,7 +161,7 @@ void ManualAccountForm::setLast4(const QString &typed)
 
 QString ManualAccountForm::loanTypeText() const
 {
-    return addaccount::loanTypeLabel(m_draft.subtype).value_or(accountsText("Choose"));
+    return addaccount::loanTypeLabel(m_draft.subtype).value_or(AccountsTr::tr("Choose"));
 }
 
 QVariantList ManualAccountForm::loanTypes() const
@@ -169,7 +169,7 @@ QVariantList ManualAccountForm::loanTypes() const
     QVariantList types;
     for (const addaccount::LoanType &loan : addaccount::kLoanTypes)
         types.append(QVariantMap{{QStringLiteral("value"), QString::fromLatin1(loan.value)},
-                                 {QStringLiteral("label"), accountsText(loan.label)},
+                                 {QStringLiteral("label"), addaccount::loanTypeLabel(QString::fromLatin1(loan.value)).value_or(QString())},
                                  {QStringLiteral("selected"), m_draft.subtype == QLatin1String(loan.value)}});
     return types;
 }

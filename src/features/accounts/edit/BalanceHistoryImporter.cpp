@@ -48,26 +48,26 @@ void BalanceHistoryImporter::setCanEdit(bool canEdit)
 
 QString BalanceHistoryImporter::title() const
 {
-    return m_kind == Kind::Loan ? accountsText("Import older loan balances") : accountsText("Import older values");
+    return m_kind == Kind::Loan ? AccountsTr::tr("Import older loan balances") : AccountsTr::tr("Import older values");
 }
 
 QString BalanceHistoryImporter::instructions() const
 {
     if (m_kind == Kind::Loan)
-        return accountsText("Paste up to 120 statement balances, one per line: YYYY-MM-DD,balance. Use positive amounts owed "
+        return AccountsTr::tr("Paste up to 120 statement balances, one per line: YYYY-MM-DD,balance. Use positive amounts owed "
                             "without currency symbols or commas in the amount. Dates must precede your current balance date.");
-    return m_synced ? accountsText("Paste up to 120 account values from your statements, one per line as date,value (for example "
+    return m_synced ? AccountsTr::tr("Paste up to 120 account values from your statements, one per line as date,value (for example "
                                    "2026-01-31,52000.00). Dates like 01/31/2026 or Jan 31, 2026 and amounts like $52,000.00 also "
                                    "work. Dates must be before the first value your bank reported. Imported values add history "
                                    "only; your bank's value stays the balance.")
-                    : accountsText("Paste up to 120 account values from your statements, one per line as date,value (for example "
+                    : AccountsTr::tr("Paste up to 120 account values from your statements, one per line as date,value (for example "
                                    "2026-01-31,52000.00). Dates like 01/31/2026 or Jan 31, 2026 and amounts like $52,000.00 also "
                                    "work. The newest value becomes this account's balance, as with Update value.");
 }
 
 QString BalanceHistoryImporter::editorLabel() const
 {
-    return m_kind == Kind::Loan ? accountsText("Loan balance history") : accountsText("Investment value history");
+    return m_kind == Kind::Loan ? AccountsTr::tr("Loan balance history") : AccountsTr::tr("Investment value history");
 }
 
 void BalanceHistoryImporter::setExpanded(bool expanded)
@@ -92,8 +92,8 @@ void BalanceHistoryImporter::setCsv(const QString &csv)
 QString BalanceHistoryImporter::buttonTitle() const
 {
     if (m_busy)
-        return accountsText("Importing…");
-    return m_kind == Kind::Loan ? accountsText("Import balances") : accountsText("Import values");
+        return AccountsTr::tr("Importing…");
+    return m_kind == Kind::Loan ? AccountsTr::tr("Import balances") : AccountsTr::tr("Import values");
 }
 
 bool BalanceHistoryImporter::canImport() const
@@ -114,8 +114,8 @@ void BalanceHistoryImporter::startImport()
     const Kind kind = m_kind;
     const bool synced = m_synced;
     const QString fallback = kind == Kind::Loan
-                                 ? accountsText("Could not import. Use dates before the current balance, one date and positive amount per line.")
-                                 : accountsText("Could not import. Use one date,value per line.");
+                                 ? AccountsTr::tr("Could not import. Use dates before the current balance, one date and positive amount per line.")
+                                 : AccountsTr::tr("Could not import. Use one date,value per line.");
     const auto &call = kind == Kind::Loan ? m_calls.importLoanHistory : m_calls.importValueHistory;
     if (!call)
         return finish(fallback, false);
@@ -129,13 +129,11 @@ void BalanceHistoryImporter::startImport()
                             const int n = int(std::trunc(count));
                             QString text;
                             if (kind == Kind::Loan)
-                                text = accountsText("%1 historical balances imported. Current balance unchanged.").arg(n);
+                                text = AccountsTr::tr("%n historical balance(s) imported. Current balance unchanged.", nullptr, n);
                             else if (synced)
-                                text = n == 1 ? accountsText("%1 historical value imported. Current balance unchanged.").arg(n)
-                                              : accountsText("%1 historical values imported. Current balance unchanged.").arg(n);
+                                text = AccountsTr::tr("%n historical value(s) imported. Current balance unchanged.", nullptr, n);
                             else
-                                text = n == 1 ? accountsText("%1 historical value imported.").arg(n)
-                                              : accountsText("%1 historical values imported.").arg(n);
+                                text = AccountsTr::tr("%n historical value(s) imported.", nullptr, n);
                             finish(text, true);
                         },
                         [this, generation, fallback](const rx::Completion<realtime::ClientError> &completion) {

@@ -8,10 +8,10 @@
 #include "features/accounts/rules/AccountVisibility.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "shell/InstitutionChooserModel.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/InstitutionBrand.h"
 
-#include <QLocale>
 #include <QVariantMap>
 
 #include <cmath>
@@ -170,8 +170,8 @@ bool EditAccountForm::isAssetAccount() const
 QString EditAccountForm::balanceLabel() const
 {
     if (!editsAsLoan())
-        return accountsText("Opening Balance");
-    return isSynced() ? accountsText("Lender Balance") : accountsText("Statement Balance");
+        return AccountsTr::tr("Opening Balance");
+    return isSynced() ? AccountsTr::tr("Lender Balance") : AccountsTr::tr("Statement Balance");
 }
 
 QVariant EditAccountForm::balanceAmount() const
@@ -187,8 +187,8 @@ QString EditAccountForm::currentValueText() const
 QString EditAccountForm::dateLabel() const
 {
     if (!editsAsLoan())
-        return accountsText("Balance Date");
-    return isSynced() ? accountsText("Last Synced") : accountsText("Statement Date");
+        return AccountsTr::tr("Balance Date");
+    return isSynced() ? AccountsTr::tr("Last Synced") : AccountsTr::tr("Statement Date");
 }
 
 QString EditAccountForm::balanceDate() const
@@ -198,7 +198,7 @@ QString EditAccountForm::balanceDate() const
 
 QString EditAccountForm::balanceDateText() const
 {
-    return m_hasBalanceDate ? QLocale().toString(m_balanceDate, QStringLiteral("MMM d, yyyy")) : accountsText("Not set");
+    return m_hasBalanceDate ? ui::DateText::dayWithYear(m_balanceDate) : AccountsTr::tr("Not set");
 }
 
 QString EditAccountForm::maximumDate() const
@@ -208,12 +208,12 @@ QString EditAccountForm::maximumDate() const
 
 QString EditAccountForm::pickerLabel() const
 {
-    return editsAsLoan() ? accountsText("Statement date") : accountsText("Balance date");
+    return editsAsLoan() ? AccountsTr::tr("Statement date") : AccountsTr::tr("Balance date");
 }
 
 QString EditAccountForm::assetKindTitle() const
 {
-    return accountsText(entryOf(m_assetKind).title);
+    return QCoreApplication::translate("Accounts", entryOf(m_assetKind).title);
 }
 
 QString EditAccountForm::assetKindIcon() const
@@ -225,7 +225,7 @@ QVariantList EditAccountForm::assetKindOptions() const
 {
     QVariantList list;
     for (const AssetKindEntry &entry : kAssetKinds)
-        list.append(option(accountsText(entry.title), QString::fromLatin1(entry.icon), entry.kind == m_assetKind));
+        list.append(option(QCoreApplication::translate("Accounts", entry.title), QString::fromLatin1(entry.icon), entry.kind == m_assetKind));
     return list;
 }
 
@@ -234,8 +234,8 @@ QString EditAccountForm::loanNote() const
     if (!editsAsLoan())
         return {};
     if (isSynced())
-        return accountsText("%1. Transactions do not change this balance.").arg(qstr(m_account.balanceSourceLabel()));
-    return accountsText("Update balance using the amount owed and date on your statement. Payments, interest, taxes, and "
+        return AccountsTr::tr("%1. Transactions do not change this balance.").arg(qstr(m_account.balanceSourceLabel()));
+    return AccountsTr::tr("Update balance using the amount owed and date on your statement. Payments, interest, taxes, and "
                         "insurance entered as activity do not change this balance.");
 }
 
@@ -252,9 +252,9 @@ QString EditAccountForm::institutionText() const
 {
     if (isSynced()) {
         const QString label = qstr(m_account.institutionLabel());
-        return label.isEmpty() ? accountsText("Your bank") : label;
+        return label.isEmpty() ? AccountsTr::tr("Your bank") : label;
     }
-    return m_issuer.isEmpty() ? accountsText("Choose institution") : m_issuer;
+    return m_issuer.isEmpty() ? AccountsTr::tr("Choose institution") : m_issuer;
 }
 
 bool EditAccountForm::institutionChosen() const
@@ -294,7 +294,7 @@ QVariant EditAccountForm::creditLimitAmount() const
 
 QString EditAccountForm::trackingText() const
 {
-    return isSynced() ? accountsText("Synced") : accountsText("Manual");
+    return isSynced() ? AccountsTr::tr("Synced") : AccountsTr::tr("Manual");
 }
 
 void EditAccountForm::setVisibility(const QString &visibility)
@@ -451,7 +451,7 @@ void EditAccountForm::save()
     m_isSaving = true;
     m_errorMessage.clear();
     Q_EMIT changed();
-    const QString fallback = accountsText("Try again.");
+    const QString fallback = AccountsTr::tr("Try again.");
     const std::uint64_t generation = ++m_saveGeneration;
     const auto fail = [this, fallback](const QString &message) {
         m_errorMessage = message.isEmpty() ? fallback : message;

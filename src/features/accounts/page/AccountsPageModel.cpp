@@ -84,19 +84,19 @@ QVariantList menuItems(const records::BudgetAccount &account, bool canUpdate, bo
         };
         switch (item) {
         case RowMenuItem::ViewHoldings:
-            add("holdings", accountsText("View holdings"), "line-chart");
+            add("holdings", AccountsTr::tr("View holdings"), "line-chart");
             break;
         case RowMenuItem::UpdateValue:
             if (canEdit)
-                add("value", accountsText("Update value"), "trending-up");
+                add("value", AccountsTr::tr("Update value"), "trending-up");
             break;
         case RowMenuItem::Edit:
             if (canEdit)
-                add("edit", accountsText("Edit account"), "pencil");
+                add("edit", AccountsTr::tr("Edit account"), "pencil");
             break;
         case RowMenuItem::Delete:
             if (canEdit)
-                add("delete", accountsText("Delete account"), "trash-2");
+                add("delete", AccountsTr::tr("Delete account"), "trash-2");
             break;
         }
     }
@@ -157,7 +157,7 @@ ui::KeyedRowsModel::Row accountRow(const AccountSection &section, std::size_t in
     row[31] = int(typeTint(account.type.str()));
     row[32] = account.type == "Investment";
     row[33] = canUpdateValue(section, account);
-    row[34] = accountsText("Actions for %1").arg(records::qstr(account.name));
+    row[34] = QCoreApplication::translate("Accounts", "Actions for %1").arg(records::qstr(account.name));
     row[35] = menuItems(account, canUpdateValue(section, account), context.canEdit);
     // An asset is never drawn as its bank's: its kind's tint and symbol.
     const QString institution = account.type == "Asset" ? QString() : records::qstr(account.institutionLabel());
@@ -205,9 +205,9 @@ bool AccountsPageModel::canEdit() const { return !m_services.isReadOnly(); }
 
 QVariantList AccountsPageModel::filterOptions() const
 {
-    return {QVariantMap{{QStringLiteral("value"), int(Filter::All)}, {QStringLiteral("label"), accountsText("All")}},
-            QVariantMap{{QStringLiteral("value"), int(Filter::Shared)}, {QStringLiteral("label"), accountsText("Household")}},
-            QVariantMap{{QStringLiteral("value"), int(Filter::PrivateOnly)}, {QStringLiteral("label"), accountsText("Private")}}};
+    return {QVariantMap{{QStringLiteral("value"), int(Filter::All)}, {QStringLiteral("label"), AccountsTr::tr("All")}},
+            QVariantMap{{QStringLiteral("value"), int(Filter::Shared)}, {QStringLiteral("label"), AccountsTr::tr("Household")}},
+            QVariantMap{{QStringLiteral("value"), int(Filter::PrivateOnly)}, {QStringLiteral("label"), AccountsTr::tr("Private")}}};
 }
 
 const records::BudgetAccount *AccountsPageModel::account(const QString &id) const
@@ -263,7 +263,7 @@ void AccountsPageModel::rebuildQuestions()
             investmentQuestionText(records::qstr(question.name), optionalText(question.institution), optionalText(question.last4));
         const bool busy = id == m_busyQuestionId;
         rows.push_back({id, text.title, text.body, busy,
-                        busy ? accountsText("Saving…") : accountsText("Yes, it holds investments")});
+                        busy ? AccountsTr::tr("Saving…") : AccountsTr::tr("Yes, it holds investments")});
     }
     m_questions->setRows(std::move(rows));
     Q_EMIT cardsChanged();
@@ -351,8 +351,8 @@ void AccountsPageModel::setPanel(PanelKind kind, const QString &id)
     // A setup panel that goes without finishing keeps its accounts waiting.
     if (oldKind == PanelKind::Setup && !(kind == PanelKind::Setup && id == oldId)) {
         if (!m_setupFinished)
-            showToast(accountsText("Setup saved for later"),
-                      accountsText("Pick it back up from Accounts or your notifications. These accounts won't sync until you "
+            showToast(AccountsTr::tr("Setup saved for later"),
+                      AccountsTr::tr("Pick it back up from Accounts or your notifications. These accounts won't sync until you "
                                    "finish."),
                       false);
         m_setupFinished = false;
@@ -367,7 +367,7 @@ QString AccountsPageModel::panelTitle() const
         if (const records::BudgetAccount *shown = account(m_panelId))
             return records::qstr(shown->name);
     if (m_panelKind == PanelKind::Setup)
-        return accountsText("Finish setup");
+        return AccountsTr::tr("Finish setup");
     return {};
 }
 
@@ -446,9 +446,9 @@ void AccountsPageModel::startReconnect(const QString &itemId)
         if (!self)
             return;
         if (failure)
-            self->showToast(accountsText("Couldn't start reconnect"), *failure, true);
+            self->showToast(AccountsTr::tr("Couldn't start reconnect"), *failure, true);
         else
-            self->showToast(accountsText("Connection repaired"), accountsText("Syncing will resume."), false);
+            self->showToast(AccountsTr::tr("Connection repaired"), AccountsTr::tr("Syncing will resume."), false);
     });
 }
 
@@ -523,10 +523,10 @@ void AccountsPageModel::chooseDeleteAction(DeleteChoice choice)
             if (!self)
                 return;
             if (failure)
-                self->showToast(accountsText("Failed to stop syncing"), *failure, true);
+                self->showToast(AccountsTr::tr("Failed to stop syncing"), *failure, true);
             else
-                self->showToast(accountsText("Sync stopped"),
-                                accountsText("The account and transactions were kept and can now be managed manually."), false);
+                self->showToast(AccountsTr::tr("Sync stopped"),
+                                AccountsTr::tr("The account and transactions were kept and can now be managed manually."), false);
         });
         return;
     }
@@ -534,11 +534,11 @@ void AccountsPageModel::chooseDeleteAction(DeleteChoice choice)
         if (!self)
             return;
         if (failure) {
-            self->showToast(accountsText("Failed to remove account"), *failure, true);
+            self->showToast(AccountsTr::tr("Failed to remove account"), *failure, true);
             return;
         }
-        self->showToast(accountsText("Account deleted"),
-                        accountsText("The account and its transaction history were permanently deleted."), false);
+        self->showToast(AccountsTr::tr("Account deleted"),
+                        AccountsTr::tr("The account and its transaction history were permanently deleted."), false);
         if (self->m_panelKind == PanelKind::Account && self->m_panelId == id)
             self->setPanel(PanelKind::None, {});
     });
@@ -576,10 +576,10 @@ void AccountsPageModel::confirmDisconnect()
         if (!self)
             return;
         if (failure)
-            self->showToast(accountsText("Failed to disconnect bank"), *failure, true);
+            self->showToast(AccountsTr::tr("Failed to disconnect bank"), *failure, true);
         else
-            self->showToast(accountsText("Bank disconnected"),
-                            accountsText("Automatic syncing is off. Your accounts and transactions were kept."), false);
+            self->showToast(AccountsTr::tr("Bank disconnected"),
+                            AccountsTr::tr("Automatic syncing is off. Your accounts and transactions were kept."), false);
     });
 }
 
@@ -596,7 +596,7 @@ void AccountsPageModel::answerQuestion(const QString &accountId, bool isInvestme
             return;
         self->m_busyQuestionId.clear();
         if (failure)
-            self->m_questionsError = accountsText("Couldn't save your answer. Try again.");
+            self->m_questionsError = AccountsTr::tr("Couldn't save your answer. Try again.");
         self->rebuildQuestions();
     });
 }

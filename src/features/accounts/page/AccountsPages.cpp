@@ -137,7 +137,7 @@ public:
     {
         bankconnections::BankReconnects *reconnects = m_shell ? m_shell->features().provided().get<bankconnections::BankReconnects>() : nullptr;
         if (!reconnects)
-            return done(accountsText("Please try again."));
+            return done(AccountsTr::tr("Please try again."));
         reconnects->reconnect(QString::fromStdString(itemId), [done](bankconnections::BankReconnects::Outcome outcome) {
             if (outcome == bankconnections::BankReconnects::Outcome::Repaired)
                 done(std::nullopt);
@@ -158,7 +158,7 @@ public:
     }
 
 private:
-    static std::optional<QString> fallback() { return accountsText("Please try again later."); }
+    static std::optional<QString> fallback() { return AccountsTr::tr("Please try again later."); }
 
     void run(rx::Publisher<std::string, realtime::ClientError> call, Done done)
     {

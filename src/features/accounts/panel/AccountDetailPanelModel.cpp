@@ -23,7 +23,7 @@ QVariant colorValue(const std::optional<QColor> &color)
 QVariantMap badge(const records::BudgetCategory *category)
 {
     if (!category)
-        return {{QStringLiteral("name"), accountsText("Unknown category")}, {QStringLiteral("icon"), QString()},
+        return {{QStringLiteral("name"), AccountsTr::tr("Unknown category")}, {QStringLiteral("icon"), QString()},
                 {QStringLiteral("color"), QVariant()}};
     return {{QStringLiteral("name"), records::qstr(category->name)},
             {QStringLiteral("icon"), category->icon ? records::qstr(*category->icon) : QString()},
@@ -136,7 +136,7 @@ bool AccountDetailPanelModel::showsLimitLine() const { return isCreditCard() && 
 QString AccountDetailPanelModel::limitLine() const { return panel::limitLine(m_account); }
 QString AccountDetailPanelModel::loanNote() const
 {
-    return accountsText("%1. Transactions do not change the balance owed.").arg(panel::loanBalanceLine(m_account));
+    return AccountsTr::tr("%1. Transactions do not change the balance owed.").arg(panel::loanBalanceLine(m_account));
 }
 
 QList<QPointF> AccountDetailPanelModel::trendLine() const
@@ -196,7 +196,7 @@ bool AccountDetailPanelModel::showsFooter() const
 
 QString AccountDetailPanelModel::footerText() const
 {
-    return m_detail && m_detail->transactionsLoadingMore() ? accountsText("Loading more…") : QStringLiteral(" ");
+    return m_detail && m_detail->transactionsLoadingMore() ? AccountsTr::tr("Loading more…") : QStringLiteral(" ");
 }
 
 void AccountDetailPanelModel::selectRange(const QString &key)
@@ -249,32 +249,32 @@ void AccountDetailPanelModel::setEditing(const QString &id)
 
 void AccountDetailPanelModel::hideAccount()
 {
-    Q_EMIT toastRequested(accountsText("Hide account coming soon"),
-                          accountsText("This action will be enabled when account visibility states are finalized."), false);
+    Q_EMIT toastRequested(AccountsTr::tr("Hide account coming soon"),
+                          AccountsTr::tr("This action will be enabled when account visibility states are finalized."), false);
 }
 
 void AccountDetailPanelModel::markClosed()
 {
-    Q_EMIT toastRequested(accountsText("Close account flow coming soon"),
-                          accountsText("Closed-status tracking will ship with account lifecycle updates."), false);
+    Q_EMIT toastRequested(AccountsTr::tr("Close account flow coming soon"),
+                          AccountsTr::tr("Closed-status tracking will ship with account lifecycle updates."), false);
 }
 
 QVariantList AccountDetailPanelModel::menuItems() const
 {
     const auto item = [](const char *title, const char *value, bool destructive, bool separatorBefore) {
-        return QVariantMap{{QStringLiteral("title"), accountsText(title)},
+        return QVariantMap{{QStringLiteral("title"), QCoreApplication::translate("Accounts", title)},
                            {QStringLiteral("value"), QString::fromLatin1(value)},
                            {QStringLiteral("destructive"), destructive},
                            {QStringLiteral("separatorBefore"), separatorBefore}};
     };
     QVariantList out;
     if (canUpdateValue())
-        out.push_back(item("Update value", "update", false, false));
-    out.push_back(item("Hide account", "hide", false, false));
-    out.push_back(item("Mark as closed", "close", false, false));
+        out.push_back(item(QT_TRANSLATE_NOOP("Accounts", "Update value"), "update", false, false));
+    out.push_back(item(QT_TRANSLATE_NOOP("Accounts", "Hide account"), "hide", false, false));
+    out.push_back(item(QT_TRANSLATE_NOOP("Accounts", "Mark as closed"), "close", false, false));
     // A viewer may look, not delete.
     if (canEdit())
-        out.push_back(item("Delete account", "delete", true, true));
+        out.push_back(item(QT_TRANSLATE_NOOP("Accounts", "Delete account"), "delete", true, true));
     return out;
 }
 
@@ -330,7 +330,7 @@ void AccountDetailPanelModel::assignCategory(const QString &transactionId, const
     QPointer<AccountDetailPanelModel> self = this;
     m_services.changeCategory(transactionId.toStdString(), categoryId.toStdString(), [self](bool ok) {
         if (!ok && self)
-            Q_EMIT self->toastRequested(accountsText("Couldn't change category"), QString(), true);
+            Q_EMIT self->toastRequested(AccountsTr::tr("Couldn't change category"), QString(), true);
     });
 }
 
@@ -387,7 +387,7 @@ void AccountDetailPanelModel::refreshRows()
                                     records::qstr(transaction.id), int(control), categoryName,
                                     category.icon ? records::qstr(*category.icon) : QString(),
                                     colorValue(panel::badgeColor(category.color)), badges,
-                                    accountsText("Category: %1. Change category").arg(categoryName)});
+                                    AccountsTr::tr("Category: %1. Change category").arg(categoryName)});
                 }
             }
         }

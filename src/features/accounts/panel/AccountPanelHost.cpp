@@ -185,8 +185,8 @@ AccountPanelHost::Content AccountPanelHost::content() const
     return Content::Detail;
 }
 
-QString AccountPanelHost::missingTitle() const { return accountsText("Account"); }
-QString AccountPanelHost::editTitle() const { return accountsText("Edit Account"); }
+QString AccountPanelHost::missingTitle() const { return AccountsTr::tr("Account"); }
+QString AccountPanelHost::editTitle() const { return AccountsTr::tr("Edit Account"); }
 
 void AccountPanelHost::setShown(bool shown)
 {

@@ -3,6 +3,7 @@
 #include "backend/records/QtText.h"
 #include "features/accounts/rules/AccountKinds.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 #include "ui/controls/AmountFieldLogic.h"
 #include "ui/kit/ColorMath.h"
@@ -16,12 +17,6 @@
 namespace fenlark::accounts::panel {
 
 namespace {
-
-const QLocale &usEnglish()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
 
 std::optional<QDate> dayOf(std::string_view date)
 {
@@ -71,7 +66,7 @@ std::vector<TransactionMonth> groupByMonthAndDay(const std::vector<records::Budg
         const QString monthId = records::qstr(date.substr(0, 7));
         auto month = std::find_if(months.begin(), months.end(), [&](const TransactionMonth &m) { return m.id == monthId; });
         if (month == months.end()) {
-            months.push_back({monthId, usEnglish().toString(*day, QStringLiteral("MMMM yyyy")), 0, {}});
+            months.push_back({monthId, ui::DateText::month(*day), 0, {}});
             month = std::prev(months.end());
         }
         month->total += transaction.amount;
@@ -89,10 +84,10 @@ QString dayLabel(QDate date, QDate today)
 {
     const qint64 days = date.daysTo(today);
     if (days == 0)
-        return accountsText("Today");
+        return AccountsTr::tr("Today");
     if (days == 1)
-        return accountsText("Yesterday");
-    return usEnglish().toString(date, QStringLiteral("dddd, MMMM d"));
+        return AccountsTr::tr("Yesterday");
+    return ui::DateText::weekdayLongDay(date);
 }
 
 std::optional<QColor> badgeColor(const std::optional<records::Text> &hex)
@@ -152,25 +147,25 @@ std::vector<records::BudgetCategory> matchingCategories(const std::vector<record
 QString accountSubtitle(const records::BudgetAccount &account)
 {
     if (account.type == "Asset")
-        return accountsText("%1 · Manual value").arg(assetKindLabel(account.subtype));
+        return AccountsTr::tr("%1 · Manual value").arg(assetKindLabel(account.subtype));
     QString institution = records::qstr(account.institutionLabel());
     if (institution.isEmpty())
-        institution = accountsText("Manual account");
-    return accountsText("%1 •••• %2").arg(institution, records::qstr(account.last4));
+        institution = AccountsTr::tr("Manual account");
+    return AccountsTr::tr("%1 •••• %2").arg(institution, records::qstr(account.last4));
 }
 
 QString balanceFigure(const records::BudgetAccount &account)
 {
     if (usesLenderBalance(account))
-        return accountsText("Awaiting balance");
+        return AccountsTr::tr("Awaiting balance");
     return ui::MoneyText::full(displayBalance(account));
 }
 
 QString limitLine(const records::BudgetAccount &account)
 {
     if (!account.creditLimit || *account.creditLimit <= 0)
-        return accountsText("No limit set");
-    return accountsText("%1 limit · %2 utilized")
+        return AccountsTr::tr("No limit set");
+    return AccountsTr::tr("%1 limit · %2 utilized")
         .arg(ui::MoneyText::full(*account.creditLimit), creditUtilisation(displayBalance(account), *account.creditLimit).text);
 }
 
@@ -179,26 +174,26 @@ QString loanBalanceLine(const records::BudgetAccount &account)
     const auto &source = account.loanBalanceSource;
     const auto asOf = account.loanBalanceAsOf ? std::optional(records::qstr(*account.loanBalanceAsOf)) : std::nullopt;
     if (source && *source == "bank")
-        return accountsText("Lender balance · last synced %1").arg(asOf.value_or(accountsText("date unavailable")));
+        return AccountsTr::tr("Lender balance · last synced %1").arg(asOf.value_or(AccountsTr::tr("date unavailable")));
     if (source && *source == "statement")
-        return accountsText("Statement balance · %1").arg(asOf.value_or(QString()));
+        return AccountsTr::tr("Statement balance · %1").arg(asOf.value_or(QString()));
     if (usesLenderBalance(account))
-        return accountsText("Waiting for your lender to report a balance");
-    return accountsText("Confirm balance using your latest loan statement");
+        return AccountsTr::tr("Waiting for your lender to report a balance");
+    return AccountsTr::tr("Confirm balance using your latest loan statement");
 }
 
 QString walletLabel(const records::BudgetAccount &account)
 {
     if (!account.providerUpdatedAt)
-        return accountsText("Apple Wallet");
+        return AccountsTr::tr("Apple Wallet");
     const QDateTime moment = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*account.providerUpdatedAt));
-    return accountsText("Apple Wallet · %1").arg(usEnglish().toString(moment, QStringLiteral("MMM d, h:mm AP")));
+    return AccountsTr::tr("Apple Wallet · %1").arg(ui::DateText::dayAndTime(moment));
 }
 
 QString askAboutLabel(const records::BudgetAccount &account)
 {
     const QString name = records::qstr(account.name).trimmed();
-    return name.isEmpty() ? accountsText("This item") : name;
+    return name.isEmpty() ? AccountsTr::tr("This item") : name;
 }
 
 bool canUpdateValue(const records::BudgetAccount &account)
@@ -227,6 +222,5 @@ Activity activityOf(const std::string &type, bool hasTransactions, bool isLoadin
         return Activity::Transactions;
     return type == "Investment" ? Activity::InvestmentEmpty : Activity::Empty;
 }
-
 
 } // namespace fenlark::accounts::panel

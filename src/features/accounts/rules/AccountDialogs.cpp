@@ -19,17 +19,17 @@ bool hasHistory(std::optional<double> count) { return !count || *count > 0; }
 QString deletionMessage(const records::BudgetAccount &account, std::optional<double> count)
 {
     QStringList paragraphs;
-    paragraphs << accountsText("Choose what to do with %1. Deleting is permanent and removes this account's transaction "
+    paragraphs << AccountsTr::tr("Choose what to do with %1. Deleting is permanent and removes this account's transaction "
                                "history from Fenlark.")
                       .arg(records::qstr(account.name));
     if (account.isProviderSynced())
-        paragraphs << accountsText("Stop syncing keeps the account and all transactions, converts it to manual tracking, and "
+        paragraphs << AccountsTr::tr("Stop syncing keeps the account and all transactions, converts it to manual tracking, and "
                                    "prevents this bank account from being recreated by future syncs.");
     if (hasHistory(count))
-        paragraphs << accountsText("Delete account and history removes this account's transactions. Linked transfer entries in "
+        paragraphs << AccountsTr::tr("Delete account and history removes this account's transactions. Linked transfer entries in "
                                    "other accounts are kept, but their connection to this deleted account is removed.");
     else
-        paragraphs << accountsText("This account has no transaction history, so deleting it only removes the account record.");
+        paragraphs << AccountsTr::tr("This account has no transaction history, so deleting it only removes the account record.");
     return paragraphs.join(QStringLiteral("\n\n"));
 }
 
@@ -37,9 +37,9 @@ std::vector<DeletionAction> deletionActions(const records::BudgetAccount &accoun
 {
     std::vector<DeletionAction> actions;
     if (account.isProviderSynced())
-        actions.push_back({DeletionAction::Kind::StopSyncing, accountsText("Stop syncing, keep data"), false});
+        actions.push_back({DeletionAction::Kind::StopSyncing, AccountsTr::tr("Stop syncing, keep data"), false});
     actions.push_back({DeletionAction::Kind::Delete,
-                       hasHistory(count) ? accountsText("Delete account and history") : accountsText("Delete account"), true});
+                       hasHistory(count) ? AccountsTr::tr("Delete account and history") : AccountsTr::tr("Delete account"), true});
     return actions;
 }
 
@@ -47,7 +47,7 @@ QString unlinkMessage(const records::BudgetAccount &account)
 {
     const QString institution = records::qstr(account.externalInstitutionName ? account.externalInstitutionName->view()
                                                                               : account.issuer.view());
-    return accountsText("This unlinks %1 and stops automatic transaction syncing. The connection is also removed at Plaid, so "
+    return AccountsTr::tr("This unlinks %1 and stops automatic transaction syncing. The connection is also removed at Plaid, so "
                         "your bank credentials are no longer linked. Your accounts and existing transactions are kept and can be "
                         "managed manually.")
         .arg(institution);
@@ -89,8 +89,8 @@ std::vector<bankconnections::BankConnection> waitingSetups(const std::vector<ban
 
 QString setupTitle(const bankconnections::BankConnection &connection)
 {
-    return accountsText("Finish setting up %1")
-        .arg(connection.institutionName ? records::qstr(*connection.institutionName) : accountsText("Your bank"));
+    return AccountsTr::tr("Finish setting up %1")
+        .arg(connection.institutionName ? records::qstr(*connection.institutionName) : AccountsTr::tr("Your bank"));
 }
 
 QString setupMessage(const bankconnections::BankConnection &connection)
@@ -99,11 +99,11 @@ QString setupMessage(const bankconnections::BankConnection &connection)
     const bool many = std::isfinite(raw) && raw >= 2;
     // Counts beyond what a whole number holds read as "Some" too.
     if (raw == 1)
-        return accountsText("1 account is waiting to be linked or added. They won't sync until you finish.");
+        return AccountsTr::tr("1 account is waiting to be linked or added. They won't sync until you finish.");
     if (many && raw <= double(std::numeric_limits<int>::max()))
-        return accountsText("%1 accounts are waiting to be linked or added. They won't sync until you finish.")
+        return AccountsTr::tr("%1 accounts are waiting to be linked or added. They won't sync until you finish.")
             .arg(qlonglong(raw));
-    return accountsText("Some accounts are waiting to be linked or added. They won't sync until you finish.");
+    return AccountsTr::tr("Some accounts are waiting to be linked or added. They won't sync until you finish.");
 }
 
 InvestmentQuestionText investmentQuestionText(const QString &name, const std::optional<QString> &institution,
@@ -115,10 +115,10 @@ InvestmentQuestionText investmentQuestionText(const QString &name, const std::op
     if (last4 && !(QStringLiteral("••") + *last4).isEmpty())
         detail << QStringLiteral("••") + *last4;
     const QString joined = detail.join(QLatin1Char(' '));
-    const QString reports = joined.isEmpty() ? accountsText("Your bank reports it as a cash management account. ")
-                                             : accountsText("%1 reports it as a cash management account. ").arg(joined);
-    return {accountsText("Is %1 an investment account?").arg(name),
-            reports + accountsText("If it holds stocks or funds, we'll show its holdings and allocation.")};
+    const QString reports = joined.isEmpty() ? AccountsTr::tr("Your bank reports it as a cash management account. ")
+                                             : AccountsTr::tr("%1 reports it as a cash management account. ").arg(joined);
+    return {AccountsTr::tr("Is %1 an investment account?").arg(name),
+            reports + AccountsTr::tr("If it holds stocks or funds, we'll show its holdings and allocation.")};
 }
 
 } // namespace fenlark::accounts

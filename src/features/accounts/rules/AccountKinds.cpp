@@ -1,11 +1,10 @@
 #include "features/accounts/rules/AccountKinds.h"
 
 #include "features/accounts/rules/AccountsText.h"
+#include "ui/DateText.h"
 #include "ui/kit/UtilizationText.h"
 
 #include <QDate>
-#include <QLocale>
-
 
 namespace fenlark::accounts {
 
@@ -35,11 +34,10 @@ Utilisation creditUtilisation(double balance, double limit)
 
 QString accountsDateLabel(const QString &text, bool withYear)
 {
-    const QDate day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate day = ui::DateText::dayOfKey(QStringView(text).left(10));
     if (!day.isValid())
         return text;
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english.toString(day, withYear ? QStringLiteral("MMM d, yyyy") : QStringLiteral("MMM d"));
+    return withYear ? ui::DateText::dayWithYear(day) : ui::DateText::day(day);
 }
 
 } // namespace fenlark::accounts

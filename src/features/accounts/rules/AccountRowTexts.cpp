@@ -14,23 +14,23 @@ QString rowKicker(const records::BudgetAccount &account)
     if (account.type == "Asset")
         return assetKindLabel(account.subtype);
     const std::string label = account.institutionLabel();
-    return label.empty() ? accountsText("Manual account") : records::qstr(label);
+    return label.empty() ? AccountsTr::tr("Manual account") : records::qstr(label);
 }
 
 QString rowSubtitle(const records::BudgetAccount &account)
 {
     if (account.type == "Asset")
-        return accountsText("Manual value");
+        return AccountsTr::tr("Manual value");
     const QString last4 = records::qstr(account.last4);
     if (!account.institutionLabel().empty())
-        return accountsText("•••• %1").arg(last4);
-    return accountsText("Manual account • •••• %1").arg(last4);
+        return AccountsTr::tr("•••• %1").arg(last4);
+    return AccountsTr::tr("Manual account • •••• %1").arg(last4);
 }
 
 QString rowBalanceText(const records::BudgetAccount &account)
 {
     if (account.type == "Loan" && account.isAwaitingLenderBalance())
-        return accountsText("Awaiting balance");
+        return AccountsTr::tr("Awaiting balance");
     return ui::MoneyText::full(displayBalance(account));
 }
 
@@ -39,10 +39,10 @@ BalanceNote balanceNote(const records::BudgetAccount &account)
     if (account.type != "Credit Card")
         return {};
     if (account.creditBalance() > 0)
-        return {BalanceNote::Kind::Credit, accountsText("Credit balance"), AccountTone::Gain};
+        return {BalanceNote::Kind::Credit, AccountsTr::tr("Credit balance"), AccountTone::Gain};
     if (account.creditLimit && *account.creditLimit > 0) {
         const Utilisation use = creditUtilisation(owedFigure(account, account.currentBalance), *account.creditLimit);
-        return {BalanceNote::Kind::Utilisation, accountsText("%1 utilized").arg(use.text), use.tone};
+        return {BalanceNote::Kind::Utilisation, AccountsTr::tr("%1 utilized").arg(use.text), use.tone};
     }
     return {};
 }

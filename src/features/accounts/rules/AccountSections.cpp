@@ -33,12 +33,12 @@ bool anyPrivate(const std::vector<records::BudgetAccount> &accounts)
 std::vector<AccountSection> buildSections(const std::vector<records::BudgetAccount> &accounts, VisibilityFilter filter)
 {
     std::array<AccountSection, 6> all{{
-        {AccountGroup::CashAndBank, QStringLiteral("cash"), accountsText("Cash & bank"), false, false, {}},
-        {AccountGroup::Investments, QStringLiteral("investments"), accountsText("Investments"), true, true, {}},
-        {AccountGroup::Assets, QStringLiteral("assets"), accountsText("Property & valuables"), true, false, {}},
-        {AccountGroup::OtherAccounts, QStringLiteral("other"), accountsText("Other"), true, false, {}},
-        {AccountGroup::CreditCards, QStringLiteral("credit"), accountsText("Credit cards"), false, false, {}},
-        {AccountGroup::Loans, QStringLiteral("loans"), accountsText("Loans"), false, false, {}},
+        {AccountGroup::CashAndBank, QStringLiteral("cash"), AccountsTr::tr("Cash & bank"), false, false, {}},
+        {AccountGroup::Investments, QStringLiteral("investments"), AccountsTr::tr("Investments"), true, true, {}},
+        {AccountGroup::Assets, QStringLiteral("assets"), AccountsTr::tr("Property & valuables"), true, false, {}},
+        {AccountGroup::OtherAccounts, QStringLiteral("other"), AccountsTr::tr("Other"), true, false, {}},
+        {AccountGroup::CreditCards, QStringLiteral("credit"), AccountsTr::tr("Credit cards"), false, false, {}},
+        {AccountGroup::Loans, QStringLiteral("loans"), AccountsTr::tr("Loans"), false, false, {}},
     }};
     for (const records::BudgetAccount &account : accounts)
         if (passes(filter, account))
@@ -52,7 +52,7 @@ std::vector<AccountSection> buildSections(const std::vector<records::BudgetAccou
 
 QString sectionHeading(const AccountSection &section)
 {
-    return accountsText("%1 · %2").arg(section.title).arg(section.accounts.size());
+    return AccountsTr::tr("%1 · %2").arg(section.title).arg(section.accounts.size());
 }
 
 bool canUpdateValue(const AccountSection &section, const records::BudgetAccount &account)

@@ -9,15 +9,15 @@ namespace fenlark::accounts {
 QString typeOptionLabel(AccountTypeOption option)
 {
     switch (option) {
-    case AccountTypeOption::Checking: return accountsText("Checking");
-    case AccountTypeOption::Savings: return accountsText("Savings");
-    case AccountTypeOption::CreditCard: return accountsText("Credit Card");
-    case AccountTypeOption::Investment: return accountsText("Investment");
-    case AccountTypeOption::Loan: return accountsText("Loan");
-    case AccountTypeOption::Asset: return accountsText("Asset");
+    case AccountTypeOption::Checking: return AccountsTr::tr("Checking");
+    case AccountTypeOption::Savings: return AccountsTr::tr("Savings");
+    case AccountTypeOption::CreditCard: return AccountsTr::tr("Credit Card");
+    case AccountTypeOption::Investment: return AccountsTr::tr("Investment");
+    case AccountTypeOption::Loan: return AccountsTr::tr("Loan");
+    case AccountTypeOption::Asset: return AccountsTr::tr("Asset");
     case AccountTypeOption::Other: break;
     }
-    return accountsText("Other");
+    return AccountsTr::tr("Other");
 }
 
 QString typeOptionIcon(AccountTypeOption option)

@@ -14,8 +14,8 @@ QVariantList accountVisibilityOptions()
                            {QStringLiteral("detail"), detail},
                            {QStringLiteral("icon"), QString::fromLatin1(icon)}};
     };
-    return {entry("shared", accountsText("Shared"), accountsText("Whole household"), "users"),
-            entry("private", accountsText("Private"), accountsText("Only you"), "lock")};
+    return {entry("shared", AccountsTr::tr("Shared"), AccountsTr::tr("Whole household"), "users"),
+            entry("private", AccountsTr::tr("Private"), AccountsTr::tr("Only you"), "lock")};
 }
 
 } // namespace fenlark::accounts

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QString>
 
 namespace fenlark::accounts {
 
 // The accounts page's translatable texts share one context.
-inline QString accountsText(const char *source, int n = -1)
+struct AccountsTr
 {
-    return QCoreApplication::translate("Accounts", source, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(Accounts)
+};
 
 } // namespace fenlark::accounts

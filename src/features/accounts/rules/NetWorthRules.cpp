@@ -52,7 +52,7 @@ const std::vector<QString> &netWorthRanges()
     return ranges;
 }
 
-QString rangeLabel(const QString &range) { return range == QLatin1String("ALL") ? accountsText("All") : range; }
+QString rangeLabel(const QString &range) { return range == QLatin1String("ALL") ? AccountsTr::tr("All") : range; }
 
 QString changeText(const NetWorthRangeChange &change, const QString &range)
 {
@@ -63,7 +63,7 @@ QString changeText(const NetWorthRangeChange &change, const QString &range)
         amount = QLatin1Char('+') + ui::MoneyText::full(change.change);
     else
         amount = ui::MoneyText::full(change.change);
-    return accountsText("%1 · %2").arg(amount, rangeLabel(range));
+    return AccountsTr::tr("%1 · %2").arg(amount, rangeLabel(range));
 }
 
 AccountTone::Value changeTone(double change)
@@ -73,7 +73,7 @@ AccountTone::Value changeTone(double change)
 
 QString changeTooltip(const NetWorthRangeChange &change)
 {
-    return accountsText("%1 – %2").arg(accountsDateLabel(change.startBucketKey, true), accountsDateLabel(change.endBucketKey, true));
+    return AccountsTr::tr("%1 – %2").arg(accountsDateLabel(change.startBucketKey, true), accountsDateLabel(change.endBucketKey, true));
 }
 
 QString excludingText(const std::vector<records::Text> &names)
@@ -81,7 +81,7 @@ QString excludingText(const std::vector<records::Text> &names)
     QStringList list;
     for (const records::Text &name : names)
         list << records::qstr(name);
-    return accountsText("Change excluding %1").arg(list.join(QStringLiteral(", ")));
+    return AccountsTr::tr("Change excluding %1").arg(list.join(QStringLiteral(", ")));
 }
 
 std::vector<ChartSample> chartSamples(const std::vector<std::optional<double>> &values)

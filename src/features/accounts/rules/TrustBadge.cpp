@@ -38,8 +38,8 @@ std::optional<TrustBadgeModel> trustBadgeModel(const records::AccountTrustState 
     const std::string &state = trust.state.str();
     if (state == "reconciled") {
         m.label = trust.lastReconciledMonth
-                      ? accountsText("Reconciled · %1").arg(reconciledMonthLabel(records::qstr(*trust.lastReconciledMonth)))
-                      : accountsText("Reconciled");
+                      ? AccountsTr::tr("Reconciled · %1").arg(reconciledMonthLabel(records::qstr(*trust.lastReconciledMonth)))
+                      : AccountsTr::tr("Reconciled");
         m.icon = QStringLiteral("shield-check");
         m.tone = AccountTone::Positive;
     } else if (state == "bank_balance" || state == "statement_balance") {
@@ -62,11 +62,11 @@ std::optional<TrustBadgeModel> trustBadgeModel(const records::AccountTrustState 
     const bool canReconnect = trust.canReconnect.value_or(true);
     m.actionable = hasAction && (state == "drifted" || (state == "connection_issue" && canReconnect));
     if (m.actionable) {
-        m.tooltip = state == "connection_issue" ? accountsText("Reconnect your bank") : accountsText("See what needs a look");
-        m.accessibleName = accountsText("%1: %2").arg(m.label, m.tooltip);
+        m.tooltip = state == "connection_issue" ? AccountsTr::tr("Reconnect your bank") : AccountsTr::tr("See what needs a look");
+        m.accessibleName = AccountsTr::tr("%1: %2").arg(m.label, m.tooltip);
     } else {
         if (state == "connection_issue" && !canReconnect)
-            m.tooltip = accountsText("The person who connected this bank can reconnect it.");
+            m.tooltip = AccountsTr::tr("The person who connected this bank can reconnect it.");
         m.accessibleName = m.label;
     }
     return m;

@@ -226,8 +226,8 @@ void AccountSetupPanelModel::finalized(std::uint64_t link, const std::optional<r
         return;
     if (failure) {
         setSubmitting(false);
-        Q_EMIT toastRequested(accountsText(kFinishFailedTitle), setupchoices::finishErrorText(*failure, setupchoices::kPanel),
-                              true);
+        Q_EMIT toastRequested(QCoreApplication::translate("Accounts", kFinishFailedTitle),
+                              setupchoices::finishErrorText(*failure, setupchoices::kPanel), true);
         return;
     }
     if (m_announcements) {

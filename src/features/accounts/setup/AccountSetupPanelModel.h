@@ -55,7 +55,7 @@ public:
     enum class State { Loading, Ready, Unavailable };
     Q_ENUM(State)
 
-    static constexpr const char *kFinishFailedTitle = "Couldn't finish setup";
+    static constexpr const char *kFinishFailedTitle = QT_TRANSLATE_NOOP("Accounts", "Couldn't finish setup");
 
     // Without a backend nothing is read or sent.
     explicit AccountSetupPanelModel(backend::BackendCalls *calls, QObject *parent = nullptr);

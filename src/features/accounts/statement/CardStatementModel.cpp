@@ -60,13 +60,13 @@ QString CardStatementModel::statusText() const
     return statement::statementStatusText(m_account, readingOf(m_variant)).value_or(QString());
 }
 
-QString CardStatementModel::accessibleName() const { return accountsText("Latest statement, %1").arg(amountText()); }
+QString CardStatementModel::accessibleName() const { return AccountsTr::tr("Latest statement, %1").arg(amountText()); }
 
 QString CardStatementModel::accessibleHint() const
 {
     if (m_variant == Variant::PanelSection)
         return {};
-    return isOpen() ? accountsText("Collapses statement details") : accountsText("Expands statement details");
+    return isOpen() ? AccountsTr::tr("Collapses statement details") : AccountsTr::tr("Expands statement details");
 }
 
 CardStatementModel::Details CardStatementModel::details() const
@@ -82,11 +82,11 @@ QString CardStatementModel::detailsMessage() const
 {
     switch (details()) {
     case Details::Loading:
-        return accountsText("Loading statement details…");
+        return AccountsTr::tr("Loading statement details…");
     case Details::Failed:
         return *m_failure;
     case Details::Unavailable:
-        return accountsText("Statement details aren't available for this account.");
+        return AccountsTr::tr("Statement details aren't available for this account.");
     case Details::Shown:
         break;
     }
@@ -149,7 +149,7 @@ void CardStatementModel::fail()
     if (!isOpen())
         return;
     if (m_variant == Variant::DetailCard)
-        m_failure = accountsText("Statement details are unavailable. Check your card issuer for the amount due.");
+        m_failure = AccountsTr::tr("Statement details are unavailable. Check your card issuer for the amount due.");
     else
         m_statement.reset();
     m_answered = true;

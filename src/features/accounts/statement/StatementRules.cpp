@@ -3,6 +3,7 @@
 #include "backend/records/PosixDateFormatter.h"
 #include "features/accounts/rules/AccountKinds.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
 #include <QDate>
@@ -32,7 +33,7 @@ std::optional<Clock::time_point> dayStart(const std::string &text, DateReading r
     return Clock::time_point(std::chrono::milliseconds(QDateTime(day, QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch()));
 }
 
-QString displayDate(const std::string &text, DateReading reading, const QLocale &locale)
+QString displayDate(const std::string &text, DateReading reading)
 {
     if (reading == DateReading::DayKeyPrefix)
         return accountsDateLabel(QString::fromStdString(text), true);
@@ -43,8 +44,7 @@ QString displayDate(const std::string &text, DateReading reading, const QLocale 
                           std::chrono::duration_cast<std::chrono::milliseconds>(start->time_since_epoch()).count(),
                           QTimeZone::utc())
                           .date();
-    // The abbreviated month, the day and the year, in the user's language.
-    return locale.toString(day, QStringLiteral("MMM d, yyyy"));
+    return ui::DateText::dayWithYear(day);
 }
 
 QString money(double amount) { return ui::MoneyText::full(amount); }
@@ -73,39 +73,39 @@ bool statementNeedsRefresh(const records::BudgetAccount &account, Clock::time_po
     return now - synced > kSyncAge;
 }
 
-std::optional<QString> statementStatusText(const records::BudgetAccount &account, DateReading reading, const QLocale &locale)
+std::optional<QString> statementStatusText(const records::BudgetAccount &account, DateReading reading)
 {
     const bool paid = isStatementPaid(account);
     if (account.providerNextPaymentDueDate) {
-        const QString date = displayDate(*account.providerNextPaymentDueDate, reading, locale);
-        return paid ? accountsText("Paid · was due %1").arg(date) : accountsText("Due %1").arg(date);
+        const QString date = displayDate(*account.providerNextPaymentDueDate, reading);
+        return paid ? AccountsTr::tr("Paid · was due %1").arg(date) : AccountsTr::tr("Due %1").arg(date);
     }
     if (account.providerStatementDate) {
-        const QString date = displayDate(*account.providerStatementDate, reading, locale);
-        return paid ? accountsText("Paid · issued %1").arg(date) : accountsText("Issued %1").arg(date);
+        const QString date = displayDate(*account.providerStatementDate, reading);
+        return paid ? AccountsTr::tr("Paid · issued %1").arg(date) : AccountsTr::tr("Issued %1").arg(date);
     }
     return std::nullopt;
 }
 
 QString statementAmountText(const records::BudgetAccount &account)
 {
-    return account.providerStatementBalance ? money(*account.providerStatementBalance) : accountsText("Not available yet");
+    return account.providerStatementBalance ? money(*account.providerStatementBalance) : AccountsTr::tr("Not available yet");
 }
 
 std::vector<StatementRow> statementRows(const records::CardStatement &statement)
 {
-    const QString missing = accountsText("Not available");
+    const QString missing = AccountsTr::tr("Not available");
     const auto moneyOr = [&](const std::optional<double> &amount) { return amount ? money(*amount) : missing; };
     const auto textOr = [&](const std::optional<records::Text> &text) { return text ? QString::fromStdString(*text) : missing; };
     std::vector<StatementRow> rows{
-        {accountsText("Statement balance"), moneyOr(statement.statementBalance)},
-        {accountsText("Statement date"), textOr(statement.statementDate)},
-        {accountsText("Payment due"), textOr(statement.dueDate)},
-        {accountsText("Minimum payment"), moneyOr(statement.minimumPayment)},
+        {AccountsTr::tr("Statement balance"), moneyOr(statement.statementBalance)},
+        {AccountsTr::tr("Statement date"), textOr(statement.statementDate)},
+        {AccountsTr::tr("Payment due"), textOr(statement.dueDate)},
+        {AccountsTr::tr("Minimum payment"), moneyOr(statement.minimumPayment)},
     };
     if (statement.estimatedRemaining) {
-        rows.push_back({accountsText("Posted payments recorded"), money(statement.postedPayments)});
-        rows.push_back({accountsText("Estimated statement remaining"), money(*statement.estimatedRemaining), true});
+        rows.push_back({AccountsTr::tr("Posted payments recorded"), money(statement.postedPayments)});
+        rows.push_back({AccountsTr::tr("Estimated statement remaining"), money(*statement.estimatedRemaining), true});
     }
     return rows;
 }

@@ -3,7 +3,6 @@
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/CardStatement.h"
 
-#include <QLocale>
 #include <QString>
 
 #include <chrono>
@@ -13,9 +12,8 @@
 namespace fenlark::accounts::statement {
 
 // How a provider date on the account is read. The shared statement card takes only a whole
-// "yyyy-MM-dd" text as a day in UTC and shows it in the user's locale; the account panel's
-// section reads the day from the first ten characters in the user's time zone and shows it in
-// US English, as the rest of the accounts page does.
+// "yyyy-MM-dd" text as a day in UTC; the account panel's section reads the day from the first ten
+// characters in the user's time zone. Both show it in the user's locale.
 enum class DateReading { WholeDayUtc, DayKeyPrefix };
 
 // The card owes nothing now while its latest statement asked for more than zero.
@@ -27,8 +25,7 @@ bool statementNeedsRefresh(const records::BudgetAccount &account, std::chrono::s
                            DateReading reading);
 
 // "Due Jan 15, 2025", "Paid · was due …", "Issued …", "Paid · issued …"; none without either date.
-std::optional<QString> statementStatusText(const records::BudgetAccount &account, DateReading reading,
-                                           const QLocale &locale = QLocale());
+std::optional<QString> statementStatusText(const records::BudgetAccount &account, DateReading reading);
 
 // The latest statement balance as money, or "Not available yet".
 QString statementAmountText(const records::BudgetAccount &account);

@@ -3,6 +3,7 @@
 #include "backend/records/QtText.h"
 #include "features/accounts/rules/AccountKinds.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 #include "ui/controls/AmountFieldLogic.h"
 
@@ -52,7 +53,7 @@ std::size_t visibleValueCount(std::size_t total, bool showsAll, std::size_t limi
 
 QString showAllValuesTitle(bool showsAll, std::size_t total)
 {
-    return showsAll ? accountsText("Show fewer") : accountsText("Show all %n values", int(total));
+    return showsAll ? AccountsTr::tr("Show fewer") : AccountsTr::tr("Show all %n values", nullptr, int(total));
 }
 
 ValueSectionState valueSectionState(const BudgetAccount &account, bool hasLoaded, bool hasValues)
@@ -67,20 +68,20 @@ QString valueSectionNote(const BudgetAccount &account, const ValueList &values)
     if (isManuallyValued(account))
         return {};
     const bool imported = std::any_of(values.begin(), values.end(), [](const auto &v) { return v.source == "manual"; });
-    return imported ? accountsText("Reported by your bank, with older values you imported") : accountsText("Reported by your bank");
+    return imported ? AccountsTr::tr("Reported by your bank, with older values you imported") : AccountsTr::tr("Reported by your bank");
 }
 
 ValueChangeLine sectionChangeLine(const ValueList &values, std::size_t index)
 {
     if (index + 1 >= values.size())
-        return {accountsText("First recorded value"), AccountTone::Secondary};
+        return {AccountsTr::tr("First recorded value"), AccountTone::Secondary};
     const double change = values[index].value - values[index + 1].value;
     if (change == 0)
-        return {accountsText("No change"), AccountTone::Secondary};
+        return {AccountsTr::tr("No change"), AccountTone::Secondary};
     const QString magnitude = money(std::abs(change));
     if (change > 0)
-        return {accountsText("+%1 since previous").arg(magnitude), AccountTone::Positive};
-    return {accountsText("\u2212%1 since previous").arg(magnitude), AccountTone::Negative};
+        return {AccountsTr::tr("+%1 since previous").arg(magnitude), AccountTone::Positive};
+    return {AccountsTr::tr("\u2212%1 since previous").arg(magnitude), AccountTone::Negative};
 }
 
 std::vector<ValueTag> sectionTags(const BudgetAccount &account, const ValueList &values, std::size_t index)
@@ -89,12 +90,12 @@ std::vector<ValueTag> sectionTags(const BudgetAccount &account, const ValueList 
     if (index >= values.size())
         return tags;
     if (index == 0)
-        tags.push_back({accountsText("Current"), {}, true});
+        tags.push_back({AccountsTr::tr("Current"), {}, true});
     const bool manual = isManuallyValued(account);
     if (values[index].source == "bank" && manual)
-        tags.push_back({accountsText("Bank"), QStringLiteral("landmark"), false});
+        tags.push_back({AccountsTr::tr("Bank"), QStringLiteral("landmark"), false});
     if (values[index].source == "manual" && !manual)
-        tags.push_back({accountsText("Imported"), {}, false});
+        tags.push_back({AccountsTr::tr("Imported"), {}, false});
     return tags;
 }
 
@@ -115,50 +116,50 @@ ValueDeleteButton sectionDeleteButton(const BudgetAccount &account, const ValueL
         return button;
     // The asset rule says why first; a running deletion only asks to wait.
     if (!button.enabled)
-        button.tooltip = accountsText("An asset needs at least one value");
+        button.tooltip = AccountsTr::tr("An asset needs at least one value");
     else if (deletionRunning)
-        button.tooltip = accountsText("Another value is still being deleted");
+        button.tooltip = AccountsTr::tr("Another value is still being deleted");
     else
-        button.tooltip = accountsText("Delete this value");
+        button.tooltip = AccountsTr::tr("Delete this value");
     button.enabled = button.enabled && !deletionRunning;
-    button.label = accountsText("Delete value for %1").arg(sectionDate(values[index]));
+    button.label = AccountsTr::tr("Delete value for %1").arg(sectionDate(values[index]));
     return button;
 }
 
 QString sectionDeleteMessage(const BudgetAccount &account, const AccountValueEntry &entry)
 {
-    return accountsText("This removes the %1 value from %2 for %3. If it's the newest value, the balance goes back to "
+    return AccountsTr::tr("This removes the %1 value from %2 for %3. If it's the newest value, the balance goes back to "
                         "the one before it.")
         .arg(money(entry.value), sectionDate(entry), records::qstr(account.name));
 }
 
 QString sectionDeletedDescription(const BudgetAccount &account, const AccountValueEntry &entry)
 {
-    return accountsText("Removed the %1 value from %2.").arg(sectionDate(entry), records::qstr(account.name));
+    return AccountsTr::tr("Removed the %1 value from %2.").arg(sectionDate(entry), records::qstr(account.name));
 }
 
 QString cardDateText(const QString &date)
 {
     const QDate day = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
-    return day.isValid() ? QLocale().toString(day, accountsText("MMM d, yyyy")) : date;
+    return day.isValid() ? ui::DateText::dayWithYear(day) : date;
 }
 
 QString cardSourceLabel(const BudgetAccount &account, const AccountValueEntry &entry)
 {
     if (entry.source == "bank")
-        return accountsText("From your bank");
-    return isManuallyValued(account) ? QString() : accountsText("Imported");
+        return AccountsTr::tr("From your bank");
+    return isManuallyValued(account) ? QString() : AccountsTr::tr("Imported");
 }
 
 ValueChangeLine cardChangeLine(const ValueList &values, std::size_t index)
 {
     if (index + 1 >= values.size())
-        return {accountsText("First value"), AccountTone::Secondary};
+        return {AccountsTr::tr("First value"), AccountTone::Secondary};
     const double change = toCents(values[index].value - values[index + 1].value);
     if (change == 0)
-        return {accountsText("No change"), AccountTone::Secondary};
+        return {AccountsTr::tr("No change"), AccountTone::Secondary};
     if (change > 0)
-        return {accountsText("+%1").arg(money(change)), AccountTone::Positive};
+        return {AccountsTr::tr("+%1").arg(money(change)), AccountTone::Positive};
     return {money(change), AccountTone::Secondary};
 }
 
@@ -175,22 +176,22 @@ bool cardCanDelete(const BudgetAccount &account, const ValueList &values, std::s
 QString cardEmptyText(const BudgetAccount &account)
 {
     if (isAsset(account))
-        return accountsText("No values yet. Update the value to record what this is worth.");
-    return accountsText("Record what this investment is worth to track its value. Once you record a value, the latest "
+        return AccountsTr::tr("No values yet. Update the value to record what this is worth.");
+    return AccountsTr::tr("Record what this investment is worth to track its value. Once you record a value, the latest "
                         "value becomes this account's balance from then on, and transactions no longer change it.");
 }
 
 QString cardDeleteMessage(const BudgetAccount &account, const ValueList &values, const AccountValueEntry &entry)
 {
-    const QString base = accountsText("Removes the %1 value from %2.").arg(money(entry.value), cardDateText(records::qstr(entry.date)));
+    const QString base = AccountsTr::tr("Removes the %1 value from %2.").arg(money(entry.value), cardDateText(records::qstr(entry.date)));
     const bool latest = !values.empty() && values.front().id == entry.id;
     if (!latest || !isManuallyValued(account))
         return base;
     if (values.size() >= 2)
-        return accountsText("%1 The next most recent value becomes the balance.").arg(base);
+        return AccountsTr::tr("%1 The next most recent value becomes the balance.").arg(base);
     if (isAsset(account))
         return base;
-    return accountsText("%1 With no values left, the balance goes back to what your transactions add up to.").arg(base);
+    return AccountsTr::tr("%1 With no values left, the balance goes back to what your transactions add up to.").arg(base);
 }
 
 QString initialAmountText(const BudgetAccount &account, const std::optional<AccountValueEntry> &latest, const QLocale &locale)
@@ -209,14 +210,14 @@ QString initialAmountText(const BudgetAccount &account, const std::optional<Acco
 
 QString amountSectionLabel(const BudgetAccount &account)
 {
-    return isAsset(account) ? accountsText("Current value") : accountsText("Account value");
+    return isAsset(account) ? AccountsTr::tr("Current value") : AccountsTr::tr("Account value");
 }
 
 QString balanceExplanation(const BudgetAccount &account, bool hasValues)
 {
     if (isAsset(account) || hasValues)
-        return accountsText("The most recent value is the balance. An earlier date adds history without changing today's balance.");
-    return accountsText("Once you record a value, the latest value becomes this account's balance from then on, and "
+        return AccountsTr::tr("The most recent value is the balance. An earlier date adds history without changing today's balance.");
+    return AccountsTr::tr("Once you record a value, the latest value becomes this account's balance from then on, and "
                         "transactions no longer change it.");
 }
 
@@ -232,7 +233,7 @@ std::optional<AccountValueEntry> entryForDay(const ValueList &values, const QStr
 
 QString replacesNotice(const AccountValueEntry &entry)
 {
-    return accountsText("Replaces the %1 value already recorded for this date.").arg(money(entry.value));
+    return AccountsTr::tr("Replaces the %1 value already recorded for this date.").arg(money(entry.value));
 }
 
 } // namespace fenlark::accounts

@@ -80,11 +80,11 @@ void AccountValueSectionModel::deletionEnded(const records::AccountValueEntry &e
                                              const std::optional<AccountValuesError> &failure)
 {
     if (failure) {
-        Q_EMIT toast(accountsText("Couldn't delete value"),
+        Q_EMIT toast(AccountsTr::tr("Couldn't delete value"),
                      QString::fromStdString(failure->text("We couldn't delete this value. Please try again.")), true);
         return;
     }
-    Q_EMIT toast(accountsText("Value deleted"), sectionDeletedDescription(account(), entry), false);
+    Q_EMIT toast(AccountsTr::tr("Value deleted"), sectionDeletedDescription(account(), entry), false);
 }
 
 } // namespace fenlark::accounts

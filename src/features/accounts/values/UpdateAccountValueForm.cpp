@@ -45,7 +45,7 @@ const std::vector<records::AccountValueEntry> &UpdateAccountValueForm::values() 
 
 QString UpdateAccountValueForm::title() const
 {
-    return accountsText("Update value");
+    return AccountsTr::tr("Update value");
 }
 
 QString UpdateAccountValueForm::subtitle() const
@@ -116,11 +116,11 @@ void UpdateAccountValueForm::save()
         return;
     const auto parsed = ui::parseAmountInput(m_amountText, m_locale);
     if (!parsed) {
-        m_errorMessage = accountsText("Enter a value of zero or more.");
+        m_errorMessage = AccountsTr::tr("Enter a value of zero or more.");
         Q_EMIT changed();
         return;
     }
-    const QString fallback = accountsText("Couldn't save the value. Try again.");
+    const QString fallback = AccountsTr::tr("Couldn't save the value. Try again.");
     if (!m_store) {
         m_errorMessage = QString::fromStdString(
             AccountValuesError{AccountValuesError::Kind::NotConfigured, std::nullopt}.text(fallback.toStdString()));

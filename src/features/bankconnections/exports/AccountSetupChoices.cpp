@@ -11,7 +11,10 @@ namespace fenlark::bankconnections::setupchoices {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("AccountSetupChoices", text); }
+struct AccountSetupChoicesTr
+{
+    Q_DECLARE_TR_FUNCTIONS(AccountSetupChoices)
+};
 
 std::string lower(std::string_view text)
 {
@@ -107,9 +110,9 @@ VisibleChoices visibleChoices(const LinkChoices &choices, std::string_view searc
     VisibleChoices out;
     out.showsCreate = query.empty() || contains("create a new account", query);
     if (auto suggested = matching(choices.suggested, query); !suggested.empty())
-        out.sections.push_back({tr("Suggested matches"), std::move(suggested)});
+        out.sections.push_back({AccountSetupChoicesTr::tr("Suggested matches"), std::move(suggested)});
     if (auto others = matching(choices.others, query); !others.empty())
-        out.sections.push_back({tr("Other existing accounts"), std::move(others)});
+        out.sections.push_back({AccountSetupChoicesTr::tr("Other existing accounts"), std::move(others)});
     return out;
 }
 
@@ -135,7 +138,7 @@ std::optional<QString> finishRefusal(const PendingAccountSetup &setup, const Sel
                 name = QString::fromStdString(l.name);
                 break;
             }
-        return tr("Two bank accounts are set to link to %1. Choose another account for one of them.").arg(name);
+        return AccountSetupChoicesTr::tr("Two bank accounts are set to link to %1. Choose another account for one of them.").arg(name);
     }
     return std::nullopt;
 }
@@ -148,7 +151,7 @@ QString finishErrorText(const realtime::ClientError &error, const Options &optio
 QString setupTitle(const std::optional<std::string> &institutionName)
 {
     const std::string name = institutionName ? std::string(trimmed(*institutionName, true)) : std::string();
-    return name.empty() ? tr("Set up bank accounts") : tr("Set up %1 accounts").arg(QString::fromStdString(name));
+    return name.empty() ? AccountSetupChoicesTr::tr("Set up bank accounts") : AccountSetupChoicesTr::tr("Set up %1 accounts").arg(QString::fromStdString(name));
 }
 
 } // namespace fenlark::bankconnections::setupchoices

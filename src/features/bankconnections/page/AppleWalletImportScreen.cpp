@@ -14,15 +14,18 @@ namespace {
 using Stage = AppleWalletImportTracker::Stage;
 using State = AppleWalletImportScreen::StepState;
 
-QString walletTr(const char *text) { return QCoreApplication::translate("AppleWalletImport", text); }
+struct WalletTr
+{
+    Q_DECLARE_TR_FUNCTIONS(AppleWalletImport)
+};
 
 QString walletValue(State state)
 {
     switch (state) {
     case State::Done:
-        return walletTr("Done");
+        return WalletTr::tr("Done");
     case State::Active:
-        return walletTr("In progress");
+        return WalletTr::tr("In progress");
     case State::Pending:
         break;
     }
@@ -69,11 +72,11 @@ QString AppleWalletImportScreen::title() const
 {
     switch (stage()) {
     case Stage::Done:
-        return walletTr("You're all set");
+        return WalletTr::tr("You're all set");
     case Stage::Failed:
-        return walletTr("The import stopped");
+        return WalletTr::tr("The import stopped");
     default:
-        return walletTr("Setting up Apple Wallet");
+        return WalletTr::tr("Setting up Apple Wallet");
     }
 }
 
@@ -81,29 +84,29 @@ QString AppleWalletImportScreen::message() const
 {
     switch (stage()) {
     case Stage::History:
-        return walletTr("We're bringing in your history from Wallet on this iPhone and checking every balance, so your numbers "
+        return WalletTr::tr("We're bringing in your history from Wallet on this iPhone and checking every balance, so your numbers "
                         "are complete when you arrive.");
     case Stage::Balancing:
-        return walletTr("Almost done. Matching each balance to Wallet.");
+        return WalletTr::tr("Almost done. Matching each balance to Wallet.");
     case Stage::Done:
-        return walletTr("Your Apple Wallet accounts and balances are ready.");
+        return WalletTr::tr("Your Apple Wallet accounts and balances are ready.");
     case Stage::Failed:
         break;
     }
-    return walletTr("%1 Anything already imported is saved, and trying again continues from there.").arg(m_tracker->failureText());
+    return WalletTr::tr("%1 Anything already imported is saved, and trying again continues from there.").arg(m_tracker->failureText());
 }
 
 QString AppleWalletImportScreen::slowNote() const
 {
     if (!m_slow || (stage() != Stage::History && stage() != Stage::Balancing))
         return {};
-    return walletTr("A long Wallet history can take a few minutes. Keep Fenlark open; if you leave, the import pauses and "
+    return WalletTr::tr("A long Wallet history can take a few minutes. Keep Fenlark open; if you leave, the import pauses and "
                     "picks up where it left off.");
 }
 
 QString AppleWalletImportScreen::dismissLabel() const
 {
-    return stage() == Stage::Failed ? walletTr("Close") : walletTr("Continue in the background");
+    return stage() == Stage::Failed ? WalletTr::tr("Close") : WalletTr::tr("Continue in the background");
 }
 
 void AppleWalletImportScreen::retry()
@@ -122,17 +125,16 @@ void AppleWalletImportScreen::rebuild()
     if (now != Stage::Failed) {
         const int current = now == Stage::History ? 1 : now == Stage::Balancing ? 2 : 3;
         const char *keys[] = {"connected", "history", "balancing"};
-        const QString titles[] = {walletTr("Connected to Apple Wallet"), walletTr("Importing your transactions"),
-                                  walletTr("Matching balances")};
+        const QString titles[] = {WalletTr::tr("Connected to Apple Wallet"), WalletTr::tr("Importing your transactions"),
+                                  WalletTr::tr("Matching balances")};
         for (int i = 0; i < 3; ++i) {
             const State state = i < current ? State::Done : i == current ? State::Active : State::Pending;
             QString detail;
             const int total = m_tracker->totalTransactionCount();
             if (i == 1 && state != State::Pending && total > 0) {
-                const QString count = QLocale().toString(total);
-                detail = total == 1 ? walletTr("%1 transaction").arg(count) : walletTr("%1 transactions").arg(count);
+                detail = WalletTr::tr("%Ln transaction(s)", nullptr, total);
                 if (const auto &earliest = m_tracker->earliestDate())
-                    detail = walletTr("%1 · back to %2").arg(detail, monthYearFromDateText(*earliest));
+                    detail = WalletTr::tr("%1 · back to %2").arg(detail, monthYearFromDateText(*earliest));
             }
             steps.push_back({QString::fromLatin1(keys[i]), titles[i], detail, QVariant::fromValue(state), walletValue(state)});
         }

@@ -11,7 +11,10 @@ namespace fenlark::bankconnections {
 
 namespace {
 
-QString reconnectTr(const char *text) { return QCoreApplication::translate("BankReconnect", text); }
+struct ReconnectTr
+{
+    Q_DECLARE_TR_FUNCTIONS(BankReconnect)
+};
 
 } // namespace
 
@@ -90,8 +93,8 @@ void BankReconnectModifier::startReconnect(const std::string &itemId)
                 return;
             // The error's own text is neither shown nor logged.
             self->m_requesting = false;
-            self->m_notice = Notice{reconnectTr("Couldn't start reconnect"),
-                                    reconnectTr("Please try again, or reconnect from Settings \u2192 Manage banks.")};
+            self->m_notice = Notice{ReconnectTr::tr("Couldn't start reconnect"),
+                                    ReconnectTr::tr("Please try again, or reconnect from Settings \u2192 Manage banks.")};
             Q_EMIT self->stateChanged();
             self->clearItemId();
             Q_EMIT self->attemptEnded(false);

@@ -2,10 +2,10 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "platform/realtime/QtTimerSource.h"
+#include "ui/DateText.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QLocale>
 #include <QPointer>
 #include <QStringList>
 
@@ -13,7 +13,10 @@ namespace fenlark::bankconnections {
 
 namespace {
 
-QString backfillTr(const char *text) { return QCoreApplication::translate("BankBackfill", text); }
+struct BackfillTr
+{
+    Q_DECLARE_TR_FUNCTIONS(BankBackfill)
+};
 
 int rankOf(const std::string &stage)
 {
@@ -45,9 +48,9 @@ QString accessibleValue(BankBackfillStore::StepState state)
 {
     switch (state) {
     case BankBackfillStore::StepState::Done:
-        return backfillTr("Done");
+        return BackfillTr::tr("Done");
     case BankBackfillStore::StepState::Active:
-        return backfillTr("In progress");
+        return BackfillTr::tr("In progress");
     case BankBackfillStore::StepState::Pending:
         break;
     }
@@ -75,7 +78,7 @@ QString monthYearFromDateText(const QString &text)
     const QDate date(numbers[0], numbers[1], 1);
     if (!date.isValid())
         return text;
-    return QLocale().toString(date, QStringLiteral("MMMM yyyy"));
+    return ui::DateText::month(date);
 }
 
 BankBackfillStore::BankBackfillStore(BackfillSession session, Dependencies dependencies, QObject *parent)
@@ -158,7 +161,7 @@ QString BankBackfillStore::bankName() const
         return QString::fromStdString(*m_progress->institutionName);
     if (m_session.institutionName)
         return *m_session.institutionName;
-    return backfillTr("your bank");
+    return BackfillTr::tr("your bank");
 }
 
 void BankBackfillStore::rearmSettle()
@@ -204,30 +207,30 @@ BankBackfillStore::Icon BankBackfillStore::icon() const
 QString BankBackfillStore::title() const
 {
     if (m_settled)
-        return backfillTr("You're all set");
+        return BackfillTr::tr("You're all set");
     if (m_session.isReconnect)
-        return backfillTr("Reconnecting %1").arg(bankName());
+        return BackfillTr::tr("Reconnecting %1").arg(bankName());
     if (attention())
-        return backfillTr("This connection needs attention");
-    return backfillTr("Setting up %1").arg(bankName());
+        return BackfillTr::tr("This connection needs attention");
+    return BackfillTr::tr("Setting up %1").arg(bankName());
 }
 
 QString BankBackfillStore::subtitle() const
 {
     if (m_settled && !m_session.isReconnect)
-        return backfillTr("Your accounts and balances are ready.");
+        return BackfillTr::tr("Your accounts and balances are ready.");
     if (m_settled)
-        return backfillTr("%1 is connected again. New activity will keep arriving as usual.").arg(bankName());
+        return BackfillTr::tr("%1 is connected again. New activity will keep arriving as usual.").arg(bankName());
     if (m_session.isReconnect)
-        return backfillTr("Your sign-in worked. We're bringing in anything that arrived while the connection was down.");
+        return BackfillTr::tr("Your sign-in worked. We're bringing in anything that arrived while the connection was down.");
     if (attention())
-        return backfillTr("%1 stopped the download. Check Manage banks to reconnect; anything already received is saved.").arg(bankName());
+        return BackfillTr::tr("%1 stopped the download. Check Manage banks to reconnect; anything already received is saved.").arg(bankName());
     const std::string stage = effectiveStage();
     if (stage == "setup")
-        return backfillTr("Finish choosing how these accounts should be added, then we'll bring in your history.");
+        return BackfillTr::tr("Finish choosing how these accounts should be added, then we'll bring in your history.");
     if (stage == "ready")
-        return backfillTr("Almost done. Making sure the last transactions have arrived.");
-    return backfillTr("We're bringing in your full history and checking every balance against the bank, so your numbers are "
+        return BackfillTr::tr("Almost done. Making sure the last transactions have arrived.");
+    return BackfillTr::tr("We're bringing in your full history and checking every balance against the bank, so your numbers are "
               "complete when you arrive.");
 }
 
@@ -236,27 +239,27 @@ QString BankBackfillStore::slowNote() const
     if (!m_slow || m_settled)
         return {};
     if (m_session.isReconnect)
-        return backfillTr("%1 is taking a moment to respond. You can keep using the app; new activity arrives in the background.")
+        return BackfillTr::tr("%1 is taking a moment to respond. You can keep using the app; new activity arrives in the background.")
             .arg(bankName());
     if (attention())
         return {};
-    return backfillTr("Some banks take a few minutes to send a long history. You can keep using the app; everything finishes in "
+    return BackfillTr::tr("Some banks take a few minutes to send a long history. You can keep using the app; everything finishes in "
               "the background.");
 }
 
 QString BankBackfillStore::actionLabel() const
 {
     if (!m_session.isReconnect && attention())
-        return backfillTr("Close");
-    return backfillTr("Continue in the background");
+        return BackfillTr::tr("Close");
+    return BackfillTr::tr("Continue in the background");
 }
 
 void BankBackfillStore::rebuild()
 {
     std::vector<ui::KeyedRowsModel::Row> rows;
     if (m_session.isReconnect) {
-        rows.push_back(row("signedIn", backfillTr("Signed in to %1 again").arg(bankName()), {}, StepState::Done));
-        rows.push_back(row("catchingUp", backfillTr("Catching up on new activity"), {},
+        rows.push_back(row("signedIn", BackfillTr::tr("Signed in to %1 again").arg(bankName()), {}, StepState::Done));
+        rows.push_back(row("catchingUp", BackfillTr::tr("Catching up on new activity"), {},
                            m_settled || isRecovered() ? StepState::Done : StepState::Active));
     } else if (!attention()) {
         const int current = rankOf(effectiveStage());
@@ -266,8 +269,8 @@ void BankBackfillStore::rebuild()
                                                                      : StepState::Pending;
             QString detail;
             if (step.rank == 2 && state != StepState::Pending && m_progress && m_progress->earliestDate)
-                detail = backfillTr("Back to %1").arg(monthYearFromDateText(QString::fromStdString(*m_progress->earliestDate)));
-            rows.push_back(row(step.key, backfillTr(step.title), detail, state));
+                detail = BackfillTr::tr("Back to %1").arg(monthYearFromDateText(QString::fromStdString(*m_progress->earliestDate)));
+            rows.push_back(row(step.key, QCoreApplication::translate("BankBackfill", step.title), detail, state));
         }
     }
     m_steps->setRows(std::move(rows));

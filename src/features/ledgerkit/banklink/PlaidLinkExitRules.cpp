@@ -11,7 +11,10 @@ namespace fenlark::bankconnections {
 
 namespace {
 
-QString exitTr(const char *text) { return QCoreApplication::translate("PlaidLinkExit", text); }
+struct ExitTr
+{
+    Q_DECLARE_TR_FUNCTIONS(PlaidLinkExit)
+};
 
 std::string_view trimmed(std::string_view text)
 {
@@ -61,7 +64,7 @@ bool hasUsableError(const PlaidLinkExitInput &input)
 QString nameOr(const PlaidLinkExitInput &input, const char *fallback)
 {
     if (isBlank(input.institutionName))
-        return exitTr(fallback);
+        return QCoreApplication::translate("PlaidLinkExit", fallback);
     return QString::fromStdString(std::string(trimmed(*input.institutionName)));
 }
 
@@ -127,34 +130,34 @@ std::optional<PlaidLinkExitPresentation> PlaidLinkExitPresentation::of(const Pla
     p.kind = *kind;
     switch (*kind) {
     case PlaidLinkExitKind::UnsupportedInstitution:
-        p.title = exitTr("This bank can't be connected yet");
-        p.message = exitTr("%1 isn't available for automatic syncing yet. You can add the account manually and keep it up to "
+        p.title = ExitTr::tr("This bank can't be connected yet");
+        p.message = ExitTr::tr("%1 isn't available for automatic syncing yet. You can add the account manually and keep it up to "
                        "date yourself.")
-                        .arg(nameOr(input, "This bank"));
+                        .arg(nameOr(input, QT_TRANSLATE_NOOP("PlaidLinkExit", "This bank")));
         p.offerManualAccount = true;
         break;
     case PlaidLinkExitKind::InstitutionUnavailable:
-        p.title = exitTr("Your bank isn't responding");
-        p.message = exitTr("%1 is having trouble connecting right now. Please try again in a little while.")
-                        .arg(nameOr(input, "Your bank"));
+        p.title = ExitTr::tr("Your bank isn't responding");
+        p.message = ExitTr::tr("%1 is having trouble connecting right now. Please try again in a little while.")
+                        .arg(nameOr(input, QT_TRANSLATE_NOOP("PlaidLinkExit", "Your bank")));
         break;
     case PlaidLinkExitKind::Credentials:
-        p.title = exitTr("Sign-in didn't work");
-        p.message = exitTr("%1 didn't accept those sign-in details. Check your username, password, or verification code and "
+        p.title = ExitTr::tr("Sign-in didn't work");
+        p.message = ExitTr::tr("%1 didn't accept those sign-in details. Check your username, password, or verification code and "
                        "try again.")
-                        .arg(nameOr(input, "Your bank"));
+                        .arg(nameOr(input, QT_TRANSLATE_NOOP("PlaidLinkExit", "Your bank")));
         break;
     case PlaidLinkExitKind::BankActionRequired:
-        p.title = exitTr("Your bank needs your attention");
-        p.message = exitTr("Sign in to %1's website or app to resolve an issue with your account, then try connecting again.")
-                        .arg(nameOr(input, "your bank"));
+        p.title = ExitTr::tr("Your bank needs your attention");
+        p.message = ExitTr::tr("Sign in to %1's website or app to resolve an issue with your account, then try connecting again.")
+                        .arg(nameOr(input, QT_TRANSLATE_NOOP("PlaidLinkExit", "your bank")));
         break;
     case PlaidLinkExitKind::Unknown:
-        p.title = exitTr("Couldn't connect that bank");
+        p.title = ExitTr::tr("Couldn't connect that bank");
         if (isBlank(input.error->displayMessage))
-            p.message = exitTr("Something went wrong while connecting your bank. Please try again, or add the account manually.");
+            p.message = ExitTr::tr("Something went wrong while connecting your bank. Please try again, or add the account manually.");
         else
-            p.message = exitTr("Something went wrong while connecting your bank. Please try again, or add the account manually. "
+            p.message = ExitTr::tr("Something went wrong while connecting your bank. Please try again, or add the account manually. "
                            "Details: %1")
                             .arg(QString::fromStdString(std::string(trimmed(*input.error->displayMessage))));
         p.offerManualAccount = true;

@@ -3,6 +3,8 @@
 #include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
 #include "ui/page/KeyedRowsModel.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::bankconnections {
 
 BankAccountLinkPickerModel::BankAccountLinkPickerModel(setupchoices::Options options, QObject *parent)
@@ -42,7 +44,6 @@ void BankAccountLinkPickerModel::choose(const QString &choice)
 
 void BankAccountLinkPickerModel::rebuild()
 {
-    using linkchoice::setupText;
     const auto kind = [](RowKind k) { return int(k); };
     const QString createNew = QString::fromLatin1(setupchoices::kCreateNew.data(), qsizetype(setupchoices::kCreateNew.size()));
     const auto visible = setupchoices::visibleChoices(m_choices, m_search.toStdString(), m_optionsOfSearch);
@@ -60,12 +61,12 @@ void BankAccountLinkPickerModel::rebuild()
             const QString id = QString::fromStdString(account.accountId);
             rows.push_back({QStringLiteral("%1:%2").arg(section.title, id), kind(RowKind::Account),
                             linkchoice::accountIcon(account), QString::fromStdString(account.name),
-                            taken ? setupText("Already linked to another bank account above") : linkchoice::accountLine(account),
+                            taken ? QCoreApplication::translate("BankAccountSetup", "Already linked to another bank account above") : linkchoice::accountLine(account),
                             m_selection == account.accountId, taken, id});
         }
     }
     if (visible.showsNothingFound())
-        rows.push_back({QStringLiteral("none"), kind(RowKind::NothingFound), QString(), setupText("No accounts found"), QString(),
+        rows.push_back({QStringLiteral("none"), kind(RowKind::NothingFound), QString(), QCoreApplication::translate("BankAccountSetup", "No accounts found"), QString(),
                         false, false, QString()});
     m_options->setRows(std::move(rows));
 }

@@ -11,7 +11,10 @@ namespace fenlark::bankconnections {
 
 namespace {
 
-QString setupTr(const char *text) { return QCoreApplication::translate("BankAccountSetup", text); }
+struct SetupTr
+{
+    Q_DECLARE_TR_FUNCTIONS(BankAccountSetup)
+};
 
 std::string decisionsJson(const std::vector<setupchoices::Decision> &decisions)
 {
@@ -128,7 +131,7 @@ bool BankAccountSetupStore::canFinish() const
 
 QString BankAccountSetupStore::errorLine() const
 {
-    return m_error ? setupTr("Couldn't finish setup. %1").arg(*m_error) : QString();
+    return m_error ? SetupTr::tr("Couldn't finish setup. %1").arg(*m_error) : QString();
 }
 
 bool BankAccountSetupStore::choose(const QString &externalAccountId, const QString &choice)

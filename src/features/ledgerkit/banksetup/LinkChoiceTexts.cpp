@@ -10,9 +10,12 @@ namespace {
 
 QString q(const std::string &text) { return QString::fromStdString(text); }
 
-} // namespace
+struct SetupTr
+{
+    Q_DECLARE_TR_FUNCTIONS(BankAccountSetup)
+};
 
-QString setupText(const char *source) { return QCoreApplication::translate("BankAccountSetup", source); }
+} // namespace
 
 QString accountIcon(const Linkable &account)
 {
@@ -21,20 +24,20 @@ QString accountIcon(const Linkable &account)
 
 QString accountLine(const Linkable &account)
 {
-    return setupText("%1 · %2 #%3").arg(q(account.type), q(account.issuer), q(account.last4));
+    return SetupTr::tr("%1 · %2 #%3").arg(q(account.type), q(account.issuer), q(account.last4));
 }
 
 Trigger trigger(const std::optional<Linkable> &selected)
 {
     if (!selected)
-        return {QStringLiteral("plus"), setupText("Create a new account"), setupText("Imports the bank's transaction history")};
-    return {accountIcon(*selected), setupText("Link to %1").arg(q(selected->name)),
-            setupText("%1 · history kept").arg(accountLine(*selected))};
+        return {QStringLiteral("plus"), SetupTr::tr("Create a new account"), SetupTr::tr("Imports the bank's transaction history")};
+    return {accountIcon(*selected), SetupTr::tr("Link to %1").arg(q(selected->name)),
+            SetupTr::tr("%1 · history kept").arg(accountLine(*selected))};
 }
 
 QString incomingTitle(const PendingAccountSetup::IncomingAccount &account)
 {
-    return account.mask ? setupText("%1 ••%2").arg(q(account.name), q(*account.mask)) : q(account.name);
+    return account.mask ? SetupTr::tr("%1 ••%2").arg(q(account.name), q(*account.mask)) : q(account.name);
 }
 
 QString officialNameLine(const PendingAccountSetup::IncomingAccount &account)

@@ -11,7 +11,6 @@ namespace fenlark::bankconnections::linkchoice {
 using setupchoices::Linkable;
 
 // The texts of a new link's setup shared by the accounts page's panel and the add-account sheet.
-QString setupText(const char *source);
 
 // "credit-card" for a card, "landmark" for any other account.
 QString accountIcon(const Linkable &account);

@@ -4,8 +4,10 @@
 #include <QHash>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace fenlark::notifications::inboxrow {
 
@@ -19,15 +21,15 @@ struct KindInfo
 };
 
 constexpr KindInfo kKinds[] = {
-    {"upcoming_bill", "calendar.badge.clock", "View payment"},
-    {"budget_risk", "chart.line.downtrend.xyaxis", "View budget"},
-    {"sync_issue", "arrow.triangle.2.circlepath", "View accounts"},
-    {"price_change", "tag", "View recurring"},
-    {"household_close", "calendar.badge.checkmark", "Review month"},
-    {"household_question", "questionmark.bubble", "View transaction"},
-    {"income_arrived", "banknote", "View deposit"},
+    {"upcoming_bill", "calendar.badge.clock", QT_TRANSLATE_NOOP("NotificationInboxRow", "View payment")},
+    {"budget_risk", "chart.line.downtrend.xyaxis", QT_TRANSLATE_NOOP("NotificationInboxRow", "View budget")},
+    {"sync_issue", "arrow.triangle.2.circlepath", QT_TRANSLATE_NOOP("NotificationInboxRow", "View accounts")},
+    {"price_change", "tag", QT_TRANSLATE_NOOP("NotificationInboxRow", "View recurring")},
+    {"household_close", "calendar.badge.checkmark", QT_TRANSLATE_NOOP("NotificationInboxRow", "Review month")},
+    {"household_question", "questionmark.bubble", QT_TRANSLATE_NOOP("NotificationInboxRow", "View transaction")},
+    {"income_arrived", "banknote", QT_TRANSLATE_NOOP("NotificationInboxRow", "View deposit")},
 };
-constexpr KindInfo kOther{"other", "bell", "View details"};
+constexpr KindInfo kOther{"other", "bell", QT_TRANSLATE_NOOP("NotificationInboxRow", "View details")};
 
 const KindInfo &infoOf(const std::string &kind)
 {
@@ -37,10 +39,10 @@ const KindInfo &infoOf(const std::string &kind)
     return kOther;
 }
 
-QString tr(const char *text)
+struct RowTr
 {
-    return QCoreApplication::translate("NotificationInboxRow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(NotificationInboxRow)
+};
 
 } // namespace
 
@@ -68,7 +70,7 @@ std::optional<QString> destinationLabel(const NotificationInboxItem &item)
 {
     if (!item.hasDeepLink())
         return std::nullopt;
-    return tr(infoOf(item.kind).destination);
+    return QCoreApplication::translate("NotificationInboxRow", infoOf(item.kind).destination);
 }
 
 Tone tone(const std::string &severity)
@@ -89,30 +91,32 @@ QString relativeTimeText(const NotificationInboxItem &item, const QDateTime &now
 {
     const double seconds = item.occurredAt / 1000.0 - double(now.toMSecsSinceEpoch()) / 1000.0;
     if (std::fabs(seconds) < 60)
-        return tr("Just now");
+        return RowTr::tr("Just now");
     return abbreviatedRelativeText(qint64(std::trunc(seconds)));
 }
 
 QString abbreviatedRelativeText(qint64 secondsFromNow)
 {
     const qint64 magnitude = std::llabs(secondsFromNow);
+    // A count as %n takes it; the years of a qint64 of seconds fit.
+    const auto n = [](qint64 count) { return int(std::min<qint64>(count, std::numeric_limits<int>::max())); };
     constexpr qint64 minute = 60, hour = 60 * minute, day = 24 * hour, week = 7 * day, month = 30 * day, year = 365 * day;
     QString amount;
     if (magnitude < minute)
-        amount = tr("%1 sec.").arg(magnitude);
+        amount = RowTr::tr("%n sec.", nullptr, n(magnitude));
     else if (magnitude < hour)
-        amount = tr("%1 min.").arg(magnitude / minute);
+        amount = RowTr::tr("%n min.", nullptr, n(magnitude / minute));
     else if (magnitude < day)
-        amount = tr("%1 hr.").arg(magnitude / hour);
+        amount = RowTr::tr("%n hr.", nullptr, n(magnitude / hour));
     else if (magnitude < week)
-        amount = magnitude / day == 1 ? tr("1 day") : tr("%1 days").arg(magnitude / day);
+        amount = RowTr::tr("%n day(s)", nullptr, n(magnitude / day));
     else if (magnitude < month)
-        amount = tr("%1 wk.").arg(magnitude / week);
+        amount = RowTr::tr("%n wk.", nullptr, n(magnitude / week));
     else if (magnitude < year)
-        amount = tr("%1 mo.").arg(magnitude / month);
+        amount = RowTr::tr("%n mo.", nullptr, n(magnitude / month));
     else
-        amount = tr("%1 yr.").arg(magnitude / year);
-    return secondsFromNow < 0 ? tr("%1 ago").arg(amount) : tr("in %1").arg(amount);
+        amount = RowTr::tr("%n yr.", nullptr, n(magnitude / year));
+    return secondsFromNow < 0 ? RowTr::tr("%1 ago").arg(amount) : RowTr::tr("in %1").arg(amount);
 }
 
 } // namespace fenlark::notifications::inboxrow

@@ -120,7 +120,7 @@ Column {
             Accessible.ignored: true
 
             Repeater {
-                model: [qsTr("Sun"), qsTr("Mon"), qsTr("Tue"), qsTr("Wed"), qsTr("Thu"), qsTr("Fri"), qsTr("Sat")]
+                model: root.model.weekdayNames
 
                 Text {
                     required property string modelData

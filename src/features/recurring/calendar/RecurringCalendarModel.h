@@ -120,6 +120,7 @@ class RecurringCalendarModel : public QObject
     QML_UNCREATABLE("Made by the recurring page")
     Q_PROPERTY(State state READ state NOTIFY changed FINAL)
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QStringList weekdayNames READ weekdayNames CONSTANT FINAL)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed FINAL)
     Q_PROPERTY(bool showsNotSeenLegend READ showsNotSeenLegend NOTIFY changed FINAL)
     Q_PROPERTY(QString listTitle READ listTitle NOTIFY changed FINAL)
@@ -156,6 +157,7 @@ public:
 
     State state() const { return m_state; }
     QString monthTitle() const { return m_monthTitle; }
+    QStringList weekdayNames() const { return calendar::weekdayNames(); }
     QString errorText() const { return m_errorText; }
     bool showsNotSeenLegend() const { return m_showsNotSeenLegend; }
     QString listTitle() const { return m_listTitle; }

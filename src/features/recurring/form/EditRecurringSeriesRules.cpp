@@ -2,10 +2,10 @@
 
 #include "backend/records/QtText.h"
 #include "backend/records/TextMatching.h"
+#include "ui/DateText.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QLocale>
 
 namespace fenlark::recurring::form {
 
@@ -13,10 +13,10 @@ namespace {
 
 using records::qstr;
 
-QString formTr(const char *text)
+struct FormTr
 {
-    return QCoreApplication::translate("EditRecurringSeries", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(EditRecurringSeries)
+};
 
 const SeriesOption *find(const std::vector<SeriesOption> &options, std::string_view value)
 {
@@ -30,24 +30,24 @@ const SeriesOption *find(const std::vector<SeriesOption> &options, std::string_v
 
 std::vector<SeriesOption> kindOptions()
 {
-    return {{"subscription", formTr("Subscription"), "repeat"},
-            {"bill", formTr("Bill"), "file-text"},
-            {"paycheck", formTr("Paycheck"), "banknote"},
-            {"transfer", formTr("Transfer"), "arrow-left-right"},
-            {"other", formTr("Other recurring"), "history"}};
+    return {{"subscription", FormTr::tr("Subscription"), "repeat"},
+            {"bill", FormTr::tr("Bill"), "file-text"},
+            {"paycheck", FormTr::tr("Paycheck"), "banknote"},
+            {"transfer", FormTr::tr("Transfer"), "arrow-left-right"},
+            {"other", FormTr::tr("Other recurring"), "history"}};
 }
 
 std::vector<SeriesOption> cadenceOptions()
 {
-    return {{"weekly", formTr("Weekly"), ""},
-            {"biweekly", formTr("Every 2 weeks"), ""},
-            {"semimonthly", formTr("Twice a month"), ""},
-            {"fourweekly", formTr("Every 4 weeks"), ""},
-            {"monthly", formTr("Monthly"), ""},
-            {"quarterly", formTr("Quarterly"), ""},
-            {"semiannual", formTr("Every 6 months"), ""},
-            {"annual", formTr("Yearly"), ""},
-            {"irregular", formTr("Irregular"), ""}};
+    return {{"weekly", FormTr::tr("Weekly"), ""},
+            {"biweekly", FormTr::tr("Every 2 weeks"), ""},
+            {"semimonthly", FormTr::tr("Twice a month"), ""},
+            {"fourweekly", FormTr::tr("Every 4 weeks"), ""},
+            {"monthly", FormTr::tr("Monthly"), ""},
+            {"quarterly", FormTr::tr("Quarterly"), ""},
+            {"semiannual", FormTr::tr("Every 6 months"), ""},
+            {"annual", FormTr::tr("Yearly"), ""},
+            {"irregular", FormTr::tr("Irregular"), ""}};
 }
 
 QString kindLabel(std::string_view kind)
@@ -79,17 +79,14 @@ bool hasDayOfMonth(std::string_view cadence)
 QString askAboutLabel(std::string_view displayName)
 {
     const std::string_view trimmed = records::trimmedWhitespaceAndNewlines(displayName);
-    return trimmed.empty() ? formTr("This item") : qstr(trimmed);
+    return trimmed.empty() ? FormTr::tr("This item") : qstr(trimmed);
 }
 
 QString historyDateLabel(std::string_view day)
 {
     const QString text = qstr(day);
-    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    // The whole text must be the day: the reader takes "2025-3-7" too.
-    if (!date.isValid() || date.toString(QStringLiteral("yyyy-MM-dd")) != text)
-        return text;
-    return QLocale().toString(date, formTr("MMM d, yyyy"));
+    const QDate date = ui::DateText::dayOfKey(day);
+    return date.isValid() ? ui::DateText::dayWithYear(date) : text;
 }
 
 } // namespace fenlark::recurring::form

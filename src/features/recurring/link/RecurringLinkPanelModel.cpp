@@ -7,6 +7,7 @@
 #include "shell/SettingsToaster.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace fenlark::recurring {
 
@@ -16,10 +17,8 @@ using records::qstr;
 
 QString movedText(std::int64_t moved)
 {
-    // The singular has its own text, so that English reads right without a translation.
-    return moved == 1 ? RecurringLinkPanelModel::tr("1 transaction moved. Future matches will join it automatically.")
-                      : RecurringLinkPanelModel::tr("%1 transactions moved. Future matches will join it automatically.")
-                            .arg(QString::number(moved));
+    const int count = int(std::clamp<std::int64_t>(moved, 0, std::numeric_limits<int>::max()));
+    return RecurringLinkPanelModel::tr("%n transaction(s) moved. Future matches will join it automatically.", nullptr, count);
 }
 
 } // namespace

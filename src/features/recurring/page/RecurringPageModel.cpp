@@ -22,10 +22,10 @@ using records::qstr;
 
 namespace {
 
-QString pageText(const char *text)
+struct PageModelTr
 {
-    return QCoreApplication::translate("RecurringPage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringPage)
+};
 
 std::vector<backend::RecordRole<RecurringPillRow>> pillRoles()
 {
@@ -167,12 +167,12 @@ void RecurringPageModel::rebuild()
                                   int(m_base.staleIds.size())));
 
     std::vector<RecurringPillRow> pills;
-    pills.push_back({int(RecurringFilter::All), pageText("All"), -1, int(ui::PageTone::Muted),
+    pills.push_back({int(RecurringFilter::All), PageModelTr::tr("All"), -1, int(ui::PageTone::Muted),
                      m_effectiveFilter == RecurringFilter::All, QStringLiteral("recurring-pill-all")});
     if (!m_base.staleIds.empty())
-        pills.push_back({int(RecurringFilter::Stale), pageText("Stale"), int(m_base.staleIds.size()), int(ui::PageTone::Warning),
+        pills.push_back({int(RecurringFilter::Stale), PageModelTr::tr("Stale"), int(m_base.staleIds.size()), int(ui::PageTone::Warning),
                          m_effectiveFilter == RecurringFilter::Stale, QStringLiteral("recurring-pill-stale")});
-    pills.push_back({int(RecurringFilter::Calendar), pageText("Calendar"), -1, int(ui::PageTone::Muted),
+    pills.push_back({int(RecurringFilter::Calendar), PageModelTr::tr("Calendar"), -1, int(ui::PageTone::Muted),
                      m_effectiveFilter == RecurringFilter::Calendar, QStringLiteral("recurring-calendar-toggle")});
     m_pills.setRows(std::move(pills));
 

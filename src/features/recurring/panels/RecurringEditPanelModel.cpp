@@ -14,10 +14,10 @@ namespace fenlark::recurring {
 
 namespace {
 
-QString modelTr(const char *text)
+struct ModelTr
 {
-    return QCoreApplication::translate("RecurringEditPanel", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringEditPanel)
+};
 
 QString modelText(std::string_view text)
 {
@@ -27,7 +27,7 @@ QString modelText(std::string_view text)
 // A failure's description for its toast, or the panels' fallback.
 QString panelFailureText(const realtime::ClientError &error)
 {
-    const std::string fallback = modelTr(QT_TRANSLATE_NOOP("RecurringEditPanel", "Please try again.")).toStdString();
+    const std::string fallback = QCoreApplication::translate("RecurringEditPanel", QT_TRANSLATE_NOOP("RecurringEditPanel", "Please try again.")).toStdString();
     return QString::fromStdString(backend::userFacingErrorMessage(error, fallback));
 }
 
@@ -212,7 +212,7 @@ void RecurringEditPanelModel::save()
         m_toaster ? static_cast<QObject *>(m_toaster.data()) : this, m_services.updateSeries(edit.changes.arguments(m_series.id.str())),
         [self, toaster] {
             if (toaster)
-                toaster->show(modelTr("Series updated"), std::nullopt, false);
+                toaster->show(ModelTr::tr("Series updated"), std::nullopt, false);
             if (self)
                 Q_EMIT self->closeRequested();
             if (self)
@@ -220,7 +220,7 @@ void RecurringEditPanelModel::save()
         },
         [self, toaster](const realtime::ClientError &error) {
             if (toaster)
-                toaster->show(modelTr("Couldn't save"), panelFailureText(error), true);
+                toaster->show(ModelTr::tr("Couldn't save"), panelFailureText(error), true);
             if (self)
                 self->setSaving(false);
         });
@@ -246,7 +246,7 @@ void RecurringEditPanelModel::setLifecycle(const QString &lifecycle)
         },
         [self, toaster](const realtime::ClientError &error) {
             if (toaster)
-                toaster->show(modelTr("Could not update series"), panelFailureText(error), true);
+                toaster->show(ModelTr::tr("Could not update series"), panelFailureText(error), true);
             if (self)
                 self->setSaving(false);
         });

@@ -1,13 +1,12 @@
 #include "features/recurring/panels/RecurringEditPanelRules.h"
 
 #include "features/recurring/rules/RecurringSeriesEdit.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/ColorMath.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -15,10 +14,10 @@ namespace fenlark::recurring {
 
 namespace {
 
-QString panelTr(const char *text)
+struct PanelTr
 {
-    return QCoreApplication::translate("RecurringEditPanel", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringEditPanel)
+};
 
 QString panelText(std::string_view text)
 {
@@ -58,7 +57,8 @@ std::vector<RecurringPanelOption> panelOptions(const PanelOptionSpec (&specs)[N]
     std::vector<RecurringPanelOption> out;
     out.reserve(N);
     for (const auto &spec : specs)
-        out.push_back({QString::fromLatin1(spec.value), panelTr(spec.label), QString::fromLatin1(spec.lucide)});
+        out.push_back({QString::fromLatin1(spec.value), QCoreApplication::translate("RecurringEditPanel", spec.label),
+                       QString::fromLatin1(spec.lucide)});
     return out;
 }
 
@@ -92,20 +92,20 @@ QString kindTriggerIcon(const QString &kind)
 QString kindTriggerLabel(const QString &kind)
 {
     const PanelOptionSpec *spec = findPanelOption(kKinds, kind);
-    return spec ? panelTr(spec->label) : kind;
+    return spec ? QCoreApplication::translate("RecurringEditPanel", spec->label) : kind;
 }
 
 QString cadenceTriggerLabel(const QString &cadence)
 {
     const PanelOptionSpec *spec = findPanelOption(kCadences, cadence);
-    return spec ? panelTr(spec->label) : cadence;
+    return spec ? QCoreApplication::translate("RecurringEditPanel", spec->label) : cadence;
 }
 
 std::vector<RecurringLifecycleButton> lifecycleButtons(const std::optional<std::string> &lifecycle)
 {
-    const RecurringLifecycleButton pause{panelTr("Pause tracking"), QStringLiteral("paused")};
-    const RecurringLifecycleButton resume{panelTr("Resume tracking"), QStringLiteral("active")};
-    const RecurringLifecycleButton archive{panelTr("Archive"), QStringLiteral("archived")};
+    const RecurringLifecycleButton pause{PanelTr::tr("Pause tracking"), QStringLiteral("paused")};
+    const RecurringLifecycleButton resume{PanelTr::tr("Resume tracking"), QStringLiteral("active")};
+    const RecurringLifecycleButton archive{PanelTr::tr("Archive"), QStringLiteral("archived")};
     if (!lifecycle)
         return {pause, archive};
     if (*lifecycle == "archived")
@@ -116,10 +116,10 @@ std::vector<RecurringLifecycleButton> lifecycleButtons(const std::optional<std::
 QString lifecycleToastTitle(const QString &lifecycle)
 {
     if (lifecycle == u"active")
-        return panelTr("Series resumed");
+        return PanelTr::tr("Series resumed");
     if (lifecycle == u"paused")
-        return panelTr("Series paused");
-    return panelTr("Series archived");
+        return PanelTr::tr("Series paused");
+    return PanelTr::tr("Series archived");
 }
 
 QString amountDisplayText(const QString &amountText)
@@ -135,36 +135,31 @@ QString normalizedAmountText(const QString &amountText)
 
 QString dayDisplayText(const QString &dayText)
 {
-    return dayText.isEmpty() ? panelTr("Choose day") : dayText;
+    return dayText.isEmpty() ? PanelTr::tr("Choose day") : dayText;
 }
 
 QString askAboutLabel(const std::string &displayName)
 {
     const QString trimmed = panelText(displayName).trimmed();
-    return trimmed.isEmpty() ? panelTr("This item") : trimmed;
+    return trimmed.isEmpty() ? PanelTr::tr("This item") : trimmed;
 }
 
 QString historyCountText(int count)
 {
-    return panelTr("%1 linked").arg(QString::number(count));
+    return PanelTr::tr("%1 linked").arg(QString::number(count));
 }
 
 QString historyDateText(const std::string &date)
 {
-    static const QRegularExpression dayKey(QStringLiteral("\\A[0-9]{4}-[0-9]{2}-[0-9]{2}\\z"));
-    const QString text = panelText(date);
-    const QDate day = dayKey.match(text).hasMatch() ? QDate::fromString(text, QStringLiteral("yyyy-MM-dd")) : QDate();
-    if (!day.isValid())
-        return text;
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return english.toString(day, QStringLiteral("MMM d, yyyy"));
+    const QDate day = ui::DateText::dayOfKey(date);
+    return day.isValid() ? ui::DateText::dayWithYear(day) : panelText(date);
 }
 
 RecurringHistoryRowLook historyRowLook(const records::RecurringHistoryItem &item)
 {
     RecurringHistoryRowLook look;
     look.title = panelText(item.merchantName ? item.merchantName->view() : item.description.view());
-    look.subtitle = panelTr("%1 · %2").arg(historyDateText(item.date.str()), panelText(item.account.name.view()));
+    look.subtitle = PanelTr::tr("%1 · %2").arg(historyDateText(item.date.str()), panelText(item.account.name.view()));
     look.amountText = ui::MoneyText::full(item.amount);
     look.isPositive = item.amount >= 0.005;
     look.icon = item.category.icon ? panelText(item.category.icon->view()) : QString();

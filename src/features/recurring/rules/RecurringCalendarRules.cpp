@@ -1,9 +1,9 @@
 #include "features/recurring/rules/RecurringCalendarRules.h"
 
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -14,10 +14,10 @@ namespace fenlark::recurring::calendar {
 
 namespace {
 
-QString calendarTr(const char *text, int n = -1)
+struct CalendarTr
 {
-    return QCoreApplication::translate("RecurringCalendar", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringCalendar)
+};
 
 // The fixed machine texts read as digits only, so that no locale's digits or signs slip in.
 std::optional<int> digits(std::string_view text)
@@ -29,13 +29,6 @@ std::optional<int> digits(std::string_view text)
         value = value * 10 + (c - '0');
     }
     return value;
-}
-
-// Month and day names as the POSIX locale writes them, whatever the user's language.
-const QLocale &posixLocale()
-{
-    static const QLocale locale = QLocale::c();
-    return locale;
 }
 
 // A count as %n takes it.
@@ -65,8 +58,7 @@ MonthGrid monthGrid(std::string_view monthKey, QDate fallback)
 {
     const QDate first = parseDayKey(std::string(monthKey) + "-01").value_or(fallback);
     MonthGrid grid;
-    // Qt counts Monday as 1 and Sunday as 7; the grid starts on Sunday.
-    grid.leadingBlanks = first.isValid() ? first.dayOfWeek() % 7 : 0;
+    grid.leadingBlanks = first.isValid() ? (first.dayOfWeek() - ui::DateText::firstDayOfWeek() + 7) % 7 : 0;
     grid.dayCount = first.isValid() ? first.daysInMonth() : 30;
     const int cells = grid.leadingBlanks + grid.dayCount;
     grid.weeks.assign(std::size_t((cells + 6) / 7), {});
@@ -75,6 +67,16 @@ MonthGrid monthGrid(std::string_view monthKey, QDate fallback)
         grid.weeks[std::size_t(cell / 7)][std::size_t(cell % 7)] = day;
     }
     return grid;
+}
+
+QStringList weekdayNames()
+{
+    QStringList names;
+    // 2023-01-01 was a Sunday; the week of the locale starts that many days after it.
+    QDate day = QDate(2023, 1, 1).addDays(ui::DateText::firstDayOfWeek() % 7);
+    for (int i = 0; i < 7; ++i, day = day.addDays(1))
+        names << ui::DateText::shortWeekdayName(day);
+    return names;
 }
 
 std::string dayKey(std::string_view monthKey, int day)
@@ -92,7 +94,7 @@ QString monthTitle(std::string_view monthKey)
     const auto first = parseDayKey(std::string(monthKey) + "-01");
     if (!first)
         return QString::fromUtf8(monthKey.data(), qsizetype(monthKey.size()));
-    return posixLocale().toString(*first, QStringLiteral("MMMM yyyy"));
+    return ui::DateText::month(*first);
 }
 
 QString shortDayText(std::string_view date)
@@ -100,7 +102,7 @@ QString shortDayText(std::string_view date)
     const auto day = parseDayKey(date);
     if (!day)
         return QString::fromUtf8(date.data(), qsizetype(date.size()));
-    return posixLocale().toString(*day, QStringLiteral("ddd, MMM d"));
+    return ui::DateText::shortWeekdayDay(*day);
 }
 
 std::optional<std::int64_t> dayDistance(std::string_view date, std::string_view today)
@@ -120,19 +122,19 @@ QString relativeDayText(std::string_view date, std::string_view today, bool notS
     if (!days)
         return {};
     if (notSeen && *days < 0)
-        return *days == -1 ? calendarTr("%n day late", 1) : calendarTr("%n days late", plural(-*days));
+        return CalendarTr::tr("%n day(s) late", nullptr, plural(-*days));
     switch (*days) {
     case 0:
-        return calendarTr("Today");
+        return CalendarTr::tr("Today");
     case 1:
-        return calendarTr("Tomorrow");
+        return CalendarTr::tr("Tomorrow");
     case -1:
-        return calendarTr("Yesterday");
+        return CalendarTr::tr("Yesterday");
     default:
         break;
     }
     if (*days >= 2 && *days <= 7)
-        return calendarTr("in %n days", plural(*days));
+        return CalendarTr::tr("in %n day(s)", nullptr, plural(*days));
     return {};
 }
 
@@ -216,31 +218,31 @@ InOutSummary inOutSummary(const std::vector<MonthOccurrence> &occurrences)
         (isInflow(o.base.direction) ? summary.in : summary.out) += std::fabs(o.base.amount);
     }
     if (summary.in > 0) {
-        summary.inText = calendarTr("%1 in").arg(ui::MoneyText::full(summary.in));
+        summary.inText = CalendarTr::tr("%1 in").arg(ui::MoneyText::full(summary.in));
         summary.inIsPositive = summary.in >= 0.005;
     }
     if (summary.in > 0 && summary.out > 0)
         summary.separator = QStringLiteral(" \u00B7 ");
     if (summary.out > 0)
-        summary.outText = calendarTr("%1 out").arg(ui::MoneyText::full(-summary.out));
+        summary.outText = CalendarTr::tr("%1 out").arg(ui::MoneyText::full(-summary.out));
     return summary;
 }
 
 QString chipTooltip(const QString &name, const QString &amount, bool notSeen)
 {
-    return notSeen ? calendarTr("%1 \u00B7 %2 \u00B7 expected, not seen yet").arg(name, amount)
-                   : calendarTr("%1 \u00B7 %2").arg(name, amount);
+    return notSeen ? CalendarTr::tr("%1 \u00B7 %2 \u00B7 expected, not seen yet").arg(name, amount)
+                   : CalendarTr::tr("%1 \u00B7 %2").arg(name, amount);
 }
 
 QString chipAccessibleName(const QString &name, const QString &date, const QString &amount, bool notSeen)
 {
-    return notSeen ? calendarTr("%1, %2, %3, expected, not seen yet").arg(name, date, amount)
-                   : calendarTr("%1, %2, %3").arg(name, date, amount);
+    return notSeen ? CalendarTr::tr("%1, %2, %3, expected, not seen yet").arg(name, date, amount)
+                   : CalendarTr::tr("%1, %2, %3").arg(name, date, amount);
 }
 
 QString listTitle(std::int64_t count)
 {
-    return calendarTr("Expected \u00B7 %1").arg(count);
+    return CalendarTr::tr("Expected \u00B7 %1").arg(count);
 }
 
 } // namespace fenlark::recurring::calendar

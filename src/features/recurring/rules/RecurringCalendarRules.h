@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -28,7 +29,8 @@ using Occurrence = records::RecurringCalendarOccurrence;
 // month and day, a real date; none for any other text.
 std::optional<QDate> parseDayKey(std::string_view text);
 
-// A month's Sunday-first weeks: day numbers, 0 for a blank.
+// A month's weeks from the locale's first weekday (Sunday in US English): day numbers, 0 for a
+// blank.
 struct MonthGrid
 {
     int leadingBlanks = 0;
@@ -41,6 +43,9 @@ struct MonthGrid
 // The grid of "yyyy-MM"; a key that does not read gives the grid of `fallback`'s month, starting
 // on `fallback`'s weekday (the current instant stands in for the first day).
 MonthGrid monthGrid(std::string_view monthKey, QDate fallback);
+
+// The grid's column heads in its order: "Sun", "Mon", ... in US English.
+QStringList weekdayNames();
 
 // "2025-03" and 7 give "2025-03-07".
 std::string dayKey(std::string_view monthKey, int day);

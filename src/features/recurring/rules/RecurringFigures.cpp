@@ -15,10 +15,10 @@ using records::qstr;
 
 namespace {
 
-QString figureText(const char *text)
+struct FigureTr
 {
-    return QCoreApplication::translate("RecurringFigures", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringFigures)
+};
 
 constexpr std::string_view kSegmentOrder[] = {"bill", "subscription", "other", "transfer", "paycheck"};
 constexpr std::string_view kGroupOrder[] = {"subscription", "bill", "other", "paycheck", "transfer"};
@@ -148,7 +148,7 @@ std::vector<ListGroup> listGroups(const std::vector<RecurringSeriesItem> &visibl
 
 QString groupTotalText(double total)
 {
-    return total > 0 ? figureText("\u2248 %1/mo").arg(ui::MoneyText::full(total)) : QString();
+    return total > 0 ? FigureTr::tr("\u2248 %1/mo").arg(ui::MoneyText::full(total)) : QString();
 }
 
 std::vector<std::string> treemapScopes(const std::vector<RecurringSeriesItem> &visible)
@@ -190,7 +190,7 @@ TreemapFigures treemapFigures(const std::vector<RecurringSeriesItem> &visible, s
         TreemapItem item;
         item.id = s.id.str();
         item.name = qstr(s.displayName);
-        item.subtitle = figureText("%1 \u00B7 %2").arg(category ? qstr(category->name) : kind.label, qstr(s.cadenceLabel).toLower());
+        item.subtitle = FigureTr::tr("%1 \u00B7 %2").arg(category ? qstr(category->name) : kind.label, qstr(s.cadenceLabel).toLower());
         item.monthly = monthlyFigure(s);
         item.perMonthSuffix = s.cadence != "monthly";
         item.categoryColor = category && category->color ? categoryTint(category->color->view()) : std::nullopt;
@@ -216,20 +216,20 @@ const RecurringSeriesItem *selectedTile(const TreemapFigures &figures, const std
 QString percentShareText(double part, double total)
 {
     if (!(total > 0) || !(part > 0))
-        return figureText("0%");
+        return FigureTr::tr("0%");
     const double percent = part / total * 100;
     if (percent < 1)
-        return figureText("<1%");
+        return FigureTr::tr("<1%");
     // A part far above its total (or an infinite one) is clamped before the integer conversion.
-    return figureText("%1%").arg(static_cast<qint64>(std::round(std::min(percent, 1e15))));
+    return FigureTr::tr("%1%").arg(static_cast<qint64>(std::round(std::min(percent, 1e15))));
 }
 
 QString shareOfText(double part, double total, std::string_view scope)
 {
     const QString share = percentShareText(part, total);
     if (scope == "all")
-        return figureText("%1 of outflow").arg(share);
-    return figureText("%1 of %2").arg(share, recurringKind(scope).groupLabel.toLower());
+        return FigureTr::tr("%1 of outflow").arg(share);
+    return FigureTr::tr("%1 of %2").arg(share, recurringKind(scope).groupLabel.toLower());
 }
 
 const BudgetCategory *matchCategory(const RecurringSeriesItem &series, const std::vector<BudgetCategory> &categories)
@@ -291,7 +291,7 @@ std::map<std::string, CalendarLook> calendarLooks(const std::vector<RecurringSer
         look.tint = kind.tint;
         if (!category)
             look.lucide = kind.lucide;
-        look.detail = figureText("%1 \u00B7 %2").arg(category ? qstr(category->name) : kind.label, qstr(s.cadenceLabel));
+        look.detail = FigureTr::tr("%1 \u00B7 %2").arg(category ? qstr(category->name) : kind.label, qstr(s.cadenceLabel));
         looks.emplace(s.id.str(), std::move(look));
     }
     return looks;

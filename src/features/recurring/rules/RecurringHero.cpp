@@ -8,10 +8,10 @@ namespace fenlark::recurring::hero {
 
 namespace {
 
-QString heroText(const char *text, int n = -1)
+struct HeroTr
 {
-    return QCoreApplication::translate("RecurringHero", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringHero)
+};
 
 } // namespace
 
@@ -27,15 +27,15 @@ HeroView heroView(double outflow, double inflow, const std::vector<figures::Kind
         view.barWeights.append(outflow > 0 ? segment.amount / outflow : 1.0);
     }
     // No plural forms: one series reads "1 tracked".
-    view.trackedText = heroText("%n tracked", tracked);
+    view.trackedText = HeroTr::tr("%n tracked", nullptr, tracked);
     if (staleCount >= 1)
-        view.staleText = heroText(" \u00B7 %n stale", staleCount);
+        view.staleText = HeroTr::tr(" \u00B7 %n stale", nullptr, staleCount);
     return view;
 }
 
 QString endedHeaderTitle(int count)
 {
-    return heroText("Paused, archived & ended \u00B7 %n", count);
+    return HeroTr::tr("Paused, archived & ended \u00B7 %n", nullptr, count);
 }
 
 } // namespace fenlark::recurring::hero

@@ -6,10 +6,10 @@ namespace fenlark::recurring {
 
 namespace {
 
-QString kindText(const char *text)
+struct KindTr
 {
-    return QCoreApplication::translate("RecurringKind", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringKind)
+};
 
 } // namespace
 
@@ -17,16 +17,16 @@ RecurringKind recurringKind(std::string_view kind)
 {
     using ui::RecurringTint;
     if (kind == "paycheck")
-        return {kindText("Paycheck"), kindText("Paychecks"), kindText("Pay"), QStringLiteral("banknote"), RecurringTint::Paycheck};
+        return {KindTr::tr("Paycheck"), KindTr::tr("Paychecks"), KindTr::tr("Pay"), QStringLiteral("banknote"), RecurringTint::Paycheck};
     if (kind == "subscription")
-        return {kindText("Subscription"), kindText("Subscriptions"), kindText("Subs"), QStringLiteral("repeat"),
+        return {KindTr::tr("Subscription"), KindTr::tr("Subscriptions"), KindTr::tr("Subs"), QStringLiteral("repeat"),
                 RecurringTint::Subscription};
     if (kind == "bill")
-        return {kindText("Bill"), kindText("Bills"), kindText("Bills"), QStringLiteral("receipt-text"), RecurringTint::Bill};
+        return {KindTr::tr("Bill"), KindTr::tr("Bills"), KindTr::tr("Bills"), QStringLiteral("receipt-text"), RecurringTint::Bill};
     if (kind == "transfer")
-        return {kindText("Transfer"), kindText("Transfers"), kindText("Transfers"), QStringLiteral("arrow-left-right"),
+        return {KindTr::tr("Transfer"), KindTr::tr("Transfers"), KindTr::tr("Transfers"), QStringLiteral("arrow-left-right"),
                 RecurringTint::Transfer};
-    return {kindText("Recurring"), kindText("Other recurring"), kindText("Other"), QStringLiteral("calendar-clock"),
+    return {KindTr::tr("Recurring"), KindTr::tr("Other recurring"), KindTr::tr("Other"), QStringLiteral("calendar-clock"),
             RecurringTint::Other};
 }
 

@@ -6,25 +6,23 @@ namespace fenlark::recurring::texts {
 
 namespace {
 
-QString pageText(const char *text, int n = -1)
+struct PageTextTr
 {
-    return QCoreApplication::translate("RecurringPage", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringPage)
+};
 
 } // namespace
 
 QString detectionsTitle(int count)
 {
-    // The singular has its own text, so that English reads right without a translation.
-    return count == 1 ? pageText("%n new detection waiting in the Inbox", 1)
-                      : pageText("%n new detections waiting in the Inbox", count);
+    return PageTextTr::tr("%n new detection(s) waiting in the Inbox", nullptr, count);
 }
 
 QString emptyText(bool hasEnded)
 {
-    return hasEnded ? pageText("Nothing is being tracked right now. Paused, archived and ended series are below \u2014 open one to "
+    return hasEnded ? PageTextTr::tr("Nothing is being tracked right now. Paused, archived and ended series are below \u2014 open one to "
                                "resume it.")
-                    : pageText("Nothing recurring yet. As transactions come in, detected paychecks, bills, and subscriptions appear "
+                    : PageTextTr::tr("Nothing recurring yet. As transactions come in, detected paychecks, bills, and subscriptions appear "
                                "in the Inbox \u2014 confirmed ones are managed here.");
 }
 

@@ -1,7 +1,7 @@
 #include "features/recurring/rules/RecurringRowRules.h"
 
-#include "backend/records/PosixDateFormatter.h"
 #include "backend/records/QtText.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/ColorMath.h"
 
@@ -15,10 +15,10 @@ namespace fenlark::recurring::row {
 
 namespace {
 
-QString rowRuleTr(const char *text)
+struct RowRuleTr
 {
-    return QCoreApplication::translate("RecurringSeriesRow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringSeriesRow)
+};
 
 std::optional<QColor> categoryColor(const records::BudgetCategory &category)
 {
@@ -47,37 +47,35 @@ QString cappedName(const QString &text)
 
 QString dayLabel(std::string_view dayKey, std::string_view todayKey)
 {
-    static const records::PosixDateFormatter sameYear("MMM d");
-    static const records::PosixDateFormatter otherYear("MMM d, yyyy");
-    const auto day = records::dayKeyFormatter().parse(dayKey);
-    if (!day)
+    const QDate day = ui::DateText::dayOfKey(dayKey);
+    if (!day.isValid())
         return records::qstr(dayKey);
-    // A parsed key starts with its four-digit year.
+    // A day key starts with its four-digit year.
     const bool thisYear = todayKey.size() >= 4 && dayKey.substr(0, 4) == todayKey.substr(0, 4);
-    return QString::fromStdString((thisYear ? sameYear : otherYear).format(*day));
+    return thisYear ? ui::DateText::day(day) : ui::DateText::dayWithYear(day);
 }
 
 RowMeta meta(const records::RecurringSeriesItem &item, bool isStale, std::string_view todayKey)
 {
     const QString cadence = records::qstr(item.cadenceLabel);
     if (item.lifecycle)
-        return {*item.lifecycle == "paused" ? rowRuleTr("%1 · Paused").arg(cadence) : rowRuleTr("%1 · Archived").arg(cadence), false};
+        return {*item.lifecycle == "paused" ? RowRuleTr::tr("%1 · Paused").arg(cadence) : RowRuleTr::tr("%1 · Archived").arg(cadence), false};
     if (item.status == "ended")
-        return {rowRuleTr("%1 · Ended").arg(cadence), false};
+        return {RowRuleTr::tr("%1 · Ended").arg(cadence), false};
     if (isStale)
-        return {rowRuleTr("%1 · Last seen %2").arg(cadence, dayLabel(item.lastSeenDate, todayKey)), true};
+        return {RowRuleTr::tr("%1 · Last seen %2").arg(cadence, dayLabel(item.lastSeenDate, todayKey)), true};
 
     QStringList parts;
     if (!cadence.isEmpty())
         parts << cadence;
-    parts << rowRuleTr("next %1").arg(dayLabel(item.nextExpectedDate, todayKey));
+    parts << RowRuleTr::tr("next %1").arg(dayLabel(item.nextExpectedDate, todayKey));
     if (item.account) {
         const QString name = records::qstr(item.account->name);
-        const QString account = item.account->last4.empty() ? name : rowRuleTr("%1 ··%2").arg(name, records::qstr(item.account->last4));
+        const QString account = item.account->last4.empty() ? name : RowRuleTr::tr("%1 ··%2").arg(name, records::qstr(item.account->last4));
         if (!account.isEmpty())
             parts << account;
     }
-    return {parts.join(rowRuleTr(" · ")), false};
+    return {parts.join(RowRuleTr::tr(" · ")), false};
 }
 
 std::optional<RowBadge> driftBadge(const records::RecurringSeriesItem &item)
@@ -87,11 +85,11 @@ std::optional<RowBadge> driftBadge(const records::RecurringSeriesItem &item)
     const bool up = *item.latestAmount > item.expectedAmount;
     const bool inflow = item.direction == "inflow";
     RowBadge badge;
-    badge.text = inflow ? (up ? rowRuleTr("Income up") : rowRuleTr("Income down")) : (up ? rowRuleTr("Price up") : rowRuleTr("Price down"));
+    badge.text = inflow ? (up ? RowRuleTr::tr("Income up") : RowRuleTr::tr("Income down")) : (up ? RowRuleTr::tr("Price up") : RowRuleTr::tr("Price down"));
     badge.tone = up == inflow ? ui::PageTone::Positive : ui::PageTone::Negative;
     badge.lucide = QStringLiteral("trending-up");
     badge.flipsIcon = !up;
-    badge.tooltip = rowRuleTr("Latest charge was %1 — expected about %2")
+    badge.tooltip = RowRuleTr::tr("Latest charge was %1 — expected about %2")
                         .arg(ui::MoneyText::full(*item.latestAmount), ui::MoneyText::full(item.expectedAmount));
     badge.isDrift = true;
     return badge;
@@ -103,7 +101,7 @@ std::vector<RowBadge> statusBadges(const records::RecurringSeriesItem &item)
     if (item.lifecycle)
         badges.push_back({records::qstr(*item.lifecycle), ui::PageTone::Muted, {}, false, {}, false});
     if (item.status == "missed")
-        badges.push_back({rowRuleTr("Not seen"), ui::PageTone::Warning, {}, false, {}, false});
+        badges.push_back({RowRuleTr::tr("Not seen"), ui::PageTone::Warning, {}, false, {}, false});
     if (auto drift = driftBadge(item))
         badges.push_back(std::move(*drift));
     return badges;
@@ -121,7 +119,7 @@ std::optional<QString> perMonthText(const records::RecurringSeriesItem &item, co
     if (shareText)
         return shareText;
     if (item.monthlyEquivalent && item.cadence != "monthly")
-        return rowRuleTr("≈ %1/mo").arg(ui::MoneyText::full(*item.monthlyEquivalent));
+        return RowRuleTr::tr("≈ %1/mo").arg(ui::MoneyText::full(*item.monthlyEquivalent));
     return std::nullopt;
 }
 
@@ -145,24 +143,24 @@ RowChip chip(const records::RecurringSeriesItem &item, const std::optional<recor
     } else if (item.categoryName) {
         named = records::qstr(*item.categoryName);
     }
-    chip.name = named.value_or(rowRuleTr("Set category"));
-    chip.accessibleName = rowRuleTr("Category: %1. Change category").arg(named.value_or(rowRuleTr("not set")));
+    chip.name = named.value_or(RowRuleTr::tr("Set category"));
+    chip.accessibleName = RowRuleTr::tr("Category: %1. Change category").arg(named.value_or(RowRuleTr::tr("not set")));
     return chip;
 }
 
 QString linkAccessibleName(const QString &name)
 {
-    return rowRuleTr("Link %1 to an existing recurring series").arg(name);
+    return RowRuleTr::tr("Link %1 to an existing recurring series").arg(name);
 }
 
 QString editAccessibleName(const QString &name)
 {
-    return rowRuleTr("Edit %1").arg(name);
+    return RowRuleTr::tr("Edit %1").arg(name);
 }
 
 QString stopAccessibleName(const QString &name)
 {
-    return rowRuleTr("Stop tracking %1").arg(name);
+    return RowRuleTr::tr("Stop tracking %1").arg(name);
 }
 
 } // namespace fenlark::recurring::row

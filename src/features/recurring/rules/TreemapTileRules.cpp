@@ -11,10 +11,10 @@ namespace fenlark::recurring::treemap {
 
 namespace {
 
-QString tileTr(const char *text)
+struct TileTr
 {
-    return QCoreApplication::translate("RecurringTreemap", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringTreemap)
+};
 
 } // namespace
 
@@ -60,14 +60,14 @@ QColor tileFill(const QColor &canvas, const QColor &tint, bool hovered)
 QString amountLabel(double monthly, bool perMonthSuffix)
 {
     const QString amount = ui::MoneyText::full(monthly);
-    return perMonthSuffix ? tileTr("%1/mo").arg(amount) : amount;
+    return perMonthSuffix ? TileTr::tr("%1/mo").arg(amount) : amount;
 }
 
 QString tileAccessibleName(const QString &name, double monthly, const QString &share, bool isStale)
 {
     const QString amount = ui::MoneyText::full(monthly);
-    return isStale ? tileTr("%1, %2 per month, %3 of outflow, stale").arg(name, amount, share)
-                   : tileTr("%1, %2 per month, %3 of outflow").arg(name, amount, share);
+    return isStale ? TileTr::tr("%1, %2 per month, %3 of outflow, stale").arg(name, amount, share)
+                   : TileTr::tr("%1, %2 per month, %3 of outflow").arg(name, amount, share);
 }
 
 } // namespace fenlark::recurring::treemap

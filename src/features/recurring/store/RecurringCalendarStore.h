@@ -56,7 +56,7 @@ public:
         bool operator==(const Snapshot &) const = default;
     };
 
-    static constexpr const char *failureText = "Calendar unavailable. Please try again.";
+    static constexpr const char *failureText = QT_TRANSLATE_NOOP("RecurringCalendarStore", "Calendar unavailable. Please try again.");
 
     explicit RecurringCalendarStore(Dependencies dependencies, QObject *parent = nullptr);
     ~RecurringCalendarStore() override;

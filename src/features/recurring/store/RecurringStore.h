@@ -48,7 +48,7 @@ public:
     using Dependencies = RecurringStoreDependencies;
     using ClientError = realtime::ClientError;
 
-    static constexpr const char *loadFailureText = "Couldn't load recurring data.";
+    static constexpr const char *loadFailureText = QT_TRANSLATE_NOOP("RecurringStore", "Couldn't load recurring data.");
 
     explicit RecurringStore(Dependencies dependencies, QObject *parent = nullptr);
     ~RecurringStore() override;

@@ -10,10 +10,10 @@ namespace fenlark::recurring::treemap {
 
 namespace {
 
-QString listTr(const char *text)
+struct ListTr
 {
-    return QCoreApplication::translate("RecurringListSection", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringListSection)
+};
 
 } // namespace
 
@@ -27,7 +27,7 @@ RecurringListSectionModel::~RecurringListSectionModel() = default;
 
 QString RecurringListSectionModel::groupTitle(const figures::ListGroup &group)
 {
-    return listTr("%1 · %2").arg(recurringKind(group.kind).groupLabel).arg(group.series.size());
+    return ListTr::tr("%1 · %2").arg(recurringKind(group.kind).groupLabel).arg(group.series.size());
 }
 
 void RecurringListSectionModel::setGroups(const std::vector<figures::ListGroup> &groups, const RowOf &rowOf)

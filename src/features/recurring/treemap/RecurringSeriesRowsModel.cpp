@@ -14,10 +14,10 @@ namespace fenlark::recurring::treemap {
 
 namespace {
 
-QString rowsTr(const char *text)
+struct RowsTr
 {
-    return QCoreApplication::translate("RecurringSeriesRow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringSeriesRow)
+};
 
 QVariantList badgeValues(const std::vector<RowBadge> &badges)
 {
@@ -107,17 +107,17 @@ void RecurringSeriesRowsModel::refresh()
 
 QString RecurringSeriesRowsModel::linkLabel() const
 {
-    return rowsTr("Link transactions");
+    return RowsTr::tr("Link transactions");
 }
 
 QString RecurringSeriesRowsModel::editLabel() const
 {
-    return rowsTr("Edit");
+    return RowsTr::tr("Edit");
 }
 
 QString RecurringSeriesRowsModel::stopLabel() const
 {
-    return rowsTr("Stop tracking");
+    return RowsTr::tr("Stop tracking");
 }
 
 transactions::CategoryPickerModel *RecurringSeriesRowsModel::makePicker(int row)

@@ -12,10 +12,10 @@ namespace fenlark::recurring::treemap {
 
 namespace {
 
-QString treemapTr(const char *text)
+struct TreemapTr
 {
-    return QCoreApplication::translate("RecurringTreemap", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringTreemap)
+};
 
 RecurringTreemapModel::TileClass tileClass(TileSize size)
 {
@@ -71,12 +71,12 @@ qreal RecurringTreemapModel::areaHeight() const
 
 QString RecurringTreemapModel::accessibleName() const
 {
-    return treemapTr("Recurring outflow tiles");
+    return TreemapTr::tr("Recurring outflow tiles");
 }
 
 QString RecurringTreemapModel::tooSmallLabel() const
 {
-    return treemapTr("Too small to see:");
+    return TreemapTr::tr("Too small to see:");
 }
 
 void RecurringTreemapModel::relayout()
@@ -117,7 +117,7 @@ void RecurringTreemapModel::relayout()
         const QString id = QString::fromStdString(item.id);
         m_order.append(id);
         entries.push_back({id, name, amount, item.isStale, id == m_selectedId, i + 1 == m_fit.hidden.size(),
-                           item.isStale ? treemapTr("%1, %2, stale").arg(name, amount) : treemapTr("%1, %2").arg(name, amount)});
+                           item.isStale ? TreemapTr::tr("%1, %2, stale").arg(name, amount) : TreemapTr::tr("%1, %2").arg(name, amount)});
     }
     m_tiles.setRows(std::move(tiles));
     m_tooSmall.setRows(std::move(entries));

@@ -13,10 +13,10 @@ namespace fenlark::recurring::treemap {
 
 namespace {
 
-QString sectionTr(const char *text, int n = -1)
+struct SectionTr
 {
-    return QCoreApplication::translate("RecurringTreemapSection", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(RecurringTreemapSection)
+};
 
 constexpr std::string_view kAll = "all";
 
@@ -28,7 +28,7 @@ RecurringTreemapSectionModel::RecurringTreemapSectionModel(QObject *parent)
     , m_treemap(this)
     , m_selectedRow(this)
 {
-    m_eyebrow = sectionTr("Recurring out / mo");
+    m_eyebrow = SectionTr::tr("Recurring out / mo");
     connect(&m_selectedRow, &RecurringSeriesRowsModel::categoryPicked, this, &RecurringTreemapSectionModel::categoryPicked);
 }
 
@@ -37,12 +37,12 @@ void RecurringTreemapSectionModel::setInput(TreemapSectionInput input)
     if (input == m_input)
         return;
     m_input = std::move(input);
-    m_eyebrow = m_input.scope == kAll ? sectionTr("Recurring out / mo")
-                                      : sectionTr("%1 / mo").arg(recurringKind(m_input.scope).groupLabel);
+    m_eyebrow = m_input.scope == kAll ? SectionTr::tr("Recurring out / mo")
+                                      : SectionTr::tr("%1 / mo").arg(recurringKind(m_input.scope).groupLabel);
 
     std::vector<fenlark::ui::KeyedRowsModel::Row> scopes;
     for (const std::string &scope : m_input.scopes)
-        scopes.push_back({QString::fromStdString(scope), scope == kAll ? sectionTr("All") : recurringKind(scope).groupLabel,
+        scopes.push_back({QString::fromStdString(scope), scope == kAll ? SectionTr::tr("All") : recurringKind(scope).groupLabel,
                           scope == m_input.scope});
     m_scopes.setRows(std::move(scopes));
 
@@ -72,12 +72,12 @@ QString RecurringTreemapSectionModel::amountText() const
 
 QString RecurringTreemapSectionModel::scopesAccessibleName() const
 {
-    return sectionTr("Show in tiles");
+    return SectionTr::tr("Show in tiles");
 }
 
 QString RecurringTreemapSectionModel::emptyText() const
 {
-    return sectionTr("No recurring outflow with a monthly figure yet.");
+    return SectionTr::tr("No recurring outflow with a monthly figure yet.");
 }
 
 QString RecurringTreemapSectionModel::withoutMonthlyText() const
@@ -87,7 +87,7 @@ QString RecurringTreemapSectionModel::withoutMonthlyText() const
     QStringList names;
     for (const records::RecurringSeriesItem &series : m_input.figures.withoutFigure)
         names << row::cappedName(series.displayName);
-    return sectionTr("No monthly figure yet: %1").arg(names.join(sectionTr(", ")));
+    return SectionTr::tr("No monthly figure yet: %1").arg(names.join(SectionTr::tr(", ")));
 }
 
 bool RecurringTreemapSectionModel::showsInflowLink() const
@@ -97,17 +97,17 @@ bool RecurringTreemapSectionModel::showsInflowLink() const
 
 QString RecurringTreemapSectionModel::inflowNote() const
 {
-    return sectionTr("Tiles show money going out.");
+    return SectionTr::tr("Tiles show money going out.");
 }
 
 QString RecurringTreemapSectionModel::inflowLinkText() const
 {
-    return sectionTr("See %n income series in the list", m_input.figures.inflowCount);
+    return SectionTr::tr("See %n income series in the list", nullptr, m_input.figures.inflowCount);
 }
 
 QString RecurringTreemapSectionModel::selectedTitle() const
 {
-    return sectionTr("Selected");
+    return SectionTr::tr("Selected");
 }
 
 } // namespace fenlark::recurring::treemap

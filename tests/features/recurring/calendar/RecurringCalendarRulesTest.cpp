@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <array>
 
 namespace fenlark::recurring::calendar {
@@ -78,6 +80,20 @@ TEST(RecurringCalendarRules, TheGridStartsOnSundayAndFillsWholeWeeks)
         for (std::size_t i = std::size_t(c.blanks + c.days); i < cells.size(); ++i)
             EXPECT_EQ(cells[i], 0) << "the last week is padded with blanks";
     }
+}
+
+TEST(RecurringCalendarRules, TheWeekStartsWhereTheLocalesDoes)
+{
+    EXPECT_EQ(weekdayNames(), QStringList({"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QStringList german = weekdayNames();
+    const MonthGrid june = monthGrid("2025-06", QDate(2000, 1, 1));
+    const MonthGrid march = monthGrid("2025-03", QDate(2000, 1, 1));
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(german, QStringList({"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"}));
+    EXPECT_EQ(june.leadingBlanks, 6) << "June 2025 starts on a Sunday, the last day of a German week";
+    EXPECT_EQ(june.weeks.size(), 6u);
+    EXPECT_EQ(march.leadingBlanks, 5) << "a Saturday";
 }
 
 TEST(RecurringCalendarRules, AMonthKeyThatDoesNotReadTakesTheFallbackDaysMonth)

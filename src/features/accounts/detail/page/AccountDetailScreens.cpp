@@ -130,7 +130,7 @@ public:
     }
 
 private:
-    static std::optional<QString> fallback() { return accountsText("Please try again later."); }
+    static std::optional<QString> fallback() { return AccountsTr::tr("Please try again later."); }
 
     void run(rx::Publisher<std::string, realtime::ClientError> call, Done done)
     {

@@ -2,12 +2,12 @@
 
 #include "backend/records/QtText.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 #include "ui/controls/AmountFieldLogic.h"
 #include "ui/kit/UtilizationText.h"
 
 #include <QDate>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -81,14 +81,14 @@ QString accountSubtitle(const records::BudgetAccount &account)
     if (account.type == "Asset") {
         const std::string subtype = account.subtype ? std::string(account.subtype->view()) : std::string();
         if (subtype == "home")
-            return accountsText("Home · Manual value");
+            return AccountsTr::tr("Home · Manual value");
         if (subtype == "vehicle")
-            return accountsText("Vehicle · Manual value");
-        return accountsText("Other asset · Manual value");
+            return AccountsTr::tr("Vehicle · Manual value");
+        return AccountsTr::tr("Other asset · Manual value");
     }
     QString base = QString::fromStdString(account.institutionLabel());
     if (base.isEmpty())
-        base = accountsText("Manual account");
+        base = AccountsTr::tr("Manual account");
     const QString last4 = trimmed(account.last4.view());
     if (last4.isEmpty())
         return base;
@@ -98,9 +98,9 @@ QString accountSubtitle(const records::BudgetAccount &account)
 QString utilizationLine(const records::BudgetAccount &account)
 {
     if (!account.creditLimit || !(*account.creditLimit > 0))
-        return accountsText("No limit set");
+        return AccountsTr::tr("No limit set");
     const double usage = ui::kit::utilizationRatio(owed(account), *account.creditLimit);
-    return accountsText("%1 limit · %2 utilized")
+    return AccountsTr::tr("%1 limit · %2 utilized")
         .arg(ui::MoneyText::full(*account.creditLimit), ui::kit::utilizationPercentText(usage));
 }
 
@@ -109,7 +109,7 @@ HeaderTexts headerTexts(const records::BudgetAccount &account, const std::option
     HeaderTexts texts;
     texts.title = records::qstr(account.name.view());
     const QString name = texts.title.trimmed();
-    texts.askFocusLabel = name.isEmpty() ? accountsText("This item") : name;
+    texts.askFocusLabel = name.isEmpty() ? AccountsTr::tr("This item") : name;
     texts.subtitle = accountSubtitle(account);
     texts.isPrivate = account.visibility && account.visibility->view() == "private";
 
@@ -117,27 +117,27 @@ HeaderTexts headerTexts(const records::BudgetAccount &account, const std::option
     const bool credit = account.creditBalance() > 0;
     texts.figureIsCredit = credit;
     if (credit)
-        texts.balanceLabel = accountsText("Credit balance");
+        texts.balanceLabel = AccountsTr::tr("Credit balance");
     else if (isDebtKind(kind))
-        texts.balanceLabel = accountsText("Balance owed");
+        texts.balanceLabel = AccountsTr::tr("Balance owed");
     else if (isManualValueAccount(account))
-        texts.balanceLabel = accountsText("Current value");
+        texts.balanceLabel = AccountsTr::tr("Current value");
     else
-        texts.balanceLabel = accountsText("Current balance");
+        texts.balanceLabel = AccountsTr::tr("Current balance");
 
-    texts.figure = account.isAwaitingLenderBalance() ? accountsText("Awaiting balance") : ui::MoneyText::full(displayedBalance(account));
+    texts.figure = account.isAwaitingLenderBalance() ? AccountsTr::tr("Awaiting balance") : ui::MoneyText::full(displayedBalance(account));
 
     if (account.type == "Loan")
-        texts.loanSourceLine = accountsText("%1. Transactions do not change the balance owed.")
+        texts.loanSourceLine = AccountsTr::tr("%1. Transactions do not change the balance owed.")
                                    .arg(QString::fromStdString(account.balanceSourceLabel()));
     if (isManualValueAccount(account) && latestValue) {
         const QString stored = records::qstr(latestValue->date.view());
-        const QDate day = QDate::fromString(stored.left(10), QStringLiteral("yyyy-MM-dd"));
-        const QString shown = day.isValid() ? QLocale().toString(day, QStringLiteral("MMM d, yyyy")) : stored;
-        texts.valueDateLine = accountsText("Value as of %1").arg(shown);
+        const QDate day = ui::DateText::dayOfKey(QStringView(stored).left(10));
+        const QString shown = day.isValid() ? ui::DateText::dayWithYear(day) : stored;
+        texts.valueDateLine = AccountsTr::tr("Value as of %1").arg(shown);
     }
     if (credit)
-        texts.trailingLine = accountsText("Your card issuer owes you this");
+        texts.trailingLine = AccountsTr::tr("Your card issuer owes you this");
     else if (kind == DetailKind::Credit)
         texts.trailingLine = utilizationLine(account);
     return texts;
@@ -147,23 +147,23 @@ StatusCard closeStatus(const std::optional<records::AccountTrustState> &trust)
 {
     const std::string_view state = trust ? trust->state.view() : std::string_view();
     if (state == "reconciled")
-        return {accountsText("Books are reconciled"), accountsText("Click to review or close another month."),
+        return {AccountsTr::tr("Books are reconciled"), AccountsTr::tr("Click to review or close another month."),
                 QStringLiteral("badge-check"), StatusTint::Positive};
     if (state == "matches")
-        return {accountsText("Matches your bank"), accountsText("Close the month to lock these numbers in."),
+        return {AccountsTr::tr("Matches your bank"), AccountsTr::tr("Close the month to lock these numbers in."),
                 QStringLiteral("circle-check"), StatusTint::Positive};
     if (state == "drifted") {
         double drift = std::abs(trust->driftAmount.value_or(0));
         if (drift < 0.005)
             drift = 0;
-        return {accountsText("Off by %1").arg(ui::MoneyText::full(drift)),
-                accountsText("Your records and the bank disagree. Reconcile to find it."), QStringLiteral("triangle-alert"),
+        return {AccountsTr::tr("Off by %1").arg(ui::MoneyText::full(drift)),
+                AccountsTr::tr("Your records and the bank disagree. Reconcile to find it."), QStringLiteral("triangle-alert"),
                 StatusTint::Warning};
     }
     if (state == "syncing")
-        return {accountsText("Syncing balance"), accountsText("Close the month once the latest balance arrives."),
+        return {AccountsTr::tr("Syncing balance"), AccountsTr::tr("Close the month once the latest balance arrives."),
                 QStringLiteral("refresh-cw"), StatusTint::Secondary};
-    return {accountsText("Close the month"), accountsText("Reconcile this account against your statement."),
+    return {AccountsTr::tr("Close the month"), AccountsTr::tr("Reconcile this account against your statement."),
             QStringLiteral("list-checks"), StatusTint::Accent};
 }
 
@@ -171,16 +171,16 @@ StatusCard reconnectCard(const records::BudgetAccount &account)
 {
     QString institution = QString::fromStdString(account.institutionLabel()).trimmed();
     if (institution.isEmpty())
-        institution = accountsText("your bank");
-    return {accountsText("Reconnect your bank"),
-            accountsText("This account stopped syncing. Click to sign in to %1 again.").arg(institution),
+        institution = AccountsTr::tr("your bank");
+    return {AccountsTr::tr("Reconnect your bank"),
+            AccountsTr::tr("This account stopped syncing. Click to sign in to %1 again.").arg(institution),
             QStringLiteral("refresh-cw"), StatusTint::Negative};
 }
 
 StatusCard bankLinkNotice()
 {
-    return {accountsText("Bank link needs attention"),
-            accountsText("This account stopped syncing. The person who connected this bank can reconnect it."),
+    return {AccountsTr::tr("Bank link needs attention"),
+            AccountsTr::tr("This account stopped syncing. The person who connected this bank can reconnect it."),
             QStringLiteral("refresh-cw"), StatusTint::Negative};
 }
 
@@ -209,10 +209,10 @@ DetailSections sectionsOf(const records::BudgetAccount &account, const std::opti
 QString deleteMessage(const records::BudgetAccount &account)
 {
     if (account.isProviderSynced())
-        return accountsText("Stop syncing keeps the account and transactions as manual history. Delete account and history "
+        return AccountsTr::tr("Stop syncing keeps the account and transactions as manual history. Delete account and history "
                             "permanently removes this account's transactions. Transfer entries in other accounts are kept but "
                             "detached from this account.");
-    return accountsText("Delete account and history permanently removes this account's transactions. Transfer entries in other "
+    return AccountsTr::tr("Delete account and history permanently removes this account's transactions. Transfer entries in other "
                         "accounts are kept but detached from this account. If there is no history, only the account record is "
                         "removed.");
 }
@@ -220,10 +220,9 @@ QString deleteMessage(const records::BudgetAccount &account)
 std::vector<DeleteChoice> deleteChoices(const records::BudgetAccount &account)
 {
     if (account.isProviderSynced())
-        return {{accountsText("Stop Syncing, Keep Data"), DeleteChoice::Action::StopSyncing, false},
-                {accountsText("Delete Account and History"), DeleteChoice::Action::Delete, true}};
-    return {{accountsText("Delete %1").arg(records::qstr(account.name.view())), DeleteChoice::Action::Delete, true}};
+        return {{AccountsTr::tr("Stop Syncing, Keep Data"), DeleteChoice::Action::StopSyncing, false},
+                {AccountsTr::tr("Delete Account and History"), DeleteChoice::Action::Delete, true}};
+    return {{AccountsTr::tr("Delete %1").arg(records::qstr(account.name.view())), DeleteChoice::Action::Delete, true}};
 }
-
 
 } // namespace fenlark::accounts::detail

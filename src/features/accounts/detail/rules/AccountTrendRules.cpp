@@ -52,7 +52,7 @@ bool crossesZero(const std::vector<double> &samples)
 
 QString trendTitle(const records::BudgetAccount &account)
 {
-    return isManualValueAccount(account) ? accountsText("Value trend") : accountsText("Balance trend");
+    return isManualValueAccount(account) ? AccountsTr::tr("Value trend") : AccountsTr::tr("Balance trend");
 }
 
 TrendArea trendArea(const std::optional<records::AccountTrend> &trend, const records::BudgetAccount &account)
@@ -60,29 +60,29 @@ TrendArea trendArea(const std::optional<records::AccountTrend> &trend, const rec
     if (!trend)
         return {};
     if (trend->points.empty())
-        return {TrendArea::Kind::Message, accountsText("No trend data yet")};
+        return {TrendArea::Kind::Message, AccountsTr::tr("No trend data yet")};
     if (trend->points.size() == 1 && account.type == "Loan")
-        return {TrendArea::Kind::Message, accountsText("One balance recorded. More history is needed to show a trend.")};
+        return {TrendArea::Kind::Message, AccountsTr::tr("One balance recorded. More history is needed to show a trend.")};
     if (trend->points.size() == 1 && account.type == "Asset")
-        return {TrendArea::Kind::Message, accountsText("One value recorded. Update the value over time to see a trend.")};
+        return {TrendArea::Kind::Message, AccountsTr::tr("One value recorded. Update the value over time to see a trend.")};
     return {TrendArea::Kind::Chart, {}};
 }
 
 QString trendAccessibilityLabel(const records::BudgetAccount &account)
 {
-    return isDebtKind(detailKindOf(account.type)) ? accountsText("Balance owed trend") : accountsText("Balance trend");
+    return isDebtKind(detailKindOf(account.type)) ? AccountsTr::tr("Balance owed trend") : AccountsTr::tr("Balance trend");
 }
 
 QString trendAccessibilityValue(const records::BudgetAccount &account, const std::vector<records::AccountTrendPoint> &points)
 {
     if (points.empty())
-        return accountsText("No data");
+        return AccountsTr::tr("No data");
     std::vector<double> values;
     values.reserve(points.size());
     for (const records::AccountTrendPoint &point : points)
         values.push_back(trendDisplayValue(account, point.balance));
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    return accountsText("From %1 (%2) to %3 (%4), low %5, high %6")
+    return AccountsTr::tr("From %1 (%2) to %3 (%4), low %5, high %6")
         .arg(ui::MoneyText::full(values.front()), records::qstr(points.front().label.view()), ui::MoneyText::full(values.back()),
              records::qstr(points.back().label.view()), ui::MoneyText::full(*low), ui::MoneyText::full(*high));
 }

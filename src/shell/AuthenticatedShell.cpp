@@ -67,6 +67,7 @@ AuthenticatedShell::AuthenticatedShell(Dependencies dependencies, QObject *paren
         m_deps.backend,
         m_deps.backend ? m_deps.backend->connectionStates() : m_noConnection.publisher(),
         m_timers.get(),
+        &m_features->statusRules(),
     };
     m_owner = std::make_unique<PageStoresOwner>(std::move(services), m_deps.organizationId);
     m_chartWarmup = std::make_unique<ChartWarmup>(m_timers);

@@ -107,6 +107,7 @@ public:
     void addPage(const QString &destination, QUrl component, std::vector<ServiceProperty> services = {});
     void addPageStart(const QString &destination, PageStart start) { m_pageStarts[destination] = std::move(start); }
     void addQuickAdd(QuickAddEntry entry) { m_quickAdds.push_back(std::move(entry)); }
+    void addStatusRule(FacadeStatusRule rule) { m_statusRules.push_back(std::move(rule)); }
     void addMenuCommand(MenuCommand command) { m_menuCommands.push_back(std::move(command)); }
     // The in-app links starting with `prefix` the feature reads; see SectionNavigator::addRoute.
     void addLinkRoute(QString prefix, navigation::SectionNavigator::Route route);
@@ -144,6 +145,7 @@ public:
     }
 
     const PageStoreCatalog &catalog() const { return m_catalog; }
+    const std::vector<FacadeStatusRule> &statusRules() const { return m_statusRules; }
     PageStoreId accountStore() const { return m_accountStore; }
     const RouteKinds &routeKinds() const { return m_routeKinds; }
     // What the features provide: `provided().get<Interface>()`.
@@ -170,6 +172,7 @@ public:
 private:
     Services m_services;
     PageStoreCatalog m_catalog;
+    std::vector<FacadeStatusRule> m_statusRules;
     PageStoreId m_accountStore;
     RouteKinds m_routeKinds;
     ServiceDirectory m_provided;

@@ -1,19 +1,25 @@
-#include "ui/page/CategoriesPalette.h"
+#include "features/categories/page/CategoriesPalette.h"
 
 #include "ui/page/PageTone.h"
 
-namespace fenlark::ui {
+namespace fenlark::categories {
+
+CategoriesPalette *CategoriesPalette::create(QQmlEngine *engine, QJSEngine *)
+{
+    const ui::Theme *theme = registeredTheme(engine);
+    return theme ? new CategoriesPalette(*theme) : nullptr;
+}
 
 QColor CategoriesPalette::toneInk(int tone) const
 {
-    switch (PageTone(tone)) {
-    case PageTone::Positive:
+    switch (ui::PageTone(tone)) {
+    case ui::PageTone::Positive:
         return positiveInk();
-    case PageTone::Negative:
+    case ui::PageTone::Negative:
         return negativeInk();
-    case PageTone::Warning:
+    case ui::PageTone::Warning:
         return warningInk();
-    case PageTone::Muted:
+    case ui::PageTone::Muted:
         break;
     }
     return mutedInk();
@@ -21,17 +27,17 @@ QColor CategoriesPalette::toneInk(int tone) const
 
 QColor CategoriesPalette::toneFill(int tone) const
 {
-    switch (PageTone(tone)) {
-    case PageTone::Positive:
+    switch (ui::PageTone(tone)) {
+    case ui::PageTone::Positive:
         return positiveFill();
-    case PageTone::Negative:
+    case ui::PageTone::Negative:
         return negativeFill();
-    case PageTone::Warning:
+    case ui::PageTone::Warning:
         return warningFill();
-    case PageTone::Muted:
+    case ui::PageTone::Muted:
         break;
     }
     return mutedInk();
 }
 
-} // namespace fenlark::ui
+} // namespace fenlark::categories

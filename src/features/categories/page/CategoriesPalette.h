@@ -5,14 +5,18 @@
 #include <QColor>
 #include <QtQml/qqmlregistration.h>
 
-namespace fenlark::ui {
+class QJSEngine;
+class QQmlEngine;
 
-// The categories page's own colours (Theme.categories in QML), apart from the page kit's; a
-// tone's ink and fill are read by PageTone value.
-class CategoriesPalette : public ThemeColorSet
+namespace fenlark::categories {
+
+// The categories page's own colours (the singleton CategoriesPalette in QML), apart from the page
+// kit's; a tone's ink and fill are read by PageTone value.
+class CategoriesPalette : public ui::ThemeColorSet
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QColor heroSurface READ heroSurface NOTIFY changed FINAL)
     Q_PROPERTY(QColor heroBorder READ heroBorder NOTIFY changed FINAL)
     Q_PROPERTY(QColor heroHighlight READ heroHighlight NOTIFY changed FINAL)
@@ -35,35 +39,37 @@ class CategoriesPalette : public ThemeColorSet
     Q_PROPERTY(QColor negativeFill READ negativeFill NOTIFY changed FINAL)
 
 public:
-    explicit CategoriesPalette(const Theme &theme)
+    explicit CategoriesPalette(const ui::Theme &theme)
         : ThemeColorSet(theme)
     {
     }
+    // Over the theme its engine has; none before one is registered.
+    static CategoriesPalette *create(QQmlEngine *engine, QJSEngine *);
 
-    QColor heroSurface() const { return color(kit::ColorToken::CategoriesHeroSurface); }
-    QColor heroBorder() const { return color(kit::ColorToken::CategoriesHeroBorder); }
-    QColor heroHighlight() const { return color(kit::ColorToken::CategoriesHeroHighlight); }
-    QColor heroShadow() const { return color(kit::ColorToken::CategoriesHeroShadow); }
-    QColor hairline() const { return color(kit::ColorToken::CategoriesHairline); }
-    QColor textSecondary() const { return color(kit::ColorToken::CategoriesTextSecondary); }
-    QColor textTertiary() const { return color(kit::ColorToken::CategoriesTextTertiary); }
-    QColor actionLink() const { return color(kit::ColorToken::CategoriesActionLink); }
-    QColor actionLinkHover() const { return color(kit::ColorToken::CategoriesActionLinkHover); }
-    QColor neutralFill() const { return color(kit::ColorToken::CategoriesNeutralFill); }
-    QColor todayTick() const { return color(kit::ColorToken::CategoriesTodayTick); }
-    QColor pillSelectedFill() const { return color(kit::ColorToken::CategoriesPillSelectedFill); }
-    QColor pillSelectedInk() const { return color(kit::ColorToken::CategoriesPillSelectedInk); }
-    QColor mutedInk() const { return color(kit::ColorToken::CategoriesMutedInk); }
-    QColor positiveInk() const { return color(kit::ColorToken::CategoriesPositiveInk); }
-    QColor negativeInk() const { return color(kit::ColorToken::CategoriesNegativeInk); }
-    QColor warningInk() const { return color(kit::ColorToken::CategoriesWarningInk); }
-    QColor positiveFill() const { return color(kit::ColorToken::CategoriesPositiveFill); }
-    QColor warningFill() const { return color(kit::ColorToken::CategoriesWarningFill); }
-    QColor negativeFill() const { return color(kit::ColorToken::CategoriesNegativeFill); }
+    QColor heroSurface() const { return color(ui::kit::ColorToken::CategoriesHeroSurface); }
+    QColor heroBorder() const { return color(ui::kit::ColorToken::CategoriesHeroBorder); }
+    QColor heroHighlight() const { return color(ui::kit::ColorToken::CategoriesHeroHighlight); }
+    QColor heroShadow() const { return color(ui::kit::ColorToken::CategoriesHeroShadow); }
+    QColor hairline() const { return color(ui::kit::ColorToken::CategoriesHairline); }
+    QColor textSecondary() const { return color(ui::kit::ColorToken::CategoriesTextSecondary); }
+    QColor textTertiary() const { return color(ui::kit::ColorToken::CategoriesTextTertiary); }
+    QColor actionLink() const { return color(ui::kit::ColorToken::CategoriesActionLink); }
+    QColor actionLinkHover() const { return color(ui::kit::ColorToken::CategoriesActionLinkHover); }
+    QColor neutralFill() const { return color(ui::kit::ColorToken::CategoriesNeutralFill); }
+    QColor todayTick() const { return color(ui::kit::ColorToken::CategoriesTodayTick); }
+    QColor pillSelectedFill() const { return color(ui::kit::ColorToken::CategoriesPillSelectedFill); }
+    QColor pillSelectedInk() const { return color(ui::kit::ColorToken::CategoriesPillSelectedInk); }
+    QColor mutedInk() const { return color(ui::kit::ColorToken::CategoriesMutedInk); }
+    QColor positiveInk() const { return color(ui::kit::ColorToken::CategoriesPositiveInk); }
+    QColor negativeInk() const { return color(ui::kit::ColorToken::CategoriesNegativeInk); }
+    QColor warningInk() const { return color(ui::kit::ColorToken::CategoriesWarningInk); }
+    QColor positiveFill() const { return color(ui::kit::ColorToken::CategoriesPositiveFill); }
+    QColor warningFill() const { return color(ui::kit::ColorToken::CategoriesWarningFill); }
+    QColor negativeFill() const { return color(ui::kit::ColorToken::CategoriesNegativeFill); }
 
     // Label ink and bar fill of a PageTone value; an unknown value reads as muted.
     Q_INVOKABLE QColor toneInk(int tone) const;
     Q_INVOKABLE QColor toneFill(int tone) const;
 };
 
-} // namespace fenlark::ui
+} // namespace fenlark::categories

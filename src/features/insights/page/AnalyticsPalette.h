@@ -1,19 +1,25 @@
 #pragma once
 
 #include "ui/ThemeColorSet.h"
+#include "ui/kit/ColorToken.h"
 
 #include <QColor>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-namespace fenlark::ui {
+class QJSEngine;
+class QQmlEngine;
 
-// The insights pages' colours (Theme.analytics in QML) beside the page kit's: callout cards,
-// change chips, ink tints, chart grid and axis labels, and category colours for charts.
-class AnalyticsPalette : public ThemeColorSet
+namespace fenlark::insights {
+
+// The insights pages' colours (the singleton AnalyticsPalette in QML) beside the page kit's:
+// callout cards, change chips, ink tints, chart grid and axis labels, and category colours for
+// charts.
+class AnalyticsPalette : public ui::ThemeColorSet
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QColor cardFill READ cardFill NOTIFY changed FINAL)
     Q_PROPERTY(QColor slate READ slate NOTIFY changed FINAL)
     Q_PROPERTY(QColor riskFill READ riskFill NOTIFY changed FINAL)
@@ -46,53 +52,55 @@ class AnalyticsPalette : public ThemeColorSet
     Q_PROPERTY(QColor trendNet READ trendNet NOTIFY changed FINAL)
 
 public:
-    explicit AnalyticsPalette(const Theme &theme)
+    explicit AnalyticsPalette(const ui::Theme &theme)
         : ThemeColorSet(theme)
     {
     }
+    // Over the theme its engine has; none before one is registered.
+    static AnalyticsPalette *create(QQmlEngine *engine, QJSEngine *);
 
-    QColor cardFill() const { return color(kit::ColorToken::AnalyticsCardFill); }
-    QColor slate() const { return color(kit::ColorToken::AnalyticsSlate); }
-    QColor riskFill() const { return color(kit::ColorToken::AnalyticsRiskFill); }
-    QColor riskText() const { return color(kit::ColorToken::AnalyticsRiskText); }
-    QColor goodFill() const { return color(kit::ColorToken::AnalyticsGoodFill); }
-    QColor goodText() const { return color(kit::ColorToken::AnalyticsGoodText); }
-    QColor inkFaint() const { return color(kit::ColorToken::AnalyticsInkFaint); }
-    QColor inkSoft() const { return color(kit::ColorToken::AnalyticsInkSoft); }
-    QColor positive() const { return color(kit::ColorToken::AnalyticsPositive); }
-    QColor negative() const { return color(kit::ColorToken::AnalyticsNegative); }
-    QColor accent() const { return color(kit::ColorToken::AnalyticsAccent); }
-    QColor chartGrid() const { return color(kit::ColorToken::ChartGrid); }
-    QColor chartAxisLabel() const { return color(kit::ColorToken::ChartAxisLabel); }
-    QColor fallbackCategory() const { return color(kit::ColorToken::ChartFallbackCategory); }
-    QColor mint() const { return color(kit::ColorToken::InsightsMint); }
-    QColor accentPressed() const { return color(kit::ColorToken::InsightsAccentPressed); }
-    QColor accentHoverBorder() const { return color(kit::ColorToken::InsightsAccentHoverBorder); }
-    QColor income() const { return color(kit::ColorToken::CashFlowIncome); }
-    QColor spend() const { return color(kit::ColorToken::CashFlowSpend); }
-    QColor group() const { return color(kit::ColorToken::CashFlowGroup); }
-    QColor tooltipBackground() const { return color(kit::ColorToken::CashFlowTooltipBackground); }
-    QColor baseline() const { return color(kit::ColorToken::CashFlowBaseline); }
-    QColor hoverColumn() const { return color(kit::ColorToken::CashFlowHoverColumn); }
-    QColor onAccent() const { return color(kit::ColorToken::CashFlowOnAccent); }
-    QColor trendSpend() const { return color(kit::ColorToken::TrendSpend); }
-    QColor trendIncome() const { return color(kit::ColorToken::TrendIncome); }
-    QColor trendNet() const { return color(kit::ColorToken::TrendNet); }
+    QColor cardFill() const { return color(ui::kit::ColorToken::AnalyticsCardFill); }
+    QColor slate() const { return color(ui::kit::ColorToken::AnalyticsSlate); }
+    QColor riskFill() const { return color(ui::kit::ColorToken::AnalyticsRiskFill); }
+    QColor riskText() const { return color(ui::kit::ColorToken::AnalyticsRiskText); }
+    QColor goodFill() const { return color(ui::kit::ColorToken::AnalyticsGoodFill); }
+    QColor goodText() const { return color(ui::kit::ColorToken::AnalyticsGoodText); }
+    QColor inkFaint() const { return color(ui::kit::ColorToken::AnalyticsInkFaint); }
+    QColor inkSoft() const { return color(ui::kit::ColorToken::AnalyticsInkSoft); }
+    QColor positive() const { return color(ui::kit::ColorToken::AnalyticsPositive); }
+    QColor negative() const { return color(ui::kit::ColorToken::AnalyticsNegative); }
+    QColor accent() const { return color(ui::kit::ColorToken::AnalyticsAccent); }
+    QColor chartGrid() const { return color(ui::kit::ColorToken::ChartGrid); }
+    QColor chartAxisLabel() const { return color(ui::kit::ColorToken::ChartAxisLabel); }
+    QColor fallbackCategory() const { return color(ui::kit::ColorToken::ChartFallbackCategory); }
+    QColor mint() const { return color(ui::kit::ColorToken::InsightsMint); }
+    QColor accentPressed() const { return color(ui::kit::ColorToken::InsightsAccentPressed); }
+    QColor accentHoverBorder() const { return color(ui::kit::ColorToken::InsightsAccentHoverBorder); }
+    QColor income() const { return color(ui::kit::ColorToken::CashFlowIncome); }
+    QColor spend() const { return color(ui::kit::ColorToken::CashFlowSpend); }
+    QColor group() const { return color(ui::kit::ColorToken::CashFlowGroup); }
+    QColor tooltipBackground() const { return color(ui::kit::ColorToken::CashFlowTooltipBackground); }
+    QColor baseline() const { return color(ui::kit::ColorToken::CashFlowBaseline); }
+    QColor hoverColumn() const { return color(ui::kit::ColorToken::CashFlowHoverColumn); }
+    QColor onAccent() const { return color(ui::kit::ColorToken::CashFlowOnAccent); }
+    QColor trendSpend() const { return color(ui::kit::ColorToken::TrendSpend); }
+    QColor trendIncome() const { return color(ui::kit::ColorToken::TrendIncome); }
+    QColor trendNet() const { return color(ui::kit::ColorToken::TrendNet); }
 
     // The pages' ink at an opacity.
-    Q_INVOKABLE QColor inkColor(qreal opacity) const { return kit::inkColor(opacity, dark()); }
+    Q_INVOKABLE QColor inkColor(qreal opacity) const { return ui::kit::inkColor(opacity, dark()); }
     // A category's colour text as a chart draws it (the fallback grey for none or a grey).
     Q_INVOKABLE QColor chartCategoryColor(const QString &text) const
     {
-        return kit::chartCategoryColor(text, dark());
+        return ui::kit::chartCategoryColor(text, dark());
     }
     // The trends tab's series colour of a metric, numbered as the insights' trend metrics are
     // (0 spending, 1 income, 2 net).
     Q_INVOKABLE QColor trendMetricColor(int metric) const
     {
-        return color(metric == 1 ? kit::ColorToken::TrendIncome
-                     : metric == 2 ? kit::ColorToken::TrendNet : kit::ColorToken::TrendSpend);
+        return color(metric == 1 ? ui::kit::ColorToken::TrendIncome
+                     : metric == 2 ? ui::kit::ColorToken::TrendNet : ui::kit::ColorToken::TrendSpend);
     }
 };
 
-} // namespace fenlark::ui
+} // namespace fenlark::insights

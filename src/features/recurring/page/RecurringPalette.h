@@ -1,19 +1,23 @@
 #pragma once
 
 #include "ui/ThemeColorSet.h"
-#include "ui/page/RecurringTint.h"
+#include "features/recurring/rules/RecurringTint.h"
 
 #include <QColor>
 #include <QtQml/qqmlregistration.h>
 
-namespace fenlark::ui {
+class QJSEngine;
+class QQmlEngine;
 
-// The recurring page's own colours (Theme.recurring in QML): the tints of the series' kinds. The
-// page kit's inks and tones serve for the rest.
-class RecurringPalette : public ThemeColorSet
+namespace fenlark::recurring {
+
+// The recurring page's own colours (the singleton RecurringPalette in QML): the tints of the
+// series' kinds. The page kit's inks and tones serve for the rest.
+class RecurringPalette : public ui::ThemeColorSet
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QColor paycheck READ paycheck NOTIFY changed FINAL)
     Q_PROPERTY(QColor subscription READ subscription NOTIFY changed FINAL)
     Q_PROPERTY(QColor bill READ bill NOTIFY changed FINAL)
@@ -21,16 +25,18 @@ class RecurringPalette : public ThemeColorSet
     Q_PROPERTY(QColor other READ other NOTIFY changed FINAL)
 
 public:
-    explicit RecurringPalette(const Theme &theme)
+    explicit RecurringPalette(const ui::Theme &theme)
         : ThemeColorSet(theme)
     {
     }
+    // Over the theme its engine has; none before one is registered.
+    static RecurringPalette *create(QQmlEngine *engine, QJSEngine *);
 
-    QColor paycheck() const { return color(kit::ColorToken::RecurringPaycheck); }
-    QColor subscription() const { return color(kit::ColorToken::RecurringSubscription); }
-    QColor bill() const { return color(kit::ColorToken::RecurringBill); }
-    QColor transfer() const { return color(kit::ColorToken::RecurringTransfer); }
-    QColor other() const { return color(kit::ColorToken::RecurringOther); }
+    QColor paycheck() const { return color(ui::kit::ColorToken::RecurringPaycheck); }
+    QColor subscription() const { return color(ui::kit::ColorToken::RecurringSubscription); }
+    QColor bill() const { return color(ui::kit::ColorToken::RecurringBill); }
+    QColor transfer() const { return color(ui::kit::ColorToken::RecurringTransfer); }
+    QColor other() const { return color(ui::kit::ColorToken::RecurringOther); }
 
     // A RecurringTint value's colour; an unknown value reads as the other kinds' tint.
     Q_INVOKABLE QColor tint(int tint) const;
@@ -38,4 +44,4 @@ public:
     Q_INVOKABLE QColor tintOr(int tint, const QColor &fixed) const;
 };
 
-} // namespace fenlark::ui
+} // namespace fenlark::recurring

@@ -3379,6 +3379,22 @@
         <source>This goes back to counting as a regular transaction, filed under Uncategorized.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Marked as a transfer. This is already saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linked with %1. This is already saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converted to a regular transaction. This is already saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EditTransactionView</name>
@@ -3396,10 +3412,6 @@
     </message>
     <message>
         <source>Delete Transaction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,11 +4,12 @@
 #include "backend/records/RecordCodec.h"
 #include "features/accounts/page/AccountsPageModel.h"
 #include "features/accounts/page/AccountsPageServices.h"
-#include "localbackend/AccountFunctions.h"
-#include "localbackend/DemoHouseholdGenerator.h"
-#include "localbackend/FunctionTable.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/functions/accounts/AccountFunctions.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/store/DocumentSums.h"
 
 #include <benchmark/benchmark.h>
 
@@ -128,7 +129,7 @@ void BM_IndexedAggregateFloor(benchmark::State &state)
 {
     Household &h = household();
     for (auto _ : state) {
-        auto totals = h.db.totals(DocumentQuery::from(u"transactions"_s).inHousehold(h.id).days({}, u"2025-03-15"_s), DocumentKey::Account);
+        auto totals = sums::totals(h.db, DocumentQuery::from(u"transactions"_s).inHousehold(h.id).days({}, u"2025-03-15"_s), DocumentKey::Account);
         benchmark::DoNotOptimize(totals);
     }
 }

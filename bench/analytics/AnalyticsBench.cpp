@@ -3,12 +3,12 @@
 #include "features/insights/rules/AnalyticsDerived.h"
 #include "features/insights/rules/MonthAnalytics.h"
 #include "GeneratedStore.h"
-#include "localbackend/FunctionTable.h"
-#include "localbackend/InsightsFunctions.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/SqliteConnection.h"
-#include "localbackend/SqliteStatement.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/insights/InsightsFunctions.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/SqliteConnection.h"
+#include "localbackend/store/SqliteStatement.h"
+#include "localbackend/auth/TokenAuthority.h"
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>

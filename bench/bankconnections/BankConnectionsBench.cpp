@@ -21,14 +21,14 @@
 // share one core. With FENLARK_BENCH_PERF_CTL naming a perf control fifo (perf record
 // --control=fifo:<path> -D -1), recording runs only while a link does.
 #include "LiveBench.h"
-#include "localbackend/BankBackfill.h"
-#include "localbackend/BankConnectionFunctions.h"
-#include "localbackend/FunctionTable.h"
+#include "localbackend/functions/bankconnections/BankBackfill.h"
+#include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
+#include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/SandboxBanks.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/functions/bankconnections/SandboxBanks.h"
+#include "localbackend/auth/TokenAuthority.h"
 
 #include <benchmark/benchmark.h>
 

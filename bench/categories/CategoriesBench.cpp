@@ -1,9 +1,11 @@
-#include "localbackend/CategoryFunctions.h"
-#include "localbackend/DashboardFunctions.h"
-#include "localbackend/DemoHouseholdGenerator.h"
-#include "localbackend/FunctionTable.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/functions/categories/CategoryFunctions.h"
+#include "localbackend/functions/dashboard/DashboardFunctions.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/demo/DemoSeeds.h"
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/store/projections/CategoryLines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +46,7 @@ struct Household {
             options.today = kToday;
             id = DemoHouseholdGenerator::generate(db, options);
             db.insert(u"members"_s, {{u"householdId"_s, id}, {u"userId"_s, u"owner"_s}, {u"role"_s, u"owner"_s}});
-            seedCategoriesDemo(db, id, kToday);
+            demo::seedCategoriesDemo(db, id, kToday);
             return true;
         });
         for (const auto &c : db.select(DocumentQuery::from(u"categories"_s).inHousehold(id)))
@@ -122,7 +124,7 @@ void BM_HideCategory(benchmark::State &state)
 {
     Household &h = large();
     const QString fuel = h.category[u"Fuel"_s];
-    state.counters["rows"] = double(h.db.countInCategory(DocumentQuery::from(u"transactions"_s).inHousehold(h.id), fuel));
+    state.counters["rows"] = double(CategoryLines::count(h.db, DocumentQuery::from(u"transactions"_s).inHousehold(h.id), fuel));
     const std::string json = QJsonDocument(QJsonObject{{u"categoryId"_s, fuel}}).toJson(QJsonDocument::Compact).toStdString();
     for (auto _ : state) {
         h.db.transact([&] {

@@ -10,8 +10,9 @@
 // --control=fifo:<path> -D -1), recording runs only while a hide does.
 #include "LiveBench.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/store/projections/CategoryLines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,7 +62,7 @@ struct Prepared {
         for (const auto &c : db.select(localbackend::DocumentQuery::from(u"categories"_s).inHousehold(household)))
             if (c.value(u"name"_s).toString() == u"Fuel"_s)
                 fuel = c.value(u"_id"_s).toString();
-        fuelRows = db.countInCategory(localbackend::DocumentQuery::from(u"transactions"_s).inHousehold(household), fuel);
+        fuelRows = CategoryLines::count(db, localbackend::DocumentQuery::from(u"transactions"_s).inHousehold(household), fuel);
     }
 
     static localbackend::LocalBackend::Options options(const QString &folder)

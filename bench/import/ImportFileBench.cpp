@@ -15,8 +15,8 @@
 #include "features/import/rules/CsvTokenizer.h"
 #include "features/import/rules/ImportPreviewBuilder.h"
 #include "features/import/run/ImportFileReader.h"
-#include "localbackend/DemoHouseholdGenerator.h"
-#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/store/LocalDocumentStore.h"
 #include "platform/xlsx/XlsxReader.h"
 #include "platform/zip/ZipArchive.h"
 

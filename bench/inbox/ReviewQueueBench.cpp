@@ -1,9 +1,9 @@
-#include "localbackend/DemoHouseholdGenerator.h"
-#include "localbackend/FunctionTable.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/ReviewFunctions.h"
-#include "localbackend/TokenAuthority.h"
-#include "localbackend/TransferMatchFunctions.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/functions/inbox/ReviewFunctions.h"
+#include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/functions/inbox/TransferMatchFunctions.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,15 +11,16 @@
 // FENLARK_BENCH_PERF_CTL naming a perf control fifo (perf record --control=fifo:<path> -D -1),
 // recording runs only while a live run does.
 #include "LiveBench.h"
-#include "localbackend/CategoryFunctions.h"
-#include "localbackend/DemoHouseholdGenerator.h"
-#include "localbackend/FunctionTable.h"
+#include "localbackend/functions/categories/CategoryFunctions.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/RefileRuns.h"
-#include "localbackend/ReviewRuleFunctions.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/functions/inbox/RefileRuns.h"
+#include "localbackend/functions/inbox/ReviewRuleFunctions.h"
+#include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/store/projections/CategoryLines.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +68,7 @@ QHash<QString, QString> categoriesOf(const LocalDocumentStore &db, const QString
 // The newest `count` dining rows become the bistro's.
 void makeBistroRows(LocalDocumentStore &db, const QString &household, const QString &dining)
 {
-    const auto keys = db.categoryRowKeys(DocumentQuery::from(u"transactions"_s).inHousehold(household), dining);
+    const auto keys = CategoryLines::rowKeys(db, DocumentQuery::from(u"transactions"_s).inHousehold(household), dining);
     for (std::size_t i = 0; i < keys.size() && i < std::size_t(kBistroRows); ++i)
         db.patch(u"transactions"_s, keys[i].id, {{u"merchantName"_s, kBistro}, {u"description"_s, kBistro}});
 }
@@ -183,15 +184,15 @@ void BM_RefileRunBatches(benchmark::State &state)
         const RunStep step = h.functions.runKind(u"rule"_s);
         if (runId.isEmpty() || !step)
             return state.SkipWithError("the rule was not saved");
-        while (h.db.get(refile::kRunTable, runId)->value(u"status"_s).toString() == refile::kRunning) {
+        while (h.db.get(kRefileRuns, runId)->value(u"status"_s).toString() == refile::kRunning) {
             batch.restart();
             const qint64 waitedBefore = waitingNs();
             h.db.transact([&] {
                 CallContext ctx = h.context();
-                QJsonObject current = *h.db.get(refile::kRunTable, runId);
+                QJsonObject current = *h.db.get(kRefileRuns, runId);
                 refile::Batch room(h.db.clock());
                 step(ctx, current, room);
-                h.db.replace(refile::kRunTable, runId, current);
+                h.db.replace(kRefileRuns, runId, current);
                 return true;
             });
             const double held = msSince(batch);
@@ -200,7 +201,7 @@ void BM_RefileRunBatches(benchmark::State &state)
             ++batches;
         }
         state.SetIterationTime(double(run.nsecsElapsed()) / 1e9);
-        refiled = h.db.get(refile::kRunTable, runId)->value(u"refiled"_s).toDouble();
+        refiled = h.db.get(kRefileRuns, runId)->value(u"refiled"_s).toDouble();
     }
     state.counters["refiled"] = refiled;
     state.counters["batches"] = batches + 1;

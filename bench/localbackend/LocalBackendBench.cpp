@@ -1,10 +1,10 @@
 #include "../realtime/BenchLoopback.h"
-#include "localbackend/DocumentAccess.h"
-#include "localbackend/FunctionTable.h"
+#include "localbackend/store/DocumentAccess.h"
+#include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/auth/TokenAuthority.h"
 #include "platform/realtime/RealtimeClient.h"
 
 #include <benchmark/benchmark.h>

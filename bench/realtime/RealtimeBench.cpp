@@ -1,9 +1,9 @@
 #include "BenchLoopback.h"
-#include "localbackend/FunctionTable.h"
+#include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/auth/TokenAuthority.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/SyncCodec.h"
 

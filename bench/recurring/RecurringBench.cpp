@@ -1,8 +1,8 @@
-#include "localbackend/DemoHouseholdGenerator.h"
-#include "localbackend/FunctionTable.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/RecurringFunctions.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/functions/recurring/RecurringFunctions.h"
+#include "localbackend/auth/TokenAuthority.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 #include "GeneratedStore.h"
 
-#include "localbackend/DemoHouseholdGenerator.h"
-#include "localbackend/SqliteConnection.h"
-#include "localbackend/SqliteStatement.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/store/SqliteConnection.h"
+#include "localbackend/store/SqliteStatement.h"
 
 #include <benchmark/benchmark.h>
 

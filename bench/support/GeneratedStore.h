@@ -1,8 +1,8 @@
 #pragma once
 
-#include "localbackend/FunctionTable.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/auth/TokenAuthority.h"
 
 #include <QDate>
 #include <QString>

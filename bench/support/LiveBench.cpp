@@ -2,7 +2,7 @@
 
 #include "backend/snapshots/OfflineSnapshotCache.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/auth/TokenAuthority.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

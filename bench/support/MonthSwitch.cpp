@@ -1,8 +1,8 @@
 #include "MonthSwitch.h"
 
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -35,7 +35,7 @@
 #include "features/settings/SettingsFeature.h"
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactions/TransactionsFeature.h"
-#include "localbackend/LinkResponder.h"
+#include "localbackend/functions/bankconnections/LinkResponder.h"
 #include "localbackend/LocalBackend.h"
 #include "platform/appearance/AppearancePortal.h"
 #include "platform/auth/AuthClient.h"

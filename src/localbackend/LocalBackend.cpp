@@ -1,39 +1,39 @@
 #include "localbackend/LocalBackend.h"
 
-#include "localbackend/AccrualFunctions.h"
-#include "localbackend/AssistantFunctions.h"
-#include "localbackend/BankBackfill.h"
-#include "localbackend/BankConnectionFunctions.h"
-#include "localbackend/ManualAccountFunctions.h"
-#include "localbackend/CategoryFunctions.h"
-#include "localbackend/DashboardFunctions.h"
-#include "localbackend/DebtFunctions.h"
-#include "localbackend/DemoHouseholdGenerator.h"
-#include "localbackend/FunctionTable.h"
-#include "localbackend/AccountCheckFunctions.h"
-#include "localbackend/AccountFunctions.h"
-#include "localbackend/HouseholdFunctions.h"
-#include "localbackend/ImportFunctions.h"
-#include "localbackend/CashFlowIntelFunctions.h"
-#include "localbackend/InsightsFunctions.h"
-#include "localbackend/ReviewFunctions.h"
-#include "localbackend/ReviewRuleFunctions.h"
-#include "localbackend/LedgerFunctions.h"
+#include "localbackend/functions/inbox/AccrualFunctions.h"
+#include "localbackend/functions/assistant/AssistantFunctions.h"
+#include "localbackend/functions/bankconnections/BankBackfill.h"
+#include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
+#include "localbackend/functions/accounts/ManualAccountFunctions.h"
+#include "localbackend/functions/categories/CategoryFunctions.h"
+#include "localbackend/functions/dashboard/DashboardFunctions.h"
+#include "localbackend/functions/debt/DebtFunctions.h"
+#include "localbackend/demo/DemoHousehold.h"
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/accounts/AccountCheckFunctions.h"
+#include "localbackend/functions/accounts/AccountFunctions.h"
+#include "localbackend/functions/household/HouseholdFunctions.h"
+#include "localbackend/functions/import/ImportFunctions.h"
+#include "localbackend/functions/insights/CashFlowIntelFunctions.h"
+#include "localbackend/functions/insights/InsightsFunctions.h"
+#include "localbackend/functions/inbox/ReviewFunctions.h"
+#include "localbackend/functions/inbox/ReviewRuleFunctions.h"
+#include "localbackend/functions/transactions/LedgerFunctions.h"
 #include "localbackend/LocalBackendLogging.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LinkResponder.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/NotificationFunctions.h"
-#include "localbackend/QuestionFunctions.h"
-#include "localbackend/RecurringFunctions.h"
-#include "localbackend/RecurringReviewFunctions.h"
-#include "localbackend/RefileRuns.h"
-#include "localbackend/SavingsFunctions.h"
-#include "localbackend/SettingsFunctions.h"
-#include "localbackend/TeamFunctions.h"
-#include "localbackend/TransactionEditFunctions.h"
-#include "localbackend/TokenAuthority.h"
-#include "localbackend/TransferMatchFunctions.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/functions/bankconnections/LinkResponder.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/functions/notifications/NotificationFunctions.h"
+#include "localbackend/functions/household/QuestionFunctions.h"
+#include "localbackend/functions/recurring/RecurringFunctions.h"
+#include "localbackend/functions/inbox/RecurringReviewFunctions.h"
+#include "localbackend/functions/inbox/RefileRuns.h"
+#include "localbackend/functions/savings/SavingsFunctions.h"
+#include "localbackend/functions/settings/SettingsFunctions.h"
+#include "localbackend/functions/household/TeamFunctions.h"
+#include "localbackend/functions/transactions/TransactionEditFunctions.h"
+#include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/functions/inbox/TransferMatchFunctions.h"
 
 #include <QDir>
 #include <QFile>
@@ -289,23 +289,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         demo.size = m_options.demoSize;
         demo.years = m_options.demoYears;
         demo.today = m_options.today;
-        const QString household = DemoHouseholdGenerator::generate(store, demo);
-        seedSavingsDemo(store, household, demo.today);
-        seedDebtDemo(store, household, demo.today);
-        seedBankConnectionsDemo(store, household, demo.today);
-        seedAssistantDemo(store, household, demo.today);
-        seedAccountsDemo(store, household, demo.today);
-        seedCategoriesDemo(store, household, demo.today);
-        // Last: the documents made before it keep their ids.
-        seedRecurringDemo(store, household, demo.today);
-        seedAccrualsDemo(store, household, demo.today);
-        seedAccountChecksDemo(store, household, demo.today);
-        seedImportsDemo(store, household, demo.today);
-        seedCashFlowDemo(store, household, demo.today);
-        seedInsightsDemo(store, household, demo.today);
-        seedThinCheckingDemo(store, *m_tokens, household, demo.today);
-        // Last of all: the notices tell the story of the whole demo.
-        seedNotificationsDemo(store, household, demo.today);
+        seedDemoHousehold(store, *m_tokens, demo);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

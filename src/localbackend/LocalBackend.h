@@ -1,6 +1,6 @@
 #pragma once
 
-#include "localbackend/AuthFunctions.h"
+#include "localbackend/auth/AuthFunctions.h"
 #include "platform/core/Expected.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 // Pasted balance histories through the backend's reader: it must never fail, and what it
 // accepts must keep its limits.
-#include "localbackend/BalanceHistoryImport.h"
+#include "localbackend/functions/accounts/BalanceHistoryImport.h"
 
 #include <QSet>
 #include <QString>

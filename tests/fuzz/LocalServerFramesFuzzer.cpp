@@ -3,7 +3,7 @@
 #include "FuzzFrames.h"
 
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalSyncServer.h"
+#include "localbackend/sync/LocalSyncServer.h"
 
 #include <QWebSocket>
 

@@ -1,7 +1,7 @@
 // Token verification over any claims: the input is a token's claims, signed here with a key
 // the local authority also holds, so every check past the signature is reached. The client's
 // reading of a token's lifetime gets the same token and the raw input.
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/auth/TokenAuthority.h"
 #include "platform/realtime/TokenLifetime.h"
 
 #include <sodium.h>

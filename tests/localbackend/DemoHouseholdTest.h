@@ -1,8 +1,8 @@
 #pragma once
 
-#include "localbackend/FunctionTable.h"
+#include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/store/LocalDocumentStore.h"
 
 #include <gtest/gtest.h>
 

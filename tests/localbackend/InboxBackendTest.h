@@ -2,7 +2,7 @@
 
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
-#include "localbackend/RefileRuns.h"
+#include "localbackend/functions/inbox/RefileRuns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
-#include "localbackend/DemoHouseholdGenerator.h"
-#include "localbackend/FunctionTable.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/PasswordHasher.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/auth/PasswordHasher.h"
+#include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/store/DocumentSums.h"
 #include "platform/realtime/SyncCodec.h"
 
 #include <gtest/gtest.h>
@@ -513,8 +514,8 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
     const Read newestThree = [&](Ledger &l) { l.db.page(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), 3); };
     const Read february = [&](Ledger &l) { l.db.select(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).inMonth(QStringLiteral("2025-02"))); };
     const Read fifth = [&](Ledger &l) { l.db.get(txns, l.own[4]); };
-    const Read balances = [&](Ledger &l) { l.db.totals(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), DocumentKey::Account); };
-    const Read categorySums = [&](Ledger &l) { l.db.totals(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), DocumentKey::Category); };
+    const Read balances = [&](Ledger &l) { sums::totals(l.db, DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), DocumentKey::Account); };
+    const Read categorySums = [&](Ledger &l) { sums::totals(l.db, DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), DocumentKey::Category); };
     const Read pendingCount = [&](Ledger &l) {
         l.db.count(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Status, QStringLiteral("pending")));
     };
@@ -616,7 +617,7 @@ TEST(LocalDocumentStore, AChangedDocumentIsFoundByTheKeysItHasNow)
         if (qstrcmp(c.before, c.after) != 0) {
             EXPECT_TRUE(by(c.before).isEmpty()) << c.name;
         }
-        const auto totals = db.totals(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), DocumentKey::Account);
+        const auto totals = sums::totals(db, DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), DocumentKey::Account);
         ASSERT_EQ(totals.size(), 1u) << c.name;
         EXPECT_EQ(totals.front().amount, expected.value(QStringLiteral("amount")).toDouble()) << c.name;
     }
@@ -642,7 +643,7 @@ TEST(LocalDocumentStore, SumsByBucketTakeEachDayToTheFirstEndOnOrAfterIt)
                              {QStringLiteral("date"), QLatin1String(r.day)}, {QStringLiteral("amount"), r.amount}});
         return true;
     });
-    const auto sums = db.bucketTotalsByAccount(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).outsideAccounts({QStringLiteral("x")}),
+    const auto sums = sums::bucketTotalsByAccount(db, DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).outsideAccounts({QStringLiteral("x")}),
                                                {QStringLiteral("2025-01-15"), QStringLiteral("2025-01-31"), QStringLiteral("2025-02-28"),
                                                 QStringLiteral("2025-03-31")});
     std::vector<std::tuple<QString, QString, double>> got;

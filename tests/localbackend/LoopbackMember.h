@@ -1,6 +1,6 @@
 #pragma once
 
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/auth/TokenAuthority.h"
 #include "platform/realtime/RealtimeClient.h"
 
 #include <QJsonArray>

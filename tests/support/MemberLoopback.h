@@ -5,9 +5,9 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/RealtimeBackendClient.h"
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/LocalSyncServer.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/auth/TokenAuthority.h"
 #include "platform/realtime/RealtimeClient.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/store/LocalDocumentStore.h"
 
 #include <QDateTime>
 #include <QString>

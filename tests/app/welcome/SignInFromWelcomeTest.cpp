@@ -4,7 +4,7 @@
 #include "app/welcome/HostedSignInModifier.h"
 #include "app/welcome/SignUpNameBackfill.h"
 #include "app/welcome/StandInHostedAuthentication.h"
-#include "localbackend/LocalDocumentStore.h"
+#include "localbackend/store/LocalDocumentStore.h"
 
 #include "LogCapture.h"
 #include "SignedOutTest.h"

@@ -177,6 +177,42 @@ TEST(AddTransactionView, SwitchesModesPicksAccountsAndSends)
     EXPECT_TRUE(w.save(QStringLiteral("add-transaction-error-light.png")));
 }
 
+// A new transaction starts with the keyboard in its amount; the category list opens with it in
+// its search, and Return there picks the one category that matches.
+TEST(AddTransactionView, TheKeyboardStartsInTheAmountAndTheCategorySearchPicksItsOnlyMatch)
+{
+    Bench b;
+    testing::PanelWindowScene w("AddTransactionView", &b.form, QSize(960, 640), 504, "Add Transaction");
+    const auto focusedIn = [&w](const char *objectName) {
+        QQuickItem *item = w.find(QString::fromLatin1(objectName));
+        QQuickItem *focused = w.window.activeFocusItem();
+        return item && focused && (item == focused || item->isAncestorOf(focused));
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusedIn("addTransactionAmount"); }, 2000)) << "the amount takes the keyboard";
+
+    w.clickInView(QStringLiteral("addTransactionCategory"));
+    w.settle();
+    ASSERT_TRUE(b.form.category()->values().isListExpanded);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return focusedIn("categorySearch"); }, 2000)) << "the search takes the keyboard";
+    for (const char c : std::string_view("fu"))
+        QTest::keyClick(&w.window, c);
+    w.settle();
+    EXPECT_EQ(b.form.category()->rows()->rowCount(), 1);
+    QTest::keyClick(&w.window, Qt::Key_Return);
+    w.settle();
+    EXPECT_EQ(b.form.model().state().selectedCategoryId, "fuel");
+    EXPECT_FALSE(b.form.category()->values().isListExpanded);
+
+    // With two matches Return picks neither.
+    w.clickInView(QStringLiteral("addTransactionCategory"));
+    w.settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusedIn("categorySearch"); }, 2000));
+    QTest::keyClick(&w.window, Qt::Key_Return);
+    w.settle();
+    EXPECT_TRUE(b.form.category()->values().isListExpanded);
+    EXPECT_EQ(b.form.model().state().selectedCategoryId, "fuel");
+}
+
 TEST(AddTransactionView, TheSplitScreenOffersResetAndDoneAsTheLinesAllow)
 {
     for (const char *scheme : {"light", "dark"}) {

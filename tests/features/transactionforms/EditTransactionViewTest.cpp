@@ -8,6 +8,7 @@
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/transactionforms/editor/page/EditTransactionForm.h"
+#include "features/transactionforms/editor/page/EditTransactionModel.h"
 #include "features/transactionforms/editor/page/RecurringLinkSheet.h"
 #include "features/transactionforms/shared/page/TransferAccountChooser.h"
 
@@ -161,12 +162,21 @@ TEST(EditTransactionView, DrawsEachFormInBothSchemesInAWideAndTheSmallestWindow)
                           "visa");
              f.s.pump();
          },
-         {"editTransactionPairingNotice", "editTransferCandidate_c1", "editTransferCreateRow", "editTransferLinkButton"}, {}},
+         {"editTransactionPairingNotice", "editTransferCandidate_c1", "editTransferCreateRow", "editTransferLinkButton",
+          "editTransactionAmount", "formFooterCancel"},
+         {"formFooterPrimary"}},
         {"transfer-chooser", unpairedPayment,
          [](Household &, EditTransactionForm &form) { form.transferCard()->toggle(TransferAccountChooser::Side::Destination); },
          {"accountChoice-visa"}, {}},
-        {"transfer", paired, [](Household &, EditTransactionForm &) {}, {"editTransferConvertButton"},
-         {"editTransactionPairingNotice"}},
+        {"transfer", paired, [](Household &, EditTransactionForm &) {}, {"editTransferConvertButton", "editTransactionAmount"},
+         {"editTransactionPairingNotice", "editTransactionSavedNotice"}},
+        {"linked", paired,
+         [](Household &, EditTransactionForm &form) {
+             form.model().edit([](EditTransactionState &state) {
+                 state.savedNotice = editor::transferChangeNotice(editor::TransferChange::Linked, "Visa");
+             });
+         },
+         {"editTransactionSavedNotice", "formFooterPrimary", "formFooterCancel"}, {}},
         {"tip", regular,
          [](Household &f, EditTransactionForm &form) {
              f.s.h.answer("transactionTips:get", R"({"amount":4.5,"status":"estimated","total":42.5})");

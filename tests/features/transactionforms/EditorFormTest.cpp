@@ -169,6 +169,10 @@ TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
     form.start();
     EXPECT_EQ(form.formKind(), EditTransactionForm::FormKind::Transfer);
     EXPECT_TRUE(form.transfer()->values().showsPairingNotice);
+    // Without its other account it is closed, not saved: one "Close" and nothing else.
+    EXPECT_FALSE(form.footer()->values().showsPrimary);
+    EXPECT_EQ(form.footer()->values().cancelTitle.toStdString(), "Close");
+    EXPECT_TRUE(form.footer()->values().isCancelEnabled);
     EXPECT_FALSE(values(form.accountChoices(), "key").contains(QStringLiteral("brk"))) << "asset accounts are not offered";
 
     form.setDestinationAccount(QStringLiteral("foreign"));
@@ -196,6 +200,21 @@ TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
     auto call = f.s.h.call("transferMatch:linkTransferToAccount");
     ASSERT_TRUE(call);
     EXPECT_NE(call->args.find(R"("counterpartTransactionId":"c2")"), std::string::npos) << call->args;
+
+    // The link is written at once: the editor of the linked payment says so, as Cancel then
+    // undoes nothing.
+    EXPECT_TRUE(form.footer()->values().savedNotice.isEmpty());
+    f.s.reply("transferMatch:linkTransferToAccount", "null");
+    auto fetch = f.s.h.live("transactions:getTransaction");
+    ASSERT_TRUE(fetch);
+    std::optional<records::BudgetTransaction> linked = payment;
+    linked->isTransfer = true;
+    linked->transferAccountId = records::Text("visa");
+    fetch->answer(records::recordType<std::optional<records::BudgetTransaction>>().encode(&linked).value());
+    f.s.pump();
+    EXPECT_TRUE(form.footer()->values().showsPrimary) << "now a linked payment, saved by its own button";
+    EXPECT_EQ(form.footer()->values().cancelTitle.toStdString(), "Cancel");
+    EXPECT_EQ(form.footer()->values().savedNotice.toStdString(), "Linked with Visa. This is already saved.");
 }
 
 TEST(EditorForm, TheSplitSheetEditsTheFormsLinesAndResetsToTheWholeAmount)

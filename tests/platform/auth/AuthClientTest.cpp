@@ -1,6 +1,6 @@
 #include "localbackend/LocalBackend.h"
-#include "localbackend/LocalDocumentStore.h"
-#include "localbackend/TokenAuthority.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/auth/TokenAuthority.h"
 #include "platform/auth/AuthClient.h"
 #include "platform/auth/HostedSignInFlow.h"
 #include "platform/auth/SessionStore.h"

@@ -246,6 +246,23 @@ void CategoryPickerModel::requestNewCategory()
         Q_EMIT newCategoryRequested(picker::prefill(m_search));
 }
 
+bool CategoryPickerModel::chooseOnlyMatch()
+{
+    int only = -1;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (m_items[m_visible[row]].isHeader)
+            continue;
+        if (only >= 0)
+            return false;
+        only = row;
+    }
+    // Without a search every category shows; Return then picks nothing by itself.
+    if (only < 0 || m_search.trimmed().isEmpty())
+        return false;
+    choose(only);
+    return true;
+}
+
 bool CategoryPickerModel::submitSearch()
 {
     const QString text = picker::prefill(m_search);

@@ -83,6 +83,9 @@ public:
     // Return in the search field: a new category only when nothing matches and there is a
     // prefill. True when it asked for one.
     Q_INVOKABLE bool submitSearch();
+    // Return in the search field while one category matches: that one is chosen. True when
+    // it was.
+    Q_INVOKABLE bool chooseOnlyMatch();
 
 Q_SIGNALS:
     void searchChanged();

@@ -36,8 +36,11 @@ Column {
             autoFocus: true
             onTextChanged: root.model.search = text
             onSubmit: {
-                if (root.model.hasMatches)
+                if (root.model.hasMatches) {
+                    if (root.model.chooseOnlyMatch())
+                        root.close();
                     return;
+                }
                 root.close();
                 root.model.submitSearch();
             }

@@ -141,6 +141,15 @@ void FilterChecklistModel::toggle(int row)
     setSelected(std::move(ids));
 }
 
+void FilterChecklistModel::checkOnlyMatch()
+{
+    if (rowCount() != 1 || m_search.trimmed().isEmpty())
+        return;
+    std::set<std::string> ids = selected();
+    if (ids.insert(m_shown.front().option.id.toStdString()).second)
+        setSelected(std::move(ids));
+}
+
 void FilterChecklistModel::clearSelection()
 {
     setSelected({});

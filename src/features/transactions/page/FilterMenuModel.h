@@ -72,6 +72,8 @@ public:
     Q_INVOKABLE double listHeight(double panelMaxHeight, double headerHeight, double footerHeight) const;
     Q_INVOKABLE bool listScrolls(double panelMaxHeight, double headerHeight, double footerHeight) const;
     Q_INVOKABLE void toggle(int row);
+    // Return in the search: the one option it matches is checked (never unchecked).
+    Q_INVOKABLE void checkOnlyMatch();
     Q_INVOKABLE void clearSelection();
     // The filter changed by another route.
     void refresh();

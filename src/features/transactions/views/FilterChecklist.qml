@@ -22,12 +22,16 @@ Column {
         WebSearchField {
             id: search
 
+            objectName: "filterChecklistSearch"
             x: LedgerMetrics.pickerPadding
             y: LedgerMetrics.pickerPadding
             width: parent.width - 2 * LedgerMetrics.pickerPadding
             prompt: qsTr("Search")
             style: WebSearchFieldStyle.Menu
+            // An opened list is searched from the keyboard at once; Return checks a lone match.
+            autoFocus: true
             onTextChanged: root.list.search = text
+            onSubmit: root.list.checkOnlyMatch()
         }
     }
 

@@ -11,6 +11,8 @@ Row {
     id: root
 
     required property TransactionsPageModel model
+    // Where Tab goes from the search: the page's rows, which sit elsewhere in the window.
+    property Item tabTarget: null
 
     signal download()
 
@@ -101,6 +103,7 @@ Row {
         text: root.model.searchText
         onTextChanged: root.model.searchText = text
         onIsFocusedChanged: if (searchField.isFocused) root.model.prepareSearch()
+        KeyNavigation.tab: root.tabTarget
 
         FilterMenuButton {
             anchors.verticalCenter: parent.verticalCenter

@@ -10,6 +10,8 @@ Item {
 
     required property TransactionsPageModel model
     property real windowWidth: width
+    // What Tab from the header's search reaches: the rows, whose arrows move the keyboard ring.
+    readonly property Item keyboardList: list
 
     signal pickRowCategory(string rowId, Item chip)
     signal pickBulkCategory(Item anchor)

@@ -117,6 +117,7 @@ Item {
             // resolve through this file's context.
             TransactionsHeaderControls {
                 model: root.model // qmllint disable unqualified
+                tabTarget: page.keyboardList // qmllint disable unqualified
                 // qmllint disable unqualified
                 onDownload: {
                     if (root.model.prepareDownload())

@@ -5,7 +5,7 @@
 #include "features/bankconnections/PlaidLinkSheetMaker.h"
 #include "features/ledgerkit/banklink/PlaidLinkBridge.h"
 #include "features/bankconnections/store/PlaidConnectionsStore.h"
-#include "localbackend/LinkResponder.h"
+#include "localbackend/functions/bankconnections/LinkResponder.h"
 #include "support/MemberLoopback.h"
 #include "support/QuickViewWindow.h"
 

@@ -252,6 +252,16 @@ TEST_P(LedgerPageViewTest, CategoryPicker)
     picker.setSearch(QStringLiteral("pets"));
     QuickViewWindow::settle();
     EXPECT_TRUE(window.save(name("picker-empty")));
+
+    // Return in the search with one match picks it.
+    std::optional<std::string> picked;
+    QObject::connect(&picker, &CategoryPickerModel::categorySelected, [&](const QString &id) { picked = id.toStdString(); });
+    picker.setSearch(QStringLiteral("din"));
+    QQuickItem *search = window.find(QStringLiteral("categoryPickerSearch"));
+    ASSERT_TRUE(search);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return search->property("isFocused").toBool(); }, 2000));
+    QTest::keyClick(&window.window, Qt::Key_Return);
+    EXPECT_EQ(picked, std::optional<std::string>("dining"));
 }
 
 // The filter dropdown's first level beside its date and tag submenus, as they are drawn in the
@@ -299,6 +309,24 @@ TEST_P(LedgerPageViewTest, FilterMenu)
     QuickViewWindow::settle();
     EXPECT_TRUE(window.find(QStringLiteral("filterResetAll")));
     EXPECT_TRUE(window.save(name("filter-menu")));
+
+    // A checklist opens with the keyboard in its search; Return there checks the one option it
+    // matches, and with more than one checks none.
+    QQuickItem *search = window.find(QStringLiteral("filterChecklistSearch"));
+    ASSERT_TRUE(search);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return search->property("isFocused").toBool(); }, 2000)) << "the search takes the keyboard";
+    QTest::keyClick(&window.window, Qt::Key_R);
+    QuickViewWindow::settle();
+    ASSERT_EQ(tags->rowCount(), 2); // Trips, Work
+    QTest::keyClick(&window.window, Qt::Key_Return);
+    EXPECT_EQ(host.narrowing.tagIds, (std::set<std::string>{"t1"}));
+    QTest::keyClick(&window.window, Qt::Key_I);
+    QuickViewWindow::settle();
+    ASSERT_EQ(tags->rowCount(), 1); // Trips
+    QTest::keyClick(&window.window, Qt::Key_Return);
+    EXPECT_EQ(host.narrowing.tagIds, (std::set<std::string>{"t1", "t2"}));
+    QTest::keyClick(&window.window, Qt::Key_Return);
+    EXPECT_EQ(host.narrowing.tagIds, (std::set<std::string>{"t1", "t2"})) << "Return picks, it does not take back";
 }
 
 // The header's funnel opens the filter dropdown in the app's dropdown panel; its first level

@@ -123,6 +123,36 @@ TEST_F(LedgerShellViewTest, TheSectionShowsItsPagePickerAndBulkBar)
     EXPECT_TRUE(window.save(QStringLiteral("transactions-shell-bulk-1280-light.png")));
 }
 
+// From the header's search, Tab reaches the ledger's list; there the arrows move a ring that
+// shows and Return opens the row it is on.
+TEST_F(LedgerShellViewTest, TabReachesTheListWhoseArrowsAndReturnOpenARow)
+{
+    QuickViewWindow window("import Fenlark.Shell\nWindowShellView { animates: false }\n",
+                           {{QStringLiteral("shell"), QVariant::fromValue<QObject *>(shell.get())}}, QSize(1280, 820),
+                           QStringLiteral(TRANSACTIONS_RENDER_DIR));
+    ASSERT_TRUE(waitFor([&] { return window.find(QStringLiteral("transactionRowTitleBlock")) != nullptr; }));
+    QuickViewWindow::settle();
+    QQuickItem *search = window.find(QStringLiteral("transactionsSearch"));
+    QQuickItem *list = window.find(QStringLiteral("transactionsFeed"));
+    ASSERT_TRUE(search && list);
+    QMetaObject::invokeMethod(search, "focusField");
+    ASSERT_TRUE(waitFor([&] { return search->property("isFocused").toBool(); }));
+    for (int tab = 0; tab < 8 && !list->hasActiveFocus(); ++tab) {
+        QTest::keyClick(&window.window, Qt::Key_Tab);
+        QuickViewWindow::settle();
+    }
+    ASSERT_TRUE(list->hasActiveFocus()) << "Tab reaches the list; the focus is on "
+                                        << (window.window.activeFocusItem() ? window.window.activeFocusItem()->objectName().toStdString() : "nothing");
+    QTest::keyClick(&window.window, Qt::Key_Down);
+    QuickViewWindow::settle();
+    QQuickItem *ring = window.find(QStringLiteral("transactionRowKeyboardRing"));
+    ASSERT_TRUE(ring);
+    EXPECT_GT(ring->width(), 0);
+    EXPECT_TRUE(window.save(QStringLiteral("transactions-shell-keyboard-1280-light.png")));
+    QTest::keyClick(&window.window, Qt::Key_Return);
+    EXPECT_TRUE(waitFor([&] { return window.find(QStringLiteral("shell-panel-editTransaction")) != nullptr; }));
+}
+
 // The narrowest window with the edit panel open beside the ledger: every row keeps a share of its
 // width for the payee, the category chips give way first (PNGs in both schemes).
 TEST_F(LedgerShellViewTest, ANarrowWindowWithTheEditorKeepsThePayees)

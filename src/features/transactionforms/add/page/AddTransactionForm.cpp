@@ -402,6 +402,12 @@ void AddTransactionForm::chooseAccount(const QString &accountId)
     m_model->edit([](AddTransactionState &state) { state.isAccountListExpanded = false; });
 }
 
+void AddTransactionForm::shown()
+{
+    // A new transaction starts where one is typed in first: its amount.
+    Q_EMIT focusRequested(Field::AmountField);
+}
+
 void AddTransactionForm::toggleCategoryList()
 {
     if (isSaving())
@@ -411,8 +417,19 @@ void AddTransactionForm::toggleCategoryList()
         state.isAccountListExpanded = state.isDatePickerExpanded = false;
         state.isCategoryListExpanded = !state.isCategoryListExpanded;
     });
+    // An opened list is searched from the keyboard at once.
+    if (m_model->state().isCategoryListExpanded)
+        Q_EMIT focusRequested(Field::CategorySearchField);
     if (m_model->state().isCategoryListExpanded)
         Q_EMIT revealCard(QStringLiteral("txn-card-category"));
+}
+
+void AddTransactionForm::submitCategorySearch()
+{
+    const auto offered =
+        choosers::filterCategories(add::availableCategories(m_model->state(), m_model->household()), m_categorySearch);
+    if (offered.size() == 1)
+        chooseCategory(qstr(offered.front().id));
 }
 
 void AddTransactionForm::chooseCategory(const QString &categoryId)

@@ -134,9 +134,14 @@ public:
     Q_INVOKABLE void toggleAccountList();
     Q_INVOKABLE void setAccountSearch(const QString &term);
     Q_INVOKABLE void chooseAccount(const QString &accountId);
+    // The form is on screen: the keyboard goes to where a new transaction starts.
+    Q_INVOKABLE void shown();
     Q_INVOKABLE void toggleCategoryList();
     Q_INVOKABLE void setCategorySearch(const QString &term);
     Q_INVOKABLE void chooseCategory(const QString &categoryId);
+    // Return in the category search: the one category it matches is chosen; with more or none,
+    // nothing happens.
+    Q_INVOKABLE void submitCategorySearch();
     // Starts the split with the chosen category holding the whole amount, unless it is on.
     Q_INVOKABLE void startSplit();
     // One line of the chosen category holding the whole amount; the split stays on.

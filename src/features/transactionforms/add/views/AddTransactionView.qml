@@ -28,6 +28,14 @@ FocusScope {
     objectName: "addTransactionView"
     activeFocusOnTab: false
 
+
+    // A turn after it is made, once it is in its window.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: root.form.shown()
+    }
+
     Connections {
         target: root.form
 
@@ -36,6 +44,8 @@ FocusScope {
                 amountField.focusField();
             else if (field === AddTransactionForm.DescriptionField)
                 descriptionField.forceActiveFocus();
+            else if (field === AddTransactionForm.CategorySearchField)
+                accountBlock.focusCategorySearch();
         }
         function onRevealCard(cardId: string): void {
             cardScroller.scrollToCard(cardId);
@@ -229,6 +239,8 @@ FocusScope {
             }
 
             NewTransactionAccountBlock {
+                id: accountBlock
+
                 width: parent.width
                 modeReveal: _private.modeReveal
                 form: root.form

@@ -19,6 +19,10 @@ Column {
     signal searchFocused(int field)
     signal picking()
 
+    function focusCategorySearch(): void {
+        categorySearch.focusField();
+    }
+
     spacing: TransactionFormMetrics.sectionInnerSpacing
 
     QtObject {
@@ -396,12 +400,15 @@ Column {
                         spacing: Kit.spacingInline
 
                         WebSearchField {
+                            id: categorySearch
+
                             objectName: "categorySearch"
                             width: parent.width
                             prompt: qsTr("Search categories")
                             style: WebSearchFieldStyle.Field
                             text: block.form.category.values.search
                             onTextChanged: block.form.setCategorySearch(text)
+                            onSubmit: block.form.submitCategorySearch()
                             onIsFocusedChanged: {
                                 if (isFocused)
                                     block.searchFocused(AddTransactionForm.CategorySearchField);

@@ -385,6 +385,12 @@ void EditTransactionForm::refresh()
             v.errorMessage = optionalText(state.errorMessage);
         v.isConfirmingDelete = m_confirmingDelete;
         v.isConfirmingConvert = m_confirmingConvert;
+        // With nothing to save the footer is one "Close", never disabled.
+        const bool closeOnly = editor::footerKind(state) == editor::FooterKind::Close;
+        v.showsPrimary = v.showsPrimary && !closeOnly;
+        v.cancelTitle = qstr(editor::cancelTitle(state));
+        v.isCancelEnabled = closeOnly || !v.isBusy();
+        v.savedNotice = optionalText(state.savedNotice);
         m_footer->set(std::move(v));
     }
 

@@ -250,7 +250,7 @@ void EditTransactionModel::deleteTransaction()
                    }));
 }
 
-void EditTransactionModel::runTransferChange(bool EditTransactionState::*busy, std::string name,
+void EditTransactionModel::runTransferChange(bool EditTransactionState::*busy, std::string name, std::string notice,
                                              std::optional<backend::BackendArgs> arguments)
 {
     if (m_state.*busy || m_state.isSaving || m_state.isDeleting || !m_backend)
@@ -259,24 +259,26 @@ void EditTransactionModel::runTransferChange(bool EditTransactionState::*busy, s
     m_state.errorMessage.reset();
     changed();
     auto args = arguments ? std::move(*arguments) : backend::BackendArgs().set("transactionId", m_state.transaction.id.str());
-    m_work.add(backend::callsOf(m_backend)->mutation(std::move(name), std::move(args)).subscribe({}, [this, busy](rx::Completion<ClientError> completion) {
+    m_work.add(backend::callsOf(m_backend)->mutation(std::move(name), std::move(args)).subscribe({}, [this, busy, notice](rx::Completion<ClientError> completion) {
         m_state.*busy = false;
         if (completion.isFailure())
             m_state.errorMessage = editor::actionErrorMessage(completion.error());
         changed();
         if (!completion.isFailure())
-            finishTransferChange();
+            finishTransferChange(notice);
     }));
 }
 
 void EditTransactionModel::markAsTransfer()
 {
-    runTransferChange(&EditTransactionState::isMarkingTransfer, "transferMatch:markAsTransfer");
+    runTransferChange(&EditTransactionState::isMarkingTransfer, "transferMatch:markAsTransfer",
+                      editor::transferChangeNotice(editor::TransferChange::Marked, {}));
 }
 
 void EditTransactionModel::convertToRegular()
 {
-    runTransferChange(&EditTransactionState::isConvertingTransfer, "transferMatch:unmarkTransfer");
+    runTransferChange(&EditTransactionState::isConvertingTransfer, "transferMatch:unmarkTransfer",
+                      editor::transferChangeNotice(editor::TransferChange::Converted, {}));
 }
 
 void EditTransactionModel::linkTransfer()
@@ -285,13 +287,25 @@ void EditTransactionModel::linkTransfer()
     const std::string accountId = editor::counterpartAccountId(m_state);
     if (!choice || accountId.empty())
         return;
+    const std::string counterpart = editor::counterpartAccountName(accountId, m_backend ? m_backend->accounts() : std::vector<records::BudgetAccount>{});
     runTransferChange(&EditTransactionState::isLinkingTransfer, "transferMatch:linkTransferToAccount",
+                      editor::transferChangeNotice(editor::TransferChange::Linked, counterpart),
                       editor::linkArguments(m_state.transaction.id.str(), accountId, *choice));
 }
 
-void EditTransactionModel::finishTransferChange()
+void EditTransactionModel::finishTransferChange(std::string notice)
 {
-    editor::handOnUpdatedTransaction(*m_backend, m_state.transaction.id.str(), m_onConverted,
+    // The editor that follows shows the transaction as the backend now holds it, and that the
+    // change is written: its Cancel undoes nothing.
+    const auto converted = [this, notice = std::move(notice)](const records::BudgetTransaction &updated) {
+        if (!m_onConverted)
+            return;
+        m_onConverted(updated);
+        m_state.savedNotice = notice;
+        changed();
+    };
+    editor::handOnUpdatedTransaction(*m_backend, m_state.transaction.id.str(),
+                                     m_onConverted ? std::function<void(const records::BudgetTransaction &)>(converted) : nullptr,
                                      [this] { Q_EMIT closeRequested(); }, m_work);
 }
 

@@ -79,12 +79,13 @@ Q_SIGNALS:
 private:
     void loadTransferLinkOptions();
     void applySeriesCategory(const records::RecurringLinkTransactionResult &result);
-    void finishTransferChange();
+    // The notice goes on the editor of the changed transaction.
+    void finishTransferChange(std::string notice);
     // The end of a save: its error kept in the form, or the panel closed (after asking for the
     // history again when the save changed more than the loaded row).
     void finishSave(const rx::Completion<realtime::ClientError> &completion, bool refreshesHistory);
     // Marks, pairs or unmarks: the transaction's id alone unless other arguments are given.
-    void runTransferChange(bool EditTransactionState::*busy, std::string name,
+    void runTransferChange(bool EditTransactionState::*busy, std::string name, std::string notice,
                            std::optional<backend::BackendArgs> arguments = std::nullopt);
     void changed();
 

@@ -346,6 +346,12 @@ struct EditorFooterValues
     // A destructive confirmation stands between the menu's "Delete" and the call.
     Q_PROPERTY(bool isConfirmingDelete MEMBER isConfirmingDelete)
     Q_PROPERTY(bool isConfirmingConvert MEMBER isConfirmingConvert)
+    // The second button: "Cancel" under a save, "Close" when there is nothing to save.
+    Q_PROPERTY(QString cancelTitle MEMBER cancelTitle)
+    Q_PROPERTY(bool isCancelEnabled MEMBER isCancelEnabled)
+    // A change the editor wrote at once (a link, a transfer marked or undone), said so that
+    // Cancel is not taken for its undo; empty otherwise.
+    Q_PROPERTY(QString savedNotice MEMBER savedNotice)
 
 public:
     QString title;
@@ -358,6 +364,9 @@ public:
     QString errorMessage;
     bool isConfirmingDelete = false;
     bool isConfirmingConvert = false;
+    QString cancelTitle;
+    bool isCancelEnabled = false;
+    QString savedNotice;
     bool isBusy() const { return isSaving || isDeleting; }
     bool operator==(const EditorFooterValues &) const = default;
 };

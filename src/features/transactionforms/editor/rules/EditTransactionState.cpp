@@ -230,6 +230,28 @@ std::string footerTitle(const EditTransactionState &state)
     return QCoreApplication::translate("EditTransactionState", "Close").toStdString();
 }
 
+std::string transferChangeNotice(TransferChange change, const std::string &counterpartName)
+{
+    switch (change) {
+    case TransferChange::Marked:
+        return QCoreApplication::translate("EditTransactionState", "Marked as a transfer. This is already saved.").toStdString();
+    case TransferChange::Linked:
+        return QCoreApplication::translate("EditTransactionState", "Linked with %1. This is already saved.")
+            .arg(QString::fromStdString(counterpartName))
+            .toStdString();
+    case TransferChange::Converted:
+        break;
+    }
+    return QCoreApplication::translate("EditTransactionState", "Converted to a regular transaction. This is already saved.")
+        .toStdString();
+}
+
+std::string cancelTitle(const EditTransactionState &state)
+{
+    return footerKind(state) == FooterKind::Close ? QCoreApplication::translate("EditTransactionState", "Close").toStdString()
+                                                  : QCoreApplication::translate("EditTransactionState", "Cancel").toStdString();
+}
+
 bool isPrimaryEnabled(const EditTransactionState &state)
 {
     switch (footerKind(state)) {

@@ -49,6 +49,8 @@ struct EditTransactionState
     std::optional<TransferLinkOptions> transferLinkOptions;
     std::optional<TransferLinkChoice> transferLinkChoice;
     std::optional<FormField> focusedField;
+    // A transfer change the editor wrote at once, said to the person; none otherwise.
+    std::optional<std::string> savedNotice;
 };
 
 namespace editor {
@@ -96,6 +98,12 @@ bool splitValidates(const EditTransactionState &state);
 // What the footer offers, by the stored type.
 enum class FooterKind { SaveChanges, SaveTransfer, Close };
 FooterKind footerKind(const EditTransactionState &state);
+// What a transfer change written at once tells the person in the editor that follows it.
+enum class TransferChange { Marked, Linked, Converted };
+// "Linked with Visa. This is already saved." and the like; `counterpartName` for a link.
+std::string transferChangeNotice(TransferChange change, const std::string &counterpartName);
+// The footer's second button: "Cancel", or "Close" when the footer offers nothing to save.
+std::string cancelTitle(const EditTransactionState &state);
 // "Save Changes", "Save Payment", "Save Transfer" or "Close".
 std::string footerTitle(const EditTransactionState &state);
 bool isPrimaryEnabled(const EditTransactionState &state);

@@ -79,6 +79,15 @@ FocusScope {
                 message: root.form.footer.values.errorMessage
             }
 
+            // A transfer change the editor wrote at once, so Cancel is not taken for its undo.
+            InlineBanner {
+                objectName: "editTransactionSavedNotice"
+                width: parent.width
+                visible: root.form.footer.values.savedNotice !== ""
+                text: root.form.footer.values.savedNotice
+                symbol: "circle-check"
+            }
+
             EditInvestmentSection {
                 width: parent.width
                 visible: root.form.formKind === EditTransactionForm.Investment
@@ -90,7 +99,8 @@ FocusScope {
 
                 objectName: "txn-card-summary"
                 width: parent.width
-                visible: root.form.formKind === EditTransactionForm.Regular
+                // A transfer's amount and title are edited here too.
+                visible: root.form.formKind !== EditTransactionForm.Investment
                 opacity: _private.sectionOpacity
                 enabled: !root.form.dimsOtherSections
                 form: root.form
@@ -254,7 +264,7 @@ FocusScope {
         WebMenu {
             id: moreOptions
 
-            readonly property Item firstCard: root.form.formKind === EditTransactionForm.Regular ? summaryCard : typeSection
+            readonly property Item firstCard: summaryCard.visible ? summaryCard : typeSection
 
             objectName: "editTransactionMoreOptions"
             x: sections.x + sections.width - width
@@ -301,10 +311,10 @@ FocusScope {
         enabled: !root.form.dimsOtherSections
         showsPrimary: root.form.footer.values.showsPrimary
         primaryTitle: root.form.footer.values.title
-        cancelTitle: qsTr("Cancel")
+        cancelTitle: root.form.footer.values.cancelTitle
         isSaving: root.form.footer.values.isSaving
         isPrimaryDisabled: !root.form.footer.values.isPrimaryEnabled
-        isCancelDisabled: root.form.footer.values.isBusy
+        isCancelDisabled: !root.form.footer.values.isCancelEnabled
         onPrimary: {
             root.endTextEditing();
             root.form.save();

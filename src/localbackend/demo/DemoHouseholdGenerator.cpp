@@ -1,0 +1,408 @@
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+
+#include "localbackend/store/LocalDocumentStore.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <cmath>
+#include <random>
+#include <tuple>
+#include <vector>
+
+namespace fenlark::localbackend {
+
+namespace {
+
+// Deterministic on every platform: only the engine's raw output is used.
+class Dice
+{
+public:
+    explicit Dice(std::uint64_t seed) : m_engine(seed) {}
+    double unit() { return double(m_engine() >> 11) * (1.0 / 9007199254740992.0); }
+    int below(int n) { return int(unit() * n); }
+    bool chance(double p) { return unit() < p; }
+    double amount(double low, double high) { return std::round((low + unit() * (high - low)) * 100.0) / 100.0; }
+
+private:
+    std::mt19937_64 m_engine;
+};
+
+QString dayKey(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+QString monthKey(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM")); }
+
+struct Category {
+    QString id;
+    QString name;
+};
+
+} // namespace
+
+QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &options)
+{
+    Dice dice(options.seed);
+    const int size = std::max(1, options.size);
+    const QDate today = options.today;
+    const QDate start = today.addYears(-std::max(1, options.years)).addDays(1);
+
+    // Creation times follow the generated history, so the same options give the same documents.
+    const auto wallClock = db.clock();
+    double created = double(QDateTime(start, QTime(8, 0), Qt::UTC).toMSecsSinceEpoch());
+    db.setClock([&created] { return created += 1000; });
+    struct RestoreClock {
+        LocalDocumentStore &db;
+        std::function<double()> clock;
+        ~RestoreClock() { db.setClock(clock); }
+    } restore{db, wallClock};
+
+    const QString household = db.insert(QStringLiteral("households"),
+                                        {{QStringLiteral("name"), options.householdName},
+                                         {QStringLiteral("claimable"), true}});
+    db.insert(QStringLiteral("householdSettings"), {{QStringLiteral("householdId"), household},
+                                                    {QStringLiteral("accountChecksAutomatic"), true}});
+    // The household's other people, who have no password to sign in with: a partner who may
+    // write and a viewer who may only look. Each is made only when absent.
+    QString partner;
+    for (const auto &[email, firstName, role] : {std::tuple{"partner@demo.fenlark", "Jordan", "member"},
+                                                 std::tuple{"viewer@demo.fenlark", "", "viewer"}}) {
+        const auto users = db.select(DocumentQuery::from(QStringLiteral("users")).where(DocumentKey::Person, QString::fromLatin1(email)));
+        QJsonObject user{{QStringLiteral("email"), QString::fromLatin1(email)}};
+        if (*firstName)
+            user.insert(QStringLiteral("firstName"), QString::fromLatin1(firstName));
+        const QString userId = users.isEmpty() ? db.insert(QStringLiteral("users"), user) : users.first().value(QStringLiteral("_id")).toString();
+        if (partner.isEmpty())
+            partner = userId;
+        if (db.count(DocumentQuery::from(QStringLiteral("members")).inHousehold(household).where(DocumentKey::Person, userId)) == 0)
+            db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household}, {QStringLiteral("userId"), userId},
+                                                  {QStringLiteral("role"), QString::fromLatin1(role)}});
+    }
+    const auto inHousehold = [&](QJsonObject doc) {
+        doc.insert(QStringLiteral("householdId"), household);
+        return doc;
+    };
+
+    // Category groups and categories.
+    struct GroupSpec {
+        const char *name;
+        const char *type;
+        std::vector<std::pair<const char *, const char *>> categories; // name, icon
+    };
+    const std::vector<GroupSpec> groups = {
+        {"Income", "Income", {{"Salary", "💼"}, {"Interest", "🏦"}, {"Other Income", "💵"}}},
+        {"Housing", "Expense", {{"Rent", "🏠"}, {"Utilities", "💡"}, {"Internet & Phone", "📶"}}},
+        {"Everyday", "Expense", {{"Groceries", "🛒"}, {"Dining Out", "🍽️"}, {"Household", "🧺"}}},
+        {"Transport", "Expense", {{"Fuel", "⛽"}, {"Transit", "🚆"}, {"Car Insurance", "🚗"}}},
+        {"Lifestyle", "Expense", {{"Subscriptions", "📺"}, {"Shopping", "🛍️"}, {"Travel", "✈️"}}},
+        {"Other", "Expense", {{"Uncategorized", "❔"}, {"Fees", "🧾"}}},
+    };
+    const char *colors[] = {"#4F7CAC", "#C0504D", "#9BBB59", "#8064A2", "#F79646", "#2C4D75"};
+    QHash<QString, Category> categories;
+    int colorIndex = 0;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const auto &spec = groups[g];
+        const QString groupId = db.insert(QStringLiteral("categoryGroups"),
+                                          inHousehold({{QStringLiteral("name"), QString::fromUtf8(spec.name)},
+                                                       {QStringLiteral("type"), QString::fromUtf8(spec.type)},
+                                                       {QStringLiteral("sortOrder"), double(g)},
+                                                       {QStringLiteral("isDefault"), true},
+                                                       {QStringLiteral("isActive"), true}}));
+        for (const auto &[name, icon] : spec.categories) {
+            const QString id = db.insert(QStringLiteral("categories"),
+                                         inHousehold({{QStringLiteral("name"), QString::fromUtf8(name)},
+                                                      {QStringLiteral("type"), QString::fromUtf8(spec.type)},
+                                                      {QStringLiteral("isActive"), true},
+                                                      {QStringLiteral("isDefault"), true},
+                                                      {QStringLiteral("categoryGroupId"), groupId},
+                                                      {QStringLiteral("color"), QString::fromLatin1(colors[colorIndex++ % 6])},
+                                                      {QStringLiteral("icon"), QString::fromUtf8(icon)}}));
+            categories.insert(QString::fromUtf8(name), {id, QString::fromUtf8(name)});
+        }
+    }
+    const auto cat = [&](const char *name) { return categories.value(QString::fromUtf8(name)).id; };
+
+    // Tags.
+    const QString tagVacation = db.insert(QStringLiteral("tags"), inHousehold({{QStringLiteral("name"), QStringLiteral("Vacation")},
+                                                                               {QStringLiteral("color"), QStringLiteral("#F79646")}}));
+    const QString tagWork = db.insert(QStringLiteral("tags"), inHousehold({{QStringLiteral("name"), QStringLiteral("Work")},
+                                                                           {QStringLiteral("color"), QStringLiteral("#4F7CAC")}}));
+    const QString tagGift = db.insert(QStringLiteral("tags"), inHousehold({{QStringLiteral("name"), QStringLiteral("Gift")},
+                                                   {QStringLiteral("color"), QStringLiteral("#9BBB59")}}));
+
+    // Accounts: per size unit a checking, savings, credit card; once a loan, an investment and a home.
+    struct Account {
+        QString id;
+        QString type;
+    };
+    std::vector<Account> checking, savings, cards;
+    const auto addAccount = [&](const QString &name, const QString &type, const QString &issuer, const QString &last4,
+                                double opening, QJsonObject extra = {}) {
+        extra.insert(QStringLiteral("name"), name);
+        extra.insert(QStringLiteral("type"), type);
+        extra.insert(QStringLiteral("issuer"), issuer);
+        extra.insert(QStringLiteral("last4"), last4);
+        extra.insert(QStringLiteral("openingBalance"), opening);
+        extra.insert(QStringLiteral("openingBalanceDate"), dayKey(start));
+        extra.insert(QStringLiteral("isActive"), true);
+        extra.insert(QStringLiteral("visibility"), QStringLiteral("shared"));
+        return Account{db.insert(QStringLiteral("accounts"), inHousehold(extra)), type};
+    };
+    for (int unit = 0; unit < size; ++unit) {
+        const QString suffix = size > 1 ? QStringLiteral(" %1").arg(unit + 1) : QString();
+        const QString n = QString::number(1000 + unit * 7).right(3);
+        checking.push_back(addAccount(QStringLiteral("Everyday Checking") + suffix, QStringLiteral("Checking"),
+                                      QStringLiteral("Harbor Bank"), QLatin1Char('4') + n, 3200));
+        savings.push_back(addAccount(QStringLiteral("Rainy Day Savings") + suffix, QStringLiteral("Savings"),
+                                     QStringLiteral("Harbor Bank"), QLatin1Char('7') + n, 8500,
+                                     {{QStringLiteral("syncProvider"), QStringLiteral("plaid")}}));
+        cards.push_back(addAccount(QStringLiteral("Cashback Card") + suffix, QStringLiteral("Credit Card"),
+                                   QStringLiteral("Northwind Card Services"), QLatin1Char('9') + n, -640,
+                                   {{QStringLiteral("creditLimit"), 6000.0}}));
+    }
+    addAccount(QStringLiteral("Car Loan"), QStringLiteral("Loan"), QStringLiteral("Summit Auto Finance"),
+               QStringLiteral("2231"), -14200, {{QStringLiteral("loanBalanceSource"), QStringLiteral("statement")}});
+    const Account brokerage = addAccount(QStringLiteral("Index Fund Brokerage"), QStringLiteral("Investment"), QStringLiteral("Evergreen Invest"),
+               QStringLiteral("5510"), 23800);
+    addAccount(QStringLiteral("Home"), QStringLiteral("Asset"), QStringLiteral("Manual"), QStringLiteral("0000"), 315000,
+               {{QStringLiteral("subtype"), QStringLiteral("home")}});
+
+    // Recurring series: monthly bills and one annual bill.
+    struct Series {
+        QString id;
+        const char *name;
+        const char *category;
+        double amount;
+        int day;
+        bool annual;
+        int unit;
+    };
+    std::vector<Series> series;
+    for (int unit = 0; unit < size; ++unit) {
+        const std::vector<Series> bills = {
+            {{}, "Maple Street Rent", "Rent", 1650, 1, false, unit},
+            {{}, "City Power & Water", "Utilities", 0, 12, false, unit},
+            {{}, "Fibrenet Internet", "Internet & Phone", 59.99, 18, false, unit},
+            {{}, "Streamly", "Subscriptions", 15.49, 7, false, unit},
+            {{}, "SafeDrive Insurance", "Car Insurance", 1140, 3, true, unit},
+        };
+        for (auto s : bills) {
+            s.id = db.insert(QStringLiteral("recurringSeries"),
+                             inHousehold({{QStringLiteral("name"), QString::fromUtf8(s.name)},
+                                          {QStringLiteral("categoryId"), cat(s.category)},
+                                          {QStringLiteral("accountId"), s.category == std::string_view("Subscriptions")
+                                                                            ? cards[std::size_t(unit)].id
+                                                                            : checking[std::size_t(unit)].id},
+                                          {QStringLiteral("amount"), s.amount > 0 ? s.amount : 120.0},
+                                          {QStringLiteral("cadence"), s.annual ? QStringLiteral("annual") : QStringLiteral("monthly")},
+                                          {QStringLiteral("dayOfMonth"), s.day},
+                                          {QStringLiteral("kind"), s.category == std::string_view("Subscriptions")
+                                                                       ? QStringLiteral("subscription")
+                                                                       : QStringLiteral("bill")},
+                                          {QStringLiteral("direction"), QStringLiteral("outflow")},
+                                          // The power bill varies with the season.
+                                          {QStringLiteral("amountTolerance"), s.amount > 0 ? std::round(s.amount * 10.0) / 100.0 : 40.0},
+                                          {QStringLiteral("status"), QStringLiteral("confirmed")}}));
+            series.push_back(s);
+        }
+    }
+
+    const QJsonObject decisionRule{{QStringLiteral("version"), 1},
+                                   {QStringLiteral("source"), QStringLiteral("explicit_rule")},
+                                   {QStringLiteral("resolution"), QStringLiteral("automatic")}};
+    const QJsonObject decisionHistory{{QStringLiteral("version"), 1},
+                                      {QStringLiteral("source"), QStringLiteral("household_history")},
+                                      {QStringLiteral("resolution"), QStringLiteral("suggested")}};
+
+    const auto addTxn = [&](const QString &accountId, const QString &type, double amount, const QString &description,
+                            const QDate &date, const QString &categoryId, QJsonObject extra = {}) {
+        extra.insert(QStringLiteral("accountId"), accountId);
+        extra.insert(QStringLiteral("type"), type);
+        extra.insert(QStringLiteral("amount"), amount);
+        extra.insert(QStringLiteral("description"), description);
+        extra.insert(QStringLiteral("date"), dayKey(date));
+        extra.insert(QStringLiteral("month"), monthKey(date));
+        extra.insert(QStringLiteral("categoryId"), categoryId);
+        if (!extra.contains(QStringLiteral("isPending")))
+            extra.insert(QStringLiteral("isPending"), false);
+        if (!extra.contains(QStringLiteral("reviewStatus")))
+            extra.insert(QStringLiteral("reviewStatus"), QStringLiteral("reviewed"));
+        return db.insert(QStringLiteral("transactions"), inHousehold(extra));
+    };
+
+    const char *grocers[] = {"Fresh Market", "Green Basket Grocers", "Corner Deli", "Harvest Foods"};
+    const char *diners[] = {"Luigi's Trattoria", "Bean There Cafe", "Noodle Bar", "Taco Stand", "Sushi Go"};
+    const char *shops[] = {"Online Marketplace", "Book Nook", "Hardware Haven", "Style Outlet"};
+
+    // The newest payment of the yearly bill, which the partner asks about.
+    QString yearlyBill;
+    QDate yearlyBillDay;
+    for (int unit = 0; unit < size; ++unit) {
+        const QString check = checking[std::size_t(unit)].id;
+        const QString save = savings[std::size_t(unit)].id;
+        const QString card = cards[std::size_t(unit)].id;
+        for (QDate d = start; d <= today; d = d.addDays(1)) {
+            const bool recent = d.daysTo(today) < 4;
+            // Salary every other Friday.
+            if (d.dayOfWeek() == 5 && (start.daysTo(d) / 7) % 2 == 0)
+                addTxn(check, QStringLiteral("Income"), 2450, QStringLiteral("ACME CORP PAYROLL"), d, cat("Salary"),
+                       {{QStringLiteral("categorizationDecision"), decisionRule}});
+            if (d.day() == 28)
+                addTxn(save, QStringLiteral("Income"), dice.amount(4, 9), QStringLiteral("Interest payment"), d, cat("Interest"));
+            // Recurring bills.
+            for (const auto &s : series) {
+                if (s.unit != unit || d.day() != s.day || (s.annual && d.month() != 3))
+                    continue;
+                const double amount = s.amount > 0 ? s.amount : dice.amount(90, 160);
+                const bool onCard = s.category == std::string_view("Subscriptions");
+                const QString bill = addTxn(onCard ? card : check, QStringLiteral("Expense"), -amount, QString::fromUtf8(s.name), d,
+                                            cat(s.category),
+                                            {{QStringLiteral("recurringSeriesId"), s.id}, {QStringLiteral("categorizationDecision"), decisionRule}});
+                if (s.annual && unit == 0) {
+                    yearlyBill = bill;
+                    yearlyBillDay = d;
+                }
+            }
+            // Everyday spending, mostly on the card.
+            if (dice.chance(0.35)) {
+                const bool split = dice.chance(0.08);
+                const double amount = dice.amount(18, 160);
+                QJsonObject extra{{QStringLiteral("merchantName"), QString::fromUtf8(grocers[dice.below(4)])}};
+                if (split) {
+                    const double household = std::round(amount * 30) / 100;
+                    extra.insert(QStringLiteral("isCategorySplit"), true);
+                    extra.insert(QStringLiteral("categoryLines"),
+                                 QJsonArray{QJsonObject{{QStringLiteral("categoryId"), cat("Groceries")},
+                                                        {QStringLiteral("amount"), -(std::round((amount - household) * 100) / 100)}},
+                                            QJsonObject{{QStringLiteral("categoryId"), cat("Household")},
+                                                        {QStringLiteral("amount"), -household}}});
+                }
+                addTxn(card, QStringLiteral("Expense"), -amount, extra.value(QStringLiteral("merchantName")).toString().toUpper(),
+                       d, cat("Groceries"), extra);
+            }
+            if (dice.chance(0.4)) {
+                QJsonObject extra{{QStringLiteral("merchantName"), QString::fromUtf8(diners[dice.below(5)])},
+                                  {QStringLiteral("isPending"), recent && dice.chance(0.5)}};
+                if (recent || dice.chance(0.02)) {
+                    extra.insert(QStringLiteral("reviewStatus"), QStringLiteral("pending"));
+                    extra.insert(QStringLiteral("categorizationDecision"), decisionHistory);
+                }
+                if (dice.chance(0.05))
+                    extra.insert(QStringLiteral("tagIds"), QJsonArray{tagWork});
+                addTxn(card, QStringLiteral("Expense"), -dice.amount(6, 75),
+                       extra.value(QStringLiteral("merchantName")).toString(), d, cat("Dining Out"), extra);
+            }
+            if (d.dayOfWeek() == 6 && dice.chance(0.8))
+                addTxn(card, QStringLiteral("Expense"), -dice.amount(35, 70), QStringLiteral("Quickfill Gas"), d, cat("Fuel"));
+            if (dice.chance(0.12))
+                addTxn(card, QStringLiteral("Expense"), -dice.amount(12, 220), QString::fromUtf8(shops[dice.below(4)]), d,
+                       dice.chance(0.1) ? cat("Uncategorized") : cat("Shopping"),
+                       dice.chance(0.3) ? QJsonObject{{QStringLiteral("reviewStatus"), QStringLiteral("pending")}} : QJsonObject{});
+            if (d.month() == 7 && d.day() >= 10 && d.day() <= 16 && dice.chance(0.7))
+                addTxn(card, QStringLiteral("Expense"), -dice.amount(60, 380), QStringLiteral("Seaside Hotel"), d, cat("Travel"),
+                       {{QStringLiteral("tagIds"), d.day() % 2 == 0 ? QJsonArray{tagVacation, tagGift} : QJsonArray{tagVacation}}});
+            // Monthly transfers: savings and the card payment, both sides linked.
+            if (d.day() == 2 || d.day() == 20) {
+                const bool cardPayment = d.day() == 20;
+                const QString type = cardPayment ? QStringLiteral("Credit Card Payment") : QStringLiteral("Transfer");
+                const QString to = cardPayment ? card : save;
+                const double amount = cardPayment ? dice.amount(900, 1600) : 400;
+                const QString out = addTxn(check, type, -amount,
+                                           cardPayment ? QStringLiteral("CARD PAYMENT THANK YOU") : QStringLiteral("Transfer to savings"),
+                                           d, cat("Uncategorized"),
+                                           {{QStringLiteral("isTransfer"), true}, {QStringLiteral("transferAccountId"), to}});
+                const QString in = addTxn(to, type, amount,
+                                          cardPayment ? QStringLiteral("PAYMENT RECEIVED") : QStringLiteral("Transfer from checking"),
+                                          d, cat("Uncategorized"),
+                                          {{QStringLiteral("isTransfer"), true},
+                                           {QStringLiteral("transferAccountId"), check},
+                                           {QStringLiteral("linkedTransactionId"), out}});
+                db.patch(QStringLiteral("transactions"), out, {{QStringLiteral("linkedTransactionId"), in}});
+            }
+        }
+    }
+
+    // For the transaction editor: activity inside the brokerage, a dining charge whose tip the
+    // backend estimated, and transfers awaiting their other side: in the synced savings (which
+    // holds a match) and on the card kept by hand (which does not).
+    addTxn(brokerage.id, QStringLiteral("Investment"), -500, QStringLiteral("Dividend reinvestment"), today.addDays(-6),
+           cat("Uncategorized"));
+    const QString dinner = addTxn(
+        cards[0].id, QStringLiteral("Expense"), -68.4, QStringLiteral("Harbor Grill"), today.addDays(-5), cat("Dining Out"),
+        {{QStringLiteral("merchantName"), QStringLiteral("Harbor Grill")},
+         {QStringLiteral("tip"), QJsonObject{{QStringLiteral("amount"), 10.4}, {QStringLiteral("status"), QStringLiteral("estimated")},
+                                             {QStringLiteral("total"), 68.4}}}});
+    addTxn(checking[0].id, QStringLiteral("Transfer"), -300, QStringLiteral("Online transfer to savings"), today.addDays(-3),
+           cat("Uncategorized"));
+    addTxn(savings[0].id, QStringLiteral("Transfer"), 300, QStringLiteral("Online transfer from checking"), today.addDays(-3),
+           cat("Uncategorized"));
+    addTxn(checking[0].id, QStringLiteral("Credit Card Payment"), -250, QStringLiteral("Card payment"), today.addDays(-2),
+           cat("Uncategorized"));
+
+    // The partner's questions, each about the charge its text names: an open one about last
+    // week's dinner out, and one about the yearly car insurance, answered the next morning.
+    const auto at = [](const QDate &day, int hour) { return double(QDateTime(day, QTime(hour, 0), Qt::UTC).toMSecsSinceEpoch()); };
+    const auto question = [&](const QString &transactionId, const QString &note, double askedAt) {
+        return inHousehold({{QStringLiteral("transactionId"), transactionId},
+                            {QStringLiteral("askedByUserId"), partner},
+                            {QStringLiteral("askedByName"), QStringLiteral("Jordan")},
+                            {QStringLiteral("note"), note},
+                            {QStringLiteral("status"), QStringLiteral("open")},
+                            {QStringLiteral("createdAt"), askedAt}});
+    };
+    db.insert(QStringLiteral("transactionQuestions"),
+              question(dinner, QStringLiteral("Was this the birthday dinner? I can't place it."),
+                       at(today.addDays(-1), 9)));
+    if (!yearlyBill.isEmpty()) {
+        QJsonObject answered = question(yearlyBill, QStringLiteral("Is this the new annual plan for the car insurance?"),
+                                        at(yearlyBillDay, 18));
+        answered.insert(QStringLiteral("status"), QStringLiteral("answered"));
+        answered.insert(QStringLiteral("answer"), QStringLiteral("Yes, paid for the year, so no monthly charge from now on."));
+        answered.insert(QStringLiteral("resolvedAt"), at(yearlyBillDay.addDays(1), 8));
+        db.insert(QStringLiteral("transactionQuestions"), answered);
+    }
+
+    // Budgets for the current month and the one before.
+    for (const QDate &month : {today, today.addMonths(-1)}) {
+        const std::vector<std::pair<const char *, double>> budgets = {
+            {"Rent", 1650.0 * size}, {"Utilities", 150.0 * size}, {"Internet & Phone", 60.0 * size},
+            {"Groceries", 600.0 * size}, {"Dining Out", 350.0 * size}, {"Fuel", 220.0 * size},
+            {"Subscriptions", 20.0 * size}, {"Shopping", 250.0 * size}};
+        for (const auto &[name, amount] : budgets)
+            db.insert(QStringLiteral("budgets"), inHousehold({{QStringLiteral("categoryId"), cat(name)},
+                                                              {QStringLiteral("month"), monthKey(month)},
+                                                              {QStringLiteral("amount"), amount}}));
+    }
+
+    // The month before last is closed: its transactions stay as they are.
+    db.insert(QStringLiteral("monthlyCloses"), inHousehold({{QStringLiteral("month"), monthKey(today.addMonths(-2))},
+                                                            {QStringLiteral("status"), QStringLiteral("sealed")},
+                                                            {QStringLiteral("sealedAt"), created}}));
+
+    // Review rules and one past import.
+    db.insert(QStringLiteral("reviewRules"), inHousehold({{QStringLiteral("matchType"), QStringLiteral("merchant")},
+                                                          {QStringLiteral("matchValue"), QStringLiteral("Quickfill Gas")},
+                                                          {QStringLiteral("priority"), 1.0},
+                                                          {QStringLiteral("source"), QStringLiteral("user")},
+                                                          {QStringLiteral("action"), QStringLiteral("category")},
+                                                          {QStringLiteral("hitCount"), 40.0},
+                                                          {QStringLiteral("createdAt"), created},
+                                                          {QStringLiteral("categoryId"), cat("Fuel")}}));
+    db.insert(QStringLiteral("reviewRules"), inHousehold({{QStringLiteral("matchType"), QStringLiteral("keyword")},
+                                                          {QStringLiteral("matchValue"), QStringLiteral("PAYROLL")},
+                                                          {QStringLiteral("priority"), 2.0},
+                                                          {QStringLiteral("source"), QStringLiteral("user")},
+                                                          {QStringLiteral("inflowKind"), QStringLiteral("income")},
+                                                          {QStringLiteral("action"), QStringLiteral("category")},
+                                                          {QStringLiteral("hitCount"), 26.0},
+                                                          {QStringLiteral("createdAt"), created},
+                                                          {QStringLiteral("categoryId"), cat("Salary")}}));
+    db.insert(QStringLiteral("imports"), inHousehold({{QStringLiteral("importType"), QStringLiteral("transactions")},
+                                                      {QStringLiteral("fileName"), QStringLiteral("harbor-bank-export.csv")},
+                                                      {QStringLiteral("status"), QStringLiteral("completed")},
+                                                      {QStringLiteral("totalRows"), 212.0},
+                                                      {QStringLiteral("successfulRows"), 210.0},
+                                                      {QStringLiteral("failedRows"), 2.0}}));
+    return household;
+}
+
+} // namespace fenlark::localbackend

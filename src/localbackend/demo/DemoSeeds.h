@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace fenlark::localbackend {
+
+class LocalDocumentStore;
+class TokenAuthority;
+
+namespace demo {
+
+// What each area adds to the generated household (DemoHouseholdGenerator), in the order
+// `seedDemoHousehold` runs them: a part made later leaves the ids of earlier ones as they were.
+
+// The demo household's goals and their contributions.
+void seedSavingsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+// The demo household's debts: a credit card without a known rate, a car loan, a student loan.
+void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+// The demo household's links: two synced minutes before `today`'s current time, one removed.
+void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+// The demo household's one conversation, with a reply not read yet.
+void seedAssistantDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+// The demo household's accounts in every state the accounts page shows: synced on the demo
+// links (one of them broken), private ones, a phone-wallet card, a year of values, a card
+// statement, an investment question, pending bank accounts and one opened mid-year. Runs after
+// the other demo parts, so the ids they made stay as they were.
+void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+// The demo household's categories and budgets beyond the generator's: categories of its own
+// (one hidden, one under a parent), the system fallback, a year of budgets, personal budgets of
+// the owner-to-be and of the partner, a carry-over and a yearly bill due this month.
+void seedCategoriesDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+// The demo household's series beyond the generator's: a paused and an archived one, two the
+// backend detected (one paying in), a subscription whose price went up, a bill that did not
+// come and one that ended. Made last, so that every earlier document keeps its id.
+void seedRecurringDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+// The demo household's set-asides: the yearly home insurance, nearly funded, and a yearly
+// property tax whose bill came in last week; both have this month still to book. The card's
+// yearly car insurance stays a suggestion. Made after every earlier document, so each keeps
+// its id.
+void seedAccrualsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+// The demo's two open issues: the brokerage's bank link asks to be renewed, and last week's
+// dinner on the card posted for more than it first showed. Runs last, so the ids the other demo
+// parts made stay as they were.
+void seedAccountChecksDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+// The demo household's imports: the past bank export gets what it made (210 of the demo's
+// oldest transactions) and its two refused rows, and a card export that was rolled back joins
+// it. Made after every earlier document, so each keeps its id.
+void seedImportsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+// The demo household's cash flow in the states the page draws: last month spent past its income,
+// the month before kept a few dollars, and series due within two weeks (a retainer paid in, a
+// cashback filed under an expense category, bills on the checking account, one whose day went by
+// unpaid).
+// Before the insights' demo, which keeps its budgets around what this spends.
+void seedCashFlowDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+// The demo household's activity for the insights, this month and the three before it: budgets
+// kept for three months and overrun in the fourth, a category over budget and one close to it
+// with days left, a large unbudgeted one, refunds beyond a category's spending, a category that
+// doubles and one that stops, and a merchant seen for the first time.
+void seedInsightsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+// Last of the money: the checking balance left thin the day before the retainer comes in.
+void seedThinCheckingDemo(LocalDocumentStore &db, TokenAuthority &tokens, const QString &householdId, const QDate &today);
+
+// The demo household's recent notifications, some read, of several kinds.
+void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+} // namespace demo
+
+} // namespace fenlark::localbackend

@@ -1,0 +1,23 @@
+#include "localbackend/functions/DayNumber.h"
+
+#include <QDate>
+
+namespace fenlark::localbackend {
+
+qint64 julianOf(QByteArrayView key)
+{
+    if (key.size() != 10 || key[4] != '-' || key[7] != '-')
+        return 0;
+    int parts[3] = {};
+    const qsizetype starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (qsizetype i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            if (key[i] < '0' || key[i] > '9')
+                return 0;
+            parts[p] = parts[p] * 10 + (key[i] - '0');
+        }
+    const QDate day(parts[0], parts[1], parts[2]);
+    return day.isValid() ? day.toJulianDay() : 0;
+}
+
+} // namespace fenlark::localbackend

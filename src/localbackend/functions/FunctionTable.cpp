@@ -1,0 +1,360 @@
+#include "localbackend/functions/FunctionTable.h"
+
+#include "localbackend/functions/AccountAccess.h"
+#include "localbackend/store/JsonText.h"
+#include "localbackend/LocalBackendLogging.h"
+#include "localbackend/store/LocalDocumentStore.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+
+namespace fenlark::localbackend {
+
+namespace {
+
+QString kindName(ArgKind kind)
+{
+    switch (kind) {
+    case ArgKind::String: return QStringLiteral("v.string()");
+    case ArgKind::Number: return QStringLiteral("v.float64()");
+    case ArgKind::Boolean: return QStringLiteral("v.boolean()");
+    case ArgKind::Object: return QStringLiteral("v.object()");
+    case ArgKind::Array: return QStringLiteral("v.array()");
+    case ArgKind::Any: return QStringLiteral("v.any()");
+    }
+    return {};
+}
+
+bool matches(const QJsonValue &value, const ArgSpec &spec)
+{
+    if (value.isNull())
+        return spec.nullable || spec.kind == ArgKind::Any;
+    switch (spec.kind) {
+    case ArgKind::String: return value.isString();
+    case ArgKind::Number: return value.isDouble();
+    case ArgKind::Boolean: return value.isBool();
+    case ArgKind::Object: return value.isObject();
+    case ArgKind::Array: return value.isArray();
+    case ArgKind::Any: return true;
+    }
+    return false;
+}
+
+QString shown(const QJsonValue &value)
+{
+    if (value.isString())
+        return QLatin1Char('"') + value.toString() + QLatin1Char('"');
+    if (value.isObject())
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    if (value.isArray())
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.isNull())
+        return QStringLiteral("null");
+    return QString::number(value.toDouble());
+}
+
+} // namespace
+
+FunctionFailure FunctionFailure::refusal(const QString &code, const QString &sentence)
+{
+    return {QStringLiteral("Uncaught Error: ") + sentence,
+            QJsonValue(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("message"), sentence}})};
+}
+
+FunctionFailure FunctionFailure::forbidden()
+{
+    return refusal(QStringLiteral("FORBIDDEN"), QStringLiteral("Your role can't change this household."));
+}
+
+FunctionFailure FunctionFailure::notFound(const QString &sentence)
+{
+    return refusal(QStringLiteral("NOT_FOUND"), sentence.isEmpty() ? QStringLiteral("Not found.") : sentence);
+}
+
+FunctionFailure FunctionFailure::noHousehold()
+{
+    return refusal(QStringLiteral("NO_HOUSEHOLD"), QStringLiteral("Set up a household first."));
+}
+
+FunctionFailure FunctionFailure::monthClosed()
+{
+    return refusal(QStringLiteral("MONTH_CLOSED"), QStringLiteral("This month is closed."));
+}
+
+FunctionFailure FunctionFailure::accountBlocked()
+{
+    return refusal(QStringLiteral("ACCOUNT_BLOCKED"), QStringLiteral("This account has been blocked."));
+}
+
+FunctionFailure FunctionFailure::invalidArguments(const QString &detail)
+{
+    return {QStringLiteral("ArgumentValidationError: ") + detail, std::nullopt};
+}
+
+QString FunctionFailure::code() const
+{
+    return data ? data->toObject().value(QStringLiteral("code")).toString() : QString();
+}
+
+FunctionDef query(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Query, true, std::move(args), run, Writes::Nothing, {}};
+}
+
+FunctionDef textQuery(std::vector<ArgSpec> args, TextBody run)
+{
+    return {FunctionKind::Query, true, std::move(args), {}, Writes::Nothing, run};
+}
+
+FunctionDef writeMutation(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Mutation, true, std::move(args), run, Writes::Household, {}};
+}
+
+FunctionDef writeAction(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Action, true, std::move(args), run, Writes::Household, {}};
+}
+
+FunctionDef callerMutation(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Mutation, true, std::move(args), run, Writes::CallerOwn, {}};
+}
+
+FunctionDef callerAction(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Action, true, std::move(args), run, Writes::CallerOwn, {}};
+}
+
+bool CallContext::canWrite() const
+{
+    return !householdId.isEmpty()
+        && (role == QLatin1String("owner") || role == QLatin1String("admin") || role == QLatin1String("member"));
+}
+
+const std::vector<QString> &CallContext::hiddenAccounts() const
+{
+    if (!hiddenAccountsRead)
+        hiddenAccountsRead = hiddenAccountIds(*this);
+    return *hiddenAccountsRead;
+}
+
+DocumentQuery CallContext::inHousehold(const QString &table) const
+{
+    DocumentQuery query = DocumentQuery::from(table).inHousehold(householdId);
+    if (!householdId.isEmpty() && holdsAccountData(table))
+        if (const auto &hidden = hiddenAccounts(); !hidden.empty())
+            query.outsideAccounts(hidden);
+    return query;
+}
+
+QList<QJsonObject> CallContext::householdDocs(const QString &table) const
+{
+    if (householdId.isEmpty())
+        return {};
+    return db.select(inHousehold(table));
+}
+
+std::optional<QJsonObject> CallContext::owned(const QString &table, const QString &id) const
+{
+    auto doc = db.get(table, id);
+    if (!doc || householdId.isEmpty() || doc->value(QStringLiteral("householdId")).toString() != householdId)
+        return std::nullopt;
+    if (holdsAccountData(table)) {
+        const QString account = table == QLatin1String("accounts") ? id : doc->value(QStringLiteral("accountId")).toString();
+        const auto &hidden = hiddenAccounts();
+        if (!account.isEmpty() && std::find(hidden.begin(), hidden.end(), account) != hidden.end())
+            return std::nullopt;
+    }
+    return doc;
+}
+
+Expected<QJsonObject, FunctionFailure> CallContext::ownedForWrite(const QString &table, const QString &id) const
+{
+    auto doc = owned(table, id);
+    if (!doc)
+        return Unexpected(FunctionFailure::notFound());
+    if (!canWrite())
+        return Unexpected(FunctionFailure::forbidden());
+    return std::move(*doc);
+}
+
+qint64 CallContext::now() const
+{
+    return nowMs > 0 ? nowMs : QDateTime::currentMSecsSinceEpoch();
+}
+
+Expected<QJsonObject, FunctionFailure> CallContext::editableTransaction(const QString &id) const
+{
+    auto txn = owned(QStringLiteral("transactions"), id);
+    if (!txn)
+        return Unexpected(FunctionFailure::notFound(QStringLiteral("This transaction no longer exists.")));
+    if (!canWrite())
+        return Unexpected(FunctionFailure::forbidden());
+    if (isSealed(txn->value(QStringLiteral("month")).toString()))
+        return Unexpected(FunctionFailure::monthClosed());
+    return std::move(*txn);
+}
+
+QSet<QString> CallContext::sealedMonths() const
+{
+    QSet<QString> out;
+    if (householdId.isEmpty())
+        return out;
+    for (const auto &close : db.select(inHousehold(QStringLiteral("monthlyCloses")).where(DocumentKey::Status, QStringLiteral("sealed"))))
+        out.insert(close.value(QStringLiteral("month")).toString());
+    return out;
+}
+
+bool CallContext::isSealed(const QString &month) const
+{
+    if (householdId.isEmpty() || month.isEmpty())
+        return false;
+    return db.count(inHousehold(QStringLiteral("monthlyCloses")).where(DocumentKey::Status, QStringLiteral("sealed")).inMonth(month)) > 0;
+}
+
+QList<QJsonObject> CallContext::children(const QString &table, const QString &parentId) const
+{
+    if (householdId.isEmpty() || parentId.isEmpty())
+        return {};
+    return db.select(inHousehold(table).where(DocumentKey::Parent, parentId));
+}
+
+bool FunctionTable::add(const QString &name, FunctionDef def)
+{
+    const bool declared = def.kind == FunctionKind::Query ? def.writes == Writes::Nothing
+                                                          : def.writes == Writes::Household || def.writes == Writes::CallerOwn;
+    if (!declared) {
+        qCCritical(lcLocalBackend) << "refused to register" << name << "- it does not declare what it writes";
+        return false;
+    }
+    if (bool(def.run) == bool(def.runText)) {
+        qCCritical(lcLocalBackend) << "refused to register" << name << "- it needs one body";
+        return false;
+    }
+    m_functions.insert(name, std::move(def));
+    return true;
+}
+
+const FunctionDef *FunctionTable::find(const QString &name) const
+{
+    auto it = m_functions.constFind(name);
+    return it == m_functions.constEnd() ? nullptr : &*it;
+}
+
+void FunctionTable::resolveHousehold(CallContext &context)
+{
+    context.householdId.clear();
+    context.role.clear();
+    context.hiddenAccountsRead.reset();
+    if (!context.identity)
+        return;
+    const QString userId = context.identity->userId;
+    const auto memberships = context.db.select(DocumentQuery::from(QStringLiteral("members")).where(DocumentKey::Person, userId));
+    if (memberships.isEmpty())
+        return;
+    const QJsonObject *chosen = nullptr;
+    if (!context.identity->organizationId.isEmpty()) {
+        for (const auto &m : memberships)
+            if (m.value(QStringLiteral("householdId")).toString() == context.identity->organizationId)
+                chosen = &m;
+    } else {
+        chosen = &memberships.first();
+        for (const auto &m : memberships)
+            if (m.value(QStringLiteral("_creationTime")).toDouble() < chosen->value(QStringLiteral("_creationTime")).toDouble())
+                chosen = &m;
+    }
+    if (!chosen)
+        return;
+    context.householdId = chosen->value(QStringLiteral("householdId")).toString();
+    context.role = chosen->value(QStringLiteral("role")).toString();
+}
+
+Expected<QJsonObject, FunctionFailure> FunctionTable::admit(const FunctionDef *def, FunctionKind kind, const QString &name,
+                                                            const std::string &argsJson, CallContext &context) const
+{
+    if (!def || def->kind != kind) {
+        const char *what = kind == FunctionKind::Query ? "query" : kind == FunctionKind::Mutation ? "mutation" : "action";
+        return Unexpected(FunctionFailure{
+            QStringLiteral("Could not find public function for '%1' (as a %2).").arg(name, QLatin1String(what)),
+            std::nullopt});
+    }
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(argsJson), &parseError);
+    if (!doc.isObject())
+        return Unexpected(FunctionFailure::invalidArguments(QStringLiteral("Arguments are not an object.")));
+    const QJsonObject args = doc.object();
+    for (auto it = args.begin(); it != args.end(); ++it) {
+        const bool known = std::any_of(def->args.begin(), def->args.end(),
+                                       [&](const ArgSpec &a) { return a.name == it.key(); });
+        if (!known)
+            return Unexpected(FunctionFailure::invalidArguments(
+                QStringLiteral("Object contains extra field `%1` that is not in the validator.").arg(it.key())));
+    }
+    for (const auto &spec : def->args) {
+        if (!args.contains(spec.name)) {
+            if (spec.optional)
+                continue;
+            return Unexpected(FunctionFailure::invalidArguments(
+                QStringLiteral("Object is missing the required field `%1`.").arg(spec.name)));
+        }
+        const QJsonValue value = args.value(spec.name);
+        if (!matches(value, spec))
+            return Unexpected(FunctionFailure::invalidArguments(QStringLiteral("Value does not match validator.\nPath: .%1\nValue: %2\nValidator: %3")
+                                                  .arg(spec.name, shown(value), kindName(spec.kind))));
+    }
+    if (def->needsAuth && !context.identity)
+        return Unexpected(FunctionFailure::refusal(QStringLiteral("UNAUTHENTICATED"), QStringLiteral("Sign in to continue.")));
+    // A blocked account keeps only the sign-in service (to sign out).
+    if (context.identity && !name.startsWith(QLatin1String("auth:"))) {
+        const auto user = context.db.get(QStringLiteral("users"), context.identity->userId);
+        if (user && user->value(QStringLiteral("blocked")).toBool())
+            return Unexpected(FunctionFailure::accountBlocked());
+    }
+    resolveHousehold(context);
+    if (def->writes == Writes::Household) {
+        if (context.householdId.isEmpty())
+            return Unexpected(FunctionFailure::noHousehold());
+        if (!context.canWrite())
+            return Unexpected(FunctionFailure::forbidden());
+    }
+    return args;
+}
+
+FunctionResult FunctionTable::call(FunctionKind kind, const QString &name, const std::string &argsJson,
+                                   CallContext &context) const
+{
+    const FunctionDef *def = find(name);
+    const auto args = admit(def, kind, name, argsJson, context);
+    if (!args)
+        return Unexpected(args.error());
+    if (def->run)
+        return def->run(context, *args);
+    const auto text = def->runText(context, *args);
+    if (!text)
+        return Unexpected(text.error());
+    // Read back as the client would: wrapped, so that any value is a document.
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[" + QByteArray::fromStdString(*text) + "]"));
+    return doc.array().at(0);
+}
+
+TextResult FunctionTable::callText(FunctionKind kind, const QString &name, const std::string &argsJson, CallContext &context) const
+{
+    const FunctionDef *def = find(name);
+    const auto args = admit(def, kind, name, argsJson, context);
+    if (!args)
+        return Unexpected(args.error());
+    if (def->runText)
+        return def->runText(context, *args);
+    const auto result = def->run(context, *args);
+    if (!result)
+        return Unexpected(result.error());
+    return jsonText(*result);
+}
+
+} // namespace fenlark::localbackend

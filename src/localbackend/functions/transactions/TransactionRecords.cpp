@@ -1,0 +1,98 @@
+#include "localbackend/functions/transactions/TransactionRecords.h"
+
+#include "localbackend/store/LocalDocumentStore.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace fenlark::localbackend {
+
+QJsonObject publicDoc(QJsonObject doc)
+{
+    doc.remove(u"householdId"_s);
+    return doc;
+}
+
+QJsonArray publicList(const QList<QJsonObject> &docs)
+{
+    QJsonArray out;
+    for (const auto &d : docs)
+        out.append(publicDoc(d));
+    return out;
+}
+
+namespace {
+
+// A page's cursor is the position of its last row (day and id), as opaque text; the client only
+// hands back what it was given.
+QString cursorOf(const PagePosition &position)
+{
+    return u"k"_s + QString::fromLatin1((position.day + u'\n' + position.id).toUtf8().toBase64(QByteArray::Base64UrlEncoding));
+}
+
+std::optional<PagePosition> positionOf(const QString &cursor)
+{
+    if (!cursor.startsWith(u'k'))
+        return std::nullopt;
+    auto bytes = QByteArray::fromBase64Encoding(cursor.mid(1).toLatin1(),
+                                                QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!bytes)
+        return std::nullopt;
+    const QStringList parts = QString::fromUtf8(bytes.decoded).split(u'\n');
+    if (parts.size() != 2)
+        return std::nullopt;
+    return PagePosition{parts[0], parts[1]};
+}
+
+// One page of a newest-first query (day, then id, descending) from the index, after the
+// cursor in `paginationOpts`; `row` turns each document into what the client reads.
+FunctionResult pageOf(const CallContext &ctx, DocumentQuery query, const QJsonObject &args, const RowRecord &row)
+{
+    const QJsonObject opts = args.value(u"paginationOpts"_s).toObject();
+    const QJsonValue numItems = opts.value(u"numItems"_s);
+    const QJsonValue cursor = opts.value(u"cursor"_s);
+    if (!numItems.isDouble() || !(numItems.toDouble() >= 0) || !(cursor.isString() || cursor.isNull()))
+        return Unexpected(FunctionFailure{u"ArgumentValidationError: Value does not match validator.\nPath: .paginationOpts\n"
+                                          "Validator: v.object({numItems: v.float64(), cursor: v.union(v.string(), v.null())})"_s,
+                                          std::nullopt});
+    std::optional<PagePosition> after;
+    if (cursor.isString()) {
+        after = positionOf(cursor.toString());
+        if (!after)
+            return Unexpected(FunctionFailure{u"InvalidCursor: the cursor does not belong to this query."_s, std::nullopt});
+    }
+    const int size = int(std::min(numItems.toDouble(), 8192.0));
+    if (ctx.householdId.isEmpty())
+        return QJsonValue(QJsonObject{{u"page"_s, QJsonArray()}, {u"isDone"_s, true},
+                                      {u"continueCursor"_s, cursorOf({})}});
+    const auto page = ctx.db.page(query.continueAfter(after), size);
+    QJsonArray rows;
+    for (const auto &document : page.rows)
+        rows.append(row(document));
+    // Past the last row nothing follows; an empty page stays where it was.
+    const PagePosition end = page.rows.isEmpty()
+        ? after.value_or(PagePosition{})
+        : PagePosition{DocumentKeys::of(query.table, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()};
+    return QJsonValue(QJsonObject{{u"page"_s, rows}, {u"isDone"_s, !page.hasMore}, {u"continueCursor"_s, cursorOf(end)}});
+}
+
+} // namespace
+
+RowRecord transactionRecords(const CallContext &ctx)
+{
+    return [ledger = std::make_shared<const LedgerRecords>(ctx)](const QJsonObject &t) { return ledger->transaction(t); };
+}
+
+FunctionResult newestFirstPage(const CallContext &ctx, DocumentQuery query, const QJsonObject &args, const RowRecord &row)
+{
+    return pageOf(ctx, std::move(query), args, row);
+}
+
+QString pageCursor(const PagePosition &position) { return cursorOf(position); }
+
+std::optional<PagePosition> cursorPosition(const QString &cursor) { return positionOf(cursor); }
+
+} // namespace fenlark::localbackend

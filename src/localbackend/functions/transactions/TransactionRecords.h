@@ -1,0 +1,128 @@
+#pragma once
+
+#include "localbackend/functions/FunctionTable.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <functional>
+#include <optional>
+
+namespace fenlark::localbackend {
+
+// A document as the app reads it: without the household it is filed under.
+QJsonObject publicDoc(QJsonObject doc);
+QJsonArray publicList(const QList<QJsonObject> &docs);
+
+// Lookups that transaction records need: each account, category and tag of the caller's
+// household is read (by id, through the index) when a row first names it, once per call.
+class LedgerRecords
+{
+public:
+    explicit LedgerRecords(const CallContext &ctx) : m_ctx(ctx) {}
+
+    QJsonObject category(const QString &id) const
+    {
+        const auto it = m_categoryRecords.constFind(id);
+        if (it != m_categoryRecords.constEnd())
+            return *it;
+        const auto &c = lookup(m_categories, QStringLiteral("categories"), id);
+        return *m_categoryRecords.insert(
+            id, c ? publicDoc(*c)
+                  : QJsonObject{{QStringLiteral("_id"), QStringLiteral("")}, {QStringLiteral("name"), QStringLiteral("Uncategorized")}, {QStringLiteral("type"), QStringLiteral("Expense")}, {QStringLiteral("isActive"), true}});
+    }
+
+    static QJsonObject tag(const QJsonObject &t)
+    {
+        return {{QStringLiteral("_id"), t.value(QStringLiteral("_id"))}, {QStringLiteral("id"), t.value(QStringLiteral("_id"))}, {QStringLiteral("name"), t.value(QStringLiteral("name"))},
+                {QStringLiteral("color"), t.value(QStringLiteral("color"))}};
+    }
+
+    QJsonObject transaction(const QJsonObject &t) const
+    {
+        QJsonObject out = publicDoc(t);
+        out.insert(QStringLiteral("account"), account(t.value(QStringLiteral("accountId"))));
+        out.insert(QStringLiteral("category"), category(t.value(QStringLiteral("categoryId")).toString()));
+        QJsonArray tagList;
+        for (const auto &id : t.value(QStringLiteral("tagIds")).toArray())
+            if (const auto &found = lookup(m_tags, QStringLiteral("tags"), id.toString()))
+                tagList.append(tag(*found));
+        out.insert(QStringLiteral("tags"), tagList);
+        if (!out.contains(QStringLiteral("categoryLines")))
+            out.insert(QStringLiteral("categoryLines"), QJsonArray());
+        if (!out.contains(QStringLiteral("isCategorySplit")))
+            out.insert(QStringLiteral("isCategorySplit"), false);
+        // The name a person gave the row is the name it shows.
+        const QString given = t.value(QStringLiteral("displayNameOverride")).toString().trimmed();
+        if (!given.isEmpty())
+            out.insert(QStringLiteral("displayName"), given);
+        return out;
+    }
+
+    QJsonObject accountSummary(const QString &id) const
+    {
+        const QJsonObject a = lookup(m_accounts, QStringLiteral("accounts"), id).value_or(QJsonObject());
+        return {{QStringLiteral("_id"), id}, {QStringLiteral("name"), a.value(QStringLiteral("name")).toString()}, {QStringLiteral("type"), a.value(QStringLiteral("type")).toString()},
+                {QStringLiteral("last4"), a.value(QStringLiteral("last4")).toString()}};
+    }
+
+    QJsonObject categorySummary(const QString &id) const
+    {
+        const QJsonObject c = category(id);
+        QJsonObject out{{QStringLiteral("_id"), c.value(QStringLiteral("_id"))}, {QStringLiteral("name"), c.value(QStringLiteral("name"))}, {QStringLiteral("type"), c.value(QStringLiteral("type"))}};
+        for (const auto &key : {QStringLiteral("color"), QStringLiteral("icon")})
+            if (c.contains(key))
+                out.insert(key, c.value(key));
+        return out;
+    }
+
+private:
+    using Cache = QHash<QString, std::optional<QJsonObject>>;
+
+    // The account as a transaction record names it.
+    QJsonObject account(const QJsonValue &id) const
+    {
+        const QString key = id.toString();
+        const auto it = id.isString() ? m_accountRecords.constFind(key) : m_accountRecords.constEnd();
+        if (it != m_accountRecords.constEnd())
+            return *it;
+        const QJsonObject a = lookup(m_accounts, QStringLiteral("accounts"), key).value_or(QJsonObject());
+        const QJsonObject record{{QStringLiteral("_id"), id},
+                                 {QStringLiteral("name"), a.value(QStringLiteral("name")).toString()},
+                                 {QStringLiteral("type"), a.value(QStringLiteral("type")).toString()},
+                                 {QStringLiteral("issuer"), a.value(QStringLiteral("issuer")).toString()},
+                                 {QStringLiteral("last4"), a.value(QStringLiteral("last4")).toString()}};
+        if (id.isString())
+            m_accountRecords.insert(key, record);
+        return record;
+    }
+
+    const std::optional<QJsonObject> &lookup(Cache &cache, const QString &table, const QString &id) const
+    {
+        auto it = cache.constFind(id);
+        if (it == cache.constEnd())
+            it = cache.insert(id, m_ctx.owned(table, id));
+        return *it;
+    }
+
+    const CallContext &m_ctx;
+    mutable Cache m_accounts, m_categories, m_tags;
+    // Built once per id and call: a page's rows name few accounts and categories, and building a
+    // QJsonObject costs more than anything else a row takes.
+    mutable QHash<QString, QJsonObject> m_accountRecords, m_categoryRecords;
+};
+
+// What the transaction functions of every feature share, so that a row, a page and a cursor read
+// the same everywhere.
+using RowRecord = std::function<QJsonObject(const QJsonObject &)>;
+// A transaction as the app reads it (its account, category and tags filled in); the look-ups are
+// kept for the one call, which `ctx` must outlive.
+RowRecord transactionRecords(const CallContext &ctx);
+// One newest-first page of `query` after the cursor in the arguments' `paginationOpts`.
+FunctionResult newestFirstPage(const CallContext &ctx, DocumentQuery query, const QJsonObject &args, const RowRecord &row);
+// A page's cursor: the position of its last row, as opaque text, and back.
+QString pageCursor(const PagePosition &position);
+std::optional<PagePosition> cursorPosition(const QString &cursor);
+
+} // namespace fenlark::localbackend

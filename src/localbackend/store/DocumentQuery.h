@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace fenlark::localbackend {
+
+// The keys a document is indexed by besides its table and household: what functions select by.
+enum class DocumentKey { Id, Account, Category, Day, Status, Person, Parent };
+
+// A set of the columns a document is selected or summed by: one bit per key, one for the amount,
+// and for what the store's projections follow besides: the household, the category lines, the
+// text and the tags.
+using KeyColumns = unsigned;
+constexpr KeyColumns keyColumn(DocumentKey key) { return 1u << unsigned(key); }
+constexpr KeyColumns kAmountColumn = 1u << 7;
+constexpr KeyColumns kHouseholdColumn = 1u << 8;
+constexpr KeyColumns kLinesColumn = 1u << 9;
+constexpr KeyColumns kTextColumn = 1u << 10;
+constexpr KeyColumns kTagsColumn = 1u << 11;
+constexpr KeyColumns kAllKeyColumns = ~0u;
+
+// The indexed values of one document, taken from its fields (empty: the field is absent).
+struct DocumentKeys {
+    QString id;
+    QString household;
+    QString account;
+    QString category;
+    QString day;    // "date", else "month" (budgets)
+    QString status; // "reviewStatus" on transactions, else "status"
+    QString person; // "userId"; a user's normalised e-mail address on users
+    // The document this one belongs to, on tables whose documents have one: a question's
+    // transaction ("transactionId"), a transaction's recurring series ("recurringSeriesId"), a
+    // synced account's bank link ("externalConnectionId"), a pending bank account's link ("itemId"),
+    // a transfer pair turned down, its outflow ("outflowTxnId"), a batch of an import ("importId").
+    // Children are found through it, never through a key copied from the parent, which goes
+    // stale when the parent changes.
+    QString parent;
+    std::optional<double> amount;
+    // What a text search finds a transaction by: its description, merchant, display names and
+    // note, one a line; "" on other tables.
+    QString text;
+    // A transaction's tag ids, each between blanks (" a b "); "" without tags and on other tables.
+    QString tags;
+    // The categories a transaction counts for, with the amount it gives each: its split lines
+    // (one entry per category), else its category and its whole amount. Kept in their own
+    // index, which a category's rows and sums are read through; empty on other tables. A
+    // transaction without a category has one line under "". Each line also carries what the
+    // insights sum by: the kind of money (`kind`), the merchant and the amount in cents.
+    struct Line {
+        QString category;
+        double amount = 0;
+        QString kind;     // "expense", "refund", "income" or "transfer"
+        QString merchant; // the merchant's name, else the description, trimmed
+        qint64 cents = 0;
+        bool operator==(const Line &) const = default;
+    };
+    std::vector<Line> lines;
+
+    static DocumentKeys of(const QString &table, const QJsonObject &document);
+    const QString &value(DocumentKey key) const;
+    // The same table columns and category lines: everything but the text and the tags, which a
+    // text index keeps. Limited to `columns`, the id and the household are compared still; the
+    // category lines go with the category.
+    bool sameColumns(const DocumentKeys &other, KeyColumns columns = kAllKeyColumns) const;
+    bool operator==(const DocumentKeys &) const = default;
+};
+
+// What differs between two images of one document.
+KeyColumns changedColumns(const DocumentKeys &before, const DocumentKeys &after);
+
+// Where a newest-first page ended: its last row.
+struct PagePosition {
+    QString day;
+    QString id;
+};
+
+// A text search over documents: those whose text (`DocumentKeys::text`) holds `text` in any
+// case, whose account or category is one of the given ids, that carry one of the given tags
+// ("tagIds"), or whose amount is `cents` either way round. Any one of them is enough.
+struct TextMatch {
+    QString text;
+    std::vector<QString> accounts, categories, tags;
+    std::optional<qint64> cents;
+};
+
+// Which documents of one table a function reads, in SQL: scoped to a household, limited by the
+// indexed keys, in id order or newest first (day, then id, descending).
+//
+//     db.select(DocumentQuery::from(u"transactions"_s).inHousehold(h).inMonth(month));
+struct DocumentQuery {
+    QString table;
+    std::optional<QString> household; // nothing: every household
+    std::vector<std::pair<DocumentKey, QString>> equal;
+    std::optional<QString> dayFrom, dayTo; // inclusive
+    bool newestFirst = false;
+    std::optional<PagePosition> after; // newest first: the rows after this one
+    int limit = -1;                    // < 0: all
+    std::optional<TextMatch> match;
+    // Documents of these accounts are left out (on the accounts table: these accounts).
+    std::vector<QString> outside;
+
+    static DocumentQuery from(const QString &table);
+    DocumentQuery &inHousehold(const QString &householdId);
+    DocumentQuery &where(DocumentKey key, const QString &value);
+    // Either bound may be empty: open on that side.
+    DocumentQuery &days(const QString &from, const QString &to);
+    // The days of a "yyyy-MM" month, and the month key itself.
+    DocumentQuery &inMonth(const QString &month);
+    DocumentQuery &orderNewestFirst();
+    DocumentQuery &continueAfter(const std::optional<PagePosition> &position);
+    DocumentQuery &take(int count);
+    // The text is looked up in the store's text index; the other ways to match are tried on each
+    // row the rest of the query selects, in order.
+    DocumentQuery &matching(TextMatch textMatch);
+    DocumentQuery &outsideAccounts(std::vector<QString> accountIds);
+};
+
+} // namespace fenlark::localbackend

@@ -1,0 +1,213 @@
+#include "localbackend/store/JsonText.h"
+
+#include <QCborValue>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <charconv>
+#include <cmath>
+
+namespace fenlark::localbackend {
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+char *escapeUnit(char *w, char16_t u)
+{
+    *w++ = '\\';
+    *w++ = 'u';
+    *w++ = kHex[(u >> 12) & 0xF];
+    *w++ = kHex[(u >> 8) & 0xF];
+    *w++ = kHex[(u >> 4) & 0xF];
+    *w++ = kHex[u & 0xF];
+    return w;
+}
+
+void appendQuoted(std::string &out, const QString &text)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *const end = p + text.size();
+    // Room for the worst case, six bytes per unit (an escape); cut back once written.
+    const std::size_t start = out.size();
+    out.resize(start + 6 * std::size_t(text.size()) + 2);
+    char *w = out.data() + start;
+    *w++ = '"';
+    while (p != end) {
+        const char16_t u = *p++;
+        if (u < 0x80) {
+            if (u >= 0x20 && u != u'"' && u != u'\\') {
+                *w++ = char(u);
+                continue;
+            }
+            *w++ = '\\';
+            switch (u) {
+            case u'"': *w++ = '"'; break;
+            case u'\\': *w++ = '\\'; break;
+            case u'\b': *w++ = 'b'; break;
+            case u'\f': *w++ = 'f'; break;
+            case u'\n': *w++ = 'n'; break;
+            case u'\r': *w++ = 'r'; break;
+            case u'\t': *w++ = 't'; break;
+            default:
+                *w++ = 'u';
+                *w++ = '0';
+                *w++ = '0';
+                *w++ = kHex[u >> 4];
+                *w++ = kHex[u & 0xF];
+            }
+        } else if (u < 0x800) {
+            *w++ = char(0xC0 | (u >> 6));
+            *w++ = char(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && p != end && QChar::isLowSurrogate(*p)) {
+            const char32_t c = QChar::surrogateToUcs4(u, *p++);
+            *w++ = char(0xF0 | (c >> 18));
+            *w++ = char(0x80 | ((c >> 12) & 0x3F));
+            *w++ = char(0x80 | ((c >> 6) & 0x3F));
+            *w++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isSurrogate(u)) {
+            // Half a pair is no character: escaped, as QJsonDocument does.
+            w = escapeUnit(w, u);
+        } else {
+            *w++ = char(0xE0 | (u >> 12));
+            *w++ = char(0x80 | ((u >> 6) & 0x3F));
+            *w++ = char(0x80 | (u & 0x3F));
+        }
+    }
+    *w++ = '"';
+    out.resize(std::size_t(w - out.data()));
+}
+
+void appendInteger(std::string &out, qint64 n)
+{
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
+    out.append(buffer, end);
+}
+
+// The shortest digits that read back exactly, laid out as QByteArray::number(d, 'g',
+// QLocale::FloatingPointShortest) does: plain unless the exponent form is shorter.
+void appendDouble(std::string &out, double d)
+{
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    char buffer[40];
+    const char *const end = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific).ptr;
+    const char *p = buffer;
+    if (*p == '-') {
+        out += '-';
+        ++p;
+    }
+    char digits[24];
+    int count = 0;
+    for (; p != end && *p != 'e'; ++p)
+        if (*p != '.')
+            digits[count++] = *p;
+    int exponent = 0;
+    const char *e = p + 1;
+    if (e != end && *e == '+')
+        ++e;
+    std::from_chars(e, end, exponent);
+    const int point = exponent + 1; // digits before the decimal point
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    const int plainLength = point <= 0 ? 2 - point + count : point < count ? count + 1 : point;
+    const int exponentLength = count + (count > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+    const bool plain = plainLength <= exponentLength;
+    if (plain) {
+        if (point <= 0) {
+            out += "0.";
+            out.append(std::size_t(-point), '0');
+            out.append(digits, std::size_t(count));
+        } else if (point < count) {
+            out.append(digits, std::size_t(point));
+            out += '.';
+            out.append(digits + point, std::size_t(count - point));
+        } else {
+            out.append(digits, std::size_t(count));
+            out.append(std::size_t(point - count), '0');
+        }
+        return;
+    }
+    out += digits[0];
+    if (count > 1) {
+        out += '.';
+        out.append(digits + 1, std::size_t(count - 1));
+    }
+    out += 'e';
+    out += exponent < 0 ? '-' : '+';
+    if (magnitude < 10)
+        out += '0';
+    appendInteger(out, magnitude);
+}
+
+void appendValue(std::string &out, const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        out += "null";
+        return;
+    case QJsonValue::Bool:
+        out += value.toBool() ? "true" : "false";
+        return;
+    case QJsonValue::Double: {
+        // A whole number may be kept as an integer or as a double, and each is written its own
+        // way; only the CBOR form tells which.
+        const QCborValue number = QCborValue::fromJsonValue(value);
+        if (number.isInteger())
+            appendInteger(out, number.toInteger());
+        else
+            appendDouble(out, number.toDouble());
+        return;
+    }
+    case QJsonValue::String:
+        appendQuoted(out, value.toString());
+        return;
+    case QJsonValue::Array: {
+        const QJsonArray array = value.toArray();
+        out += '[';
+        bool first = true;
+        for (const QJsonValue &element : array) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendValue(out, element);
+        }
+        out += ']';
+        return;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        out += '{';
+        bool first = true;
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            if (!first)
+                out += ',';
+            first = false;
+            appendQuoted(out, it.key());
+            out += ':';
+            appendValue(out, it.value());
+        }
+        out += '}';
+        return;
+    }
+    }
+}
+
+} // namespace
+
+void appendJsonText(std::string &out, const QJsonValue &value) { appendValue(out, value); }
+void appendJsonString(std::string &out, const QString &text) { appendQuoted(out, text); }
+void appendJsonDouble(std::string &out, double number) { appendDouble(out, number); }
+
+std::string jsonText(const QJsonValue &value)
+{
+    std::string out;
+    appendValue(out, value);
+    return out;
+}
+
+} // namespace fenlark::localbackend

@@ -1,0 +1,814 @@
+#include "localbackend/store/LocalDocumentStore.h"
+
+#include "localbackend/LocalBackendLogging.h"
+#include "localbackend/store/JsonText.h"
+#include "localbackend/store/SqliteTransaction.h"
+#include "localbackend/store/StoreSchema.h"
+#include "localbackend/store/StoreSql.h"
+#include "localbackend/store/projections/CategoryLines.h"
+#include "localbackend/store/projections/Projection.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace fenlark::localbackend {
+
+using namespace sql;
+
+namespace {
+
+// SQLite's own automatic checkpoint waits for this many pages in the log.
+constexpr int kCheckpointFrames = 1000;
+
+// Bodies decoded lately. Each commit runs the queries it touches again, and they mostly read
+// the documents their last run read: taking those from here spares parsing them anew.
+constexpr qsizetype kDecodedBodies = 2048;
+
+double wallClockMs() { return double(QDateTime::currentMSecsSinceEpoch()); }
+
+} // namespace
+
+// Keyed by the body's text itself, so that a write or a rollback can never leave a stale entry.
+struct LocalDocumentStore::DecodedBodies {
+    QHash<QByteArray, QJsonObject> documents;
+};
+
+LocalDocumentStore::LocalDocumentStore()
+    : m_projections(std::make_unique<schema::Projections>())
+    , m_nowMs(wallClockMs)
+    , m_decoded(std::make_unique<DecodedBodies>())
+{
+    auto db = SqliteConnection::open(u":memory:"_s, SqliteConnection::Mode::ReadWriteCreate);
+    if (!db) {
+        qCCritical(lcLocalBackend) << "cannot open an in-memory database:" << db.error().message;
+        return;
+    }
+    m_db = std::move(*db);
+    schema::addFunctions(*m_db);
+    SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
+    m_initialized = schema::create(*m_db, *m_projections) && !saveMeta(m_ts) && !transaction.commit();
+}
+
+LocalDocumentStore::LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QString path)
+    : m_db(std::move(db))
+    , m_projections(std::make_unique<schema::Projections>())
+    , m_path(std::move(path))
+    , m_nowMs(wallClockMs)
+    , m_decoded(std::make_unique<DecodedBodies>())
+{
+    if (m_db)
+        schema::addFunctions(*m_db);
+}
+
+LocalDocumentStore::~LocalDocumentStore() = default;
+
+Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::open(const QString &path,
+                                                                                const OpenOptions &options)
+{
+    // A refused file leaves the folder as it was: what the attempt made beside it goes again.
+    const QStringList beside{path, path + u"-wal"_s, path + u"-shm"_s, path + u"-journal"_s};
+    QList<bool> existed;
+    for (const QString &file : beside)
+        existed.append(QFileInfo::exists(file));
+    auto opened = openFile(path, options);
+    if (!opened) {
+        for (qsizetype i = 0; i < beside.size(); ++i)
+            if (!existed[i])
+                QFile::remove(beside[i]);
+    }
+    return opened;
+}
+
+Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openFile(const QString &path,
+                                                                                    const OpenOptions &options)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return Unexpected(u"%1 is not a file"_s.arg(path));
+    // Only a file made here starts empty. One found empty lost its data (a disk fault, a copy cut
+    // short) unless its write-ahead log holds it; filling it anew would hide that.
+    if (info.exists() && info.size() == 0 && QFileInfo(path + u"-wal"_s).size() == 0)
+        return Unexpected(u"%1 is empty: the data it held is gone. Restore it from a backup, or move it away to start "
+                          "with a new household; it was left as it is"_s.arg(path));
+    if (!info.exists()) {
+        // Owner-only from the first byte; SQLite gives its log files the same permissions.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return Unexpected(u"cannot create %1: %2"_s.arg(path, qt_error_string(errno)));
+        ::close(fd);
+    }
+    auto opened = SqliteConnection::open(path, SqliteConnection::Mode::ReadWrite, options.vfs);
+    if (!opened)
+        return Unexpected(u"cannot open %1: %2"_s.arg(path, opened.error().message));
+    SqliteConnection &db = **opened;
+    const auto refuse = [&](const QString &why) {
+        db.keepLogOnClose();
+        return Unexpected(path + u' ' + why);
+    };
+    db.exec("PRAGMA busy_timeout = 2000");
+    // One backend per database: the first read takes a lock that is held until it closes.
+    db.exec("PRAGMA locking_mode = EXCLUSIVE");
+    const auto applicationId = db.integer("PRAGMA application_id");
+    const auto version = db.integer("PRAGMA user_version");
+    const auto objects = db.integer("SELECT count(*) FROM sqlite_master");
+    if (!applicationId || !version || !objects) {
+        const SqliteError error = db.lastError();
+        if (error.isBusy())
+            return refuse(u"is in use by another program (is Fenlark already running?)"_s);
+        if (error.isNotDatabase())
+            return refuse(u"is damaged or is not a Fenlark database (%1); it was left as it is"_s.arg(error.message));
+        return refuse(u"cannot be read: %1"_s.arg(error.message));
+    }
+    bool initialized = true;
+    if (*applicationId == 0 && *objects == 0)
+        initialized = false; // new, or its first transaction never committed
+    else if (*applicationId != schema::kApplicationId)
+        return refuse(u"is not a Fenlark database; it was left as it is"_s);
+    else if (*version > schema::kVersion)
+        return refuse(u"was written by a newer version of Fenlark (data version %1; this version reads up to %2); "
+                      "it was left as it is"_s.arg(*version).arg(schema::kVersion));
+    else if (*version < 1)
+        return refuse(u"is damaged: it has no data version; it was left as it is"_s);
+    // Damage in any page is found now, not at the first write to it.
+    if (initialized) {
+        const auto check = db.text("PRAGMA quick_check(1)");
+        if (check != u"ok"_s)
+            return refuse(u"is damaged (%1). Restore it from a backup, or move it away to start with a new household; "
+                          "it was left as it is"_s.arg(check ? *check : db.lastError().message));
+    }
+
+    if (db.text("PRAGMA journal_mode = WAL") != u"wal"_s)
+        return refuse(u"cannot keep a write-ahead log: %1"_s.arg(db.lastError().message));
+    // Each commit reaches the disk before it is acknowledged.
+    db.exec("PRAGMA synchronous = FULL");
+    db.deferCheckpoints();
+    // A household's indexes and recent documents stay in memory between queries.
+    db.exec("PRAGMA cache_size = -65536");
+    std::unique_ptr<LocalDocumentStore> store(new LocalDocumentStore(std::move(*opened), path));
+    store->m_initialized = initialized;
+    if (initialized && !store->loadMeta()) {
+        store->m_db->keepLogOnClose();
+        return Unexpected(u"%1 is damaged: its bookkeeping cannot be read; it was left as it is"_s.arg(path));
+    }
+    if (initialized && *version < schema::kVersion) {
+        if (const auto error = schema::upgrade(*store->m_db, *store->m_projections)) {
+            store->m_db->keepLogOnClose();
+            return Unexpected(u"%1 could not be brought up to date (%2); it was left as it is"_s.arg(path, error->message));
+        }
+    }
+    return store;
+}
+
+bool LocalDocumentStore::loadMeta()
+{
+    SqliteStatement &statement = m_db->cached("SELECT key, value FROM meta");
+    const Use use{statement};
+    SqliteStatement::Step step;
+    bool haveTimestamp = false, haveNextId = false;
+    while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        const QString key = statement.text(0);
+        if (key == u"timestamp"_s) {
+            m_ts = Timestamp(statement.integer(1));
+            haveTimestamp = true;
+        } else if (key == u"nextId"_s) {
+            m_nextId = std::uint64_t(statement.integer(1));
+            haveNextId = true;
+        }
+    }
+    return step == SqliteStatement::Step::Done && haveTimestamp && haveNextId;
+}
+
+std::optional<SqliteError> LocalDocumentStore::saveMeta(Timestamp ts)
+{
+    SqliteStatement &statement = m_db->cached("INSERT OR REPLACE INTO meta (key, value) VALUES ('timestamp', ?), ('nextId', ?)");
+    const Use use{statement};
+    statement.bind(1, qint64(ts)).bind(2, qint64(m_nextId));
+    if (!statement.run())
+        return m_db->lastError(); // before the statement is reset
+    return std::nullopt;
+}
+
+bool LocalDocumentStore::isInitialized() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_initialized;
+}
+
+bool LocalDocumentStore::initialize(const std::function<bool()> &fill, QString *error)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_initialized)
+        return true;
+    bool made = false;
+    const CommitResult result = transact([&] {
+        made = schema::create(*m_db, *m_projections);
+        m_changed = true; // the tables themselves are the change
+        return made && fill();
+    });
+    if (!result.ts) {
+        if (error && result.failure)
+            *error = u"%1 could not be set up: %2"_s.arg(m_path, failureText(*result.failure));
+        else if (error && error->isEmpty())
+            *error = u"%1 could not be set up"_s.arg(m_path);
+        return false;
+    }
+    m_initialized = true;
+    return true;
+}
+
+LocalDocumentStore::Timestamp LocalDocumentStore::timestamp() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_ts;
+}
+
+void LocalDocumentStore::record(DocumentRead read) const
+{
+    if (m_reads)
+        addRead(*m_reads, std::move(read));
+}
+
+void LocalDocumentStore::fail(const char *what, std::optional<SqliteError> failure) const
+{
+    const SqliteError error = failure ? *failure : m_db->lastError();
+    qCWarning(lcLocalBackend) << what << "failed:" << error.message;
+    if ((m_inTransaction || m_reads) && !m_failure)
+        m_failure = error;
+}
+
+void LocalDocumentStore::Reading::record(DocumentRead read) const { m_store.record(std::move(read)); }
+
+void LocalDocumentStore::Reading::fail(const char *what) const { m_store.fail(what); }
+
+QJsonObject LocalDocumentStore::Reading::decode(QByteArrayView body) const { return m_store.decode(body); }
+
+void LocalDocumentStore::read(const std::function<void(const Reading &)> &work) const
+{
+    std::lock_guard lock(m_mutex);
+    work(Reading(*this, *m_db));
+}
+
+// ---- reads ----
+
+QJsonObject LocalDocumentStore::decode(QByteArrayView body) const
+{
+    auto &documents = m_decoded->documents;
+    if (const auto it = documents.constFind(QByteArray::fromRawData(body.data(), body.size())); it != documents.constEnd())
+        return *it;
+    QJsonObject document = decoded(body);
+    if (documents.size() >= kDecodedBodies)
+        documents.clear();
+    documents.insert(body.toByteArray(), document);
+    return document;
+}
+
+std::optional<QJsonObject> LocalDocumentStore::load(const QString &table, const QString &id) const
+{
+    SqliteStatement &statement = m_db->cached("SELECT body FROM documents WHERE id = ? AND tbl = ?");
+    const Use use{statement};
+    statement.bind(1, id).bind(2, table);
+    switch (statement.step()) {
+    case SqliteStatement::Step::Row: return decode(statement.bytes(0));
+    case SqliteStatement::Step::Done: return std::nullopt;
+    case SqliteStatement::Step::Failed: break;
+    }
+    fail("reading a document");
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> LocalDocumentStore::get(const QString &table, const QString &id) const
+{
+    std::lock_guard lock(m_mutex);
+    record({table, std::nullopt, DocumentKey::Id, id, id});
+    return load(table, id);
+}
+
+std::optional<std::pair<QString, QJsonObject>> LocalDocumentStore::getAny(const QString &id) const
+{
+    std::lock_guard lock(m_mutex);
+    record({QString(), std::nullopt, DocumentKey::Id, id, id});
+    SqliteStatement &statement = m_db->cached("SELECT tbl, body FROM documents WHERE id = ?");
+    const Use use{statement};
+    statement.bind(1, id);
+    switch (statement.step()) {
+    case SqliteStatement::Step::Row: return std::make_pair(statement.text(0), decode(statement.bytes(1)));
+    case SqliteStatement::Step::Done: return std::nullopt;
+    case SqliteStatement::Step::Failed: break;
+    }
+    fail("reading a document");
+    return std::nullopt;
+}
+
+QList<QJsonObject> LocalDocumentStore::select(const DocumentQuery &query) const
+{
+    std::lock_guard lock(m_mutex);
+    record(readOf(query));
+    const Where where = whereOf(query);
+    SqliteStatement &statement = m_db->cached("SELECT body FROM documents" + where.sql + orderOf(query));
+    const Use use{statement};
+    bindAll(statement, where.values);
+    bindLimit(statement, query, where);
+    QList<QJsonObject> out;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        out.append(decode(statement.bytes(0)));
+    if (step == SqliteStatement::Step::Failed)
+        fail("selecting documents");
+    return out;
+}
+
+LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size) const
+{
+    std::lock_guard lock(m_mutex);
+    query.newestFirst = true;
+    query.limit = std::max(0, size) + 1; // one more tells whether the page is the last
+    const Where where = whereOf(query);
+    SqliteStatement &statement = m_db->cached("SELECT day, body FROM documents" + where.sql + orderOf(query));
+    const Use use{statement};
+    bindAll(statement, where.values);
+    bindLimit(statement, query, where);
+    Page page;
+    QString lowest;
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        if (page.rows.size() == size) {
+            page.hasMore = true;
+            lowest = statement.text(0);
+            break;
+        }
+        page.rows.append(decode(statement.bytes(1)));
+    }
+    if (step == SqliteStatement::Step::Failed)
+        fail("reading a page");
+    // A last page depends on what the query names; a page with more after it on the days from
+    // the row after it to its top. (Only a day range carries over into that: a range of
+    // another key read as days would match no write at all.)
+    DocumentRead read = readOf(query);
+    if (page.hasMore) {
+        if (read.key != DocumentKey::Day)
+            read.high.reset();
+        read.key = DocumentKey::Day;
+        read.low = lowest;
+    }
+    record(std::move(read));
+    return page;
+}
+
+qint64 LocalDocumentStore::count(const DocumentQuery &query) const
+{
+    std::lock_guard lock(m_mutex);
+    DocumentRead read = readOf(query, true);
+    read.columns = whereColumns(query);
+    record(std::move(read));
+    const Where where = whereOf(query);
+    SqliteStatement &statement = m_db->cached("SELECT count(*) FROM documents" + where.sql);
+    const Use use{statement};
+    bindAll(statement, where.values);
+    if (statement.step() != SqliteStatement::Step::Row) {
+        fail("counting documents");
+        return 0;
+    }
+    return statement.integer(0);
+}
+
+QString LocalDocumentStore::newestDay(const DocumentQuery &query) const
+{
+    std::lock_guard lock(m_mutex);
+    const Where where = whereOf(query);
+    SqliteStatement &statement = m_db->cached("SELECT max(day) FROM documents" + where.sql);
+    const Use use{statement};
+    bindAll(statement, where.values);
+    QString newest;
+    if (statement.step() == SqliteStatement::Step::Row)
+        newest = statement.text(0);
+    else
+        fail("finding the newest day");
+    // Only a document at or after the newest day can change the answer.
+    DocumentRead read = readOf(query, true);
+    read.key = DocumentKey::Day;
+    if (!newest.isEmpty())
+        read.low = newest;
+    read.columns = whereColumns(query) | keyColumn(DocumentKey::Day);
+    record(std::move(read));
+    return newest;
+}
+
+QList<QJsonObject> LocalDocumentStore::documents(const QString &table) const
+{
+    return select(DocumentQuery::from(table));
+}
+
+QList<QJsonObject> LocalDocumentStore::find(const QString &table, const std::function<bool(const QJsonObject &)> &match) const
+{
+    QList<QJsonObject> out = documents(table);
+    out.removeIf([&](const QJsonObject &document) { return !match(document); });
+    return out;
+}
+
+// ---- writes ----
+
+QString LocalDocumentStore::newId(const QString &table)
+{
+    // Convex ids are opaque text; ours keep the table visible, which helps when reading the data.
+    return u"%1_%2"_s.arg(table.left(3).toLower()).arg(m_nextId++, 6, 10, QLatin1Char('0'));
+}
+
+std::optional<SqliteError> LocalDocumentStore::project(const QString &table, const QString &id, const DocumentKeys *before,
+                                                       const DocumentKeys *after, qint64 rowid)
+{
+    const KeyColumns changed = before && after ? changedColumns(*before, *after) : kAllKeyColumns;
+    const DocumentChange change{table, id, before, after, rowid};
+    for (const auto &projection : m_projections->all())
+        if ((changed & projection->columns()) && projection->follows(table))
+            if (auto error = projection->update(*m_db, change))
+                return error;
+    return std::nullopt;
+}
+
+std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, const QString &id, const QJsonObject &document,
+                                                        const DocumentKeys &keys, const DocumentKeys *before)
+{
+    const std::string body = jsonText(document);
+    // The body alone when the key columns stay as they were: SQLite then leaves every index of
+    // the documents untouched.
+    if (before && before->sameColumns(keys)) {
+        SqliteStatement &statement = m_db->cached("UPDATE documents SET body = ? WHERE id = ? AND tbl = ?");
+        const Use use{statement};
+        statement.bind(1, QByteArrayView(body)).bind(2, id).bind(3, table);
+        if (!statement.run())
+            return m_db->lastError(); // before the statement is reset
+        m_changed = true;
+        return project(table, id, before, &keys);
+    }
+    // An update names only the key columns that changed: SQLite then rewrites only the indexes
+    // that hold them (moving many rows to another category touches the category index alone).
+    // The values of the columns it leaves out are bound all the same; SQLite ignores them.
+    std::string update = "UPDATE documents SET body = ?8";
+    if (before) {
+        const std::pair<bool, const char *> columns[] = {
+            {before->household != keys.household, ", household = ?1"}, {before->account != keys.account, ", account = ?2"},
+            {before->category != keys.category, ", category = ?3"},    {before->day != keys.day, ", day = ?4"},
+            {before->status != keys.status, ", status = ?5"},          {before->person != keys.person, ", person = ?6"},
+            {before->amount != keys.amount, ", amount = ?7"},          {before->parent != keys.parent, ", ref = ?11"}};
+        for (const auto &[changed, set] : columns)
+            if (changed)
+                update += set;
+        update += " WHERE id = ?9 AND tbl = ?10";
+    }
+    SqliteStatement &statement = m_db->cached(
+        !before ? "INSERT INTO documents (household, account, category, day, status, person, amount, body, id, tbl, ref) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                : update);
+    const Use use{statement};
+    statement.bind(1, orNull(keys.household)).bind(2, orNull(keys.account)).bind(3, orNull(keys.category));
+    statement.bind(4, orNull(keys.day)).bind(5, orNull(keys.status)).bind(6, orNull(keys.person));
+    if (keys.amount)
+        statement.bind(7, *keys.amount);
+    statement.bind(8, QByteArrayView(body)).bind(9, id).bind(10, table).bind(11, orNull(keys.parent));
+    if (!statement.run())
+        return m_db->lastError(); // before the statement is reset
+    m_changed = true;
+    return project(table, id, before, &keys, before ? 0 : m_db->lastInsertRowid());
+}
+
+QString LocalDocumentStore::insert(const QString &table, QJsonObject document)
+{
+    std::lock_guard lock(m_mutex);
+    if (failed())
+        return {};
+    QString id;
+    DocumentKeys keys;
+    while (true) {
+        id = newId(table);
+        document.insert(u"_id"_s, id);
+        document.insert(u"_creationTime"_s, m_nowMs());
+        keys = DocumentKeys::of(table, document);
+        const auto error = writeRow(table, id, document, keys);
+        if (!error)
+            break;
+        // An id taken by a document loaded from elsewhere: take the next one.
+        if (error->code != SQLITE_CONSTRAINT_UNIQUE) {
+            fail("inserting a document", error);
+            return {};
+        }
+    }
+    if (m_inTransaction) {
+        m_writes.push_back({table, std::nullopt, std::move(keys)});
+    } else {
+        saveMeta(m_ts);
+        forgetKept();
+    }
+    return id;
+}
+
+bool LocalDocumentStore::patch(const QString &table, const QString &id, const QJsonObject &fields)
+{
+    std::lock_guard lock(m_mutex);
+    if (failed())
+        return false;
+    auto document = load(table, id);
+    if (!document)
+        return false;
+    const QJsonObject before = *document;
+    for (auto f = fields.begin(); f != fields.end(); ++f) {
+        if (f.key().startsWith(QLatin1Char('_')))
+            continue; // system fields never change
+        if (f.value().isUndefined() || f.value().isNull())
+            document->remove(f.key());
+        else
+            document->insert(f.key(), f.value());
+    }
+    DocumentKeys beforeKeys = DocumentKeys::of(table, before);
+    DocumentKeys afterKeys = DocumentKeys::of(table, *document);
+    if (const auto error = writeRow(table, id, *document, afterKeys, &beforeKeys)) {
+        fail("changing a document", error);
+        return false;
+    }
+    if (m_inTransaction)
+        m_writes.push_back({table, std::move(beforeKeys), std::move(afterKeys)});
+    else
+        forgetKept();
+    return true;
+}
+
+bool LocalDocumentStore::replace(const QString &table, const QString &id, QJsonObject document)
+{
+    std::lock_guard lock(m_mutex);
+    if (failed())
+        return false;
+    const auto before = load(table, id);
+    if (!before)
+        return false;
+    document.insert(u"_id"_s, id);
+    document.insert(u"_creationTime"_s, before->value(u"_creationTime"_s));
+    DocumentKeys beforeKeys = DocumentKeys::of(table, *before);
+    DocumentKeys afterKeys = DocumentKeys::of(table, document);
+    if (const auto error = writeRow(table, id, document, afterKeys, &beforeKeys)) {
+        fail("replacing a document", error);
+        return false;
+    }
+    if (m_inTransaction)
+        m_writes.push_back({table, std::move(beforeKeys), std::move(afterKeys)});
+    return true;
+}
+
+bool LocalDocumentStore::remove(const QString &table, const QString &id)
+{
+    std::lock_guard lock(m_mutex);
+    if (failed())
+        return false;
+    const auto before = load(table, id);
+    if (!before)
+        return false;
+    // The projections first: the text index finds the document's entry by its row.
+    const DocumentKeys beforeKeys = DocumentKeys::of(table, *before);
+    if (const auto error = project(table, id, &beforeKeys, nullptr)) {
+        fail("removing a document from what is kept of it", error);
+        return false;
+    }
+    SqliteStatement &statement = m_db->cached("DELETE FROM documents WHERE id = ? AND tbl = ?");
+    const Use use{statement};
+    statement.bind(1, id).bind(2, table);
+    if (!statement.run()) {
+        fail("removing a document", m_db->lastError());
+        return false;
+    }
+    m_changed = true;
+    if (m_inTransaction)
+        m_writes.push_back({table, beforeKeys, std::nullopt});
+    else
+        forgetKept();
+    return true;
+}
+
+qint64 LocalDocumentStore::moveCategory(const DocumentQuery &query, const QString &from, const QString &to,
+                                        const std::vector<QString> &keptMonths)
+{
+    std::lock_guard lock(m_mutex);
+    if (failed() || from == to || !query.household)
+        return 0;
+    const QString &table = query.table, &household = *query.household;
+    // The key column names the body's "categoryId" (DocumentKeys::of): a document without
+    // category lines has that one line alone, so the body, the key and the line change together.
+    SqliteStatement &update = m_db->cached(
+        "UPDATE documents INDEXED BY documents_by_category SET body = json_set(body, '$.categoryId', ?1), category = ?1 "
+        "WHERE tbl = ?2 AND household = ?3 AND category = ?4 AND json_type(body, '$.categoryLines') IS NULL "
+        "AND ifnull(substr(day, 1, 7), '') NOT IN (SELECT value FROM json_each(?5)) "
+        "AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?6))) "
+        "RETURNING id, account, day, status, person, amount, ref");
+    std::vector<DocumentKeys> moved;
+    {
+        const Use use{update};
+        update.bind(1, to).bind(2, table).bind(3, household).bind(4, from).bind(5, jsonList(keptMonths)).bind(6, jsonList(query.outside));
+        SqliteStatement::Step step;
+        while ((step = update.step()) == SqliteStatement::Step::Row) {
+            DocumentKeys keys;
+            keys.id = update.text(0);
+            keys.household = household;
+            keys.account = update.text(1);
+            keys.category = from;
+            keys.day = update.text(2);
+            keys.status = update.text(3);
+            keys.person = update.text(4);
+            if (!update.isNull(5))
+                keys.amount = update.real(5);
+            keys.parent = update.text(6);
+            keys.lines.push_back({from, keys.amount.value_or(0), {}, {}, 0});
+            moved.push_back(std::move(keys));
+        }
+        if (step == SqliteStatement::Step::Failed) {
+            fail("moving a category's documents");
+            return 0;
+        }
+    }
+    if (moved.empty())
+        return 0;
+    m_changed = true;
+    std::vector<QString> ids;
+    ids.reserve(moved.size());
+    for (const auto &keys : moved)
+        ids.push_back(keys.id);
+    if (const auto error = CategoryLines::recategorize(*m_db, ids, from, to)) {
+        fail("moving a category's lines", error);
+        return 0;
+    }
+    // Watchers learn of each document as after a patch. The text and the tags stay as they
+    // were, and no read looks at them, so they are left out of both sides.
+    if (m_inTransaction) {
+        m_writes.reserve(m_writes.size() + moved.size());
+        for (auto &before : moved) {
+            DocumentKeys after = before;
+            after.category = to;
+            after.lines.front().category = to;
+            m_writes.push_back({table, std::move(before), std::move(after)});
+        }
+    } else {
+        forgetKept();
+    }
+    return qint64(ids.size());
+}
+
+LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::function<bool()> &work, Timestamp atLeast,
+                                                              const std::function<std::optional<SqliteError>(Timestamp)> &beforeCommit)
+{
+    std::lock_guard lock(m_mutex);
+    CommitResult result;
+    if (m_inTransaction) {
+        qCWarning(lcLocalBackend) << "a transaction inside a transaction runs as part of it";
+        work();
+        return result;
+    }
+    checkpointIfDue();
+    SqliteTransaction transaction(*m_db, SqliteTransaction::Kind::Write);
+    if (!transaction.isOpen()) {
+        result.failure = m_db->lastError();
+        return result;
+    }
+    const std::uint64_t nextId = m_nextId;
+    m_inTransaction = true;
+    m_changed = false;
+    m_writes.clear();
+    m_failure.reset();
+    const bool keep = work();
+    m_inTransaction = false;
+    const auto undo = [&] {
+        transaction.rollback();
+        m_nextId = nextId;
+        m_writes.clear();
+        m_failure.reset();
+    };
+    if (m_failure) {
+        result.failure = m_failure;
+        undo();
+        return result;
+    }
+    if (!keep || !m_changed) {
+        undo();
+        return result;
+    }
+    const Timestamp ts = std::max(m_ts + 1, atLeast);
+    std::optional<SqliteError> failure = saveMeta(ts);
+    if (!failure && beforeCommit)
+        failure = beforeCommit(ts);
+    if (!failure)
+        failure = transaction.commit();
+    if (failure) {
+        qCWarning(lcLocalBackend) << "a commit failed:" << failure->message;
+        result.failure = failure;
+        undo();
+        return result;
+    }
+    m_ts = ts;
+    result.ts = ts;
+    result.writes = std::exchange(m_writes, {});
+    forgetKept(&result.writes);
+    return result;
+}
+
+// ---- results kept across runs ----
+
+std::optional<ReadSet> LocalDocumentStore::readsOf(const std::function<void()> &work) const
+{
+    ReadSet *outer = m_reads;
+    const std::optional<SqliteError> failureBefore = m_failure;
+    ReadSet reads;
+    m_reads = &reads;
+    struct Restore {
+        const LocalDocumentStore &store;
+        ReadSet *outer;
+        ~Restore() { store.m_reads = outer; }
+    } restore{*this, outer};
+    m_failure.reset();
+    work();
+    const bool failed = bool(m_failure);
+    // Outside a run's scope nobody else looks at the failure: leave it as it was.
+    if (!outer && !m_inTransaction)
+        m_failure = failureBefore;
+    else if (!failed)
+        m_failure = failureBefore;
+    if (outer)
+        for (const auto &read : reads)
+            addRead(*outer, read);
+    if (failed)
+        return std::nullopt;
+    return reads;
+}
+
+void LocalDocumentStore::forgetKept(const WriteSet *writes)
+{
+    if (writes)
+        m_kept.forget(*writes);
+    else
+        m_kept.clear();
+}
+
+std::size_t LocalDocumentStore::keptCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_kept.size();
+}
+
+bool LocalDocumentStore::checkpointIfDue()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_db->logFrames() < kCheckpointFrames || m_db->inTransaction())
+        return false;
+    return m_db->checkpoint();
+}
+
+void LocalDocumentStore::withConnection(const std::function<void(SqliteConnection &)> &work)
+{
+    std::lock_guard lock(m_mutex);
+    work(*m_db);
+}
+
+QString LocalDocumentStore::failureText(const SqliteError &error)
+{
+    if (error.isDiskFull())
+        return u"The local data could not be saved: the disk is full."_s;
+    return u"The local data could not be saved: %1."_s.arg(error.message);
+}
+
+LocalDocumentStore::ReadScope::ReadScope(const LocalDocumentStore &store, ReadSet &reads)
+    : m_store(store)
+    , m_lock(store.m_mutex)
+{
+    if (!m_store.m_inTransaction) {
+        m_transaction = std::make_unique<SqliteTransaction>(*m_store.m_db, SqliteTransaction::Kind::Read);
+        m_store.m_failure.reset();
+    }
+    m_store.m_reads = &reads;
+}
+
+LocalDocumentStore::ReadScope::~ReadScope()
+{
+    m_store.m_reads = nullptr;
+    if (m_transaction) {
+        m_store.m_failure.reset();
+        m_transaction.reset(); // a read transaction ends the same by commit or rollback
+    }
+}
+
+bool LocalDocumentStore::ReadScope::failed() const { return bool(m_store.m_failure); }
+
+void LocalDocumentStore::skipIds(std::uint64_t count)
+{
+    std::lock_guard lock(m_mutex);
+    m_nextId += count;
+    m_changed = true;
+    if (!m_inTransaction)
+        saveMeta(m_ts);
+}
+
+} // namespace fenlark::localbackend

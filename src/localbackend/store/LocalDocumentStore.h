@@ -1,0 +1,244 @@
+#pragma once
+
+#include "localbackend/store/DocumentAccess.h"
+#include "localbackend/store/DocumentQuery.h"
+#include "localbackend/store/KeptResults.h"
+#include "localbackend/store/SqliteConnection.h"
+#include "platform/core/Expected.h"
+
+#include <QByteArrayView>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace fenlark::localbackend {
+
+class SqliteTransaction;
+namespace schema {
+struct Projections;
+}
+
+// Documents per table in one SQLite database (a file, or memory for one run). Each document is
+// kept as JSON text beside the keys it is selected by (table, household, account, category,
+// day, status, person, parent), which are indexed. Every document carries "_id" and
+// "_creationTime". Beside the documents the store keeps its projections (store/projections/):
+// sums and indexes brought up to date in the transaction of each write that changes what they
+// follow, and read through `read`.
+//
+// A write runs inside `transact`: one SQLite transaction that either commits as a whole, under
+// a new timestamp, or leaves nothing. A query run reads inside a `ReadScope`: one read
+// transaction that records what it read, so that a commit can tell which runs it touches.
+// Calls from several threads are serialised.
+class LocalDocumentStore
+{
+public:
+    using Timestamp = std::uint64_t;
+
+    // An empty store in memory.
+    LocalDocumentStore();
+    ~LocalDocumentStore();
+    LocalDocumentStore(const LocalDocumentStore &) = delete;
+    LocalDocumentStore &operator=(const LocalDocumentStore &) = delete;
+
+    struct OpenOptions {
+        QString vfs; // an SQLite VFS registered by name (tests inject write failures with one)
+    };
+    // The database file at `path`, made owner-only when it is new. A file that is not one of
+    // our databases, is damaged (every page is checked), is empty without having been made just
+    // now, or comes from a newer version is refused; it and its folder are left as they were.
+    static Expected<std::unique_ptr<LocalDocumentStore>, QString> open(const QString &path,
+                                                                       const OpenOptions &options = {});
+
+    // A new database has no tables yet: `initialize` makes them and runs `fill` in the same
+    // transaction, so that a crash leaves either nothing or everything.
+    bool isInitialized() const;
+    bool initialize(const std::function<bool()> &fill, QString *error);
+    QString path() const { return m_path; }
+
+    Timestamp timestamp() const;
+
+    // ---- reads ----
+    std::optional<QJsonObject> get(const QString &table, const QString &id) const;
+    // Looks an id up in every table; ids are unique across tables.
+    std::optional<std::pair<QString, QJsonObject>> getAny(const QString &id) const;
+    QList<QJsonObject> select(const DocumentQuery &query) const;
+    struct Page {
+        QList<QJsonObject> rows;
+        bool hasMore = false;
+    };
+    // `size` rows of the query, newest first, after `query.after`.
+    Page page(DocumentQuery query, int size) const;
+    qint64 count(const DocumentQuery &query) const;
+    // The latest day among the query's documents ("" when there are none).
+    QString newestDay(const DocumentQuery &query) const;
+    // Every document of a table, and a scan of the whole table: for tools and tests; functions
+    // select through the indexed keys.
+    QList<QJsonObject> documents(const QString &table) const;
+    QList<QJsonObject> find(const QString &table, const std::function<bool(const QJsonObject &)> &match) const;
+
+    // A read beside the store's own, by a projection or a sum over the indexes: the store's
+    // connection under its lock, with the bookkeeping of the run under way.
+    class Reading
+    {
+    public:
+        SqliteConnection &db;
+        // What the read looked at, for invalidation.
+        void record(DocumentRead read) const;
+        // The read failed: the run's result cannot be trusted.
+        void fail(const char *what) const;
+        // A document's body, through the store's memory of bodies decoded lately.
+        QJsonObject decode(QByteArrayView body) const;
+
+    private:
+        friend class LocalDocumentStore;
+        Reading(const LocalDocumentStore &store, SqliteConnection &connection) : db(connection), m_store(store) {}
+        const LocalDocumentStore &m_store;
+    };
+    void read(const std::function<void(const Reading &)> &work) const;
+
+    // ---- writes ----
+    QString insert(const QString &table, QJsonObject document);
+    bool patch(const QString &table, const QString &id, const QJsonObject &fields);
+    bool replace(const QString &table, const QString &id, QJsonObject document);
+    bool remove(const QString &table, const QString &id);
+    // Moves the query's documents whose category is `from` and that carry no category lines
+    // ("categoryLines") to `to`, in their JSON, their key and their category line, without
+    // reading them one by one; those on a day of `keptMonths` ("yyyy-MM") stay. The query names
+    // the table, the household and the accounts left out. Documents with category lines are left
+    // for the caller. Returns how many moved.
+    qint64 moveCategory(const DocumentQuery &query, const QString &from, const QString &to,
+                        const std::vector<QString> &keptMonths);
+
+    struct CommitResult {
+        std::optional<Timestamp> ts; // committed: the new timestamp
+        WriteSet writes;             // what the commit wrote
+        std::optional<SqliteError> failure; // the database could not keep it: nothing was kept
+    };
+    // Runs `work` in one transaction; when it returns false, or the database fails (a full
+    // disk, an I/O error), every write it made is undone. The commit's timestamp is past the
+    // latest one and at least `atLeast`, so the one who hands out timestamps can keep them
+    // growing across restarts. `beforeCommit` writes what belongs with the commit (the answer to
+    // the mutation) once its timestamp is known; its error fails the commit.
+    CommitResult transact(const std::function<bool()> &work, Timestamp atLeast = 0,
+                          const std::function<std::optional<SqliteError>(Timestamp)> &beforeCommit = {});
+
+    // A commit of a database file only appends to its write-ahead log, fsynced: copying the log
+    // into the database waits for this, which does it once the log holds as much as SQLite's own
+    // automatic checkpoint would wait for, so that whoever commits can answer first. The next
+    // write does it too, should nobody else. Returns whether it copied.
+    bool checkpointIfDue();
+
+    // Runs `work` on the database under the store's lock: for tables of other parts of the
+    // backend that live beside the documents (the remembered answers).
+    void withConnection(const std::function<void(SqliteConnection &)> &work);
+
+    // The text a caller is given when the database could not keep a write.
+    static QString failureText(const SqliteError &error);
+
+    // One query run's reads: one read transaction; what it reads is added to `reads`.
+    class ReadScope
+    {
+    public:
+        ReadScope(const LocalDocumentStore &store, ReadSet &reads);
+        ~ReadScope();
+        ReadScope(const ReadScope &) = delete;
+        ReadScope &operator=(const ReadScope &) = delete;
+        // A read failed: the run's result cannot be trusted.
+        bool failed() const;
+
+    private:
+        const LocalDocumentStore &m_store;
+        std::unique_lock<std::recursive_mutex> m_lock;
+        std::unique_ptr<SqliteTransaction> m_transaction;
+    };
+
+    // ---- results kept across runs ----
+    // A value a function computed from its reads, kept until a write touches any of them: a run
+    // that finds it takes it with those reads, so that its subscription still re-runs on such a
+    // write. Nothing is kept from inside a transaction (it may be rolled back) or from a run
+    // whose reads failed. `key` names the value and everything it was computed for (the
+    // household, the caller's hidden accounts, the day).
+    template<class T>
+    std::shared_ptr<const T> kept(const QString &key, const std::function<T()> &compute) const
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_inTransaction) // its own writes may not be committed yet
+            return std::make_shared<const T>(compute());
+        if (auto value = m_kept.find(key, [this](const DocumentRead &read) { record(read); }))
+            return std::static_pointer_cast<const T>(value);
+        std::shared_ptr<const T> value;
+        auto reads = readsOf([&] { value = std::make_shared<const T>(compute()); });
+        if (reads)
+            m_kept.keep(key, std::move(*reads), value);
+        return value;
+    }
+    // How many values are kept now (for tests).
+    std::size_t keptCount() const;
+
+    // ---- the data file (DataFile.cpp) ----
+    // The data file of earlier versions and of fixtures: {"tables": {name: [documents]},
+    // "nextId": n}. `loadJson` replaces every document; a file of another shape is refused.
+    QJsonObject toJson() const;
+    bool loadJson(const QJsonObject &root, QString *error);
+    static std::optional<QString> dataFileProblem(const QJsonObject &root);
+
+    // Moves the next ids on by `count`, so that documents made from here on do not repeat the
+    // ids of another store that started from the same data.
+    void skipIds(std::uint64_t count);
+
+    void setClock(std::function<double()> nowMs) { m_nowMs = std::move(nowMs); }
+    const std::function<double()> &clock() const { return m_nowMs; }
+
+private:
+    LocalDocumentStore(std::unique_ptr<SqliteConnection> db, QString path);
+    static Expected<std::unique_ptr<LocalDocumentStore>, QString> openFile(const QString &path, const OpenOptions &options);
+
+    bool loadMeta();
+    std::optional<SqliteError> saveMeta(Timestamp ts);
+    QString newId(const QString &table);
+    // The document's row, written anew (no `before`: a new one), and the projections that follow
+    // what changed. A changed document whose keys stay as they were rewrites its body alone,
+    // which leaves the key indexes untouched.
+    std::optional<SqliteError> writeRow(const QString &table, const QString &id, const QJsonObject &document,
+                                        const DocumentKeys &keys, const DocumentKeys *before = nullptr);
+    // The projections that follow what a write changed; `rowid` the row's, when it is known.
+    std::optional<SqliteError> project(const QString &table, const QString &id, const DocumentKeys *before,
+                                       const DocumentKeys *after, qint64 rowid = 0);
+    std::optional<QJsonObject> load(const QString &table, const QString &id) const;
+    QJsonObject decode(QByteArrayView body) const;
+    void record(DocumentRead read) const;
+    void fail(const char *what, std::optional<SqliteError> error = std::nullopt) const;
+    bool failed() const { return bool(m_failure); }
+    bool loadTables(const QJsonObject &tables);
+
+    // What `work` read, also added to the reads of the run under way (if any); none when a read failed.
+    std::optional<ReadSet> readsOf(const std::function<void()> &work) const;
+    // Drops the kept values that `writes` touch; every one for a write outside a transaction,
+    // whose keys nobody collects.
+    void forgetKept(const WriteSet *writes = nullptr);
+
+    mutable std::recursive_mutex m_mutex;
+    std::unique_ptr<SqliteConnection> m_db;
+    std::unique_ptr<schema::Projections> m_projections;
+    QString m_path;
+    bool m_initialized = false;
+    Timestamp m_ts = 1;
+    std::uint64_t m_nextId = 1;
+    bool m_inTransaction = false;
+    bool m_changed = false;
+    WriteSet m_writes;
+    mutable std::optional<SqliteError> m_failure;
+    mutable ReadSet *m_reads = nullptr;
+    std::function<double()> m_nowMs;
+    struct DecodedBodies;
+    std::unique_ptr<DecodedBodies> m_decoded;
+    mutable KeptResults m_kept;
+};
+
+} // namespace fenlark::localbackend

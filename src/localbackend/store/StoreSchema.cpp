@@ -1,0 +1,159 @@
+#include "localbackend/store/StoreSchema.h"
+
+#include "localbackend/store/DocumentSums.h"
+#include "localbackend/store/RuleScan.h"
+#include "localbackend/store/SqliteTransaction.h"
+#include "localbackend/store/StoreSql.h"
+#include "localbackend/store/projections/AccountSums.h"
+#include "localbackend/store/projections/CategoryLines.h"
+#include "localbackend/store/projections/ChildCounts.h"
+#include "localbackend/store/projections/TextIndex.h"
+
+#include <string>
+#include <tuple>
+
+namespace fenlark::localbackend::schema {
+
+using namespace sql;
+
+namespace {
+
+// A document's parent reference and its index: how children are found (data version 3). Since
+// data version 6 it holds the documents that have a parent alone, by day, with their account and
+// amount: a parent's newest and oldest children and a page of them are read from it alone.
+constexpr const char *kParentColumn = "ALTER TABLE documents ADD COLUMN ref TEXT";
+constexpr const char *kParentIndex =
+    "CREATE INDEX documents_by_parent ON documents (tbl, household, ref, day, id, account, amount) WHERE ref IS NOT NULL";
+// The tables whose documents carry a parent reference (DocumentKeys::parent): those of data
+// version 3, and the accounts and pending bank accounts that data version 4 added.
+constexpr const char *kTablesWithParents =
+    "SELECT id, tbl, body FROM documents WHERE tbl IN ('transactions', 'transactionQuestions', 'accounts', 'plaidPendingAccounts')";
+constexpr const char *kTablesWithParentsSince4 =
+    "SELECT id, tbl, body FROM documents WHERE tbl IN ('accounts', 'plaidPendingAccounts')";
+
+// Since data version 7 the day index holds each row's account and amount: a window of days is
+// paired by size and account from it alone, without a look at the table.
+constexpr const char *kDayIndex = "CREATE INDEX documents_by_day ON documents (tbl, household, day, id, account, amount)";
+
+const char *const kDocuments[] = {
+    "CREATE TABLE documents (id TEXT NOT NULL UNIQUE, tbl TEXT NOT NULL, household TEXT, account TEXT, "
+    "category TEXT, day TEXT, status TEXT, person TEXT, amount REAL, body TEXT NOT NULL, ref TEXT)",
+    "CREATE INDEX documents_by_household ON documents (tbl, household, id)",
+    kDayIndex,
+    // Covers the sums per account (balances, net worth) as well as account pages.
+    "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount)",
+    "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id)",
+    "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id)",
+    "CREATE INDEX documents_by_person ON documents (tbl, person)",
+    kParentIndex,
+    "CREATE TABLE meta (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+};
+
+std::optional<SqliteError> fillParents(SqliteConnection &db, qint64 version)
+{
+    if (version < 3 && (!db.exec(kParentColumn) || !db.exec(kParentIndex)))
+        return db.lastError();
+    // The rows are read into memory first: an update while the same table is being stepped
+    // through could visit a row twice.
+    std::vector<std::tuple<QString, QString, QString>> rows;
+    if (auto error = eachDocument(db, version < 3 ? kTablesWithParents : kTablesWithParentsSince4,
+                                  [&](const QString &table, const QString &id, const DocumentKeys &keys) {
+                                      if (!keys.parent.isEmpty())
+                                          rows.emplace_back(table, id, keys.parent);
+                                      return std::optional<SqliteError>();
+                                  }))
+        return error;
+    for (const auto &[table, id, parent] : rows) {
+        SqliteStatement &update = db.cached("UPDATE documents SET ref = ? WHERE id = ? AND tbl = ?");
+        const Use use{update};
+        update.bind(1, parent).bind(2, id).bind(3, table);
+        if (!update.run())
+            return db.lastError();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Projections::Projections()
+{
+    // The order the store has always kept them in: the lines, the sums, the children, the text.
+    m_all.push_back(std::make_unique<CategoryLines>());
+    m_all.push_back(std::make_unique<AccountSums>());
+    m_all.push_back(std::make_unique<ChildCounts>());
+    m_all.push_back(std::make_unique<TextIndex>());
+}
+
+Projections::~Projections() = default;
+Projections::Projections(Projections &&) noexcept = default;
+Projections &Projections::operator=(Projections &&) noexcept = default;
+
+Projection &Projections::lines() const { return *m_all[0]; }
+Projection &Projections::sums() const { return *m_all[1]; }
+Projection &Projections::children() const { return *m_all[2]; }
+Projection &Projections::text() const { return *m_all[3]; }
+
+void addFunctions(SqliteConnection &db)
+{
+    sums::addFunctions(db);
+    CategoryLines::addFunctions(db);
+    addRuleTextFunction(db);
+}
+
+bool create(SqliteConnection &db, const Projections &projections)
+{
+    for (const char *statement : kDocuments)
+        if (!db.exec(statement))
+            return false;
+    for (const auto &projection : projections.all())
+        for (const char *statement : projection->schema())
+            if (!db.exec(statement))
+                return false;
+    return db.exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str())
+        && db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str());
+}
+
+// Data version 1 had no text index, version 2 no parent reference, version 3 none on accounts
+// and pending bank accounts, version 4 no category lines, version 5 no counts of children,
+// version 6 a day index without accounts and amounts, version 7 lines without kinds, merchants
+// and cents, and version 8 no sums per account: what is missing is built from the documents, in
+// one transaction.
+std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
+{
+    SqliteTransaction transaction(db, SqliteTransaction::Kind::Write);
+    const auto version = db.integer("PRAGMA user_version");
+    if (!transaction.isOpen() || !version)
+        return db.lastError();
+    if (*version < 2)
+        if (auto error = projections.text().rebuild(db))
+            return error;
+    if (*version < 4)
+        if (auto error = fillParents(db, *version))
+            return error;
+    if (*version < 5)
+        if (auto error = projections.lines().rebuild(db))
+            return error;
+    if (*version < 6) {
+        if (!db.exec("DROP INDEX IF EXISTS documents_by_parent") || !db.exec(kParentIndex))
+            return db.lastError();
+        if (auto error = projections.children().rebuild(db))
+            return error;
+    }
+    if (*version < 7 && (!db.exec("DROP INDEX IF EXISTS documents_by_day") || !db.exec(kDayIndex)))
+        return db.lastError();
+    // Lines made before version 5 above have the new columns already.
+    if (*version < 8 && *version >= 5) {
+        if (auto error = CategoryLines::addColumnsSince8(db))
+            return error;
+        if (auto error = projections.lines().rebuild(db))
+            return error;
+    }
+    if (*version < 9)
+        if (auto error = projections.sums().rebuild(db))
+            return error;
+    if (!db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str()))
+        return db.lastError();
+    return transaction.commit();
+}
+
+} // namespace fenlark::localbackend::schema

@@ -1,0 +1,161 @@
+#include "localbackend/store/projections/ChildCounts.h"
+
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/StoreSql.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <array>
+
+namespace fenlark::localbackend {
+
+using namespace sql;
+
+namespace {
+
+constexpr const char *kRefsSchema =
+    "CREATE TABLE IF NOT EXISTS document_refs (tbl TEXT NOT NULL, household TEXT NOT NULL, ref TEXT NOT NULL, "
+    "account TEXT NOT NULL, rows INTEGER NOT NULL, first_day TEXT, last_day TEXT, last_id TEXT, last_amount REAL, "
+    "PRIMARY KEY (tbl, household, ref, account)) WITHOUT ROWID";
+
+} // namespace
+
+bool ChildCounts::follows(const QString &) const { return true; }
+
+KeyColumns ChildCounts::columns() const
+{
+    return kHouseholdColumn | keyColumn(DocumentKey::Parent) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
+}
+
+std::vector<const char *> ChildCounts::schema() const { return {kRefsSchema}; }
+
+std::vector<const char *> ChildCounts::tables() const { return {"document_refs"}; }
+
+std::optional<SqliteError> ChildCounts::update(SqliteConnection &db, const DocumentChange &change)
+{
+    const DocumentKeys *before = change.before, *after = change.after;
+    const QString &table = change.table;
+    const auto counted = [](const DocumentKeys *keys) { return keys && !keys->parent.isEmpty(); };
+    const bool sameGroup = counted(before) && counted(after) && before->parent == after->parent
+        && before->household == after->household && before->account == after->account;
+    if (sameGroup) {
+        // Still the same parent's: its ends change only with the day or the amount.
+        if (before->day == after->day && before->amount == after->amount)
+            return std::nullopt;
+        return refresh(db, table, after->household, after->parent, after->account);
+    }
+    if (counted(before)) {
+        for (const char *sql : {"UPDATE document_refs SET rows = rows - 1 WHERE tbl = ? AND household = ? AND ref = ? AND account = ?",
+                                "DELETE FROM document_refs WHERE tbl = ? AND household = ? AND ref = ? AND account = ? AND rows <= 0"}) {
+            SqliteStatement &statement = db.cached(sql);
+            const Use use{statement};
+            statement.bind(1, table).bind(2, before->household).bind(3, before->parent).bind(4, before->account);
+            if (!statement.run())
+                return db.lastError();
+        }
+        if (auto error = refresh(db, table, before->household, before->parent, before->account))
+            return error;
+    }
+    if (counted(after)) {
+        SqliteStatement &statement = db.cached("INSERT INTO document_refs (tbl, household, ref, account, rows) VALUES (?, ?, ?, ?, 1) "
+                                               "ON CONFLICT (tbl, household, ref, account) DO UPDATE SET rows = rows + 1");
+        {
+            const Use use{statement};
+            statement.bind(1, table).bind(2, after->household).bind(3, after->parent).bind(4, after->account);
+            if (!statement.run())
+                return db.lastError();
+        }
+        if (auto error = refresh(db, table, after->household, after->parent, after->account))
+            return error;
+    }
+    return std::nullopt;
+}
+
+std::optional<SqliteError> ChildCounts::refresh(SqliteConnection &db, const QString &table, const QString &household,
+                                                const QString &parent, const QString &account)
+{
+    // Found at the two ends of the parent's range of the index; a group that is gone matches nothing.
+    const std::string end = " FROM documents INDEXED BY documents_by_parent WHERE tbl = ?1 AND household IS ?2 AND ref = ?3 AND account IS ?4";
+    const std::string newest = end + " ORDER BY day DESC, id DESC LIMIT 1)";
+    SqliteStatement &statement = db.cached("UPDATE document_refs SET first_day = (SELECT day" + end + " ORDER BY day, id LIMIT 1), "
+                                           "last_day = (SELECT day" + newest + ", last_id = (SELECT id" + newest
+                                           + ", last_amount = (SELECT amount" + newest
+                                           + " WHERE tbl = ?1 AND household = ?5 AND ref = ?3 AND account = ?6");
+    const Use use{statement};
+    statement.bind(1, table).bind(2, orNull(household)).bind(3, parent).bind(4, orNull(account)).bind(5, household).bind(6, account);
+    if (!statement.run())
+        return db.lastError();
+    return std::nullopt;
+}
+
+std::optional<SqliteError> ChildCounts::rebuild(SqliteConnection &db)
+{
+    if (!db.exec(kRefsSchema) || !db.exec("DELETE FROM document_refs")
+        || !db.exec("INSERT INTO document_refs (tbl, household, ref, account, rows) SELECT tbl, coalesce(household, ''), ref, "
+                    "coalesce(account, ''), count(*) FROM documents WHERE ref IS NOT NULL GROUP BY 1, 2, 3, 4"))
+        return db.lastError();
+    std::vector<std::array<QString, 4>> groups;
+    {
+        SqliteStatement &statement = db.cached("SELECT tbl, household, ref, account FROM document_refs");
+        const Use use{statement};
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row)
+            groups.push_back({statement.text(0), statement.text(1), statement.text(2), statement.text(3)});
+        if (step == SqliteStatement::Step::Failed)
+            return db.lastError();
+    }
+    for (const auto &[table, household, parent, account] : groups)
+        if (auto error = refresh(db, table, household, parent, account))
+            return error;
+    return std::nullopt;
+}
+
+QHash<QString, ChildCounts::Children> ChildCounts::read(const LocalDocumentStore &store, const DocumentQuery &query,
+                                                         const QStringList &parents)
+{
+    QHash<QString, Children> out;
+    if (!query.household || parents.isEmpty())
+        return out;
+    store.read([&](const LocalDocumentStore::Reading &r) {
+        const auto [low, high] = std::minmax_element(parents.begin(), parents.end());
+        // Only a child's parent, day, account or amount changes what its parent's children come to.
+        r.record({query.table, query.household, DocumentKey::Parent, *low, *high, true,
+                  keyColumn(DocumentKey::Parent) | keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account) | kAmountColumn});
+        const bool outside = !query.outside.empty();
+        // One row per parent and account, merged here: the accounts left out count for nothing.
+        SqliteStatement &statement = r.db.cached(
+            std::string("SELECT ref, rows, first_day, last_day, last_id, last_amount FROM document_refs WHERE tbl = ? AND household = ?")
+            + (outside ? " AND account NOT IN (SELECT value FROM json_each(?))" : ""));
+        const Use use{statement};
+        statement.bind(1, query.table).bind(2, *query.household);
+        if (outside)
+            statement.bind(3, jsonList(query.outside));
+        const QSet<QString> wanted(parents.begin(), parents.end());
+        QHash<QString, QString> lastIds;
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row) {
+            const QString parent = statement.text(0);
+            if (!wanted.contains(parent))
+                continue;
+            Children &rows = out[parent];
+            const QString first = statement.text(2), last = statement.text(3), lastId = statement.text(4);
+            QString &newestId = lastIds[parent];
+            rows.count += statement.integer(1);
+            if (rows.firstDay.isEmpty() || (!first.isEmpty() && first < rows.firstDay))
+                rows.firstDay = first;
+            if (last > rows.lastDay || (last == rows.lastDay && lastId > newestId)) {
+                rows.lastDay = last;
+                newestId = lastId;
+                rows.lastAmount = statement.real(5);
+            }
+        }
+        if (step == SqliteStatement::Step::Failed) {
+            r.fail("counting children");
+            out.clear();
+        }
+    });
+    return out;
+}
+
+} // namespace fenlark::localbackend

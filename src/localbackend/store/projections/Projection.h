@@ -1,0 +1,48 @@
+#pragma once
+
+#include "localbackend/store/DocumentQuery.h"
+#include "localbackend/store/SqliteConnection.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace fenlark::localbackend {
+
+// One document's write as a projection takes it in: its keys before (none: new) and after
+// (none: removed), and the row it has in the documents table (0 when the store does not know it
+// yet: looked up by whoever needs it).
+struct DocumentChange {
+    const QString &table;
+    const QString &id;
+    const DocumentKeys *before;
+    const DocumentKeys *after;
+    qint64 rowid = 0;
+};
+
+// A sum or an index kept beside the documents (the sums per account, the children's counts, the
+// category lines, the text index): what it follows and what it keeps, brought up to date in the
+// transaction of every write that changes what it follows. A feature that needs a figure kept
+// adds a projection, never a method on the store; what reads it goes through the store's `read`.
+class Projection
+{
+public:
+    virtual ~Projection() = default;
+
+    // Whether it follows the documents of `table`.
+    virtual bool follows(const QString &table) const = 0;
+    // The keys whose change it follows (DocumentKeys::changedColumns): a write that changes none
+    // of them leaves it as it was. A new or removed document changes every key.
+    virtual KeyColumns columns() const = 0;
+    // The statements that make what it keeps, in a new database.
+    virtual std::vector<const char *> schema() const = 0;
+    // The tables it keeps, emptied when every document is replaced.
+    virtual std::vector<const char *> tables() const = 0;
+    // Takes one write in.
+    virtual std::optional<SqliteError> update(SqliteConnection &db, const DocumentChange &change) = 0;
+    // Made anew from every document it follows (an upgrade of an earlier database).
+    virtual std::optional<SqliteError> rebuild(SqliteConnection &db) = 0;
+};
+
+} // namespace fenlark::localbackend

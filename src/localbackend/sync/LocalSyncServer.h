@@ -1,0 +1,212 @@
+#pragma once
+
+#include "localbackend/store/DocumentAccess.h"
+#include "localbackend/sync/LoopbackPeer.h"
+#include "localbackend/sync/MutationMemory.h"
+#include "localbackend/sync/RefusalLog.h"
+#include "localbackend/auth/SignInThrottle.h"
+#include "platform/realtime/SyncMessages.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+#include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class QTcpServer;
+class QTcpSocket;
+class QWebSocket;
+class QWebSocketCorsAuthenticator;
+class QWebSocketServer;
+
+namespace fenlark::localbackend {
+
+class FunctionTable;
+class LocalDocumentStore;
+class TokenAuthority;
+
+// The sync-protocol server on 127.0.0.1. Each connection keeps its query set, its identity and
+// the version it has seen. Each query run records what it read; after a commit only the queries
+// whose reads meet the commit's writes run again, and those whose result changed are pushed in
+// one Transition. Mutations are remembered per caller, session and request id, so a mutation
+// that a client sends again after a reconnect is applied once.
+//
+// Protocol timestamps are the server's own: they grow strictly with every commit and every
+// Transition, and every successful MutationResponse is followed by a Transition that reaches its
+// timestamp, since a standard client completes a mutation only then. A commit is stored under
+// its timestamp, and a new server starts past the latest stored one, so they keep growing across
+// restarts even when the wall clock goes back.
+//
+// Only the user running the server may connect: a socket whose peer belongs to another uid is
+// closed before its handshake, and a handshake that carries an Origin (a web page in the user's
+// browser, which would run as the user) is refused with a 403 unless the origin is allowed. The
+// app's client and other clients outside a browser send none. Connections are capped; a socket
+// must finish its handshake within a deadline, and a share of the places is kept for sockets that
+// did, so that sockets that never finish one cannot keep a client out: when they hold all of
+// theirs, the one waiting longest makes way for the next. Connections must send Connect within
+// a deadline, and their queries are capped. Refusals are logged once per kind, then counted by
+// the minute. A token that runs out, or whose session signs out, ends the
+// connection's identity with an AuthError; its queries are not run again until it authenticates.
+// Failed sign-ins make the next ones wait, per account and per connection.
+//
+// The server lives on the backend's thread, which must also be the thread that makes it (its
+// sockets and timers have no parent to move with it); its settings, hooks and counters may be
+// used from any thread.
+//
+// The fault hooks exist for tests of the client's recovery: close right after the next mutation
+// response (before its Transition), cut the connection inside the next large Transition (sent in
+// chunks), cut right after a commit before its response, refuse tokens, stall (neither answer nor
+// ping), and send any raw frame.
+class LocalSyncServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The uid owning the peer's socket; nothing when it cannot be told (then it is refused).
+    using PeerUidLookup =
+        std::function<std::optional<uint>(const LoopbackPeer::Endpoint &peer, const LoopbackPeer::Endpoint &server)>;
+
+    LocalSyncServer(LocalDocumentStore &db, TokenAuthority &tokens, FunctionTable &functions,
+                    QObject *parent = nullptr);
+    ~LocalSyncServer() override;
+
+    // Listens on 127.0.0.1; port 0 takes a free one.
+    bool listen(quint16 port = 0);
+    quint16 port() const;
+    // The deployment URL a client is configured with (http://127.0.0.1:port).
+    QUrl deploymentUrl() const;
+
+    void setPingInterval(int ms);
+    void setMaxMessageBytes(qint64 bytes);
+    // Transitions larger than this go out as TransitionChunks (0: never).
+    void setTransitionChunkBytes(qsizetype bytes) { m_chunkBytes = bytes; }
+    void setClock(std::function<qint64()> nowSeconds);
+
+    // Admission.
+    void setPeerUidLookup(PeerUidLookup lookup);
+    void setMaxConnections(int count);
+    void setMaxQueriesPerConnection(int count);
+    // Time a socket has to finish its WebSocket handshake.
+    void setHandshakeDeadline(std::chrono::milliseconds deadline);
+    // Browser origins whose pages may connect (exact "scheme://host[:port]"); none by default.
+    void setAllowedOrigins(const QStringList &origins);
+    // Seconds a connection has to send Connect once its handshake is done.
+    void setConnectDeadline(int seconds);
+    // Drops connections past their Connect deadline, ends identities whose token ran out and
+    // forgets old answers. Runs on the server's timers; tests call it after moving the clock.
+    void checkDeadlines();
+
+    // Fault hooks.
+    void closeAfterNextMutationResponse() { m_closeAfterMutationResponse = true; }
+    // The next mutation that commits loses its connection before its answer goes out, as when
+    // the process is killed right after the commit.
+    void cutBeforeNextMutationResponse() { m_cutBeforeMutationResponse = true; }
+    // The next `count` tokens a client authenticates with are refused, good ones included.
+    void refuseNextTokens(int count) { m_refuseTokens = count; }
+    void cutInsideNextChunkedTransition() { m_cutInsideChunkedTransition = true; }
+    void setStalled(bool stalled);
+    void sendRawFrame(const QString &text);
+    void dropAllConnections();
+
+    // For tests: what the server holds now.
+    int connectionCount() const;
+    // Admitted sockets, those still in their handshake included.
+    int openSocketCount() const { return m_openSockets; }
+    int refusedConnections() const { return m_refusedConnections; }
+    int activeQueryCount() const;
+    // Query runs since the start: what invalidation saves shows here.
+    int queryRuns() const { return m_queryRuns; }
+    int connectsReceived() const { return m_connectsReceived; }
+    int mutationsApplied() const { return m_mutationsApplied; }
+
+    // One text frame handled as if it came over `socket`, which becomes a connection of its own
+    // the first time; its answers go to the socket. A plain entry point for fuzzing.
+    void receiveFrame(QWebSocket *socket, const QString &text);
+
+    // Runs `work` as one write and pushes what changed; for tools and tests that change data
+    // outside a function call, and for the backend's own background work. Returns whether the
+    // database kept it.
+    bool write(const std::function<void()> &work);
+
+Q_SIGNALS:
+    // After each commit, once its changes went out: what it wrote.
+    void committed(const WriteSet &writes);
+
+public:
+
+private:
+    struct Connection;
+
+    void onServerThread(const std::function<void()> &work) const;
+    void runDeadlines();
+    void onNewTcpConnection();
+    const char *admissionRefusal(const QTcpSocket &socket) const;
+    void onHandshakeDeadline(QTcpSocket *socket);
+    void closeInHandshake(QTcpSocket *socket);
+    void checkOrigin(QWebSocketCorsAuthenticator *authenticator);
+    void refused(const char *kind);
+    void onNewConnection();
+    void onText(Connection *conn, const QString &text);
+    void handle(Connection &conn, const realtime::sync::ClientMessage &message);
+    void handleMutation(Connection &conn, const realtime::sync::Mutation &m);
+    void handleAction(Connection &conn, const realtime::sync::Action &m);
+    void handleAuthenticate(Connection &conn, const realtime::sync::Authenticate &m);
+    void checkIdentity(Connection &conn);
+    void fatal(Connection &conn, const std::string &reason);
+    void send(Connection &conn, const realtime::sync::ServerMessage &message);
+    // Runs the connection's queries that `changed` may have touched (all of them without it;
+    // queries that never ran, always) and sends what differs.
+    void sendTransition(Connection &conn, std::vector<realtime::sync::StateModification> removed,
+                        realtime::sync::QuerySetVersion querySet, realtime::sync::IdentityVersion identity,
+                        const WriteSet *changed = nullptr);
+    // After a commit: to every connection whose values it changed, and to those owed one.
+    void broadcast(const WriteSet &writes);
+    void ping();
+    void drop(QWebSocket *socket);
+    void applyStalled(bool stalled);
+
+    LocalDocumentStore &m_db;
+    TokenAuthority &m_tokens;
+    FunctionTable &m_functions;
+    std::unique_ptr<QTcpServer> m_tcp;
+    std::unique_ptr<QWebSocketServer> m_server;
+    std::map<QWebSocket *, std::unique_ptr<Connection>> m_connections;
+    // Admitted sockets still in their handshake, by order of arrival.
+    std::map<QTcpSocket *, quint64> m_handshaking;
+    quint64 m_arrivals = 0;
+    std::chrono::milliseconds m_handshakeDeadline = std::chrono::seconds(10);
+    QStringList m_allowedOrigins;
+    RefusalLog m_refusals;
+    MutationMemory m_answers;
+    SignInThrottle m_signIns;
+    QTimer m_pingTimer;
+    std::function<qint64()> m_nowSeconds;
+    PeerUidLookup m_peerUid;
+    uint m_ownUid = 0;
+    int m_maxConnections = 256;
+    std::size_t m_maxQueries = 1000;
+    int m_connectDeadlineSeconds = 10;
+    std::atomic<int> m_openSockets = 0;
+    std::atomic<int> m_refusedConnections = 0;
+    quint64 m_connectionIds = 0;
+    realtime::sync::Timestamp m_ts = 0; // the latest timestamp handed out
+    std::atomic<qsizetype> m_chunkBytes = 0;
+    qint64 m_maxMessageBytes = 8 * 1024 * 1024;
+    std::atomic<bool> m_closeAfterMutationResponse = false;
+    std::atomic<bool> m_cutBeforeMutationResponse = false;
+    std::atomic<int> m_refuseTokens = 0;
+    std::atomic<bool> m_cutInsideChunkedTransition = false;
+    bool m_stalled = false;
+    std::atomic<int> m_connectsReceived = 0;
+    std::atomic<int> m_mutationsApplied = 0;
+    std::atomic<int> m_queryRuns = 0;
+    quint64 m_transitionIds = 0;
+};
+
+} // namespace fenlark::localbackend

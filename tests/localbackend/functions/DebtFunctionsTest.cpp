@@ -1,0 +1,166 @@
+// The embedded backend's debt functions on the demo household: the three demo debts and
+// their totals, payoff figures that hang together, a priced target month, and writes that
+// check the caller's role and the debt's household.
+#include "DemoHouseholdTest.h"
+#include "localbackend/auth/TokenAuthority.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace fenlark::localbackend {
+namespace {
+
+class DebtFunctionsTest : public fixture::DemoHouseholdTest
+{
+protected:
+    void SetUp() override
+    {
+        DemoHouseholdTest::SetUp();
+        foreignDebt = backend->store().insert(QStringLiteral("debts"), {{QStringLiteral("householdId"), other},
+                                                                        {QStringLiteral("name"), QStringLiteral("Theirs")},
+                                                                        {QStringLiteral("currentBalance"), 100.0},
+                                                                        {QStringLiteral("isActive"), true}});
+    }
+
+    // Payoff figures count from noon on the demo household's today.
+    FunctionResult call(FunctionKind kind, const char *name, const QJsonObject &args = {}, const QString &user = QStringLiteral("owner1"))
+    {
+        return DemoHouseholdTest::call(kind, name, args, user, QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch());
+    }
+    QJsonValue query(const char *name, const QJsonObject &args = {})
+    {
+        auto result = call(FunctionKind::Query, name, args);
+        EXPECT_TRUE(result) << name << " " << (result ? "" : result.error().message.toStdString());
+        return result ? *result : QJsonValue();
+    }
+    QJsonArray debts() { return query("debts:getDebts", {{QStringLiteral("includeInactive"), false}}).toArray(); }
+
+    QString foreignDebt;
+};
+
+TEST_F(DebtFunctionsTest, TheDemoHouseholdHasThreeDebtsAndTheirTotals)
+{
+    const QJsonArray list = debts();
+    ASSERT_EQ(list.size(), 3);
+    double total = 0, minimums = 0;
+    for (const auto &v : list) {
+        const QJsonObject d = v.toObject();
+        total += d.value(QStringLiteral("currentBalance")).toDouble();
+        minimums += d.value(QStringLiteral("minimumPayment")).toDouble();
+        EXPECT_FALSE(d.contains(QStringLiteral("householdId")));
+        EXPECT_GT(d.value(QStringLiteral("estimatedPayoffMonths")).toInt(), 0);
+        if (d.value(QStringLiteral("type")).toString() == QStringLiteral("Credit Card")) {
+            EXPECT_EQ(d.value(QStringLiteral("missingFields")).toArray(), QJsonArray{QStringLiteral("interestRate")});
+        }
+    }
+    const QJsonObject summary = query("debts:getDebtSummary").toObject();
+    EXPECT_EQ(summary.value(QStringLiteral("activeDebtCount")).toInt(), 3);
+    EXPECT_DOUBLE_EQ(summary.value(QStringLiteral("totalDebt")).toDouble(), total);
+    EXPECT_DOUBLE_EQ(summary.value(QStringLiteral("totalMinimumPayments")).toDouble(), minimums);
+    const double apr = summary.value(QStringLiteral("weightedAverageAPR")).toDouble();
+    EXPECT_GT(apr, 4.99);
+    EXPECT_LT(apr, 22.0);
+    EXPECT_GT(summary.value(QStringLiteral("totalInterestIfMinimums")).toDouble(), 0);
+    EXPECT_TRUE(query("debts:getPayoffStrategy").isNull()) << "no plan saved yet";
+}
+
+TEST_F(DebtFunctionsTest, PayoffFiguresHangTogether)
+{
+    const QJsonObject comparison = query("debtPlan:comparePayoffMethods").toObject();
+    const QJsonObject avalanche = comparison.value(QStringLiteral("avalanche")).toObject();
+    const QJsonObject snowball = comparison.value(QStringLiteral("snowball")).toObject();
+    EXPECT_TRUE(comparison.value(QStringLiteral("hasDebts")).toBool());
+    EXPECT_TRUE(avalanche.value(QStringLiteral("allPaidOff")).toBool());
+    EXPECT_LE(avalanche.value(QStringLiteral("totalInterestPaid")).toDouble(), snowball.value(QStringLiteral("totalInterestPaid")).toDouble());
+    EXPECT_EQ(comparison.value(QStringLiteral("verdict")).toObject().value(QStringLiteral("recommended")).toString(), QStringLiteral("avalanche"));
+
+    const auto simulate = [&](const char *strategy, double extra) {
+        return query("debts:getDebtPayoffSimulation", {{QStringLiteral("strategy"), QString::fromLatin1(strategy)},
+                                                       {QStringLiteral("monthlyExtraPayment"), extra}})
+            .toObject();
+    };
+    const QJsonObject base = simulate("avalanche", 0);
+    const QJsonObject faster = simulate("avalanche", 300);
+    const QJsonArray months = base.value(QStringLiteral("monthlyBreakdown")).toArray();
+    EXPECT_EQ(months.size(), base.value(QStringLiteral("totalMonthsToPay")).toInt());
+    EXPECT_EQ(base.value(QStringLiteral("totalMonthsToPay")).toInt(), avalanche.value(QStringLiteral("totalMonthsToPay")).toInt());
+    for (const auto &row : months.last().toObject().value(QStringLiteral("debts")).toArray())
+        EXPECT_TRUE(row.toObject().value(QStringLiteral("isPaidOff")).toBool());
+    EXPECT_LT(faster.value(QStringLiteral("totalMonthsToPay")).toInt(), base.value(QStringLiteral("totalMonthsToPay")).toInt());
+    EXPECT_LT(faster.value(QStringLiteral("totalInterestPaid")).toDouble(), base.value(QStringLiteral("totalInterestPaid")).toDouble());
+
+    const QJsonArray actions = query("debtPlan:getDebtNextActions").toArray();
+    ASSERT_FALSE(actions.isEmpty());
+    EXPECT_EQ(actions.first().toObject().value(QStringLiteral("kind")).toString(), QStringLiteral("missing_data"));
+}
+
+TEST_F(DebtFunctionsTest, ATargetMonthIsPricedByTheExtraItNeeds)
+{
+    const auto price = [&](const char *target, double extra) {
+        return query("debtPlan:getRecommendedPlan", {{QStringLiteral("strategy"), QStringLiteral("avalanche")},
+                                                     {QStringLiteral("monthlyExtraPayment"), extra},
+                                                     {QStringLiteral("targetPayoffDate"), QString::fromLatin1(target)}})
+            .toObject();
+    };
+    EXPECT_TRUE(price("", 0).isEmpty()) << "no target, no price";
+    const QJsonObject target = price("2027-03-01", 100).value(QStringLiteral("target")).toObject();
+    ASSERT_TRUE(target.value(QStringLiteral("achievable")).toBool());
+    const double needed = target.value(QStringLiteral("requiredMonthlyExtra")).toDouble();
+    EXPECT_GT(needed, 100);
+    EXPECT_DOUBLE_EQ(target.value(QStringLiteral("additionalMonthlyExtra")).toDouble(), needed - 100);
+    const auto months = [&](double extra) {
+        return query("debts:getDebtPayoffSimulation", {{QStringLiteral("strategy"), QStringLiteral("avalanche")},
+                                                       {QStringLiteral("monthlyExtraPayment"), extra}})
+            .toObject()
+            .value(QStringLiteral("totalMonthsToPay"))
+            .toInt();
+    };
+    EXPECT_LE(months(needed), 24);
+    EXPECT_GT(months(needed - 1), 24) << "the smallest whole extra that meets the month";
+    EXPECT_FALSE(price("2025-03-01", 0).value(QStringLiteral("target")).toObject().value(QStringLiteral("achievable")).toBool());
+}
+
+TEST_F(DebtFunctionsTest, WritesCheckTheRoleAndTheHousehold)
+{
+    const QString car = [&] {
+        for (const auto &v : debts())
+            if (v.toObject().value(QStringLiteral("type")).toString() == QStringLiteral("Auto Loan"))
+                return v.toObject().value(QStringLiteral("_id")).toString();
+        return QString();
+    }();
+    ASSERT_FALSE(car.isEmpty());
+    const QJsonObject plan{{QStringLiteral("strategy"), QStringLiteral("snowball")},
+                           {QStringLiteral("monthlyExtraPayment"), 150},
+                           {QStringLiteral("targetPayoffDate"), QString()}};
+    EXPECT_FALSE(call(FunctionKind::Mutation, "debts:savePayoffStrategy", plan, QStringLiteral("viewer1")));
+    ASSERT_TRUE(call(FunctionKind::Mutation, "debts:savePayoffStrategy", plan));
+    const QJsonObject saved = query("debts:getPayoffStrategy").toObject();
+    EXPECT_EQ(saved.value(QStringLiteral("strategy")).toString(), QStringLiteral("snowball"));
+    EXPECT_FALSE(saved.contains(QStringLiteral("targetPayoffDate"))) << "an empty target is no target";
+
+    const QJsonObject payment{{QStringLiteral("debtId"), car}, {QStringLiteral("amount"), 412}, {QStringLiteral("date"), QStringLiteral("2025-03-05")}};
+    EXPECT_FALSE(call(FunctionKind::Mutation, "debts:recordDebtPayment", payment, QStringLiteral("viewer1")));
+    QJsonObject foreignPayment = payment;
+    foreignPayment.insert(QStringLiteral("debtId"), foreignDebt);
+    EXPECT_FALSE(call(FunctionKind::Mutation, "debts:recordDebtPayment", foreignPayment));
+    ASSERT_TRUE(call(FunctionKind::Mutation, "debts:recordDebtPayment", payment));
+    const QJsonObject detail = query("debts:getDebtById", {{QStringLiteral("debtId"), car}}).toObject();
+    EXPECT_EQ(detail.value(QStringLiteral("payments")).toArray().size(), 1);
+    EXPECT_LT(detail.value(QStringLiteral("debt")).toObject().value(QStringLiteral("currentBalance")).toDouble(), 14250);
+    EXPECT_TRUE(query("debts:getDebtById", {{QStringLiteral("debtId"), foreignDebt}}).isNull()) << "another household's debt is not there";
+
+    EXPECT_FALSE(call(FunctionKind::Mutation, "debts:deleteDebt", {{QStringLiteral("debtId"), foreignDebt}}));
+    ASSERT_TRUE(call(FunctionKind::Mutation, "debts:deleteDebt", {{QStringLiteral("debtId"), car}}));
+    EXPECT_EQ(debts().size(), 2);
+
+    const auto sync = call(FunctionKind::Mutation, "debts:syncCreditCardDebts");
+    ASSERT_TRUE(sync);
+    EXPECT_EQ(sync->toObject().value(QStringLiteral("created")).toInt(), 0) << "the demo card is already tracked";
+}
+
+} // namespace
+} // namespace fenlark::localbackend

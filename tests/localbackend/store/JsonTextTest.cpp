@@ -1,0 +1,94 @@
+#include "localbackend/store/JsonText.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+using namespace fenlark::localbackend;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// What QJsonDocument writes for the value, the text that stored documents and results had.
+std::string qtText(const QJsonValue &value)
+{
+    const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return wrapped.mid(1, wrapped.size() - 2).toStdString();
+}
+
+QJsonValue parsed(const char *json) { return QJsonDocument::fromJson(json).array().at(0); }
+
+QString withUnits(std::initializer_list<char16_t> units)
+{
+    QString text;
+    for (char16_t u : units)
+        text.append(QChar(u));
+    return text;
+}
+
+} // namespace
+
+TEST(JsonText, WritesWhatQJsonDocumentWrites)
+{
+    const struct {
+        const char *name;
+        QJsonValue value;
+    } cases[] = {
+        {"null", QJsonValue::Null},
+        {"undefined", QJsonValue::Undefined},
+        {"undefined in a list", QJsonArray{QJsonValue(QJsonValue::Undefined), 1}},
+        {"booleans", QJsonArray{true, false}},
+        {"a whole amount", 1500000.0},
+        {"cents", -45.67},
+        {"a time in milliseconds", 1741999999123.0},
+        {"2^53, still whole", 9007199254740992.0},
+        {"past 2^53, a double", 9007199254740994.0},
+        {"shorter with an exponent", 1e16},
+        {"as long either way", 9.798924812351262e20},
+        {"a small fraction, plain", 0.00015},
+        {"a small fraction, exponent", 0.0006},
+        {"three exponent digits", 1e300},
+        {"the smallest double", 5e-324},
+        {"negative zero", -0.0},
+        {"not finite", std::numeric_limits<double>::infinity()},
+        {"not a number", std::nan("")},
+        {"read as an integer", parsed("[10000000000000000]")},
+        {"read as a double", parsed("[1e16]")},
+        {"read as a fraction", parsed("[12.50]")},
+        {"read negative zero", parsed("[-0.0]")},
+        {"escapes", u"quote \" backslash \\ slash / tab \t newline \n\r\b\f \x01\x1f \x7f"_s},
+        {"non-ASCII", u"caf\u00e9 \u20ac \U0001F600"_s},
+        {"half surrogate pairs", withUnits({u'a', 0xD800, u'b', 0xDC00, 0xDBFF})},
+        {"keys in the object's order", QJsonObject{{u"b"_s, 1}, {u"a"_s, 2}, {u"\u00e9"_s, 3}, {u"A"_s, 4}, {u"\n"_s, 5}}},
+        {"nesting", QJsonObject{{u"rows"_s, QJsonArray{QJsonObject{{u"amount"_s, -12.5}, {u"tags"_s, QJsonArray{}}},
+                                                       QJsonObject{}}}}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(jsonText(c.value), qtText(c.value)) << c.name;
+}
+
+// Every double, not only the ones above: random bit patterns (subnormals, infinities, NaNs
+// among them) and decimals of every length and size.
+TEST(JsonText, WritesEveryNumberAsQJsonDocumentDoes)
+{
+    QRandomGenerator random(20250315);
+    for (int i = 0; i < 100000; ++i) {
+        const quint64 bits = random.generate64();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        const double scale = std::pow(10.0, int(random.bounded(60)) - 30);
+        const double digits = std::pow(10.0, int(random.bounded(1, 18)));
+        const double decimal = std::round(random.generateDouble() * scale * digits) / digits;
+        for (const double d : {any, decimal, -decimal}) {
+            const std::string mine = jsonText(d);
+            ASSERT_EQ(mine, qtText(d)) << "bits " << bits << " or " << decimal;
+        }
+    }
+}

@@ -1,0 +1,839 @@
+#include "FullDiskVfs.h"
+#include "LoopbackMember.h"
+#include "SyncWire.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/store/DocumentSums.h"
+#include "localbackend/store/projections/AccountSums.h"
+#include "localbackend/store/projections/ChildCounts.h"
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <array>
+#include <cmath>
+#include <csignal>
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace fenlark;
+using namespace fenlark::localbackend;
+using namespace Qt::Literals::StringLiterals;
+using fixture::FullDiskVfs;
+using fixture::LoopbackMember;
+
+namespace {
+
+const QString kUser = u"user_saver"_s;
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void runSql(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// The notes of the newest transactions of the member's household, by id.
+std::map<QString, QString> notesOf(LoopbackMember &member, int count = 300)
+{
+    const auto page = member.query("transactions:getTransactions",
+                                   {{u"paginationOpts"_s, QJsonObject{{u"numItems"_s, count}, {u"cursor"_s, QJsonValue()}}}});
+    std::map<QString, QString> notes;
+    if (page && *page)
+        for (const auto &row : (**page).toObject().value(u"page"_s).toArray())
+            notes[row.toObject().value(u"_id"_s).toString()] = row.toObject().value(u"note"_s).toString();
+    return notes;
+}
+
+// The standalone backend as a child process on a data folder.
+class BackendProcess
+{
+public:
+    explicit BackendProcess(const QString &folder)
+    {
+        // Four years of history: enough transactions for a long burst.
+        process.start(QStringLiteral(FENLARK_LOCALBACKEND_TOOL), {u"--data-folder"_s, folder, u"--years"_s, u"4"_s});
+        LoopbackMember::wait([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; });
+        url = QUrl(QString::fromUtf8(process.readLine()).trimmed());
+    }
+    ~BackendProcess()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+
+    QProcess process;
+    QUrl url;
+};
+
+} // namespace
+
+// Every mutation the backend acknowledged is in its database after it is killed in the middle
+// of a burst; the database opens again as if nothing happened.
+TEST(Storage, EveryAcknowledgedMutationOutlivesAKill)
+{
+    QTemporaryDir dir;
+    constexpr int burst = 1500;
+    std::vector<QString> ids;
+    std::set<QString> acknowledged, refused;
+    {
+        BackendProcess backend(dir.path());
+        ASSERT_TRUE(backend.url.isValid()) << backend.process.readAllStandardError().toStdString();
+        LoopbackMember member(backend.url, TokenAuthority(dir.path()), kUser);
+        ASSERT_TRUE(member.signIn());
+        ASSERT_TRUE(member.mutate("myFunctions:ensureUserHasOrganization").value());
+        for (const auto &[id, note] : notesOf(member, burst))
+            ids.push_back(id);
+        ASSERT_EQ(ids.size(), std::size_t(burst));
+        const auto pid = pid_t(backend.process.processId());
+        for (int i = 0; i < burst; ++i) {
+            const QString id = ids[std::size_t(i)];
+            // Every tenth one is refused (a date that does not exist): it must leave nothing.
+            QJsonObject args{{u"transactionId"_s, id}, {u"note"_s, u"burst "_s + id}};
+            if (i % 10 == 9)
+                args.insert(u"date"_s, u"2025-02-30"_s);
+            member.send("transactions:updateTransaction", args, [&, id, pid](LoopbackMember::Result r) {
+                (r ? acknowledged : refused).insert(id);
+                if (acknowledged.size() == 40)
+                    ::kill(pid, SIGKILL); // at once, with most of the burst still on its way
+            });
+        }
+        ASSERT_TRUE(LoopbackMember::wait([&] { return backend.process.state() == QProcess::NotRunning; }));
+    }
+    ASSERT_GE(acknowledged.size(), 40u);
+    ASSERT_LT(acknowledged.size() + refused.size(), std::size_t(burst)) << "the kill came after the burst";
+
+    BackendProcess again(dir.path());
+    ASSERT_TRUE(again.url.isValid()) << again.process.readAllStandardError().toStdString();
+    LoopbackMember member(again.url, TokenAuthority(dir.path()), kUser);
+    ASSERT_TRUE(member.signIn());
+    const auto notes = notesOf(member, burst);
+    for (const QString &id : acknowledged)
+        EXPECT_EQ(notes.at(id), u"burst "_s + id);
+    for (const QString &id : refused)
+        EXPECT_TRUE(notes.at(id).isEmpty()) << id.toStdString();
+}
+
+// Protocol timestamps go on past the latest stored commit after a restart, even one far past
+// the wall clock (as after the clock was set back): the first Transition as well as commits.
+TEST(Storage, TimestampsGrowAcrossRestartsPastTheStoredOne)
+{
+    QTemporaryDir dir;
+    LocalBackend::Options options;
+    options.dataFolder = dir.path();
+    options.seedDemo = false;
+    QString userId;
+    const auto tsOf = [](const std::optional<QJsonObject> &frame, const QString &field) {
+        QJsonValue value = frame.value_or(QJsonObject()).value(field);
+        if (value.isObject())
+            value = value.toObject().value(u"ts"_s);
+        return realtime::sync::decodeTimestamp(value.toString().toStdString()).value_or(0);
+    };
+    // The timestamps a client sees: the Transition after it authenticates, then a mutation's.
+    int clients = 0;
+    const auto timestamps = [&](LocalBackend &backend) -> std::vector<quint64> {
+        wire::WireClient client(backend.deploymentUrl());
+        EXPECT_TRUE(client.open());
+        client.sendConnect(u"restarts-%1"_s.arg(++clients)); // each run a new client
+        client.sendAuthenticate(backend.tokens().issue(userId, u"convex"_s, 3600), 0);
+        const quint64 authenticated = tsOf(client.next(), u"endVersion"_s);
+        client.sendCall("Mutation", 1, u"users:setThemePreference"_s, {{u"themePreference"_s, u"dark"_s}});
+        const quint64 mutation = tsOf(client.next(), u"ts"_s);
+        EXPECT_EQ(client.nextType(), u"Transition"_s);
+        for (const auto &problem : client.checker.problems)
+            ADD_FAILURE() << "protocol: " << problem;
+        return {authenticated, mutation};
+    };
+    constexpr quint64 farAhead = 8'000'000'000'000'000'000ull; // in the 23rd century
+    quint64 latest = 0;
+    for (int run = 0; run < 3; ++run) {
+        LocalBackend backend(options);
+        ASSERT_TRUE(backend.start()) << run;
+        if (run == 0)
+            backend.server().write([&] { userId = backend.store().insert(u"users"_s, {{u"email"_s, u"ts@example.com"_s}}); });
+        for (const quint64 ts : timestamps(backend)) {
+            EXPECT_GT(ts, latest) << run;
+            EXPECT_TRUE(run == 0 || ts > farAhead) << run;
+            latest = ts;
+        }
+        backend.stop();
+        if (run == 0)
+            runSql(dir.filePath(u"local-backend.db"_s), "UPDATE meta SET value = 8000000000000000000 WHERE key = 'timestamp'");
+    }
+}
+
+// A mutation that fails after it wrote, or whose commit meets a full disk, answers with its
+// error and leaves nothing; reads go on meanwhile, and the next mutation is kept.
+TEST(Storage, AFailedMutationLeavesNothingAndTheNextOneIsKept)
+{
+    FullDiskVfs::install();
+    QTemporaryDir dir;
+    LocalBackend::Options options;
+    options.dataFolder = dir.path();
+    options.today = QDate(2025, 3, 15);
+    options.sqliteVfs = QString::fromLatin1(FullDiskVfs::name);
+    const auto start = [&] {
+        auto backend = std::make_unique<LocalBackend>(options);
+        backend->functions().add(u"test:markThenFail"_s, writeMutation({}, [](CallContext &ctx, const QJsonObject &) -> FunctionResult {
+            ctx.db.insert(u"marks"_s, {{u"householdId"_s, ctx.householdId}});
+            return Unexpected(FunctionFailure::refusal(u"LATE"_s, u"It failed after writing."_s));
+        }));
+        // Reads its own write back first, so that the undone write is what was read last.
+        backend->functions().add(u"test:noteReadThenFail"_s, writeMutation({{u"transactionId"_s, ArgKind::String}, {u"note"_s, ArgKind::String}},
+                                                                       [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
+            const QString id = args.value(u"transactionId"_s).toString();
+            ctx.db.patch(u"transactions"_s, id, {{u"note"_s, args.value(u"note"_s)}});
+            if (ctx.db.get(u"transactions"_s, id)->value(u"note"_s) != args.value(u"note"_s))
+                return Unexpected(FunctionFailure::refusal(u"UNREAD"_s, u"The write did not read back."_s));
+            return Unexpected(FunctionFailure::refusal(u"LATE"_s, u"It failed after reading its write."_s));
+        }));
+        return backend;
+    };
+    auto backend = start();
+    ASSERT_TRUE(backend->start());
+    LoopbackMember member(backend->deploymentUrl(), backend->tokens(), kUser);
+    ASSERT_TRUE(member.signIn());
+    ASSERT_TRUE(member.mutate("myFunctions:ensureUserHasOrganization").value());
+    const QString txn = notesOf(member).begin()->first;
+    const auto note = [&](const QString &text) {
+        return QJsonObject{{u"transactionId"_s, txn}, {u"note"_s, text}};
+    };
+
+    struct Case {
+        const char *name;
+        bool diskFull;
+        std::string function;
+        QJsonObject args;
+        const char *error;
+    };
+    const std::vector<Case> cases = {
+        {"an error after a write", false, "test:markThenFail", {}, "It failed after writing."},
+        {"an error after a write read back", false, "test:noteReadThenFail", note(u"undone"_s),
+         "It failed after reading its write."},
+        {"a full disk", true, "transactions:updateTransaction", note(u"lost"_s),
+         "The local data could not be saved: the disk is full."},
+    };
+    for (const auto &c : cases) {
+        const QString before = notesOf(member).at(txn);
+        FullDiskVfs::setFull(c.diskFull);
+        const auto failed = member.mutate(c.function, c.args);
+        ASSERT_TRUE(failed) << c.name;
+        ASSERT_FALSE(*failed) << c.name;
+        EXPECT_NE(failed->error().message.find(c.error), std::string::npos) << c.name << ": " << failed->error().message;
+        // Still serving reads, with nothing of the failed write.
+        EXPECT_EQ(notesOf(member).at(txn), before) << c.name;
+        EXPECT_TRUE(backend->store().documents(u"marks"_s).isEmpty()) << c.name;
+        FullDiskVfs::setFull(false);
+        const auto kept = member.mutate("transactions:updateTransaction", note(QString::fromLatin1(c.name)));
+        ASSERT_TRUE(kept && *kept) << c.name;
+        EXPECT_EQ(notesOf(member).at(txn), QString::fromLatin1(c.name));
+    }
+
+    member.client.reset();
+    backend.reset();
+    backend = start();
+    ASSERT_TRUE(backend->start());
+    EXPECT_EQ(backend->store().get(u"transactions"_s, txn)->value(u"note"_s).toString(), QString::fromLatin1(cases.back().name));
+    EXPECT_TRUE(backend->store().documents(u"marks"_s).isEmpty());
+}
+
+// A mutation whose commit was kept but whose answer never went out (the backend died between
+// the two) is sent again by its client after the restart, as the protocol has it: it gets the
+// first answer and nothing is written twice.
+TEST(Storage, AMutationSentAgainAfterARestartGetsItsFirstAnswer)
+{
+    QTemporaryDir dir;
+    LocalBackend::Options options;
+    options.dataFolder = dir.path();
+    options.today = QDate(2025, 3, 15);
+    const QJsonObject tag{{u"name"_s, u"Holiday"_s}};
+    // The client's session: the same id and token on both sides of the restart.
+    const auto connect = [&](LocalBackend &backend, wire::WireClient &client) {
+        EXPECT_TRUE(client.open());
+        client.sendConnect(u"resending-session"_s);
+        client.sendAuthenticate(backend.tokens().issue(kUser, u"convex"_s, 3600), 0);
+        EXPECT_EQ(client.nextType(), u"Transition"_s);
+    };
+    {
+        LocalBackend backend(options);
+        ASSERT_TRUE(backend.start());
+        wire::WireClient client(backend.deploymentUrl());
+        connect(backend, client);
+        client.sendCall("Mutation", 1, u"myFunctions:ensureUserHasOrganization"_s);
+        ASSERT_TRUE(client.next().value_or(QJsonObject()).value(u"success"_s).toBool());
+        EXPECT_EQ(client.nextType(), u"Transition"_s);
+        backend.server().cutBeforeNextMutationResponse();
+        client.sendCall("Mutation", 2, u"tags:createTag"_s, tag);
+        ASSERT_TRUE(client.waitClosed());
+        EXPECT_EQ(client.pending(), 0u) << "the answer went out";
+    }
+    LocalBackend backend(options);
+    ASSERT_TRUE(backend.start());
+    const auto tags = backend.store().find(u"tags"_s, [](const QJsonObject &t) { return t.value(u"name"_s) == u"Holiday"_s; });
+    ASSERT_EQ(tags.size(), 1) << "the commit was not kept";
+    wire::WireClient client(backend.deploymentUrl());
+    connect(backend, client);
+    client.checker.resent.insert(2);
+    client.sendCall("Mutation", 2, u"tags:createTag"_s, tag);
+    const QJsonObject answer = client.next().value_or(QJsonObject());
+    EXPECT_TRUE(answer.value(u"success"_s).toBool()) << answer.value(u"result"_s).toString().toStdString();
+    EXPECT_EQ(answer.value(u"result"_s).toObject().value(u"_id"_s), tags.first().value(u"_id"_s));
+    EXPECT_EQ(client.nextType(), u"Transition"_s);
+    EXPECT_EQ(backend.store().find(u"tags"_s, [](const QJsonObject &t) { return t.value(u"name"_s) == u"Holiday"_s; }).size(), 1);
+    EXPECT_EQ(backend.server().mutationsApplied(), 0);
+    for (const auto &problem : client.checker.problems)
+        ADD_FAILURE() << "protocol: " << problem;
+}
+
+// A file the backend cannot take stops the start with an error that names it, and stays as it
+// was; no database is made in its place.
+TEST(Storage, RefusesFilesThatAreNotItsOwnAndLeavesThemAlone)
+{
+    struct Case {
+        const char *name;
+        const char *file;
+        std::function<void(const QString &path)> make;
+        const char *error;
+    };
+    const auto json = [](const char *text) { return [text](const QString &path) { writeFile(path, text); }; };
+    const std::vector<Case> cases = {
+        {"a damaged database", "local-backend.db", [](const QString &path) { writeFile(path, QByteArray(8192, 'x')); },
+         "is damaged or is not a Fenlark database"},
+        {"a database of a newer version", "local-backend.db",
+         [](const QString &path) {
+             LocalBackend::Options options;
+             options.dataFolder = QFileInfo(path).path();
+             ASSERT_TRUE(LocalBackend(options).start());
+             runSql(path, "PRAGMA user_version = 99");
+         },
+         "was written by a newer version of Fenlark (data version 99"},
+        {"another program's database", "local-backend.db",
+         [](const QString &path) { runSql(path, "CREATE TABLE notes (text TEXT)"); }, "is not a Fenlark database"},
+        {"a data file without tables", "local-backend.json", json("{}"), "is not a Fenlark data file (has no tables)"},
+        {"a data file whose tables are a list", "local-backend.json", json(R"({"tables":[]})"), "is not a Fenlark data file"},
+        {"a data file whose id counter is out of range", "local-backend.json", json(R"({"tables":{},"nextId":1e300})"),
+         "nextId is not a whole number"},
+        {"a data file that is not JSON", "local-backend.json", json("{\"tables\":"), "is not a Fenlark data file"},
+        {"a signing key that is a folder", "auth-signing-key", [](const QString &path) { QDir().mkpath(path); },
+         "signing key"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString::fromLatin1(c.file));
+        c.make(path);
+        const QByteArray before = bytesOf(path);
+        const bool hadDatabase = QFileInfo::exists(dir.filePath(u"local-backend.db"_s));
+        LocalBackend::Options options;
+        options.dataFolder = dir.path();
+        LocalBackend backend(options);
+        QString error;
+        EXPECT_FALSE(backend.start(0, &error)) << c.name;
+        EXPECT_TRUE(error.contains(path)) << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromLatin1(c.error))) << c.name << ": " << error.toStdString();
+        EXPECT_EQ(bytesOf(path), before) << c.name;
+        EXPECT_EQ(QFileInfo::exists(dir.filePath(u"local-backend.db"_s)), hadDatabase) << c.name;
+    }
+}
+
+// Damage anywhere in the database is found when it opens, not at the first write to it; a file
+// found empty is not taken for a new one (and filled with a new household); a refused file
+// leaves its folder exactly as it was.
+TEST(Storage, FindsDamageAtOpenAndLeavesTheFolderOfARefusedFileAsItWas)
+{
+    constexpr qint64 page = 4096;
+    const auto resize = [](qint64 size) {
+        return [size](const QString &path) { ASSERT_TRUE(QFile::resize(path, size >= 0 ? size : QFileInfo(path).size() / 2)); };
+    };
+    struct Case {
+        const char *name;
+        std::function<void(const QString &path)> damage;
+        const char *error;
+    };
+    const std::vector<Case> cases = {
+        {"random pages 5 to 7",
+         [](const QString &path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             ASSERT_GT(file.size(), 8 * page);
+             QByteArray noise(3 * page, '\0');
+             quint32 x = 2463534242u; // xorshift: the same noise every run
+             for (char &c : noise) {
+                 x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+                 c = char(x);
+             }
+             file.seek(4 * page);
+             file.write(noise);
+         },
+         "is damaged"},
+        {"an empty file", resize(0), "is empty"},
+        {"a file cut short", resize(-1), "is damaged"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        LocalBackend::Options options;
+        options.dataFolder = dir.path();
+        options.today = QDate(2025, 3, 15);
+        ASSERT_TRUE(LocalBackend(options).start()) << c.name;
+        const QString path = dir.filePath(u"local-backend.db"_s);
+        c.damage(path);
+        const auto folder = [&] {
+            std::map<QString, QByteArray> files;
+            for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+                files[name] = bytesOf(dir.filePath(name));
+            return files;
+        };
+        const auto before = folder();
+        LocalBackend backend(options);
+        QString error;
+        EXPECT_FALSE(backend.start(0, &error)) << c.name;
+        EXPECT_TRUE(error.contains(path)) << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromLatin1(c.error))) << c.name << ": " << error.toStdString();
+        EXPECT_TRUE(before == folder()) << c.name;
+    }
+}
+
+// The data file of an earlier version becomes the database once, every document and id as it
+// was; the file stays beside it under another name, and later starts leave it alone.
+TEST(Storage, ImportsAnEarlierDataFileOnceAndKeepsIt)
+{
+    LocalDocumentStore earlier;
+    DemoHouseholdGenerator::Options demo;
+    demo.today = QDate(2025, 3, 15);
+    DemoHouseholdGenerator::generate(earlier, demo);
+    earlier.insert(u"users"_s, {{u"email"_s, u"pat@example.com"_s}, {u"passwordHash"_s, u"$argon2id$x"_s}});
+    earlier.skipIds(5000);
+    const QJsonObject root = earlier.toJson();
+    const QByteArray file = QJsonDocument(root).toJson(QJsonDocument::Indented);
+
+    QTemporaryDir dir;
+    writeFile(dir.filePath(u"local-backend.json"_s), file);
+    LocalBackend::Options options;
+    options.dataFolder = dir.path();
+    for (int run = 0; run < 2; ++run) {
+        LocalBackend backend(options);
+        QString error;
+        ASSERT_TRUE(backend.start(0, &error)) << error.toStdString();
+        EXPECT_EQ(backend.store().toJson().value(u"tables"_s), root.value(u"tables"_s)) << "run " << run;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"local-backend.json"_s)));
+        EXPECT_EQ(bytesOf(dir.filePath(u"local-backend.json.migrated"_s)), file);
+        if (run == 1) { // ids go on from the file's counter
+            EXPECT_EQ(backend.store().insert(u"users"_s, {}),
+                      u"use_%1"_s.arg(qint64(root.value(u"nextId"_s).toDouble()), 6, 10, QLatin1Char('0')));
+        }
+    }
+}
+
+// A commit only appends to the write-ahead log, which reaches the disk before the commit
+// returns; copying the log into the database waits until the one who committed asks, once the
+// log is long, or until the next write. What was committed reads back all along.
+TEST(Storage, ALongLogIsCopiedIntoTheDatabaseAfterTheCommitNotInIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db) << db.error().toStdString();
+    LocalDocumentStore &store = **db;
+    ASSERT_TRUE(store.initialize([] { return true; }, nullptr));
+    const auto databaseBytes = [&] { return QFileInfo(path).size(); };
+    const QString filler(2000, u'x'); // some 1,000 pages for 2,000 documents
+    const auto insert = [&](int count) {
+        return store.transact([&] {
+            for (int i = 0; i < count; ++i)
+                store.insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-01"_s}, {u"filler"_s, filler}});
+            return true;
+        }).ts.has_value();
+    };
+    const auto stored = [&] { return store.count(DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s)); };
+
+    ASSERT_TRUE(insert(5));
+    EXPECT_FALSE(store.checkpointIfDue()) << "a short log waits";
+    const qint64 before = databaseBytes();
+    ASSERT_TRUE(insert(3000));
+    EXPECT_EQ(databaseBytes(), before) << "the commit copied its log";
+    EXPECT_EQ(stored(), 3005);
+    EXPECT_TRUE(store.checkpointIfDue());
+    EXPECT_GT(databaseBytes(), before + 4'000'000);
+    EXPECT_FALSE(store.checkpointIfDue()) << "nothing left to copy";
+    EXPECT_EQ(stored(), 3005);
+
+    // Nobody asks: the next write copies the log first.
+    ASSERT_TRUE(insert(3000));
+    const qint64 uncopied = databaseBytes();
+    ASSERT_TRUE(insert(1));
+    EXPECT_GT(databaseBytes(), uncopied + 4'000'000);
+    EXPECT_EQ(stored(), 6006);
+}
+
+// A database of the first data version has no text index: opening it builds one from the
+// transactions, and writes from then on keep it.
+TEST(Storage, AFirstVersionDatabaseGetsItsTextIndex)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    const auto search = [](LocalDocumentStore &db, const char *text) {
+        QStringList ids;
+        for (const auto &t : db.select(DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s).matching({QString::fromUtf8(text), {}, {}, {}, {}})))
+            ids.append(t.value(u"_id"_s).toString());
+        return ids;
+    };
+    QString picnic, other;
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            picnic = (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-01"_s}, {u"note"_s, u"Picnic"_s}});
+            other = (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-02"_s}, {u"description"_s, u"Rent"_s}});
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "DROP TABLE document_text; DROP INDEX documents_by_parent; ALTER TABLE documents DROP COLUMN ref; "
+                 "PRAGMA user_version = 1");
+
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db) << db.error().toStdString();
+    LocalDocumentStore &store = **db;
+    EXPECT_EQ(search(store, "picnic"), QStringList{picnic});
+    ASSERT_TRUE(store.transact([&] { return store.patch(u"transactions"_s, other, {{u"note"_s, u"picnic blanket"_s}}); }).ts);
+    EXPECT_EQ(search(store, "picnic"), (QStringList{picnic, other}));
+    EXPECT_EQ(search(store, "rent"), QStringList{other});
+    // The newest row goes, and the next one takes its place in the table: none of its text stays.
+    QString bakery;
+    ASSERT_TRUE(store.transact([&] {
+        store.remove(u"transactions"_s, other);
+        bakery = store.insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-03"_s}, {u"description"_s, u"Bakery"_s}});
+        return true;
+    }).ts);
+    EXPECT_EQ(search(store, "blanket"), QStringList());
+    EXPECT_EQ(search(store, "bakery"), QStringList{bakery});
+}
+
+
+// A database of data version 2 has no parent references, one of version 3 none on accounts and
+// pending bank accounts, one of version 5 no counts of children: opening it adds them, filled
+// from the documents, so that a question is found through its transaction, a series' rows
+// through the series and a bank link's accounts through the link, and writes from then on keep
+// them.
+TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
+{
+    const char *downgrades[] = {
+        "DROP INDEX documents_by_parent; ALTER TABLE documents DROP COLUMN ref; PRAGMA user_version = 2",
+        "UPDATE documents SET ref = NULL WHERE tbl IN ('accounts', 'plaidPendingAccounts'); PRAGMA user_version = 3",
+        "DROP TABLE document_refs; DROP INDEX documents_by_parent; CREATE INDEX documents_by_parent ON documents (tbl, household, ref, id); "
+        "PRAGMA user_version = 5",
+    };
+    for (const char *downgrade : downgrades) {
+        SCOPED_TRACE(downgrade);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"local-backend.db"_s);
+        const auto children = [](LocalDocumentStore &db, const QString &table, const QString &parent) {
+            QStringList ids;
+            for (const auto &d : db.select(DocumentQuery::from(table).inHousehold(u"h"_s).where(DocumentKey::Parent, parent)))
+                ids.append(d.value(u"_id"_s).toString());
+            return ids;
+        };
+        QString first, second, loose, question, account, pending;
+        {
+            auto db = LocalDocumentStore::open(path);
+            ASSERT_TRUE(db) << db.error().toStdString();
+            ASSERT_TRUE((*db)->initialize([&] {
+                const auto row = [&](const QJsonObject &extra) {
+                    QJsonObject doc{{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"date"_s, u"2025-03-01"_s}};
+                    for (auto it = extra.begin(); it != extra.end(); ++it)
+                        doc.insert(it.key(), it.value());
+                    return (*db)->insert(u"transactions"_s, doc);
+                };
+                first = row({{u"recurringSeriesId"_s, u"series"_s}});
+                second = row({{u"recurringSeriesId"_s, u"series"_s}, {u"accountId"_s, u"b"_s}});
+                loose = row({});
+                question = (*db)->insert(u"transactionQuestions"_s, {{u"householdId"_s, u"h"_s}, {u"transactionId"_s, first}});
+                account = (*db)->insert(u"accounts"_s, {{u"householdId"_s, u"h"_s}, {u"externalConnectionId"_s, u"item"_s}});
+                pending = (*db)->insert(u"plaidPendingAccounts"_s, {{u"householdId"_s, u"h"_s}, {u"itemId"_s, u"item"_s}});
+                return true;
+            }, nullptr));
+        }
+        runSql(path, downgrade);
+
+        for (int run = 0; run < 2; ++run) { // the second opening finds it up to date
+            auto db = LocalDocumentStore::open(path);
+            ASSERT_TRUE(db) << db.error().toStdString();
+            LocalDocumentStore &store = **db;
+            EXPECT_EQ(children(store, u"transactions"_s, u"series"_s), (QStringList{first, second})) << "run " << run;
+            EXPECT_EQ(children(store, u"transactionQuestions"_s, first), QStringList{question}) << "run " << run;
+            EXPECT_EQ(children(store, u"transactionQuestions"_s, second), QStringList()) << "run " << run;
+            EXPECT_EQ(children(store, u"accounts"_s, u"item"_s), QStringList{account}) << "run " << run;
+            EXPECT_EQ(children(store, u"plaidPendingAccounts"_s, u"item"_s), QStringList{pending}) << "run " << run;
+            EXPECT_EQ(ChildCounts::read(store, DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s), {u"series"_s}).value(u"series"_s).count, 2)
+                << "run " << run;
+        }
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db);
+        LocalDocumentStore &store = **db;
+        ASSERT_TRUE(store.transact([&] {
+            return store.patch(u"transactions"_s, loose, {{u"recurringSeriesId"_s, u"series"_s}})
+                && store.patch(u"transactions"_s, first, {{u"recurringSeriesId"_s, QJsonValue::Null}, {u"accountId"_s, u"c"_s}});
+        }).ts);
+        EXPECT_EQ(children(store, u"transactions"_s, u"series"_s), (QStringList{second, loose}));
+        EXPECT_EQ(ChildCounts::read(store, DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s), {u"series"_s}).value(u"series"_s).count, 2);
+        EXPECT_EQ(children(store, u"transactionQuestions"_s, first), QStringList{question}) << "the transaction moved; its question did not";
+    }
+}
+
+// A parent's children are counted on every write, per account, and found at the two ends of the
+// parent index: a reader who may not see an account sees neither its rows nor their count.
+TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
+{
+    LocalDocumentStore store;
+    const auto row = [&](const char *day, const char *account, double amount) {
+        return store.insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, QString::fromLatin1(account)},
+                                                {u"date"_s, QString::fromLatin1(day)}, {u"amount"_s, amount}, {u"recurringSeriesId"_s, u"p"_s}});
+    };
+    QString oldest, newest, hidden;
+    ASSERT_TRUE(store.transact([&] {
+        oldest = row("2024-01-05", "a", -10);
+        row("2024-06-05", "a", -11);
+        newest = row("2025-01-05", "a", -12);
+        hidden = row("2025-02-05", "b", -99);
+        return true;
+    }).ts);
+    const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s);
+    const auto withoutB = DocumentQuery(all).outsideAccounts({u"b"_s});
+    struct Expected {
+        qint64 count;
+        const char *first, *last;
+        double lastAmount;
+    };
+    const auto check = [&](const DocumentQuery &query, const Expected &e, const char *what) {
+        const auto rows = ChildCounts::read(store, query, {u"p"_s, u"none"_s});
+        EXPECT_FALSE(rows.contains(u"none"_s)) << what;
+        const auto p = rows.value(u"p"_s);
+        EXPECT_EQ(p.count, e.count) << what;
+        EXPECT_EQ(p.firstDay, QString::fromLatin1(e.first)) << what;
+        EXPECT_EQ(p.lastDay, QString::fromLatin1(e.last)) << what;
+        EXPECT_EQ(p.lastAmount, e.lastAmount) << what;
+    };
+    check(all, {4, "2024-01-05", "2025-02-05", -99}, "every account");
+    check(withoutB, {3, "2024-01-05", "2025-01-05", -12}, "without b");
+    ASSERT_TRUE(store.transact([&] {
+        return store.patch(u"transactions"_s, hidden, {{u"accountId"_s, u"a"_s}}) && store.remove(u"transactions"_s, oldest)
+            && store.patch(u"transactions"_s, newest, {{u"recurringSeriesId"_s, u"q"_s}});
+    }).ts);
+    check(withoutB, {2, "2024-06-05", "2025-02-05", -99}, "after the moves");
+    EXPECT_EQ(ChildCounts::read(store, all, {u"q"_s}).value(u"q"_s).count, 1);
+}
+
+// A database of data version 6 has a day index without accounts and amounts: opening it builds
+// the index anew, and a window of days reads each row's account and amount from it.
+TEST(Storage, AnEarlierVersionDatabaseGetsTheWiderDayIndex)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    QString rent;
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            rent = (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"date"_s, u"2025-03-01"_s},
+                                                     {u"amount"_s, -1200.5}});
+            (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"date"_s, u"2025-04-01"_s}});
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "DROP INDEX documents_by_day; CREATE INDEX documents_by_day ON documents (tbl, household, day, id); PRAGMA user_version = 6");
+
+    for (int run = 0; run < 2; ++run) { // the second opening finds it up to date
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        std::optional<qint64> columns;
+        (*db)->withConnection([&](SqliteConnection &c) { columns = c.integer("SELECT count(*) FROM pragma_index_info('documents_by_day')"); });
+        EXPECT_EQ(columns, 6) << "run " << run;
+        QStringList keys;
+        sums::eachRowKey(**db, DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s).days(u"2025-03-01"_s, u"2025-03-31"_s),
+                          [&](const sums::RowKey &k) {
+                              keys.append(u"%1 %2 %3 %4"_s.arg(QString::fromUtf8(k.id), QString::fromUtf8(k.account), QString::fromUtf8(k.day))
+                                              .arg(k.amount.value_or(0)));
+                          });
+        EXPECT_EQ(keys, QStringList{rent + u" a 2025-03-01 -1200.5"_s}) << "run " << run;
+    }
+}
+
+namespace {
+
+// An account's rows, whole cents and amounts that are not whole cents.
+using SumsByAccount = std::map<QString, std::array<qint64, 3>>;
+
+SumsByAccount keptSums(const LocalDocumentStore &store, const DocumentQuery &query)
+{
+    SumsByAccount out;
+    for (const auto &sum : AccountSums::read(store, query))
+        out[sum.account] = {sum.rows, sum.cents, sum.odd};
+    return out;
+}
+
+// The same, added up from the transactions themselves.
+SumsByAccount summedSums(const LocalDocumentStore &store, const DocumentQuery &query)
+{
+    SumsByAccount out;
+    for (const auto &t : store.select(query)) {
+        auto &sum = out[t.value(u"accountId"_s).toString()];
+        ++sum[0];
+        if (!t.contains(u"amount"_s))
+            continue;
+        const double amount = t.value(u"amount"_s).toDouble();
+        if (AccountSums::isWholeCents(amount))
+            sum[1] += std::llround(amount * 100);
+        else
+            ++sum[2];
+    }
+    return out;
+}
+
+} // namespace
+
+// Each account's sums follow every write of its transactions (inserts, changes of the amount, the
+// account or the day, splits, replacements, removals), a write undone leaves them as they were,
+// and the accounts left out of a query are out of its sums. What came after a day follows too.
+TEST(Storage, EachAccountsSumsFollowEveryWrite)
+{
+    LocalDocumentStore store;
+    const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s);
+    const auto withoutB = DocumentQuery(all).outsideAccounts({u"b"_s});
+    const auto row = [&](const char *household, const char *account, const char *day, std::optional<double> amount) {
+        QJsonObject doc{{u"householdId"_s, QString::fromLatin1(household)}, {u"accountId"_s, QString::fromLatin1(account)}};
+        if (*day)
+            doc.insert(u"date"_s, QString::fromLatin1(day));
+        if (amount)
+            doc.insert(u"amount"_s, *amount);
+        return store.insert(u"transactions"_s, doc);
+    };
+    QString rent, pay, odd, bare;
+    const auto split = QJsonArray{QJsonObject{{u"categoryId"_s, u"c1"_s}, {u"amount"_s, -5.25}},
+                                  QJsonObject{{u"categoryId"_s, u"c2"_s}, {u"amount"_s, -15.25}}};
+    struct Step {
+        const char *what;
+        std::function<bool()> work;
+    };
+    const Step steps[] = {
+        {"inserts", [&] {
+             rent = row("h", "a", "2025-01-05", -10.25);
+             pay = row("h", "a", "2025-02-01", 0.1 + 0.2);
+             odd = row("h", "b", "2025-01-10", -3.333);
+             bare = row("h", "a", "", std::nullopt);
+             row("h", "", "2025-01-11", 7.0);
+             return !rent.isEmpty();
+         }},
+        {"an amount changed", [&] { return store.patch(u"transactions"_s, rent, {{u"amount"_s, -20.5}}); }},
+        {"moved to another account", [&] { return store.patch(u"transactions"_s, pay, {{u"accountId"_s, u"b"_s}}); }},
+        {"a day changed", [&] { return store.patch(u"transactions"_s, rent, {{u"date"_s, u"2025-03-01"_s}}); }},
+        {"a day given", [&] { return store.patch(u"transactions"_s, bare, {{u"date"_s, u"2025-01-02"_s}, {u"amount"_s, 4.0}}); }},
+        {"split", [&] { return store.patch(u"transactions"_s, rent, {{u"isCategorySplit"_s, true}, {u"categoryLines"_s, split}}); }},
+        {"an odd amount made whole", [&] { return store.patch(u"transactions"_s, odd, {{u"amount"_s, -3.33}}); }},
+        {"replaced on another account and day",
+         [&] {
+             return store.replace(u"transactions"_s, rent, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"b"_s}, {u"date"_s, u"2024-12-31"_s},
+                                                            {u"amount"_s, -1.01}});
+         }},
+        {"removed", [&] { return store.remove(u"transactions"_s, pay); }},
+        {"undone", [&] {
+             row("h", "a", "2025-04-01", 99.0);
+             store.patch(u"transactions"_s, odd, {{u"accountId"_s, u"a"_s}});
+             store.remove(u"transactions"_s, bare);
+             return false;
+         }},
+        {"another household", [&] { return !row("h2", "a", "2025-01-01", 50.0).isEmpty(); }},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        store.transact(step.work);
+        EXPECT_EQ(keptSums(store, all), summedSums(store, all));
+        EXPECT_EQ(keptSums(store, withoutB), summedSums(store, withoutB));
+        EXPECT_FALSE(keptSums(store, withoutB).count(u"b"_s));
+        for (const char *account : {"a", "b"}) {
+            double after = 0;
+            for (const auto &t : store.select(DocumentQuery(all).where(DocumentKey::Account, QString::fromLatin1(account))))
+                if (const QString day = t.value(u"date"_s).toString(); day.isEmpty() || day > u"2025-01-05"_s)
+                    after += t.value(u"amount"_s).toDouble();
+            EXPECT_NEAR(sums::amountAfter(store, DocumentQuery(all).where(DocumentKey::Account, QString::fromLatin1(account)), u"2025-01-05"_s),
+                        after, 1e-9)
+                << account;
+        }
+    }
+    EXPECT_EQ(keptSums(store, all)[u"a"_s], (std::array<qint64, 3>{1, 400, 0}));
+    EXPECT_EQ(keptSums(store, all)[u"b"_s], (std::array<qint64, 3>{2, -434, 0}));
+    // A data file loaded in its place sums the same.
+    const SumsByAccount before = keptSums(store, all);
+    QString error;
+    ASSERT_TRUE(store.loadJson(store.toJson(), &error)) << error.toStdString();
+    EXPECT_EQ(keptSums(store, all), before);
+}
+
+// A database of data version 8 has no sums per account: opening it adds them up from the
+// transactions, once, and they follow the writes from there.
+TEST(Storage, AnEarlierVersionDatabaseGetsItsAccountSums)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    QString rent;
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            const auto row = [&](const char *account, const QJsonValue &amount) {
+                QJsonObject doc{{u"householdId"_s, u"h"_s}, {u"accountId"_s, QString::fromLatin1(account)}, {u"date"_s, u"2025-03-01"_s}};
+                if (!amount.isUndefined())
+                    doc.insert(u"amount"_s, amount);
+                return (*db)->insert(u"transactions"_s, doc);
+            };
+            rent = row("a", -1200.5);
+            row("a", 0.07);
+            row("a", QJsonValue());
+            row("b", 1.005);
+            row("", 2.0);
+            (*db)->insert(u"accountValues"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"value"_s, 5.0}});
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "DROP TABLE document_sums; PRAGMA user_version = 8");
+    const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s);
+    const SumsByAccount expected{{u""_s, {1, 200, 0}}, {u"a"_s, {3, -120043, 0}}, {u"b"_s, {1, 0, 1}}};
+    for (int run = 0; run < 2; ++run) { // the second opening finds it up to date
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        EXPECT_EQ(keptSums(**db, all), expected) << "run " << run;
+        std::optional<qint64> version;
+        (*db)->withConnection([&](SqliteConnection &c) { version = c.integer("PRAGMA user_version"); });
+        EXPECT_EQ(version, 9) << "run " << run;
+    }
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE((*db)->transact([&] { return (*db)->patch(u"transactions"_s, rent, {{u"amount"_s, -1200.0}}); }).ts);
+    EXPECT_EQ(keptSums(**db, all), summedSums(**db, all));
+}

@@ -648,6 +648,16 @@ TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
     }).ts);
     check(withoutB, {2, "2024-06-05", "2025-02-05", -99}, "after the moves");
     EXPECT_EQ(ChildCounts::read(store, all, {u"q"_s}).value(u"q"_s).count, 1);
+    // The newest and the oldest child go: the ends are those of the children that stay.
+    const QString middle = DocumentKeys::of(u"transactions"_s, store.select(DocumentQuery(all).where(DocumentKey::Parent, u"p"_s)).first()).id;
+    ASSERT_TRUE(store.transact([&] { return store.remove(u"transactions"_s, hidden); }).ts);
+    check(all, {1, "2024-06-05", "2024-06-05", -11}, "without the newest");
+    ASSERT_TRUE(store.transact([&] {
+        row("2023-05-05", "a", -5);
+        return true;
+    }).ts);
+    ASSERT_TRUE(store.transact([&] { return store.remove(u"transactions"_s, middle); }).ts);
+    check(all, {1, "2023-05-05", "2023-05-05", -5}, "without the one that was the newest");
 }
 
 // A database of data version 6 has a day index without accounts and amounts: opening it builds

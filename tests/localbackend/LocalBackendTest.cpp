@@ -1,4 +1,5 @@
 #include "DemoHouseholdTest.h"
+#include "LiveQueries.h"
 #include "LoopbackMember.h"
 #include "localbackend/demo/DemoHouseholdGenerator.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -709,4 +710,70 @@ TEST(LocalSyncServer, ACommitRerunsOnlyTheQueriesItTouches)
     EXPECT_EQ(categoryValues, 1);
     EXPECT_EQ(boValues, 1);
     EXPECT_NE(backend.server().thread(), QThread::currentThread()) << "the server runs on the backend's own thread";
+}
+
+// A burst of commits under the app's twenty live queries: each query runs again a few times, not
+// once a commit; every mutation's answer comes with its write in the values the client holds;
+// and the values the burst ends on are what a fresh read gives.
+TEST(LocalSyncServer, ABurstOfCommitsRerunsEachQueryAFewTimesAndKeepsReadYourWrites)
+{
+    LocalBackend::Options options;
+    options.today = QDate(2025, 3, 15);
+    LocalBackend backend(options);
+    ASSERT_TRUE(backend.start());
+    backend.server().write([&] {
+        auto &db = backend.store();
+        const QString demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+        db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), demo},
+                                              {QStringLiteral("userId"), QStringLiteral("ada")},
+                                              {QStringLiteral("role"), QStringLiteral("owner")}});
+    });
+    fixture::LoopbackMember ada(backend.deploymentUrl(), backend.tokens(), QStringLiteral("ada"));
+    ASSERT_TRUE(ada.signIn());
+    fixture::LiveQueries live(ada);
+    ASSERT_TRUE(live.allArrived());
+    ASSERT_EQ(live.size(), 20u);
+    constexpr std::size_t kPage = 2; // the page of 20
+    ASSERT_EQ(live.query(kPage).args, R"({"paginationOpts":{"numItems":20,"cursor":null}})");
+    const auto notesOnPage = [&] {
+        std::map<QString, QString> notes;
+        const auto rows = QJsonDocument::fromJson(live.value(kPage).toUtf8()).object().value(QStringLiteral("page")).toArray();
+        for (const auto &row : rows)
+            notes[row.toObject().value(QStringLiteral("_id")).toString()] = row.toObject().value(QStringLiteral("note")).toString();
+        return notes;
+    };
+    std::vector<QString> ids;
+    for (const auto &[id, note] : notesOnPage())
+        ids.push_back(id);
+    ASSERT_EQ(ids.size(), 20u);
+
+    constexpr int kBurst = 300;
+    const int runs = backend.server().queryRuns();
+    int answered = 0;
+    std::vector<QString> unseen;
+    for (int i = 0; i < kBurst; ++i) {
+        const QString id = ids[std::size_t(i) % ids.size()];
+        const QJsonObject edit{{QStringLiteral("transactionId"), id}, {QStringLiteral("note"), QStringLiteral("burst %1").arg(i)}};
+        ada.send("transactions:updateTransaction", edit, [&, i, id](fixture::LoopbackMember::Result r) {
+            ++answered;
+            EXPECT_TRUE(r) << i;
+            // Its own write or a later one to the same row, never an earlier state.
+            const QString note = notesOnPage()[id];
+            if (!note.startsWith(QStringLiteral("burst ")) || note.mid(6).toInt() < i)
+                unseen.push_back(QStringLiteral("%1 saw \"%2\"").arg(i).arg(note));
+        });
+    }
+    ASSERT_TRUE(fixture::LoopbackMember::wait([&] { return answered == kBurst; }));
+    EXPECT_TRUE(unseen.empty()) << unseen.front().toStdString();
+    const int reruns = backend.server().queryRuns() - runs;
+    EXPECT_LE(reruns, 20 * 10) << "one run per query per commit would be " << 20 * kBurst;
+
+    fixture::LoopbackMember fresh(backend.deploymentUrl(), backend.tokens(), QStringLiteral("ada"));
+    ASSERT_TRUE(fresh.signIn());
+    fixture::LiveQueries again(fresh);
+    ASSERT_TRUE(again.allArrived());
+    for (std::size_t i = 0; i < live.size(); ++i)
+        EXPECT_EQ(live.value(i), again.value(i)) << live.query(i).name << " " << live.query(i).args;
+    for (std::size_t i = 0; i < live.size(); ++i)
+        EXPECT_FALSE(live.value(i).startsWith(QStringLiteral("error"))) << live.query(i).name << ": " << live.value(i).toStdString();
 }

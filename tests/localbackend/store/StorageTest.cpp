@@ -1,4 +1,5 @@
 #include "FullDiskVfs.h"
+#include "LiveQueries.h"
 #include "LoopbackMember.h"
 #include "SyncWire.h"
 #include "localbackend/demo/DemoHouseholdGenerator.h"
@@ -98,7 +99,7 @@ public:
 } // namespace
 
 // Every mutation the backend acknowledged is in its database after it is killed in the middle
-// of a burst; the database opens again as if nothing happened.
+// of a burst under the app's live queries; the database opens again as if nothing happened.
 TEST(Storage, EveryAcknowledgedMutationOutlivesAKill)
 {
     QTemporaryDir dir;
@@ -114,6 +115,8 @@ TEST(Storage, EveryAcknowledgedMutationOutlivesAKill)
         for (const auto &[id, note] : notesOf(member, burst))
             ids.push_back(id);
         ASSERT_EQ(ids.size(), std::size_t(burst));
+        fixture::LiveQueries live(member);
+        ASSERT_TRUE(live.allArrived());
         const auto pid = pid_t(backend.process.processId());
         for (int i = 0; i < burst; ++i) {
             const QString id = ids[std::size_t(i)];

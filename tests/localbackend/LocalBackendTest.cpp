@@ -520,6 +520,15 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
     const Read pendingCount = [&](Ledger &l) {
         l.db.count(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Status, QStringLiteral("pending")));
     };
+    // Account a1 holds the odd days, a2 the even ones.
+    const Read a1Late = [&](Ledger &l) {
+        l.db.select(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Account, QStringLiteral("a1"))
+                        .days(QStringLiteral("2025-03-05"), QStringLiteral("2025-03-10")));
+    };
+    const Read a1Category = [&](Ledger &l) {
+        l.db.count(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Account, QStringLiteral("a1"))
+                       .where(DocumentKey::Category, QStringLiteral("c1")));
+    };
     const auto note = [&](int index) {
         return [&, index](Ledger &l) { l.db.patch(txns, l.own[index], {{QStringLiteral("note"), QStringLiteral("n")}}); };
     };
@@ -556,6 +565,21 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
         {"balances and a category moved in bulk", balances, moveCategory, false},
         {"sums by category and a category", categorySums, recategorise, true},
         {"sums by category and a category moved in bulk", categorySums, moveCategory, true},
+        {"an account's days and another account's row on them", a1Late, note(5), false},
+        {"an account's days and its row on them", a1Late, note(6), true},
+        {"an account's days and its row of an earlier day", a1Late, note(0), false},
+        {"an account's days and a row moved to it", a1Late,
+         [&](Ledger &l) { l.db.patch(txns, l.own[5], {{QStringLiteral("accountId"), QStringLiteral("a1")}}); }, true},
+        {"an account's days and a row moved away from it", a1Late,
+         [&](Ledger &l) { l.db.patch(txns, l.own[6], {{QStringLiteral("accountId"), QStringLiteral("a2")}}); }, true},
+        {"an account's days and a new row of another account", a1Late,
+         [&](Ledger &l) { l.db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("h")}, {QStringLiteral("accountId"), QStringLiteral("a2")},
+                                              {QStringLiteral("date"), QStringLiteral("2025-03-07")}}); }, false},
+        {"an account's category and another account's row of it", a1Category,
+         [&](Ledger &l) { l.db.patch(txns, l.own[5], {{QStringLiteral("amount"), -99}}); }, false},
+        {"an account's category and another account's row moved out of it", a1Category, recategorise, false},
+        {"an account's category and its row moved out of it", a1Category,
+         [&](Ledger &l) { l.db.patch(txns, l.own[2], {{QStringLiteral("categoryId"), QStringLiteral("c2")}}); }, true},
         {"a count by status and a category", pendingCount, recategorise, false},
         {"a count by status and a status", pendingCount,
          [&](Ledger &l) { l.db.patch(txns, l.own[3], {{QStringLiteral("reviewStatus"), QStringLiteral("pending")}}); }, true},

@@ -120,7 +120,7 @@ std::vector<Total> bucketSumsByAccount(const LocalDocumentStore &store, const Do
         // ?1, ahead of the WHERE clause's values.
         SqliteStatement &statement = r.db.cached(std::string("SELECT account, bucket_sums(day, ") + how.amount
                                                  + ", ?1) FROM documents INDEXED BY " + how.index + where.sql
-                                                 + " GROUP BY account ORDER BY account");
+                                                 + " AND account IS NOT NULL GROUP BY account ORDER BY account");
         const Use use{statement};
         statement.bind(1, QByteArrayView(ends));
         bindAll(statement, where.values, 2);
@@ -189,7 +189,7 @@ double amountAfter(const LocalDocumentStore &store, const DocumentQuery &query, 
         // Apart, so that each is a range of the account index.
         for (const bool later : {true, false}) {
             SqliteStatement &statement = r.db.cached("SELECT total(amount) FROM documents INDEXED BY documents_by_account" + where.sql
-                                                     + (later ? " AND day > ?" : " AND day IS NULL"));
+                                                     + " AND account IS NOT NULL" + (later ? " AND day > ?" : " AND day IS NULL"));
             const Use use{statement};
             bindAll(statement, where.values);
             if (later)

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -843,10 +844,95 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsAccountSums)
         EXPECT_EQ(keptSums(**db, all), expected) << "run " << run;
         std::optional<qint64> version;
         (*db)->withConnection([&](SqliteConnection &c) { version = c.integer("PRAGMA user_version"); });
-        EXPECT_EQ(version, 9) << "run " << run;
+        EXPECT_EQ(version, 10) << "run " << run;
     }
     auto db = LocalDocumentStore::open(path);
     ASSERT_TRUE(db);
     ASSERT_TRUE((*db)->transact([&] { return (*db)->patch(u"transactions"_s, rent, {{u"amount"_s, -1200.0}}); }).ts);
     EXPECT_EQ(keptSums(**db, all), summedSums(**db, all));
+}
+
+// A version-9 database of 100,000 transactions gets indexes by key that hold only the documents
+// that have the key, once; every query finds the same rows through them as before, with its
+// values bound, and writes go on.
+TEST(Storage, AVersionNineDatabaseGetsIndexesOfTheDocumentsWithTheirKey)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    QString household, account, category;
+    std::vector<QString> before;
+    const auto reads = [&](const LocalDocumentStore &db) {
+        const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(household);
+        const auto ids = [](const QList<QJsonObject> &rows) {
+            QStringList out;
+            for (const auto &row : rows)
+                out.append(row.value(u"_id"_s).toString());
+            return out.join(u' ');
+        };
+        return std::vector<QString>{
+            ids(db.page(DocumentQuery(all).where(DocumentKey::Account, account), 200).rows),
+            ids(db.page(DocumentQuery(all).where(DocumentKey::Category, category).inMonth(u"2024-11"_s), 200).rows),
+            QString::number(db.count(DocumentQuery(all).where(DocumentKey::Status, u"pending"_s))),
+            QString::number(db.count(DocumentQuery(all).where(DocumentKey::Account, account).days(u"2020-01-01"_s, u"2023-06-30"_s))),
+            QString::number(sums::amountAfter(db, DocumentQuery(all).where(DocumentKey::Account, account), u"2024-01-31"_s), 'f', 2),
+        };
+    };
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            DemoHouseholdGenerator::Options options;
+            options.size = 23;
+            options.years = 10;
+            options.today = QDate(2025, 3, 15);
+            household = DemoHouseholdGenerator::generate(**db, options);
+            return true;
+        }, nullptr));
+        const auto newest = (*db)->page(DocumentQuery::from(u"transactions"_s).inHousehold(household).where(DocumentKey::Status, u"pending"_s), 1).rows;
+        ASSERT_FALSE(newest.isEmpty());
+        account = newest.first().value(u"accountId"_s).toString();
+        category = newest.first().value(u"categoryId"_s).toString();
+        ASSERT_GE((*db)->count(DocumentQuery::from(u"transactions"_s).inHousehold(household)), 100000);
+        before = reads(**db);
+    }
+    runSql(path, "DROP INDEX documents_by_account; DROP INDEX documents_by_category; DROP INDEX documents_by_status; DROP INDEX documents_by_person;"
+                 "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount);"
+                 "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id);"
+                 "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id);"
+                 "CREATE INDEX documents_by_person ON documents (tbl, person); PRAGMA user_version = 9");
+
+    for (int run = 0; run < 2; ++run) { // the second opening finds it up to date
+        QElapsedTimer opening;
+        opening.start();
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        if (run == 0)
+            RecordProperty("upgrade_ms", int(opening.elapsed()));
+        std::optional<qint64> version, partial;
+        QString plan;
+        (*db)->withConnection([&](SqliteConnection &c) {
+            version = c.integer("PRAGMA user_version");
+            partial = c.integer("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN ('documents_by_account', "
+                                "'documents_by_category', 'documents_by_status', 'documents_by_person') AND sql LIKE '% WHERE % IS NOT NULL'");
+            // Values bound, as the store's statements have them.
+            SqliteStatement &explain = c.cached("EXPLAIN QUERY PLAN SELECT id FROM documents WHERE tbl = ? AND household = ? AND status = ?");
+            explain.bind(1, u"transactions"_s).bind(2, household).bind(3, u"pending"_s);
+            while (explain.step() == SqliteStatement::Step::Row)
+                plan += explain.text(3);
+            explain.reset();
+        });
+        EXPECT_EQ(version, 10) << "run " << run;
+        EXPECT_EQ(partial, 4) << "run " << run;
+        EXPECT_TRUE(plan.contains(u"documents_by_status"_s)) << plan.toStdString();
+        EXPECT_EQ(reads(**db), before) << "run " << run;
+    }
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE((*db)->transact([&] {
+        (*db)->insert(u"tags"_s, {{u"householdId"_s, household}, {u"name"_s, u"after"_s}});
+        return !(*db)->insert(u"transactions"_s, {{u"householdId"_s, household}, {u"accountId"_s, account}, {u"date"_s, u"2025-03-15"_s},
+                                                   {u"amount"_s, -1.0}, {u"reviewStatus"_s, u"pending"_s}}).isEmpty();
+    }).ts);
+    EXPECT_EQ((*db)->count(DocumentQuery::from(u"transactions"_s).inHousehold(household).where(DocumentKey::Status, u"pending"_s)),
+              before[2].toLongLong() + 1);
 }

@@ -592,6 +592,7 @@ void LocalSyncServer::flush()
     if (m_stalled)
         return; // the frames held meanwhile end in a flush of their own
     const qint64 start = m_clock.nsecsElapsed();
+    m_owedSinceNs = -1;
     for (auto &[socket, conn] : m_connections) {
         if (!owesTransition(*conn))
             continue;
@@ -599,6 +600,7 @@ void LocalSyncServer::flush()
         // for the newest commit.
         if (socket->bytesToWrite() > 0 && !socket->flush() && socket->bytesToWrite() > 0) {
             conn->draining = true;
+            m_owedSinceNs = start;
             continue;
         }
         sendTransition(*conn, {}, conn->version.querySet, conn->version.identity);
@@ -606,6 +608,20 @@ void LocalSyncServer::flush()
     }
     const qint64 spent = m_clock.nsecsElapsed() - start;
     m_nextFlushNs = m_clock.nsecsElapsed() + spent * (100 - kRerunSharePercent) / kRerunSharePercent;
+}
+
+void LocalSyncServer::owe()
+{
+    const qint64 now = m_clock.nsecsElapsed();
+    if (m_owedSinceNs < 0)
+        m_owedSinceNs = now;
+    // Frames that keep coming would keep a flush queued behind them for as long as they come:
+    // once a Transition is owed for long enough, and the runs before have had their rest, the
+    // queries run between two frames.
+    if (!m_stalled && now >= std::max(m_nextFlushNs, m_owedSinceNs + kLongestWaitNs))
+        flush();
+    else
+        scheduleFlush();
 }
 
 void LocalSyncServer::onDrained(Connection &conn)
@@ -636,7 +652,7 @@ void LocalSyncServer::broadcast(const WriteSet &writes)
     for (auto &[socket, conn] : m_connections)
         if (!conn->closing)
             socket->flush();
-    scheduleFlush();
+    owe();
     // The log goes into the database after what waits in line: the commit is on disk already.
     QMetaObject::invokeMethod(this, [this] { m_db.checkpointIfDue(); }, Qt::QueuedConnection);
     Q_EMIT committed(writes);
@@ -828,7 +844,7 @@ void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
         // Sent again after a reconnect or a restart: answer, do not apply again.
         send(conn, *known.response);
         conn.transitionOwed = true;
-        scheduleFlush();
+        owe();
         return;
     }
     if (known.match == MutationMemory::Match::Different) {
@@ -873,7 +889,7 @@ void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
     if (commit.ts)
         broadcast(commit.writes);
     else if (conn.transitionOwed)
-        scheduleFlush();
+        owe();
 }
 
 void LocalSyncServer::handleAction(Connection &conn, const Action &m)

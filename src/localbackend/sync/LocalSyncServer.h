@@ -35,8 +35,9 @@ class TokenAuthority;
 // The sync-protocol server on 127.0.0.1. Each connection keeps its query set, its identity and
 // the version it has seen. Each query run records what it read; a commit marks the queries whose
 // reads meet its writes, and they run again once, for the newest commit, when the connection's
-// last Transition has left and the re-runs before took no more than their share of the thread:
-// a burst of commits costs each query a few runs, not one per commit. Those whose result changed
+// last Transition has left and the re-runs before took no more than their share of the thread
+// (frames that keep coming hold them back 50 ms at most): a burst of commits costs each query a
+// few runs, not one per commit. Those whose result changed
 // are pushed in one Transition, which reaches the latest commit, so a client that sent a mutation
 // sees its write in the Transition that completes it. Mutations are remembered per caller, session and request id, so a mutation
 // that a client sends again after a reconnect is applied once.
@@ -178,6 +179,9 @@ private:
     // before it would take more than their share of the thread.
     void scheduleFlush();
     void flush();
+    // A Transition is owed (a commit made queries stale, or a mutation was answered): flushes at
+    // once when one has been owed too long, else schedules one.
+    void owe();
     // The socket has sent what waited: a flush held back for it may go.
     void onDrained(Connection &conn);
     void ping();
@@ -224,6 +228,9 @@ private:
     static constexpr qint64 kRerunSharePercent = 20;
     QElapsedTimer m_clock;
     qint64 m_nextFlushNs = 0; // on m_clock: the earliest the next flush runs
+    // The longest a Transition waits behind frames that keep coming.
+    static constexpr qint64 kLongestWaitNs = 50'000'000;
+    qint64 m_owedSinceNs = -1; // on m_clock: since when one is owed; -1 for none
     bool m_flushScheduled = false;
 };
 

@@ -681,6 +681,64 @@ TEST(LocalDocumentStore, SumsByBucketTakeEachDayToTheFirstEndOnOrAfterIt)
     EXPECT_EQ(got, expected);
 }
 
+// Cents by bucket come to what each day's rows add up to, whichever part the kept sums by month
+// give (whole months inside a bucket) and whichever the days (months a bucket end cuts), for
+// month ends, weeks, ends in the middle of months and buckets of several months; an amount that
+// is not whole cents is still rounded on its own.
+TEST(LocalDocumentStore, CentsByBucketAreTheDaysSumsWhereverTheMonthsSumsStandIn)
+{
+    const QString txns = QStringLiteral("transactions");
+    const auto build = [&](LocalDocumentStore &db, bool withOdd) {
+        db.transact([&] {
+            for (int i = 0; i < 400; ++i) {
+                const QDate day = QDate(2024, 1, 1).addDays(i);
+                db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("h")},
+                                 {QStringLiteral("accountId"), i % 3 ? QStringLiteral("a") : QStringLiteral("b")},
+                                 {QStringLiteral("date"), day.toString(Qt::ISODate)},
+                                 {QStringLiteral("amount"), withOdd && i == 77 ? 1.005 : double(i % 17) - 8.25}});
+            }
+            db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("g")}, {QStringLiteral("accountId"), QStringLiteral("a")},
+                             {QStringLiteral("date"), QStringLiteral("2024-03-03")}, {QStringLiteral("amount"), 1000.0}});
+            return true;
+        });
+    };
+    const auto days = [](QDate from, QDate to, int step) {
+        QStringList ends;
+        for (QDate d = from; d <= to; d = step ? d.addDays(step) : QDate(d.year(), d.month(), 1).addMonths(2).addDays(-1))
+            ends.append(d.toString(Qt::ISODate));
+        return ends;
+    };
+    const struct {
+        const char *name;
+        QStringList ends;
+    } cases[] = {
+        {"month ends, a day into the history", days(QDate(2024, 1, 1), QDate(2025, 1, 31), 0) << QStringLiteral("2025-02-03")},
+        {"weeks", days(QDate(2024, 2, 10), QDate(2024, 6, 1), 7)},
+        {"middles of months and several months",
+         {QStringLiteral("2023-12-15"), QStringLiteral("2024-01-15"), QStringLiteral("2024-05-31"), QStringLiteral("2024-06-01"),
+          QStringLiteral("2024-09-14"), QStringLiteral("2024-12-31"), QStringLiteral("2025-06-30")}},
+    };
+    for (const bool withOdd : {false, true}) {
+        LocalDocumentStore db;
+        build(db, withOdd);
+        const auto household = DocumentQuery::from(txns).inHousehold(QStringLiteral("h"));
+        for (const auto &c : cases) {
+            std::map<std::pair<QString, QString>, qint64> expected, got;
+            for (const auto &t : db.select(household)) {
+                const QString day = t.value(QStringLiteral("date")).toString();
+                const auto end = std::lower_bound(c.ends.begin(), c.ends.end(), day);
+                if (end != c.ends.begin() && end != c.ends.end())
+                    expected[{t.value(QStringLiteral("accountId")).toString(), *end}] += std::llround(t.value(QStringLiteral("amount")).toDouble() * 100);
+            }
+            for (const auto &t : sums::bucketCentsByAccount(db, household, c.ends))
+                got[{t.key, t.thenKey}] += qint64(t.amount);
+            std::erase_if(expected, [](const auto &e) { return e.second == 0; });
+            std::erase_if(got, [](const auto &e) { return e.second == 0; });
+            EXPECT_EQ(got, expected) << c.name << (withOdd ? ", with an odd amount" : "");
+        }
+    }
+}
+
 // After a commit only the subscriptions whose reads meet its writes run again, and a value
 // equal to the one a client has is not sent again.
 TEST(LocalSyncServer, ACommitRerunsOnlyTheQueriesItTouches)

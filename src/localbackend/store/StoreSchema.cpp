@@ -7,6 +7,7 @@
 #include "localbackend/store/projections/AccountSums.h"
 #include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/store/projections/ChildCounts.h"
+#include "localbackend/store/projections/MonthSums.h"
 #include "localbackend/store/projections/TextIndex.h"
 
 #include <string>
@@ -95,11 +96,13 @@ std::optional<SqliteError> fillParents(SqliteConnection &db, qint64 version)
 
 Projections::Projections()
 {
-    // The order the store has always kept them in: the lines, the sums, the children, the text.
+    // The order the store has always kept them in: the lines, the sums, the children, the text;
+    // then the sums by month.
     m_all.push_back(std::make_unique<CategoryLines>());
     m_all.push_back(std::make_unique<AccountSums>());
     m_all.push_back(std::make_unique<ChildCounts>());
     m_all.push_back(std::make_unique<TextIndex>());
+    m_all.push_back(std::make_unique<MonthSums>());
 }
 
 Projections::~Projections() = default;
@@ -110,6 +113,7 @@ Projection &Projections::lines() const { return *m_all[0]; }
 Projection &Projections::sums() const { return *m_all[1]; }
 Projection &Projections::children() const { return *m_all[2]; }
 Projection &Projections::text() const { return *m_all[3]; }
+Projection &Projections::months() const { return *m_all[4]; }
 
 void addFunctions(SqliteConnection &db)
 {
@@ -136,7 +140,8 @@ bool create(SqliteConnection &db, const Projections &projections)
 // Data version 1 had no text index, version 2 no parent reference, version 3 none on accounts
 // and pending bank accounts, version 4 no category lines, version 5 no counts of children,
 // version 6 a day index without accounts and amounts, version 7 lines without kinds, merchants
-// and cents, version 8 no sums per account and version 9 indexes by key over every document:
+// and cents, version 8 no sums per account and version 9 indexes by key over every document and
+// no sums per account and month:
 // what is missing is built from the documents, in one transaction.
 std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
 {
@@ -171,9 +176,12 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
     if (*version < 9)
         if (auto error = projections.sums().rebuild(db))
             return error;
-    if (*version < 10)
+    if (*version < 10) {
         if (auto error = makeKeyIndexes(db))
             return error;
+        if (auto error = projections.months().rebuild(db))
+            return error;
+    }
     if (!db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str()))
         return db.lastError();
     return transaction.commit();

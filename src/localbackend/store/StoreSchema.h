@@ -28,6 +28,7 @@ struct Projections {
     Projection &sums() const;
     Projection &children() const;
     Projection &text() const;
+    Projection &months() const;
     const std::vector<std::unique_ptr<Projection>> &all() const { return m_all; }
 
 private:

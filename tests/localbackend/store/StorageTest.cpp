@@ -11,6 +11,7 @@
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/projections/AccountSums.h"
 #include "localbackend/store/projections/ChildCounts.h"
+#include "localbackend/store/projections/MonthSums.h"
 
 #include <gtest/gtest.h>
 
@@ -730,6 +731,37 @@ SumsByAccount summedSums(const LocalDocumentStore &store, const DocumentQuery &q
     return out;
 }
 
+// An account's rows, whole cents and odd amounts in each month that has a day.
+using SumsByMonth = std::map<std::pair<QString, QString>, std::array<qint64, 3>>;
+
+SumsByMonth keptMonths(const LocalDocumentStore &store, const DocumentQuery &query)
+{
+    SumsByMonth out;
+    for (const auto &sum : MonthSums::read(store, query, u"0000-01"_s, u"9999-12"_s))
+        out[{sum.account, sum.month}] = {sum.rows, sum.cents, sum.odd};
+    return out;
+}
+
+SumsByMonth summedMonths(const LocalDocumentStore &store, const DocumentQuery &query)
+{
+    SumsByMonth out;
+    for (const auto &t : store.select(query)) {
+        const QString day = t.value(u"date"_s).toString();
+        if (day.isEmpty())
+            continue;
+        auto &sum = out[{t.value(u"accountId"_s).toString(), day.left(7)}];
+        ++sum[0];
+        if (!t.contains(u"amount"_s))
+            continue;
+        const double amount = t.value(u"amount"_s).toDouble();
+        if (AccountSums::isWholeCents(amount))
+            sum[1] += std::llround(amount * 100);
+        else
+            ++sum[2];
+    }
+    return out;
+}
+
 } // namespace
 
 // Each account's sums follow every write of its transactions (inserts, changes of the amount, the
@@ -790,6 +822,8 @@ TEST(Storage, EachAccountsSumsFollowEveryWrite)
         EXPECT_EQ(keptSums(store, all), summedSums(store, all));
         EXPECT_EQ(keptSums(store, withoutB), summedSums(store, withoutB));
         EXPECT_FALSE(keptSums(store, withoutB).count(u"b"_s));
+        EXPECT_EQ(keptMonths(store, all), summedMonths(store, all));
+        EXPECT_EQ(keptMonths(store, withoutB), summedMonths(store, withoutB));
         for (const char *account : {"a", "b"}) {
             double after = 0;
             for (const auto &t : store.select(DocumentQuery(all).where(DocumentKey::Account, QString::fromLatin1(account))))
@@ -805,8 +839,10 @@ TEST(Storage, EachAccountsSumsFollowEveryWrite)
     // A data file loaded in its place sums the same.
     const SumsByAccount before = keptSums(store, all);
     QString error;
+    const SumsByMonth monthsBefore = keptMonths(store, all);
     ASSERT_TRUE(store.loadJson(store.toJson(), &error)) << error.toStdString();
     EXPECT_EQ(keptSums(store, all), before);
+    EXPECT_EQ(keptMonths(store, all), monthsBefore);
 }
 
 // A database of data version 8 has no sums per account: opening it adds them up from the
@@ -853,8 +889,8 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsAccountSums)
 }
 
 // A version-9 database of 100,000 transactions gets indexes by key that hold only the documents
-// that have the key, once; every query finds the same rows through them as before, with its
-// values bound, and writes go on.
+// that have the key, and its sums by account and month, once; every query finds the same rows
+// through them as before, with its values bound, and writes go on.
 TEST(Storage, AVersionNineDatabaseGetsIndexesOfTheDocumentsWithTheirKey)
 {
     QTemporaryDir dir;
@@ -895,7 +931,7 @@ TEST(Storage, AVersionNineDatabaseGetsIndexesOfTheDocumentsWithTheirKey)
         ASSERT_GE((*db)->count(DocumentQuery::from(u"transactions"_s).inHousehold(household)), 100000);
         before = reads(**db);
     }
-    runSql(path, "DROP INDEX documents_by_account; DROP INDEX documents_by_category; DROP INDEX documents_by_status; DROP INDEX documents_by_person;"
+    runSql(path, "DROP TABLE document_month_sums; DROP INDEX documents_by_account; DROP INDEX documents_by_category; DROP INDEX documents_by_status; DROP INDEX documents_by_person;"
                  "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount);"
                  "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id);"
                  "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id);"
@@ -925,6 +961,8 @@ TEST(Storage, AVersionNineDatabaseGetsIndexesOfTheDocumentsWithTheirKey)
         EXPECT_EQ(partial, 4) << "run " << run;
         EXPECT_TRUE(plan.contains(u"documents_by_status"_s)) << plan.toStdString();
         EXPECT_EQ(reads(**db), before) << "run " << run;
+        const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(household);
+        EXPECT_EQ(keptMonths(**db, all), summedMonths(**db, all)) << "run " << run;
     }
     auto db = LocalDocumentStore::open(path);
     ASSERT_TRUE(db);

@@ -1,8 +1,10 @@
 #include "localbackend/demo/DemoHouseholdGenerator.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/SqliteConnection.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -113,3 +115,50 @@ BENCHMARK(BM_PagesWrittenPerWrite)
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
+
+// Opening a version-9 database of some 100,000 transactions: its indexes by key made anew over
+// the documents that have the key, its sums by account and month added up, in one transaction.
+// Each run starts from a copy of the same file, made back into version 9 outside the timing.
+static void BM_UpgradeFromVersion9(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString made = dir.filePath(u"made.db"_s), path = dir.filePath(u"upgraded.db"_s);
+    {
+        auto opened = LocalDocumentStore::open(made);
+        if (!opened)
+            return state.SkipWithError("the store did not open");
+        DemoHouseholdGenerator::Options options;
+        options.size = 23;
+        options.years = 10;
+        options.today = QDate(2025, 3, 15);
+        (*opened)->initialize([&] {
+            DemoHouseholdGenerator::generate(**opened, options);
+            return true;
+        }, nullptr);
+        (*opened)->checkpointIfDue();
+    }
+    std::unique_ptr<LocalDocumentStore> upgraded;
+    for (auto _ : state) {
+        state.PauseTiming();
+        upgraded.reset();
+        for (const QString &file : {path, path + u"-wal"_s, path + u"-shm"_s})
+            QFile::remove(file);
+        QFile::copy(made, path);
+        bool downgraded = false;
+        if (auto db = SqliteConnection::open(path, SqliteConnection::Mode::ReadWrite))
+            downgraded = (*db)->exec("DROP TABLE document_month_sums; DROP INDEX documents_by_account; DROP INDEX documents_by_category; "
+                                     "DROP INDEX documents_by_status; DROP INDEX documents_by_person; "
+                                     "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount); "
+                                     "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id); "
+                                     "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id); "
+                                     "CREATE INDEX documents_by_person ON documents (tbl, person); PRAGMA user_version = 9");
+        if (!downgraded)
+            return state.SkipWithError("the copy was not made back into version 9");
+        state.ResumeTiming();
+        auto opened = LocalDocumentStore::open(path);
+        if (!opened)
+            return state.SkipWithError("the upgrade failed");
+        upgraded = std::move(*opened);
+    }
+}
+BENCHMARK(BM_UpgradeFromVersion9)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -16,12 +16,12 @@ using namespace sql;
 
 namespace {
 
-struct Share {
+struct MonthShare {
     qint64 cents = 0;
     qint64 odd = 0;
 };
 
-Share shareOf(const std::optional<double> &amount)
+MonthShare monthShareOf(const std::optional<double> &amount)
 {
     if (!amount)
         return {};
@@ -30,7 +30,7 @@ Share shareOf(const std::optional<double> &amount)
     return {qint64(std::llround(*amount * 100.0)), 0};
 }
 
-QString monthOf(const QString &day) { return day.left(7); }
+QString monthKeyOf(const QString &day) { return day.left(7); }
 
 constexpr const char *kMonthSumsSchema =
     "CREATE TABLE IF NOT EXISTS document_month_sums (household TEXT NOT NULL, account TEXT NOT NULL, month TEXT NOT NULL, "
@@ -52,36 +52,36 @@ std::vector<const char *> MonthSums::tables() const { return {"document_month_su
 std::optional<SqliteError> MonthSums::update(SqliteConnection &db, const DocumentChange &change)
 {
     const DocumentKeys *before = change.before, *after = change.after;
-    const auto add = [&](const DocumentKeys &keys, qint64 rows, const Share &share) -> std::optional<SqliteError> {
+    const auto add = [&](const DocumentKeys &keys, qint64 rows, const MonthShare &share) -> std::optional<SqliteError> {
         SqliteStatement &statement = db.cached(
             "INSERT INTO document_month_sums (household, account, month, rows, cents, odd) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
             "ON CONFLICT (household, account, month) DO UPDATE SET rows = rows + ?4, cents = cents + ?5, odd = odd + ?6");
         const Use use{statement};
-        statement.bind(1, keys.household).bind(2, keys.account).bind(3, monthOf(keys.day)).bind(4, rows).bind(5, share.cents).bind(6, share.odd);
+        statement.bind(1, keys.household).bind(2, keys.account).bind(3, monthKeyOf(keys.day)).bind(4, rows).bind(5, share.cents).bind(6, share.odd);
         if (!statement.run())
             return db.lastError();
         return std::nullopt;
     };
     if (before && after && before->household == after->household && before->account == after->account
-        && monthOf(before->day) == monthOf(after->day)) {
+        && monthKeyOf(before->day) == monthKeyOf(after->day)) {
         if (before->amount == after->amount)
             return std::nullopt;
-        const Share was = shareOf(before->amount), is = shareOf(after->amount);
+        const MonthShare was = monthShareOf(before->amount), is = monthShareOf(after->amount);
         return add(*after, 0, {is.cents - was.cents, is.odd - was.odd});
     }
     if (before) {
-        const Share was = shareOf(before->amount);
+        const MonthShare was = monthShareOf(before->amount);
         if (auto error = add(*before, -1, {-was.cents, -was.odd}))
             return error;
         SqliteStatement &statement =
             db.cached("DELETE FROM document_month_sums WHERE household = ? AND account = ? AND month = ? AND rows <= 0");
         const Use use{statement};
-        statement.bind(1, before->household).bind(2, before->account).bind(3, monthOf(before->day));
+        statement.bind(1, before->household).bind(2, before->account).bind(3, monthKeyOf(before->day));
         if (!statement.run())
             return db.lastError();
     }
     if (after)
-        return add(*after, 1, shareOf(after->amount));
+        return add(*after, 1, monthShareOf(after->amount));
     return std::nullopt;
 }
 
@@ -97,7 +97,7 @@ std::optional<SqliteError> MonthSums::rebuild(SqliteConnection &db)
         const Use use{statement};
         SqliteStatement::Step step;
         while ((step = statement.step()) == SqliteStatement::Step::Row) {
-            const Share share = shareOf(statement.isNull(3) ? std::nullopt : std::optional<double>(statement.real(3)));
+            const MonthShare share = monthShareOf(statement.isNull(3) ? std::nullopt : std::optional<double>(statement.real(3)));
             auto &sum = sums[{statement.text(0), statement.text(1), statement.text(2)}];
             sum[0] += 1;
             sum[1] += share.cents;

@@ -2,10 +2,10 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/records/QtText.h"
-#include "features/recurring/form/EditRecurringSeriesRules.h"
 #include "features/recurring/link/RecurringStoreCall.h"
 #include "features/recurring/rules/RecurringLinkCandidates.h"
 #include "features/recurring/rules/RecurringSeriesEdit.h"
+#include "features/recurring/rules/SeriesChoices.h"
 #include "features/recurring/store/RecurringStore.h"
 
 #include <utility>
@@ -27,11 +27,12 @@ RecurringFormOptions::Roles recurringFormOptionsRoles()
             {"isChosen", field<&Option::isChosen>}};
 }
 
-std::vector<Option> optionRows(const std::vector<form::SeriesOption> &options, const std::string &chosen)
+std::vector<Option> optionRows(const std::vector<SeriesChoice> &choices, const std::string &chosen)
 {
+    const QString chosenValue = QString::fromStdString(chosen);
     std::vector<Option> rows;
-    for (const auto &o : options)
-        rows.push_back({o.value, o.label, QString::fromLatin1(o.icon), chosen == o.value});
+    for (const auto &c : choices)
+        rows.push_back({c.value.toStdString(), c.label, c.icon, chosenValue == c.value});
     return rows;
 }
 
@@ -83,27 +84,27 @@ QString EditRecurringSeriesForm::seriesId() const
 
 QString EditRecurringSeriesForm::askAboutLabel() const
 {
-    return form::askAboutLabel(m_series.displayName);
+    return seriesAskAboutLabel(m_series.displayName.view());
 }
 
 QString EditRecurringSeriesForm::kindLabel() const
 {
-    return form::kindLabel(m_kind);
+    return seriesKindLabel(QString::fromStdString(m_kind));
 }
 
 QString EditRecurringSeriesForm::kindIcon() const
 {
-    return QString::fromLatin1(form::kindIcon(m_kind));
+    return seriesKindIcon(QString::fromStdString(m_kind), SeriesEditForm::Route);
 }
 
 QString EditRecurringSeriesForm::cadenceLabel() const
 {
-    return form::cadenceLabel(m_cadence);
+    return seriesCadenceLabel(QString::fromStdString(m_cadence));
 }
 
 bool EditRecurringSeriesForm::showsDay() const
 {
-    return form::hasDayOfMonth(m_cadence);
+    return seriesHasDayOfMonth(QString::fromStdString(m_cadence));
 }
 
 QString EditRecurringSeriesForm::deleteConfirmationTitle() const
@@ -177,8 +178,8 @@ void EditRecurringSeriesForm::selectCadence(const QString &value)
 
 void EditRecurringSeriesForm::updateOptions()
 {
-    m_kindOptions->setRows(optionRows(form::kindOptions(), m_kind));
-    m_cadenceOptions->setRows(optionRows(form::cadenceOptions(), m_cadence));
+    m_kindOptions->setRows(optionRows(seriesKindChoices(SeriesEditForm::Route), m_kind));
+    m_cadenceOptions->setRows(optionRows(seriesCadenceChoices(), m_cadence));
 }
 
 void EditRecurringSeriesForm::save()

@@ -2,7 +2,7 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/records/QtText.h"
-#include "features/recurring/form/EditRecurringSeriesRules.h"
+#include "features/recurring/rules/SeriesChoices.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "ui/MoneyText.h"
 
@@ -35,7 +35,7 @@ Row rowOf(const records::RecurringHistoryItem &item, bool first)
     row.id = item.id.str();
     row.title = qstr(item.merchantName ? item.merchantName->view() : item.description.view());
     row.detail = RecurringSeriesHistory::tr("%1 · %2", "date · account")
-                     .arg(form::historyDateLabel(item.date), qstr(item.account.name));
+                     .arg(seriesHistoryDate(item.date.view()), qstr(item.account.name));
     row.amount = ui::MoneyText::full(item.amount);
     row.spokenAmount = ui::MoneyText::receivedOrSpent(item.amount);
     row.isIncome = item.amount >= 0.005;

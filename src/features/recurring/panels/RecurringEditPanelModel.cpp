@@ -4,6 +4,7 @@
 #include "features/recurring/panels/RecurringEditPanelRules.h"
 #include "features/recurring/panels/RecurringEditPanelServices.h"
 #include "features/recurring/rules/RecurringSeriesEdit.h"
+#include "features/recurring/rules/SeriesChoices.h"
 #include "shell/SettingsToaster.h"
 
 #include <QCoreApplication>
@@ -124,7 +125,7 @@ QString RecurringEditPanelModel::seriesId() const
 
 QString RecurringEditPanelModel::askAboutLabel() const
 {
-    return recurring::askAboutLabel(m_series.displayName.str());
+    return seriesAskAboutLabel(m_series.displayName.view());
 }
 
 void RecurringEditPanelModel::setName(const QString &name)
@@ -142,17 +143,17 @@ void RecurringEditPanelModel::setName(const QString &name)
 
 QString RecurringEditPanelModel::kindIcon() const
 {
-    return kindTriggerIcon(m_kind);
+    return seriesKindIcon(m_kind, SeriesEditForm::Panel);
 }
 
 QString RecurringEditPanelModel::kindLabel() const
 {
-    return kindTriggerLabel(m_kind);
+    return seriesKindLabel(m_kind);
 }
 
 QString RecurringEditPanelModel::cadenceLabel() const
 {
-    return cadenceTriggerLabel(m_cadence);
+    return seriesCadenceLabel(m_cadence);
 }
 
 bool RecurringEditPanelModel::showsDayEditor() const
@@ -322,15 +323,15 @@ void RecurringEditPanelModel::setSaving(bool saving)
 
 void RecurringEditPanelModel::refreshOptions()
 {
-    const auto rows = [](const std::vector<RecurringPanelOption> &options, const QString &chosen) {
+    const auto rows = [](const std::vector<SeriesChoice> &choices, const QString &chosen) {
         std::vector<RecurringPanelOptionRow> out;
-        out.reserve(options.size());
-        for (const auto &option : options)
-            out.push_back({option.value, option.label, option.lucide, option.value == chosen});
+        out.reserve(choices.size());
+        for (const auto &choice : choices)
+            out.push_back({choice.value, choice.label, choice.icon, choice.value == chosen});
         return out;
     };
-    m_kindOptions->setRows(rows(recurringKindOptions(), m_kind));
-    m_cadenceOptions->setRows(rows(recurringCadenceOptions(), m_cadence));
+    m_kindOptions->setRows(rows(seriesKindChoices(SeriesEditForm::Panel), m_kind));
+    m_cadenceOptions->setRows(rows(seriesCadenceChoices(), m_cadence));
 }
 
 void RecurringEditPanelModel::toast(const QString &title, const QString &description, bool destructive)

@@ -9,29 +9,10 @@
 #include <string>
 #include <vector>
 
-// What the page's edit panel shows for a series: its pattern's choices, the lifecycle buttons,
-// the inline editors' texts and the history rows. Pure, so each is tested by a table.
+// What the page's edit panel shows for a series beside the choices both editors share
+// (SeriesChoices): the lifecycle buttons, the inline editors' texts and the history rows. Pure,
+// so each is tested by a table.
 namespace fenlark::recurring {
-
-// One choice of the pattern section: the value stored and sent, its label and its icon.
-struct RecurringPanelOption
-{
-    QString value;
-    QString label;
-    QString lucide; // empty: no icon
-};
-
-// The kinds in the order the panel offers them.
-std::vector<RecurringPanelOption> recurringKindOptions();
-// The cadences in the order the panel offers them; they have no icons.
-std::vector<RecurringPanelOption> recurringCadenceOptions();
-
-// The trigger of the series' kind: the chosen option's icon and label, else "repeat" and the
-// raw text for a kind the table does not know.
-QString kindTriggerIcon(const QString &kind);
-QString kindTriggerLabel(const QString &kind);
-// The label of the chosen cadence, else its raw text.
-QString cadenceTriggerLabel(const QString &cadence);
 
 // A lifecycle button: its title and the lifecycle it sends.
 struct RecurringLifecycleButton
@@ -56,9 +37,6 @@ QString normalizedAmountText(const QString &amountText);
 // The day editor's text while not editing: the day as typed, or "Choose day".
 QString dayDisplayText(const QString &dayText);
 
-// The assistant's label for the series: its name trimmed, or "This item".
-QString askAboutLabel(const std::string &displayName);
-
 // "3 linked": the loaded rows in plain digits.
 QString historyCountText(int count);
 
@@ -76,7 +54,5 @@ struct RecurringHistoryRowLook
 };
 
 RecurringHistoryRowLook historyRowLook(const records::RecurringHistoryItem &item);
-// A stored "yyyy-MM-dd" day as "MMM d, yyyy" in English; any other text as it is.
-QString historyDateText(const std::string &date);
 
 } // namespace fenlark::recurring

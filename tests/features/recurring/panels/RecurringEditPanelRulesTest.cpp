@@ -2,7 +2,7 @@
 // buttons, the inline editors' texts and the history rows.
 #include "FakeRecurringEditPanelServices.h"
 
-#include "features/recurring/panels/RecurringEditPanelRules.h"
+#include "features/recurring/panels/rules/RecurringEditPanelRules.h"
 
 #include <gtest/gtest.h>
 

@@ -452,7 +452,7 @@ void LocalSyncServer::onText(Connection *conn, const QString &text)
     const std::string utf8 = text.toStdString();
     auto message = parseClientMessage(utf8);
     if (!message) {
-        fatal(*conn, "Malformed message: " + message.error());
+        fatal(*conn, "Malformed message", message.error());
         return;
     }
     handle(*conn, *message);
@@ -471,12 +471,12 @@ void LocalSyncServer::receiveFrame(QWebSocket *socket, const QString &text)
     onText(it->second.get(), text);
 }
 
-void LocalSyncServer::fatal(Connection &conn, const std::string &reason)
+void LocalSyncServer::fatal(Connection &conn, const char *kind, const std::string &detail)
 {
     if (conn.closing)
         return;
-    qCInfo(lcLocalBackend) << "closing a connection:" << QString::fromStdString(reason);
-    send(conn, FatalError{reason});
+    m_refusals.refused(kind, m_nowSeconds(), RefusalLog::Subject::Closing, QString::fromStdString(detail));
+    send(conn, FatalError{detail.empty() ? std::string(kind) : std::string(kind) + ": " + detail});
     conn.closing = true;
     conn.socket->close(QWebSocketProtocol::CloseCodeProtocolError, QStringLiteral("FatalError"));
 }
@@ -727,7 +727,8 @@ void LocalSyncServer::handleAuthenticate(Connection &conn, const Authenticate &m
             claims = Unexpected(QStringLiteral("fault: token refused"));
         }
         if (!claims) {
-            qCInfo(lcLocalBackend) << "token refused:" << claims.error();
+            const QByteArray why = claims.error().toUtf8();
+            m_refusals.refused(why.constData(), m_nowSeconds(), RefusalLog::Subject::Token);
             send(conn, AuthError{claims.error().toStdString(), m.baseVersion, true});
             return;
         }

@@ -158,7 +158,8 @@ private:
     void handleAction(Connection &conn, const realtime::sync::Action &m);
     void handleAuthenticate(Connection &conn, const realtime::sync::Authenticate &m);
     void checkIdentity(Connection &conn);
-    void fatal(Connection &conn, const std::string &reason);
+    // Ends the connection with a FatalError: `kind` says why, `detail` what in particular.
+    void fatal(Connection &conn, const char *kind, const std::string &detail = {});
     void send(Connection &conn, const realtime::sync::ServerMessage &message);
     // Runs the connection's queries that `changed` may have touched (all of them without it;
     // queries that never ran, always) and sends what differs.

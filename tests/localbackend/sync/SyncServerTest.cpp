@@ -124,6 +124,27 @@ struct RefusalCapture {
     static inline QtMessageHandler previous = nullptr;
 };
 
+// Every line the backend writes, from whichever thread writes it.
+struct BackendLines {
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && QLatin1String(context.category) == QLatin1String("fenlark.localbackend")) {
+            const std::lock_guard lock(mutex);
+            lines.append(message);
+            return;
+        }
+        previous(type, context, message);
+    }
+    static QStringList taken()
+    {
+        const std::lock_guard lock(mutex);
+        return std::exchange(lines, {});
+    }
+    static inline std::mutex mutex;
+    static inline QStringList lines;
+    static inline QtMessageHandler previous = nullptr;
+};
+
 } // namespace
 
 TEST_F(SyncServerTest, AdmitsOnlyPeersOfItsOwnUser)
@@ -514,6 +535,50 @@ TEST_F(SyncServerTest, RefusalsAreLoggedOnceThenCountedByTheMinute)
     refuse(1);
     EXPECT_EQ(RefusalCapture::taken(), QStringList{s("refused a connection: the peer is another user")});
     qInstallMessageHandler(RefusalCapture::previous);
+    QLoggingCategory::setFilterRules(QString());
+}
+
+// What a peer can cause over and over goes through the same limit: a flood of malformed
+// frames, each closing its connection, and of refused tokens on one connection writes a line per
+// kind, then a count a minute.
+TEST_F(SyncServerTest, FloodsOfRefusedFramesAndTokensWriteAFewLines)
+{
+    QLoggingCategory::setFilterRules(s("fenlark.localbackend.info=true"));
+    BackendLines::previous = qInstallMessageHandler(&BackendLines::handle);
+    constexpr int kTokens = 4'900;
+    constexpr int kMalformed = 100;
+    WireClient guesser(backend->deploymentUrl());
+    ASSERT_TRUE(guesser.open());
+    guesser.sendConnect(s("guesser"));
+    for (int i = 0; i < kTokens; ++i)
+        guesser.sendAuthenticate("not-a-token-" + QByteArray::number(i), 0);
+    for (int i = 0; i < kTokens; ++i)
+        ASSERT_EQ(guesser.nextType(), s("AuthError")) << i;
+    // In rounds below the connection cap, each connection closing while the next ones send.
+    for (int round = 0; round < kMalformed / 100; ++round) {
+        std::vector<std::unique_ptr<WireClient>> garbled;
+        for (int i = 0; i < 100; ++i) {
+            garbled.push_back(std::make_unique<WireClient>(backend->deploymentUrl()));
+            ASSERT_TRUE(garbled.back()->open()) << i;
+            garbled.back()->send({{s("type"), s("Garbled")}, {s("n"), i}});
+        }
+        for (auto &client : garbled)
+            ASSERT_EQ(client->nextType(), s("FatalError"));
+        for (auto &client : garbled)
+            ASSERT_TRUE(client->waitClosed());
+    }
+    const QStringList first = BackendLines::taken();
+    EXPECT_EQ(first.size(), 2) << first.join(u'\n').left(2000).toStdString();
+    EXPECT_TRUE(first.contains(s("refused a token: Token is not a JWT"))) << first.join(u'\n').left(2000).toStdString();
+    now += 60;
+    server().checkDeadlines();
+    const QStringList counts = BackendLines::taken();
+    EXPECT_TRUE(counts.contains(s("refused %1 more tokens in the last minute: Token is not a JWT").arg(kTokens - 1)))
+        << counts.join(u'\n').toStdString();
+    EXPECT_TRUE(counts.contains(s("closed %1 more connections in the last minute: Malformed message").arg(kMalformed - 1)))
+        << counts.join(u'\n').toStdString();
+    EXPECT_EQ(counts.size(), 2) << counts.join(u'\n').toStdString();
+    qInstallMessageHandler(BackendLines::previous);
     QLoggingCategory::setFilterRules(QString());
 }
 

@@ -373,6 +373,11 @@ TEST_F(SyncServerTest, CapsConnectionsAndQueries)
     for (int i = 0; i < 3; ++i) {
         clients.push_back(std::make_unique<WireClient>(backend->deploymentUrl()));
         EXPECT_EQ(clients.back()->open(), i < 2) << i;
+        // A connection holds its place once it has sent a message (one that has not makes way).
+        if (i < 2) {
+            clients.back()->sendConnect(s("capped-%1").arg(i));
+            ASSERT_TRUE(wire::waitFor([&] { return server().connectsReceived() == i + 1; }));
+        }
     }
     EXPECT_EQ(server().refusedConnections(), 1);
     // A place frees up when a connection ends.
@@ -432,6 +437,42 @@ TEST_F(SyncServerTest, SocketsThatNeverFinishTheirHandshakeKeepNoClientOut)
     auto late = flood(20);
     EXPECT_TRUE(wire::waitFor([&] { return closedOf(late) == 20 && server().openSocketCount() == 1; }))
         << closedOf(late) << " closed, " << server().openSocketCount() << " open";
+    EXPECT_TRUE(app.query("users:getCurrentProfile").value_or(QJsonValue()));
+}
+
+// Sockets that finish their handshake and then say nothing, reopened as soon as they are closed,
+// cannot keep the app's client out: they share the places of sockets in their handshake, the
+// one waiting longest making way for the next, and the rest are kept for connections that have
+// sent a message. Past its deadline, a silent one is closed.
+TEST_F(SyncServerTest, HandshakenSilentSocketsKeepNoClientOut)
+{
+    server().setMaxConnections(20); // 15 places for sockets that have sent nothing
+    server().setConnectDeadline(10);
+    std::deque<std::unique_ptr<WireClient>> silent;
+    const auto flood = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            silent.push_back(std::make_unique<WireClient>(backend->deploymentUrl()));
+            (void)silent.back()->open(); // one that is refused, or made way, comes back as the next
+        }
+        std::erase_if(silent, [](const auto &client) { return client->closed(); });
+    };
+    flood(60);
+    EXPECT_TRUE(wire::waitFor([&] { return server().connectionCount() <= 15; })) << server().connectionCount();
+
+    fixture::LoopbackMember app(backend->deploymentUrl(), backend->tokens(), users.at("ada"));
+    ASSERT_TRUE(app.signIn());
+    ASSERT_TRUE(app.query("users:getCurrentProfile").value_or(QJsonValue()));
+    // Once it has spoken, newer silent sockets make way for each other, never for it.
+    flood(40);
+    const auto profile = app.query("users:getCurrentProfile");
+    ASSERT_TRUE(profile && *profile);
+    EXPECT_EQ((**profile).toObject().value(s("email")), s("ada@example.com"));
+    EXPECT_TRUE(wire::waitFor([&] { return server().connectionCount() <= 16; })) << server().connectionCount();
+
+    // Ten seconds after its handshake a silent socket is closed; the app's connection stays.
+    now += 10;
+    server().checkDeadlines();
+    EXPECT_TRUE(wire::waitFor([&] { return server().connectionCount() == 1; })) << server().connectionCount();
     EXPECT_TRUE(app.query("users:getCurrentProfile").value_or(QJsonValue()));
 }
 

@@ -273,8 +273,9 @@ TEST_F(ArgumentShapeLoopbackTest, ANaNInASplitLeavesTheLedgerReadableForEveryMem
     for (LoopbackMember *who : {owner.get(), viewer.get()}) {
         const auto ledger = ledgerOf(*who);
         ASSERT_TRUE(ledger && *ledger) << failure(ledger).toStdString();
-        if (who == owner.get())
+        if (who == owner.get()) {
             EXPECT_FALSE((**ledger).toObject().value(s("page")).toArray().isEmpty());
+        }
     }
 
     const QJsonArray plain{QJsonObject{{s("categoryId"), categoryId}, {s("amount"), amount}}};

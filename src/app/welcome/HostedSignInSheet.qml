@@ -125,6 +125,8 @@ Item {
                     error: sheet.form?.firstNameError ?? ""
                     enabled: !sheet.busy
                     onAccepted: card.submit()
+                    // What was said under it goes once it is typed in again.
+                    onTextChanged: sheet.form?.entryEdited(HostedSignInForm.FirstName)
                 }
 
                 HostedSignInField {
@@ -138,6 +140,8 @@ Item {
                     error: sheet.form?.lastNameError ?? ""
                     enabled: !sheet.busy
                     onAccepted: card.submit()
+                    // What was said under it goes once it is typed in again.
+                    onTextChanged: sheet.form?.entryEdited(HostedSignInForm.LastName)
                 }
 
                 HostedSignInField {
@@ -150,6 +154,8 @@ Item {
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                     enabled: !sheet.busy
                     onAccepted: card.submit()
+                    // What was said under it goes once it is typed in again.
+                    onTextChanged: sheet.form?.entryEdited(HostedSignInForm.Email)
                 }
 
                 HostedSignInField {
@@ -163,6 +169,8 @@ Item {
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                     enabled: !sheet.busy
                     onAccepted: card.submit()
+                    // What was said under it goes once it is typed in again.
+                    onTextChanged: sheet.form?.entryEdited(HostedSignInForm.Password)
                 }
 
                 Text {

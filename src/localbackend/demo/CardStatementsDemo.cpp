@@ -17,11 +17,11 @@ namespace fenlark::localbackend::demo {
 
 namespace {
 
-// A statement closes on this day of each month; its payment is due 25 days later and the
-// household pays it in full three days before that.
+// A statement closes on this day of each month; its payment is due 25 days later, and the
+// household pays it in full ten days after it closes.
 constexpr int kClosingDay = 25;
 constexpr int kDueAfterDays = 25;
-constexpr int kPaidAfterDays = 22;
+constexpr int kPaidAfterDays = 10;
 
 // The card company's minimum: 2 % of the statement, at least $35, never more than is owed.
 double minimumFor(double statement) { return std::min(statement, std::max(35.0, std::ceil(statement * 0.02))); }

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -306,7 +307,7 @@ QString ledger(LocalDocumentStore &db, const DemoHouseholdGenerator::Options &op
                        unknown ? QJsonObject{{QStringLiteral("reviewStatus"), QStringLiteral("pending")}} : QJsonObject{});
             }
             if (d.month() == 7 && d.day() >= 10 && d.day() <= 16 && dice.chance(0.7))
-                addTxn(card, QStringLiteral("Expense"), -dice.amount(60, 380), QStringLiteral("Seaside Hotel"), d, cat("Travel"),
+                addTxn(card, QStringLiteral("Expense"), -dice.amount(60, 240), QStringLiteral("Seaside Hotel"), d, cat("Travel"),
                        {{QStringLiteral("tagIds"), d.day() % 2 == 0 ? QJsonArray{tagVacation, tagGift} : QJsonArray{tagVacation}}});
             // The monthly transfer to savings, both sides linked (the card is paid by its statements).
             if (d.day() == 2) {
@@ -423,6 +424,16 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
 {
     const QString household = ledger(db, options);
     const QDate &today = options.today;
+    // The parts' documents are made early on the household's today (never after the clock's now
+    // when that is today), so the same options give the same documents.
+    const auto wallClock = db.clock();
+    double created = double(QDateTime(today, QTime(0, 0)).toMSecsSinceEpoch());
+    db.setClock([&created] { return created += 1000; });
+    struct RestoreClock {
+        LocalDocumentStore &db;
+        std::function<double()> clock;
+        ~RestoreClock() { db.setClock(clock); }
+    } restore{db, wallClock};
     // Each part reads what the earlier ones made, so the order is the story's.
     demo::seedBankConnectionsDemo(db, household, today);
     demo::seedAssistantDemo(db, household, today);

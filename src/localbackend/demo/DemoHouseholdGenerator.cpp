@@ -297,6 +297,10 @@ QString ledger(LocalDocumentStore &db, const DemoHouseholdGenerator::Options &op
                 addTxn(card, QStringLiteral("Expense"), -dice.amount(6, 62),
                        extra.value(QStringLiteral("merchantName")).toString(), d, cat("Dining Out"), extra);
             }
+            // The midweek commute, which the employer's commuter benefit pays back.
+            if (d.dayOfWeek() == 3)
+                addTxn(card, QStringLiteral("Expense"), -2.9, QStringLiteral("CITY METRO"), d, cat("Transit"),
+                       {{QStringLiteral("merchantName"), QStringLiteral("City Metro")}});
             if (d.dayOfWeek() == 6 && dice.chance(0.8))
                 addTxn(card, QStringLiteral("Expense"), -dice.amount(35, 70), QStringLiteral("Quickfill Gas"), d, cat("Fuel"));
             if (dice.chance(0.1)) {

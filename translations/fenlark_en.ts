@@ -608,6 +608,16 @@
     </message>
 </context>
 <context>
+    <name>fenlark::app::LocalDataNotices</name>
+    <message numerus="yes">
+        <source>%n record(s) could not be read; the rest of your data is fine.</source>
+        <translation>
+            <numerusform>%n record could not be read; the rest of your data is fine.</numerusform>
+            <numerusform>%n records could not be read; the rest of your data is fine.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>fenlark::imports::ImportView</name>
     <message numerus="yes">
         <source>%n New Category(s) Will Be Created</source>

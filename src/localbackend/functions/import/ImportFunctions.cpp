@@ -473,22 +473,35 @@ FunctionResult rollbackImport(CallContext &ctx, const QJsonObject &args)
         return Unexpected(refuse(u"NOT_ROLLBACKABLE"_s, u"Only a transactions import can be rolled back; imported accounts stay."_s));
     if (isRolledBack(*import))
         return Unexpected(refuse(u"ALREADY_ROLLED_BACK"_s, u"This import has already been rolled back."_s));
-    // What is still there of what it made; rows deleted since are gone already.
+    // What is still there of what it made that the caller may see: rows deleted since are gone
+    // already, and another member's private account keeps its rows.
     QList<QJsonObject> rows;
     QSet<QString> removed;
     const QSet<QString> sealed = ctx.sealedMonths();
+    QString closed;
     for (const auto &batch : batchesOf(ctx, idOf(*import)))
         for (const auto &id : batch.value(u"ids"_s).toArray()) {
-            const auto row = ctx.db.get(kTransactions, id.toString());
-            if (!row || row->value(u"householdId"_s).toString() != ctx.householdId || removed.contains(id.toString()))
+            const auto row = removed.contains(id.toString()) ? std::nullopt : ctx.owned(kTransactions, id.toString());
+            if (!row)
                 continue;
-            // All or nothing: a closed month keeps its rows, so the import stays as it is.
-            if (sealed.contains(row->value(u"month"_s).toString()))
-                return Unexpected(FunctionFailure::refusal(
-                    u"MONTH_CLOSED"_s, u"Some of these transactions are in a closed month; reopen it to roll this import back."_s));
+            if (const QString month = row->value(u"month"_s).toString(); sealed.contains(month) && (closed.isEmpty() || month < closed))
+                closed = month;
             rows.append(*row);
             removed.insert(id.toString());
         }
+    // The other side of a pair stays, unlinked, and so must not be in a closed month either.
+    for (const auto &row : rows) {
+        const QString linked = row.value(u"linkedTransactionId"_s).toString();
+        if (linked.isEmpty() || removed.contains(linked))
+            continue;
+        const auto other = ctx.db.get(kTransactions, linked);
+        if (const QString month = other ? other->value(u"month"_s).toString() : QString();
+            sealed.contains(month) && (closed.isEmpty() || month < closed))
+            closed = month;
+    }
+    // All or nothing: a closed month keeps its rows, so the import stays as it is.
+    if (!closed.isEmpty())
+        return Unexpected(FunctionFailure::monthClosed(closed, u"roll this import back"_s));
     for (const auto &row : rows) {
         // The other side of a pair stays, unlinked.
         const QString linked = row.value(u"linkedTransactionId"_s).toString();

@@ -48,6 +48,7 @@ ColumnLayout {
                     id: release
 
                     Layout.fillWidth: true
+                    canEdit: root.model.canEdit
                     iconName: "piggy-bank"
                     dismissTitle: qsTr("Not this one")
                     confirmLabel: qsTr("Pay from reserve")
@@ -81,6 +82,7 @@ ColumnLayout {
                     id: inferred
 
                     Layout.fillWidth: true
+                    canEdit: root.model.canEdit
                     iconName: "sparkles"
                     dismissTitle: qsTr("Dismiss")
                     confirmLabel: qsTr("Start set-aside")
@@ -113,6 +115,7 @@ ColumnLayout {
                     id: tracked
 
                     Layout.fillWidth: true
+                    canEdit: root.model.canEdit
                     onEdit: root.model.editSetAside(tracked.key)
                 }
             }

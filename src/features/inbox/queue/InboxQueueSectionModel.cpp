@@ -366,6 +366,8 @@ void InboxQueueSectionModel::selectGroup(const QString &itemId)
 
 void InboxQueueSectionModel::approveSelected()
 {
+    if (!m_canEdit)
+        return;
     if (!m_state || !m_facade)
         return;
     const InboxQueueState &state = m_state->state();
@@ -416,6 +418,8 @@ void InboxQueueSectionModel::loadMore()
 
 void InboxQueueSectionModel::confirm(const QString &itemId)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *found = m_state && m_facade ? visibleItem(itemId.toStdString()) : nullptr;
     if (!found)
         return;
@@ -456,6 +460,8 @@ void InboxQueueSectionModel::confirm(const QString &itemId)
 
 void InboxQueueSectionModel::markTransfer(const QString &itemId)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *found = m_state ? visibleItem(itemId.toStdString()) : nullptr;
     if (!found)
         return;
@@ -498,6 +504,8 @@ void InboxQueueSectionModel::toggleSelection(const QString &itemId)
 
 void InboxQueueSectionModel::toggleSplit(const QString &itemId)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *item = visibleItem(itemId.toStdString());
     if (!item)
         return;
@@ -507,6 +515,8 @@ void InboxQueueSectionModel::toggleSplit(const QString &itemId)
 
 void InboxQueueSectionModel::setType(const QString &itemId, const QString &type)
 {
+    if (!m_canEdit)
+        return;
     const std::string id = itemId.toStdString();
     if (!visibleItem(id))
         return;
@@ -519,6 +529,8 @@ void InboxQueueSectionModel::setType(const QString &itemId, const QString &type)
 
 void InboxQueueSectionModel::pickCategory(const QString &itemId, const QString &categoryId)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *item = visibleItem(itemId.toStdString());
     if (!item)
         return;
@@ -534,6 +546,8 @@ void InboxQueueSectionModel::applyLines(const std::string &itemId, std::vector<C
 
 void InboxQueueSectionModel::requestNewCategory(const QString &itemId, int lineIndex, const QString &prefill)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *item = visibleItem(itemId.toStdString());
     if (!item)
         return;
@@ -547,6 +561,8 @@ void InboxQueueSectionModel::requestNewCategory(const QString &itemId, int lineI
 
 transactions::CategoryPickerModel *InboxQueueSectionModel::makePicker(const QString &itemId)
 {
+    if (!m_canEdit)
+        return nullptr;
     const ReviewQueueItem *item = m_facade ? visibleItem(itemId.toStdString()) : nullptr;
     if (!item)
         return nullptr;
@@ -567,6 +583,15 @@ transactions::CategoryPickerModel *InboxQueueSectionModel::makePicker(const QStr
     connect(m_picker, &transactions::CategoryPickerModel::newCategoryRequested, this,
             [this, itemId](const QString &prefill) { requestNewCategory(itemId, 0, prefill); });
     return m_picker;
+}
+
+void InboxQueueSectionModel::setCanEdit(bool canEdit)
+{
+    if (m_canEdit == canEdit)
+        return;
+    m_canEdit = canEdit;
+    Q_EMIT canEditChanged();
+    Q_EMIT summaryChanged();
 }
 
 } // namespace fenlark::inbox

@@ -71,6 +71,8 @@ class InboxQueueSectionModel : public QObject
     Q_PROPERTY(bool canApprove READ canApprove NOTIFY summaryChanged FINAL)
     Q_PROPERTY(bool isApprovingSelection READ isApprovingSelection NOTIFY summaryChanged FINAL)
     Q_PROPERTY(bool showsLoadMore READ showsLoadMore NOTIFY summaryChanged FINAL)
+    // Whether the member may confirm, re-type, split or file a transaction; a viewer sees the queue only.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
     enum class Phase { Loading, Empty, List };
@@ -91,7 +93,8 @@ public:
     void setWindowWidth(double width);
     double rowWidth() const { return m_rowWidth; }
     void setRowWidth(double width);
-    bool showsBulkBar() const { return !m_ready.empty(); }
+    // A read-only member approves nothing, so selects nothing.
+    bool showsBulkBar() const { return m_canEdit && !m_ready.empty(); }
     bool bulkChecked() const;
     bool bulkMixed() const;
     QString bulkEmphasis() const;
@@ -128,7 +131,12 @@ public:
     // The row's grouped category picker (the one picker this section keeps).
     Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makePicker(const QString &itemId);
 
+    bool canEdit() const { return m_canEdit; }
+    // The page follows the household's access.
+    void setCanEdit(bool canEdit);
+
 Q_SIGNALS:
+    void canEditChanged();
     void summaryChanged();
     void windowWidthChanged();
     // One per item confirmed or marked as a transfer.
@@ -168,6 +176,7 @@ private:
     std::uint64_t m_nextCall = 0;
     bool m_refreshing = false;
     bool m_refreshAgain = false;
+    bool m_canEdit = true;
 };
 
 } // namespace fenlark::inbox

@@ -254,6 +254,8 @@ void SecondLookSectionModel::rebuild()
 
 void SecondLookSectionModel::askMarkAsRefund(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     const SecondLookItem *item = itemWithId(id.toStdString());
     const auto *series = item ? std::get_if<SecondLookItem::InflowSeries>(&item->payload) : nullptr;
     if (!series || m_busy == series->id)
@@ -263,6 +265,8 @@ void SecondLookSectionModel::askMarkAsRefund(const QString &id)
 
 void SecondLookSectionModel::askStopTracking(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     const SecondLookItem *item = itemWithId(id.toStdString());
     const auto *series = item ? std::get_if<SecondLookItem::InflowSeries>(&item->payload) : nullptr;
     if (!series || m_busy == series->id)
@@ -278,6 +282,8 @@ void SecondLookSectionModel::keepItem(const QString &id)
 
 void SecondLookSectionModel::setBudget(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     const SecondLookItem *item = itemWithId(id.toStdString());
     if (const auto *charge = item ? std::get_if<SecondLookItem::UnbudgetedCharge>(&item->payload) : nullptr)
         open(setBudgetLink(*charge));
@@ -285,6 +291,8 @@ void SecondLookSectionModel::setBudget(const QString &id)
 
 void SecondLookSectionModel::trackAsRecurring(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     const SecondLookItem *item = itemWithId(id.toStdString());
     if (const auto *charge = item ? std::get_if<SecondLookItem::UnbudgetedCharge>(&item->payload) : nullptr)
         open(trackAsRecurringLink(*charge));
@@ -298,6 +306,8 @@ void SecondLookSectionModel::openIssue(const QString &id)
 
 void SecondLookSectionModel::confirmAmount(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     const AccountIssue *issue = issueWithId(id.toStdString());
     if (!issue || !accountCheckLook(*issue).offersConfirmAmount || m_busy == issue->id.str())
         return;
@@ -309,6 +319,8 @@ void SecondLookSectionModel::confirmAmount(const QString &id)
 
 void SecondLookSectionModel::acknowledge(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     const AccountIssue *issue = issueWithId(id.toStdString());
     if (!issue || issue->acknowledged || m_busy == issue->id.str())
         return;
@@ -523,6 +535,14 @@ void SecondLookSectionModel::open(const QString &path)
 {
     if (m_navigator && !path.isEmpty())
         m_navigator->open(path);
+}
+
+void SecondLookSectionModel::setCanEdit(bool canEdit)
+{
+    if (m_canEdit == canEdit)
+        return;
+    m_canEdit = canEdit;
+    Q_EMIT canEditChanged();
 }
 
 } // namespace fenlark::inbox

@@ -87,7 +87,7 @@ Item {
                 }
 
                 Item {
-                    visible: root.selection === InboxQueueSectionModel.Spacer
+                    visible: root.selection === InboxQueueSectionModel.Spacer && root.section.canEdit
                     width: InboxQueueMetrics.spacerSize
                     height: InboxQueueMetrics.spacerSize
                 }

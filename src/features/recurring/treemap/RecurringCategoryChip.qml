@@ -26,7 +26,7 @@ T.AbstractButton {
     readonly property color ink: root.hasCategory || root.hovered ? Theme.page.ink : Theme.page.tertiaryText
 
     // A read-only member sees the category but picks none.
-    enabled: root.rows.canEdit
+    enabled: root.rows !== null && root.rows.canEdit
     hoverEnabled: true
     padding: 0
     leftPadding: RecurringTreemapMetrics.chipPaddingH

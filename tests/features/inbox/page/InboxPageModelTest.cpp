@@ -544,8 +544,8 @@ TEST_F(InboxPageModelTest, AViewersPageOffersNoWrite)
         return std::vector<bool>{page->canEdit(), transfers.canEdit(), setAsides.canEdit(), queue.canEdit(), secondLook.canEdit()};
     };
     EXPECT_EQ(parts(), std::vector<bool>(5, false));
-    ASSERT_GT(setAsides.releases()->rowCount(), 0);
-    const QString release = setAsides.releases()->data(setAsides.releases()->index(0), setAsides.releases()->roleNames().key("key")).toString();
+    ASSERT_TRUE(store.releases() && !store.releases()->empty());
+    const QString release = QString::fromStdString(store.releases()->front().identity());
     setAsides.confirmRelease(release);
     pump();
     EXPECT_EQ(h.calls("accruals:confirmRelease"), 0u);

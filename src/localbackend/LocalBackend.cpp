@@ -196,6 +196,11 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
         return false;
     }
     m_store = std::move(*store);
+    // An import the last run left unfinished is undone before anyone reads it.
+    m_store->transact([&] {
+        recoverInterruptedImports(*m_store, *m_tokens);
+        return true;
+    });
     // A household made just now leaves a long log.
     m_store->checkpointIfDue();
     m_server = std::make_unique<LocalSyncServer>(*m_store, *m_tokens, *m_functions);

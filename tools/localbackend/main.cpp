@@ -1,4 +1,5 @@
 #include "localbackend/LocalBackend.h"
+#include "localbackend/sync/LocalSyncServer.h"
 #include "platform/core/TerminationSignals.h"
 
 #include <QCommandLineParser>
@@ -28,7 +29,12 @@ int main(int argc, char *argv[])
     QCommandLineOption yearsOption(QStringLiteral("years"),
                                    QStringLiteral("Demo history length in years (about 440 transactions per size and year)."),
                                    QStringLiteral("n"), QStringLiteral("1"));
-    parser.addOptions({portOption, folderOption, fileOption, sizeOption, yearsOption});
+    // A fault for tests of what survives a crash: "imports:importTransactions:2" kills the
+    // process right after that function's second commit.
+    QCommandLineOption killOption(QStringLiteral("fault-kill-after"),
+                                  QStringLiteral("Kill the process right after the n-th commit of a function (tests only)."),
+                                  QStringLiteral("function:n"));
+    parser.addOptions({portOption, folderOption, fileOption, sizeOption, yearsOption, killOption});
     parser.process(app);
 
     bool portOk = false, sizeOk = false, yearsOk = false;
@@ -50,6 +56,17 @@ int main(int argc, char *argv[])
     if (!backend.start(quint16(port), &error)) {
         QTextStream(stderr) << "cannot start: " << error << '\n';
         return 1;
+    }
+    if (parser.isSet(killOption)) {
+        const QString fault = parser.value(killOption);
+        const qsizetype colon = fault.lastIndexOf(u':');
+        bool countOk = false;
+        const int count = colon > 0 ? fault.mid(colon + 1).toInt(&countOk) : 0;
+        if (!countOk || count < 1) {
+            QTextStream(stderr) << "invalid --fault-kill-after\n";
+            return 2;
+        }
+        backend.server().killAfterCommits(fault.left(colon), count);
     }
     QTextStream(stdout) << backend.deploymentUrl().toString() << Qt::endl;
 

@@ -2,6 +2,7 @@
 
 #include "backend/records/RecordFields.h"
 
+#include <optional>
 #include <string>
 
 namespace fenlark::records {
@@ -17,6 +18,9 @@ struct ImportHistoryItem
     double totalRows = 0;
     double successfulRows = 0;
     double failedRows = 0;
+    // Why a failed import failed, as a code: "interrupted" (rolled back at the backend's start),
+    // "interrupted_in_closed_month" (it could not be, and its rows stay).
+    std::optional<Text> failureReason;
 
     bool operator==(const ImportHistoryItem &) const = default;
 
@@ -30,7 +34,8 @@ struct ImportHistoryItem
                          required("status", &R::status),
                          required("totalRows", &R::totalRows),
                          required("successfulRows", &R::successfulRows),
-                         required("failedRows", &R::failedRows));
+                         required("failedRows", &R::failedRows),
+                         optional("failureReason", &R::failureReason));
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QWebSocketCorsAuthenticator>
 #include <QWebSocketServer>
 
+#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
@@ -596,6 +597,14 @@ void LocalSyncServer::ping()
             send(*conn, Ping{});
 }
 
+void LocalSyncServer::killAfterCommits(const QString &function, int count)
+{
+    onServerThread([&] {
+        m_killAfterFunction = function.toStdString();
+        m_killAfterCommits = count;
+    });
+}
+
 void LocalSyncServer::setStalled(bool stalled)
 {
     onServerThread([&] { applyStalled(stalled); });
@@ -781,6 +790,8 @@ void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
         response.ts = m_ts;
         conn.transitionOwed = true;
     }
+    if (commit.ts && m_killAfterCommits > 0 && m.udfPath == m_killAfterFunction && --m_killAfterCommits == 0)
+        ::raise(SIGKILL);
     if (m_cutBeforeMutationResponse && commit.ts) {
         m_cutBeforeMutationResponse = false;
         conn.closing = true;

@@ -107,6 +107,10 @@ public:
     // The next mutation that commits loses its connection before its answer goes out, as when
     // the process is killed right after the commit.
     void cutBeforeNextMutationResponse() { m_cutBeforeMutationResponse = true; }
+    // The process is killed (SIGKILL) right after the `count`-th commit of `function`, before
+    // its answer goes out: as when it dies between two batches of an import. For a backend run
+    // as a process of its own; set before clients connect.
+    void killAfterCommits(const QString &function, int count);
     // The next `count` tokens a client authenticates with are refused, good ones included.
     void refuseNextTokens(int count) { m_refuseTokens = count; }
     void cutInsideNextChunkedTransition() { m_cutInsideChunkedTransition = true; }
@@ -200,6 +204,8 @@ private:
     qint64 m_maxMessageBytes = 8 * 1024 * 1024;
     std::atomic<bool> m_closeAfterMutationResponse = false;
     std::atomic<bool> m_cutBeforeMutationResponse = false;
+    std::string m_killAfterFunction; // the server's thread's alone
+    int m_killAfterCommits = 0;
     std::atomic<int> m_refuseTokens = 0;
     std::atomic<bool> m_cutInsideChunkedTransition = false;
     bool m_stalled = false;

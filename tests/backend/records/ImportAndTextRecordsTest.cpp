@@ -32,6 +32,10 @@ TEST(ImportRecordsTest, HistoryItemNeedsTheDocumentCreationTime)
     EXPECT_EQ(item->failedRows, 2.0);
     EXPECT_EQ(roundTripped(*item), *item);
     EXPECT_EQ(encode(*item)->substr(0, 46), R"({"_id":"imp_1","_creationTime":1709600000000,")");
+    EXPECT_FALSE(item->failureReason);
+    const auto interrupted = decode<ImportHistoryItem>(importJson.with({{"failureReason", "\"interrupted\""}}).text());
+    ASSERT_TRUE(interrupted.has_value());
+    EXPECT_EQ(interrupted->failureReason, Text("interrupted"));
 
     EXPECT_TRUE(decodeFailsAt<ImportHistoryItem>(importJson.with({{"_creationTime", std::nullopt}}).text(), DecodeReason::MissingKey,
                                                  "_creationTime"));

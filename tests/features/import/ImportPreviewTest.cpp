@@ -134,6 +134,8 @@ TEST(ImportPreview, RowErrorsNameTheFilesOwnLine)
                                             "2024-01-06,,-1,\n",
                                             ImportKind::Transactions, {account("Main", "Checking")});
     EXPECT_EQ(preview.errors, QStringList({"Row 7: date is invalid", "Row 8: description is required"}));
+    // The ready rows' lines go with them to the backend, which names a row it refuses by them.
+    EXPECT_EQ(preview.lines, std::vector<std::int64_t>{4});
 }
 
 TEST(ImportPreview, AFileSeparatedBySemicolonsIsToldOnce)

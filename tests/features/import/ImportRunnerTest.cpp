@@ -23,8 +23,10 @@ ImportPreview transactionsPreview(int count, int invalid = 0)
 {
     ImportPreview preview;
     preview.totalRows = count + invalid;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         preview.transactions.push_back(transaction("2024-01-15", "Joint", "Expense", -1, "Food", ("row " + std::to_string(i)).c_str()));
+        preview.lines.push_back(i + 2);
+    }
     return preview;
 }
 
@@ -85,6 +87,10 @@ TEST_F(ImportRunnerTest, SendsFiveThousandOneRowsInThreeBatchesUnderOneSessionAn
         const QJsonArray rows = args.value("transactions").toArray();
         EXPECT_EQ(rows.size(), batches[i].first);
         EXPECT_EQ(rows.first().toObject().value("description").toString(), batches[i].second) << "rows in file order";
+        // Each row names its line in the file; every batch but the last says more follow.
+        EXPECT_EQ(rows.first().toObject().value("line").toDouble(), 2 + 2'000 * int(i));
+        EXPECT_EQ(args.value("more").toBool(), i + 1 < batches.size());
+        EXPECT_EQ(args.contains("more"), i + 1 < batches.size());
         EXPECT_TRUE(outcomes.empty());
         reply("imports:importTransactions", rowsReply(batches[i].first - 1, 1));
     }

@@ -383,6 +383,15 @@ TEST(ImportSampleTest, TheTransactionsSampleNamesTheHouseholdsOwnAccountsAndCate
 
 TEST(ImportViewRulesTest, CountsAndWordsReadAsThePageShowsThem)
 {
+    const auto item = [](const char *status, std::optional<const char *> reason, double imported) {
+        records::ImportHistoryItem history;
+        history.importType = "transactions";
+        history.status = status;
+        history.successfulRows = imported;
+        if (reason)
+            history.failureReason = records::Text(*reason);
+        return history;
+    };
     struct Case
     {
         QString actual;
@@ -392,6 +401,12 @@ TEST(ImportViewRulesTest, CountsAndWordsReadAsThePageShowsThem)
         {importWords("rolled_back"), "Rolled Back"},
         {importWords("COMPLETED"), "Completed"},
         {importWords("transactions"), "Transactions"},
+        {importHistoryDetail(item("completed", std::nullopt, 42)), "Transactions \u00B7 42 imported \u00B7 Completed"},
+        {importHistoryDetail(item("failed", "interrupted", 0)), "Transactions \u00B7 Interrupted; nothing was imported."},
+        {importHistoryDetail(item("failed", "interrupted_in_closed_month", 4000)),
+         "Transactions \u00B7 4000 imported \u00B7 Interrupted; roll it back once its closed months are reopened."},
+        // Rolled back once its months were reopened, it reads as any rolled-back import.
+        {importHistoryDetail(item("rolled_back", "interrupted_in_closed_month", 4000)), "Transactions \u00B7 4000 imported \u00B7 Rolled Back"},
         {importMoreIssuesText(8), ""},
         {importMoreIssuesText(9), "Plus 1 more validation issues"},
         {importNewCategoriesHeader(3), "3 New Categories Will Be Created"},
@@ -407,6 +422,11 @@ TEST(ImportViewRulesTest, CountsAndWordsReadAsThePageShowsThem)
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(cases[i].actual, cases[i].expected) << i;
+    // An import undone at the backend's start has nothing to roll back; one kept by a closed month has.
+    EXPECT_TRUE(importOffersRollback(item("failed", std::nullopt, 0), false));
+    EXPECT_FALSE(importOffersRollback(item("failed", "interrupted", 0), false));
+    EXPECT_TRUE(importOffersRollback(item("failed", "interrupted_in_closed_month", 4000), false));
+    EXPECT_FALSE(importOffersRollback(item("failed", "interrupted_in_closed_month", 4000), true));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "LoopbackMember.h"
 #include "backend/records/ImportHistoryItem.h"
 #include "backend/records/ImportRollbackResult.h"
+#include "localbackend/functions/import/ImportFunctions.h"
 #include "localbackend/sync/LocalSyncServer.h"
 
 #include <gtest/gtest.h>
@@ -75,9 +76,36 @@ protected:
         return out;
     }
 
-    QJsonValue send(const QString &importId, const QJsonArray &batch, const char *what = "batch")
+    QJsonValue send(const QString &importId, const QJsonArray &batch, const char *what = "batch", bool more = false)
     {
-        return ok(owner->mutate("imports:importTransactions", {{s("importId"), importId}, {s("transactions"), batch}}), what);
+        QJsonObject args{{s("importId"), importId}, {s("transactions"), batch}};
+        if (more)
+            args.insert(s("more"), true);
+        return ok(owner->mutate("imports:importTransactions", args), what);
+    }
+
+    // What the backend does at its start with the imports the last run left unfinished.
+    int restart()
+    {
+        int recovered = 0;
+        backend->store().transact([&] {
+            recovered = recoverInterruptedImports(backend->store(), backend->tokens());
+            return true;
+        });
+        return recovered;
+    }
+
+    std::optional<records::ImportHistoryItem> historyOf(const QString &importId)
+    {
+        const auto history = fixture::decodedReply<std::vector<records::ImportHistoryItem>>(
+            ok(owner->query("imports:getImportHistory", {{s("limit"), 50}}), "history"));
+        std::optional<records::ImportHistoryItem> found;
+        for (const auto &item : history.value_or(std::vector<records::ImportHistoryItem>{}))
+            if (item.id == importId.toStdString()) {
+                EXPECT_FALSE(found) << "one history line per import";
+                found = item;
+            }
+        return found;
     }
 
     QSet<QString> ids(const char *table, const QString &household)
@@ -196,6 +224,92 @@ TEST_F(ImportFunctionsTest, BatchesAddUpAndRollBackRemovesExactlyTheirRows)
     EXPECT_EQ(rolledBack->message, "Removed 5001 imported transactions.");
     EXPECT_EQ(ids("transactions", demo), before);
     EXPECT_EQ(details(id).value(s("status")).toString(), s("rolled_back"));
+}
+
+// A session is importing until a batch comes without "more"; each refused row is named by the
+// line the client gives it, else by its place in the session.
+TEST_F(ImportFunctionsTest, ASessionIsUnfinishedUntilItsLastBatchAndNamesRowsByTheirLines)
+{
+    const QString id = session("transactions", 5);
+    QJsonObject bad = row(1);
+    bad.insert(s("date"), s("2025-02-30"));
+    QJsonObject badWithLine = bad;
+    badWithLine.insert(s("line"), 57);
+    QJsonObject goodWithLine = row(2);
+    goodWithLine.insert(s("line"), 58);
+    const QJsonObject first = send(id, {goodWithLine, badWithLine}, "first", true).toObject();
+    EXPECT_EQ(first.value(s("errors")).toArray(), QJsonArray{s("Row 57: date is invalid")});
+    EXPECT_EQ(details(id).value(s("status")).toString(), s("importing"));
+    const QJsonObject last = send(id, {row(3), bad}, "last").toObject();
+    EXPECT_EQ(last.value(s("errors")).toArray(), QJsonArray{s("Row 4: date is invalid")});
+    EXPECT_EQ(details(id).value(s("status")).toString(), s("completed"));
+    EXPECT_EQ(restart(), 0) << "a finished import stays as it is";
+    EXPECT_EQ(details(id).value(s("status")).toString(), s("completed"));
+}
+
+// At its start the backend undoes what an import it never saw the end of made, and says so;
+// a month closed since keeps its rows, as a rollback would.
+TEST_F(ImportFunctionsTest, AnImportLeftUnfinishedIsUndoneAtStart)
+{
+    const QSet<QString> before = ids("transactions", demo);
+    const QString cut = session("transactions", 6'000, s("cut-short.csv"));
+    send(cut, rows(0, 2'000), "first", true);
+    send(cut, rows(2'000, 2'000), "second", true);
+    const QString neverSent = session("transactions", 10);
+    const QString accounts = session("accounts", 3);
+    const QString sealedIn = session("transactions", 3);
+    QJsonObject december = row(1);
+    december.insert(s("date"), s("2024-12-10"));
+    send(sealedIn, {row(5), december}, "into December", true);
+    const QString finished = session("transactions", 1);
+    send(finished, {row(6)}, "finished");
+    backend->store().insert(s("monthlyCloses"), {{s("householdId"), demo}, {s("month"), s("2024-12")}, {s("status"), s("sealed")}});
+    const auto made = [&](const QString &id) {
+        QSet<QString> out;
+        for (const auto &v : details(id).value(s("importedIds")).toArray())
+            out.insert(v.toString());
+        return out;
+    };
+    EXPECT_EQ(made(cut).size(), 4'000);
+
+    EXPECT_EQ(restart(), 4);
+    // Only the finished import's row and those held by the closed month are left.
+    EXPECT_EQ(ids("transactions", demo), before + made(sealedIn) + made(finished));
+    for (const QString &id : {cut, neverSent, accounts}) {
+        const auto item = historyOf(id);
+        ASSERT_TRUE(item) << id.toStdString();
+        EXPECT_EQ(item->status, "failed");
+        EXPECT_EQ(item->failureReason, records::Text("interrupted"));
+        EXPECT_EQ(item->successfulRows, 0);
+    }
+    const auto closed = historyOf(sealedIn);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->status, "failed");
+    EXPECT_EQ(closed->failureReason, records::Text("interrupted_in_closed_month"));
+    EXPECT_EQ(closed->successfulRows, 2);
+    EXPECT_EQ(historyOf(finished)->status, "completed");
+    EXPECT_EQ(restart(), 0) << "each is undone once";
+
+    // The batch a client resends after the restart lands nowhere; the rollback it then asks
+    // for finds nothing, and the line keeps saying why.
+    EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("imports:importTransactions",
+                                                        {{s("importId"), cut}, {s("transactions"), rows(4'000, 2'000)}, {s("more"), true}})),
+              s("IMPORT_INTERRUPTED"));
+    EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("imports:importTransactions", {{s("importId"), sealedIn}, {s("transactions"), rows(9, 1)}})),
+              s("IMPORT_INTERRUPTED"));
+    EXPECT_EQ(ok(owner->mutate("imports:rollbackImport", {{s("importId"), cut}}), "rollback").toObject().value(s("deletedCount")), 0.0);
+    EXPECT_EQ(historyOf(cut)->failureReason, records::Text("interrupted"));
+    EXPECT_EQ(historyOf(cut)->status, "failed");
+    EXPECT_EQ(ids("transactions", demo), before + made(sealedIn) + made(finished));
+    // Rolled back once its month is reopened, the one kept goes too.
+    const auto closes = backend->store().find(s("monthlyCloses"), [&](const QJsonObject &close) {
+        return close.value(s("householdId")) == demo && close.value(s("month")) == s("2024-12");
+    });
+    ASSERT_EQ(closes.size(), 1);
+    backend->store().remove(s("monthlyCloses"), closes.first().value(s("_id")).toString());
+    ok(owner->mutate("imports:rollbackImport", {{s("importId"), sealedIn}}), "rollback after reopening");
+    EXPECT_EQ(ids("transactions", demo), before + made(finished));
+    EXPECT_EQ(historyOf(sealedIn)->status, "rolled_back");
 }
 
 // The client rolls a session back when a later batch fails: what the earlier ones made goes.
@@ -318,6 +432,8 @@ TEST_F(ImportFunctionsTest, EachRowIsCheckedAgain)
         {"a transfer", transfer, ""},
         {"an income under a new category", with(with(with(good, "type", s("Income")), "amount", 40.0), "category", s("Side Gigs")), ""},
         {"a card payment without another account", with(with(good, "type", s("Credit Card Payment")), "amount", 50.0), ""},
+        {"a card's payment from checking", with(with(with(with(good, "account", s("Cashback Card")), "type", s("Credit Card Payment")),
+                                                     "amount", 75.0), "transferAccount", s("Everyday Checking")), ""},
         {"a day that is not", with(good, "date", s("2025-02-30")), "date is invalid"},
         {"an asset", with(good, "account", s("Home")), "\"Home\" is an asset; update its value instead of importing transactions"},
         {"an unknown account", with(good, "account", s("Visa")), "account \"Visa\" was not found"},
@@ -325,6 +441,8 @@ TEST_F(ImportFunctionsTest, EachRowIsCheckedAgain)
         {"a loan payment", with(good, "type", s("Loan Payment")), "invalid transaction type"},
         {"no amount", with(good, "amount", s("-5")), "amount is invalid"},
         {"a zero amount", with(good, "amount", 0.0), "amount is invalid"},
+        {"less than a cent", with(good, "amount", -0.004), "amount is invalid"},
+        {"a trillion", with(good, "amount", -1e12), "amount is invalid"},
         {"an expense coming in", with(good, "amount", 5.0), "amount has the wrong sign for its type"},
         {"no description", with(good, "description", s("  ")), "description is required"},
         {"a 201-character description", with(good, "description", QString(201, u'd')), "description is longer than 200 characters"},
@@ -355,9 +473,9 @@ TEST_F(ImportFunctionsTest, EachRowIsCheckedAgain)
     for (const auto &e : reply.value(s("errors")).toArray())
         errors.append(e.toString());
     EXPECT_EQ(errors, expected);
-    EXPECT_EQ(reply.value(s("successCount")).toInt(), 4);
+    EXPECT_EQ(reply.value(s("successCount")).toInt(), 5);
     const QJsonObject record = details(id);
-    EXPECT_EQ(record.value(s("successfulRows")).toInt(), 5);
+    EXPECT_EQ(record.value(s("successfulRows")).toInt(), 6);
     EXPECT_EQ(record.value(s("failedRows")).toInt(), int(expected.size()));
     EXPECT_EQ(record.value(s("errorLog")).toArray(), QJsonArray::fromStringList(expected));
 
@@ -370,6 +488,16 @@ TEST_F(ImportFunctionsTest, EachRowIsCheckedAgain)
     const QJsonObject savings = db.find(s("accounts"), [](const QJsonObject &a) { return a.value(s("name")) == s("Rainy Day Savings"); }).first();
     EXPECT_EQ(made.value(s("Transfer")).value(s("transferAccountId")), savings.value(s("_id")));
     EXPECT_FALSE(made.value(s("Transfer")).contains(s("categoryId")));
+    // A payment into the card whose other account is named is money moved between the two.
+    const QJsonObject card = db.find(s("accounts"), [](const QJsonObject &a) { return a.value(s("name")) == s("Cashback Card"); }).first();
+    const QJsonObject checking = db.find(s("accounts"), [](const QJsonObject &a) { return a.value(s("name")) == s("Everyday Checking"); }).first();
+    const auto payments = db.find(s("transactions"), [&](const QJsonObject &t) {
+        return t.value(s("accountId")) == card.value(s("_id")) && t.value(s("type")) == s("Credit Card Payment") && t.value(s("amount")) == 75.0;
+    });
+    ASSERT_EQ(payments.size(), 1);
+    EXPECT_EQ(payments.first().value(s("transferAccountId")), checking.value(s("_id")));
+    EXPECT_TRUE(payments.first().value(s("isTransfer")).toBool());
+    EXPECT_FALSE(payments.first().contains(s("categoryId")));
     const QSet<QString> newCategories = ids("categories", demo) - categoriesBefore;
     ASSERT_EQ(newCategories.size(), 1);
     const QJsonObject sideGigs = *db.get(s("categories"), *newCategories.begin());

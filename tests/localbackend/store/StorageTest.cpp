@@ -78,10 +78,10 @@ std::map<QString, QString> notesOf(LoopbackMember &member, int count = 300)
 class BackendProcess
 {
 public:
-    explicit BackendProcess(const QString &folder)
+    // Four years of history by default: enough transactions for a long burst.
+    explicit BackendProcess(const QString &folder, const QStringList &options = {u"--years"_s, u"4"_s})
     {
-        // Four years of history: enough transactions for a long burst.
-        process.start(QStringLiteral(FENLARK_LOCALBACKEND_TOOL), {u"--data-folder"_s, folder, u"--years"_s, u"4"_s});
+        process.start(QStringLiteral(FENLARK_LOCALBACKEND_TOOL), QStringList{u"--data-folder"_s, folder} + options);
         LoopbackMember::wait([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; });
         url = QUrl(QString::fromUtf8(process.readLine()).trimmed());
     }
@@ -141,6 +141,82 @@ TEST(Storage, EveryAcknowledgedMutationOutlivesAKill)
         EXPECT_EQ(notes.at(id), u"burst "_s + id);
     for (const QString &id : refused)
         EXPECT_TRUE(notes.at(id).isEmpty()) << id.toStdString();
+}
+
+// A file import whose backend is killed between two of its batches lands whole or not at all:
+// at the next start what its first batches made is gone, and its one history line says so.
+TEST(Storage, AnImportKilledBetweenBatchesLeavesNoRowsAndSaysItWasInterrupted)
+{
+    QTemporaryDir dir;
+    constexpr int total = 10'000, batch = 2'000;
+    const auto page = [](LoopbackMember &member) {
+        const auto reply = member.query("transactions:getTransactions",
+                                        {{u"paginationOpts"_s, QJsonObject{{u"numItems"_s, 8192}, {u"cursor"_s, QJsonValue()}}}});
+        EXPECT_TRUE(reply && *reply && (**reply).toObject().value(u"isDone"_s).toBool()) << "one page holds the household";
+        return reply && *reply ? (**reply).toObject().value(u"page"_s).toArray() : QJsonArray();
+    };
+    qsizetype before = 0;
+    QString importId;
+    int answered = 0;
+    {
+        BackendProcess backend(dir.path(), {u"--fault-kill-after"_s, u"imports:importTransactions:2"_s});
+        ASSERT_TRUE(backend.url.isValid()) << backend.process.readAllStandardError().toStdString();
+        LoopbackMember member(backend.url, TokenAuthority(dir.path()), kUser);
+        ASSERT_TRUE(member.signIn());
+        ASSERT_TRUE(member.mutate("myFunctions:ensureUserHasOrganization").value());
+        before = page(member).size();
+        const auto session = member.mutate("imports:createImportSession", {{u"importType"_s, u"transactions"_s},
+                                                                            {u"fileName"_s, u"card.csv"_s},
+                                                                            {u"totalRows"_s, total}});
+        ASSERT_TRUE(session && *session);
+        importId = (**session).toString();
+        const QDate today = QDate::currentDate();
+        for (int first = 0; first < total; first += batch) {
+            QJsonArray rows;
+            for (int n = first; n < first + batch; ++n)
+                rows.append(QJsonObject{{u"date"_s, today.addDays(-(n % 5)).toString(Qt::ISODate)},
+                                        {u"account"_s, u"Everyday Checking"_s}, {u"type"_s, u"Expense"_s},
+                                        {u"amount"_s, -(1.0 + n % 97)}, {u"description"_s, u"Killed import %1"_s.arg(n)},
+                                        {u"line"_s, n + 2}});
+            std::optional<LoopbackMember::Result> reply;
+            member.send("imports:importTransactions",
+                        {{u"importId"_s, importId}, {u"transactions"_s, rows}, {u"more"_s, first + batch < total}},
+                        [&](LoopbackMember::Result r) { reply = std::move(r); });
+            ASSERT_TRUE(LoopbackMember::wait([&] { return reply || backend.process.state() == QProcess::NotRunning; }));
+            if (!reply || !*reply)
+                break;
+            EXPECT_EQ((**reply).toObject().value(u"successCount"_s).toInt(), batch);
+            ++answered;
+        }
+        ASSERT_TRUE(LoopbackMember::wait([&] { return backend.process.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(backend.process.exitStatus(), QProcess::CrashExit);
+    }
+    ASSERT_EQ(answered, 1) << "killed right after the second batch's commit";
+
+    BackendProcess again(dir.path(), {});
+    ASSERT_TRUE(again.url.isValid()) << again.process.readAllStandardError().toStdString();
+    LoopbackMember member(again.url, TokenAuthority(dir.path()), kUser);
+    ASSERT_TRUE(member.signIn());
+    const QJsonArray rows = page(member);
+    EXPECT_EQ(rows.size(), before);
+    for (const auto &row : rows)
+        ASSERT_FALSE(row.toObject().value(u"description"_s).toString().startsWith(u"Killed import"_s));
+    const auto history = member.query("imports:getImportHistory", {});
+    ASSERT_TRUE(history && *history);
+    QJsonArray lines; // the household's own sample imports stand beside it
+    for (const auto &line : (**history).toArray())
+        if (line.toObject().value(u"_id"_s).toString() == importId)
+            lines.append(line);
+    ASSERT_EQ(lines.size(), 1);
+    const QJsonObject line = lines.first().toObject();
+    EXPECT_EQ(line.value(u"status"_s).toString(), u"failed"_s);
+    EXPECT_EQ(line.value(u"failureReason"_s).toString(), u"interrupted"_s);
+    EXPECT_EQ(line.value(u"successfulRows"_s).toDouble(), 0.0);
+    // The client resends its unanswered batch after reconnecting; it lands in no import.
+    const auto resent = member.mutate("imports:importTransactions",
+                                      {{u"importId"_s, importId}, {u"transactions"_s, QJsonArray{}}, {u"more"_s, true}});
+    ASSERT_TRUE(resent);
+    EXPECT_FALSE(*resent);
 }
 
 // Protocol timestamps go on past the latest stored commit after a restart, even one far past

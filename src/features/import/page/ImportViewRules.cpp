@@ -125,6 +125,14 @@ QString importDateReadingText(const std::optional<ImportDateReading> &reading)
 
 QString importHistoryDetail(const records::ImportHistoryItem &item)
 {
+    // The reason stands while the import is failed; one rolled back since reads as rolled back.
+    const std::string_view reason = item.failureReason && item.status.view() == "failed" ? item.failureReason->view() : std::string_view();
+    if (reason == "interrupted")
+        return viewTr("%1 \u00B7 Interrupted; nothing was imported.").arg(importWords(item.importType.view()));
+    if (reason == "interrupted_in_closed_month")
+        return viewTr("%1 \u00B7 %2 imported \u00B7 Interrupted; roll it back once its closed months are reopened.")
+            .arg(importWords(item.importType.view()))
+            .arg(importWholeCount(item.successfulRows));
     return viewTr("%1 \u00B7 %2 imported \u00B7 %3")
         .arg(importWords(item.importType.view()))
         .arg(importWholeCount(item.successfulRows))
@@ -133,8 +141,10 @@ QString importHistoryDetail(const records::ImportHistoryItem &item)
 
 bool importOffersRollback(const records::ImportHistoryItem &item, bool isReadOnly)
 {
+    // One undone when it was found unfinished holds nothing to roll back.
+    const bool undone = item.status.view() == "failed" && item.failureReason && item.failureReason->view() == "interrupted";
     return !isReadOnly && item.importType.view() == "transactions" && item.status.view() != "rolled_back"
-        && item.status.view() != "rolling_back";
+        && item.status.view() != "rolling_back" && !undone;
 }
 
 QString rollbackConfirmationMessage(const records::ImportHistoryItem &item)

@@ -42,7 +42,8 @@ QString importButtonText(std::int64_t validRows, ImportKind kind); // "Import 12
 // 03/04/2026 is Mar 4, 2026."; empty when the file left no doubt.
 QString importDateReadingText(const std::optional<ImportDateReading> &reading);
 
-// "Transactions · 42 imported · Rolled Back"
+// "Transactions · 42 imported · Rolled Back"; an import the backend found unfinished at its
+// start says what became of it: "Transactions · Interrupted; nothing was imported."
 QString importHistoryDetail(const records::ImportHistoryItem &item);
 // Only a transactions import not rolled back (nor rolling back), and only for a member who may write.
 bool importOffersRollback(const records::ImportHistoryItem &item, bool isReadOnly);

@@ -90,6 +90,9 @@ struct ImportPreview
     QStringList errors; // "Row N: …" with the row's line in the file, one per invalid row, in file order
     std::vector<ImportNewCategory> newCategories;
     std::optional<ImportDateReading> ambiguousDates;
+    // The file line of each ready row (accounts or transactions), in order: what the backend
+    // names a row it refuses by.
+    std::vector<std::int64_t> lines;
 
     bool operator==(const ImportPreview &) const = default;
 };

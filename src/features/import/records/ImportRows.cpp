@@ -14,8 +14,7 @@ std::vector<std::string> ImportRows::row(std::size_t row) const
 void ImportRows::reserve(std::size_t bytes, std::size_t fields)
 {
     m_text.reserve(bytes);
-    m_fieldBegins.reserve(fields);
-    m_fieldEnds.reserve(fields);
+    m_fields.reserve(fields);
 }
 
 char *ImportRows::adoptText(std::string_view text)

@@ -22,7 +22,8 @@ public:
     std::string_view field(std::size_t row, std::size_t column) const
     {
         const std::size_t index = firstField(row) + column;
-        return std::string_view(m_text).substr(m_fieldBegins[index], m_fieldEnds[index] - m_fieldBegins[index]);
+        const Span span = m_fields[index];
+        return std::string_view(m_text.data() + span.begin, span.end - span.begin);
     }
     std::vector<std::string> row(std::size_t row) const;
     // 1-based: the CSV line where the row begins (a quoted line break makes a row span several),
@@ -36,13 +37,13 @@ public:
     void endField() { addField(m_openBegin, m_text.size()); }
     void endRow(std::int64_t line)
     {
-        m_rowEnds.push_back(m_fieldEnds.size());
+        m_rowEnds.push_back(m_fields.size());
         m_rowLines.push_back(std::uint32_t(line));
     }
     // On the line after the row before.
     void endRow() { endRow(m_rowLines.empty() ? 1 : std::int64_t(m_rowLines.back()) + 1); }
     bool openFieldEmpty() const { return m_text.size() == m_openBegin; }
-    bool openRowEmpty() const { return m_fieldEnds.size() == (m_rowEnds.empty() ? 0 : m_rowEnds.back()); }
+    bool openRowEmpty() const { return m_fields.size() == (m_rowEnds.empty() ? 0 : m_rowEnds.back()); }
     void appendRow(std::initializer_list<std::string_view> fields);
 
     // Building over a whole text at once: the buffer becomes a copy of the text, in which fields
@@ -50,18 +51,21 @@ public:
     char *adoptText(std::string_view text);
     void addField(std::size_t begin, std::size_t end)
     {
-        m_fieldBegins.push_back(std::uint32_t(begin));
-        m_fieldEnds.push_back(std::uint32_t(end));
+        m_fields.push_back({std::uint32_t(begin), std::uint32_t(end)});
         m_openBegin = end;
     }
 
 private:
+    struct Span
+    {
+        std::uint32_t begin, end;
+    };
+
     std::size_t firstField(std::size_t row) const { return row == 0 ? 0 : m_rowEnds[row - 1]; }
 
     std::string m_text;
     std::size_t m_openBegin = 0;
-    std::vector<std::uint32_t> m_fieldBegins; // where each field stands in m_text
-    std::vector<std::uint32_t> m_fieldEnds;
+    std::vector<Span> m_fields; // where each field stands in m_text
     std::vector<std::size_t> m_rowEnds;    // end of each row in the field lists
     std::vector<std::uint32_t> m_rowLines; // a 50 MiB file has fewer lines than this counts
 };

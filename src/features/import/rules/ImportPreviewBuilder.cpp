@@ -154,18 +154,15 @@ DateReading readingOf(const ImportRowMaps &rows, const ImportColumn &dates)
 
 ImportRowMaps::ImportRowMaps(const ImportRows &rows, std::size_t headerRow)
     : m_rows(&rows)
-    , m_headerRow(headerRow)
     , m_header(rows, headerRow)
 {
-}
-
-std::size_t ImportRowMaps::nextCounted(std::size_t row) const
-{
-    for (; row < m_rows->rowCount(); ++row)
-        for (std::size_t column = 0; column < m_rows->fieldCount(row); ++column)
-            if (!isBlankImportCell(m_rows->field(row, column)))
-                return row;
-    return m_rows->rowCount();
+    m_counted.reserve(rows.rowCount() - headerRow - 1);
+    for (std::size_t row = headerRow + 1; row < rows.rowCount(); ++row)
+        for (std::size_t column = 0; column < rows.fieldCount(row); ++column)
+            if (!isBlankImportCell(rows.field(row, column))) {
+                m_counted.push_back(std::uint32_t(row));
+                break;
+            }
 }
 
 Expected<ImportPreview, ImportParseError> buildImportPreview(const ImportRows &rows, ImportKind kind,
@@ -199,6 +196,7 @@ ImportPreview parseImportAccountRow(const ImportRowMaps &rows, const std::vector
         openingColumn(header, aliases.openingBalance), limitColumn(header, aliases.creditLimit);
     ImportPreview preview;
     preview.accounts.reserve(rows.rowCapacity());
+    preview.lines.reserve(rows.rowCapacity());
     std::unordered_set<std::string> names;
     for (const records::BudgetAccount &account : accounts)
         names.insert(lowerImportText(trimImportText(account.name.view())));
@@ -222,6 +220,7 @@ ImportPreview parseImportAccountRow(const ImportRowMaps &rows, const std::vector
         }
         preview.accounts.push_back({records::Text(facts.name), records::Text(facts.type), records::Text(facts.issuer),
                                     records::Text(facts.last4), *facts.openingBalance, facts.creditLimit});
+        preview.lines.push_back(line);
     });
     return preview;
 }
@@ -251,6 +250,7 @@ ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::ve
         if (auto day = normalizeImportDate(*reading.ambiguousExample, reading.order))
             preview.ambiguousDates = ImportDateReading{records::Text(*reading.ambiguousExample), records::Text(*day)};
     preview.transactions.reserve(rows.rowCapacity());
+    preview.lines.reserve(rows.rowCapacity());
     CellCache<AccountInfo> accountInfo, transferInfo;
     CellCache<TypeInfo> typeInfos;
     CellCache<CategorySlot *> categorySlots;
@@ -303,6 +303,7 @@ ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::ve
             preview.errors << importrows::importRowError(line, problems);
             return;
         }
+        preview.lines.push_back(line);
         ImportTransactionRow &added = preview.transactions.emplace_back();
         added.date = *date;
         added.account = account;

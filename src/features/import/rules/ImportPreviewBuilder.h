@@ -23,25 +23,23 @@ public:
     ImportRowMaps(const ImportRows &rows, std::size_t headerRow);
 
     const ImportHeader &header() const { return m_header; }
-    bool empty() const { return nextCounted(m_headerRow + 1) == m_rows->rowCount(); }
-    // At most this many rows count.
-    std::size_t rowCapacity() const { return m_rows->rowCount() - m_headerRow - 1; }
+    bool empty() const { return m_counted.empty(); }
+    // This many rows count.
+    std::size_t rowCapacity() const { return m_counted.size(); }
 
     // Calls visit(row map, line) for every row that counts, in file order.
     template<class Visit>
     void forEach(Visit &&visit) const
     {
         const std::size_t width = m_header.keys().size();
-        for (std::size_t row = nextCounted(m_headerRow + 1); row < m_rows->rowCount(); row = nextCounted(row + 1))
+        for (const std::uint32_t row : m_counted)
             visit(ImportRowMap(*m_rows, row, width), m_rows->line(row));
     }
 
 private:
-    std::size_t nextCounted(std::size_t row) const;
-
     const ImportRows *m_rows;
-    std::size_t m_headerRow;
     ImportHeader m_header;
+    std::vector<std::uint32_t> m_counted; // the rows that count, found once
 };
 
 // The preview of a picked file: its header row found, its data rows checked as accounts or as

@@ -289,7 +289,10 @@ double signedImportAmount(std::string_view type, double amount)
 std::optional<std::string> normalizeImportDate(std::string_view text, ImportDateOrder order)
 {
     const auto digits = [&](std::size_t from, std::size_t count) {
-        return std::all_of(text.begin() + std::ptrdiff_t(from), text.begin() + std::ptrdiff_t(from + count), isDigit);
+        for (std::size_t at = from; at < from + count; ++at)
+            if (text[at] < '0' || text[at] > '9')
+                return false;
+        return true;
     };
     if (text.size() == 10 && text[4] == '-' && text[7] == '-' && digits(0, 4) && digits(5, 2) && digits(8, 2)) {
         if (!isCalendarDay(twoDigits(text, 0) * 100 + twoDigits(text, 2), twoDigits(text, 5), twoDigits(text, 8)))

@@ -25,14 +25,20 @@ QString runnerTr(const char *text)
     return QCoreApplication::translate("fenlark::imports::ImportRunner", text);
 }
 
+// The rows of one call, each with its line in the file when the preview knows it, so that the
+// backend names a refused row as the person finds it.
 template<class Row, class Arguments>
-std::string rowList(const std::vector<Row> &rows, std::size_t first, std::size_t count, Arguments arguments)
+std::string rowList(const std::vector<Row> &rows, const std::vector<std::int64_t> &lines, std::size_t first, std::size_t count,
+                    Arguments arguments)
 {
     std::string json = "[";
     for (std::size_t i = first; i < first + count; ++i) {
         if (i > first)
             json += ',';
-        json += arguments(rows[i]).toJson();
+        BackendArgs row = arguments(rows[i]);
+        if (i < lines.size())
+            row.set("line", double(lines[i]));
+        json += row.toJson();
     }
     json += ']';
     return json;
@@ -131,12 +137,15 @@ void ImportRunner::sendBatch()
     // call that stands or falls whole.
     const std::size_t count = m_kind == ImportKind::Accounts ? total : std::min(kBatchRows, total - m_sent);
     const bool accounts = m_kind == ImportKind::Accounts;
-    const BackendArgs args =
-        BackendArgs()
-            .set("importId", m_importId)
-            .setRaw(accounts ? "accounts" : "transactions",
-                    accounts ? rowList(m_preview.accounts, m_sent, count, importAccountArguments)
-                             : rowList(m_preview.transactions, m_sent, count, importTransactionArguments));
+    BackendArgs args = BackendArgs()
+                           .set("importId", m_importId)
+                           .setRaw(accounts ? "accounts" : "transactions",
+                                   accounts ? rowList(m_preview.accounts, m_preview.lines, m_sent, count, importAccountArguments)
+                                            : rowList(m_preview.transactions, m_preview.lines, m_sent, count,
+                                                      importTransactionArguments));
+    // Until its last batch the session is unfinished; one that never gets it is rolled back.
+    if (m_sent + count < total)
+        args.set("more", true);
     m_call = m_facade.mutation<ImportMutationResult>(accounts ? "imports:importAccounts" : "imports:importTransactions", args)
                  .subscribe(
                      [this, count](ImportMutationResult result) {

@@ -4,11 +4,12 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
+#include "localbackend/LocalBackendLogging.h"
+#include "platform/importrows/ImportRowRules.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -34,16 +35,10 @@ constexpr qsizetype kMaxBatchRows = 2'000;
 // The row messages an import keeps; those past them are counted. A whole file of refused rows
 // would otherwise make a record too large to send.
 constexpr double kMaxLoggedErrors = 1'000;
-// The caps the app's own forms keep to.
-constexpr qsizetype kMaxDescription = 200;
-constexpr qsizetype kMaxNote = 1'000;
-constexpr qsizetype kMaxCategoryName = 40;
-constexpr qsizetype kMaxAccountName = 40;
-constexpr qsizetype kMaxIssuer = 100;
-constexpr double kMaxAmount = 1e12;
-
-const QStringList kTransactionTypes{u"Income"_s, u"Expense"_s, u"Refund/Return"_s, u"Transfer"_s, u"Credit Card Payment"_s};
-const QStringList kAccountTypes{u"Checking"_s, u"Savings"_s, u"Credit Card"_s, u"Investment"_s, u"Cash"_s, u"Other"_s};
+const QString kImporting = u"importing"_s;
+const QString kPending = u"pending"_s;
+const QString kFailed = u"failed"_s;
+const QString kInterrupted = u"interrupted"_s;
 
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 
@@ -88,6 +83,18 @@ bool isRolledBack(const QJsonObject &import)
     return status == kRolledBack || status == kRollingBack;
 }
 
+// Found unfinished at the backend's start: it takes no more rows.
+bool wasInterrupted(const QJsonObject &import)
+{
+    return import.value(u"status"_s).toString() == kFailed && import.contains(u"failureReason"_s);
+}
+
+// Found unfinished and undone then: it holds nothing.
+bool wasUndoneAtStart(const QJsonObject &import)
+{
+    return wasInterrupted(import) && import.value(u"failureReason"_s).toString() == kInterrupted;
+}
+
 // Ids compare by length first: "tra_1000000" comes after "tra_999999".
 bool idBefore(const QString &a, const QString &b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
 
@@ -116,7 +123,7 @@ FunctionResult createImportSession(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(ctx.db.insert(kImports, {{u"householdId"_s, ctx.householdId},
                                                {u"importType"_s, type},
                                                {u"fileName"_s, fileName},
-                                               {u"status"_s, u"pending"_s},
+                                               {u"status"_s, kPending},
                                                {u"totalRows"_s, total},
                                                {u"successfulRows"_s, 0.0},
                                                {u"failedRows"_s, 0.0},
@@ -137,6 +144,9 @@ Expected<QJsonObject, FunctionFailure> importTaking(const CallContext &ctx, cons
                                                                                  : u"This import takes accounts, not transactions."_s));
     if (isRolledBack(*import))
         return Unexpected(refuse(u"IMPORT_ROLLED_BACK"_s, u"This import has been rolled back; start a new one."_s));
+    // A batch resent after the restart that undid its import must not land in it.
+    if (wasInterrupted(*import))
+        return Unexpected(refuse(u"IMPORT_INTERRUPTED"_s, u"This import was interrupted; start it again."_s));
     if (rows > kMaxBatchRows)
         return Unexpected(refuse(u"TOO_MANY_ROWS"_s, u"Send at most 2,000 rows at a time."_s));
     const double received = import->value(u"successfulRows"_s).toDouble() + import->value(u"failedRows"_s).toDouble();
@@ -152,14 +162,35 @@ qint64 firstRowNumber(const QJsonObject &import)
     return qint64(import.value(u"successfulRows"_s).toDouble() + import.value(u"failedRows"_s).toDouble()) + 1;
 }
 
-QString rowError(qint64 number, const QStringList &problems)
+// A row's number in its errors: its line in the file when the client sent it, else its place
+// in the session.
+qint64 rowNumber(const QJsonObject &row, qint64 place)
 {
-    return u"Row %1: %2"_s.arg(number).arg(problems.join(u", "_s));
+    const QJsonValue line = row.value(u"line"_s);
+    if (line.isDouble() && line.toDouble() >= 1 && line.toDouble() <= 1e9 && line.toDouble() == std::floor(line.toDouble()))
+        return qint64(line.toDouble());
+    return place;
+}
+
+// A text as the shared row rules read it.
+struct Utf8
+{
+    explicit Utf8(const QString &text)
+        : bytes(text.toUtf8())
+    {
+    }
+    std::string_view view() const { return {bytes.constData(), std::size_t(bytes.size())}; }
+    QByteArray bytes;
+};
+
+std::optional<double> amountOf(const QJsonValue &value)
+{
+    return value.isDouble() ? std::optional(value.toDouble()) : std::nullopt;
 }
 
 // Books the batch on its import: what it made and the messages there is room for in a batch
 // document, the counts and the status on the import. Answers the batch's counts.
-FunctionResult finishBatch(CallContext &ctx, const QJsonObject &import, const QJsonArray &made, const QStringList &errors)
+FunctionResult finishBatch(CallContext &ctx, const QJsonObject &import, const QJsonArray &made, const QStringList &errors, bool more)
 {
     const QString id = idOf(import);
     const double logged = import.value(u"loggedErrors"_s).toDouble();
@@ -176,8 +207,10 @@ FunctionResult finishBatch(CallContext &ctx, const QJsonObject &import, const QJ
                                  {u"errors"_s, kept}});
     const double successful = import.value(u"successfulRows"_s).toDouble() + double(made.size());
     const double failed = import.value(u"failedRows"_s).toDouble() + double(errors.size());
-    // Completed once anything is in; failed while every row it was sent was refused.
-    const QString status = successful > 0 ? u"completed"_s : failed > 0 ? u"failed"_s : import.value(u"status"_s).toString();
+    // Importing while more batches are to come, so that one the backend never sees the end of
+    // is known at its next start; then completed once anything is in, failed when every row it
+    // was sent was refused.
+    const QString status = more ? kImporting : successful > 0 ? u"completed"_s : failed > 0 ? kFailed : import.value(u"status"_s).toString();
     ctx.db.patch(kImports, id, {{u"successfulRows"_s, successful},
                                 {u"failedRows"_s, failed},
                                 {u"status"_s, status},
@@ -201,7 +234,6 @@ FunctionResult importAccounts(CallContext &ctx, const QJsonObject &args)
     QSet<QString> names;
     for (const auto &a : ctx.householdDocs(kAccounts))
         names.insert(a.value(u"name"_s).toString().trimmed().toLower());
-    static const QRegularExpression fourDigits(u"^[0-9]{4}$"_s);
     const QString today = QDateTime::fromMSecsSinceEpoch(ctx.now()).date().toString(u"yyyy-MM-dd"_s);
     const qint64 first = firstRowNumber(*import);
     QJsonArray made;
@@ -212,44 +244,35 @@ FunctionResult importAccounts(CallContext &ctx, const QJsonObject &args)
         const QString type = row.value(u"type"_s).toString();
         const QString issuer = row.value(u"issuer"_s).toString().trimmed();
         const QString last4 = row.value(u"last4"_s).toString();
-        const QJsonValue opening = row.value(u"openingBalance"_s);
-        const QJsonValue limit = row.value(u"creditLimit"_s);
-        const auto isAmount = [](const QJsonValue &v) { return v.isDouble() && std::isfinite(v.toDouble()) && std::abs(v.toDouble()) < kMaxAmount; };
-        QStringList problems;
-        if (name.isEmpty())
-            problems.append(u"account name is required"_s);
-        else if (exceeds(name, kMaxAccountName))
-            problems.append(u"account name is longer than 40 characters"_s);
-        if (!kAccountTypes.contains(type))
-            problems.append(u"invalid account type"_s);
-        if (issuer.isEmpty())
-            problems.append(u"issuer is required"_s);
-        else if (exceeds(issuer, kMaxIssuer))
-            problems.append(u"issuer is longer than 100 characters"_s);
-        if (!fourDigits.match(last4).hasMatch())
-            problems.append(u"last4 must be four digits"_s);
-        if (!isAmount(opening))
-            problems.append(u"opening balance is invalid"_s);
-        const bool card = type == u"Credit Card"_s;
-        if (card && !(isAmount(limit) && cents(limit.toDouble()) > 0))
-            problems.append(u"credit cards require a credit limit"_s);
-        if (!name.isEmpty() && names.contains(name.toLower()))
-            problems.append(u"duplicate account name"_s);
+        const std::optional<double> opening = amountOf(row.value(u"openingBalance"_s));
+        const std::optional<double> limit = amountOf(row.value(u"creditLimit"_s));
+        // The preview judges a row by the same rules.
+        const Utf8 nameText(name), typeText(type), issuerText(issuer), last4Text(last4);
+        importrows::AccountRowFacts facts;
+        facts.name = nameText.view();
+        facts.type = typeText.view();
+        facts.issuer = issuerText.view();
+        facts.last4 = last4Text.view();
+        facts.openingBalance = opening;
+        facts.creditLimit = limit;
+        facts.nameTaken = !name.isEmpty() && names.contains(name.toLower());
         if (!name.isEmpty())
             names.insert(name.toLower());
+        const QStringList problems = importrows::accountRowProblems(facts);
         if (!problems.isEmpty()) {
-            errors.append(rowError(first + i, problems));
+            errors.append(importrows::importRowError(rowNumber(row, first + i), problems));
             continue;
         }
+        const bool card = type == u"Credit Card"_s;
         QJsonObject account{{u"householdId"_s, ctx.householdId}, {u"name"_s, name}, {u"type"_s, type}, {u"issuer"_s, issuer},
-                            {u"last4"_s, last4}, {u"openingBalance"_s, cents(opening.toDouble())}, {u"openingBalanceDate"_s, today},
+                            {u"last4"_s, last4}, {u"openingBalance"_s, cents(*opening)}, {u"openingBalanceDate"_s, today},
                             {u"isActive"_s, true}, {u"visibility"_s, u"shared"_s}};
         // Only a card has a limit; one given for another kind of account is left out.
         if (card)
-            account.insert(u"creditLimit"_s, cents(limit.toDouble()));
+            account.insert(u"creditLimit"_s, cents(*limit));
         made.append(ctx.db.insert(kAccounts, account));
     }
-    return finishBatch(ctx, *import, made, errors);
+    return finishBatch(ctx, *import, made, errors, args.value(u"more"_s).toBool());
 }
 
 // ---- transactions ----
@@ -326,25 +349,12 @@ private:
     QHash<QString, QString> m_groups;     // type → the group "Other"
 };
 
-// A row's account as the preview words its refusal: the account, else why it has none.
-const QJsonObject *rowAccount(const Ledger &ledger, const QString &name, QStringList &problems)
+// How a name stands among the accounts: the account when it is one to import into.
+importrows::AccountMatch matchOf(const QJsonObject *account)
 {
-    if (name.isEmpty()) {
-        problems.append(u"account is required"_s);
-        return nullptr;
-    }
-    if (exceeds(name, kMaxAccountName)) {
-        problems.append(u"account name is longer than 40 characters"_s);
-        return nullptr;
-    }
-    const QJsonObject *account = ledger.account(name);
-    if (account && account->value(u"type"_s).toString() == u"Asset"_s) {
-        problems.append(u"\"%1\" is an asset; update its value instead of importing transactions"_s.arg(name));
-        return nullptr;
-    }
     if (!account)
-        problems.append(u"account \"%1\" was not found"_s.arg(name));
-    return account;
+        return importrows::AccountMatch::NotFound;
+    return account->value(u"type"_s).toString() == u"Asset"_s ? importrows::AccountMatch::Asset : importrows::AccountMatch::Found;
 }
 
 FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
@@ -361,54 +371,42 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         const QJsonObject row = rows.at(i).toObject();
         const QString day = row.value(u"date"_s).toString();
         const QString type = row.value(u"type"_s).toString();
-        const QJsonValue amountValue = row.value(u"amount"_s);
-        const double amount = cents(amountValue.toDouble());
+        const std::optional<double> amount = amountOf(row.value(u"amount"_s));
         const QString description = row.value(u"description"_s).toString().trimmed();
         const QString note = row.value(u"note"_s).toString().trimmed();
         const QString category = row.value(u"category"_s).toString().trimmed();
+        const QString accountName = row.value(u"account"_s).toString().trimmed();
         const QString transferName = row.value(u"transferAccount"_s).toString().trimmed();
-        QStringList problems;
         const QDate date = dayOf(day);
-        if (!date.isValid())
-            problems.append(u"date is invalid"_s);
-        const QJsonObject *account = rowAccount(ledger, row.value(u"account"_s).toString().trimmed(), problems);
-        const bool known = kTransactionTypes.contains(type);
-        if (!known)
-            problems.append(u"invalid transaction type"_s);
-        if (!amountValue.isDouble() || !std::isfinite(amountValue.toDouble()) || amount == 0 || std::abs(amount) >= kMaxAmount)
-            problems.append(u"amount is invalid"_s);
-        else if ((type == u"Expense"_s && amount > 0) || ((type == u"Income"_s || type == u"Refund/Return"_s) && amount < 0))
-            problems.append(u"amount has the wrong sign for its type"_s);
-        if (description.isEmpty())
-            problems.append(u"description is required"_s);
-        else if (exceeds(description, kMaxDescription))
-            problems.append(u"description is longer than 200 characters"_s);
-        if (exceeds(note, kMaxNote))
-            problems.append(u"note is longer than 1,000 characters"_s);
-        if (exceeds(category, kMaxCategoryName))
-            problems.append(u"category is longer than 40 characters"_s);
-        if (type == u"Transfer"_s && transferName.isEmpty())
-            problems.append(u"transfer account is required"_s);
+        const QJsonObject *account = accountName.isEmpty() ? nullptr : ledger.account(accountName);
         const QJsonObject *transfer = transferName.isEmpty() ? nullptr : ledger.account(transferName);
-        if (!transferName.isEmpty()) {
-            if (transfer && transfer->value(u"type"_s).toString() == u"Asset"_s)
-                problems.append(u"transfer account is an asset"_s);
-            else if (!transfer)
-                problems.append(u"transfer account was not found"_s);
-            else if (account && idOf(*transfer) == idOf(*account))
-                problems.append(u"transfer account is the row's own account"_s);
-        }
+        // The preview judges a row by the same rules; only the closed months are the backend's own.
+        const Utf8 accountText(accountName), typeText(type), descriptionText(description), noteText(note),
+            categoryText(category), transferText(transferName);
+        importrows::TransactionRowFacts facts;
+        facts.hasDate = date.isValid();
+        facts.account = accountText.view();
+        facts.accountMatch = matchOf(account);
+        facts.type = typeText.view();
+        facts.amount = amount;
+        facts.description = descriptionText.view();
+        facts.note = noteText.view();
+        facts.category = categoryText.view();
+        facts.transferAccount = transferText.view();
+        facts.transferMatch = matchOf(transfer);
+        facts.transferIsOwnAccount = account && transfer && idOf(*transfer) == idOf(*account);
+        QStringList problems = importrows::transactionRowProblems(facts);
         // Closed months keep their transactions as they are.
         if (date.isValid() && ledger.isSealed(day))
             problems.append(u"its month is closed"_s);
         if (!problems.isEmpty()) {
-            errors.append(rowError(first + i, problems));
+            errors.append(importrows::importRowError(rowNumber(row, first + i), problems));
             continue;
         }
         QJsonObject doc{{u"householdId"_s, ctx.householdId},
                         {u"accountId"_s, idOf(*account)},
                         {u"type"_s, type},
-                        {u"amount"_s, amount},
+                        {u"amount"_s, cents(*amount)},
                         {u"description"_s, description},
                         {u"date"_s, day},
                         {u"month"_s, day.left(7)},
@@ -420,13 +418,14 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         if (type != u"Transfer"_s && type != u"Credit Card Payment"_s)
             doc.insert(u"categoryId"_s, ledger.category(type == u"Income"_s ? u"Income"_s : u"Expense"_s,
                                                          category.isEmpty() ? u"Uncategorized"_s : category));
+        // A payment whose other account is named is money moved between the two.
         if (transfer) {
             doc.insert(u"transferAccountId"_s, idOf(*transfer));
             doc.insert(u"isTransfer"_s, true);
         }
         made.append(ctx.db.insert(kTransactions, doc));
     }
-    return finishBatch(ctx, *import, made, errors);
+    return finishBatch(ctx, *import, made, errors, args.value(u"more"_s).toBool());
 }
 
 // ---- one import ----
@@ -464,22 +463,18 @@ FunctionResult getImportDetails(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(out);
 }
 
-FunctionResult rollbackImport(CallContext &ctx, const QJsonObject &args)
+// Removes what the import made that is still there and the caller may see, all or nothing: a
+// closed month keeps its rows, and the other side of a pair stays unlinked, so a row of either in
+// one keeps everything (MONTH_CLOSED, naming the month). Answers how many rows went.
+Expected<qsizetype, FunctionFailure> removeImportedRows(const CallContext &ctx, const QJsonObject &import)
 {
-    const auto import = ctx.owned(kImports, args.value(u"importId"_s).toString());
-    if (!import)
-        return Unexpected(FunctionFailure::notFound(u"This import no longer exists."_s));
-    if (import->value(u"importType"_s).toString() != kTransactionsImport)
-        return Unexpected(refuse(u"NOT_ROLLBACKABLE"_s, u"Only a transactions import can be rolled back; imported accounts stay."_s));
-    if (isRolledBack(*import))
-        return Unexpected(refuse(u"ALREADY_ROLLED_BACK"_s, u"This import has already been rolled back."_s));
     // What is still there of what it made that the caller may see: rows deleted since are gone
     // already, and another member's private account keeps its rows.
     QList<QJsonObject> rows;
     QSet<QString> removed;
     const QSet<QString> sealed = ctx.sealedMonths();
     QString closed;
-    for (const auto &batch : batchesOf(ctx, idOf(*import)))
+    for (const auto &batch : batchesOf(ctx, idOf(import)))
         for (const auto &id : batch.value(u"ids"_s).toArray()) {
             const auto row = removed.contains(id.toString()) ? std::nullopt : ctx.owned(kTransactions, id.toString());
             if (!row)
@@ -511,9 +506,27 @@ FunctionResult rollbackImport(CallContext &ctx, const QJsonObject &args)
             ctx.db.remove(u"transactionQuestions"_s, idOf(q));
         ctx.db.remove(kTransactions, idOf(row));
     }
+    return rows.size();
+}
+
+FunctionResult rollbackImport(CallContext &ctx, const QJsonObject &args)
+{
+    const auto import = ctx.owned(kImports, args.value(u"importId"_s).toString());
+    if (!import)
+        return Unexpected(FunctionFailure::notFound(u"This import no longer exists."_s));
+    if (import->value(u"importType"_s).toString() != kTransactionsImport)
+        return Unexpected(refuse(u"NOT_ROLLBACKABLE"_s, u"Only a transactions import can be rolled back; imported accounts stay."_s));
+    if (isRolledBack(*import))
+        return Unexpected(refuse(u"ALREADY_ROLLED_BACK"_s, u"This import has already been rolled back."_s));
+    // Nothing is left of it, and its history line keeps saying why.
+    if (wasUndoneAtStart(*import))
+        return QJsonValue(QJsonObject{{u"deletedCount"_s, 0.0}, {u"message"_s, u"Nothing of this import was left to remove."_s}});
+    const auto removed = removeImportedRows(ctx, *import);
+    if (!removed)
+        return Unexpected(removed.error());
     // One write: the status goes from what it was straight to rolled back.
     ctx.db.patch(kImports, idOf(*import), {{u"status"_s, kRolledBack}, {u"rolledBackAt"_s, double(ctx.now())}});
-    const qsizetype n = rows.size();
+    const qsizetype n = *removed;
     return QJsonValue(QJsonObject{
         {u"deletedCount"_s, double(n)},
         {u"message"_s, n == 1 ? u"Removed 1 imported transaction."_s : u"Removed %1 imported transactions."_s.arg(n)}});
@@ -523,6 +536,33 @@ FunctionResult rollbackImport(CallContext &ctx, const QJsonObject &args)
 
 } // namespace
 
+int recoverInterruptedImports(LocalDocumentStore &db, TokenAuthority &tokens)
+{
+    // Named in full: in a unity build other functions' files share the unnamed namespace.
+    namespace fns = importfns;
+    int recovered = 0;
+    for (const QString &status : {fns::kPending, fns::kImporting})
+        for (const auto &import : db.select(DocumentQuery::from(kImports).where(DocumentKey::Status, status))) {
+            const QString household = import.value(u"householdId"_s).toString();
+            // The backend's own undoing sees every member's accounts, the private ones too.
+            const CallContext ctx{db, tokens, std::nullopt, household, u"owner"_s, qint64(db.clock()()), std::vector<QString>()};
+            // An accounts import takes its rows in one call, so an unfinished one holds none.
+            const auto removed = import.value(u"importType"_s).toString() == fns::kTransactionsImport
+                ? fns::removeImportedRows(ctx, import)
+                : Expected<qsizetype, FunctionFailure>(0);
+            if (removed)
+                db.patch(kImports, fns::idOf(import),
+                         {{u"status"_s, fns::kFailed}, {u"failureReason"_s, fns::kInterrupted}, {u"successfulRows"_s, 0.0},
+                          {u"rolledBackAt"_s, double(ctx.now())}});
+            else
+                db.patch(kImports, fns::idOf(import), {{u"status"_s, fns::kFailed}, {u"failureReason"_s, u"interrupted_in_closed_month"_s}});
+            qCInfo(lcLocalBackend) << "import" << fns::idOf(import) << "was left unfinished:"
+                                   << (removed ? u"%1 rows removed"_s.arg(*removed) : u"kept, a month it wrote is closed"_s);
+            ++recovered;
+        }
+    return recovered;
+}
+
 void registerImportFunctions(FunctionTable &t)
 {
     using namespace importfns;
@@ -531,8 +571,10 @@ void registerImportFunctions(FunctionTable &t)
     t.add(u"imports:createImportSession"_s,
           writeMutation({{u"importType"_s, ArgKind::String}, {u"fileName"_s, ArgKind::String}, {u"totalRows"_s, ArgKind::Number}},
                         createImportSession));
-    t.add(u"imports:importAccounts"_s, writeMutation({importId, {u"accounts"_s, ArgKind::Array}}, importAccounts));
-    t.add(u"imports:importTransactions"_s, writeMutation({importId, {u"transactions"_s, ArgKind::Array}}, importTransactions));
+    // "more": further batches follow; the import is finished by the batch without it.
+    const ArgSpec more{u"more"_s, ArgKind::Boolean, true};
+    t.add(u"imports:importAccounts"_s, writeMutation({importId, {u"accounts"_s, ArgKind::Array}, more}, importAccounts));
+    t.add(u"imports:importTransactions"_s, writeMutation({importId, {u"transactions"_s, ArgKind::Array}, more}, importTransactions));
     t.add(u"imports:getImportDetails"_s, query({importId}, getImportDetails));
     t.add(u"imports:rollbackImport"_s, writeMutation({importId}, rollbackImport));
 }

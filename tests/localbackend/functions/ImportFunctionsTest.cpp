@@ -411,6 +411,27 @@ TEST_F(ImportFunctionsTest, ARollbackLeavesAnotherMembersPrivateRows)
     EXPECT_TRUE(backend->store().get(s("transactions"), made.at(1)));
 }
 
+// The backend's own undoing of an import left unfinished is no member's: it takes the rows the
+// import put in a member's private account too.
+TEST_F(ImportFunctionsTest, AnUnfinishedImportIntoAPrivateAccountIsUndoneWhole)
+{
+    const QString partnerId =
+        backend->store().select(DocumentQuery::from(s("users")).where(DocumentKey::Person, s("partner@demo.fenlark"))).first().value(s("_id")).toString();
+    auto partner = member(partnerId);
+    const QSet<QString> before = ids("transactions", demo);
+    const QString id = ok(partner->mutate("imports:createImportSession",
+                                          {{s("importType"), s("transactions")}, {s("fileName"), s("jordan.csv")}, {s("totalRows"), 4}}),
+                          "session")
+                           .toString();
+    QJsonObject theirs = row(3);
+    theirs.insert(s("account"), s("Jordan's Checking"));
+    ok(partner->mutate("imports:importTransactions", {{s("importId"), id}, {s("transactions"), QJsonArray{row(2), theirs}}, {s("more"), true}}),
+       "first batch");
+    EXPECT_EQ(ids("transactions", demo).size(), before.size() + 2);
+    EXPECT_EQ(restart(), 1);
+    EXPECT_EQ(ids("transactions", demo), before);
+}
+
 TEST_F(ImportFunctionsTest, EachRowIsCheckedAgain)
 {
     const auto with = [](QJsonObject o, const char *key, const QJsonValue &v) {

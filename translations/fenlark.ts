@@ -136,6 +136,21 @@
     </message>
 </context>
 <context>
+    <name>AccountIssue</name>
+    <message>
+        <source>Review recurring payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open bank connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountRow</name>
     <message>
         <source>Private</source>
@@ -1396,6 +1411,72 @@
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update set-aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set-aside updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 every %n month(s) → %2 set aside</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No amount yet — we&apos;ll track the schedule and start setting aside once the first bill teaches us the amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount to preview the monthly set-aside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name required</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give this expense a name, like State Farm or Property tax.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The interval must be a whole number of months, at least 1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The interval can be at most %1 months.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount greater than zero, or choose “not sure yet”.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount of at most %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddAccountChooser</name>
@@ -1591,9 +1672,258 @@
     </message>
 </context>
 <context>
+    <name>AnalyticsDerived</name>
+    <message>
+        <source>%1 hasn&apos;t started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to report yet. Set budgets now and you&apos;ll see how the month tracks once it opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steady so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No category is over or close to its budget, and nothing large is unbudgeted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steady month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No category finished over its budget, and nothing large went unbudgeted in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No activity to analyze yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions recorded in %1 will appear here as they land.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions were recorded in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnalyticsOverview</name>
     <message>
         <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trends · 3 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending by category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading analytics for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over budget by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under budget by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hasn&apos;t started yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was recorded in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing has been spent in %1 yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget was set for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget is set for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% of the %2 budget used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of the %1 budget at the current pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% of the %2 budget used so far. Too early to project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs your usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough history yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By %1, vs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1-month average %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Months in a row at or under plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Through %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-budget streak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% of spending · smaller categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>over by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>under by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% of spending · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projection: spent so far plus what you usually spend in the rest of a month (last %1 months).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending by category: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What stood out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to watch until %1 starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing needs attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net worth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts with full history only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refunds exceeding spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories with more refunds than spending this month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs the same days of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spending recorded this month yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spending was recorded in %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1659,6 +1989,43 @@
     <message>
         <source>Couldn&apos;t load analytics. Try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnalyticsWatchItems</name>
+    <message>
+        <source>%1 just over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2% over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left with %2 to go</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has no budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2% of %3 spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2086,6 +2453,97 @@
         <source>Out</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>typical month keeps %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No prior-month data to compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> vs </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> overspent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · your %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overspent so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overspent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No money has moved in %1 yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money in, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money out, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of %1&apos;s activity is still being totalled, so this figure may still move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowMirrorChart</name>
+    <message>
+        <source>Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overspent</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CashFlowMirrorLegend</name>
@@ -2125,6 +2583,91 @@
     </message>
     <message>
         <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowPeriodCategories</name>
+    <message>
+        <source>%1% of spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By category · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowRunwayModel</name>
+    <message>
+        <source>Checking runway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Safe to spend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projected · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>actual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>projected from %1 recurring series + your typical spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowSixMonths</name>
+    <message>
+        <source>No income or spending in this range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 6 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No income or spending in the last six months.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overspent </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of these months are still being totalled, so they may still move.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2186,6 +2729,25 @@
     </message>
 </context>
 <context>
+    <name>CashFlowThisMonthModel</name>
+    <message>
+        <source>Still to come · next 14 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing recurring is due in the next two weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more on Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CashFlowThisMonthSkeleton</name>
     <message>
         <source>Loading what&apos;s still to come and checking runway</source>
@@ -2197,6 +2759,33 @@
     </message>
     <message>
         <source>Checking runway</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlowWeekByWeek</name>
+    <message>
+        <source>Week of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No income or spending this month yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week by week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show categories for a week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a week to see its categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spending in the week of %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4030,10 +4619,142 @@
     </message>
 </context>
 <context>
+    <name>InboxLaneSelectors</name>
+    <message>
+        <source>rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bank details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InboxLaneStats</name>
     <message>
         <source>Review lanes</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxLanes</name>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · excluded from spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paycheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Last seen %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Next expected %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% confidence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay %1 from the reserve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 · reserve covers %3 of it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3 set aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>looks annual (~%1 every %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>looks like a twice-a-year bill (~%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>looks quarterly (~%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · next %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Learning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1 set-aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Seen %n time(s) · %1% confidence</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4044,9 +4765,197 @@
     </message>
 </context>
 <context>
+    <name>InboxPage</name>
+    <message>
+        <source>Needs review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible transfers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring detected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set-asides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark wasn’t sure about these. Pick or accept a category, then confirm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money moving between your own accounts. Link it so it never counts as spending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm to power forecasts and price-change alerts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lumpy bills worth reserving for monthly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A lane&apos;s title and its count of items, as &quot;Needs review · 12&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, filed to %3 by %4</source>
+        <extracomment>An auto-categorised transaction read aloud: its title, amount, category and who filed it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InboxPageContent</name>
     <message>
         <source>New Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxQueue</name>
+    <message>
+        <source>%1 selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · uncheck any exceptions before approving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ready to approve with their suggested category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approve selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 similar payments below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select these %1 related payments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 transactions approved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a category before confirming this transaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reclassified as a refund · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reclassified as income · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>recategorized to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>confirmed · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matched as transfer · excluded from spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ···· %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split · %1 categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible duplicate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large, new merchant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unusual amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was approved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marked as transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Excluded from spending and income.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t mark as transfer</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4109,6 +5018,49 @@ Excludes it from spending &amp; income.</source>
     <name>InboxReceiptsSection</name>
     <message>
         <source>Cleared this visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxRecurringLane</name>
+    <message>
+        <source>Nothing recurring to confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring couldn&apos;t load. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;ll watch your transactions for recurring bills, subscriptions, and paychecks — new patterns appear here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage recurring →</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring confirmed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We won&apos;t suggest this pattern again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t dismiss</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4230,6 +5182,337 @@ Excludes it from spending &amp; income.</source>
         <source>New rule</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Choose the spending it nets against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nets against: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirmed matches change too, except in sealed months. Deleting the rule doesn’t change them back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off: only transactions nobody has confirmed are changed. Confirmed ones stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking your transactions…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete the rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description keyword</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches any bank description containing this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. PAYROLL DEP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exact amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches charges and deposits of exactly this amount, to the cent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merchant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merchant name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matches transactions from this merchant, in any capitalization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. Green Leaf Market</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money moving between your own accounts or people. It won’t count as spending or income.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Money coming back from a purchase. It nets against the spending category you choose instead of counting as income. Charges are left alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always file it under the category you choose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer · not spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refund · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount like 86.40.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type what to match and the transactions it would catch show up here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t preview this rule. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t check everything</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview stopped early to stay within limits and found no matches in what it checked. Saving still checks the remaining transactions, so the rule may change some of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches in your recent transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The preview only checks your most recent transactions. Older ones are checked when you save, so the rule may still change some of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matches yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing in your history matches. The rule still applies to new transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ %1+ more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+ %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Choose a category to see exactly what changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This preview is incomplete: it stopped early to stay within limits, so these are partial counts. Saving still checks every transaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These counts cover your most recent transactions. Saving checks all of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This amount matches %1 different merchants. A merchant or keyword rule is safer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · already there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · confirmed, stays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split · rules skip splits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · sealed month, stays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · transfer, left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · another rule wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a charge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2, the rule skips it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YOUR RULES · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your rules · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merchant rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyword rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank category rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked first. For the same merchant, a rule limited to one account wins over an all-accounts rule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked next. For the same merchant, a rule limited to one account wins over an all-accounts rule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked first, top to bottom. The first keyword found in the description wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked next, top to bottom. The first keyword found in the description wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked first, after merchant and keyword rules, since one amount can belong to different merchants.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked next, after merchant and keyword rules, since one amount can belong to different merchants.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked first, after merchant, keyword and amount rules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked next, after merchant, keyword and amount rules.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>checked next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only one account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1%2 · used %n time(s)</source>
+        <extracomment>The rule&apos;s accounts, its effect and how often it was used: &quot;All accounts · used 3 times&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Delete rule “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating matching transactions now. New ones will follow the rule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule saved. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is back to automatic categorization.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InboxSaveRuleButton</name>
@@ -4254,6 +5537,113 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Start set-aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bills your reserve can cover · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worth smoothing · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracked · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirming draws down what you set aside; the bank&apos;s numbers stay untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a little aside each month so a big bill never lands as a surprise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No set-asides yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a big annual or quarterly bill shows up in your history, we&apos;ll suggest setting aside a little each month so it never lands as a surprise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid from the reserve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 covered by what you set aside.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We won&apos;t suggest that bill for this set-aside again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set-aside started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We&apos;ll set aside %1 for %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t start the set-aside</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxSplitEditor</name>
+    <message>
+        <source>Category allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocations divide budget categories only. Household shares are unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category allocation information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 category limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocation amount for category line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove category line %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4310,6 +5700,37 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Link</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxTransfersLane</name>
+    <message>
+        <source>No transfers to confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a payment between your accounts is detected, it shows up here to link.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 linked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not a transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We won&apos;t suggest this pair again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4479,6 +5900,184 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthAnalytics</name>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spending %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthInsights</name>
+    <message>
+        <source>%1% above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% below</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending more than usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending less than usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve spent %1 so far — %2 the %3 you usually spend by %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent more than usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent less than usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You spent %1 in %2 — %3 your %4-month average of %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 %3% — %4 versus %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same point last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 jumped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 dropped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending outpaced income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You spent %1 more than you earned so far this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You spent %1 more than you earned in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Healthy savings rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tight savings month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You kept %1% of your income (%2) so far this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You kept %1% of your income (%2) in %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the rest of the month goes like usual, you&apos;ll finish about %1% over plan — roughly %2 above target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At your current rate you&apos;ll finish about %1% over plan — roughly %2 above target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On pace to go over budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished over budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 closed about %2% over plan — %3 above target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No activity to analyze yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions recorded in %1 will appear here as they land.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions were recorded in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending was concentrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your top 3 categories made up %1% of spending. Review the flexible categories before treating that as a problem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On a roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 months in a row finishing at or under budget. Keep it up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steady month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing unusual stood out this cycle. Your spending looks in line with your normal pattern.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5903,6 +7502,241 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>RefileRunTexts</name>
+    <message>
+        <source>It’s still tracked as income.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It’s no longer tracked as income.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It’s no longer tracked as income, but its deposits are still linked to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No deposits needed changing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln deposit(s) is/are now (a) refund(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in (a) sealed month(s) stayed as it was/they were.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It’s no longer tracked as income. A newer rule for it was saved meanwhile, so new deposits follow that rule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New deposits will be refunds too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rule was deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the recurring item changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your access to this household changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the rule was changed again and the newer version took over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Updating deposits… %Ln deposit(s) so far.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %Ln deposit(s) because %1. %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Couldn’t finish after %Ln deposit(s). %1 Try again.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RuleResultTexts</name>
+    <message>
+        <source>None of the transactions checked would change, but saving also checks the rest and may change some of them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving doesn’t change any of these now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving changes %Ln of these now, and possibly others it didn’t check.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving changes %Ln of these now.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln is/are charge(s), and a refund rule only changes money coming in.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>expense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln is/are spending, so this %1 category doesn’t apply.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln is/are income, so this %1 category doesn’t apply.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Matches %Ln+ transactions</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Matches %Ln transaction(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln was/were confirmed by someone and stay(s) as is unless you also update confirmed transactions.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln is/are already filed this way.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln is/are caught by another of your rules first.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln is/are in (a) sealed month(s) and won’t change.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln split transaction(s) is/are left alone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln transfer(s) is/are left alone.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Rule saved. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Rule saved. Changed %Ln transaction(s) so far; still checking older transactions…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rule saved, but updating existing transactions stopped after %Ln transaction(s) because %1. New transactions follow the rule.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rule saved, but updating existing transactions failed after %Ln transaction(s). New transactions follow the rule; save it again to retry.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No existing transactions needed changing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Changed %Ln transaction(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln in (a) sealed month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln other(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln match(es)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 stayed as it was/they were.</source>
+        <extracomment>The first sentence, then what was left as it was: &quot;Changed 3 transactions. 1 in a sealed month stayed as it was.&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Transfer · not spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refund · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RunwayChartModel</name>
     <message>
         <source>today</source>
@@ -5959,6 +7793,95 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>Keep</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SecondLookSection</name>
+    <message>
+        <source>Worth a second look · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 has no budget this month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earlier: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posted activity: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 marked as a refund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t finish marking %1 as a refund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark %1 as a refund?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking %1 as income?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its deposits are booked as refunds that net against spending instead of counting as income, new ones will be too, and it stops showing up in upcoming income. Deposits in sealed months stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It stops showing up in upcoming income and forecasts, and we won’t suggest it as recurring again. Past deposits keep their category. To book them as refunds instead, use Mark as refund.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as refund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop tracking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t stop tracking it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No longer tracked as income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t mark it as a refund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marking %1 as a refund</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · tracked as income %2, but %n deposit(s) is/are booked as refunds</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6879,6 +8802,60 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>TrendChanges</name>
+    <message>
+        <source>Where spending moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where income moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spending in either period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No income in either period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show fewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show all %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No merchant got more of your money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No merchant got less of your money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new merchants this period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>— charges</source>
+        <extracomment>A count of charges that is not known.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 charge(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TrendChangesCategorySection</name>
     <message>
         <source>Category type and order</source>
@@ -6932,6 +8909,139 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>TrendComparisonChart</name>
+    <message>
+        <source>%1 vs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day %1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendSignals</name>
+    <message>
+        <source>vs %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 spent vs %2 by the same day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 all month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs your usual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough history yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>So far vs %1 by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projected to spend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spent so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget %1 · on pace for %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Across categories with budgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unbudgeted spend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending without a category budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On-budget streak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Months in a row at or under plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Within budget %1% of the time (last %n month(s))</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrendWindows</name>
+    <message>
+        <source>vs the same days of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs the %1 weeks before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs the same %1 weeks last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs %1 through %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs the 12 months before</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrendsHero</name>
     <message>
         <source>Compare against</source>
@@ -6943,6 +9053,160 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Chart metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running total by day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year to date and 12 months always compare with last year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared with the same stretch last year; weeks line up by weekday.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compared with the period right before it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>12 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendsOverTime</name>
+    <message>
+        <source>Last 4 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 3 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over time · income vs spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over time range: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading income and spending over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No prior-period data to compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show categories for a period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>overspent · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>net · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a period to see its categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No spending in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vs %1 in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions in this range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendsTab</name>
+    <message>
+        <source>Last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous period</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7304,6 +9568,123 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 won&apos;t be asked about this transaction anymore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::imports::ImportFileReader</name>
+    <message>
+        <source>The file is too large to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::imports::ImportRunner</name>
+    <message>
+        <source>Imported %1 rows. %2 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Some rows may have been imported; the import is listed in Import History, where you can roll it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::imports::ImportView</name>
+    <message>
+        <source>Unable to Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This import is no longer available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample CSV could not be prepared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose CSV or Excel file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your role is view only. A household editor can import files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Columns: name, type, issuer, last4, opening balance, and optional credit limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supports Fenlark, Chase, Bank of America, Mint, and YNAB CSV exports, plus Excel (.xlsx) files like the web import template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plus %1 more validation issues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n New Category(s) Will Be Created</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n row(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Import %1 accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import %1 transactions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dates were read with the month first: %1 is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 imported · %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This removes transactions created by &quot;%1&quot;. Accounts are kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Interrupted; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 imported · Interrupted; roll it back once its closed months are reopened.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -33,6 +33,36 @@
     </message>
 </context>
 <context>
+    <name>AccrualEditPanel</name>
+    <message numerus="yes">
+        <source>%1 every %n month(s) → %2 set aside</source>
+        <translation>
+            <numerusform>%1 every %n month → %2 set aside</numerusform>
+            <numerusform>%1 every %n months → %2 set aside</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AnalyticsOverview</name>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AnalyticsWatchItems</name>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AppleWalletImport</name>
     <message numerus="yes">
         <source>%Ln transaction(s)</source>
@@ -84,6 +114,27 @@
         <translation>
             <numerusform>%n over</numerusform>
             <numerusform>%n over</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InboxLanes</name>
+    <message numerus="yes">
+        <source>Seen %n time(s) · %1% confidence</source>
+        <translation>
+            <numerusform>Seen %n time · %1% confidence</numerusform>
+            <numerusform>Seen %n times · %1% confidence</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InboxRulesView</name>
+    <message numerus="yes">
+        <source>%1%2 · used %n time(s)</source>
+        <extracomment>The rule&apos;s accounts, its effect and how often it was used: &quot;All accounts · used 3 times&quot;.</extracomment>
+        <translation>
+            <numerusform>%1%2 · used %n time</numerusform>
+            <numerusform>%1%2 · used %n times</numerusform>
         </translation>
     </message>
 </context>
@@ -218,6 +269,205 @@
     </message>
 </context>
 <context>
+    <name>RefileRunTexts</name>
+    <message numerus="yes">
+        <source>%Ln deposit(s) is/are now (a) refund(s).</source>
+        <translation>
+            <numerusform>%Ln deposit is now a refund.</numerusform>
+            <numerusform>%Ln deposits are now refunds.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n in (a) sealed month(s) stayed as it was/they were.</source>
+        <translation>
+            <numerusform>%n in a sealed month stayed as it was.</numerusform>
+            <numerusform>%n in sealed months stayed as they were.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Updating deposits… %Ln deposit(s) so far.</source>
+        <translation>
+            <numerusform>Updating deposits… %Ln deposit so far.</numerusform>
+            <numerusform>Updating deposits… %Ln deposits so far.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %Ln deposit(s) because %1. %2</source>
+        <translation>
+            <numerusform>Stopped after %Ln deposit because %1. %2</numerusform>
+            <numerusform>Stopped after %Ln deposits because %1. %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Couldn’t finish after %Ln deposit(s). %1 Try again.</source>
+        <translation>
+            <numerusform>Couldn’t finish after %Ln deposit. %1 Try again.</numerusform>
+            <numerusform>Couldn’t finish after %Ln deposits. %1 Try again.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RuleResultTexts</name>
+    <message numerus="yes">
+        <source>Saving changes %Ln of these now, and possibly others it didn’t check.</source>
+        <translation>
+            <numerusform>Saving changes %Ln of these now, and possibly others it didn’t check.</numerusform>
+            <numerusform>Saving changes %Ln of these now, and possibly others it didn’t check.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving changes %Ln of these now.</source>
+        <translation>
+            <numerusform>Saving changes %Ln of these now.</numerusform>
+            <numerusform>Saving changes %Ln of these now.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln is/are charge(s), and a refund rule only changes money coming in.</source>
+        <translation>
+            <numerusform>%Ln is a charge, and a refund rule only changes money coming in.</numerusform>
+            <numerusform>%Ln are charges, and a refund rule only changes money coming in.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln is/are spending, so this %1 category doesn’t apply.</source>
+        <translation>
+            <numerusform>%Ln is spending, so this %1 category doesn’t apply.</numerusform>
+            <numerusform>%Ln are spending, so this %1 category doesn’t apply.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln is/are income, so this %1 category doesn’t apply.</source>
+        <translation>
+            <numerusform>%Ln is income, so this %1 category doesn’t apply.</numerusform>
+            <numerusform>%Ln are income, so this %1 category doesn’t apply.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Matches %Ln+ transactions</source>
+        <translation>
+            <numerusform>Matches %Ln+ transactions</numerusform>
+            <numerusform>Matches %Ln+ transactions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Matches %Ln transaction(s)</source>
+        <translation>
+            <numerusform>Matches %Ln transaction</numerusform>
+            <numerusform>Matches %Ln transactions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln was/were confirmed by someone and stay(s) as is unless you also update confirmed transactions.</source>
+        <translation>
+            <numerusform>%Ln was confirmed by someone and stays as is unless you also update confirmed transactions.</numerusform>
+            <numerusform>%Ln were confirmed by someone and stay as is unless you also update confirmed transactions.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln is/are already filed this way.</source>
+        <translation>
+            <numerusform>%Ln is already filed this way.</numerusform>
+            <numerusform>%Ln are already filed this way.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln is/are caught by another of your rules first.</source>
+        <translation>
+            <numerusform>%Ln is caught by another of your rules first.</numerusform>
+            <numerusform>%Ln are caught by another of your rules first.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln is/are in (a) sealed month(s) and won’t change.</source>
+        <translation>
+            <numerusform>%Ln is in a sealed month and won’t change.</numerusform>
+            <numerusform>%Ln are in sealed months and won’t change.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln split transaction(s) is/are left alone.</source>
+        <translation>
+            <numerusform>%Ln split transaction is left alone.</numerusform>
+            <numerusform>%Ln split transactions are left alone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln transfer(s) is/are left alone.</source>
+        <translation>
+            <numerusform>%Ln transfer is left alone.</numerusform>
+            <numerusform>%Ln transfers are left alone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rule saved. Changed %Ln transaction(s) so far; still checking older transactions…</source>
+        <translation>
+            <numerusform>Rule saved. Changed %Ln transaction so far; still checking older transactions…</numerusform>
+            <numerusform>Rule saved. Changed %Ln transactions so far; still checking older transactions…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rule saved, but updating existing transactions stopped after %Ln transaction(s) because %1. New transactions follow the rule.</source>
+        <translation>
+            <numerusform>Rule saved, but updating existing transactions stopped after %Ln transaction because %1. New transactions follow the rule.</numerusform>
+            <numerusform>Rule saved, but updating existing transactions stopped after %Ln transactions because %1. New transactions follow the rule.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rule saved, but updating existing transactions failed after %Ln transaction(s). New transactions follow the rule; save it again to retry.</source>
+        <translation>
+            <numerusform>Rule saved, but updating existing transactions failed after %Ln transaction. New transactions follow the rule; save it again to retry.</numerusform>
+            <numerusform>Rule saved, but updating existing transactions failed after %Ln transactions. New transactions follow the rule; save it again to retry.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changed %Ln transaction(s).</source>
+        <translation>
+            <numerusform>Changed %Ln transaction.</numerusform>
+            <numerusform>Changed %Ln transactions.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln in (a) sealed month(s)</source>
+        <translation>
+            <numerusform>%Ln in a sealed month</numerusform>
+            <numerusform>%Ln in sealed months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln other(s)</source>
+        <translation>
+            <numerusform>%Ln other</numerusform>
+            <numerusform>%Ln others</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln match(es)</source>
+        <translation>
+            <numerusform>%Ln match</numerusform>
+            <numerusform>%Ln matches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 stayed as it was/they were.</source>
+        <extracomment>The first sentence, then what was left as it was: &quot;Changed 3 transactions. 1 in a sealed month stayed as it was.&quot;</extracomment>
+        <translation>
+            <numerusform>%1 %2 stayed as it was.</numerusform>
+            <numerusform>%1 %2 stayed as they were.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SecondLookSection</name>
+    <message numerus="yes">
+        <source>%1 · tracked as income %2, but %n deposit(s) is/are booked as refunds</source>
+        <translation>
+            <numerusform>%1 · tracked as income %2, but a deposit is booked as refunds</numerusform>
+            <numerusform>%1 · tracked as income %2, but %n deposits are booked as refunds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SidebarStatus</name>
     <message numerus="yes">
         <source>%n stale</source>
@@ -327,6 +577,50 @@
         <translation>
             <numerusform>Select up to %n transactions to mark as transfers.</numerusform>
             <numerusform>Select up to %n transactions to mark as transfers.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrendChanges</name>
+    <message numerus="yes">
+        <source>%1 charge(s)</source>
+        <translation>
+            <numerusform>%1 charge</numerusform>
+            <numerusform>%1 charges</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TrendSignals</name>
+    <message numerus="yes">
+        <source>Within budget %1% of the time (last %n month(s))</source>
+        <translation>
+            <numerusform>Within budget %1% of the time (last %n month)</numerusform>
+            <numerusform>Within budget %1% of the time (last %n months)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n month(s)</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::imports::ImportView</name>
+    <message numerus="yes">
+        <source>%n New Category(s) Will Be Created</source>
+        <translation>
+            <numerusform>%n New Category Will Be Created</numerusform>
+            <numerusform>%n New Categories Will Be Created</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n row(s)</source>
+        <translation>
+            <numerusform>%1 · %n row</numerusform>
+            <numerusform>%1 · %n rows</numerusform>
         </translation>
     </message>
 </context>

@@ -1,16 +1,13 @@
 // A keyed update of a 2,000-row list with a few changes, as a live query's new result brings it:
 // the one list model (the facade's transaction list) against the floor, a copy of the rows and
-// a comparison of each with its old self, which any update does; and against the two models it
-// replaced while they are still in the tree. Each iteration hands the model a copy of the other
-// list, so the copy is in every figure.
+// a comparison of each with its old self, which any update does. Each iteration hands the model
+// a copy of the other list, so the copy is in both figures. Argument 0: three rows changed in
+// place; 1: those and one row gone, one new and one moved.
 #include "BenchDocuments.h"
 
-#include "backend/facade/RecordListModel.h"
 #include "backend/facade/TransactionListModel.h"
-#include "backend/records/QtText.h"
 #include "backend/records/RecordCodec.h"
 #include "backend/records/TransactionPage.h"
-#include "ui/page/KeyedRowsModel.h"
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -86,48 +83,7 @@ void BM_KeyedUpdate2000_KeyedList(benchmark::State &state)
     alternate(state, lists().before, target(state), [&](const auto &next) { model.setRows(next); });
 }
 
-// Its setRows reads no role, so one stands for the table.
-void BM_KeyedUpdate2000_OldRecordListModel(benchmark::State &state)
-{
-    using Role = backend::RecordRole<BudgetTransaction>;
-    backend::RecordListModel<BudgetTransaction> model(
-        {Role{"transactionId", [](const BudgetTransaction &t) { return QVariant(records::qstr(t.id.view())); }}},
-        [](const BudgetTransaction &t) -> std::string_view { return t.id; });
-    model.setRows(lists().before);
-    alternate(state, lists().before, target(state), [&](const auto &next) { model.setRows(next); });
-}
-
-// The positional rows a page built for it, one value per role of the transaction list.
-std::vector<ui::KeyedRowsModel::Row> positional(const std::vector<BudgetTransaction> &rows)
-{
-    std::vector<ui::KeyedRowsModel::Row> out;
-    backend::TransactionListModel model;
-    model.setRows(rows);
-    for (int row = 0; row < model.count(); ++row) {
-        ui::KeyedRowsModel::Row values;
-        for (int role = Qt::UserRole; role < Qt::UserRole + int(model.roleNames().size()); ++role)
-            values.push_back(model.data(model.index(row), role));
-        out.push_back(std::move(values));
-    }
-    return out;
-}
-
-void BM_KeyedUpdate2000_OldKeyedRowsModel(benchmark::State &state)
-{
-    const backend::TransactionListModel shape;
-    std::vector<QByteArray> roles;
-    for (int role = Qt::UserRole; role < Qt::UserRole + int(shape.roleNames().size()); ++role)
-        roles.push_back(shape.roleNames().value(role));
-    ui::KeyedRowsModel model(roles);
-    const auto before = positional(lists().before);
-    const auto after = positional(target(state));
-    model.setRows(before);
-    alternate(state, before, after, [&](const auto &next) { model.setRows(next); });
-}
-
 } // namespace
 
 BENCHMARK(BM_KeyedUpdate2000_Floor)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_KeyedUpdate2000_KeyedList)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyedUpdate2000_OldRecordListModel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KeyedUpdate2000_OldKeyedRowsModel)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -158,6 +158,8 @@ int runApp(int argc, char **argv, const QString &mode)
         return QGuiApplication::exec();
     }
     QQuickItem *content = window->contentItem();
+    // The window's first frame of any content: until then it is black on the screen.
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { step("window-drawn"); });
     fenlark::auth::AuthClient &auth = app.services()->auth();
     const auto steps = [&auth, &app, content] {
         if (auth.isLoaded())

@@ -105,6 +105,7 @@ public:
     // The first appearance: every handler runs once with the current values, then follows
     // the client.
     void start();
+    bool isStarted() const { return m_started; }
     void setSceneActive(bool active);
 
     bool isSignedIn() const;

@@ -68,15 +68,20 @@
 #include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <vector>
 
 namespace fenlark::app {
 
 namespace {
+
+// When the root starts if the window has drawn no frame by then.
+constexpr std::chrono::milliseconds kRootStartAtTheLatest{1000};
 
 // Runs `steps` one at a time until `views` have loaded, answering the engine's loader thread in
 // between: it waits on this thread to set up each module it imports, so while this thread is
@@ -393,11 +398,20 @@ bool FenlarkApp::start()
         if (m_root->isSignedIn())
             loadSignedInViewsAhead();
     });
+    // The root builds the worlds (a remembered person's window holds the window's thread for
+    // a while) once the window has drawn its splash, so a relaunch shows the splash at once,
+    // not a black window; a window that draws nothing yet (hidden at start) waits a second.
+    const auto startRoot = [root = m_root.get()] {
+        if (!root->isStarted())
+            root->start();
+    };
+    QTimer::singleShot(kRootStartAtTheLatest, m_root.get(), startRoot);
     if (auto *window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst())) {
         // By its first frame the window manager has framed the window: the frame must fit too.
-        QObject::connect(window, &QQuickWindow::frameSwapped, m_engine.get(), [this, window] {
+        QObject::connect(window, &QQuickWindow::frameSwapped, m_engine.get(), [this, window, startRoot] {
             WindowFit::apply(*window);
             loadSignedInViewsAhead();
+            startRoot();
         }, Qt::SingleShotConnection);
         // The fonts of the signed-in window's first frame, for the next launch to load ahead.
         QObject::connect(m_root.get(), &AppRootController::shellChanged, window, [this, window] {
@@ -408,9 +422,9 @@ bool FenlarkApp::start()
                              [this] { ui::FontMemory::remember(*m_settings, m_theme->fonts()); },
                              Qt::SingleShotConnection);
         });
+    } else {
+        startRoot();
     }
-
-    m_root->start();
     return true;
 }
 

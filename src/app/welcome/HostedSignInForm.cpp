@@ -4,15 +4,16 @@
 
 namespace fenlark::app {
 
-std::optional<HostedSignInForm::Problem> HostedSignInForm::missingEntry(bool signUp, const Entries &entries)
+std::vector<HostedSignInForm::Problem> HostedSignInForm::missingEntries(bool signUp, const Entries &entries)
 {
     // The service asks for names on a new account but does not need them.
     Q_UNUSED(signUp)
+    std::vector<Problem> missing;
     if (entries.email.trimmed().isEmpty())
-        return Problem{Field::Email, tr("Enter your e-mail address.")};
+        missing.push_back({Field::Email, tr("Enter your e-mail address.")});
     if (entries.password.isEmpty())
-        return Problem{Field::Password, tr("Enter your password.")};
-    return std::nullopt;
+        missing.push_back({Field::Password, tr("Enter your password.")});
+    return missing;
 }
 
 HostedSignInForm::Problem HostedSignInForm::placeFailure(const auth::AuthFailure &failure)
@@ -47,42 +48,61 @@ HostedSignInForm::Field HostedSignInForm::firstEmptyField(bool signUp, const Ent
 
 void HostedSignInForm::reset(bool signUp)
 {
-    setProblem(std::nullopt);
+    setProblems({});
     Q_EMIT focusRequested(firstEmptyField(signUp, {}));
 }
 
 void HostedSignInForm::clearProblem()
 {
-    setProblem(std::nullopt);
+    setProblems({});
 }
 
 bool HostedSignInForm::check(bool signUp, const Entries &entries)
 {
-    const std::optional<Problem> missing = missingEntry(signUp, entries);
-    setProblem(missing);
-    if (missing)
-        Q_EMIT focusRequested(missing->field);
-    return !missing;
+    std::vector<Problem> missing = missingEntries(signUp, entries);
+    const bool complete = missing.empty();
+    const Field first = complete ? Field::None : missing.front().field;
+    setProblems(std::move(missing));
+    if (!complete)
+        Q_EMIT focusRequested(first);
+    return complete;
+}
+
+void HostedSignInForm::entryEdited(Field field)
+{
+    if (field == Field::None)
+        return;
+    std::vector<Problem> kept = m_problems;
+    std::erase_if(kept, [field](const Problem &problem) { return problem.field == field; });
+    setProblems(std::move(kept));
 }
 
 void HostedSignInForm::showFailure(const auth::AuthFailure &failure)
 {
     const Problem problem = placeFailure(failure);
-    setProblem(problem);
+    setProblems({problem});
     if (problem.field != Field::None)
         Q_EMIT focusRequested(problem.field);
 }
 
-QString HostedSignInForm::sentenceFor(Field field) const
+std::optional<HostedSignInForm::Problem> HostedSignInForm::problem() const
 {
-    return m_problem && m_problem->field == field ? m_problem->sentence : QString();
+    return m_problems.empty() ? std::nullopt : std::optional<Problem>(m_problems.front());
 }
 
-void HostedSignInForm::setProblem(std::optional<Problem> problem)
+QString HostedSignInForm::sentenceFor(Field field) const
 {
-    if (problem == m_problem)
+    for (const Problem &problem : m_problems)
+        if (problem.field == field)
+            return problem.sentence;
+    return {};
+}
+
+void HostedSignInForm::setProblems(std::vector<Problem> problems)
+{
+    if (problems == m_problems)
         return;
-    m_problem = std::move(problem);
+    m_problems = std::move(problems);
     Q_EMIT problemChanged();
 }
 

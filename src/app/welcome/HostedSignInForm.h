@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
+#include <vector>
 
 namespace fenlark::auth {
 struct AuthFailure;
@@ -12,7 +13,7 @@ struct AuthFailure;
 
 namespace fenlark::app {
 
-// What the sign-in sheet says about its entries: the first required one left empty, or where the
+// What the sign-in sheet says about its entries: every required one left empty, or where the
 // service's answer belongs — under the entry it concerns, or under the whole form when it
 // concerns none (only a network failure speaks of the connection). The sheet draws the texts
 // and moves the focus where it is asked to. Main thread only.
@@ -48,8 +49,9 @@ public:
 
     using QObject::QObject;
 
-    // The first entry the person must fill in and has not, with what to say under it.
-    static std::optional<Problem> missingEntry(bool signUp, const Entries &entries);
+    // Every entry the person must fill in and has not, in the form's order, with what to say
+    // under each.
+    static std::vector<Problem> missingEntries(bool signUp, const Entries &entries);
     // Where the service's answer to a submission belongs, and its sentence.
     static Problem placeFailure(const auth::AuthFailure &failure);
     // Where the typing starts: the first empty entry, else the first one.
@@ -59,15 +61,19 @@ public:
     QString lastNameError() const { return sentenceFor(Field::LastName); }
     QString emailError() const { return sentenceFor(Field::Email); }
     QString passwordError() const { return sentenceFor(Field::Password); }
-    QString formError() const { return m_problem && m_problem->field == Field::None ? m_problem->sentence : QString(); }
-    std::optional<Problem> problem() const { return m_problem; }
+    QString formError() const { return sentenceFor(Field::None); }
+    // The first thing the form says, if any.
+    std::optional<Problem> problem() const;
 
     // The form as it opens: nothing to say yet, the focus where typing begins.
     void reset(bool signUp);
     // Sent: the old answer goes while the new one is awaited.
     void clearProblem();
-    // Before sending: false, with the missing entry shown and focused, when one is missing.
+    // Before sending: false, with every missing entry shown and the first focused, when one is
+    // missing.
     bool check(bool signUp, const Entries &entries);
+    // The person typed in an entry: what was said under it goes.
+    Q_INVOKABLE void entryEdited(fenlark::app::HostedSignInForm::Field field);
     void showFailure(const auth::AuthFailure &failure);
 
 Q_SIGNALS:
@@ -77,9 +83,9 @@ Q_SIGNALS:
 
 private:
     QString sentenceFor(Field field) const;
-    void setProblem(std::optional<Problem> problem);
+    void setProblems(std::vector<Problem> problems);
 
-    std::optional<Problem> m_problem;
+    std::vector<Problem> m_problems;
 };
 
 } // namespace fenlark::app

@@ -124,6 +124,8 @@ Item {
                     error: sheet.form?.firstNameError ?? ""
                     enabled: !sheet.busy
                     onAccepted: card.submit()
+                    // What was said under it goes once it is typed in again.
+                    onTextChanged: sheet.form?.entryEdited(HostedSignInForm.FirstName)
                 }
 
                 HostedSignInField {
@@ -136,6 +138,8 @@ Item {
                     error: sheet.form?.lastNameError ?? ""
                     enabled: !sheet.busy
                     onAccepted: card.submit()
+                    // What was said under it goes once it is typed in again.
+                    onTextChanged: sheet.form?.entryEdited(HostedSignInForm.LastName)
                 }
 
                 HostedSignInField {
@@ -148,6 +152,8 @@ Item {
                     inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                     enabled: !sheet.busy
                     onAccepted: card.submit()
+                    // What was said under it goes once it is typed in again.
+                    onTextChanged: sheet.form?.entryEdited(HostedSignInForm.Email)
                 }
 
                 HostedSignInField {
@@ -161,6 +167,8 @@ Item {
                     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
                     enabled: !sheet.busy
                     onAccepted: card.submit()
+                    // What was said under it goes once it is typed in again.
+                    onTextChanged: sheet.form?.entryEdited(HostedSignInForm.Password)
                 }
 
                 Text {

@@ -356,8 +356,7 @@ void FenlarkBackend::resetAllData()
 
     m_hasArmedLiveSubscriptions = false;
     m_dataCancellables.clear();
-    m_transactionHistoryRetryTask.reset();
-    m_transactionHistoryRetryAttempts = 0;
+    m_transactionHistoryRetry.reset();
     m_transactionHistoryPageCancellable.cancel();
     cancelLiveHistoryMonths();
     for (rx::Cancellable *handle : {&m_transactionSummaryCancellable, &m_recentTransactionsCancellable, &m_netWorthCancellable,
@@ -448,14 +447,10 @@ void FenlarkBackend::scheduleSubscriptionRetry(const std::string &name, std::fun
 {
     if (m_isAccountBlocked)
         return;
-    const std::int64_t attempts = m_subscriptionRetryAttempts[name]++;
-    const std::int64_t seconds = attempts >= 5 ? 60 : std::min<std::int64_t>(std::int64_t(1) << (attempts + 1), 60);
-    QPointer<FenlarkBackend> self(this);
-    // Replacing the handle cancels the previous retry of the name.
-    m_subscriptionRetryTasks[name] = m_timers->start(std::chrono::seconds(seconds), [self, retry = std::move(retry)] {
-        if (!self)
-            return;
-        const auto kind = self->connectionState().kind();
+    // The loop of the name replaces its previous retry; it lives in the facade, so the facade is
+    // there when the retry runs.
+    m_subscriptionRetries.try_emplace(name, Backoff::liveFeed).first->second.schedule(*m_timers, [this, retry = std::move(retry)] {
+        const auto kind = connectionState().kind();
         if (kind == ConnectionState::Kind::SignedOut || kind == ConnectionState::Kind::Idle)
             return;
         retry();
@@ -464,7 +459,8 @@ void FenlarkBackend::scheduleSubscriptionRetry(const std::string &name, std::fun
 
 void FenlarkBackend::markSubscriptionHealthy(const std::string &name)
 {
-    m_subscriptionRetryAttempts[name] = 0;
+    if (const auto found = m_subscriptionRetries.find(name); found != m_subscriptionRetries.end())
+        found->second.forgetFailures();
     if (connectionState().kind() == ConnectionState::Kind::Failed)
         setConnectionState(ConnectionState::connected());
 }
@@ -498,8 +494,8 @@ void FenlarkBackend::reportSubscriptionFailure(const rx::Completion<ClientError>
 
 std::int64_t FenlarkBackend::subscriptionRetryAttempts(const std::string &name) const
 {
-    const auto found = m_subscriptionRetryAttempts.find(name);
-    return found == m_subscriptionRetryAttempts.end() ? 0 : found->second;
+    const auto found = m_subscriptionRetries.find(name);
+    return found == m_subscriptionRetries.end() ? 0 : found->second.attempts();
 }
 
 } // namespace fenlark::backend

@@ -2,6 +2,7 @@
 
 #include "backend/facade/AppDataSets.h"
 #include "backend/facade/AuthSessionSource.h"
+#include "backend/facade/Backoff.h"
 #include "backend/facade/BackendClient.h"
 #include "backend/facade/RowPatch.h"
 #include "backend/records/BackendConnectionState.h"
@@ -230,7 +231,7 @@ public:
     rx::Publisher<std::optional<records::BudgetTransaction>, OneShotFailure> fetchTransaction(const std::string &transactionId);
     const std::optional<std::string> &transactionHistoryCursor() const { return m_transactionHistoryCursor; }
     const std::optional<std::string> &paginatedOldestMonth() const { return m_paginatedOldestMonth; }
-    std::int64_t transactionHistoryRetryAttempts() const { return m_transactionHistoryRetryAttempts; }
+    std::int64_t transactionHistoryRetryAttempts() const { return m_transactionHistoryRetry.attempts(); }
     std::set<std::string> liveHistoryMonths() const;
 
     // Account detail: one model per account, its newest page and trend live while shown,
@@ -432,8 +433,7 @@ private:
     std::optional<std::string> m_transactionHistoryCursor;
     std::int64_t m_transactionHistoryLoadGeneration = 0;
     rx::Cancellable m_transactionHistoryPageCancellable;
-    TimerHandle m_transactionHistoryRetryTask;
-    std::int64_t m_transactionHistoryRetryAttempts = 0;
+    Backoff m_transactionHistoryRetry{Backoff::historyPage};
     std::optional<std::string> m_paginatedOldestMonth;
     std::map<std::string, rx::Cancellable> m_historyMonthCancellables;
     std::map<std::string, records::TransactionPage> m_pendingLiveMonthPages;
@@ -447,8 +447,8 @@ private:
     std::optional<std::string> m_transactionSearchResultsScope;
     bool m_pagedTransactionSearchUnavailable = false;
 
-    std::map<std::string, std::int64_t> m_subscriptionRetryAttempts;
-    std::map<std::string, TimerHandle> m_subscriptionRetryTasks;
+    // The retry service's loops, by retry name.
+    std::map<std::string, Backoff> m_subscriptionRetries;
 
     QUuid m_snapshotGeneration = QUuid::createUuid();
     std::optional<std::string> m_hydratedSnapshotScope;

@@ -50,8 +50,7 @@ void FenlarkBackend::cancelFilterFetch()
 void FenlarkBackend::reloadTransactionHistory(bool preservingRows)
 {
     const std::int64_t generation = ++m_transactionHistoryLoadGeneration;
-    m_transactionHistoryRetryTask.reset();
-    m_transactionHistoryRetryAttempts = 0;
+    m_transactionHistoryRetry.reset();
     m_transactionHistoryPageCancellable.cancel();
     if (!preservingRows)
         cancelLiveHistoryMonths();
@@ -96,8 +95,8 @@ void FenlarkBackend::refreshTransactionHistory()
 void FenlarkBackend::loadMoreTransactionHistory()
 {
     // The page holds back while a failed page waits for its retry.
-    if (!m_history->transactionHistoryCanLoadMore() || m_history->transactionHistoryIsLoading() || m_transactionHistoryRetryTask
-        || m_transactionHistoryRetryAttempts > 0)
+    if (!m_history->transactionHistoryCanLoadMore() || m_history->transactionHistoryIsLoading() || m_transactionHistoryRetry.isPending()
+        || m_transactionHistoryRetry.attempts() > 0)
         return;
     loadHistoryPage(m_transactionHistoryCursor, false);
 }
@@ -119,8 +118,7 @@ void FenlarkBackend::loadHistoryPage(std::optional<std::string> cursor, bool rep
                 [self, gen, replace](TransactionPage page) {
                     if (!self || gen != self->m_transactionHistoryLoadGeneration)
                         return;
-                    self->m_transactionHistoryRetryTask.reset();
-                    self->m_transactionHistoryRetryAttempts = 0;
+                    self->m_transactionHistoryRetry.reset();
                     self->markSubscriptionHealthy("transactionHistory");
                     self->applyHistoryPage(std::move(page), replace);
                     self->m_history->setTransactionHistoryIsLoading(false);
@@ -167,17 +165,12 @@ void FenlarkBackend::applyHistoryPage(TransactionPage page, bool replace)
 
 void FenlarkBackend::scheduleHistoryPageRetry(std::optional<std::string> cursor, bool replace, std::int64_t generation)
 {
-    if (generation != m_transactionHistoryLoadGeneration || m_transactionHistoryRetryAttempts > 4)
+    if (generation != m_transactionHistoryLoadGeneration)
         return;
-    const std::int64_t n = m_transactionHistoryRetryAttempts++;
-    const auto delay = std::chrono::seconds(std::min<std::int64_t>(std::int64_t(1) << n, 8));
-    QPointer<FenlarkBackend> self(this);
-    m_transactionHistoryRetryTask = m_timers->start(delay, [self, cursor, replace, generation] {
-        if (!self || generation != self->m_transactionHistoryLoadGeneration)
-            return;
-        // Timer handles may go while their own callback runs.
-        self->m_transactionHistoryRetryTask.reset();
-        self->loadHistoryPage(cursor, replace, generation);
+    // The loop lives in the facade, so the facade is there when the retry runs.
+    m_transactionHistoryRetry.schedule(*m_timers, [this, cursor, replace, generation] {
+        if (generation == m_transactionHistoryLoadGeneration)
+            loadHistoryPage(cursor, replace, generation);
     });
 }
 

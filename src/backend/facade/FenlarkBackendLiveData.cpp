@@ -86,11 +86,9 @@ void FenlarkBackend::subscribeToData(bool preserving)
     qCInfo(lcReconnect, "subscribeToData preserving=%d historyRows=%ld", int(preserving),
            long(m_history->transactionHistory().size()));
     m_hasArmedLiveSubscriptions = true;
-    m_subscriptionRetryTasks.clear();
-    m_subscriptionRetryAttempts.clear();
+    m_subscriptionRetries.clear();
     m_dataCancellables.clear();
-    m_transactionHistoryRetryTask.reset();
-    m_transactionHistoryRetryAttempts = 0;
+    m_transactionHistoryRetry.reset();
     m_transactionHistoryPageCancellable.cancel();
     cancelLiveHistoryMonths();
     m_transactionSummaryCancellable.cancel();

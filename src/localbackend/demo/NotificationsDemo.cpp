@@ -224,8 +224,9 @@ QList<QJsonObject> storyNotices(const DemoStory &story, const QDateTime &anchor)
         u"Review %1's spending and close the month with your household."_s.arg(english.monthName(today.addMonths(-1).month())),
         u"/review"_s, std::min(QDateTime(QDate(today.year(), today.month(), 1), QTime(8, 0), Qt::UTC), anchor.addSecs(-6 * 60 * 60)),
         true);
+    // Dated when the household was made: a new account's welcome is not weeks old.
     add(u"other"_s, u"info"_s, u"Welcome to notifications"_s,
-        u"Budget alerts, bill reminders and bank issues will show up here."_s, {}, anchor.addDays(-12), true);
+        u"Budget alerts, bill reminders and bank issues will show up here."_s, {}, anchor, true);
     return out;
 }
 

@@ -14,27 +14,27 @@
 namespace fenlark::listmodel {
 
 // A field's value as QML reads it: UTF-8 text (anything that reads as a std::string_view) as a
-// QString, an absent optional as undefined, an enum as its number.
-template<class T>
+// QString, an absent optional as undefined, a plain enum as its number (a Q_ENUM keeps its type).
+template<typename T>
 QVariant roleValue(const T &value)
 {
     if constexpr (std::is_convertible_v<const T &, std::string_view>) {
         const std::string_view text(value);
         return QString::fromUtf8(text.data(), qsizetype(text.size()));
-    } else if constexpr (std::is_enum_v<T>) {
+    } else if constexpr (std::is_enum_v<T> && !QtPrivate::IsQEnumHelper<T>::Value) {
         return QVariant(int(value));
     } else {
         return QVariant::fromValue(value);
     }
 }
-template<class T>
+template<typename T>
 QVariant roleValue(const std::optional<T> &value)
 {
     return value ? roleValue(*value) : QVariant();
 }
 
 // One role of a list: its QML name and how a row gives its value.
-template<class Row>
+template<typename Row>
 struct ListRole
 {
     const char *name;
@@ -47,7 +47,7 @@ inline constexpr auto field = [](const auto &row) -> QVariant { return roleValue
 
 // The list model over typed rows: `Row` has `operator==`, and a field `key` unless the list is
 // given how to read a row's key. One role table drives roleNames() and data().
-template<class Row>
+template<typename Row>
 class KeyedList : public KeyedListModel
 {
 public:

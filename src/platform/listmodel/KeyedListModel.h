@@ -13,8 +13,12 @@
 
 namespace fenlark::listmodel {
 
+// The typed rows, for headers that name a list by its row.
+template<typename Row>
+class KeyedList;
+
 // A row's key as bytes that stay put while the row does: equal keys have equal bytes. Made from
-// the row's own key field (a QString or UTF-8 text), never from a temporary.
+// the row's own key field (a QString, UTF-8 text or a number), never from a temporary.
 class ListKey
 {
 public:
@@ -22,13 +26,24 @@ public:
         : m_bytes(reinterpret_cast<const char *>(key.constData()), std::size_t(key.size()) * sizeof(QChar))
     {
     }
-    template<class Text>
+    // A key that outlives the list, as a literal does.
+    ListKey(const char *literal)
+        : m_bytes(literal)
+    {
+    }
+    template<typename Text>
         requires std::is_convertible_v<const Text &, std::string_view>
     ListKey(const Text &key)
         : m_bytes(std::string_view(key))
     {
     }
-    template<class Text>
+    template<typename Number>
+        requires std::is_integral_v<Number>
+    ListKey(const Number &key)
+        : m_bytes(reinterpret_cast<const char *>(&key), sizeof key)
+    {
+    }
+    template<typename Text>
         requires(!std::is_reference_v<Text>)
     ListKey(Text &&) = delete;
 
@@ -90,8 +105,5 @@ private:
 
     std::vector<QByteArray> m_roles;
 };
-
-template<class Row>
-class KeyedList;
 
 } // namespace fenlark::listmodel

@@ -9,7 +9,7 @@ enum class RowPatch { Kept, Changed, Removed };
 
 // A local patch, tried on every loaded row in place: the lists are not copied to find the few
 // rows it touches.
-template<class T>
+template<typename T>
 using RowPatchFunction = std::function<RowPatch(T &)>;
 
 } // namespace fenlark::listmodel

@@ -127,6 +127,19 @@ class KitMetrics : public QObject
     Q_PROPERTY(qreal spacingGroup READ spacingGroup CONSTANT FINAL)
     Q_PROPERTY(qreal spacingBlock READ spacingBlock CONSTANT FINAL)
 
+    // page sizes several features share: cards, rows, headers, sections, titles, empty states
+    Q_PROPERTY(qreal cardRadiusSmall READ cardRadiusSmall CONSTANT FINAL)
+    Q_PROPERTY(qreal cardRadius READ cardRadius CONSTANT FINAL)
+    Q_PROPERTY(qreal cardRadiusLarge READ cardRadiusLarge CONSTANT FINAL)
+    Q_PROPERTY(qreal cardPadding READ cardPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal rowSpacing READ rowSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal headerSpacing READ headerSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal sectionSpacing READ sectionSpacing CONSTANT FINAL)
+    Q_PROPERTY(qreal sectionTopPadding READ sectionTopPadding CONSTANT FINAL)
+    Q_PROPERTY(qreal titleSize READ titleSize CONSTANT FINAL)
+    Q_PROPERTY(qreal emptyTitleSize READ emptyTitleSize CONSTANT FINAL)
+    Q_PROPERTY(qreal emptyTextSize READ emptyTextSize CONSTANT FINAL)
+
     // edit-form labels and chips
     Q_PROPERTY(qreal editFieldLabelSize READ editFieldLabelSize CONSTANT FINAL)
     Q_PROPERTY(qreal editFieldLabelTracking READ editFieldLabelTracking CONSTANT FINAL)
@@ -592,6 +605,30 @@ public:
     qreal spacingGroup() const { return spacingGroupValue; }
     static constexpr qreal spacingBlockValue = 16; // the blocks of a panel
     qreal spacingBlock() const { return spacingBlockValue; }
+
+    // page sizes several features share; a feature's own metrics never reuse these names
+    static constexpr qreal cardRadiusSmallValue = 12; // a card in a list or a placeholder card
+    qreal cardRadiusSmall() const { return cardRadiusSmallValue; }
+    static constexpr qreal cardRadiusValue = 16; // a page's or a panel's card
+    qreal cardRadius() const { return cardRadiusValue; }
+    static constexpr qreal cardRadiusLargeValue = 18; // a detail or form card
+    qreal cardRadiusLarge() const { return cardRadiusLargeValue; }
+    static constexpr qreal cardPaddingValue = 16; // a card's content from its edges
+    qreal cardPadding() const { return cardPaddingValue; }
+    static constexpr qreal rowSpacingValue = 12; // a row's badge, text and trailing items
+    qreal rowSpacing() const { return rowSpacingValue; }
+    static constexpr qreal headerSpacingValue = 8; // a header's title and its controls
+    qreal headerSpacing() const { return headerSpacingValue; }
+    static constexpr qreal sectionSpacingValue = 20; // the blocks of a sheet or panel section
+    qreal sectionSpacing() const { return sectionSpacingValue; }
+    static constexpr qreal sectionTopPaddingValue = 22; // above a page section
+    qreal sectionTopPadding() const { return sectionTopPaddingValue; }
+    static constexpr qreal titleSizeValue = 14; // a row's or a small header's title
+    qreal titleSize() const { return titleSizeValue; }
+    static constexpr qreal emptyTitleSizeValue = 14;
+    qreal emptyTitleSize() const { return emptyTitleSizeValue; }
+    static constexpr qreal emptyTextSizeValue = 14;
+    qreal emptyTextSize() const { return emptyTextSizeValue; }
 
 Q_SIGNALS:
     void motionChanged();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/page/SectionValue.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -22,21 +24,15 @@ Q_SIGNALS:
     void changed();
 };
 
-// The values and their setter. A section derives from it and declares only its property:
-//     class HeroSection : public ui::Section<HeroValues>
-//     {
-//         Q_OBJECT
-//         QML_ELEMENT
-//         QML_UNCREATABLE("...")
-//         Q_PROPERTY(fenlark::x::HeroValues values READ values NOTIFY changed FINAL)
-//     public:
-//         using Section::Section;
-//     };
-template <typename Values>
-class Section : public SectionObject
+// The values of a section and their setter. A section derives from SectionObject first and from
+// this second, so that moc and QML see it as a SectionObject (a template is no type to them); the
+// QML type registration reads the base as written, so it is named in full:
+//     class Hero : public fenlark::ui::SectionObject, public ui::SectionValues<Hero, HeroValues>
+template <typename Self, typename ValuesType>
+class SectionValues
 {
 public:
-    using SectionObject::SectionObject;
+    using Values = ValuesType;
 
     const Values &values() const { return m_values; }
     // False (and no signal) when `values` are the ones it has.
@@ -45,7 +41,7 @@ public:
         if (values == m_values)
             return false;
         m_values = std::move(values);
-        Q_EMIT changed();
+        Q_EMIT static_cast<Self *>(this)->changed();
         return true;
     }
 
@@ -54,3 +50,26 @@ private:
 };
 
 } // namespace fenlark::ui
+
+// The QML declarations of a section over ValuesType, after its Q_OBJECT (written out, so that
+// lupdate places the section's tr() texts): the values typed for qmllint. ValuesType is the
+// gadget's fully qualified name: moc and QML read it as written.
+#define FENLARK_SECTION_VALUES(ValuesType)                                                         \
+    QML_ELEMENT                                                                                    \
+    QML_UNCREATABLE("Made by its page or form model")                                              \
+    Q_PROPERTY(ValuesType values READ values NOTIFY changed FINAL)
+
+// A section that has nothing but its values (the build names this macro to automoc, which looks
+// for it as it does for Q_OBJECT):
+//     FENLARK_SECTION(HeroSection, fenlark::x::HeroValues)
+#define FENLARK_SECTION(Name, ValuesType)                                                          \
+    class Name                                                                                     \
+        : public fenlark::ui::SectionObject                                                        \
+        , public fenlark::ui::SectionValues<Name, ValuesType>                                      \
+    {                                                                                              \
+        Q_OBJECT                                                                                   \
+        FENLARK_SECTION_VALUES(ValuesType)                                                         \
+                                                                                                   \
+    public:                                                                                        \
+        using SectionObject::SectionObject;                                                        \
+    };

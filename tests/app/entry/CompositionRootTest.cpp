@@ -1,3 +1,4 @@
+#include "app/AppRootController.h"
 #include "app/FenlarkApp.h"
 
 #include <gtest/gtest.h>
@@ -5,9 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 using fenlark::app::FenlarkApp;
 
@@ -67,6 +71,29 @@ TEST(CompositionRoot, StartsOnTheEmbeddedBackendInAPrivateFolder)
     EXPECT_EQ(unixPermissions(preferences), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(unixPermissions(QFileInfo(preferences).absolutePath()),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// What the window draws first is its launch splash: the root starts building a world (the
+// remembered person's window, the welcome) only once that frame is out, so a relaunch never
+// shows a black window while the signed-in world is made.
+TEST(CompositionRoot, TheRootStartsOnceTheWindowHasDrawnItsSplash)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("FENLARK_DEPLOYMENT_URL");
+    FenlarkApp app;
+    ASSERT_TRUE(app.start());
+    auto *window = qobject_cast<QQuickWindow *>(app.engine()->rootObjects().value(0));
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(app.root()->isStarted()) << "nothing is built before the first frame";
+    bool splashDrawn = false;
+    QObject::connect(window, &QQuickWindow::afterRendering, window, [&] {
+        if (!app.root()->isStarted())
+            splashDrawn = true;
+    }, Qt::DirectConnection);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.root()->isStarted(); }, 30000));
+    EXPECT_TRUE(splashDrawn);
 }
 
 } // namespace

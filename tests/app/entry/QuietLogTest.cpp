@@ -28,9 +28,9 @@
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
-#include "ui/Theme.h"
 #include "support/QuickItemSearch.h"
 #include "support/SettledClick.h"
+#include "ui/Theme.h"
 
 #include <gtest/gtest.h>
 
@@ -262,7 +262,7 @@ TEST(QuietLogFilter, CountsQmlsAndTheModelsWordsAndNothingElse)
     };
     const Case cases[] = {
         {QtWarningMsg, "default", nullptr, "DelegateModel::cancel: index out range 6 2", true},
-        {QtWarningMsg, "default", nullptr, "QAbstractItemModel::endRemoveRows:  Invalid index ( 3 , 0 ) in model KeyedRowsModel", true},
+        {QtWarningMsg, "default", nullptr, "QAbstractItemModel::endRemoveRows:  Invalid index ( 3 , 0 ) in model fenlark::listmodel::KeyedListModel", true},
         {QtWarningMsg, "default", nullptr, "QSortFilterProxyModel: inconsistent changes reported by source model", true},
         {QtWarningMsg, "default", nullptr, "TableView: failed loading index: 4", true},
         {QtWarningMsg, "qt.modeltest", nullptr, "FAIL! Compared values are not the same", true},
@@ -494,8 +494,8 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     QMetaObject::invokeMethod(recurringPage, "activatePill", Q_ARG(int, 2));
     recurringPage->setProperty("viewChoice", QStringLiteral("TreemapChoice"));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("recurring-treemap-section")); }));
-    auto *selectedRow = qobject_cast<QAbstractItemModel *>(
-        recurringPage->property("treemapSection").value<QObject *>()->property("selectedRow").value<QObject *>());
+    QObject *selected = recurringPage->property("treemapSection").value<QObject *>()->property("selectedRow").value<QObject *>();
+    auto *selectedRow = qobject_cast<QAbstractItemModel *>(selected->property("rows").value<QObject *>());
     ASSERT_TRUE(selectedRow && selectedRow->rowCount() == 1);
     const QString seriesId = selectedRow->data(selectedRow->index(0, 0), selectedRow->roleNames().key("seriesId")).toString();
     QMetaObject::invokeMethod(recurringPage, "openEditPanel", Q_ARG(QString, seriesId));

@@ -68,7 +68,7 @@ Item {
             compare(chart.implicitHeight, 181 + legend.height);
 
             verify(findChild(chart, "burnDownOverBadge").visible);
-            compare(chart.model.overText, "$100 over");
+            compare(chart.model.values.overText, "$100 over");
             compare(chart.lineColor, Theme.page.negative);
             verify(findChild(chart, "burnDownBudgetLegend").visible);
             verify(findChild(chart, "burnDownTodayLabel").visible);

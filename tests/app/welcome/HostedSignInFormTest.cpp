@@ -12,34 +12,61 @@ using fenlark::auth::AuthFailure;
 using Field = HostedSignInForm::Field;
 using Problem = HostedSignInForm::Problem;
 
-TEST(HostedSignInForm, AnEmptySubmissionNamesTheFirstMissingEntry)
+TEST(HostedSignInForm, AnEmptySubmissionNamesEveryMissingEntry)
 {
+    const Problem noEmail{Field::Email, "Enter your e-mail address."};
+    const Problem noPassword{Field::Password, "Enter your password."};
     struct Case
     {
         const char *name;
         bool signUp;
         HostedSignInForm::Entries entries;
-        std::optional<Problem> missing;
+        std::vector<Problem> missing;
         Field firstEmpty;
     };
     const std::vector<Case> cases = {
-        {"sign-in, nothing typed", false, {}, Problem{Field::Email, "Enter your e-mail address."}, Field::Email},
-        {"sign-in, spaces for an address", false, {{}, {}, "  ", "pw"}, Problem{Field::Email, "Enter your e-mail address."},
-         Field::Email},
-        {"sign-in, no password", false, {{}, {}, "a@b.c", {}}, Problem{Field::Password, "Enter your password."},
-         Field::Password},
-        {"sign-in, complete", false, {{}, {}, "a@b.c", "pw"}, std::nullopt, Field::Email},
-        {"sign-up, nothing typed", true, {}, Problem{Field::Email, "Enter your e-mail address."}, Field::FirstName},
-        {"sign-up, names only", true, {"Robin", "Ng", {}, {}}, Problem{Field::Email, "Enter your e-mail address."},
-         Field::Email},
-        {"sign-up, no last name", true, {"Robin", {}, "a@b.c", "pw"}, std::nullopt, Field::LastName},
-        {"sign-up, without names", true, {{}, {}, "a@b.c", "pw"}, std::nullopt, Field::FirstName},
+        {"sign-in, nothing typed", false, {}, {noEmail, noPassword}, Field::Email},
+        {"sign-in, spaces for an address", false, {{}, {}, "  ", "pw"}, {noEmail}, Field::Email},
+        {"sign-in, no password", false, {{}, {}, "a@b.c", {}}, {noPassword}, Field::Password},
+        {"sign-in, complete", false, {{}, {}, "a@b.c", "pw"}, {}, Field::Email},
+        {"sign-up, nothing typed", true, {}, {noEmail, noPassword}, Field::FirstName},
+        {"sign-up, names only", true, {"Robin", "Ng", {}, {}}, {noEmail, noPassword}, Field::Email},
+        {"sign-up, no last name", true, {"Robin", {}, "a@b.c", "pw"}, {}, Field::LastName},
+        {"sign-up, without names", true, {{}, {}, "a@b.c", "pw"}, {}, Field::FirstName},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(HostedSignInForm::missingEntry(c.signUp, c.entries), c.missing);
+        EXPECT_EQ(HostedSignInForm::missingEntries(c.signUp, c.entries), c.missing);
         EXPECT_EQ(HostedSignInForm::firstEmptyField(c.signUp, c.entries), c.firstEmpty);
     }
+}
+
+// What is said under an entry goes as soon as the entry is typed in again; the others stay.
+TEST(HostedSignInForm, TypingInAnEntryTakesAwayWhatWasSaidUnderIt)
+{
+    HostedSignInForm form;
+    QSignalSpy focus(&form, &HostedSignInForm::focusRequested);
+    EXPECT_FALSE(form.check(true, {}));
+    EXPECT_EQ(form.emailError(), QStringLiteral("Enter your e-mail address."));
+    EXPECT_EQ(form.passwordError(), QStringLiteral("Enter your password."));
+    ASSERT_EQ(focus.count(), 1);
+    EXPECT_EQ(focus.at(0).at(0).value<Field>(), Field::Email) << "the focus goes to the first";
+
+    form.entryEdited(Field::Email);
+    EXPECT_TRUE(form.emailError().isEmpty());
+    EXPECT_EQ(form.passwordError(), QStringLiteral("Enter your password."));
+
+    form.showFailure({AuthFailure::Kind::Refused, "INVALID_EMAIL", "Enter a valid e-mail address."});
+    EXPECT_EQ(form.emailError(), QStringLiteral("Enter a valid e-mail address."));
+    form.entryEdited(Field::Password);
+    EXPECT_FALSE(form.emailError().isEmpty()) << "typing elsewhere leaves it";
+    form.entryEdited(Field::Email);
+    EXPECT_FALSE(form.problem());
+
+    // The form's own sentence stays while entries are typed in.
+    form.showFailure({AuthFailure::Kind::Unreachable, {}, "Can't reach the sign-in service."});
+    form.entryEdited(Field::Email);
+    EXPECT_FALSE(form.formError().isEmpty());
 }
 
 TEST(HostedSignInForm, TheServicesAnswerGoesUnderTheEntryItConcerns)
@@ -72,7 +99,7 @@ TEST(HostedSignInForm, TheServicesAnswerGoesUnderTheEntryItConcerns)
     }
 }
 
-TEST(HostedSignInForm, ShowsOneProblemAtATimeAndAsksForTheFocusWhereItIs)
+TEST(HostedSignInForm, TheServicesAnswerReplacesWhatWasSaidAndAsksForTheFocusWhereItIs)
 {
     HostedSignInForm form;
     QSignalSpy focus(&form, &HostedSignInForm::focusRequested);

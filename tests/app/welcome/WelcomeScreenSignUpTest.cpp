@@ -120,11 +120,30 @@ TEST_F(WelcomeScreenSignUpTest, TheSheetSaysWhatIsMissingOrRefusedUnderItsEntryA
         return error && error->isVisible() ? error->property("text").toString() : QString();
     };
 
-    // Nothing typed: the first missing entry says so, and nothing is sent.
+    // Nothing typed: every missing entry says so, and nothing is sent.
     click("hosted-sign-in-continue");
     EXPECT_EQ(errorOf("hosted-sign-in-email-error"), QStringLiteral("Enter your e-mail address."));
+    EXPECT_EQ(errorOf("hosted-sign-in-password-error"), QStringLiteral("Enter your password."));
     EXPECT_TRUE(item("hosted-sign-in-sheet")->isVisible());
     EXPECT_FALSE(services->hostedSignIn().isBusy());
+    // Drawn in both schemes, wide and at the smallest window, to be looked at.
+    auto &theme = fenlark::testing::QuickViewEnvironment::get().theme;
+    for (const char *scheme : {"light", "dark"})
+        for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+            theme.setPreference(QString::fromLatin1(scheme));
+            window->resize(size);
+            QTest::qWait(50);
+            EXPECT_TRUE(window->grabWindow().save(QStringLiteral(WELCOME_RENDER_DIR "/sign-in-missing-%1-%2x%3.png")
+                                                      .arg(QLatin1String(scheme))
+                                                      .arg(size.width())
+                                                      .arg(size.height())));
+        }
+    theme.setPreference(QStringLiteral("light"));
+    // What is said under an entry goes once it is typed in.
+    fill("hosted-sign-in-email", QStringLiteral("nobody@example.com"));
+    EXPECT_TRUE(errorOf("hosted-sign-in-email-error").isEmpty());
+    EXPECT_FALSE(errorOf("hosted-sign-in-password-error").isEmpty());
+    fill("hosted-sign-in-email", QString());
 
     // A refusal stays on the sheet, under the entry it concerns, with the entries as typed.
     fill("hosted-sign-in-email", QStringLiteral("nobody@example.com"));

@@ -4,10 +4,10 @@
 // finish that keeps every choice.
 #include "../../backend/facade/FacadeHarness.h"
 
-#include "ui/page/KeyedRowsModel.h"
-#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
 #include "features/accounts/setup/AccountSetupPanelModel.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +63,7 @@ struct SetupHarness
     std::vector<std::string> options() const
     {
         std::vector<std::string> out;
-        const ui::KeyedRowsModel *rows = model.picker()->options();
+        const listmodel::KeyedListModel *rows = model.picker()->options();
         for (int i = 0; i < rows->count(); ++i)
             out.push_back(std::to_string(rows->value(i, "kind").toInt()) + ":" + rows->value(i, "title").toString().toStdString()
                           + (rows->value(i, "isDisabled").toBool() ? " (taken)" : "")

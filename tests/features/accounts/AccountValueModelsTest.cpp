@@ -3,10 +3,10 @@
 // store's answer, and how a save ends.
 #include "AccountValuesFixture.h"
 
-#include "ui/page/KeyedRowsModel.h"
 #include "features/accounts/values/AccountValueCardModel.h"
 #include "features/accounts/values/AccountValueSectionModel.h"
 #include "features/accounts/values/UpdateAccountValueForm.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 const char *kDelete = "accountValues:deleteAccountValue";
 const char *kRecord = "accountValues:recordAccountValue";
 
-QStringList column(const ui::KeyedRowsModel &rows, const char *role)
+QStringList column(const listmodel::KeyedListModel &rows, const char *role)
 {
     QStringList out;
     for (int i = 0; i < rows.count(); ++i)

@@ -47,7 +47,7 @@ struct Page
             return {};
         return (t.destructive() ? QStringLiteral("!") : QString()) + t.title() + QLatin1Char('|') + t.description();
     }
-    QStringList keys(const ui::KeyedRowsModel &rows) const
+    QStringList keys(const listmodel::KeyedListModel &rows) const
     {
         QStringList keys;
         for (int i = 0; i < rows.count(); ++i)
@@ -346,7 +346,7 @@ TEST(AccountsPageModelTest, RowThumbnails)
         p.world.logos = {{QStringLiteral("Harbor Credit Union"), logo}, {QStringLiteral("Chase"), logo}};
         p.world.accountList = {r.account};
         Model &m = p.make();
-        const ui::KeyedRowsModel &rowsModel = *m.leftRows();
+        const listmodel::KeyedListModel &rowsModel = *m.leftRows();
         EXPECT_EQ(Model::Thumbnail(rowsModel.value(1, "thumbnail").toInt()), r.thumbnail) << r.row;
         EXPECT_EQ(rowsModel.value(1, "monogram").toString(), r.monogram) << r.row;
         EXPECT_EQ(rowsModel.value(1, "hasBrandTint").toBool(), r.brandTint) << r.row;

@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 using WalletStage = AppleWalletImportTracker::Stage;
 using WalletIcon = AppleWalletImportScreen::Icon;
 
-std::vector<std::string> rowsOf(const ui::KeyedRowsModel *rows, const char *textRole)
+std::vector<std::string> rowsOf(const listmodel::KeyedListModel *rows, const char *textRole)
 {
     const char *states[] = {"done", "active", "pending"};
     std::vector<std::string> out;

@@ -7,7 +7,7 @@
 #include "features/import/page/ImportDetailsModel.h"
 #include "features/import/page/ImportViewModel.h"
 #include "features/import/page/ImportViewRules.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-// The wording of refile runs and rules: counts and their nouns, why a run stopped, a refund
+// The wording of refile runs and rules: counts with their nouns in the plural form they take, why a run stopped, a refund
 // run's message, the preview's sentences, the line after a save and a finished run's summary,
 // with the worked examples.
 #include "features/inbox/records/RefileRun.h"
@@ -45,7 +45,7 @@ TEST(RunWording, CountsAreCutClampedAndGroupedInUsEnglish)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.count);
         EXPECT_EQ(wholeCount(c.count), c.whole);
-        EXPECT_EQ(countedNoun(wholeCount(c.count), "deposit", "deposits"), c.text);
+        EXPECT_EQ(refundRunMessage(run("running", c.count)), QStringLiteral("Updating deposits\u2026 %1 so far.").arg(c.text));
     }
 }
 

@@ -54,7 +54,7 @@ struct SetupSheet
     QStringList options() const
     {
         QStringList out;
-        const ui::KeyedRowsModel *rows = model.picker() ? model.picker()->options() : nullptr;
+        const listmodel::KeyedListModel *rows = model.picker() ? model.picker()->options() : nullptr;
         for (int i = 0; rows && i < rows->count(); ++i) {
             QString line = QStringLiteral("%1:%2").arg(rows->value(i, "kind").toInt()).arg(rows->value(i, "title").toString());
             if (rows->value(i, "isSelected").toBool())

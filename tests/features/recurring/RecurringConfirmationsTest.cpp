@@ -63,12 +63,12 @@ TEST_F(RecurringConfirmationsTest, StopAsksFirstThenSendsOneDismissal)
     ASSERT_TRUE(stop()->isOpen());
     EXPECT_EQ(flows.stopState(), StopState::Confirming);
     EXPECT_EQ(stop()->key(), QStringLiteral("s1")) << "one sheet per series";
-    EXPECT_EQ(stop()->accessibilityId(), QStringLiteral("recurring-stop-confirm"));
-    EXPECT_EQ(stop()->title(), QStringLiteral("Stop tracking Streamly?"));
-    EXPECT_EQ(stop()->message(), kStopMessage);
-    EXPECT_EQ(stop()->dialogWidth(), 512);
-    EXPECT_FALSE(stop()->showsClose());
-    EXPECT_FALSE(stop()->hasCloseButton());
+    EXPECT_EQ(stop()->values().accessibilityId, QStringLiteral("recurring-stop-confirm"));
+    EXPECT_EQ(stop()->values().title, QStringLiteral("Stop tracking Streamly?"));
+    EXPECT_EQ(stop()->values().message, kStopMessage);
+    EXPECT_EQ(stop()->values().dialogWidth, 512);
+    EXPECT_FALSE(stop()->values().showsClose);
+    EXPECT_FALSE(stop()->values().hasCloseButton);
     EXPECT_EQ(looks(*stop()), (std::vector<ButtonLook>{{"Keep tracking", Style::Cancel}, {"Stop tracking", Style::Destructive}}));
 
     stop()->press(1);
@@ -156,12 +156,12 @@ TEST_F(RecurringConfirmationsTest, TheCategoryDialogChecksThePastFirst)
     EXPECT_EQ(flows.categoryState(), CategoryState::Checking);
     ASSERT_TRUE(h.live(kImpact));
     EXPECT_EQ(h.live(kImpact)->args, R"({"seriesId":"s1","categoryId":"c2"})");
-    EXPECT_EQ(category()->accessibilityId(), QStringLiteral("recurring-category-confirm"));
-    EXPECT_EQ(category()->title(), QStringLiteral("Set Streamly to Entertainment?"));
-    EXPECT_EQ(category()->message(), QString::fromUtf8("Future charges from this series will book to Entertainment automatically. "
+    EXPECT_EQ(category()->values().accessibilityId, QStringLiteral("recurring-category-confirm"));
+    EXPECT_EQ(category()->values().title, QStringLiteral("Set Streamly to Entertainment?"));
+    EXPECT_EQ(category()->values().message, QString::fromUtf8("Future charges from this series will book to Entertainment automatically. "
                                                        "Checking past transactions\u2026"));
-    EXPECT_EQ(category()->dialogWidth(), 448);
-    EXPECT_TRUE(category()->hasCloseButton());
+    EXPECT_EQ(category()->values().dialogWidth, 448);
+    EXPECT_TRUE(category()->values().hasCloseButton);
     EXPECT_EQ(looks(*category()), (std::vector<ButtonLook>{{"Cancel", Style::Ghost},
                                                            {"Future only", Style::Outline},
                                                            {QString::fromUtf8("Also update \u2026 past"), Style::Primary, true, false}}));
@@ -182,7 +182,7 @@ TEST_F(RecurringConfirmationsTest, TheCategoryDialogChecksThePastFirst)
         pick();
         answerImpact(c.toChange);
         EXPECT_EQ(flows.categoryState(), CategoryState::Answered);
-        EXPECT_EQ(category()->message(), QStringLiteral("Future charges from this series will book to Entertainment automatically. ")
+        EXPECT_EQ(category()->values().message, QStringLiteral("Future charges from this series will book to Entertainment automatically. ")
                                              + QString::fromLatin1(c.detail));
         EXPECT_EQ(looks(*category())[2], (ButtonLook{c.third, Style::Primary, c.thirdDisabled, false}));
     }
@@ -205,7 +205,7 @@ TEST_F(RecurringConfirmationsTest, OnlyTheLatestPicksAnswerIsShown)
     pump();
     ASSERT_TRUE(flows.impact());
     EXPECT_EQ(flows.impact()->toChange, 2);
-    EXPECT_EQ(category()->title(), QStringLiteral("Set Streamly to Bills?"));
+    EXPECT_EQ(category()->values().title, QStringLiteral("Set Streamly to Bills?"));
 
     pick("c4", "Travel");
     h.live(kImpact, "c4")->fail(realtime::ClientError::serverError("boom"));

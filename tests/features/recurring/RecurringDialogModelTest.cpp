@@ -87,8 +87,8 @@ TEST_F(RecurringDialogModelTest, EscapeTakesTheEnabledCancelButtonAndTheShownClo
         SCOPED_TRACE(c.name);
         ran.clear();
         dialog.show(content(c.first, c.disabled, c.showsClose, c.withClose));
-        EXPECT_EQ(dialog.hasCloseButton(), c.hasCloseButton);
-        EXPECT_EQ(dialog.showsClose(), c.showsClose) << "the title keeps its room either way";
+        EXPECT_EQ(dialog.values().hasCloseButton, c.hasCloseButton);
+        EXPECT_EQ(dialog.values().showsClose, c.showsClose) << "the title keeps its room either way";
         dialog.escape();
         settle();
         EXPECT_EQ(ran, c.ran);
@@ -102,7 +102,7 @@ TEST_F(RecurringDialogModelTest, NewStatesUpdateTheRowsInPlaceAndANewKeyIsANewSh
 {
     dialog.show(content(Style::Cancel, false, false, false));
     QSignalSpy opened(&dialog, &RecurringDialogModel::openChanged);
-    QSignalSpy contents(&dialog, &RecurringDialogModel::contentChanged);
+    QSignalSpy contents(&dialog, &RecurringDialogModel::changed);
     QSignalSpy rowChanges(dialog.buttons(), &QAbstractItemModel::dataChanged);
     QSignalSpy resets(dialog.buttons(), &QAbstractItemModel::modelReset);
 

@@ -12,9 +12,9 @@
 #include "features/recurring/dialogs/RecurringConfirmations.h"
 #include "features/recurring/page/RecurringPageModel.h"
 #include "features/recurring/store/RecurringStore.h"
-#include "shell/SettingsToaster.h"
 #include "platform/core/DayClock.h"
 #include "support/FakeHouseholdAccess.h"
+#include "shell/SettingsToaster.h"
 #include "support/FakeTimers.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ protected:
         auto *treemap = model->treemapSection();
         for (QObject *m : std::initializer_list<QObject *>{
                  model->pills(), hero->entries(), treemap->scopes(), treemap->treemap()->tiles(), treemap->treemap()->tooSmall(),
-                 treemap->selectedRow(), model->listSection()->groups(), model->endedRows(), model->calendar()->weeks(),
+                 treemap->selectedRow()->rows(), model->listSection()->groups(), model->endedRows()->rows(), model->calendar()->weeks(),
                  model->calendar()->rows()})
             testers.push_back(std::make_unique<QAbstractItemModelTester>(qobject_cast<QAbstractItemModel *>(m),
                                                                          QAbstractItemModelTester::FailureReportingMode::Fatal));
@@ -298,15 +298,15 @@ TEST_F(RecurringPageModelTest, SectionsGetTheirFiguresAndTheScopeResetsTheSelect
     showWith(listJson({tv, kBill, kEnded}));
     treemap::RecurringTreemapSectionModel &section = *model->treemapSection();
     const auto scopeInUse = [&] { return section.input().scope; };
-    const auto share = [&] { return section.selectedRow()->value(0, "perMonthText").toString(); };
+    const auto share = [&] { return section.selectedRow()->rows()->value(0, "perMonthText").toString(); };
     EXPECT_EQ(section.input().scopes, (std::vector<std::string>{"all", "bill", "subscription"}));
     EXPECT_EQ(section.treemap()->items().size(), 2u);
     EXPECT_DOUBLE_EQ(section.input().figures.tileTotal, 1815.49) << "a signed outflow still tiles";
     EXPECT_EQ(section.treemap()->selectedId(), QStringLiteral("rent"));
     EXPECT_EQ(share(), QStringLiteral("99% of outflow"));
-    ASSERT_EQ(model->endedRows()->count(), 1);
-    EXPECT_EQ(model->endedRows()->value(0, "seriesId").toString(), QStringLiteral("gym"));
-    EXPECT_FALSE(model->endedRows()->value(0, "showsDivider").toBool()) << "the last row has none";
+    ASSERT_EQ(model->endedRows()->rows()->count(), 1);
+    EXPECT_EQ(model->endedRows()->rows()->value(0, "seriesId").toString(), QStringLiteral("gym"));
+    EXPECT_FALSE(model->endedRows()->rows()->value(0, "showsDivider").toBool()) << "the last row has none";
     EXPECT_EQ(model->listSection()->groups()->count(), 0) << "only the area on screen is made";
     model->setViewChoice(Model::ViewChoice::ListChoice);
     EXPECT_EQ(model->listSection()->groups()->count(), 2);
@@ -331,7 +331,8 @@ TEST_F(RecurringPageModelTest, TheOpenPanelsSeriesIsMarkedInTheRowsAndTheCalenda
     send(kCalendar, R"([{"seriesId":"water","name":"water","date":"2025-03-02","amount":40,"direction":"outflow"},)"
                     R"({"seriesId":"rent","name":"rent","date":"2025-03-20","amount":1800,"direction":"outflow"}])",
          R"({"month":"2025-03"})");
-    const auto selected = [](const fenlark::ui::KeyedRowsModel *rows) {
+    const auto selected = [](treemap::RecurringSeriesRowsModel *owner) {
+        const listmodel::KeyedListModel *rows = owner ? owner->rows() : nullptr;
         QStringList ids;
         for (int r = 0; rows && r < rows->count(); ++r)
             if (rows->value(r, "isSelected").toBool())
@@ -372,14 +373,14 @@ TEST_F(RecurringPageModelTest, TheWindowsWidthPairsTheListsGroups)
 {
     showWith(listJson({kBill}));
     model->setWindowWidth(1279);
-    EXPECT_FALSE(model->listSection()->isTwoColumns());
+    EXPECT_FALSE(model->listSection()->values().isTwoColumns);
     model->setWindowWidth(1280);
-    EXPECT_TRUE(model->listSection()->isTwoColumns());
+    EXPECT_TRUE(model->listSection()->values().isTwoColumns);
     // A closing side panel's last animation step is under a point.
     model->setWindowWidth(1279.6);
-    EXPECT_FALSE(model->listSection()->isTwoColumns());
+    EXPECT_FALSE(model->listSection()->values().isTwoColumns);
     model->setWindowWidth(1280);
-    EXPECT_TRUE(model->listSection()->isTwoColumns());
+    EXPECT_TRUE(model->listSection()->values().isTwoColumns);
 }
 
 TEST_F(RecurringPageModelTest, ARowsStopOpensItsConfirmationAndAStopClosesItsPanel)
@@ -393,7 +394,7 @@ TEST_F(RecurringPageModelTest, ARowsStopOpensItsConfirmationAndAStopClosesItsPan
     EXPECT_FALSE(confirmations->stopDialog()->isOpen()) << "no series, no question";
     model->askToStop(QStringLiteral("water"));
     ASSERT_TRUE(confirmations->stopDialog()->isOpen());
-    EXPECT_EQ(confirmations->stopDialog()->title(), QStringLiteral("Stop tracking water?"));
+    EXPECT_EQ(confirmations->stopDialog()->values().title, QStringLiteral("Stop tracking water?"));
     confirmations->stopDialog()->press(1);
     pump();
     reply("recurring:dismissSeries", R"("water")");
@@ -421,7 +422,7 @@ TEST_F(RecurringPageModelTest, ARowsCategoryPickAsksWithTheSeriesAndCategoryName
     // Picked in a row's chip, as the rows report it.
     Q_EMIT model->listSection()->categoryPicked(QStringLiteral("rent"), QStringLiteral("c2"));
     ASSERT_TRUE(confirmations->categoryDialog()->isOpen());
-    EXPECT_EQ(confirmations->categoryDialog()->title(), QStringLiteral("Set rent to Utilities?"));
+    EXPECT_EQ(confirmations->categoryDialog()->values().title, QStringLiteral("Set rent to Utilities?"));
     EXPECT_EQ(confirmations->categoryState(), RecurringConfirmations::CategoryState::Checking);
 }
 
@@ -448,7 +449,7 @@ TEST_F(RecurringPageModelTest, AViewerIsOfferedNoWriteOfTheRows)
     EXPECT_FALSE(page.canEdit());
     EXPECT_FALSE(page.endedRows()->canEdit());
     EXPECT_FALSE(page.treemapSection()->selectedRow()->canEdit());
-    ASSERT_TRUE(page.endedRows()->rowCount() > 0);
+    ASSERT_FALSE(page.endedRows()->inputs().empty());
     EXPECT_EQ(page.endedRows()->makePicker(0), nullptr) << "no category picker";
     page.askToStop(QStringLiteral("water"));
     page.pickCategory(QStringLiteral("rent"), QStringLiteral("c2"));

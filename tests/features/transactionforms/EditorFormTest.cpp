@@ -187,7 +187,7 @@ TEST(EditorForm, AnUnpairedPaymentOffersTheHouseholdsAccountsAndItsCandidates)
                  "visa");
     f.s.pump();
     EXPECT_EQ(form.transfer()->values().linkSection, EditorTransfer::LinkSection::Pick);
-    const ui::KeyedRowsModel &rows = *form.transfer()->candidates();
+    const listmodel::KeyedListModel &rows = *form.transfer()->candidates();
     ASSERT_EQ(rows.rowCount(), 2);
     EXPECT_TRUE(rows.value(0, "chosen").toBool()) << "the first candidate stands until one is picked";
     form.selectCandidate(QStringLiteral("unknown"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
@@ -27,7 +27,7 @@ inline QStringList values(const QVariantList &rows, const char *key)
 }
 
 // One role of every row of a form's list model, as the view reads them.
-inline QStringList values(const ui::KeyedRowsModel &rows, const char *role)
+inline QStringList values(const listmodel::KeyedListModel &rows, const char *role)
 {
     QStringList out;
     for (int row = 0; row < rows.rowCount(); ++row)

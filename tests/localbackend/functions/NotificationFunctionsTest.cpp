@@ -83,12 +83,35 @@ TEST_F(NotificationFunctionsTest, DemoInboxIsNewestFirstWithSeveralKindsAndLinks
     EXPECT_EQ(inbox(s("viewer1")).size(), 6);
 }
 
+// The inbox's welcome is dated when the household was made, its newest notice, not in a past
+// the household never had.
+TEST_F(NotificationFunctionsTest, TheWelcomeIsAsNewAsTheHousehold)
+{
+    const QJsonArray items = inbox();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.first().toObject().value(s("title")).toString(), s("Welcome to notifications"));
+}
+
 TEST_F(NotificationFunctionsTest, ReadAndClearAreEachMembersOwn)
 {
-    const QString first = inbox().first().toObject().value(s("_id")).toString();
+    // The newest unread one (the welcome comes read).
+    const auto byId = [](const QJsonArray &items, const QString &id) {
+        for (const QJsonValue &item : items)
+            if (item.toObject().value(s("_id")).toString() == id)
+                return item.toObject();
+        return QJsonObject();
+    };
+    QString first;
+    for (const QJsonValue &item : inbox())
+        if (!item.toObject().contains(s("readAt"))) {
+            first = item.toObject().value(s("_id")).toString();
+            break;
+        }
+    ASSERT_FALSE(first.isEmpty());
     ASSERT_TRUE(mutate("notifications:markRead", {{s("notificationId"), first}}));
-    EXPECT_TRUE(inbox().first().toObject().contains(s("readAt")));
-    EXPECT_FALSE(inbox(s("viewer1")).first().toObject().contains(s("readAt"))) << "the other member's stays unread";
+    EXPECT_TRUE(byId(inbox(), first).contains(s("readAt")));
+    ASSERT_FALSE(byId(inbox(s("viewer1")), first).isEmpty());
+    EXPECT_FALSE(byId(inbox(s("viewer1")), first).contains(s("readAt"))) << "the other member's stays unread";
 
     ASSERT_TRUE(mutate("notifications:markAllRead"));
     EXPECT_EQ(unread(inbox()), 0);

@@ -300,5 +300,26 @@ TEST(KeyedList, KeysRecordsByTheFieldItIsGiven)
     EXPECT_EQ(model.value(2, "note"), QVariant(QStringLiteral("dinner")));
 }
 
+// Lines of a log keyed by their place in it.
+struct Line
+{
+    int key = 0;
+    QString text;
+    bool operator==(const Line &) const = default;
+};
+
+TEST(KeyedList, KeysRowsByANumber)
+{
+    KeyedList<Line> model({{"key", field<&Line::key>}, {"text", field<&Line::text>}});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRows({{0, QStringLiteral("a")}, {1, QStringLiteral("b")}});
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.setRows({{0, QStringLiteral("a")}, {1, QStringLiteral("c")}, {2, QStringLiteral("d")}});
+    EXPECT_EQ(inserts.count(), 1);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(model.value(2, "key"), QVariant(2));
+}
+
 } // namespace
 } // namespace fenlark::listmodel

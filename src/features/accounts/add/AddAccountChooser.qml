@@ -25,7 +25,7 @@ Item {
             x: AddAccountMetrics.headerPaddingH
             width: parent.width - 2 * AddAccountMetrics.headerPaddingH
             anchors.verticalCenter: parent.verticalCenter
-            spacing: AddAccountMetrics.headerSpacing
+            spacing: AddAccountMetrics.addAccountHeaderSpacing
 
             Text {
                 width: parent.width

@@ -21,7 +21,7 @@ Item {
 
     signal clicked()
 
-    implicitHeight: row.implicitHeight + 2 * AddAccountMetrics.cardPadding
+    implicitHeight: row.implicitHeight + 2 * Kit.cardPadding
     Accessible.role: Accessible.Button
     Accessible.name: card.title
     Accessible.description: card.detail
@@ -32,7 +32,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: AddAccountMetrics.cardRadius
+        radius: Kit.cardRadius
         color: hover.hovered && !card.isDisabled ? Theme.hoverFill : Theme.brand.card
         border.width: Kit.hairlineWidth
         border.color: Theme.hairline
@@ -41,9 +41,9 @@ Item {
     Row {
         id: row
 
-        x: AddAccountMetrics.cardPadding
-        y: AddAccountMetrics.cardPadding
-        width: card.width - 2 * AddAccountMetrics.cardPadding
+        x: Kit.cardPadding
+        y: Kit.cardPadding
+        width: card.width - 2 * Kit.cardPadding
         spacing: AddAccountMetrics.cardSpacing
 
         Item {

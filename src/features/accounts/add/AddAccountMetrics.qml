@@ -11,18 +11,16 @@ QtObject {
     // The sheet's frame.
     readonly property real headerPaddingH: 18
     readonly property real headerPaddingV: 14
-    readonly property real headerSpacing: 3
+    readonly property real addAccountHeaderSpacing: 3
     readonly property real bodyInset: 18
     readonly property real chooserSpacing: 12
     readonly property real manualSpacing: 22
-    readonly property real sectionSpacing: 8
+    readonly property real addAccountSectionSpacing: 8
     readonly property real cancelExtraSpace: 6
     readonly property real cancelPaddingV: 14
     readonly property real cancelRadius: 14
     // The method cards.
-    readonly property real cardPadding: 16
     readonly property real cardSpacing: 12
-    readonly property real cardRadius: 16
     readonly property real cardTextSpacing: 2
     readonly property real tileSize: 40
     readonly property real tileRadius: 10
@@ -37,7 +35,6 @@ QtObject {
     readonly property real noticeIconSpacing: 6
     readonly property real noticeButtonSpace: 2
     // The form's cards and rows.
-    readonly property real formCardRadius: 18
     readonly property real rowPadding: 16
     readonly property real nameSpacing: 6
     readonly property real nameSize: 24

@@ -16,7 +16,7 @@ Column {
     required property InstitutionLogoCatalog catalog
 
     objectName: "add-account-details"
-    spacing: AddAccountMetrics.sectionSpacing
+    spacing: AddAccountMetrics.addAccountSectionSpacing
 
     PremiumSectionLabel { text: qsTr("Account Details") }
 

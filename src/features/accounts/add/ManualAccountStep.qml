@@ -92,7 +92,7 @@ FocusScope {
 
             Column {
                 width: parent.width
-                spacing: AddAccountMetrics.sectionSpacing
+                spacing: AddAccountMetrics.addAccountSectionSpacing
 
                 PremiumSectionLabel { text: qsTr("Visibility") }
 

@@ -12,7 +12,7 @@ Column {
     required property ManualAccountForm form
 
     objectName: "add-account-asset-details"
-    spacing: AddAccountMetrics.sectionSpacing
+    spacing: AddAccountMetrics.addAccountSectionSpacing
 
     PremiumSectionLabel { text: qsTr("Asset Details") }
 

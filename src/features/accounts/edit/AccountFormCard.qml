@@ -15,7 +15,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: EditAccountMetrics.cardRadius
+        radius: Kit.cardRadiusLarge
         color: Theme.brand.raisedSurface
         border.width: Kit.hairlineWidth
         border.color: Theme.hairline

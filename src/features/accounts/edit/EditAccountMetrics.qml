@@ -5,15 +5,14 @@ import QtQuick
 
 // Sizes (points) of the account edit form and its history importer that the kit does not name.
 QtObject {
-    readonly property real cardRadius: 18
     readonly property real bodyInset: 18
     readonly property real bodySpacing: 22
-    readonly property real sectionSpacing: 8
+    readonly property real editAccountSectionSpacing: 8
     readonly property real headerPaddingH: 20
     readonly property real headerPaddingV: 14
     readonly property real headerTitleSize: 20
     readonly property real rowPadding: 16
-    readonly property real rowSpacing: 6
+    readonly property real editAccountRowSpacing: 6
     readonly property real labelSpacing: 8
     readonly property real inlineSpacing: 10
     readonly property real nameSize: 24

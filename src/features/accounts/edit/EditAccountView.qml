@@ -153,7 +153,7 @@ FocusScope {
                     width: parent.width - 2 * EditAccountMetrics.rowPadding
                     topPadding: EditAccountMetrics.rowPadding
                     bottomPadding: EditAccountMetrics.rowPadding
-                    spacing: EditAccountMetrics.rowSpacing
+                    spacing: EditAccountMetrics.editAccountRowSpacing
 
                     PremiumSectionLabel { text: qsTr("Account Name") }
 
@@ -187,7 +187,7 @@ FocusScope {
                     width: parent.width - 2 * EditAccountMetrics.rowPadding
                     topPadding: EditAccountMetrics.rowPadding
                     bottomPadding: EditAccountMetrics.rowPadding
-                    spacing: EditAccountMetrics.rowSpacing
+                    spacing: EditAccountMetrics.editAccountRowSpacing
 
                     PremiumSectionLabel {
                         text: root.form.isAssetAccount ? qsTr("Current Value") : root.form.balanceLabel
@@ -298,7 +298,7 @@ FocusScope {
                         width: parent.width - 2 * EditAccountMetrics.pickerPadding
                         topPadding: EditAccountMetrics.pickerPadding
                         bottomPadding: EditAccountMetrics.pickerPadding
-                        spacing: EditAccountMetrics.rowSpacing
+                        spacing: EditAccountMetrics.editAccountRowSpacing
 
                         PremiumSectionLabel { text: root.form.pickerLabel }
 
@@ -360,7 +360,7 @@ FocusScope {
             Column {
                 visible: !root.form.isAssetAccount
                 width: parent.width
-                spacing: EditAccountMetrics.sectionSpacing
+                spacing: EditAccountMetrics.editAccountSectionSpacing
 
                 PremiumSectionLabel { text: qsTr("Account Details") }
 
@@ -550,7 +550,7 @@ FocusScope {
 
             Column {
                 width: parent.width
-                spacing: EditAccountMetrics.sectionSpacing
+                spacing: EditAccountMetrics.editAccountSectionSpacing
 
                 PremiumSectionLabel { text: qsTr("Visibility") }
 

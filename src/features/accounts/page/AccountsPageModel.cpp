@@ -8,6 +8,7 @@
 #include "features/accounts/rules/AccountSections.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/rules/TrustBadge.h"
+#include "platform/listmodel/KeyedList.h"
 #include "shell/SettingsToaster.h"
 #include "ui/kit/InstitutionBrand.h"
 
@@ -22,42 +23,154 @@
 
 namespace fenlark::accounts {
 
+// One row of a section column: a section's header or an account (a header's account values empty).
+struct AccountColumnRow
+{
+    QString key;
+    int kind = 0;
+    QString heading;
+    bool hasHoldings = false;
+    QString accountId;
+    QString name;
+    QString kicker;
+    QString subtitle;
+    QString balanceText;
+    bool isPrivate = false;
+    int noteKind = 0;
+    QString noteText;
+    int noteTone = 0;
+    bool isSelected = false;
+    bool showsDivider = false;
+    bool hasBadge = false;
+    QString badgeLabel;
+    QString badgeIcon;
+    int badgeTone = 0;
+    bool badgeSpin = false;
+    bool badgeActionable = false;
+    QString badgeTooltip;
+    QString badgeAccessibleName;
+    bool showsSparkline = false;
+    bool sparkLoading = false;
+    QList<QPointF> sparkPoints;
+    bool sparkGood = false;
+    double sparkXMax = 1;
+    double sparkYMin = 0;
+    double sparkYMax = 1;
+    QString typeIcon;
+    int tint = 0;
+    bool canViewHoldings = false;
+    bool canUpdateValue = false;
+    QString menuLabel;
+    QVariantList menuItems;
+    bool hasBrandTint = false;
+    QColor brandTint;
+    int thumbnail = int(AccountsPageModel::Thumbnail::Symbol);
+    QString monogram;
+    QImage logo;
+
+    bool operator==(const AccountColumnRow &) const = default;
+};
+
+// A bank link waiting for its accounts to be set up; keyed by its item.
+struct AccountSetupRow
+{
+    QString key;
+    QString title;
+    QString message;
+    bool isFirst = false;
+
+    bool operator==(const AccountSetupRow &) const = default;
+};
+
+// An account asked about whether it holds investments; keyed by its id.
+struct InvestmentQuestionRow
+{
+    QString key;
+    QString title;
+    QString body;
+    bool isBusy = false;
+    QString yesTitle;
+
+    bool operator==(const InvestmentQuestionRow &) const = default;
+};
+
 namespace {
 
-// The rows of a section column, one table for both kinds (a header's account values empty).
-const std::vector<QByteArray> &columnRoles()
+listmodel::KeyedList<AccountColumnRow>::Roles columnRoles()
 {
-    static const std::vector<QByteArray> roles{
-        "key", "kind", "heading", "hasHoldings", "accountId", "name", "kicker", "subtitle", "balanceText", "isPrivate",
-        "noteKind", "noteText", "noteTone", "isSelected", "showsDivider", "hasBadge", "badgeLabel", "badgeIcon",
-        "badgeTone", "badgeSpin", "badgeActionable", "badgeTooltip", "badgeAccessibleName", "showsSparkline",
-        "sparkLoading", "sparkPoints", "sparkGood", "sparkXMax", "sparkYMin", "sparkYMax", "typeIcon", "tint",
-        "canViewHoldings", "canUpdateValue", "menuLabel", "menuItems", "hasBrandTint", "brandTint", "thumbnail",
-        "monogram", "logo"};
-    return roles;
+    using listmodel::field;
+    using R = AccountColumnRow;
+    return {{"key", field<&R::key>},
+            {"kind", field<&R::kind>},
+            {"heading", field<&R::heading>},
+            {"hasHoldings", field<&R::hasHoldings>},
+            {"accountId", field<&R::accountId>},
+            {"name", field<&R::name>},
+            {"kicker", field<&R::kicker>},
+            {"subtitle", field<&R::subtitle>},
+            {"balanceText", field<&R::balanceText>},
+            {"isPrivate", field<&R::isPrivate>},
+            {"noteKind", field<&R::noteKind>},
+            {"noteText", field<&R::noteText>},
+            {"noteTone", field<&R::noteTone>},
+            {"isSelected", field<&R::isSelected>},
+            {"showsDivider", field<&R::showsDivider>},
+            {"hasBadge", field<&R::hasBadge>},
+            {"badgeLabel", field<&R::badgeLabel>},
+            {"badgeIcon", field<&R::badgeIcon>},
+            {"badgeTone", field<&R::badgeTone>},
+            {"badgeSpin", field<&R::badgeSpin>},
+            {"badgeActionable", field<&R::badgeActionable>},
+            {"badgeTooltip", field<&R::badgeTooltip>},
+            {"badgeAccessibleName", field<&R::badgeAccessibleName>},
+            {"showsSparkline", field<&R::showsSparkline>},
+            {"sparkLoading", field<&R::sparkLoading>},
+            {"sparkPoints", field<&R::sparkPoints>},
+            {"sparkGood", field<&R::sparkGood>},
+            {"sparkXMax", field<&R::sparkXMax>},
+            {"sparkYMin", field<&R::sparkYMin>},
+            {"sparkYMax", field<&R::sparkYMax>},
+            {"typeIcon", field<&R::typeIcon>},
+            {"tint", field<&R::tint>},
+            {"canViewHoldings", field<&R::canViewHoldings>},
+            {"canUpdateValue", field<&R::canUpdateValue>},
+            {"menuLabel", field<&R::menuLabel>},
+            {"menuItems", field<&R::menuItems>},
+            {"hasBrandTint", field<&R::hasBrandTint>},
+            {"brandTint", field<&R::brandTint>},
+            {"thumbnail", field<&R::thumbnail>},
+            {"monogram", field<&R::monogram>},
+            {"logo", field<&R::logo>}};
 }
 
-const std::vector<QByteArray> kSetupRoles{"itemId", "title", "message", "isFirst"};
-const std::vector<QByteArray> kQuestionRoles{"accountId", "title", "body", "isBusy", "yesTitle"};
-
-// Every role with a value of its type, so a view reading a header's account roles gets
-// empty values.
-ui::KeyedRowsModel::Row blankRow()
+listmodel::KeyedList<AccountSetupRow>::Roles setupRoles()
 {
-    const QString none;
-    return {none, 0, none, false, none, none, none, none, none, false, 0, none, 0, false, false, false, none, none,
-            0, false, false, none, none, false, false, QVariant::fromValue(QList<QPointF>()), false, 1.0, 0.0, 1.0, none,
-            0, false, false, none, QVariantList(), false, QColor(), int(AccountsPageModel::Thumbnail::Symbol), none,
-            QImage()};
+    using listmodel::field;
+    using R = AccountSetupRow;
+    return {{"itemId", field<&R::key>},
+            {"title", field<&R::title>},
+            {"message", field<&R::message>},
+            {"isFirst", field<&R::isFirst>}};
 }
 
-ui::KeyedRowsModel::Row headerRow(const AccountSection &section)
+listmodel::KeyedList<InvestmentQuestionRow>::Roles questionRoles()
 {
-    ui::KeyedRowsModel::Row row = blankRow();
-    row[0] = QStringLiteral("section:") + section.key;
-    row[1] = int(AccountsPageModel::RowKind::Header);
-    row[2] = sectionHeading(section);
-    row[3] = section.holdingsLink;
+    using listmodel::field;
+    using R = InvestmentQuestionRow;
+    return {{"accountId", field<&R::key>},
+            {"title", field<&R::title>},
+            {"body", field<&R::body>},
+            {"isBusy", field<&R::isBusy>},
+            {"yesTitle", field<&R::yesTitle>}};
+}
+
+AccountColumnRow headerRow(const AccountSection &section)
+{
+    AccountColumnRow row;
+    row.key = QStringLiteral("section:") + section.key;
+    row.kind = int(AccountsPageModel::RowKind::Header);
+    row.heading = sectionHeading(section);
+    row.hasHoldings = section.holdingsLink;
     return row;
 }
 
@@ -103,38 +216,38 @@ QVariantList menuItems(const records::BudgetAccount &account, bool canUpdate, bo
     return items;
 }
 
-ui::KeyedRowsModel::Row accountRow(const AccountSection &section, std::size_t index, const RowContext &context)
+AccountColumnRow accountRow(const AccountSection &section, std::size_t index, const RowContext &context)
 {
     const records::BudgetAccount &account = section.accounts[index];
     const QString id = records::qstr(account.id);
-    ui::KeyedRowsModel::Row row = blankRow();
-    row[0] = QStringLiteral("account:") + id;
-    row[1] = int(AccountsPageModel::RowKind::Account);
-    row[4] = id;
-    row[5] = records::qstr(account.name);
-    row[6] = rowKicker(account).toUpper();
-    row[7] = rowSubtitle(account);
-    row[8] = rowBalanceText(account);
-    row[9] = isPrivate(account);
+    AccountColumnRow row;
+    row.key = QStringLiteral("account:") + id;
+    row.kind = int(AccountsPageModel::RowKind::Account);
+    row.accountId = id;
+    row.name = records::qstr(account.name);
+    row.kicker = rowKicker(account).toUpper();
+    row.subtitle = rowSubtitle(account);
+    row.balanceText = rowBalanceText(account);
+    row.isPrivate = isPrivate(account);
     const BalanceNote note = balanceNote(account);
-    row[10] = int(note.kind);
-    row[11] = note.text;
-    row[12] = int(note.tone);
-    row[13] = !context.selectedId.isEmpty() && context.selectedId == id;
-    row[14] = index + 1 < section.accounts.size();
+    row.noteKind = int(note.kind);
+    row.noteText = note.text;
+    row.noteTone = int(note.tone);
+    row.isSelected = !context.selectedId.isEmpty() && context.selectedId == id;
+    row.showsDivider = index + 1 < section.accounts.size();
     std::optional<TrustBadgeModel> badge;
     if (const auto found = context.trust->find(account.id.str()); found != context.trust->end())
         badge = trustBadgeModel(found->second, found->second.state != "connection_issue" || context.canEdit);
-    row[15] = badge.has_value();
-    row[16] = badge ? badge->label : QString();
-    row[17] = badge ? badge->icon : QString();
-    row[18] = int(badge ? badge->tone : AccountTone::Neutral);
-    row[19] = badge && badge->spin;
-    row[20] = badge && badge->actionable;
-    row[21] = badge ? badge->tooltip : QString();
-    row[22] = badge ? badge->accessibleName : QString();
-    row[23] = context.showsSparkline;
-    row[24] = context.trendsLoading;
+    row.hasBadge = badge.has_value();
+    row.badgeLabel = badge ? badge->label : QString();
+    row.badgeIcon = badge ? badge->icon : QString();
+    row.badgeTone = int(badge ? badge->tone : AccountTone::Neutral);
+    row.badgeSpin = badge && badge->spin;
+    row.badgeActionable = badge && badge->actionable;
+    row.badgeTooltip = badge ? badge->tooltip : QString();
+    row.badgeAccessibleName = badge ? badge->accessibleName : QString();
+    row.showsSparkline = context.showsSparkline;
+    row.sparkLoading = context.trendsLoading;
     std::optional<std::vector<records::AccountTrendPoint>> trend;
     if (const auto found = context.trends->find(account.id.str()); found != context.trends->end())
         trend = found->second;
@@ -148,29 +261,29 @@ ui::KeyedRowsModel::Row accountRow(const AccountSection &section, std::size_t in
         hi = i == 0 ? points[i].balance : std::max(hi, points[i].balance);
     }
     const double margin = lo == hi ? std::max(std::fabs(lo) * 0.01, 1.0) : 0;
-    row[25] = QVariant::fromValue(spark);
-    row[26] = sparklineIsGood(account, points);
-    row[27] = std::max<double>(double(points.size()) - 1, 1);
-    row[28] = lo - margin;
-    row[29] = hi + margin;
-    row[30] = typeIcon(account.type.str(), account.subtype);
-    row[31] = int(typeTint(account.type.str()));
-    row[32] = account.type == "Investment";
-    row[33] = canUpdateValue(section, account);
-    row[34] = QCoreApplication::translate("Accounts", "Actions for %1").arg(records::qstr(account.name));
-    row[35] = menuItems(account, canUpdateValue(section, account), context.canEdit);
+    row.sparkPoints = spark;
+    row.sparkGood = sparklineIsGood(account, points);
+    row.sparkXMax = std::max<double>(double(points.size()) - 1, 1);
+    row.sparkYMin = lo - margin;
+    row.sparkYMax = hi + margin;
+    row.typeIcon = typeIcon(account.type.str(), account.subtype);
+    row.tint = int(typeTint(account.type.str()));
+    row.canViewHoldings = account.type == "Investment";
+    row.canUpdateValue = canUpdateValue(section, account);
+    row.menuLabel = QCoreApplication::translate("Accounts", "Actions for %1").arg(records::qstr(account.name));
+    row.menuItems = menuItems(account, canUpdateValue(section, account), context.canEdit);
     // An asset is never drawn as its bank's: its kind's tint and symbol.
     const QString institution = account.type == "Asset" ? QString() : records::qstr(account.institutionLabel());
     const ui::kit::InstitutionPreset *preset = institution.isEmpty() ? nullptr : ui::kit::institutions::preset(institution, false);
-    row[36] = preset != nullptr;
-    row[37] = preset ? preset->color : QColor();
+    row.hasBrandTint = preset != nullptr;
+    row.brandTint = preset ? preset->color : QColor();
     const QImage logo = preset && preset->hasArtwork ? QImage() : context.services->institutionLogo(institution);
     const AccountsPageModel::Thumbnail thumbnail = preset && preset->hasArtwork ? AccountsPageModel::Thumbnail::Monogram
                                                  : !logo.isNull()                ? AccountsPageModel::Thumbnail::Logo
                                                                                  : AccountsPageModel::Thumbnail::Symbol;
-    row[38] = int(thumbnail);
-    row[39] = thumbnail == AccountsPageModel::Thumbnail::Monogram ? preset->monogram : QString();
-    row[40] = logo;
+    row.thumbnail = int(thumbnail);
+    row.monogram = thumbnail == AccountsPageModel::Thumbnail::Monogram ? preset->monogram : QString();
+    row.logo = logo;
     return row;
 }
 
@@ -182,10 +295,10 @@ AccountsPageModel::AccountsPageModel(AccountsPageServices &services, QObject *pa
     , m_services(services)
     , m_toaster(new shell::SettingsToaster(std::move(timers), this))
     , m_header(new NetWorthHeaderModel(services, this))
-    , m_left(new ui::KeyedRowsModel(columnRoles(), this))
-    , m_right(new ui::KeyedRowsModel(columnRoles(), this))
-    , m_setups(new ui::KeyedRowsModel(kSetupRoles, this))
-    , m_questions(new ui::KeyedRowsModel(kQuestionRoles, this))
+    , m_left(new listmodel::KeyedList<AccountColumnRow>(columnRoles(), this))
+    , m_right(new listmodel::KeyedList<AccountColumnRow>(columnRoles(), this))
+    , m_setups(new listmodel::KeyedList<AccountSetupRow>(setupRoles(), this))
+    , m_questions(new listmodel::KeyedList<InvestmentQuestionRow>(questionRoles(), this))
 {
     for (const records::BudgetAccount &account : m_services.accounts())
         m_accountIds.push_back(account.id.str());
@@ -196,6 +309,11 @@ AccountsPageModel::AccountsPageModel(AccountsPageServices &services, QObject *pa
 }
 
 AccountsPageModel::~AccountsPageModel() = default;
+
+listmodel::KeyedListModel *AccountsPageModel::leftRows() const { return m_left; }
+listmodel::KeyedListModel *AccountsPageModel::rightRows() const { return m_right; }
+listmodel::KeyedListModel *AccountsPageModel::setupRows() const { return m_setups; }
+listmodel::KeyedListModel *AccountsPageModel::questionRows() const { return m_questions; }
 
 bool AccountsPageModel::isLoading() const { return m_services.isBootstrapping() && m_services.accounts().empty(); }
 
@@ -230,8 +348,8 @@ void AccountsPageModel::rebuild()
     const auto trends = accountTrends(accounts, m_services.netWorthHistory());
     RowContext context{&m_services.trust(), &trends, m_services.netWorthHistory().asOf.empty(), m_width != Width::Compact,
                        m_panelKind == PanelKind::Account ? m_panelId : QString(), canEdit(), &m_services};
-    std::vector<ui::KeyedRowsModel::Row> left;
-    std::vector<ui::KeyedRowsModel::Row> right;
+    std::vector<AccountColumnRow> left;
+    std::vector<AccountColumnRow> right;
     for (std::size_t s = 0; s < sections.size(); ++s) {
         auto &column = m_twoColumns && int(s) >= split ? right : left;
         column.push_back(headerRow(sections[s]));
@@ -245,7 +363,7 @@ void AccountsPageModel::rebuild()
 
 void AccountsPageModel::rebuildSetups()
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<AccountSetupRow> rows;
     for (const bankconnections::BankConnection &connection : waitingSetups(m_services.connections()))
         rows.push_back({records::qstr(connection.itemId), setupTitle(connection), setupMessage(connection), rows.empty()});
     m_setups->setRows(std::move(rows));
@@ -253,7 +371,7 @@ void AccountsPageModel::rebuildSetups()
 
 void AccountsPageModel::rebuildQuestions()
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<InvestmentQuestionRow> rows;
     for (const investments::InvestmentAccountQuestion &question : m_services.questions()) {
         const QString id = records::qstr(question.accountId);
         const auto optionalText = [](const std::optional<records::Text> &text) {

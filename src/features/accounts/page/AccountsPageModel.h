@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/records/BudgetAccount.h"
-#include "ui/page/KeyedRowsModel.h"
 #include "features/accounts/page/NetWorthHeaderModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>
 #include <QString>
@@ -24,6 +24,9 @@ class SettingsToaster;
 namespace fenlark::accounts {
 
 class AccountsPageServices;
+struct AccountColumnRow;
+struct AccountSetupRow;
+struct InvestmentQuestionRow;
 
 // The accounts page: which state it shows, the visibility filter, the sections in one or two
 // columns, the side panel, the cards, the delete and disconnect dialogs, the reconnect of a bank
@@ -44,10 +47,10 @@ class AccountsPageModel : public QObject
     Q_PROPERTY(QVariantList filterOptions READ filterOptions CONSTANT FINAL)
     Q_PROPERTY(Width widthBucket READ widthBucket NOTIFY contentChanged FINAL)
     Q_PROPERTY(bool isTwoColumns READ isTwoColumns NOTIFY contentChanged FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *leftRows READ leftRows CONSTANT FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rightRows READ rightRows CONSTANT FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *setupRows READ setupRows CONSTANT FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *questionRows READ questionRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *leftRows READ leftRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rightRows READ rightRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *setupRows READ setupRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *questionRows READ questionRows CONSTANT FINAL)
     Q_PROPERTY(QString questionsError READ questionsError NOTIFY cardsChanged FINAL)
     Q_PROPERTY(fenlark::accounts::NetWorthHeaderModel *header READ header CONSTANT FINAL)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY contentChanged FINAL)
@@ -99,10 +102,10 @@ public:
     QVariantList filterOptions() const;
     Width widthBucket() const { return m_width; }
     bool isTwoColumns() const { return m_twoColumns; }
-    ui::KeyedRowsModel *leftRows() const { return m_left; }
-    ui::KeyedRowsModel *rightRows() const { return m_right; }
-    ui::KeyedRowsModel *setupRows() const { return m_setups; }
-    ui::KeyedRowsModel *questionRows() const { return m_questions; }
+    listmodel::KeyedListModel *leftRows() const;
+    listmodel::KeyedListModel *rightRows() const;
+    listmodel::KeyedListModel *setupRows() const;
+    listmodel::KeyedListModel *questionRows() const;
     const QString &questionsError() const { return m_questionsError; }
     NetWorthHeaderModel *header() const { return m_header; }
     bool canEdit() const;
@@ -173,10 +176,10 @@ private:
     AccountsPageServices &m_services;
     shell::SettingsToaster *m_toaster;
     NetWorthHeaderModel *m_header;
-    ui::KeyedRowsModel *m_left;
-    ui::KeyedRowsModel *m_right;
-    ui::KeyedRowsModel *m_setups;
-    ui::KeyedRowsModel *m_questions;
+    listmodel::KeyedList<AccountColumnRow> *m_left;
+    listmodel::KeyedList<AccountColumnRow> *m_right;
+    listmodel::KeyedList<AccountSetupRow> *m_setups;
+    listmodel::KeyedList<InvestmentQuestionRow> *m_questions;
     ListState m_listState = ListState::Empty;
     bool m_showsFilter = false;
     Filter m_filter = Filter::All;

@@ -3,6 +3,7 @@
 #include "backend/records/QtText.h"
 #include "features/accounts/rules/AccountKinds.h"
 #include "features/accounts/rules/NetWorthRules.h"
+#include "platform/charts/NiceTicks.h"
 #include "ui/MoneyText.h"
 
 #include <cmath>
@@ -30,31 +31,12 @@ QList<QPointF> pointsOf(const std::vector<ChartSample> &samples)
     return points;
 }
 
-// About five grid values at round steps inside the domain.
-QList<qreal> gridFor(double lower, double upper)
-{
-    QList<qreal> values;
-    const double span = upper - lower;
-    if (!(span > 0))
-        return values;
-    const double raw = span / 5;
-    const double magnitude = std::pow(10, std::floor(std::log10(raw)));
-    double step = magnitude;
-    for (double factor : {1.0, 2.0, 5.0, 10.0})
-        if (raw <= factor * magnitude) {
-            step = factor * magnitude;
-            break;
-        }
-    for (double v = std::ceil(lower / step) * step; v <= upper; v += step)
-        values << v;
-    return values;
-}
-
 } // namespace
 
 NetWorthChartModel::NetWorthChartModel(QObject *parent)
     : QObject(parent)
 {
+    m_frame.setYDomain(0, 10);
 }
 
 void NetWorthChartModel::apply(const records::NetWorthHistory &history, bool loading)
@@ -88,8 +70,6 @@ void NetWorthChartModel::apply(const records::NetWorthHistory &history, bool loa
         yValues = solidValues;
     }
     const ChartDomain domain = chartYDomain(yValues);
-    m_yMin = domain.lower;
-    m_yMax = domain.upper;
     m_hasPlot = !solidValues.empty() || m_dashedMode;
     m_singlePoint = present == 1;
     m_solid = m_showsSolid ? pointsOf(solidSamples) : QList<QPointF>();
@@ -99,7 +79,10 @@ void NetWorthChartModel::apply(const records::NetWorthHistory &history, bool loa
         m_ticks << QVariantMap{{QStringLiteral("x"), index},
                                {QStringLiteral("label"),
                                 accountsDateLabel(records::qstr(history.points[std::size_t(index)].bucketKey), false)}};
-    m_grid = gridFor(m_yMin, m_yMax);
+    // Grid lines at about five round values inside the domain, across every bucket.
+    m_frame.setYTicks(domain.upper > domain.lower ? charts::niceTicks(domain.lower, domain.upper, 5) : std::vector<double>());
+    m_frame.setYDomain(domain.lower, domain.upper);
+    m_frame.setXDomain(0, xMax());
     m_note.clear();
     if (m_dashedMode)
         if (const auto note = history.chartNote([](const std::string &day) {
@@ -159,17 +142,6 @@ QPointF NetWorthChartModel::hoverAvailablePoint() const
     if (!point || !m_dashedMode || !usable(point->availableNetWorth))
         return {kGap, kGap};
     return {qreal(m_hoverIndex), *point->availableNetWorth};
-}
-
-QList<QPointF> NetWorthChartModel::gridLines() const
-{
-    QList<QPointF> lines;
-    for (const qreal value : m_grid) {
-        if (!lines.isEmpty())
-            lines << QPointF(kGap, kGap);
-        lines << QPointF(0, value) << QPointF(xMax(), value);
-    }
-    return lines;
 }
 
 namespace {

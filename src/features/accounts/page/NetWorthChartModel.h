@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/NetWorthHistory.h"
+#include "platform/charts/PlotFrame.h"
 
 #include <QList>
 #include <QObject>
@@ -63,11 +64,11 @@ public:
     const QList<QPointF> &availablePoints() const { return m_available; }
     int pointCount() const { return int(m_history.points.size()); }
     qreal xMax() const { return std::max<qreal>(pointCount() - 1, 1); }
-    qreal yMin() const { return m_yMin; }
-    qreal yMax() const { return m_yMax; }
+    qreal yMin() const { return m_frame.yMin(); }
+    qreal yMax() const { return m_frame.yMax(); }
     const QVariantList &ticks() const { return m_ticks; }
-    const QList<qreal> &gridValues() const { return m_grid; }
-    QList<QPointF> gridLines() const;
+    QList<qreal> gridValues() const { return QList<qreal>(m_frame.yTicks().begin(), m_frame.yTicks().end()); }
+    QList<QPointF> gridLines() const { return m_frame.gridLines(); }
     QList<QPointF> lonePoints() const { return m_singlePoint ? m_solid : QList<QPointF>(); }
     const QString &note() const { return m_note; }
 
@@ -97,10 +98,9 @@ private:
     bool m_singlePoint = false;
     QList<QPointF> m_solid;
     QList<QPointF> m_available;
-    qreal m_yMin = 0;
-    qreal m_yMax = 10;
+    // The domains and the grid values; the view lays the plot out itself.
+    charts::PlotFrame m_frame;
     QVariantList m_ticks;
-    QList<qreal> m_grid;
     QString m_note;
     int m_hoverIndex = -1;
 };

@@ -2,9 +2,37 @@
 
 #include "backend/records/QtText.h"
 #include "features/accounts/panel/AccountPanelRules.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/kit/ColorMath.h"
 
 namespace fenlark::accounts {
+
+// One category offered by the picker; keyed by its id.
+struct AccountCategoryRow
+{
+    QString key;
+    QString name;
+    QString icon;
+    std::optional<QColor> dotColor;
+    bool selected = false;
+
+    bool operator==(const AccountCategoryRow &) const = default;
+};
+
+namespace {
+
+listmodel::KeyedList<AccountCategoryRow>::Roles categoryRoles()
+{
+    using listmodel::field;
+    using R = AccountCategoryRow;
+    return {{"categoryId", field<&R::key>},
+            {"name", field<&R::name>},
+            {"icon", field<&R::icon>},
+            {"dotColor", field<&R::dotColor>},
+            {"selected", field<&R::selected>}};
+}
+
+} // namespace
 
 AccountCategoryPicker::AccountCategoryPicker(QString transactionId, std::vector<records::BudgetCategory> candidates,
                                              QString selectedId, QObject *parent)
@@ -12,9 +40,14 @@ AccountCategoryPicker::AccountCategoryPicker(QString transactionId, std::vector<
     , m_transactionId(std::move(transactionId))
     , m_candidates(std::move(candidates))
     , m_selectedId(std::move(selectedId))
-    , m_rows(new ui::KeyedRowsModel({"categoryId", "name", "icon", "dotColor", "selected"}, this))
+    , m_rows(new listmodel::KeyedList<AccountCategoryRow>(categoryRoles(), this))
 {
     refresh();
+}
+
+listmodel::KeyedListModel *AccountCategoryPicker::rows() const
+{
+    return m_rows;
 }
 
 void AccountCategoryPicker::setSearch(const QString &search)
@@ -35,13 +68,13 @@ void AccountCategoryPicker::choose(int row)
 
 void AccountCategoryPicker::refresh()
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<AccountCategoryRow> rows;
     for (const auto &category : panel::matchingCategories(m_candidates, m_search)) {
         const QString id = records::qstr(category.id);
         // The picker reads six digits only, as the app's other colour dots do.
         const auto color = category.color ? ui::kit::colorFromHex(records::qstr(*category.color)) : std::nullopt;
         rows.push_back({id, records::qstr(category.name), category.icon ? records::qstr(*category.icon) : QString(),
-                        color ? QVariant(*color) : QVariant(), id == m_selectedId});
+                        color, id == m_selectedId});
     }
     m_rows->setRows(std::move(rows));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetCategory.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>
 #include <QString>
@@ -11,6 +11,8 @@
 
 namespace fenlark::accounts {
 
+struct AccountCategoryRow;
+
 // The dropdown that moves one transaction to another category: the candidates narrowed by a
 // search over their names, the current one marked. Made by the account panel for one row.
 class AccountCategoryPicker : public QObject
@@ -19,7 +21,7 @@ class AccountCategoryPicker : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The account panel makes its pickers.")
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY searchChanged FINAL)
     Q_PROPERTY(QString transactionId READ transactionId CONSTANT FINAL)
 
@@ -30,8 +32,8 @@ public:
 
     const QString &search() const { return m_search; }
     void setSearch(const QString &search);
-    ui::KeyedRowsModel *rows() const { return m_rows; }
-    bool isEmpty() const { return m_rows->count() == 0; }
+    listmodel::KeyedListModel *rows() const;
+    bool isEmpty() const { return rows()->count() == 0; }
     const QString &transactionId() const { return m_transactionId; }
 
     // A row pressed: `chosen` with its category's id.
@@ -48,7 +50,7 @@ private:
     std::vector<records::BudgetCategory> m_candidates;
     QString m_selectedId;
     QString m_search;
-    ui::KeyedRowsModel *m_rows;
+    listmodel::KeyedList<AccountCategoryRow> *m_rows;
 };
 
 } // namespace fenlark::accounts

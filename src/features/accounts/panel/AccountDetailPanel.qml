@@ -40,7 +40,7 @@ Item {
             x: AccountPanelMetrics.headerPaddingH
             width: header.width - 2 * AccountPanelMetrics.headerPaddingH
             anchors.verticalCenter: parent.verticalCenter
-            spacing: AccountPanelMetrics.headerSpacing
+            spacing: Kit.headerSpacing
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter

@@ -6,12 +6,32 @@
 #include "features/accounts/panel/AccountPanelRules.h"
 #include "features/accounts/panel/AccountPanelServices.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "platform/listmodel/KeyedList.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/MoneyText.h"
 
 #include <algorithm>
 
 namespace fenlark::accounts {
+
+// One row of the panel's activity: the values block, a month, a day, a transaction or the footer.
+struct AccountPanelRow
+{
+    QString key;
+    int kind = 0;
+    QString label;
+    QString amountText;
+    bool amountPositive = false;
+    QString transactionId;
+    int control = 0;
+    QString categoryName;
+    QString categoryIcon;
+    std::optional<QColor> categoryColor;
+    QVariantList badges;
+    QString accessibleCategory;
+
+    bool operator==(const AccountPanelRow &) const = default;
+};
 
 namespace {
 
@@ -30,14 +50,30 @@ QVariantMap badge(const records::BudgetCategory *category)
             {QStringLiteral("color"), colorValue(panel::badgeColor(category->color))}};
 }
 
+listmodel::KeyedList<AccountPanelRow>::Roles panelRoles()
+{
+    using listmodel::field;
+    using R = AccountPanelRow;
+    return {{"key", field<&R::key>},
+            {"kind", field<&R::kind>},
+            {"label", field<&R::label>},
+            {"amountText", field<&R::amountText>},
+            {"amountPositive", field<&R::amountPositive>},
+            {"transactionId", field<&R::transactionId>},
+            {"control", field<&R::control>},
+            {"categoryName", field<&R::categoryName>},
+            {"categoryIcon", field<&R::categoryIcon>},
+            {"categoryColor", field<&R::categoryColor>},
+            {"badges", field<&R::badges>},
+            {"accessibleCategory", field<&R::accessibleCategory>}};
+}
+
 } // namespace
 
 AccountDetailPanelModel::AccountDetailPanelModel(AccountPanelServices &services, QObject *parent)
     : QObject(parent)
     , m_services(services)
-    , m_rows(new ui::KeyedRowsModel({"key", "kind", "label", "amountText", "amountPositive", "transactionId", "control",
-                                 "categoryName", "categoryIcon", "categoryColor", "badges", "accessibleCategory"},
-                                this))
+    , m_rows(new listmodel::KeyedList<AccountPanelRow>(panelRoles(), this))
     , m_presenter(new shell::SlideOverPresenter(this))
 {
     // The editor closes itself by clearing its route; the panel lets the transaction go then.
@@ -346,12 +382,20 @@ void AccountDetailPanelModel::transactionsChanged()
     Q_EMIT activityChanged();
 }
 
+listmodel::KeyedListModel *AccountDetailPanelModel::rows() const
+{
+    return m_rows;
+}
+
 void AccountDetailPanelModel::refreshRows()
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<AccountPanelRow> rows;
     const auto plain = [](const QString &key, RowKind kind, const QString &label) {
-        return ui::KeyedRowsModel::Row{key, int(kind), label, QString(), false, QString(), 0, QString(), QString(), QVariant(),
-                                   QVariantList(), QString()};
+        AccountPanelRow row;
+        row.key = key;
+        row.kind = int(kind);
+        row.label = label;
+        return row;
     };
     if (m_detail && activity() == Activity::Transactions) {
         if (isInvestment())
@@ -359,7 +403,7 @@ void AccountDetailPanelModel::refreshRows()
         const auto &categories = m_services.categories();
         for (const auto &month : panel::groupByMonthAndDay(m_detail->transactions(), m_services.today())) {
             auto header = plain(QStringLiteral("m:") + month.id, RowKind::Month, month.label);
-            header[3] = ui::MoneyText::full(month.total);
+            header.amountText = ui::MoneyText::full(month.total);
             rows.push_back(std::move(header));
             for (const auto &day : month.days) {
                 rows.push_back(plain(QStringLiteral("d:") + day.id, RowKind::Day, day.label.toUpper()));
@@ -386,7 +430,7 @@ void AccountDetailPanelModel::refreshRows()
                                     ui::MoneyText::full(transaction.amount), transaction.amount >= 0.005,
                                     records::qstr(transaction.id), int(control), categoryName,
                                     category.icon ? records::qstr(*category.icon) : QString(),
-                                    colorValue(panel::badgeColor(category.color)), badges,
+                                    panel::badgeColor(category.color), badges,
                                     AccountsTr::tr("Category: %1. Change category").arg(categoryName)});
                 }
             }

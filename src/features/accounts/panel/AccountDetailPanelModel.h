@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetAccount.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QList>
 #include <QObject>
@@ -23,6 +23,8 @@ class SlideOverPresenter;
 }
 
 namespace fenlark::accounts {
+
+struct AccountPanelRow;
 
 class AccountCategoryPicker;
 class AccountPanelServices;
@@ -76,7 +78,7 @@ class AccountDetailPanelModel : public QObject
     // Rows: key, kind, label, amountText, amountPositive, transactionId, control, categoryName,
     // categoryIcon, categoryColor (none when unreadable), badges ({name, icon, color} per split
     // category), accessibleCategory.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::SlideOverPresenter *transactionPresenter READ transactionPresenter CONSTANT FINAL)
     Q_PROPERTY(QString editingTransactionId READ editingTransactionId NOTIFY editingChanged FINAL)
     Q_PROPERTY(fenlark::accounts::AccountCategoryPicker *picker READ picker NOTIFY pickerChanged FINAL)
@@ -132,7 +134,7 @@ public:
     Activity activity() const;
     bool showsFooter() const;
     QString footerText() const;
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const;
     shell::SlideOverPresenter *transactionPresenter() const { return m_presenter; }
     const QString &editingTransactionId() const { return m_editingId; }
     AccountCategoryPicker *picker() const { return m_picker; }
@@ -181,7 +183,7 @@ private:
     QMetaObject::Connection m_detailConnections[6];
     bool m_shown = false;
     std::string m_presentedId;
-    ui::KeyedRowsModel *m_rows;
+    listmodel::KeyedList<AccountPanelRow> *m_rows;
     shell::SlideOverPresenter *m_presenter;
     QString m_editingId;
     AccountCategoryPicker *m_picker = nullptr;

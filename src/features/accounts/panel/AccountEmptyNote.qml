@@ -12,7 +12,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("No activity yet")
         textFormat: Text.PlainText
-        font: Theme.manrope(AccountPanelMetrics.emptyTitleSize, Font.Medium)
+        font: Theme.manrope(Kit.emptyTitleSize, Font.Medium)
         color: AccountsPalette.ink
     }
 

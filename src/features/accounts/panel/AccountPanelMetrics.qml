@@ -9,7 +9,6 @@ QtObject {
     readonly property real headerMinHeight: 56
     readonly property real headerPaddingH: 16
     readonly property real headerPaddingV: 10
-    readonly property real headerSpacing: 8
     readonly property real headerControlSpacing: 4
     readonly property real headerTitleSize: 15
     readonly property real headerTitleInset: 4
@@ -51,8 +50,8 @@ QtObject {
     readonly property real pillGap: 8
     readonly property real pillSpacing: 4
     readonly property real pillSize: 11
-    readonly property real pillPaddingH: 8
-    readonly property real pillPaddingV: 4
+    readonly property real accountPanelPillPaddingH: 8
+    readonly property real accountPanelPillPaddingV: 4
 
     // activity
     readonly property real activityInset: 12
@@ -61,7 +60,6 @@ QtObject {
     readonly property real valueBlockSpacing: 12
     readonly property real emptyMinHeight: 200
     readonly property real emptySpacing: 4
-    readonly property real emptyTitleSize: 14
     readonly property real emptyBodySize: 12
     readonly property real emptyNoteInset: 24
     readonly property int placeholderCount: 8
@@ -93,7 +91,7 @@ QtObject {
     readonly property real linkFillOpacity: 0.5
 
     // transaction row
-    readonly property real rowSpacing: 10
+    readonly property real accountPanelRowSpacing: 10
     readonly property real rowPadding: 8
     readonly property real rowRadius: 12
     readonly property real rowTitleSize: 14

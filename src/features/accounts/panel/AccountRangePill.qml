@@ -13,8 +13,8 @@ Rectangle {
 
     signal activated()
 
-    implicitWidth: label.implicitWidth + 2 * AccountPanelMetrics.pillPaddingH
-    implicitHeight: label.implicitHeight + 2 * AccountPanelMetrics.pillPaddingV
+    implicitWidth: label.implicitWidth + 2 * AccountPanelMetrics.accountPanelPillPaddingH
+    implicitHeight: label.implicitHeight + 2 * AccountPanelMetrics.accountPanelPillPaddingV
     radius: height / 2
     color: pill.isSelected ? AccountPanelPalette.raisedFill : hover.hovered ? AccountsPalette.surface : "transparent"
     // White on the near-white chart box cannot be told apart without an edge.

@@ -49,7 +49,7 @@ Rectangle {
         x: AccountPanelMetrics.rowPadding
         width: row.width - 2 * AccountPanelMetrics.rowPadding
         anchors.verticalCenter: parent.verticalCenter
-        spacing: AccountPanelMetrics.rowSpacing
+        spacing: AccountPanelMetrics.accountPanelRowSpacing
 
         Text {
             anchors.verticalCenter: parent.verticalCenter

@@ -21,8 +21,8 @@ Rectangle {
     required property bool isOpen
 
     objectName: "account-setup-card"
-    implicitHeight: column.implicitHeight + 2 * SetupMetrics.cardPadding
-    radius: SetupMetrics.cardRadius
+    implicitHeight: column.implicitHeight + 2 * SetupMetrics.setupCardPadding
+    radius: Kit.cardRadiusSmall
     color: Qt.rgba(AccountsPalette.surface.r, AccountsPalette.surface.g, AccountsPalette.surface.b,
                    AccountsPalette.surface.a * SetupMetrics.cardFillOpacity)
     border.width: Kit.hairlineWidth
@@ -31,9 +31,9 @@ Rectangle {
     Column {
         id: column
 
-        x: SetupMetrics.cardPadding
-        y: SetupMetrics.cardPadding
-        width: card.width - 2 * SetupMetrics.cardPadding
+        x: SetupMetrics.setupCardPadding
+        y: SetupMetrics.setupCardPadding
+        width: card.width - 2 * SetupMetrics.setupCardPadding
         spacing: SetupMetrics.cardSpacing
 
         Row {

@@ -1,13 +1,46 @@
 #include "features/accounts/setup/AccountSetupPanelModel.h"
 
 #include "backend/facade/BackendCalls.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
-#include "ui/page/KeyedRowsModel.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
 #include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
+#include "platform/listmodel/KeyedList.h"
 
 namespace fenlark::accounts {
+
+// One bank account to set up; keyed by its external id.
+struct AccountSetupCardRow
+{
+    QString key;
+    QString title;
+    QString typeText;
+    bool showsMatch = false;
+    QString triggerIcon;
+    QString triggerTitle;
+    QString triggerSubtitle;
+    bool isOpen = false;
+
+    bool operator==(const AccountSetupCardRow &) const = default;
+};
+
+namespace {
+
+listmodel::KeyedList<AccountSetupCardRow>::Roles cardRoles()
+{
+    using listmodel::field;
+    using R = AccountSetupCardRow;
+    return {{"externalAccountId", field<&R::key>},
+            {"title", field<&R::title>},
+            {"typeText", field<&R::typeText>},
+            {"showsMatch", field<&R::showsMatch>},
+            {"triggerIcon", field<&R::triggerIcon>},
+            {"triggerTitle", field<&R::triggerTitle>},
+            {"triggerSubtitle", field<&R::triggerSubtitle>},
+            {"isOpen", field<&R::isOpen>}};
+}
+
+} // namespace
 
 namespace setupchoices = bankconnections::setupchoices;
 using bankconnections::PendingAccountSetup;
@@ -17,10 +50,13 @@ namespace linkchoice = bankconnections::linkchoice;
 AccountSetupPanelModel::AccountSetupPanelModel(backend::BackendCalls *calls, QObject *parent)
     : QObject(parent)
     , m_calls(calls)
-    , m_cards(new ui::KeyedRowsModel({"externalAccountId", "title", "typeText", "showsMatch", "triggerIcon", "triggerTitle",
-                                  "triggerSubtitle", "isOpen"},
-                                 this))
+    , m_cards(new listmodel::KeyedList<AccountSetupCardRow>(cardRoles(), this))
 {
+}
+
+listmodel::KeyedListModel *AccountSetupPanelModel::cards() const
+{
+    return m_cards;
 }
 
 AccountSetupPanelModel::~AccountSetupPanelModel() = default;
@@ -168,7 +204,7 @@ void AccountSetupPanelModel::choose(const std::string &externalAccountId, const 
 
 void AccountSetupPanelModel::rebuild()
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<AccountSetupCardRow> rows;
     bool pickerShown = false;
     if (m_setup) {
         for (const auto &account : m_setup->accounts) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/bankconnections/exports/AccountSetupChoices.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/realtime/ClientError.h"
 
@@ -21,11 +22,10 @@ class BackfillAnnouncements;
 class BankAccountLinkPickerModel;
 }
 
-namespace fenlark::ui {
-class KeyedRowsModel;
-}
 
 namespace fenlark::accounts {
+
+struct AccountSetupCardRow;
 
 // The side panel that sets up a new bank link's accounts: for each bank account waiting on the
 // server, a new account or an existing one to link to, all sent in one call. Live while shown;
@@ -42,7 +42,7 @@ class AccountSetupPanelModel : public QObject
     Q_PROPERTY(State state READ state NOTIFY setupChanged FINAL)
     // Rows: externalAccountId, title, typeText, showsMatch, triggerIcon, triggerTitle,
     // triggerSubtitle, isOpen.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *cards READ cards CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *cards READ cards CONSTANT FINAL)
     // The open card's picker; null while every picker is closed.
     Q_PROPERTY(fenlark::bankconnections::BankAccountLinkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
     Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY submittingChanged FINAL)
@@ -70,7 +70,7 @@ public:
 
     QString title() const;
     State state() const;
-    ui::KeyedRowsModel *cards() const { return m_cards; }
+    listmodel::KeyedListModel *cards() const;
     bankconnections::BankAccountLinkPickerModel *picker() const { return m_picker; }
     bool isSubmitting() const { return m_submitting; }
     bool canEdit() const { return !m_readOnly; }
@@ -118,7 +118,7 @@ private:
     std::optional<std::string> m_openCard;
     bool m_submitting = false;
     bool m_readOnly = false;
-    ui::KeyedRowsModel *m_cards;
+    listmodel::KeyedList<AccountSetupCardRow> *m_cards;
     bankconnections::BankAccountLinkPickerModel *m_picker = nullptr;
     rx::Cancellable m_subscription;
     rx::Cancellable m_finalize;

@@ -23,8 +23,7 @@ QtObject {
     readonly property real refusalSize: 12
 
     // account card
-    readonly property real cardRadius: 12
-    readonly property real cardPadding: 12
+    readonly property real setupCardPadding: 12
     readonly property real cardSpacing: 8
     readonly property real cardFillOpacity: 0.5
     readonly property real nameSize: 14
@@ -39,7 +38,6 @@ QtObject {
     readonly property real triggerPaddingV: 10
     readonly property real triggerSpacing: 12
     readonly property real iconSize: 16
-    readonly property real titleSize: 14
     readonly property real subtitleSize: 12
     readonly property real searchPadding: 12
     readonly property real listMaxHeight: 256

@@ -59,7 +59,7 @@ Rectangle {
                 x: StatementMetrics.sectionPadding
                 y: StatementMetrics.sectionPadding
                 width: header.width - 2 * StatementMetrics.sectionPadding
-                spacing: StatementMetrics.sectionSpacing
+                spacing: StatementMetrics.statementSectionSpacing
 
                 Column {
                     anchors.verticalCenter: parent.verticalCenter

@@ -15,7 +15,7 @@ Rectangle {
 
     objectName: "card-statement-view"
     implicitHeight: header.height + details.height
-    radius: StatementMetrics.cardRadius
+    radius: Kit.cardRadiusLarge
     color: Theme.surface
     border.width: Kit.hairlineWidth
     border.color: Theme.hairline
@@ -28,7 +28,7 @@ Rectangle {
 
         objectName: "card-statement-header"
         width: card.width
-        height: headerRow.implicitHeight + 2 * StatementMetrics.cardPadding
+        height: headerRow.implicitHeight + 2 * Kit.cardPadding
         Accessible.role: Accessible.Button
         Accessible.name: card.model.accessibleName
         Accessible.description: card.model.accessibleHint
@@ -43,10 +43,10 @@ Rectangle {
         Row {
             id: headerRow
 
-            x: StatementMetrics.cardPadding
-            y: StatementMetrics.cardPadding
-            width: header.width - 2 * StatementMetrics.cardPadding
-            spacing: StatementMetrics.headerSpacing
+            x: Kit.cardPadding
+            y: Kit.cardPadding
+            width: header.width - 2 * Kit.cardPadding
+            spacing: StatementMetrics.statementHeaderSpacing
 
             Column {
                 id: titles
@@ -146,12 +146,12 @@ Rectangle {
         Column {
             id: content
 
-            x: StatementMetrics.cardPadding
+            x: Kit.cardPadding
             y: Kit.hairlineWidth
-            width: details.width - 2 * StatementMetrics.cardPadding
+            width: details.width - 2 * Kit.cardPadding
             spacing: StatementMetrics.detailsSpacing
-            topPadding: StatementMetrics.cardPadding
-            bottomPadding: StatementMetrics.cardPadding
+            topPadding: Kit.cardPadding
+            bottomPadding: Kit.cardPadding
 
             Row {
                 visible: card.model.details === CardStatementModel.Loading

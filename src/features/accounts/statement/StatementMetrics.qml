@@ -7,9 +7,7 @@ import QtQuick
 // section.
 QtObject {
     // the detail screen's card
-    readonly property real cardRadius: 18
-    readonly property real cardPadding: 16
-    readonly property real headerSpacing: 12
+    readonly property real statementHeaderSpacing: 12
     readonly property real titleLineSpacing: 3
     readonly property real titleSpacing: 8
     readonly property real minGap: 8
@@ -22,7 +20,7 @@ QtObject {
     // the side panel's section
     readonly property real sectionRadius: 12
     readonly property real sectionPadding: 12
-    readonly property real sectionSpacing: 12
+    readonly property real statementSectionSpacing: 12
     readonly property real sectionTitleSize: 14
     readonly property real sectionSmallSize: 12
     readonly property real sectionIconSize: 16

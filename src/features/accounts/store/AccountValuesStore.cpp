@@ -43,14 +43,14 @@ void AccountValuesStore::bind(backend::BackendCalls *facade, const std::string &
     }
     m_backend = facade;
     m_accountId = accountId;
-    m_retryAttempts = 0;
+    m_retry.forgetFailures();
     start();
 }
 
 void AccountValuesStore::stop()
 {
     ++m_generation;
-    m_retry.reset();
+    m_retry.cancel();
     m_subscription.cancel();
     m_subscribed = false;
 }
@@ -60,7 +60,7 @@ void AccountValuesStore::start()
     if (!m_backend || !m_accountId)
         return;
     const std::uint64_t generation = ++m_generation;
-    m_retry.reset();
+    m_retry.cancel();
     m_subscription.cancel();
     QPointer<AccountValuesStore> self(this);
     m_subscribed = true;
@@ -81,7 +81,7 @@ void AccountValuesStore::start()
 
 void AccountValuesStore::retryNow()
 {
-    m_retryAttempts = 0;
+    m_retry.forgetFailures();
     start();
 }
 
@@ -89,7 +89,7 @@ void AccountValuesStore::receive(std::uint64_t generation, std::vector<AccountVa
 {
     if (generation != m_generation)
         return;
-    m_retryAttempts = 0;
+    m_retry.forgetFailures();
     setLoadError({});
     if (values != m_values) {
         m_values = std::move(values);
@@ -106,19 +106,11 @@ void AccountValuesStore::fail(std::uint64_t generation)
     m_subscribed = false;
     setLoadError(QString::fromUtf8(kLoadErrorText));
     setHasLoaded(true);
-    ++m_retryAttempts;
-    QPointer<AccountValuesStore> self(this);
-    m_retry = m_timers.start(retryDelay(m_retryAttempts), [self, generation] {
-        if (self && self->m_generation == generation)
-            self->start();
+    // The loop is the store's own, so the store is there when the retry runs.
+    m_retry.schedule(m_timers, [this, generation] {
+        if (m_generation == generation)
+            start();
     });
-}
-
-std::chrono::seconds AccountValuesStore::retryDelay(int attempts)
-{
-    if (attempts >= 6)
-        return std::chrono::seconds(60);
-    return std::chrono::seconds(1LL << std::max(attempts, 1));
 }
 
 std::optional<AccountValueEntry> AccountValuesStore::latestEntry() const

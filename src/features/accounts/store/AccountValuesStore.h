@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/Backoff.h"
 #include "backend/records/AccountValueEntry.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"
@@ -81,7 +82,7 @@ public:
     bool hasLoaded() const { return m_hasLoaded; }
     QString loadError() const { return m_loadError; }
     const std::optional<std::string> &accountId() const { return m_accountId; }
-    int retryAttempts() const { return m_retryAttempts; }
+    int retryAttempts() const { return m_retry.attempts(); }
     bool isSubscribed() const { return m_subscribed; }
     bool isDeleting() const { return m_deletingId.has_value(); }
     const std::optional<std::string> &deletingId() const { return m_deletingId; }
@@ -96,7 +97,6 @@ public:
 
     // The amount sent: to the nearest cent, halves away from zero, never a negative zero.
     static double toCents(double amount);
-    static std::chrono::seconds retryDelay(int attempts);
 
 Q_SIGNALS:
     void valuesChanged();
@@ -119,8 +119,8 @@ private:
     QString m_loadError;
     rx::Cancellable m_subscription;
     bool m_subscribed = false;
-    std::unique_ptr<realtime::TimerSource::Handle> m_retry;
-    int m_retryAttempts = 0;
+    // min(2^n, 60) seconds after the n-th failure in a row.
+    backend::Backoff m_retry;
     std::uint64_t m_generation = 0;
     rx::CancellableBag m_records;
     std::optional<std::string> m_deletingId;

@@ -3,21 +3,53 @@
 #include "backend/records/QtText.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "features/accounts/values/AccountValueRules.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 
 #include <QStringList>
 
 namespace fenlark::accounts {
 
+// One recorded value on the card; keyed by its id.
+struct AccountValueCardRow
+{
+    QString key;
+    QString dateText;
+    QString sourceLabel;
+    QString amountText;
+    QString changeText;
+    int changeTone = 0;
+    bool canDelete = false;
+    bool isDeleting = false;
+    bool showsDivider = false;
+    QString accessibleName;
+
+    bool operator==(const AccountValueCardRow &) const = default;
+};
+
 namespace {
 
-const std::vector<QByteArray> kCardRoles{"valueId",   "dateText",   "sourceLabel",  "amountText",    "changeText", "changeTone",
-                                         "canDelete", "isDeleting", "showsDivider", "accessibleName"};
+listmodel::KeyedList<AccountValueCardRow>::Roles accountValueCardRoles()
+{
+    using listmodel::field;
+    using R = AccountValueCardRow;
+    return {{"valueId", field<&R::key>},
+            {"dateText", field<&R::dateText>},
+            {"sourceLabel", field<&R::sourceLabel>},
+            {"amountText", field<&R::amountText>},
+            {"changeText", field<&R::changeText>},
+            {"changeTone", field<&R::changeTone>},
+            {"canDelete", field<&R::canDelete>},
+            {"isDeleting", field<&R::isDeleting>},
+            {"showsDivider", field<&R::showsDivider>},
+            {"accessibleName", field<&R::accessibleName>}};
+}
 
 } // namespace
 
 AccountValueCardModel::AccountValueCardModel(AccountValuesStore *store, records::BudgetAccount account, QObject *parent)
-    : AccountValueListBase(store, std::move(account), kCollapsedRows, kCardRoles, parent)
+    : AccountValueListBase(store, std::move(account), kCollapsedRows, parent)
+    , m_rows(new listmodel::KeyedList<AccountValueCardRow>(accountValueCardRoles(), this))
 {
     refresh();
 }
@@ -52,9 +84,14 @@ void AccountValueCardModel::retry()
         store()->retryNow();
 }
 
-std::vector<std::vector<QVariant>> AccountValueCardModel::buildRows() const
+listmodel::KeyedListModel *AccountValueCardModel::rows() const
 {
-    std::vector<std::vector<QVariant>> rows;
+    return m_rows;
+}
+
+void AccountValueCardModel::refreshRows()
+{
+    std::vector<AccountValueCardRow> rows;
     const auto &list = values();
     const std::size_t shown = visibleCount();
     const std::optional<std::string> deleting = store() ? store()->deletingId() : std::nullopt;
@@ -71,7 +108,7 @@ std::vector<std::vector<QVariant>> AccountValueCardModel::buildRows() const
         rows.push_back({records::qstr(entry.id), date, source, amount, change.text, int(change.tone), mayDelete(i),
                         deleting == entry.id, i > 0, spoken.join(QStringLiteral(", "))});
     }
-    return rows;
+    m_rows->setRows(std::move(rows));
 }
 
 bool AccountValueCardModel::mayDelete(std::size_t index) const

@@ -4,6 +4,8 @@
 
 namespace fenlark::accounts {
 
+struct AccountValueCardRow;
+
 // The value history card of the account detail screen: newest first with the change to the
 // value before (to the cent), the source of values from elsewhere, the store's load error with a
 // retry, delete behind a confirmation (its failure shown at the foot of the card) and the button
@@ -32,17 +34,19 @@ public:
     QString emptyText() const;
     QString deleteError() const { return m_deleteError; }
     QString confirmMessage() const override;
+    listmodel::KeyedListModel *rows() const override;
 
     // "Try again" after a failed load: the store counts its attempts from zero and resubscribes.
     Q_INVOKABLE void retry();
 
 protected:
-    std::vector<std::vector<QVariant>> buildRows() const override;
+    void refreshRows() override;
     bool mayDelete(std::size_t index) const override;
     void clearDeletionError() override;
     void deletionEnded(const records::AccountValueEntry &entry, const std::optional<AccountValuesError> &failure) override;
 
 private:
+    listmodel::KeyedList<AccountValueCardRow> *m_rows;
     QString m_deleteError;
 };
 

@@ -15,8 +15,8 @@ Rectangle {
     required property AccountValueCardModel model
 
     objectName: "account-value-history-card"
-    implicitHeight: stack.implicitHeight + 2 * AccountValuesMetrics.cardPadding
-    radius: AccountValuesMetrics.cardRadius
+    implicitHeight: stack.implicitHeight + 2 * Kit.cardPadding
+    radius: Kit.cardRadiusLarge
     color: Theme.cardFill
     border.width: Kit.hairlineWidth
     border.color: Theme.hairline
@@ -24,9 +24,9 @@ Rectangle {
     ColumnLayout {
         id: stack
 
-        x: AccountValuesMetrics.cardPadding
-        y: AccountValuesMetrics.cardPadding
-        width: card.width - 2 * AccountValuesMetrics.cardPadding
+        x: Kit.cardPadding
+        y: Kit.cardPadding
+        width: card.width - 2 * Kit.cardPadding
         spacing: AccountValuesMetrics.cardSpacing
 
         RowLayout {

@@ -56,7 +56,7 @@ Item {
 
         width: parent.width
         visible: section.model.state === AccountValueSectionModel.Shown
-        spacing: AccountValuesMetrics.sectionSpacing
+        spacing: AccountValuesMetrics.accountValuesSectionSpacing
         Accessible.role: Accessible.Grouping
         Accessible.name: qsTr("Value history")
 
@@ -64,7 +64,7 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: AccountValuesMetrics.headerInset
             Layout.rightMargin: AccountValuesMetrics.headerInset
-            spacing: AccountValuesMetrics.headerSpacing
+            spacing: Kit.headerSpacing
 
             Column {
                 Layout.fillWidth: true
@@ -73,7 +73,7 @@ Item {
                     text: qsTr("Value history")
                     textFormat: Text.PlainText
                     color: AccountsPalette.ink
-                    font: Theme.tracked(Theme.manrope(AccountValuesMetrics.titleSize, Font.DemiBold), AccountValuesMetrics.titleTracking)
+                    font: Theme.tracked(Theme.manrope(AccountValuesMetrics.accountValuesTitleSize, Font.DemiBold), AccountValuesMetrics.titleTracking)
                 }
 
                 Text {

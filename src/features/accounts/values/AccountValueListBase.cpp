@@ -1,6 +1,5 @@
 #include "features/accounts/values/AccountValueListBase.h"
 
-#include "ui/page/KeyedRowsModel.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "features/accounts/values/AccountValueRules.h"
 
@@ -11,12 +10,11 @@ namespace fenlark::accounts {
 using records::AccountValueEntry;
 
 AccountValueListBase::AccountValueListBase(AccountValuesStore *store, records::BudgetAccount account, std::size_t limit,
-                                           std::vector<QByteArray> roles, QObject *parent)
+                                           QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_account(std::move(account))
     , m_limit(limit)
-    , m_rows(new ui::KeyedRowsModel(std::move(roles), this))
 {
     if (!store)
         return;
@@ -145,7 +143,7 @@ void AccountValueListBase::refresh()
 {
     if (m_pending && !std::any_of(values().begin(), values().end(), [&](const auto &v) { return v.id == m_pending->id; }))
         m_pending.reset();
-    m_rows->setRows(buildRows());
+    refreshRows();
     Q_EMIT changed();
 }
 

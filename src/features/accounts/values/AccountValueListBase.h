@@ -2,6 +2,7 @@
 
 #include "backend/records/AccountValueEntry.h"
 #include "backend/records/BudgetAccount.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,9 +13,6 @@
 #include <optional>
 #include <string>
 
-namespace fenlark::ui {
-class KeyedRowsModel;
-}
 
 namespace fenlark::accounts {
 
@@ -29,7 +27,7 @@ class AccountValueListBase : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A list of recorded values is made by its owner.")
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(bool showsUpdateButton READ showsUpdateButton NOTIFY changed FINAL)
     Q_PROPERTY(bool showsAll READ showsAll NOTIFY changed FINAL)
     Q_PROPERTY(bool showsShowAll READ showsShowAll NOTIFY changed FINAL)
@@ -47,7 +45,7 @@ public:
     void setCanEdit(bool canEdit);
     bool canEdit() const { return m_canEdit; }
 
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    virtual listmodel::KeyedListModel *rows() const = 0;
     bool showsUpdateButton() const;
     bool showsAll() const { return m_showsAll; }
     bool showsShowAll() const;
@@ -72,8 +70,7 @@ Q_SIGNALS:
 
 protected:
     // `limit` rows show while collapsed; the show-all button appears above it.
-    AccountValueListBase(AccountValuesStore *store, records::BudgetAccount account, std::size_t limit,
-                         std::vector<QByteArray> roles, QObject *parent);
+    AccountValueListBase(AccountValuesStore *store, records::BudgetAccount account, std::size_t limit, QObject *parent);
 
     AccountValuesStore *store() const;
     const std::vector<records::AccountValueEntry> &values() const;
@@ -84,7 +81,7 @@ protected:
 
     // Rebuilds the rows and tells the view; the derived list calls it once it is built.
     void refresh();
-    virtual std::vector<std::vector<QVariant>> buildRows() const = 0;
+    virtual void refreshRows() = 0;
     virtual bool mayDelete(std::size_t index) const = 0;
     // A new request or confirmation starts without the last failure shown.
     virtual void clearDeletionError() {}
@@ -95,7 +92,6 @@ private:
     QPointer<AccountValuesStore> m_store;
     records::BudgetAccount m_account;
     std::size_t m_limit;
-    ui::KeyedRowsModel *m_rows;
     bool m_canEdit = true;
     bool m_showsAll = false;
     std::optional<records::AccountValueEntry> m_pending;

@@ -40,7 +40,7 @@ Item {
         x: AccountValuesMetrics.rowPaddingH
         width: row.width - 2 * AccountValuesMetrics.rowPaddingH
         anchors.verticalCenter: parent.verticalCenter
-        spacing: AccountValuesMetrics.rowSpacing
+        spacing: Kit.rowSpacing
 
         Column {
             Layout.fillWidth: true

@@ -5,6 +5,7 @@
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "features/accounts/values/AccountValueRules.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 
 #include <QStringList>
@@ -12,15 +13,50 @@
 
 namespace fenlark::accounts {
 
+// One recorded value in the section; keyed by its id.
+struct AccountValueSectionRow
+{
+    QString key;
+    QString dateText;
+    QString amountText;
+    QString changeText;
+    int changeTone = 0;
+    QVariantList tags;
+    bool showsDelete = false;
+    bool deleteEnabled = false;
+    QString deleteTooltip;
+    QString deleteLabel;
+    bool showsDivider = false;
+    QString accessibleName;
+
+    bool operator==(const AccountValueSectionRow &) const = default;
+};
+
 namespace {
 
-const std::vector<QByteArray> kSectionRoles{"valueId", "dateText", "amountText", "changeText", "changeTone", "tags",
-                                     "showsDelete", "deleteEnabled", "deleteTooltip", "deleteLabel", "showsDivider", "accessibleName"};
+listmodel::KeyedList<AccountValueSectionRow>::Roles accountValueSectionRoles()
+{
+    using listmodel::field;
+    using R = AccountValueSectionRow;
+    return {{"valueId", field<&R::key>},
+            {"dateText", field<&R::dateText>},
+            {"amountText", field<&R::amountText>},
+            {"changeText", field<&R::changeText>},
+            {"changeTone", field<&R::changeTone>},
+            {"tags", field<&R::tags>},
+            {"showsDelete", field<&R::showsDelete>},
+            {"deleteEnabled", field<&R::deleteEnabled>},
+            {"deleteTooltip", field<&R::deleteTooltip>},
+            {"deleteLabel", field<&R::deleteLabel>},
+            {"showsDivider", field<&R::showsDivider>},
+            {"accessibleName", field<&R::accessibleName>}};
+}
 
 } // namespace
 
 AccountValueSectionModel::AccountValueSectionModel(AccountValuesStore *store, records::BudgetAccount account, QObject *parent)
-    : AccountValueListBase(store, std::move(account), kCollapsedRows, kSectionRoles, parent)
+    : AccountValueListBase(store, std::move(account), kCollapsedRows, parent)
+    , m_rows(new listmodel::KeyedList<AccountValueSectionRow>(accountValueSectionRoles(), this))
 {
     refresh();
 }
@@ -48,9 +84,14 @@ QString AccountValueSectionModel::confirmMessage() const
     return pending() ? sectionDeleteMessage(account(), *pending()) : QString();
 }
 
-std::vector<std::vector<QVariant>> AccountValueSectionModel::buildRows() const
+listmodel::KeyedListModel *AccountValueSectionModel::rows() const
 {
-    std::vector<std::vector<QVariant>> rows;
+    return m_rows;
+}
+
+void AccountValueSectionModel::refreshRows()
+{
+    std::vector<AccountValueSectionRow> rows;
     const auto &list = values();
     const std::size_t shown = visibleCount();
     for (std::size_t i = 0; i < shown; ++i) {
@@ -68,7 +109,7 @@ std::vector<std::vector<QVariant>> AccountValueSectionModel::buildRows() const
                         remove.enabled, remove.tooltip, remove.label, i > 0,
                         QStringList{date, amount, change.text}.join(QStringLiteral(", "))});
     }
-    return rows;
+    m_rows->setRows(std::move(rows));
 }
 
 bool AccountValueSectionModel::mayDelete(std::size_t index) const

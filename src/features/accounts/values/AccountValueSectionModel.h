@@ -4,6 +4,8 @@
 
 namespace fenlark::accounts {
 
+struct AccountValueSectionRow;
+
 // The "Value history" section of the account panel: newest first with the change to the value
 // before, tags for the current value and for values from elsewhere, delete behind a
 // confirmation, and the button that opens the value form. The outcome of a deletion is told as
@@ -30,14 +32,18 @@ public:
     QString note() const;
     bool isEmpty() const { return values().empty(); }
     QString confirmMessage() const override;
+    listmodel::KeyedListModel *rows() const override;
 
 Q_SIGNALS:
     void toast(const QString &title, const QString &description, bool destructive);
 
 protected:
-    std::vector<std::vector<QVariant>> buildRows() const override;
+    void refreshRows() override;
     bool mayDelete(std::size_t index) const override;
     void deletionEnded(const records::AccountValueEntry &entry, const std::optional<AccountValuesError> &failure) override;
+
+private:
+    listmodel::KeyedList<AccountValueSectionRow> *m_rows;
 };
 
 } // namespace fenlark::accounts

@@ -15,10 +15,9 @@ QtObject {
     readonly property color onAccent: dark ? Qt.rgba(7 / 255, 16 / 255, 29 / 255, 1) : "#FFFFFF"
 
     // panel section
-    readonly property real sectionSpacing: 10
-    readonly property real headerSpacing: 8
+    readonly property real accountValuesSectionSpacing: 10
     readonly property real headerInset: 4
-    readonly property real titleSize: 18
+    readonly property real accountValuesTitleSize: 18
     readonly property real titleTracking: -0.4
     readonly property real noteSize: 12
     readonly property real listRadius: 12
@@ -37,7 +36,6 @@ QtObject {
     // one pulse: full to half opacity and back in a second each way
     readonly property real pulseLow: 0.5
     readonly property real pulseSeconds: 2
-    readonly property real rowSpacing: 12
     readonly property real rowPaddingH: 12
     readonly property real rowPaddingV: 10
     readonly property real dateLineSpacing: 6
@@ -64,8 +62,6 @@ QtObject {
 
     // detail screen card
     readonly property real cardSpacing: 14
-    readonly property real cardPadding: 16
-    readonly property real cardRadius: 18
     readonly property real cardTitleTracking: 1.4
     readonly property real cardButtonPaddingH: 12
     readonly property real cardButtonPaddingV: 7

@@ -10,7 +10,7 @@ Column {
     id: column
 
     required property AccountsPageModel page
-    required property KeyedRowsModel rows
+    required property KeyedListModel rows
 
     Repeater {
         model: column.rows
@@ -68,7 +68,7 @@ Column {
                 visible: entry.isHeader
                 width: entry.width
                 title: entry.heading
-                topPadding: AccountsMetrics.sectionTopPadding
+                topPadding: Kit.sectionTopPadding
                 actionLabel: entry.hasHoldings ? qsTr("Holdings") : ""
                 onActionTriggered: column.page.openInvestments()
             }

@@ -38,7 +38,7 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("No accounts yet")
-            font: Theme.manrope(AccountsMetrics.emptyTitleSize, Font.DemiBold)
+            font: Theme.manrope(AccountsMetrics.accountsEmptyTitleSize, Font.DemiBold)
             color: AccountsPalette.ink
         }
 
@@ -47,7 +47,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTr("Connect a bank, add Apple Wallet, or add an account you track yourself.")
-            font: Theme.manrope(AccountsMetrics.emptyTextSize, Font.Normal)
+            font: Theme.manrope(Kit.emptyTextSize, Font.Normal)
             color: AccountsPalette.inkMuted
         }
 

@@ -91,7 +91,6 @@ QtObject {
     readonly property real totalsFigureSize: 22
 
     // sections and rows
-    readonly property real sectionTopPadding: 22
     readonly property real thumbnailWidth: 42
     readonly property real thumbnailHeight: 28
     readonly property real thumbnailRadius: 6
@@ -128,7 +127,6 @@ QtObject {
     readonly property real badgeHoverOpacity: 0.8
 
     // cards
-    readonly property real cardRadius: 16
     readonly property real cardLinePaddingH: 16
     readonly property real cardLinePaddingV: 14
     readonly property real cardLineSpacing: 12
@@ -165,8 +163,7 @@ QtObject {
     readonly property real emptySpacing: 8
     readonly property real emptyIconFrame: 40
     readonly property real emptyIconSize: 20
-    readonly property real emptyTitleSize: 16
-    readonly property real emptyTextSize: 14
+    readonly property real accountsEmptyTitleSize: 16
     readonly property real emptyTextWidth: 384
     readonly property real emptyPaddingH: 24
     readonly property real emptyPaddingV: 48

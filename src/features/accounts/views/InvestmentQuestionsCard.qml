@@ -9,7 +9,7 @@ import Fenlark.Accounts
 Column {
     id: card
 
-    required property KeyedRowsModel rows
+    required property KeyedListModel rows
     property string errorText
     property bool canEdit: true
 
@@ -41,7 +41,7 @@ Column {
             implicitHeight: (stacked ? texts.implicitHeight + AccountsMetrics.questionSpacing + buttons.implicitHeight
                                      : Math.max(texts.implicitHeight, buttons.implicitHeight))
                             + 2 * AccountsMetrics.questionInset
-            radius: AccountsMetrics.cardRadius
+            radius: Kit.cardRadius
             color: Qt.rgba(AccountsPalette.cardBase.r, AccountsPalette.cardBase.g, AccountsPalette.cardBase.b,
                            AccountsPalette.cardBase.a * AccountsMetrics.questionFillOpacity)
             border.width: Kit.hairlineWidth

@@ -9,14 +9,14 @@ import Fenlark.Accounts
 Rectangle {
     id: card
 
-    required property KeyedRowsModel rows
+    required property KeyedListModel rows
     property bool canEdit: true
 
     signal finish(string itemId)
 
     visible: rows.count > 0
     implicitHeight: visible ? lines.implicitHeight : 0
-    radius: AccountsMetrics.cardRadius
+    radius: Kit.cardRadius
     color: AccountsPalette.blend(AccountsPalette.cardBase, AccountsPalette.accent, AccountsMetrics.cardFillFraction)
     border.width: Kit.hairlineWidth
     border.color: AccountsPalette.blend(AccountsPalette.hairline, AccountsPalette.accent, AccountsMetrics.cardBorderFraction)

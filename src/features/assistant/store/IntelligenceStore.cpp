@@ -39,15 +39,6 @@ QString IntelligenceStore::rememberedThreadKey(const std::optional<Scope> &scope
     return QStringLiteral("intelligence.thread.") + part(organization) + QLatin1Char('.') + part(user);
 }
 
-std::chrono::seconds IntelligenceStore::feedRetryDelay(int failures, std::chrono::seconds cap)
-{
-    // 2^n grows past any cap long before it overflows; stop doubling once it is there.
-    std::chrono::seconds delay{1};
-    for (int i = 0; i < failures && delay < cap; ++i)
-        delay *= 2;
-    return std::min(delay, cap);
-}
-
 QString IntelligenceStore::nowMonthKey() const
 {
     return intelligenceUTCMonthKey(m_now());
@@ -79,7 +70,6 @@ void IntelligenceStore::reset()
     m_statusFeed.cancel();
     m_statusRetry.reset();
     m_statusMonth.reset();
-    m_statusRetryAttempts = 0;
     if (m_status) {
         m_status.reset();
         Q_EMIT statusChanged();
@@ -113,7 +103,7 @@ void IntelligenceStore::startStatusFeed()
 
 void IntelligenceStore::statusArrived(IntelligenceStatus status)
 {
-    m_statusRetryAttempts = 0;
+    m_statusRetry.forgetFailures();
     m_status = std::move(status);
     Q_EMIT statusChanged();
     reevaluateUnreadFeed();
@@ -123,12 +113,11 @@ void IntelligenceStore::statusEnded(const rx::Completion<realtime::ClientError> 
 {
     if (!completion.isFailure())
         return;
-    ++m_statusRetryAttempts;
     const std::uint64_t generation = m_feeds.generation();
-    QPointer<IntelligenceStore> self(this);
-    m_statusRetry = m_timers.start(feedRetryDelay(m_statusRetryAttempts), [self, generation] {
-        if (self && self->m_feeds.isCurrent(generation))
-            self->startStatusFeed();
+    // The loops are the store's own, so the store is there when they run.
+    m_statusRetry.schedule(m_timers, [this, generation] {
+        if (m_feeds.isCurrent(generation))
+            startStatusFeed();
     });
 }
 
@@ -145,7 +134,7 @@ void IntelligenceStore::reevaluateUnreadFeed()
 void IntelligenceStore::startUnreadFeed()
 {
     m_unreadFeed.cancel();
-    m_unreadRetry.reset();
+    m_unreadRetry.cancel();
     m_isUnreadFeedOpen = false;
     if (!m_feeds.backend())
         return;
@@ -159,7 +148,6 @@ void IntelligenceStore::stopUnreadFeed()
     m_unreadFeed.cancel();
     m_unreadRetry.reset();
     m_isUnreadFeedOpen = false;
-    m_unreadRetryAttempts = 0;
     if (m_unread) {
         m_unread.reset();
         Q_EMIT unreadChanged();
@@ -168,7 +156,7 @@ void IntelligenceStore::stopUnreadFeed()
 
 void IntelligenceStore::unreadArrived(IntelligenceUnread unread)
 {
-    m_unreadRetryAttempts = 0;
+    m_unreadRetry.forgetFailures();
     m_unread = std::move(unread);
     Q_EMIT unreadChanged();
 }
@@ -179,12 +167,10 @@ void IntelligenceStore::unreadEnded(const rx::Completion<realtime::ClientError> 
         return;
     // Not open any more: a status value before the retry opens it at once.
     m_isUnreadFeedOpen = false;
-    ++m_unreadRetryAttempts;
     const std::uint64_t generation = m_feeds.generation();
-    QPointer<IntelligenceStore> self(this);
-    m_unreadRetry = m_timers.start(feedRetryDelay(m_unreadRetryAttempts), [self, generation] {
-        if (self && self->m_feeds.isCurrent(generation) && self->isAvailable())
-            self->startUnreadFeed();
+    m_unreadRetry.schedule(m_timers, [this, generation] {
+        if (m_feeds.isCurrent(generation) && isAvailable())
+            startUnreadFeed();
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/Backoff.h"
 #include "backend/facade/StoreFeeds.h"
 #include "features/assistant/records/IntelligenceStatus.h"
 #include "features/assistant/records/IntelligenceUnread.h"
@@ -57,8 +58,6 @@ public:
         bool operator==(const OpenRequest &) const = default;
     };
 
-    static constexpr std::chrono::seconds kMaxFeedRetryDelay{60};
-
     struct Dependencies
     {
         // The retry timers.
@@ -83,8 +82,8 @@ public:
     const std::optional<Scope> &scope() const { return m_scope; }
     std::uint64_t scopeGeneration() const { return m_feeds.generation(); }
     const std::optional<QString> &statusMonth() const { return m_statusMonth; }
-    int statusRetryAttempts() const { return m_statusRetryAttempts; }
-    int unreadRetryAttempts() const { return m_unreadRetryAttempts; }
+    int statusRetryAttempts() const { return m_statusRetry.attempts(); }
+    int unreadRetryAttempts() const { return m_unreadRetry.attempts(); }
     bool isSending() const { return m_isSending; }
 
     bool hasStatus() const { return m_status.has_value(); }
@@ -113,8 +112,6 @@ public:
 
     // The user-defaults key of the conversation remembered for a scope.
     static QString rememberedThreadKey(const std::optional<Scope> &scope);
-    // The wait before a feed is opened again after its n-th failure in a row.
-    static std::chrono::seconds feedRetryDelay(int failures, std::chrono::seconds cap = kMaxFeedRetryDelay);
 
 Q_SIGNALS:
     void statusChanged();
@@ -150,11 +147,10 @@ private:
     rx::Cancellable m_statusFeed;
     rx::Cancellable m_unreadFeed;
     bool m_isUnreadFeedOpen = false;
-    std::unique_ptr<realtime::TimerSource::Handle> m_statusRetry;
-    std::unique_ptr<realtime::TimerSource::Handle> m_unreadRetry;
+    // Each feed is opened again min(2^n, 60) seconds after its n-th failure in a row.
+    backend::Backoff m_statusRetry;
+    backend::Backoff m_unreadRetry;
     std::optional<QString> m_statusMonth;
-    int m_statusRetryAttempts = 0;
-    int m_unreadRetryAttempts = 0;
     std::optional<QString> m_pendingDraft;
     shell::RouteKindId m_panelKind;
     std::optional<OpenRequest> m_openRequest;

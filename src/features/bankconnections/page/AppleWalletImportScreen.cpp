@@ -2,6 +2,7 @@
 
 #include "features/bankconnections/store/AppleWalletStore.h"
 #include "features/bankconnections/store/BankBackfillStore.h"
+#include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/QtTimerSource.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,53 @@
 
 namespace fenlark::bankconnections {
 
+// One step of the import.
+struct AppleWalletStepRow
+{
+    QString key;
+    QString title;
+    QString detail;
+    AppleWalletImportScreen::StepState state = {};
+    QString accessibleValue;
+
+    bool operator==(const AppleWalletStepRow &) const = default;
+};
+
+// One account under the history step.
+struct AppleWalletAccountRow
+{
+    QString key;
+    QString name;
+    QString countText;
+    AppleWalletImportScreen::StepState state = {};
+    QString accessibleValue;
+
+    bool operator==(const AppleWalletAccountRow &) const = default;
+};
+
 namespace {
+
+listmodel::KeyedList<AppleWalletStepRow>::Roles appleWalletStepRoles()
+{
+    using listmodel::field;
+    using R = AppleWalletStepRow;
+    return {{"key", field<&R::key>},
+            {"title", field<&R::title>},
+            {"detail", field<&R::detail>},
+            {"state", field<&R::state>},
+            {"accessibleValue", field<&R::accessibleValue>}};
+}
+
+listmodel::KeyedList<AppleWalletAccountRow>::Roles appleWalletAccountRoles()
+{
+    using listmodel::field;
+    using R = AppleWalletAccountRow;
+    return {{"key", field<&R::key>},
+            {"name", field<&R::name>},
+            {"countText", field<&R::countText>},
+            {"state", field<&R::state>},
+            {"accessibleValue", field<&R::accessibleValue>}};
+}
 
 using Stage = AppleWalletImportTracker::Stage;
 using State = AppleWalletImportScreen::StepState;
@@ -39,8 +86,8 @@ AppleWalletImportScreen::AppleWalletImportScreen(AppleWalletStore &store, realti
     , m_store(&store)
     , m_tracker(store.importTracker())
     , m_timers(timers)
-    , m_steps(new ui::KeyedRowsModel({"key", "title", "detail", "state", "accessibleValue"}, this))
-    , m_accounts(new ui::KeyedRowsModel({"key", "name", "countText", "state", "accessibleValue"}, this))
+    , m_steps(new listmodel::KeyedList<AppleWalletStepRow>(appleWalletStepRoles(), this))
+    , m_accounts(new listmodel::KeyedList<AppleWalletAccountRow>(appleWalletAccountRoles(), this))
 {
     if (!m_timers) {
         m_ownTimers = std::make_unique<realtime::QtTimerSource>();
@@ -52,6 +99,16 @@ AppleWalletImportScreen::AppleWalletImportScreen(AppleWalletStore &store, realti
     });
     connect(m_tracker, &AppleWalletImportTracker::changed, this, &AppleWalletImportScreen::rebuild);
     rebuild();
+}
+
+listmodel::KeyedListModel *AppleWalletImportScreen::steps() const
+{
+    return m_steps;
+}
+
+listmodel::KeyedListModel *AppleWalletImportScreen::accounts() const
+{
+    return m_accounts;
 }
 
 AppleWalletImportScreen::~AppleWalletImportScreen() = default;
@@ -120,8 +177,8 @@ void AppleWalletImportScreen::dismiss() { m_tracker->setPresented(false); }
 void AppleWalletImportScreen::rebuild()
 {
     const Stage now = stage();
-    std::vector<ui::KeyedRowsModel::Row> steps;
-    std::vector<ui::KeyedRowsModel::Row> accounts;
+    std::vector<AppleWalletStepRow> steps;
+    std::vector<AppleWalletAccountRow> accounts;
     if (now != Stage::Failed) {
         const int current = now == Stage::History ? 1 : now == Stage::Balancing ? 2 : 3;
         const char *keys[] = {"connected", "history", "balancing"};
@@ -136,7 +193,7 @@ void AppleWalletImportScreen::rebuild()
                 if (const auto &earliest = m_tracker->earliestDate())
                     detail = WalletTr::tr("%1 · back to %2").arg(detail, monthYearFromDateText(*earliest));
             }
-            steps.push_back({QString::fromLatin1(keys[i]), titles[i], detail, QVariant::fromValue(state), walletValue(state)});
+            steps.push_back({QString::fromLatin1(keys[i]), titles[i], detail, state, walletValue(state)});
         }
         const auto &rows = m_tracker->accounts();
         if (rows.size() >= 2 || now == Stage::History) {
@@ -151,7 +208,7 @@ void AppleWalletImportScreen::rebuild()
                 }
                 const QString count = row.transactionCount >= 1 ? QLocale().toString(row.transactionCount) : QString();
                 // Accounts read only "Done" or nothing.
-                accounts.push_back({row.id, row.name, count, QVariant::fromValue(state),
+                accounts.push_back({row.id, row.name, count, state,
                                     state == State::Done ? walletValue(State::Done) : QString()});
             }
         }

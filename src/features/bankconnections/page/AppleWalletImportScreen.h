@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/bankconnections/store/AppleWalletImportTracker.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "platform/realtime/ClientOptions.h"
-#include "ui/page/KeyedRowsModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,6 +13,9 @@
 #include <memory>
 
 namespace fenlark::bankconnections {
+
+struct AppleWalletStepRow;
+struct AppleWalletAccountRow;
 
 class AppleWalletStore;
 
@@ -29,9 +32,9 @@ class AppleWalletImportScreen : public QObject
     Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
     // Rows: key, title, detail, state (StepState), accessibleValue; empty when failed.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *steps READ steps CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *steps READ steps CONSTANT FINAL)
     // Rows: key, name, countText, state (StepState), accessibleValue; shown under the history step.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *accounts READ accounts CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *accounts READ accounts CONSTANT FINAL)
     Q_PROPERTY(QString slowNote READ slowNote NOTIFY changed FINAL)
     Q_PROPERTY(bool showsButtons READ showsButtons NOTIFY changed FINAL)
     Q_PROPERTY(bool showsRetry READ showsRetry NOTIFY changed FINAL)
@@ -53,8 +56,8 @@ public:
     Icon icon() const;
     QString title() const;
     QString message() const;
-    ui::KeyedRowsModel *steps() const { return m_steps; }
-    ui::KeyedRowsModel *accounts() const { return m_accounts; }
+    listmodel::KeyedListModel *steps() const;
+    listmodel::KeyedListModel *accounts() const;
     QString slowNote() const;
     bool showsButtons() const { return stage() != AppleWalletImportTracker::Stage::Done; }
     bool showsRetry() const { return stage() == AppleWalletImportTracker::Stage::Failed; }
@@ -74,8 +77,8 @@ private:
     QPointer<AppleWalletImportTracker> m_tracker;
     std::unique_ptr<realtime::TimerSource> m_ownTimers;
     realtime::TimerSource *m_timers;
-    ui::KeyedRowsModel *m_steps;
-    ui::KeyedRowsModel *m_accounts;
+    listmodel::KeyedList<AppleWalletStepRow> *m_steps;
+    listmodel::KeyedList<AppleWalletAccountRow> *m_accounts;
     bool m_slow = false;
     bool m_wasDone = false;
     std::unique_ptr<realtime::TimerSource::Handle> m_slowTimer;

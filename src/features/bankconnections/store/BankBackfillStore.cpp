@@ -1,6 +1,7 @@
 #include "features/bankconnections/store/BankBackfillStore.h"
 
 #include "backend/facade/BackendCalls.h"
+#include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "ui/DateText.h"
 
@@ -11,7 +12,30 @@
 
 namespace fenlark::bankconnections {
 
+// One step of the history import.
+struct BankBackfillStepRow
+{
+    QString key;
+    QString title;
+    QString detail;
+    BankBackfillStore::StepState state = {};
+    QString accessibleValue;
+
+    bool operator==(const BankBackfillStepRow &) const = default;
+};
+
 namespace {
+
+listmodel::KeyedList<BankBackfillStepRow>::Roles bankBackfillStepRoles()
+{
+    using listmodel::field;
+    using R = BankBackfillStepRow;
+    return {{"key", field<&R::key>},
+            {"title", field<&R::title>},
+            {"detail", field<&R::detail>},
+            {"state", field<&R::state>},
+            {"accessibleValue", field<&R::accessibleValue>}};
+}
 
 struct BackfillTr
 {
@@ -57,9 +81,9 @@ QString accessibleValue(BankBackfillStore::StepState state)
     return {};
 }
 
-ui::KeyedRowsModel::Row row(const char *key, const QString &title, const QString &detail, BankBackfillStore::StepState state)
+BankBackfillStepRow row(const char *key, const QString &title, const QString &detail, BankBackfillStore::StepState state)
 {
-    return {QString::fromLatin1(key), title, detail, QVariant::fromValue(state), accessibleValue(state)};
+    return {QString::fromLatin1(key), title, detail, state, accessibleValue(state)};
 }
 
 } // namespace
@@ -85,12 +109,17 @@ BankBackfillStore::BankBackfillStore(BackfillSession session, Dependencies depen
     : QObject(parent)
     , m_session(std::move(session))
     , m_deps(dependencies)
-    , m_steps(new ui::KeyedRowsModel({"key", "title", "detail", "state", "accessibleValue"}, this))
+    , m_steps(new listmodel::KeyedList<BankBackfillStepRow>(bankBackfillStepRoles(), this))
 {
     if (!m_deps.timers) {
         m_ownTimers = std::make_unique<realtime::QtTimerSource>();
         m_deps.timers = m_ownTimers.get();
     }
+}
+
+listmodel::KeyedListModel *BankBackfillStore::steps() const
+{
+    return m_steps;
 }
 
 BankBackfillStore::~BankBackfillStore() = default;
@@ -256,7 +285,7 @@ QString BankBackfillStore::actionLabel() const
 
 void BankBackfillStore::rebuild()
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<BankBackfillStepRow> rows;
     if (m_session.isReconnect) {
         rows.push_back(row("signedIn", BackfillTr::tr("Signed in to %1 again").arg(bankName()), {}, StepState::Done));
         rows.push_back(row("catchingUp", BackfillTr::tr("Catching up on new activity"), {},

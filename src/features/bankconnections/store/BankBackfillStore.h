@@ -1,10 +1,10 @@
 #pragma once
 
-#include "features/bankconnections/records/BankBackfillProgress.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/bankconnections/records/BankBackfillProgress.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/realtime/ClientOptions.h"
-#include "ui/page/KeyedRowsModel.h"
 
 #include <QObject>
 #include <QString>
@@ -21,6 +21,8 @@ class BackendCalls;
 
 namespace fenlark::bankconnections {
 
+struct BankBackfillStepRow;
+
 // The history import screen of one link: its live progress, and what the screen shows from it
 // (icon, texts, steps, the slow note, the button), with the timers that settle and close it.
 // A first link settles 4 s into "ready", a repaired one 1 s after it works again; once settled
@@ -33,7 +35,7 @@ class BankBackfillStore : public QObject
     Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed FINAL)
     // Rows: key, title, detail, state (StepState), accessibleValue.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *steps READ steps CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *steps READ steps CONSTANT FINAL)
     Q_PROPERTY(QString slowNote READ slowNote NOTIFY changed FINAL)
     Q_PROPERTY(bool showsAction READ showsAction NOTIFY changed FINAL)
     Q_PROPERTY(QString actionLabel READ actionLabel NOTIFY changed FINAL)
@@ -76,7 +78,7 @@ public:
     Icon icon() const;
     QString title() const;
     QString subtitle() const;
-    ui::KeyedRowsModel *steps() const { return m_steps; }
+    listmodel::KeyedListModel *steps() const;
     QString slowNote() const;
     bool showsAction() const { return !m_settled; }
     QString actionLabel() const;
@@ -108,7 +110,7 @@ private:
     bool m_started = false;
     bool m_closed = false;
     std::string m_settleKey; // what the running settle wait was armed for
-    ui::KeyedRowsModel *m_steps;
+    listmodel::KeyedList<BankBackfillStepRow> *m_steps;
     rx::Cancellable m_subscription;
     std::unique_ptr<realtime::TimerSource> m_ownTimers;
     std::unique_ptr<realtime::TimerSource::Handle> m_slowTimer;

@@ -30,7 +30,7 @@ BankProgressCard {
 
         objectName: "appleWalletImport.steps"
         width: parent.width
-        spacing: BankConnectionsMetrics.rowSpacing
+        spacing: BankConnectionsMetrics.bankConnectionsRowSpacing
 
         Repeater {
             id: steps
@@ -47,7 +47,7 @@ BankProgressCard {
                 required property string accessibleValue
 
                 width: stepColumn.width
-                spacing: BankConnectionsMetrics.rowSpacing
+                spacing: BankConnectionsMetrics.bankConnectionsRowSpacing
 
                 BankProgressStepRow {
                     width: step.width

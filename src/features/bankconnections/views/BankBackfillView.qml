@@ -32,7 +32,7 @@ BankProgressCard {
 
         objectName: "bankBackfill.steps"
         width: parent.width
-        spacing: BankConnectionsMetrics.rowSpacing
+        spacing: BankConnectionsMetrics.bankConnectionsRowSpacing
 
         Repeater {
             id: steps

@@ -8,7 +8,7 @@ import QtQuick
 QtObject {
     // progress screens
     readonly property real cardMaxWidth: 440
-    readonly property real cardRadius: 28
+    readonly property real bankConnectionsCardRadius: 28
     readonly property real cardInset: 28
     readonly property real windowMargin: 24
     readonly property real tileSize: 48
@@ -17,7 +17,7 @@ QtObject {
     readonly property real tileSpace: 20
     readonly property real subtitleSpace: 8
     readonly property real listSpace: 24
-    readonly property real rowSpacing: 14
+    readonly property real bankConnectionsRowSpacing: 14
     readonly property real noteSpace: 20
     readonly property real actionSpace: 28
     readonly property real markerSize: 20
@@ -40,7 +40,7 @@ QtObject {
     readonly property real sheetRadius: 18
     readonly property real noticeWidth: 380
     readonly property real noticeRadius: 18
-    readonly property real noticeInset: 22
+    readonly property real bankConnectionsNoticeInset: 22
     readonly property real noticeSpacing: 10
     readonly property real noticeButtonSpace: 18
     readonly property int nextTurn: 0

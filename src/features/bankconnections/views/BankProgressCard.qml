@@ -35,7 +35,7 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(BankConnectionsMetrics.cardMaxWidth, screen.width - 2 * BankConnectionsMetrics.windowMargin)
         height: column.implicitHeight + 2 * BankConnectionsMetrics.cardInset
-        radius: BankConnectionsMetrics.cardRadius
+        radius: BankConnectionsMetrics.bankConnectionsCardRadius
         color: Theme.brand.card
         border.width: Kit.hairlineWidth
         border.color: Theme.brand.hairline

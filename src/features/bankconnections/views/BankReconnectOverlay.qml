@@ -99,7 +99,7 @@ Item {
         Rectangle {
             anchors.centerIn: parent
             width: Math.min(BankConnectionsMetrics.noticeWidth, overlay.width - 2 * BankConnectionsMetrics.windowMargin)
-            height: notice.implicitHeight + 2 * BankConnectionsMetrics.noticeInset
+            height: notice.implicitHeight + 2 * BankConnectionsMetrics.bankConnectionsNoticeInset
             radius: BankConnectionsMetrics.noticeRadius
             color: Theme.background
             border.width: Kit.hairlineWidth
@@ -110,9 +110,9 @@ Item {
             Column {
                 id: notice
 
-                x: BankConnectionsMetrics.noticeInset
-                y: BankConnectionsMetrics.noticeInset
-                width: parent.width - 2 * BankConnectionsMetrics.noticeInset
+                x: BankConnectionsMetrics.bankConnectionsNoticeInset
+                y: BankConnectionsMetrics.bankConnectionsNoticeInset
+                width: parent.width - 2 * BankConnectionsMetrics.bankConnectionsNoticeInset
                 spacing: BankConnectionsMetrics.noticeSpacing
 
                 Text {

@@ -10,8 +10,8 @@ Rectangle {
     property real spacing: 0
     default property alias content: column.data
 
-    implicitHeight: column.implicitHeight + 2 * CategoryDetailMetrics.cardPadding
-    radius: CategoryDetailMetrics.cardRadius
+    implicitHeight: column.implicitHeight + 2 * Kit.cardPadding
+    radius: Kit.cardRadius
     color: Theme.panelBackground
     border.width: Kit.hairlineWidth
     border.color: Theme.hairline
@@ -19,9 +19,9 @@ Rectangle {
     Column {
         id: column
 
-        x: CategoryDetailMetrics.cardPadding
-        y: CategoryDetailMetrics.cardPadding
-        width: card.width - 2 * CategoryDetailMetrics.cardPadding
+        x: Kit.cardPadding
+        y: Kit.cardPadding
+        width: card.width - 2 * Kit.cardPadding
         spacing: card.spacing
     }
 }

@@ -31,7 +31,7 @@ Item {
         id: row
 
         anchors.fill: parent
-        spacing: CategoryDetailMetrics.headerSpacing
+        spacing: Kit.headerSpacing
 
         T.AbstractButton {
             id: iconButton
@@ -80,7 +80,7 @@ Item {
         Item {
             id: title
 
-            readonly property font titleFont: Theme.manrope(CategoryDetailMetrics.titleSize, Font.Bold)
+            readonly property font titleFont: Theme.manrope(CategoryDetailMetrics.categoryDetailTitleSize, Font.Bold)
 
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter

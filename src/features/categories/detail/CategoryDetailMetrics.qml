@@ -11,7 +11,6 @@ QtObject {
     readonly property real headerMinHeight: 56
     readonly property real headerPaddingH: 16
     readonly property real headerPaddingV: 10
-    readonly property real headerSpacing: 8
     readonly property real headerFillOpacity: 0.88
     readonly property real contentPadding: 24
     readonly property real contentSpacing: 16
@@ -19,8 +18,6 @@ QtObject {
     readonly property real summarySpacing: 4
     readonly property real budgetCardSpacing: 10
     readonly property real trendCardSpacing: 12
-    readonly property real cardPadding: 16
-    readonly property real cardRadius: 16
     readonly property real nestedColumnWidth: 520
 
     // error row
@@ -31,7 +28,7 @@ QtObject {
     readonly property real iconButtonRadius: 8
     readonly property real iconEmojiSize: 24
     readonly property real iconDotSize: 12
-    readonly property real titleSize: 18
+    readonly property real categoryDetailTitleSize: 18
     readonly property real headerActionSpacing: 4
     readonly property int headerTooltipDelay: 600
     readonly property real headerMenuWidth: 200

@@ -121,8 +121,8 @@ Column {
 
         delegate: CategoryTrendChart {
             objectName: "category-trend-chart"
-            x: -CategoryDetailMetrics.cardPadding
-            width: root.width + 2 * CategoryDetailMetrics.cardPadding
+            x: -Kit.cardPadding
+            width: root.width + 2 * Kit.cardPadding
             model: root.model
         }
     }

@@ -27,22 +27,24 @@ struct PageTr
 // How long after a link opened a category its row is brought into view: the panel has moved in.
 constexpr std::chrono::milliseconds kScrollDelay{450};
 
-std::vector<backend::RecordRole<FilterPillRow>> pillRoles()
+listmodel::KeyedList<FilterPillRow>::Roles pillRoles()
 {
-    return {{"filter", [](const FilterPillRow &r) { return QVariant(r.filter); }},
-            {"label", [](const FilterPillRow &r) { return QVariant(r.label); }},
-            {"count", [](const FilterPillRow &r) { return QVariant(r.count); }},
-            {"tone", [](const FilterPillRow &r) { return QVariant(r.tone); }},
-            {"isSelected", [](const FilterPillRow &r) { return QVariant(r.isSelected); }}};
+    using listmodel::field;
+    return {{"filter", field<&FilterPillRow::filter>},
+            {"label", field<&FilterPillRow::label>},
+            {"count", field<&FilterPillRow::count>},
+            {"tone", field<&FilterPillRow::tone>},
+            {"isSelected", field<&FilterPillRow::isSelected>}};
 }
 
-std::vector<backend::RecordRole<HiddenCategoryRow>> hiddenRoles()
+listmodel::KeyedList<HiddenCategoryRow>::Roles hiddenRoles()
 {
-    return {{"categoryId", [](const HiddenCategoryRow &r) { return QVariant(QString::fromStdString(r.id)); }},
-            {"name", [](const HiddenCategoryRow &r) { return QVariant(r.name); }},
-            {"icon", [](const HiddenCategoryRow &r) { return QVariant(r.icon); }},
-            {"dotColor", [](const HiddenCategoryRow &r) { return QVariant(r.dotColor); }},
-            {"showsDivider", [](const HiddenCategoryRow &r) { return QVariant(r.showsDivider); }}};
+    using listmodel::field;
+    return {{"categoryId", field<&HiddenCategoryRow::id>},
+            {"name", field<&HiddenCategoryRow::name>},
+            {"icon", field<&HiddenCategoryRow::icon>},
+            {"dotColor", field<&HiddenCategoryRow::dotColor>},
+            {"showsDivider", field<&HiddenCategoryRow::showsDivider>}};
 }
 
 QColor dotColor(const records::BudgetCategory &category)
@@ -61,10 +63,10 @@ CategoriesPageModel::CategoriesPageModel(Dependencies dependencies, QObject *par
     , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
     , m_collator(std::make_unique<backend::LocalizedNameCollator>())
     , m_hero(this)
-    , m_pills(pillRoles(), [](const FilterPillRow &r) -> std::string_view { return r.id; }, this)
+    , m_pills(pillRoles(), [](const FilterPillRow &r) -> listmodel::ListKey { return r.id; }, this)
     , m_income(PageTr::tr("Income"), false, this)
     , m_expenses(PageTr::tr("Expenses"), true, this)
-    , m_hidden(hiddenRoles(), [](const HiddenCategoryRow &r) -> std::string_view { return r.id; }, this)
+    , m_hidden(hiddenRoles(), [](const HiddenCategoryRow &r) -> listmodel::ListKey { return r.id; }, this)
 {
     if (!m_timers) {
         m_ownTimers = std::make_shared<realtime::QtTimerSource>();

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "features/categories/page/CategorySectionModel.h"
 #include "features/categories/rules/CategoriesHero.h"
 #include "features/categories/rules/CategoryLine.h"
+#include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientOptions.h"
 #include "ui/page/SectionObject.h"
 
@@ -53,16 +53,7 @@ struct HiddenCategoryRow
 };
 
 // The hero's figures, pace and counts (the page's expense lines as the search and filter leave them).
-class CategoriesHeroModel : public ui::Section<HeroView>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the categories page")
-    Q_PROPERTY(fenlark::categories::HeroView values READ values NOTIFY changed FINAL)
-
-public:
-    using Section::Section;
-};
+FENLARK_SECTION(CategoriesHeroModel, fenlark::categories::HeroView)
 
 // What the categories page draws, derived on every change of the store, the facade's category
 // data, the side panels and the page's own choices (search, filter, open sections): the state,
@@ -80,7 +71,7 @@ class CategoriesPageModel : public QObject
     Q_PROPERTY(QString rolloverNote READ rolloverNote NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::categories::CategoriesHeroModel *hero READ hero CONSTANT FINAL)
     Q_PROPERTY(bool hasPills READ hasPills NOTIFY changed FINAL)
-    Q_PROPERTY(QAbstractListModel *pills READ pills CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *pills READ pills CONSTANT FINAL)
     Q_PROPERTY(bool showsIncome READ showsIncome NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::categories::CategorySectionModel *income READ income CONSTANT FINAL)
     Q_PROPERTY(fenlark::categories::CategorySectionModel *expenses READ expenses CONSTANT FINAL)
@@ -89,7 +80,7 @@ class CategoriesPageModel : public QObject
     Q_PROPERTY(bool isShowingHidden READ isShowingHidden NOTIFY changed FINAL)
     Q_PROPERTY(QString hiddenHeaderText READ hiddenHeaderText NOTIFY changed FINAL)
     Q_PROPERTY(QString hiddenAccessibleName READ hiddenAccessibleName NOTIFY changed FINAL)
-    Q_PROPERTY(QAbstractListModel *hiddenRows READ hiddenRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *hiddenRows READ hiddenRows CONSTANT FINAL)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged FINAL)
     Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY widthsChanged FINAL)
     Q_PROPERTY(qreal pageWidth READ pageWidth WRITE setPageWidth NOTIFY widthsChanged FINAL)
@@ -128,8 +119,8 @@ public:
     CategoriesHeroModel *hero() { return &m_hero; }
     const CategoriesHeroModel &heroModel() const { return m_hero; }
     bool hasPills() const { return m_pills.rowCount() > 0; }
-    QAbstractListModel *pills() { return &m_pills; }
-    const backend::RecordListModel<FilterPillRow> &pillModel() const { return m_pills; }
+    listmodel::KeyedListModel *pills() { return &m_pills; }
+    const listmodel::KeyedList<FilterPillRow> &pillModel() const { return m_pills; }
     bool showsIncome() const { return m_effectiveFilter == CategoryListFilter::All; }
     CategorySectionModel *income() { return &m_income; }
     CategorySectionModel *expenses() { return &m_expenses; }
@@ -140,8 +131,8 @@ public:
     bool isShowingHidden() const { return m_isShowingHidden; }
     QString hiddenHeaderText() const;
     QString hiddenAccessibleName() const;
-    QAbstractListModel *hiddenRows() { return &m_hidden; }
-    const backend::RecordListModel<HiddenCategoryRow> &hiddenModel() const { return m_hidden; }
+    listmodel::KeyedListModel *hiddenRows() { return &m_hidden; }
+    const listmodel::KeyedList<HiddenCategoryRow> &hiddenModel() const { return m_hidden; }
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     qreal windowWidth() const { return m_windowWidth; }
@@ -205,10 +196,10 @@ private:
     QString m_noResultsText;
     int m_hiddenCount = 0;
     CategoriesHeroModel m_hero;
-    backend::RecordListModel<FilterPillRow> m_pills;
+    listmodel::KeyedList<FilterPillRow> m_pills;
     CategorySectionModel m_income;
     CategorySectionModel m_expenses;
-    backend::RecordListModel<HiddenCategoryRow> m_hidden;
+    listmodel::KeyedList<HiddenCategoryRow> m_hidden;
 };
 
 } // namespace fenlark::categories

@@ -65,49 +65,43 @@ void appendRows(std::vector<CategoryListItem> &items, const std::vector<Category
 
 namespace {
 
-template<class F>
-backend::RecordRole<CategoryListItem> role(const char *name, F value)
-{
-    return {QByteArray(name), [value](const CategoryListItem &item) { return QVariant::fromValue(value(item)); }};
-}
-
-std::vector<backend::RecordRole<CategoryListItem>> roles()
+CategoryListModel::Roles roles()
 {
     using I = CategoryListItem;
+    using listmodel::field;
     return {
-        role("isHeader", [](const I &i) { return i.kind == I::Kind::GroupHeader; }),
-        role("rowId", [](const I &i) { return QString::fromStdString(i.id); }),
-        role("categoryId", [](const I &i) { return i.categoryId; }),
-        role("name", [](const I &i) { return i.name; }),
-        role("icon", [](const I &i) { return i.icon; }),
-        role("dotColor", [](const I &i) { return i.dotColor; }),
-        role("isPersonal", [](const I &i) { return i.isPersonal; }),
-        role("status", [](const I &i) { return i.status; }),
-        role("statusTooltip", [](const I &i) { return i.statusTooltip; }),
-        role("statusStyle", [](const I &i) { return i.statusStyle; }),
-        role("statusBold", [](const I &i) { return i.statusBold; }),
-        role("statusIsFigure", [](const I &i) { return i.statusIsFigure; }),
-        role("spentText", [](const I &i) { return i.spentText; }),
-        role("budgetText", [](const I &i) { return i.budgetText; }),
-        role("spentIsInk", [](const I &i) { return i.spentIsInk; }),
-        role("isOver", [](const I &i) { return i.isOver; }),
-        role("hasPace", [](const I &i) { return i.hasPace; }),
-        role("paceFraction", [](const I &i) { return i.paceFraction; }),
-        role("paceTone", [](const I &i) { return i.paceTone; }),
-        role("recurringNote", [](const I &i) { return i.recurringNote; }),
-        role("budgetButton", [](const I &i) { return i.budgetButton; }),
-        role("budgetButtonAlwaysShown", [](const I &i) { return i.budgetButtonAlwaysShown; }),
-        role("budgetButtonAccessibleName", [](const I &i) { return i.budgetButtonAccessibleName; }),
-        role("isSelected", [](const I &i) { return i.isSelected; }),
-        role("showsDivider", [](const I &i) { return i.showsDivider; }),
+        {"isHeader", [](const I &i) { return QVariant(i.kind == I::Kind::GroupHeader); }},
+        {"rowId", field<&I::id>},
+        {"categoryId", field<&I::categoryId>},
+        {"name", field<&I::name>},
+        {"icon", field<&I::icon>},
+        {"dotColor", field<&I::dotColor>},
+        {"isPersonal", field<&I::isPersonal>},
+        {"status", field<&I::status>},
+        {"statusTooltip", field<&I::statusTooltip>},
+        {"statusStyle", field<&I::statusStyle>},
+        {"statusBold", field<&I::statusBold>},
+        {"statusIsFigure", field<&I::statusIsFigure>},
+        {"spentText", field<&I::spentText>},
+        {"budgetText", field<&I::budgetText>},
+        {"spentIsInk", field<&I::spentIsInk>},
+        {"isOver", field<&I::isOver>},
+        {"hasPace", field<&I::hasPace>},
+        {"paceFraction", field<&I::paceFraction>},
+        {"paceTone", field<&I::paceTone>},
+        {"recurringNote", field<&I::recurringNote>},
+        {"budgetButton", field<&I::budgetButton>},
+        {"budgetButtonAlwaysShown", field<&I::budgetButtonAlwaysShown>},
+        {"budgetButtonAccessibleName", field<&I::budgetButtonAccessibleName>},
+        {"isSelected", field<&I::isSelected>},
+        {"showsDivider", field<&I::showsDivider>},
     };
 }
 
 } // namespace
 
 CategoryListModel::CategoryListModel(QObject *parent)
-    : backend::RecordListModel<CategoryListItem>(roles(), [](const CategoryListItem &item) -> std::string_view { return item.id; },
-                                                 parent)
+    : KeyedList(roles(), [](const CategoryListItem &item) -> listmodel::ListKey { return item.id; }, parent)
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "features/categories/rules/CategoryGroups.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QColor>
 #include <QString>
@@ -50,7 +50,7 @@ void appendGroupHeader(std::vector<CategoryListItem> &items, const CategoryGroup
 void appendRows(std::vector<CategoryListItem> &items, const std::vector<CategoryLine> &lines, std::size_t begin, std::size_t end,
                 bool dividerOnLast, const QString &selectedCategoryId);
 
-class CategoryListModel : public backend::RecordListModel<CategoryListItem>
+class CategoryListModel : public listmodel::KeyedList<CategoryListItem>
 {
 public:
     explicit CategoryListModel(QObject *parent = nullptr);

@@ -7,7 +7,7 @@
 namespace fenlark::categories {
 
 CategorySectionModel::CategorySectionModel(QString title, bool isExpenses, QObject *parent)
-    : Section(parent)
+    : SectionObject(parent)
     , m_title(std::move(title))
     , m_isExpenses(isExpenses)
     , m_lead(this)

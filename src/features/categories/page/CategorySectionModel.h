@@ -4,7 +4,6 @@
 
 #include "ui/page/SectionObject.h"
 
-#include <QAbstractListModel>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -14,39 +13,29 @@ struct CategorySectionValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString totalsText MEMBER totalsText)
-    Q_PROPERTY(bool isExpanded MEMBER isExpanded)
-    Q_PROPERTY(bool canToggle MEMBER canToggle)
-    Q_PROPERTY(QString accessibleName MEMBER accessibleName)
-    Q_PROPERTY(QString emptyText MEMBER emptyText)
-    Q_PROPERTY(bool hasGroups MEMBER hasGroups)
-    Q_PROPERTY(bool isTwoColumns MEMBER isTwoColumns)
-
-public:
-    QString title;
-    QString totalsText;
-    bool isExpanded = false;
-    bool canToggle = true;
-    QString accessibleName;
-    QString emptyText;
-    bool hasGroups = false;
-    bool isTwoColumns = false;
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(QString, totalsText);
+    FENLARK_VALUE(bool, isExpanded);
+    FENLARK_VALUE_OR(bool, canToggle, true);
+    FENLARK_VALUE(QString, accessibleName);
+    FENLARK_VALUE(QString, emptyText);
+    FENLARK_VALUE(bool, hasGroups);
+    FENLARK_VALUE(bool, isTwoColumns);
     bool operator==(const CategorySectionValues &) const = default;
 };
 
 // One type section of the page (Income or Expenses): its header and, while expanded, its groups
 // laid out in one column or two balanced ones. `lead` holds what spans both columns (the header
 // of a single group split in two).
-class CategorySectionModel : public ui::Section<CategorySectionValues>
+class CategorySectionModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<CategorySectionModel, CategorySectionValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the categories page")
-    Q_PROPERTY(fenlark::categories::CategorySectionValues values READ values NOTIFY changed FINAL)
-    Q_PROPERTY(QAbstractListModel *lead READ lead CONSTANT FINAL)
-    Q_PROPERTY(QAbstractListModel *firstColumn READ firstColumn CONSTANT FINAL)
-    Q_PROPERTY(QAbstractListModel *secondColumn READ secondColumn CONSTANT FINAL)
+    FENLARK_SECTION_VALUES(fenlark::categories::CategorySectionValues)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *lead READ lead CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *firstColumn READ firstColumn CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *secondColumn READ secondColumn CONSTANT FINAL)
 
 public:
     CategorySectionModel(QString title, bool isExpenses, QObject *parent = nullptr);
@@ -61,9 +50,9 @@ public:
     // Lays `groups` out as `layout` says.
     void setGroups(const std::vector<CategoryGroup> &groups, const Layout &layout);
 
-    QAbstractListModel *lead() { return &m_lead; }
-    QAbstractListModel *firstColumn() { return &m_first; }
-    QAbstractListModel *secondColumn() { return &m_second; }
+    listmodel::KeyedListModel *lead() { return &m_lead; }
+    listmodel::KeyedListModel *firstColumn() { return &m_first; }
+    listmodel::KeyedListModel *secondColumn() { return &m_second; }
     const CategoryListModel &leadModel() const { return m_lead; }
     const CategoryListModel &firstModel() const { return m_first; }
     const CategoryListModel &secondModel() const { return m_second; }

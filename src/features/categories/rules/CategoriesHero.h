@@ -2,6 +2,7 @@
 
 #include "features/categories/rules/CategoryGroups.h"
 #include "ui/page/PageTone.h"
+#include "ui/page/SectionValue.h"
 
 #include <QDate>
 #include <QString>
@@ -39,42 +40,27 @@ struct HeroView
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString spentText MEMBER spentText)
-    Q_PROPERTY(QString budgetText MEMBER budgetText)
-    Q_PROPERTY(bool hasBudget MEMBER hasBudget)
-    Q_PROPERTY(double paceFraction MEMBER paceFraction)
-    Q_PROPERTY(fenlark::ui::tone::PageTone paceTone MEMBER paceTone)
     // -1 without a tick.
     Q_PROPERTY(double today READ todayOrNone)
-    Q_PROPERTY(QString leftAmount MEMBER leftAmount)
-    Q_PROPERTY(bool isOver MEMBER isOver)
-    Q_PROPERTY(QString leftText MEMBER leftText)
-    Q_PROPERTY(QString countText MEMBER countText)
-    Q_PROPERTY(QString overCountText MEMBER overCountText)
-    Q_PROPERTY(QString onTrackText MEMBER onTrackText)
-    Q_PROPERTY(bool hasScopeTotals MEMBER hasScopeTotals)
-    Q_PROPERTY(QString jointSpentText MEMBER jointSpentText)
-    Q_PROPERTY(QString jointBudgetText MEMBER jointBudgetText)
-    Q_PROPERTY(QString personalSpentText MEMBER personalSpentText)
-    Q_PROPERTY(QString personalBudgetText MEMBER personalBudgetText)
-    Q_PROPERTY(QString paceAccessibilityValue MEMBER paceAccessibilityValue)
 
-public:
-    QString spentText;
-    QString budgetText; // "Not set" without a budget
-    bool hasBudget = false;
-    double paceFraction = 0;
-    ui::PageTone paceTone = ui::PageTone::Muted;
+    FENLARK_VALUE(QString, spentText);
+    FENLARK_VALUE(QString, budgetText); // "Not set" without a budget
+    FENLARK_VALUE(bool, hasBudget);
+    FENLARK_VALUE(double, paceFraction);
+    FENLARK_VALUE(fenlark::ui::tone::PageTone, paceTone);
     std::optional<double> today; // the today tick
-    QString leftAmount; // empty without a budget
-    bool isOver = false;
-    QString leftText; // " over", " left", or "No budget set"
-    QString countText; // "3 categories"
-    QString overCountText; // "1", empty when nothing is over
-    QString onTrackText; // " · 67% on track", or empty
-    bool hasScopeTotals = false;
-    QString jointSpentText, jointBudgetText, personalSpentText, personalBudgetText;
-    QString paceAccessibilityValue;
+    FENLARK_VALUE(QString, leftAmount); // empty without a budget
+    FENLARK_VALUE(bool, isOver);
+    FENLARK_VALUE(QString, leftText); // " over", " left", or "No budget set"
+    FENLARK_VALUE(QString, countText); // "3 categories"
+    FENLARK_VALUE(QString, overCountText); // "1", empty when nothing is over
+    FENLARK_VALUE(QString, onTrackText); // " · 67% on track", or empty
+    FENLARK_VALUE(bool, hasScopeTotals);
+    FENLARK_VALUE(QString, jointSpentText);
+    FENLARK_VALUE(QString, jointBudgetText);
+    FENLARK_VALUE(QString, personalSpentText);
+    FENLARK_VALUE(QString, personalBudgetText);
+    FENLARK_VALUE(QString, paceAccessibilityValue);
 
     double todayOrNone() const { return today.value_or(-1); }
     bool operator==(const HeroView &) const = default;

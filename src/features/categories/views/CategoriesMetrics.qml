@@ -17,7 +17,7 @@ QtObject {
     readonly property real stateTextSize: 14
     readonly property real stateVerticalPadding: 96
     readonly property real stateSpacing: 14
-    readonly property real emptyTitleSize: 19
+    readonly property real categoriesEmptyTitleSize: 19
     readonly property real addButtonHeight: 40
     readonly property real addButtonPaddingH: 18
     readonly property real addButtonRadius: 12
@@ -41,7 +41,7 @@ QtObject {
     // type sections and groups
     readonly property real sectionTitleSize: 19
     readonly property real sectionHeaderTopPadding: 24
-    readonly property real sectionHeaderSpacing: 8
+    readonly property real categoriesSectionHeaderSpacing: 8
     readonly property real sectionChevronSize: 16
     readonly property real sectionTotalsSize: 13
     readonly property real sectionEmptyPadding: 16
@@ -59,7 +59,6 @@ QtObject {
     readonly property real rowPaddingV: 10
     readonly property real rowPaddingH: 12
     readonly property real rowRadius: 14
-    readonly property real rowSpacing: 12
     readonly property real rowTextSpacing: 3
     readonly property real rowDetailSpacing: 6
     readonly property real rowDetailTopPadding: 3

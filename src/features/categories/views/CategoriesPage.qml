@@ -81,7 +81,7 @@ Flickable {
                     horizontalAlignment: Text.AlignHCenter
                     text: qsTr("No categories yet")
                     textFormat: Text.PlainText
-                    font: Theme.displayFontSized(Theme.Title2, CategoriesMetrics.emptyTitleSize / CategoriesMetrics.displayDrawnScale,
+                    font: Theme.displayFontSized(Theme.Title2, CategoriesMetrics.categoriesEmptyTitleSize / CategoriesMetrics.displayDrawnScale,
                                                  Font.DemiBold)
                     color: Theme.textPrimary
                 }

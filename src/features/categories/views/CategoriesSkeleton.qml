@@ -61,7 +61,7 @@ Column {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: CategoriesMetrics.skeletonRowPaddingV
                 width: parent.width
-                spacing: CategoriesMetrics.rowSpacing
+                spacing: Kit.rowSpacing
 
                 Item {
                     width: CategoriesMetrics.skeletonTileSize + 2 * CategoriesMetrics.skeletonTilePadding
@@ -78,7 +78,7 @@ Column {
 
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - CategoriesMetrics.skeletonTileSize - 2 * CategoriesMetrics.skeletonTilePadding - CategoriesMetrics.rowSpacing
+                    width: parent.width - CategoriesMetrics.skeletonTileSize - 2 * CategoriesMetrics.skeletonTilePadding - Kit.rowSpacing
                     spacing: CategoriesMetrics.skeletonLineSpacing
 
                     Bar { width: 160; height: 13 }

@@ -73,7 +73,7 @@ Item {
 
         y: CategoriesMetrics.rowPaddingV
         width: row.width
-        spacing: CategoriesMetrics.rowSpacing
+        spacing: Kit.rowSpacing
 
         CategoryGlyph {
             anchors.verticalCenter: parent.verticalCenter
@@ -82,7 +82,7 @@ Item {
         }
 
         Column {
-            width: content.width - CategoriesMetrics.glyphSize - CategoriesMetrics.rowSpacing
+            width: content.width - CategoriesMetrics.glyphSize - Kit.rowSpacing
             spacing: CategoriesMetrics.rowTextSpacing
 
             Item {
@@ -92,7 +92,7 @@ Item {
                 Row {
                     id: nameRow
 
-                    width: parent.width - amount.implicitWidth - CategoriesMetrics.rowSpacing
+                    width: parent.width - amount.implicitWidth - Kit.rowSpacing
                     spacing: CategoriesMetrics.rowDetailSpacing
 
                     Text {
@@ -189,7 +189,7 @@ Item {
                 }
 
                 Text {
-                    width: parent.width - budgetLink.implicitWidth - CategoriesMetrics.rowSpacing
+                    width: parent.width - budgetLink.implicitWidth - Kit.rowSpacing
                     height: Math.max(implicitHeight, CategoriesMetrics.rowStatusMinHeight)
                     text: row.status
                     textFormat: Text.PlainText

@@ -27,7 +27,7 @@ Column {
 
         Row {
             anchors.bottom: parent.bottom
-            spacing: CategoriesMetrics.sectionHeaderSpacing
+            spacing: CategoriesMetrics.categoriesSectionHeaderSpacing
 
             Text {
                 id: title

@@ -92,7 +92,7 @@ Column {
                     id: rowContent
 
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: CategoriesMetrics.rowSpacing
+                    spacing: Kit.rowSpacing
 
                     CategoryGlyph {
                         anchors.verticalCenter: parent.verticalCenter

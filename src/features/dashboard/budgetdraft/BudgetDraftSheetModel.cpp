@@ -11,14 +11,14 @@ namespace fenlark::dashboard {
 namespace {
 
 using Row = BudgetDraftLineRow;
-using backend::RecordRole;
+using listmodel::field;
 using records::qstr;
 
-std::vector<RecordRole<Row>> lineRoles()
+listmodel::KeyedList<Row>::Roles lineRoles()
 {
     using namespace BudgetDraftTexts;
     return {
-        {"lineId", [](const Row &r) { return QVariant(qstr(r.id)); }},
+        {"lineId", field<&Row::id>},
         {"categoryName", [](const Row &r) { return QVariant(qstr(r.line.categoryName)); }},
         {"icon", [](const Row &r) { return QVariant(qstr(r.line.categoryIcon.value_or(std::string()))); }},
         {"hasIcon", [](const Row &r) { return QVariant(r.line.categoryIcon && !r.line.categoryIcon->empty()); }},
@@ -30,7 +30,7 @@ std::vector<RecordRole<Row>> lineRoles()
         {"rowOpacity", [](const Row &r) { return QVariant(lineOpacity(r.line)); }},
         {"switchLabel", [](const Row &r) { return QVariant(BudgetDraftSheetModel::tr("Include %1").arg(qstr(r.line.categoryName))); }},
         {"reserveText", [](const Row &) { return QVariant(BudgetDraftSheetModel::tr("Reserve")); }},
-        {"showsDivider", [](const Row &r) { return QVariant(r.showsDivider); }},
+        {"showsDivider", field<&Row::showsDivider>},
     };
 }
 
@@ -40,7 +40,7 @@ BudgetDraftSheetModel::BudgetDraftSheetModel(DashboardIntelStore *store, backend
     : QObject(parent)
     , m_store(store)
     , m_backend(backend)
-    , m_lines(lineRoles(), [](const Row &r) -> std::string_view { return r.id; })
+    , m_lines(lineRoles(), [](const Row &r) -> listmodel::ListKey { return r.id; })
 {
     if (m_store) {
         connect(m_store, &DashboardIntelStore::budgetDraftChanged, this, &BudgetDraftSheetModel::draftChanged);

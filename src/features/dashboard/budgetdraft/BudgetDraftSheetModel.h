@@ -1,10 +1,10 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "features/dashboard/budgetdraft/BudgetDraftLineRow.h"
 #include "features/dashboard/records/BudgetDraft.h"
 #include "features/dashboard/records/BudgetDraftApplyResult.h"
 #include "features/dashboard/records/CurrentDraftBudget.h"
+#include "platform/listmodel/KeyedList.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QObject>
@@ -43,7 +43,7 @@ class BudgetDraftSheetModel : public QObject
     Q_PROPERTY(bool isApplying READ isApplying NOTIFY isApplyingChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorChanged)
-    Q_PROPERTY(QAbstractListModel *lines READ lines CONSTANT)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *lines READ lines CONSTANT)
     // The sheet's texts.
     Q_PROPERTY(QString basisLine READ basisLine NOTIFY changed)
     Q_PROPERTY(QString applyTitle READ applyTitle NOTIFY isApplyingChanged)
@@ -82,7 +82,7 @@ public:
     bool hasError() const;
     // The alert's message: the store's error text, "Try again." when it has none.
     QString errorMessage() const;
-    QAbstractListModel *lines() { return &m_lines; }
+    listmodel::KeyedListModel *lines() { return &m_lines; }
     // What the draft is based on, then how it compares with now.
     QString basisLine() const;
     QString applyTitle() const;
@@ -97,7 +97,7 @@ public:
     QString cancelTitle() const { return tr("Cancel"); }
     QString errorTitle() const { return tr("Something went wrong"); }
     QString errorAcceptTitle() const { return tr("OK"); }
-    const backend::RecordListModel<BudgetDraftLineRow> &lineModel() const { return m_lines; }
+    const listmodel::KeyedList<BudgetDraftLineRow> &lineModel() const { return m_lines; }
 
     const std::optional<std::vector<CurrentDraftBudget>> &currentBudgets() const { return m_currentBudgets; }
     bool currentBudgetError() const { return m_currentBudgetError; }
@@ -126,7 +126,7 @@ private:
 
     QPointer<DashboardIntelStore> m_store;
     QPointer<backend::FenlarkBackend> m_backend;
-    backend::RecordListModel<BudgetDraftLineRow> m_lines;
+    listmodel::KeyedList<BudgetDraftLineRow> m_lines;
     std::optional<std::vector<CurrentDraftBudget>> m_currentBudgets;
     bool m_currentBudgetError = false;
     std::optional<BudgetDraftApplyResult> m_appliedResult;

@@ -21,7 +21,7 @@ Item {
     property bool reduceMotion: Theme.reduceMotion
 
     readonly property alias model: geometry
-    readonly property color lineColor: geometry.overBudget ? Theme.page.negative
+    readonly property color lineColor: geometry.values.overBudget ? Theme.page.negative
                                                            : Theme.page.positive
     // 0 ... 1: how much of the spend layers is uncovered; complete from the start once any chart
     // has played the reveal.
@@ -30,7 +30,7 @@ Item {
     objectName: "burn-down-chart"
     implicitHeight: legend.y + legend.height
     Accessible.role: Accessible.Chart
-    Accessible.name: geometry.accessibilityLabel
+    Accessible.name: geometry.values.accessibilityLabel
 
     BurnDownChartModel {
         id: geometry
@@ -76,10 +76,10 @@ Item {
         // Back: the budget and the even pace.
         ChartCanvas {
             anchors.fill: parent
-            visible: geometry.hasBudget
+            visible: geometry.values.hasBudget
             xMin: 1
-            xMax: geometry.dayDomainMax
-            yMax: geometry.topValue
+            xMax: geometry.values.dayDomainMax
+            yMax: geometry.values.topValue
             insetTop: PageMetrics.chartTopY
             insetBottom: PageMetrics.chartPlotHeight - PageMetrics.chartZeroY
 
@@ -90,7 +90,7 @@ Item {
                 dashes: [5, 5]
             }
             LineMark {
-                points: geometry.pacePoints
+                points: geometry.values.pacePoints
                 color: Theme.page.paceLine
                 lineWidth: PageMetrics.chartBudgetLineWidth
                 dashes: [2, 4]
@@ -107,44 +107,44 @@ Item {
                 width: chart.width
                 height: PageMetrics.chartPlotHeight
                 xMin: 1
-                xMax: geometry.dayDomainMax
-                yMax: geometry.topValue
+                xMax: geometry.values.dayDomainMax
+                yMax: geometry.values.topValue
                 insetTop: PageMetrics.chartTopY
                 insetBottom: PageMetrics.chartPlotHeight - PageMetrics.chartZeroY
 
                 AreaMark {
-                    points: geometry.linePoints
+                    points: geometry.values.linePoints
                     topColor: Qt.alpha(Theme.page.positive, PageMetrics.chartUnderFillOpacity)
                     bottomColor: Qt.alpha(Theme.page.positive, 0)
                     clipped: true
-                    clipWidth: Math.max(geometry.crossX, 0)
+                    clipWidth: Math.max(geometry.values.crossX, 0)
                 }
                 LineMark {
-                    points: geometry.linePoints
+                    points: geometry.values.linePoints
                     color: Theme.page.positive
                     lineWidth: PageMetrics.chartSpendLineWidth
                     join: StrokedMark.Join.Round
                     clipped: true
-                    clipWidth: Math.max(geometry.crossX, 0)
+                    clipWidth: Math.max(geometry.values.crossX, 0)
                 }
                 AreaMark {
-                    visible: geometry.overBudget
-                    points: geometry.linePoints
+                    visible: geometry.values.overBudget
+                    points: geometry.values.linePoints
                     topColor: Qt.alpha(Theme.page.negative, PageMetrics.chartOverFillOpacity)
                     bottomColor: Qt.alpha(Theme.page.negative, 0)
                     clipped: true
-                    clipX: geometry.crossX
-                    clipWidth: Math.max(chart.width - geometry.crossX, 0)
+                    clipX: geometry.values.crossX
+                    clipWidth: Math.max(chart.width - geometry.values.crossX, 0)
                 }
                 LineMark {
-                    visible: geometry.overBudget
-                    points: geometry.linePoints
+                    visible: geometry.values.overBudget
+                    points: geometry.values.linePoints
                     color: Theme.page.negative
                     lineWidth: PageMetrics.chartSpendLineWidth
                     join: StrokedMark.Join.Round
                     clipped: true
-                    clipX: geometry.crossX
-                    clipWidth: Math.max(chart.width - geometry.crossX, 0)
+                    clipX: geometry.values.crossX
+                    clipWidth: Math.max(chart.width - geometry.values.crossX, 0)
                 }
             }
         }
@@ -152,7 +152,7 @@ Item {
         ChartCanvas {
             anchors.fill: parent
             xMin: 1
-            xMax: geometry.dayDomainMax
+            xMax: geometry.values.dayDomainMax
 
             RuleMark {
                 orientation: Qt.Vertical
@@ -168,8 +168,8 @@ Item {
             objectName: "burnDownDot"
             readonly property real diameter: PageMetrics.chartDotSize + 2 * PageMetrics.chartDotRing
 
-            x: geometry.todayX - diameter / 2
-            y: geometry.dotY - diameter / 2
+            x: geometry.values.todayX - diameter / 2
+            y: geometry.values.dotY - diameter / 2
             width: diameter
             height: diameter
             radius: diameter / 2
@@ -186,9 +186,9 @@ Item {
 
         Item {
             objectName: "burnDownOverBadge"
-            visible: geometry.overBudget
-            x: geometry.badgeRight - width
-            y: geometry.badgeTop
+            visible: geometry.values.overBudget
+            x: geometry.values.badgeRight - width
+            y: geometry.values.badgeTop
             width: badgeText.implicitWidth + 2 * PageMetrics.chartBadgePaddingH
             height: badgeText.implicitHeight + 2 * PageMetrics.chartBadgePaddingV
 
@@ -206,7 +206,7 @@ Item {
                 id: badgeText
 
                 anchors.centerIn: parent
-                text: geometry.overText
+                text: geometry.values.overText
                 textFormat: Text.PlainText
                 color: Theme.page.negativeText
                 font: Theme.manrope(PageMetrics.chartBadgeTextSize, Font.DemiBold)
@@ -235,7 +235,7 @@ Item {
 
         DayLabel {
             objectName: "burnDownStartLabel"
-            text: geometry.startLabel
+            text: geometry.values.startLabel
         }
 
         Row {
@@ -244,32 +244,32 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
 
             DayLabel {
-                visible: geometry.todayIsLastDay
+                visible: geometry.values.todayIsLastDay
                 emphasised: true
                 text: "today"
             }
             DayLabel {
-                visible: geometry.todayIsLastDay
+                visible: geometry.values.todayIsLastDay
                 text: " \u00B7 "
             }
             DayLabel {
-                text: geometry.endLabel
+                text: geometry.values.endLabel
             }
         }
 
         DayLabel {
             objectName: "burnDownTodayLabel"
-            visible: !geometry.todayIsLastDay
-            x: geometry.todayLabelX - implicitWidth / 2
+            visible: !geometry.values.todayIsLastDay
+            x: geometry.values.todayLabelX - implicitWidth / 2
             emphasised: true
             text: "today"
         }
 
         DayLabel {
             objectName: "burnDownCrossingLabel"
-            visible: geometry.crossingLabelShown
-            x: geometry.crossingLabelX - implicitWidth / 2
-            text: geometry.crossingLabel
+            visible: geometry.values.crossingLabelShown
+            x: geometry.values.crossingLabelX - implicitWidth / 2
+            text: geometry.values.crossingLabel
         }
     }
 
@@ -331,8 +331,8 @@ Item {
             }
             LegendItem {
                 objectName: "burnDownBudgetLegend"
-                visible: geometry.hasBudget
-                text: geometry.budgetLegend
+                visible: geometry.values.hasBudget
+                text: geometry.values.budgetLegend
                 swatchColor: Theme.page.budgetLine
                 swatchHeight: PageMetrics.chartBudgetSwatchHeight
             }

@@ -30,6 +30,12 @@ QString chartMoney(double amount)
 
 } // namespace
 
+BurnDownChartModel::BurnDownChartModel(QObject *parent)
+    : SectionObject(parent)
+{
+    recompute();
+}
+
 void BurnDownChartModel::setPoints(const QVariantList &points)
 {
     if (points == m_pointsInput)
@@ -78,7 +84,7 @@ void BurnDownChartModel::setMonthShort(const QString &month)
         return;
     m_monthShort = month;
     Q_EMIT inputsChanged();
-    Q_EMIT geometryChanged();
+    update();
 }
 
 void BurnDownChartModel::setWidth(qreal width)
@@ -93,50 +99,43 @@ void BurnDownChartModel::setWidth(qreal width)
 void BurnDownChartModel::recompute()
 {
     m_geometry = burndown::burnDownGeometry({m_points, m_budget, m_day, m_daysInMonth, m_width});
-    Q_EMIT geometryChanged();
+    update();
 }
 
-QList<QPointF> BurnDownChartModel::pacePoints() const
+void BurnDownChartModel::update()
 {
-    // From nothing on the 1st to the whole budget on the month's last day.
-    return {QPointF(1, 0), QPointF(m_geometry.dayDomainMax, m_budget)};
-}
-
-QString BurnDownChartModel::overText() const
-{
-    return ui::MoneyText::wholeMagnitude(m_geometry.last - m_budget) + QStringLiteral(" over");
-}
-
-QString BurnDownChartModel::startLabel() const
-{
-    return m_monthShort + QStringLiteral(" 1");
-}
-
-QString BurnDownChartModel::endLabel() const
-{
-    return m_monthShort + QLatin1Char(' ') + QString::number(m_daysInMonth);
-}
-
-QString BurnDownChartModel::crossingLabel() const
-{
-    if (!m_geometry.crossingDay)
-        return {};
-    return QStringLiteral("crossed budget \u00B7 ") + m_monthShort + QLatin1Char(' ')
-        + QString::number(*m_geometry.crossingDay);
-}
-
-QString BurnDownChartModel::budgetLegend() const
-{
-    return QStringLiteral("Budget ") + ui::MoneyText::wholeMagnitude(m_budget);
-}
-
-QString BurnDownChartModel::accessibilityLabel() const
-{
+    const burndown::BurnDownGeometry &g = m_geometry;
+    BurnDownChartValues values;
+    values.linePoints = m_points;
+    values.pacePoints = {QPointF(1, 0), QPointF(g.dayDomainMax, m_budget)};
+    values.last = g.last;
+    values.hasBudget = m_budget > 0;
+    values.overBudget = g.overBudget;
+    values.topValue = g.topValue;
+    values.dayDomainMax = g.dayDomainMax;
+    values.todayX = g.todayX;
+    values.crossX = g.crossX;
+    values.dotY = g.dotY;
+    values.badgeRight = g.badgeRight;
+    values.badgeTop = g.badgeTop;
+    values.overText = ui::MoneyText::wholeMagnitude(g.last - m_budget) + QStringLiteral(" over");
+    values.startLabel = m_monthShort + QStringLiteral(" 1");
+    values.endLabel = m_monthShort + QLatin1Char(' ') + QString::number(m_daysInMonth);
+    values.todayIsLastDay = g.todayIsLastDay;
+    values.todayLabelX = m_width * g.todayFraction;
+    values.crossingLabelShown = g.crossingLabelFraction.has_value();
+    values.crossingLabelX = m_width * g.crossingLabelFraction.value_or(0);
+    if (g.crossingDay)
+        values.crossingLabel =
+            QStringLiteral("crossed budget \u00B7 ") + m_monthShort + QLatin1Char(' ') + QString::number(*g.crossingDay);
+    values.budgetLegend = QStringLiteral("Budget ") + ui::MoneyText::wholeMagnitude(m_budget);
     if (m_budget > 0) {
-        return QStringLiteral("Cumulative spend ") + chartMoney(m_geometry.last) + QStringLiteral(" against ")
-            + chartMoney(m_budget) + QStringLiteral(" budget");
+        values.accessibilityLabel = QStringLiteral("Cumulative spend ") + chartMoney(g.last) + QStringLiteral(" against ")
+                                  + chartMoney(m_budget) + QStringLiteral(" budget");
+    } else {
+        values.accessibilityLabel = QStringLiteral("Cumulative spend ") + chartMoney(g.last) + QStringLiteral(" this month");
     }
-    return QStringLiteral("Cumulative spend ") + chartMoney(m_geometry.last) + QStringLiteral(" this month");
+    set(std::move(values));
 }
 
 void BurnDownChartModel::markRevealPlayed()

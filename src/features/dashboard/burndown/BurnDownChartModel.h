@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/dashboard/burndown/BurnDownGeometry.h"
+#include "ui/page/SectionObject.h"
 
 #include <QList>
 #include <QObject>
@@ -11,10 +12,43 @@
 
 namespace fenlark::dashboard {
 
+struct BurnDownChartValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(QList<QPointF>, linePoints);
+    // From nothing on the 1st to the whole budget on the month's last day.
+    FENLARK_VALUE(QList<QPointF>, pacePoints);
+    FENLARK_VALUE(qreal, last);
+    FENLARK_VALUE(bool, hasBudget);
+    FENLARK_VALUE(bool, overBudget);
+    FENLARK_VALUE(qreal, topValue);
+    FENLARK_VALUE(qreal, dayDomainMax);
+    FENLARK_VALUE(qreal, todayX);
+    FENLARK_VALUE(qreal, crossX);
+    FENLARK_VALUE(qreal, dotY);
+    FENLARK_VALUE(qreal, badgeRight);
+    FENLARK_VALUE(qreal, badgeTop);
+    FENLARK_VALUE(QString, overText);
+    FENLARK_VALUE(QString, startLabel);
+    FENLARK_VALUE(QString, endLabel);
+    FENLARK_VALUE(bool, todayIsLastDay);
+    FENLARK_VALUE(qreal, todayLabelX);
+    FENLARK_VALUE(bool, crossingLabelShown);
+    FENLARK_VALUE(qreal, crossingLabelX);
+    FENLARK_VALUE(QString, crossingLabel);
+    FENLARK_VALUE(QString, budgetLegend);
+    FENLARK_VALUE(QString, accessibilityLabel);
+    bool operator==(const BurnDownChartValues &) const = default;
+};
+
 // Everything BurnDownChart.qml draws, computed from its plain inputs: the daily points (a
 // list of Qt.point(day, amount) or {day, amount}, from the 1st to today), the budget, today's
-// day, the days of the month, the short month name and the plot width.
-class BurnDownChartModel : public QObject
+// day, the days of the month, the short month name and the plot width. The chart makes it, so
+// it is a QML element and not a page's section; its values are a section's all the same.
+class BurnDownChartModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<BurnDownChartModel, BurnDownChartValues>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,32 +58,10 @@ class BurnDownChartModel : public QObject
     Q_PROPERTY(int daysInMonth READ daysInMonth WRITE setDaysInMonth NOTIFY inputsChanged FINAL)
     Q_PROPERTY(QString monthShort READ monthShort WRITE setMonthShort NOTIFY inputsChanged FINAL)
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY inputsChanged FINAL)
-
-    Q_PROPERTY(QList<QPointF> linePoints READ linePoints NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QList<QPointF> pacePoints READ pacePoints NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal last READ last NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(bool hasBudget READ hasBudget NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(bool overBudget READ overBudget NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal topValue READ topValue NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal dayDomainMax READ dayDomainMax NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal todayX READ todayX NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal crossX READ crossX NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal dotY READ dotY NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal badgeRight READ badgeRight NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal badgeTop READ badgeTop NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QString overText READ overText NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QString startLabel READ startLabel NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QString endLabel READ endLabel NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(bool todayIsLastDay READ todayIsLastDay NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal todayLabelX READ todayLabelX NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(bool crossingLabelShown READ crossingLabelShown NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal crossingLabelX READ crossingLabelX NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QString crossingLabel READ crossingLabel NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QString budgetLegend READ budgetLegend NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QString accessibilityLabel READ accessibilityLabel NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(fenlark::dashboard::BurnDownChartValues values READ values NOTIFY changed FINAL)
 
 public:
-    using QObject::QObject;
+    explicit BurnDownChartModel(QObject *parent = nullptr);
 
     QVariantList points() const { return m_pointsInput; }
     void setPoints(const QVariantList &points);
@@ -65,28 +77,6 @@ public:
     void setWidth(qreal width);
 
     const burndown::BurnDownGeometry &geometry() const { return m_geometry; }
-    QList<QPointF> linePoints() const { return m_points; }
-    QList<QPointF> pacePoints() const;
-    qreal last() const { return m_geometry.last; }
-    bool hasBudget() const { return m_budget > 0; }
-    bool overBudget() const { return m_geometry.overBudget; }
-    qreal topValue() const { return m_geometry.topValue; }
-    qreal dayDomainMax() const { return m_geometry.dayDomainMax; }
-    qreal todayX() const { return m_geometry.todayX; }
-    qreal crossX() const { return m_geometry.crossX; }
-    qreal dotY() const { return m_geometry.dotY; }
-    qreal badgeRight() const { return m_geometry.badgeRight; }
-    qreal badgeTop() const { return m_geometry.badgeTop; }
-    QString overText() const;
-    QString startLabel() const;
-    QString endLabel() const;
-    bool todayIsLastDay() const { return m_geometry.todayIsLastDay; }
-    qreal todayLabelX() const { return m_width * m_geometry.todayFraction; }
-    bool crossingLabelShown() const { return m_geometry.crossingLabelFraction.has_value(); }
-    qreal crossingLabelX() const { return m_width * m_geometry.crossingLabelFraction.value_or(0); }
-    QString crossingLabel() const;
-    QString budgetLegend() const;
-    QString accessibilityLabel() const;
 
     // Process-wide: whether a chart has started its reveal since launch. A chart starts revealed
     // when one has, so only the first chart shown after launch plays it.
@@ -95,10 +85,10 @@ public:
 
 Q_SIGNALS:
     void inputsChanged();
-    void geometryChanged();
 
 private:
     void recompute();
+    void update();
 
     QVariantList m_pointsInput;
     QList<QPointF> m_points;

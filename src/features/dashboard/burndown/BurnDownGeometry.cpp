@@ -23,14 +23,22 @@ double daySpan(int daysInMonth)
 
 } // namespace
 
+charts::PlotFrame burnDownFrame(double width, int daysInMonth, double topValue)
+{
+    charts::PlotFrame frame(QSizeF(width, kPlotHeight), {0, kTopY, 0, kPlotHeight - kZeroY});
+    frame.setXDomain(1, 1 + daySpan(daysInMonth));
+    frame.setYDomain(0, topValue);
+    return frame;
+}
+
 double burnDownY(double amount, double topValue)
 {
-    return kZeroY - (kZeroY - kTopY) * amount / topValue;
+    return burnDownFrame(0, 2, topValue).mapY(amount);
 }
 
 double burnDownX(double day, int daysInMonth, double width)
 {
-    return width * (day - 1) / daySpan(daysInMonth);
+    return burnDownFrame(width, daysInMonth, 1).mapX(day);
 }
 
 BurnDownGeometry burnDownGeometry(const BurnDownInput &input)
@@ -42,9 +50,10 @@ BurnDownGeometry burnDownGeometry(const BurnDownInput &input)
     g.overBudget = budget > 0 && g.last > budget;
     // The scale follows the last point, not the series' maximum.
     g.topValue = kTopHeadroom * std::max(std::max(g.last, budget), 1.0);
-    g.dayDomainMax = 1 + daySpan(input.daysInMonth);
-    g.todayX = burnDownX(input.day, input.daysInMonth, w);
-    g.dotY = burnDownY(g.last, g.topValue);
+    g.frame = burnDownFrame(w, input.daysInMonth, g.topValue);
+    g.dayDomainMax = g.frame.xMax();
+    g.todayX = g.frame.mapX(input.day);
+    g.dotY = g.frame.mapY(g.last);
     g.todayIsLastDay = input.day >= input.daysInMonth;
 
     g.crossX = w;
@@ -61,8 +70,8 @@ BurnDownGeometry burnDownGeometry(const BurnDownInput &input)
                 const QPointF &p0 = *(first - 1);
                 const QPointF &p1 = *first;
                 const double f = p1.y() > p0.y() ? (budget - p0.y()) / (p1.y() - p0.y()) : 0;
-                const double x0 = burnDownX(p0.x(), input.daysInMonth, w);
-                const double x1 = burnDownX(p1.x(), input.daysInMonth, w);
+                const double x0 = g.frame.mapX(p0.x());
+                const double x1 = g.frame.mapX(p1.x());
                 g.crossX = x0 + f * (x1 - x0);
             }
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/charts/PlotFrame.h"
+
 #include <QPointF>
 
 #include <optional>
@@ -35,6 +37,8 @@ struct BurnDownGeometry
     std::optional<double> crossingLabelFraction; // present only when the label is shown
     double badgeRight = 0;           // the over badge's right edge
     double badgeTop = 154;           // and its top
+    // The plot box: days 1 to dayDomainMax across the width, 0 to topValue from y 140 up to y 12.
+    charts::PlotFrame frame;
 
     bool operator==(const BurnDownGeometry &) const = default;
 };
@@ -43,6 +47,8 @@ inline constexpr double kPlotHeight = 150;
 inline constexpr double kZeroY = 140;
 inline constexpr double kTopY = 12;
 
+// The plot box of a width, a month's days and a top value.
+charts::PlotFrame burnDownFrame(double width, int daysInMonth, double topValue);
 // y of an amount for a top value: 0 at y 140, the top value at y 12.
 double burnDownY(double amount, double topValue);
 // x of a day: day 1 on the left edge, the month's last day on the right edge.

@@ -116,8 +116,7 @@ void DashboardIntelStore::subscribeDailySpend(const std::string &month)
 
 void DashboardIntelStore::restart()
 {
-    m_retryTask.reset();
-    m_retryAttempts = 0;
+    m_retry.reset();
     closeFeeds();
     setHasFailed(false);
     start();
@@ -141,29 +140,21 @@ void DashboardIntelStore::ensureCurrentMonthBudgets()
 
 void DashboardIntelStore::valueArrived()
 {
-    m_retryAttempts = 0;
+    m_retry.forgetFailures();
     setHasFailed(false);
 }
 
 void DashboardIntelStore::scheduleRetry()
 {
     setHasFailed(true);
-    if (m_retryAttempts >= maxRetryAttempts) {
-        qCInfo(lcDashboard) << "insights subscriptions keep failing; waiting for a restart";
-        return;
-    }
-    ++m_retryAttempts;
-    const std::int64_t delay = std::min<std::int64_t>(std::int64_t(1) << m_retryAttempts, maxRetryDelaySeconds);
-    QPointer<DashboardIntelStore> self(this);
-    // Replacing the handle cancels the retry pending before.
-    m_retryTask = m_timers->start(std::chrono::seconds(delay), [self] {
-        if (!self)
-            return;
-        self->m_retryTask.reset();
-        self->closeFeeds();
-        self->setHasFailed(false);
-        self->start();
+    // The loop is the store's own, so the store is there when the retry runs.
+    const bool scheduled = m_retry.schedule(*m_timers, [this] {
+        closeFeeds();
+        setHasFailed(false);
+        start();
     });
+    if (!scheduled)
+        qCInfo(lcDashboard) << "insights subscriptions keep failing; waiting for a restart";
 }
 
 void DashboardIntelStore::applyBudgetDraft(std::function<void(std::optional<BudgetDraftApplyResult>)> done)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/Backoff.h"
 #include "backend/facade/StoreFeeds.h"
 #include "features/dashboard/records/BudgetDraft.h"
 #include "features/dashboard/records/BudgetDraftApplyResult.h"
@@ -41,9 +42,8 @@ class DashboardIntelStore : public QObject
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    // The most retries in a row without a value, and the longest wait between them.
-    static constexpr std::int64_t maxRetryAttempts = 5;
-    static constexpr std::int64_t maxRetryDelaySeconds = 16;
+    // 2, 4, 8, 16 and 16 seconds, five retries in a row without a value at the most.
+    static constexpr backend::Backoff::Rule retryRule{std::chrono::seconds(2), std::chrono::seconds(16), 5};
 
     struct Dependencies
     {
@@ -78,9 +78,9 @@ public:
     bool isApplyingDraft() const { return m_isApplyingDraft; }
     const std::optional<std::string> &draftErrorMessage() const { return m_draftErrorMessage; }
     bool hasFailed() const { return m_hasFailed; }
-    std::int64_t retryAttempts() const { return m_retryAttempts; }
+    std::int64_t retryAttempts() const { return m_retry.attempts(); }
     bool isSubscribed() const { return m_isSubscribed; }
-    bool hasPendingRetry() const { return m_retryTask != nullptr; }
+    bool hasPendingRetry() const { return m_retry.isPending(); }
 
     bool hasUpcoming() const { return m_upcoming.has_value(); }
     bool hasBudgetDraft() const { return m_budgetDraft.has_value(); }
@@ -133,8 +133,7 @@ private:
     // Each move of the daily spend begins a generation of its own.
     std::uint64_t m_dailySpendGeneration = 0;
     bool m_hasFailed = false;
-    std::int64_t m_retryAttempts = 0;
-    std::unique_ptr<realtime::TimerSource::Handle> m_retryTask;
+    backend::Backoff m_retry{retryRule};
     // Budget checks and draft writes in flight; they end with the store.
     rx::CancellableBag m_calls;
 };

@@ -27,94 +27,93 @@ namespace fenlark::dashboard {
 
 namespace {
 
-using backend::RecordRole;
-
+using listmodel::field;
 using records::qstr;
 
 // Process-wide, main thread only.
 bool countUpHasPlayed = false;
 
 template<class R>
-std::function<std::string_view(const R &)> idOf()
+listmodel::ListKey idOf(const R &row)
 {
-    return [](const R &row) -> std::string_view { return row.id; };
+    return row.id;
 }
 
-std::vector<RecordRole<AttentionRow>> attentionRoles()
+listmodel::KeyedList<AttentionRow>::Roles attentionRoles()
 {
     using R = AttentionRow;
-    return {{"itemId", [](const R &r) { return QVariant(qstr(r.id)); }},
-            {"iconName", [](const R &r) { return QVariant(qstr(r.iconName)); }},
-            {"tone", [](const R &r) { return QVariant(qstr(r.tone)); }},
-            {"title", [](const R &r) { return QVariant(qstr(r.title)); }},
-            {"subtitle", [](const R &r) { return QVariant(qstr(r.subtitle)); }},
-            {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
+    return {{"itemId", field<&R::id>},
+            {"iconName", field<&R::iconName>},
+            {"tone", field<&R::tone>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
-std::vector<RecordRole<UpcomingRow>> upcomingRoles()
+listmodel::KeyedList<UpcomingRow>::Roles upcomingRoles()
 {
     using R = UpcomingRow;
-    return {{"itemId", [](const R &r) { return QVariant(qstr(r.id)); }},
-            {"title", [](const R &r) { return QVariant(qstr(r.title)); }},
-            {"subtitle", [](const R &r) { return QVariant(qstr(r.subtitle)); }},
-            {"subtitleTone", [](const R &r) { return QVariant(qstr(r.subtitleTone)); }},
-            {"badgeMonth", [](const R &r) { return QVariant(qstr(r.badgeMonth)); }},
-            {"badgeDay", [](const R &r) { return QVariant(qstr(r.badgeDay)); }},
-            {"badgeTone", [](const R &r) { return QVariant(qstr(r.badgeTone)); }},
-            {"amountText", [](const R &r) { return QVariant(qstr(r.amountText)); }},
-            {"amountTone", [](const R &r) { return QVariant(qstr(r.amountTone)); }},
-            {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
+    return {{"itemId", field<&R::id>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"subtitleTone", field<&R::subtitleTone>},
+            {"badgeMonth", field<&R::badgeMonth>},
+            {"badgeDay", field<&R::badgeDay>},
+            {"badgeTone", field<&R::badgeTone>},
+            {"amountText", field<&R::amountText>},
+            {"amountTone", field<&R::amountTone>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
-std::vector<RecordRole<RecentRow>> recentRoles()
+listmodel::KeyedList<RecentRow>::Roles recentRoles()
 {
     using R = RecentRow;
-    return {{"itemId", [](const R &r) { return QVariant(qstr(r.id)); }},
-            {"title", [](const R &r) { return QVariant(qstr(r.title)); }},
-            {"subtitle", [](const R &r) { return QVariant(qstr(r.subtitle)); }},
-            {"amountText", [](const R &r) { return QVariant(qstr(r.amountText)); }},
-            {"amountTone", [](const R &r) { return QVariant(qstr(r.amountTone)); }},
-            {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
+    return {{"itemId", field<&R::id>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"amountText", field<&R::amountText>},
+            {"amountTone", field<&R::amountTone>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
-std::vector<RecordRole<SpendingDisplayRow>> spendingRoles()
+listmodel::KeyedList<SpendingDisplayRow>::Roles spendingRoles()
 {
     using R = SpendingDisplayRow;
-    return {{"itemId", [](const R &r) { return QVariant(qstr(r.id)); }},
-            {"title", [](const R &r) { return QVariant(qstr(r.title)); }},
-            {"icon", [](const R &r) { return QVariant(qstr(r.icon)); }},
-            {"categoryColor", [](const R &r) { return QVariant(qstr(r.color)); }},
-            {"accessibilityLabel", [](const R &r) { return QVariant(qstr(r.accessibilityLabel)); }},
-            {"actualText", [](const R &r) { return QVariant(qstr(r.actualText)); }},
-            {"budgetText", [](const R &r) { return QVariant(qstr(r.budgetText)); }},
-            {"hasBudget", [](const R &r) { return QVariant(r.hasBudget); }},
-            {"amountTone", [](const R &r) { return QVariant(qstr(r.amountTone)); }},
-            {"showsSetBudget", [](const R &r) { return QVariant(r.showsSetBudget); }},
-            {"barValue", [](const R &r) { return QVariant(r.barValue); }},
-            {"barMax", [](const R &r) { return QVariant(r.barMax); }},
-            {"barTone", [](const R &r) { return QVariant(qstr(r.barTone)); }},
-            {"barLabel", [](const R &r) { return QVariant(qstr(r.barLabel)); }},
-            {"barValueText", [](const R &r) { return QVariant(qstr(r.barValueText)); }},
-            {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
+    return {{"itemId", field<&R::id>},
+            {"title", field<&R::title>},
+            {"icon", field<&R::icon>},
+            {"categoryColor", field<&R::color>},
+            {"accessibilityLabel", field<&R::accessibilityLabel>},
+            {"actualText", field<&R::actualText>},
+            {"budgetText", field<&R::budgetText>},
+            {"hasBudget", field<&R::hasBudget>},
+            {"amountTone", field<&R::amountTone>},
+            {"showsSetBudget", field<&R::showsSetBudget>},
+            {"barValue", field<&R::barValue>},
+            {"barMax", field<&R::barMax>},
+            {"barTone", field<&R::barTone>},
+            {"barLabel", field<&R::barLabel>},
+            {"barValueText", field<&R::barValueText>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
-std::vector<RecordRole<SavingsGoalRow>> savingsGoalRoles()
+listmodel::KeyedList<SavingsGoalRow>::Roles savingsGoalRoles()
 {
     using R = SavingsGoalRow;
-    return {{"itemId", [](const R &r) { return QVariant(qstr(r.id)); }},
-            {"title", [](const R &r) { return QVariant(qstr(r.title)); }},
-            {"subtitle", [](const R &r) { return QVariant(qstr(r.subtitle)); }},
-            {"isSelected", [](const R &r) { return QVariant(r.isSelected); }},
-            {"accessibilityLabel", [](const R &r) { return QVariant(qstr(r.accessibilityLabel)); }},
-            {"icon", [](const R &r) { return QVariant(qstr(r.icon)); }},
-            {"goalColor", [](const R &r) { return QVariant(qstr(r.color)); }},
-            {"currentText", [](const R &r) { return QVariant(qstr(r.currentText)); }},
-            {"targetText", [](const R &r) { return QVariant(qstr(r.targetText)); }},
-            {"barValue", [](const R &r) { return QVariant(r.barValue); }},
-            {"barMax", [](const R &r) { return QVariant(r.barMax); }},
-            {"barLabel", [](const R &r) { return QVariant(qstr(r.barLabel)); }},
-            {"barValueText", [](const R &r) { return QVariant(qstr(r.barValueText)); }},
-            {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
+    return {{"itemId", field<&R::id>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"isSelected", field<&R::isSelected>},
+            {"accessibilityLabel", field<&R::accessibilityLabel>},
+            {"icon", field<&R::icon>},
+            {"goalColor", field<&R::color>},
+            {"currentText", field<&R::currentText>},
+            {"targetText", field<&R::targetText>},
+            {"barValue", field<&R::barValue>},
+            {"barMax", field<&R::barMax>},
+            {"barLabel", field<&R::barLabel>},
+            {"barValueText", field<&R::barValueText>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
 shell::SlideOverRoute goalDetailRoute(shell::RouteKindId kind, savings::SavingsGoals *store, const SavingsGoal &goal)
@@ -123,21 +122,21 @@ shell::SlideOverRoute goalDetailRoute(shell::RouteKindId kind, savings::SavingsG
                                             QVariant::fromValue(goal));
 }
 
-std::vector<RecordRole<DebtDisplayRow>> debtRoles()
+listmodel::KeyedList<DebtDisplayRow>::Roles debtRoles()
 {
     using R = DebtDisplayRow;
-    return {{"itemId", [](const R &r) { return QVariant(qstr(r.id)); }},
+    return {{"itemId", field<&R::id>},
             {"isDebt", [](const R &r) { return QVariant(r.kind == R::Kind::debt); }},
-            {"iconName", [](const R &r) { return QVariant(qstr(r.iconName)); }},
-            {"tone", [](const R &r) { return QVariant(qstr(r.tone)); }},
-            {"title", [](const R &r) { return QVariant(qstr(r.title)); }},
-            {"subtitle", [](const R &r) { return QVariant(qstr(r.subtitle)); }},
-            {"subtitleTone", [](const R &r) { return QVariant(qstr(r.subtitleTone)); }},
-            {"trailingText", [](const R &r) { return QVariant(qstr(r.trailingText)); }},
-            {"accessibilityLabel", [](const R &r) { return QVariant(qstr(r.accessibilityLabel)); }},
-            {"chevron", [](const R &r) { return QVariant(r.chevron); }},
-            {"isSelected", [](const R &r) { return QVariant(r.isSelected); }},
-            {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }}};
+            {"iconName", field<&R::iconName>},
+            {"tone", field<&R::tone>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"subtitleTone", field<&R::subtitleTone>},
+            {"trailingText", field<&R::trailingText>},
+            {"accessibilityLabel", field<&R::accessibilityLabel>},
+            {"chevron", field<&R::chevron>},
+            {"isSelected", field<&R::isSelected>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
 std::optional<std::vector<std::string>> texts(const std::optional<std::vector<records::Text>> &list)
@@ -170,12 +169,12 @@ DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, Dashboa
     , m_timers(timers ? std::move(timers) : std::make_shared<realtime::QtTimerSource>())
     , m_now(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); }))
     , m_today(m_now())
-    , m_attention(attentionRoles(), idOf<AttentionRow>())
-    , m_upcoming(upcomingRoles(), idOf<UpcomingRow>())
-    , m_recent(recentRoles(), idOf<RecentRow>())
-    , m_spending(spendingRoles(), idOf<SpendingDisplayRow>())
-    , m_savingsGoals(savingsGoalRoles(), idOf<SavingsGoalRow>())
-    , m_debtRows(debtRoles(), idOf<DebtDisplayRow>())
+    , m_attention(attentionRoles(), idOf<AttentionRow>)
+    , m_upcoming(upcomingRoles(), idOf<UpcomingRow>)
+    , m_recent(recentRoles(), idOf<RecentRow>)
+    , m_spending(spendingRoles(), idOf<SpendingDisplayRow>)
+    , m_savingsGoals(savingsGoalRoles(), idOf<SavingsGoalRow>)
+    , m_debtRows(debtRoles(), idOf<DebtDisplayRow>)
 {
     if (m_summaryStore)
         connect(m_summaryStore, &DashboardStore::summaryChanged, this, &DashboardPageModel::recompute);

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "features/dashboard/page/DashboardPageRows.h"
 #include "features/dashboard/page/DashboardSavingsSection.h"
 #include "features/dashboard/records/DashboardInputs.h"
-#include "features/dashboard/rules/DashboardRules.h"
 #include "features/dashboard/rules/DashMonth.h"
+#include "features/dashboard/rules/DashboardRules.h"
 #include "features/dashboard/views/DashDebtRows.h"
+#include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientOptions.h"
 #include "shell/RouteKind.h"
 
@@ -79,15 +79,15 @@ class DashboardPageModel : public QObject
     Q_PROPERTY(int daysInMonth READ daysInMonth NOTIFY changed)
     Q_PROPERTY(QString monthShort READ monthShort NOTIFY changed)
     Q_PROPERTY(QString attentionTitle READ attentionTitle NOTIFY changed)
-    Q_PROPERTY(QAbstractListModel *attention READ attention CONSTANT)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *attention READ attention CONSTANT)
     Q_PROPERTY(QString upcomingMessage READ upcomingMessage NOTIFY changed)
     Q_PROPERTY(QString upcomingTotalText READ upcomingTotalText NOTIFY changed)
-    Q_PROPERTY(QAbstractListModel *upcoming READ upcoming CONSTANT)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *upcoming READ upcoming CONSTANT)
     Q_PROPERTY(QString recentMessage READ recentMessage NOTIFY changed)
-    Q_PROPERTY(QAbstractListModel *recent READ recent CONSTANT)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *recent READ recent CONSTANT)
     Q_PROPERTY(bool isSpendingLoaded READ isSpendingLoaded NOTIFY changed)
     Q_PROPERTY(QString spendingMessage READ spendingMessage NOTIFY changed)
-    Q_PROPERTY(QAbstractListModel *spending READ spending CONSTANT)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *spending READ spending CONSTANT)
     Q_PROPERTY(SavingsState savingsState READ savingsState NOTIFY changed)
     Q_PROPERTY(QString savingsReachedText READ savingsReachedText NOTIFY changed)
     Q_PROPERTY(SavingsTotals savingsTotalsKind READ savingsTotalsKind NOTIFY changed)
@@ -98,11 +98,11 @@ class DashboardPageModel : public QObject
     Q_PROPERTY(QString savingsTotalsBarValueText READ savingsTotalsBarValueText NOTIFY changed)
     Q_PROPERTY(bool savingsTotalsShowsDivider READ savingsTotalsShowsDivider NOTIFY changed)
     Q_PROPERTY(QString savingsGoalsMessage READ savingsGoalsMessage NOTIFY changed)
-    Q_PROPERTY(QAbstractListModel *savingsGoals READ savingsGoals CONSTANT)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *savingsGoals READ savingsGoals CONSTANT)
     Q_PROPERTY(bool hasDebtSection READ hasDebtSection NOTIFY changed)
     Q_PROPERTY(QString debtSectionTitle READ debtSectionTitle NOTIFY changed)
     Q_PROPERTY(bool isDebtSectionEmpty READ isDebtSectionEmpty NOTIFY changed)
-    Q_PROPERTY(QAbstractListModel *debtRows READ debtRows CONSTANT)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *debtRows READ debtRows CONSTANT)
     Q_PROPERTY(bool hasPlayedCountUp READ hasPlayedCountUp NOTIFY countUpPlayed)
     Q_PROPERTY(bool hasDraftError READ hasDraftError NOTIFY draftErrorChanged)
     Q_PROPERTY(QString draftErrorMessage READ draftErrorMessage NOTIFY draftErrorChanged)
@@ -193,15 +193,15 @@ public:
     int daysInMonth() const { return m_month.daysInMonth; }
     QString monthShort() const { return QString::fromStdString(m_month.monthShort); }
     QString attentionTitle() const;
-    QAbstractListModel *attention() { return &m_attention; }
+    listmodel::KeyedListModel *attention() { return &m_attention; }
     QString upcomingMessage() const;
     QString upcomingTotalText() const;
-    QAbstractListModel *upcoming() { return &m_upcoming; }
+    listmodel::KeyedListModel *upcoming() { return &m_upcoming; }
     QString recentMessage() const;
-    QAbstractListModel *recent() { return &m_recent; }
+    listmodel::KeyedListModel *recent() { return &m_recent; }
     bool isSpendingLoaded() const { return m_isSpendingLoaded; }
     QString spendingMessage() const;
-    QAbstractListModel *spending() { return &m_spending; }
+    listmodel::KeyedListModel *spending() { return &m_spending; }
     SavingsState savingsState() const;
     QString savingsReachedText() const { return QString::fromStdString(m_savingsView.reachedText); }
     SavingsTotals savingsTotalsKind() const;
@@ -212,14 +212,14 @@ public:
     QString savingsTotalsBarValueText() const { return QString::fromStdString(m_savingsView.totals.barValueText); }
     bool savingsTotalsShowsDivider() const { return m_savingsView.totals.showsDivider; }
     QString savingsGoalsMessage() const { return QString::fromStdString(m_savingsView.goalsMessage); }
-    QAbstractListModel *savingsGoals() { return &m_savingsGoals; }
+    listmodel::KeyedListModel *savingsGoals() { return &m_savingsGoals; }
     bool hasDebtSection() const { return m_debtSection.isShown; }
     QString debtSectionTitle() const { return QString::fromStdString(m_debtSection.title); }
     bool isDebtSectionEmpty() const
     {
         return m_debtSection.rows.size() == 1 && m_debtSection.rows.front().kind == DebtDisplayRow::Kind::empty;
     }
-    QAbstractListModel *debtRows() { return &m_debtRows; }
+    listmodel::KeyedListModel *debtRows() { return &m_debtRows; }
     const DebtSectionView &debtSection() const { return m_debtSection; }
     bool hasDraftError() const;
     QString draftErrorMessage() const;
@@ -228,10 +228,10 @@ public:
     const DashMonth &month() const { return m_month; }
     const std::vector<DashboardRules::AttentionItem> &attentionItems() const { return m_attentionItems; }
     const std::vector<std::pair<int, double>> &burnDown() const { return m_burnDown; }
-    const backend::RecordListModel<AttentionRow> &attentionModel() const { return m_attention; }
-    const backend::RecordListModel<UpcomingRow> &upcomingModel() const { return m_upcoming; }
-    const backend::RecordListModel<RecentRow> &recentModel() const { return m_recent; }
-    const backend::RecordListModel<SpendingDisplayRow> &spendingModel() const { return m_spending; }
+    const listmodel::KeyedList<AttentionRow> &attentionModel() const { return m_attention; }
+    const listmodel::KeyedList<UpcomingRow> &upcomingModel() const { return m_upcoming; }
+    const listmodel::KeyedList<RecentRow> &recentModel() const { return m_recent; }
+    const listmodel::KeyedList<SpendingDisplayRow> &spendingModel() const { return m_spending; }
     const DashboardSavingsSection::View &savingsView() const { return m_savingsView; }
 
 Q_SIGNALS:
@@ -309,14 +309,14 @@ private:
     std::vector<DashboardRules::AttentionItem> m_attentionItems;
     std::vector<DashboardRules::SpendingRow> m_spendingRows;
     bool m_isSpendingLoaded = false;
-    backend::RecordListModel<AttentionRow> m_attention;
-    backend::RecordListModel<UpcomingRow> m_upcoming;
-    backend::RecordListModel<RecentRow> m_recent;
-    backend::RecordListModel<SpendingDisplayRow> m_spending;
+    listmodel::KeyedList<AttentionRow> m_attention;
+    listmodel::KeyedList<UpcomingRow> m_upcoming;
+    listmodel::KeyedList<RecentRow> m_recent;
+    listmodel::KeyedList<SpendingDisplayRow> m_spending;
     DashboardSavingsSection::View m_savingsView;
     std::vector<SavingsGoal> m_topGoals; // the goals behind the section's rows
-    backend::RecordListModel<SavingsGoalRow> m_savingsGoals;
-    backend::RecordListModel<DebtDisplayRow> m_debtRows;
+    listmodel::KeyedList<SavingsGoalRow> m_savingsGoals;
+    listmodel::KeyedList<DebtDisplayRow> m_debtRows;
 };
 
 } // namespace fenlark::dashboard

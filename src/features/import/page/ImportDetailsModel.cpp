@@ -2,15 +2,41 @@
 
 #include "backend/records/QtText.h"
 #include "features/import/page/ImportViewRules.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedList.h"
 
 namespace fenlark::imports {
+
+// One line of the error log; keyed by its place in it.
+struct ImportErrorRow
+{
+    int key = 0;
+    QString message;
+
+    bool operator==(const ImportErrorRow &) const = default;
+};
+
+namespace {
+
+listmodel::KeyedList<ImportErrorRow>::Roles errorRoles()
+{
+    using listmodel::field;
+    using R = ImportErrorRow;
+    return {{"key", field<&R::key>},
+            {"message", field<&R::message>}};
+}
+
+} // namespace
 
 ImportDetailsModel::ImportDetailsModel(QTimeZone zone, QObject *parent)
     : QObject(parent)
     , m_zone(std::move(zone))
-    , m_errors(new ui::KeyedRowsModel({"key", "message"}, this))
+    , m_errors(new listmodel::KeyedList<ImportErrorRow>(errorRoles(), this))
 {
+}
+
+listmodel::KeyedListModel *ImportDetailsModel::errors() const
+{
+    return m_errors;
 }
 
 ImportDetailsModel::~ImportDetailsModel() = default;
@@ -18,10 +44,10 @@ ImportDetailsModel::~ImportDetailsModel() = default;
 void ImportDetailsModel::setDetails(const ImportDetails &details)
 {
     m_details = details;
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<ImportErrorRow> rows;
     rows.reserve(details.errorLog.size());
     for (std::size_t i = 0; i < details.errorLog.size(); ++i)
-        rows.push_back({QVariant(int(i)), records::qstr(details.errorLog[i].view())});
+        rows.push_back({int(i), records::qstr(details.errorLog[i].view())});
     m_errors->setRows(std::move(rows));
     Q_EMIT changed();
 }

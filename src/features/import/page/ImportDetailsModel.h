@@ -1,17 +1,17 @@
 #pragma once
 
 #include "features/import/page/ImportDetails.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>
 #include <QString>
 #include <QTimeZone>
 #include <QtQml/qqmlregistration.h>
 
-namespace fenlark::ui {
-class KeyedRowsModel;
-}
 
 namespace fenlark::imports {
+
+struct ImportErrorRow;
 
 // What the details panel of one past import shows: its file, date, kind and status, its row
 // counts with their tones, and every line of its error log (equal lines each their own row).
@@ -20,7 +20,6 @@ class ImportDetailsModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The import page shows the details it loaded.")
-    Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
     Q_PROPERTY(QString fileName READ fileName NOTIFY changed FINAL)
     Q_PROPERTY(QString dateText READ dateText NOTIFY changed FINAL)
     Q_PROPERTY(QString typeText READ typeText NOTIFY changed FINAL)
@@ -32,7 +31,7 @@ class ImportDetailsModel : public QObject
     Q_PROPERTY(bool failedIsNegative READ failedIsNegative NOTIFY changed FINAL)
     Q_PROPERTY(bool hasErrors READ hasErrors NOTIFY changed FINAL)
     // Roles: key (the line's position), message.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *errors READ errors CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *errors READ errors CONSTANT FINAL)
 
 public:
     explicit ImportDetailsModel(QTimeZone zone = QTimeZone::systemTimeZone(), QObject *parent = nullptr);
@@ -50,7 +49,7 @@ public:
     QString failedText() const;
     bool failedIsNegative() const;
     bool hasErrors() const { return !m_details.errorLog.empty(); }
-    ui::KeyedRowsModel *errors() const { return m_errors; }
+    listmodel::KeyedListModel *errors() const;
 
 Q_SIGNALS:
     void changed();
@@ -58,7 +57,7 @@ Q_SIGNALS:
 private:
     QTimeZone m_zone;
     ImportDetails m_details;
-    ui::KeyedRowsModel *m_errors;
+    listmodel::KeyedList<ImportErrorRow> *m_errors;
 };
 
 } // namespace fenlark::imports

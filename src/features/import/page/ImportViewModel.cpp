@@ -11,7 +11,7 @@
 #include "features/import/page/ImportViewRules.h"
 #include "features/import/run/ImportRunner.h"
 #include "features/settings/exports/SettingsExportFolder.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,12 +26,56 @@ FENLARK_RECORD_TYPE(std::optional<fenlark::imports::ImportDetails>)
 
 namespace fenlark::imports {
 
+// A category the import will make; keyed by its id.
+struct ImportNewCategoryRow
+{
+    QString key;
+    QString name;
+    QString detail;
+
+    bool operator==(const ImportNewCategoryRow &) const = default;
+};
+
+// One past import; keyed by its id.
+struct ImportHistoryRow
+{
+    QString key;
+    QString fileName;
+    QString detail;
+    bool isAccounts = false;
+    bool isBusy = false;
+    bool canRollback = false;
+
+    bool operator==(const ImportHistoryRow &) const = default;
+};
+
 namespace {
 
-QString modelTr(const char *text)
+listmodel::KeyedList<ImportNewCategoryRow>::Roles newCategoryRoles()
 {
-    return QCoreApplication::translate("fenlark::imports::ImportView", text);
+    using listmodel::field;
+    using R = ImportNewCategoryRow;
+    return {{"key", field<&R::key>},
+            {"name", field<&R::name>},
+            {"detail", field<&R::detail>}};
 }
+
+listmodel::KeyedList<ImportHistoryRow>::Roles historyRoles()
+{
+    using listmodel::field;
+    using R = ImportHistoryRow;
+    return {{"key", field<&R::key>},
+            {"fileName", field<&R::fileName>},
+            {"detail", field<&R::detail>},
+            {"isAccounts", field<&R::isAccounts>},
+            {"isBusy", field<&R::isBusy>},
+            {"canRollback", field<&R::canRollback>}};
+}
+
+struct ModelTr
+{
+    Q_DECLARE_TR_FUNCTIONS(fenlark::imports::ImportView)
+};
 
 const std::vector<records::ImportHistoryItem> kNoHistory;
 
@@ -44,8 +88,8 @@ ImportViewModel::ImportViewModel(Dependencies dependencies, QObject *parent)
     , m_sampleFolder(std::move(dependencies.sampleFolder))
     , m_reader(dependencies.pool)
     , m_details(new ImportDetailsModel(dependencies.zone, this))
-    , m_newCategories(new ui::KeyedRowsModel({"key", "name", "detail"}, this))
-    , m_history(new ui::KeyedRowsModel({"key", "fileName", "detail", "isAccounts", "isBusy", "canRollback"}, this))
+    , m_newCategories(new listmodel::KeyedList<ImportNewCategoryRow>(newCategoryRoles(), this))
+    , m_history(new listmodel::KeyedList<ImportHistoryRow>(historyRoles(), this))
 {
     m_reader.setLimits(dependencies.limits);
     connect(&m_reader, &ImportFileReader::readingChanged, this, &ImportViewModel::stateChanged);
@@ -74,6 +118,16 @@ ImportViewModel::ImportViewModel(Dependencies dependencies, QObject *parent)
         });
     }
     refreshHistory();
+}
+
+listmodel::KeyedListModel *ImportViewModel::newCategories() const
+{
+    return m_newCategories;
+}
+
+listmodel::KeyedListModel *ImportViewModel::history() const
+{
+    return m_history;
 }
 
 ImportViewModel::~ImportViewModel() = default;
@@ -180,14 +234,14 @@ bool ImportViewModel::canImport() const
 QString ImportViewModel::alertTitle() const
 {
     if (m_errorMessage)
-        return modelTr("Unable to Import");
-    return m_resultMessage ? modelTr("Import Complete") : QString();
+        return ModelTr::tr("Unable to Import");
+    return m_resultMessage ? ModelTr::tr("Import Complete") : QString();
 }
 
 QString ImportViewModel::alertMessage() const
 {
     if (m_errorMessage)
-        return m_errorMessage->isEmpty() ? modelTr("Please try again.") : *m_errorMessage;
+        return m_errorMessage->isEmpty() ? ModelTr::tr("Please try again.") : *m_errorMessage;
     return m_resultMessage.value_or(QString());
 }
 
@@ -272,7 +326,7 @@ void ImportViewModel::openDetails(const QString &importId)
                                           m_details->setDetails(***reply);
                                           m_detailsOpen = true;
                                       } else {
-                                          m_errorMessage = modelTr("This import is no longer available.");
+                                          m_errorMessage = ModelTr::tr("This import is no longer available.");
                                       }
                                       // Not from inside the call's own delivery.
                                       QMetaObject::invokeMethod(this, [this, key] { m_calls.erase(key); }, Qt::QueuedConnection);
@@ -363,7 +417,7 @@ void ImportViewModel::shareSample()
     QSaveFile file(path);
     if (!settings::ensurePrivateFolder(folder) || !file.open(QIODevice::WriteOnly)
         || file.write(text.data(), qint64(text.size())) != qint64(text.size()) || !file.commit()) {
-        m_errorMessage = modelTr("The sample CSV could not be prepared.");
+        m_errorMessage = ModelTr::tr("The sample CSV could not be prepared.");
         Q_EMIT stateChanged();
         return;
     }
@@ -381,7 +435,7 @@ void ImportViewModel::closeSample()
 
 void ImportViewModel::refreshNewCategories()
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<ImportNewCategoryRow> rows;
     rows.reserve(m_preview.newCategories.size());
     for (const auto &category : m_preview.newCategories)
         rows.push_back({QString::fromStdString(category.id()), records::qstr(category.name.view()),
@@ -391,7 +445,7 @@ void ImportViewModel::refreshNewCategories()
 
 void ImportViewModel::refreshHistory()
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<ImportHistoryRow> rows;
     const bool readOnly = isReadOnly();
     for (const auto &item : historyItems()) {
         const std::string id = item.id.str();

@@ -14,6 +14,7 @@
 #include "features/import/records/ImportPreview.h"
 #include "features/import/records/ImportSourceFormat.h"
 #include "features/import/run/ImportFileReader.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <map>
@@ -30,11 +31,11 @@ class FenlarkBackend;
 namespace fenlark::household {
 class HouseholdAccess;
 }
-namespace fenlark::ui {
-class KeyedRowsModel;
-}
 
 namespace fenlark::imports {
+
+struct ImportNewCategoryRow;
+struct ImportHistoryRow;
 
 class ImportDetailsModel;
 class ImportRunner;
@@ -51,7 +52,6 @@ class ImportViewModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by ImportPages.")
-    Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
     Q_MOC_INCLUDE("features/import/page/ImportDetailsModel.h")
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY stateChanged FINAL)
     // {value, label} per kind, for the segmented picker.
@@ -75,14 +75,14 @@ class ImportViewModel : public QObject
     // How dates that read either way were read; empty when the file left no doubt.
     Q_PROPERTY(QString dateReadingText READ dateReadingText NOTIFY stateChanged FINAL)
     // Roles: key, name, detail.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *newCategories READ newCategories CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *newCategories READ newCategories CONSTANT FINAL)
     Q_PROPERTY(QString newCategoriesHeader READ newCategoriesHeader NOTIFY stateChanged FINAL)
     // The import button.
     Q_PROPERTY(QString importButtonText READ importButtonText NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool canImport READ canImport NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool isImporting READ isImporting NOTIFY stateChanged FINAL)
     // Roles: key (the import's id), fileName, detail, isAccounts, isBusy, canRollback.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *history READ history CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *history READ history CONSTANT FINAL)
     // "Import Complete" or "Unable to Import", with its message; the failure first when both wait.
     Q_PROPERTY(bool isAlertShown READ isAlertShown NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY stateChanged FINAL)
@@ -134,12 +134,12 @@ public:
     QStringList shownErrors() const;
     QString moreIssuesText() const;
     QString dateReadingText() const;
-    ui::KeyedRowsModel *newCategories() const { return m_newCategories; }
+    listmodel::KeyedListModel *newCategories() const;
     QString newCategoriesHeader() const;
     QString importButtonText() const;
     bool canImport() const;
     bool isImporting() const;
-    ui::KeyedRowsModel *history() const { return m_history; }
+    listmodel::KeyedListModel *history() const;
     bool isAlertShown() const { return m_errorMessage || m_resultMessage; }
     QString alertTitle() const;
     QString alertMessage() const;
@@ -203,8 +203,8 @@ private:
     std::optional<QUrl> m_sampleFile;
     bool m_detailsOpen = false;
     ImportDetailsModel *m_details;
-    ui::KeyedRowsModel *m_newCategories;
-    ui::KeyedRowsModel *m_history;
+    listmodel::KeyedList<ImportNewCategoryRow> *m_newCategories;
+    listmodel::KeyedList<ImportHistoryRow> *m_history;
     std::map<std::string, rx::Cancellable> m_calls;
 };
 

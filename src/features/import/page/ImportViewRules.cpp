@@ -15,16 +15,15 @@ namespace fenlark::imports {
 
 namespace {
 
-QString viewTr(const char *text, int n = -1)
+struct ViewTr
 {
-    return QCoreApplication::translate("fenlark::imports::ImportView", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(fenlark::imports::ImportView)
+};
 
-// The singular has its own text, so that English reads right without a translation.
-QString counted(std::int64_t count, const char *one, const char *many)
+// A count as %n takes it.
+int plural(std::int64_t count)
 {
-    const int n = int(std::clamp<std::int64_t>(count, INT_MIN, INT_MAX));
-    return count == 1 ? viewTr(one, 1) : viewTr(many, n);
+    return int(std::clamp<std::int64_t>(count, INT_MIN, INT_MAX));
 }
 
 // A value of the sample safe in a CSV field: quoted, its quotes doubled, when it holds a comma, a
@@ -55,7 +54,7 @@ std::string firstCategory(const std::vector<records::BudgetCategory> &categories
 
 QString importKindLabel(ImportKind kind)
 {
-    return kind == ImportKind::Accounts ? viewTr("Accounts") : viewTr("Transactions");
+    return kind == ImportKind::Accounts ? ViewTr::tr("Accounts") : ViewTr::tr("Transactions");
 }
 
 QString importWords(std::string_view text)
@@ -79,39 +78,39 @@ std::int64_t importWholeCount(double value)
 
 QString importFileButtonText(const QString &fileName)
 {
-    return fileName.isEmpty() ? viewTr("Choose CSV or Excel file") : fileName;
+    return fileName.isEmpty() ? ViewTr::tr("Choose CSV or Excel file") : fileName;
 }
 
 QString importFooterText(ImportKind kind, bool isReadOnly)
 {
     if (isReadOnly)
-        return viewTr("Your role is view only. A household editor can import files.");
+        return ViewTr::tr("Your role is view only. A household editor can import files.");
     if (kind == ImportKind::Accounts)
-        return viewTr("Columns: name, type, issuer, last4, opening balance, and optional credit limit.");
-    return viewTr("Supports Fenlark, Chase, Bank of America, Mint, and YNAB CSV exports, plus Excel (.xlsx) files like the web import template.");
+        return ViewTr::tr("Columns: name, type, issuer, last4, opening balance, and optional credit limit.");
+    return ViewTr::tr("Supports Fenlark, Chase, Bank of America, Mint, and YNAB CSV exports, plus Excel (.xlsx) files like the web import template.");
 }
 
 QString importMoreIssuesText(std::int64_t errorCount)
 {
     if (errorCount <= std::int64_t(kShownImportErrors))
         return {};
-    return viewTr("Plus %1 more validation issues").arg(errorCount - std::int64_t(kShownImportErrors));
+    return ViewTr::tr("Plus %1 more validation issues").arg(errorCount - std::int64_t(kShownImportErrors));
 }
 
 QString importNewCategoriesHeader(std::int64_t count)
 {
-    return counted(count, "%n New Category Will Be Created", "%n New Categories Will Be Created");
+    return ViewTr::tr("%n New Category(s) Will Be Created", nullptr, plural(count));
 }
 
 QString importNewCategoryDetail(std::string_view type, std::int64_t rowCount)
 {
-    return counted(rowCount, "%1 \u00B7 %n row", "%1 \u00B7 %n rows").arg(records::qstr(type));
+    return ViewTr::tr("%1 \u00B7 %n row(s)", nullptr, plural(rowCount)).arg(records::qstr(type));
 }
 
 QString importButtonText(std::int64_t validRows, ImportKind kind)
 {
-    return kind == ImportKind::Accounts ? viewTr("Import %1 accounts").arg(validRows)
-                                        : viewTr("Import %1 transactions").arg(validRows);
+    return kind == ImportKind::Accounts ? ViewTr::tr("Import %1 accounts").arg(validRows)
+                                        : ViewTr::tr("Import %1 transactions").arg(validRows);
 }
 
 QString importDateReadingText(const std::optional<ImportDateReading> &reading)
@@ -119,7 +118,7 @@ QString importDateReadingText(const std::optional<ImportDateReading> &reading)
     if (!reading)
         return {};
     // One pass: the file's text is shown as it stands.
-    return viewTr("Dates were read with the month first: %1 is %2.")
+    return ViewTr::tr("Dates were read with the month first: %1 is %2.")
         .arg(records::qstr(reading->example.view()), ui::DateText::dayWithYear(QDate::fromString(records::qstr(reading->day.view()), QStringLiteral("yyyy-MM-dd"))));
 }
 
@@ -128,12 +127,12 @@ QString importHistoryDetail(const records::ImportHistoryItem &item)
     // The reason stands while the import is failed; one rolled back since reads as rolled back.
     const std::string_view reason = item.failureReason && item.status.view() == "failed" ? item.failureReason->view() : std::string_view();
     if (reason == "interrupted")
-        return viewTr("%1 \u00B7 Interrupted; nothing was imported.").arg(importWords(item.importType.view()));
+        return ViewTr::tr("%1 \u00B7 Interrupted; nothing was imported.").arg(importWords(item.importType.view()));
     if (reason == "interrupted_in_closed_month")
-        return viewTr("%1 \u00B7 %2 imported \u00B7 Interrupted; roll it back once its closed months are reopened.")
+        return ViewTr::tr("%1 \u00B7 %2 imported \u00B7 Interrupted; roll it back once its closed months are reopened.")
             .arg(importWords(item.importType.view()))
             .arg(importWholeCount(item.successfulRows));
-    return viewTr("%1 \u00B7 %2 imported \u00B7 %3")
+    return ViewTr::tr("%1 \u00B7 %2 imported \u00B7 %3")
         .arg(importWords(item.importType.view()))
         .arg(importWholeCount(item.successfulRows))
         .arg(importWords(item.status.view()));
@@ -149,7 +148,7 @@ bool importOffersRollback(const records::ImportHistoryItem &item, bool isReadOnl
 
 QString rollbackConfirmationMessage(const records::ImportHistoryItem &item)
 {
-    return viewTr("This removes transactions created by \"%1\". Accounts are kept.").arg(records::qstr(item.fileName.view()));
+    return ViewTr::tr("This removes transactions created by \"%1\". Accounts are kept.").arg(records::qstr(item.fileName.view()));
 }
 
 QString importDetailsDateText(double creationTime, const QLocale &locale, const QTimeZone &zone)
@@ -163,7 +162,7 @@ QString importDetailsDateText(double creationTime, const QLocale &locale, const 
     static const QRegularExpression weekday(QStringLiteral("d{4}[^dMy']*"));
     format.remove(weekday);
     format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
-    return viewTr("%1 at %2").arg(locale.toString(at.date(), format.trimmed()), locale.toString(at.time(), QLocale::ShortFormat));
+    return ViewTr::tr("%1 at %2").arg(locale.toString(at.date(), format.trimmed()), locale.toString(at.time(), QLocale::ShortFormat));
 }
 
 QString importSampleFileName(ImportKind kind)

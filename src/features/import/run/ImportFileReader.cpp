@@ -19,14 +19,14 @@ namespace fenlark::imports {
 
 namespace {
 
-QString readerTr(const char *text)
+struct ReaderTr
 {
-    return QCoreApplication::translate("fenlark::imports::ImportFileReader", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(fenlark::imports::ImportFileReader)
+};
 
 QString tooLarge()
 {
-    return readerTr("The file is too large to import.");
+    return ReaderTr::tr("The file is too large to import.");
 }
 
 Expected<ImportRows, QString> readWorkbookRows(const QByteArray &bytes, ImportKind kind, const ImportFileLimits &limits)
@@ -132,7 +132,7 @@ void ImportFileReader::read(const QString &path, ImportKind kind, std::vector<re
     connect(watcher, &QFutureWatcher<Outcome>::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
         QFuture<Outcome> future = watcher->future();
-        deliver(generation, future.resultCount() > 0 ? future.takeResult() : Outcome(Unexpected(readerTr("The file could not be read."))));
+        deliver(generation, future.resultCount() > 0 ? future.takeResult() : Outcome(Unexpected(ReaderTr::tr("The file could not be read."))));
     });
     watcher->setFuture(promise->future());
     promise->start();

@@ -20,10 +20,10 @@ using realtime::ClientError;
 
 namespace {
 
-QString runnerTr(const char *text)
+struct RunnerTr
 {
-    return QCoreApplication::translate("fenlark::imports::ImportRunner", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(fenlark::imports::ImportRunner)
+};
 
 // The rows of one call, each with its line in the file when the preview knows it, so that the
 // backend names a refused row as the person finds it.
@@ -80,12 +80,12 @@ ImportRunner::~ImportRunner() = default;
 
 QString ImportRunner::completedMessage(std::int64_t successCount, std::int64_t failedCount)
 {
-    return runnerTr("Imported %1 rows. %2 failed.").arg(successCount).arg(failedCount);
+    return RunnerTr::tr("Imported %1 rows. %2 failed.").arg(successCount).arg(failedCount);
 }
 
 QString ImportRunner::partlyImportedMessage(const QString &batchError)
 {
-    return runnerTr("%1 Some rows may have been imported; the import is listed in Import History, where you can roll it back.")
+    return RunnerTr::tr("%1 Some rows may have been imported; the import is listed in Import History, where you can roll it back.")
         .arg(batchError);
 }
 

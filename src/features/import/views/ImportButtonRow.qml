@@ -29,7 +29,7 @@ ImportRow {
 
     RowLayout {
         width: parent.width
-        spacing: ImportMetrics.rowSpacing
+        spacing: Kit.rowSpacing
 
         KitSymbol {
             name: row.symbol

@@ -28,7 +28,7 @@ ImportRow {
 
     RowLayout {
         width: parent.width
-        spacing: ImportMetrics.rowSpacing
+        spacing: Kit.rowSpacing
 
         Rectangle {
             Layout.preferredWidth: ImportMetrics.historyIconFrame

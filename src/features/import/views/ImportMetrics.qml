@@ -9,16 +9,14 @@ QtObject {
     // page
     readonly property real pagePadding: 16
     readonly property real pageBottomPadding: 28
-    readonly property real sectionSpacing: 4
+    readonly property real importSectionSpacing: 4
     readonly property real footerTopPadding: 6
     readonly property real footerPaddingH: 4
 
     // cards and rows
-    readonly property real cardRadius: 12
     readonly property real rowPaddingH: 14
     readonly property real rowPaddingV: 11
     readonly property real rowMinHeight: 44
-    readonly property real rowSpacing: 12
     readonly property real rowSymbolSize: 15
     readonly property real rowDisabledOpacity: 0.45
     readonly property real rowPressedOpacity: 0.85

@@ -26,7 +26,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: ImportMetrics.cardRadius
+        radius: Kit.cardRadiusSmall
         color: Theme.accentSoft
         visible: row.interactive && row.hovered
     }

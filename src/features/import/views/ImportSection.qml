@@ -31,7 +31,7 @@ Column {
     Rectangle {
         width: section.width
         height: rowsColumn.implicitHeight
-        radius: ImportMetrics.cardRadius
+        radius: Kit.cardRadiusSmall
         color: Theme.cardFill
         border.width: Kit.hairlineWidth
         border.color: Theme.hairline

@@ -18,7 +18,7 @@ ImportRow {
 
     RowLayout {
         width: parent.width
-        spacing: ImportMetrics.rowSpacing
+        spacing: Kit.rowSpacing
 
         Text {
             Layout.fillWidth: true

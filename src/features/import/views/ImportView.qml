@@ -51,7 +51,7 @@ Item {
                 x: ImportMetrics.pagePadding
                 y: ImportMetrics.pagePadding
                 width: scroller.width - 2 * ImportMetrics.pagePadding
-                spacing: ImportMetrics.sectionSpacing
+                spacing: ImportMetrics.importSectionSpacing
 
                 ImportSection {
                     objectName: "import-csv-section"

@@ -19,7 +19,7 @@ T.AbstractButton {
     readonly property bool isFilled: mark !== InboxKitRules.None
 
     enabled: !isDisabled
-    opacity: isDisabled ? InboxKitMetrics.disabledOpacity : 1
+    opacity: isDisabled ? Kit.disabledOpacity : 1
     padding: 0
     implicitWidth: InboxKitMetrics.checkboxSize
     implicitHeight: InboxKitMetrics.checkboxSize

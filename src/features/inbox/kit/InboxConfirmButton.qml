@@ -19,7 +19,7 @@ T.AbstractButton {
     readonly property bool isHovered: hovered
 
     enabled: !isDisabled && !isBusy
-    opacity: enabled ? 1 : InboxKitMetrics.disabledOpacity
+    opacity: enabled ? 1 : Kit.disabledOpacity
     hoverEnabled: true
     padding: 0
     implicitWidth: InboxKitMetrics.iconButtonSize

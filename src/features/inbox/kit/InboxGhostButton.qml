@@ -20,7 +20,7 @@ T.AbstractButton {
 
     text: title
     enabled: !isDisabled
-    opacity: isDisabled ? InboxKitMetrics.disabledOpacity : 1
+    opacity: isDisabled ? Kit.disabledOpacity : 1
     hoverEnabled: true
     leftPadding: InboxKitMetrics.ghostPaddingH
     rightPadding: InboxKitMetrics.ghostPaddingH

@@ -22,7 +22,7 @@ T.AbstractButton {
     readonly property bool isLit: isHovered || isActive
 
     enabled: !isDisabled
-    opacity: isDisabled ? InboxKitMetrics.disabledOpacity : 1
+    opacity: isDisabled ? Kit.disabledOpacity : 1
     hoverEnabled: true
     padding: 0
     implicitWidth: InboxKitMetrics.iconButtonSize

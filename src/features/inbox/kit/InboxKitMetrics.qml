@@ -7,7 +7,6 @@ import QtQuick
 // numbers. Font sizes are drawn sizes.
 QtObject {
     // common
-    readonly property real disabledOpacity: 0.5
     readonly property real controlRadius: 8
     readonly property real primaryHoverOpacity: 0.9
 

@@ -40,7 +40,7 @@ T.AbstractButton {
 
     text: title
     enabled: !isDisabled
-    opacity: isDisabled ? InboxKitMetrics.disabledOpacity : 1
+    opacity: isDisabled ? Kit.disabledOpacity : 1
     hoverEnabled: true
     padding: 0
     implicitWidth: implicitContentWidth

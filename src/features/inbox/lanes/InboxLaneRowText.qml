@@ -13,5 +13,5 @@ Text {
     maximumLineCount: 1
     elide: Text.ElideRight
     color: isDetail ? InboxPalette.textSecondary : InboxPalette.ink
-    font: Theme.manrope(isDetail ? InboxLanesMetrics.detailSize : InboxLanesMetrics.titleSize, isDetail ? Font.Normal : Font.DemiBold)
+    font: Theme.manrope(isDetail ? InboxLanesMetrics.detailSize : Kit.titleSize, isDetail ? Font.Normal : Font.DemiBold)
 }

@@ -6,7 +6,6 @@ import QtQuick
 // Sizes (points) of the transfers, recurring and set-aside lanes. Font sizes are drawn sizes.
 QtObject {
     // rows common to the three lanes
-    readonly property real titleSize: 14
     readonly property real detailSize: 12
     readonly property real textColumnSpacing: 2
     readonly property real detailSpacing: 6
@@ -26,8 +25,7 @@ QtObject {
     readonly property real dotSpacing: 2
 
     // set-asides
-    readonly property real sectionSpacing: 20
-    readonly property real sectionHeaderSpacing: 8
+    readonly property real inboxLanesSectionHeaderSpacing: 8
     readonly property real sectionHeaderInset: 4
     readonly property real sectionTitleSize: 12
     readonly property real noteMinimumGap: 8

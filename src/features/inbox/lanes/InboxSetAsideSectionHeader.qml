@@ -13,7 +13,7 @@ RowLayout {
     required property string title
     property string note
 
-    spacing: InboxLanesMetrics.sectionHeaderSpacing
+    spacing: InboxLanesMetrics.inboxLanesSectionHeaderSpacing
 
     Text {
         Layout.leftMargin: InboxLanesMetrics.sectionHeaderInset

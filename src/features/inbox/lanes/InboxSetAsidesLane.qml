@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Fenlark.Ui
 import Fenlark.Inbox
 
 // The set-asides lane: nothing until the three feeds have come, then the empty state or the
@@ -14,7 +15,7 @@ ColumnLayout {
 
     objectName: "inbox-setasides-lane"
     visible: root.model.display !== SetAsidesLaneModel.Blank
-    spacing: InboxLanesMetrics.sectionSpacing
+    spacing: Kit.sectionSpacing
 
     InboxLaneEmpty {
         objectName: "inbox-setasides-empty"
@@ -29,7 +30,7 @@ ColumnLayout {
         objectName: "inbox-setasides-releases"
         Layout.fillWidth: true
         visible: root.model.display === SetAsidesLaneModel.Sections && root.model.releases.count > 0
-        spacing: InboxLanesMetrics.sectionHeaderSpacing
+        spacing: InboxLanesMetrics.inboxLanesSectionHeaderSpacing
 
         InboxSetAsideSectionHeader {
             Layout.fillWidth: true
@@ -63,7 +64,7 @@ ColumnLayout {
         objectName: "inbox-setasides-inferred"
         Layout.fillWidth: true
         visible: root.model.display === SetAsidesLaneModel.Sections && root.model.inferred.count > 0
-        spacing: InboxLanesMetrics.sectionHeaderSpacing
+        spacing: InboxLanesMetrics.inboxLanesSectionHeaderSpacing
 
         InboxSetAsideSectionHeader {
             Layout.fillWidth: true
@@ -97,7 +98,7 @@ ColumnLayout {
         objectName: "inbox-setasides-tracked"
         Layout.fillWidth: true
         visible: root.model.display === SetAsidesLaneModel.Sections && root.model.tracked.count > 0
-        spacing: InboxLanesMetrics.sectionHeaderSpacing
+        spacing: InboxLanesMetrics.inboxLanesSectionHeaderSpacing
 
         InboxSetAsideSectionHeader {
             Layout.fillWidth: true

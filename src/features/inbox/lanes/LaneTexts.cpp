@@ -1,7 +1,7 @@
 #include "features/inbox/lanes/LaneTexts.h"
 
-#include "backend/records/PosixDateFormatter.h"
 #include "backend/records/QtText.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -17,10 +17,10 @@ using records::qstr;
 
 namespace {
 
-QString laneTr(const char *text, int n = -1)
+struct LaneTr
 {
-    return QCoreApplication::translate("InboxLanes", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(InboxLanes)
+};
 
 int statusRank(std::string_view status)
 {
@@ -37,19 +37,17 @@ int statusRank(std::string_view status)
 
 QString tryAgain()
 {
-    return laneTr("Please try again.");
+    return LaneTr::tr("Please try again.");
 }
 
 QString dayLabel(std::string_view dayKey, std::string_view todayKey)
 {
-    static const records::PosixDateFormatter sameYear("MMM d");
-    static const records::PosixDateFormatter otherYear("MMM d, yyyy");
-    const auto day = records::dayKeyFormatter().parse(dayKey);
-    if (!day)
+    const QDate day = ui::DateText::dayOfKey(dayKey);
+    if (!day.isValid())
         return qstr(dayKey);
-    // A parsed key starts with its four-digit year.
+    // A day key starts with its four-digit year.
     const bool thisYear = todayKey.size() >= 4 && dayKey.substr(0, 4) == todayKey.substr(0, 4);
-    return QString::fromStdString((thisYear ? sameYear : otherYear).format(*day));
+    return thisYear ? ui::DateText::day(day) : ui::DateText::dayWithYear(day);
 }
 
 QString money(double amount)
@@ -66,7 +64,7 @@ QString transferIcon(const records::TransferSuggestion &suggestion)
 
 QString transferRoute(const records::TransferSuggestion &suggestion)
 {
-    return laneTr("%1 → %2").arg(qstr(suggestion.fromAccount.name), qstr(suggestion.toAccount.name));
+    return LaneTr::tr("%1 → %2").arg(qstr(suggestion.fromAccount.name), qstr(suggestion.toAccount.name));
 }
 
 InboxReceipt transferReceipt(const records::TransferSuggestion &suggestion)
@@ -75,7 +73,7 @@ InboxReceipt transferReceipt(const records::TransferSuggestion &suggestion)
     receipt.id = suggestion.outflowTxnId.str();
     receipt.kind = InboxReceipt::Kind::Transfer;
     receipt.name = suggestion.description.empty() ? suggestion.suggestedLabel.str() : suggestion.description.str();
-    receipt.note = laneTr("%1 · excluded from spending").arg(transferRoute(suggestion)).toStdString();
+    receipt.note = LaneTr::tr("%1 · excluded from spending").arg(transferRoute(suggestion)).toStdString();
     receipt.amount = suggestion.amount;
     return receipt;
 }
@@ -98,32 +96,32 @@ QString seriesIcon(std::string_view kind)
 KindChip kindChip(std::string_view kind)
 {
     if (kind == "paycheck")
-        return {laneTr("Paycheck"), ChipTone::Positive};
+        return {LaneTr::tr("Paycheck"), ChipTone::Positive};
     if (kind == "bill")
-        return {laneTr("Bill")};
+        return {LaneTr::tr("Bill")};
     if (kind == "transfer")
-        return {laneTr("Transfer")};
-    return {laneTr("Recurring")};
+        return {LaneTr::tr("Transfer")};
+    return {LaneTr::tr("Recurring")};
 }
 
 QString statusBadge(std::string_view status)
 {
     if (status == "missed")
-        return laneTr("Overdue");
+        return LaneTr::tr("Overdue");
     if (status == "ended")
-        return laneTr("Ended");
+        return LaneTr::tr("Ended");
     return {};
 }
 
 QString seriesDetail(const records::RecurringSeriesItem &series, std::string_view todayKey)
 {
     const bool lapsed = series.status == "missed" || series.status == "ended";
-    QString text = lapsed ? laneTr("%1 · Last seen %2").arg(qstr(series.cadenceLabel), dayLabel(series.lastSeenDate, todayKey))
-                          : laneTr("%1 · Next expected %2").arg(qstr(series.cadenceLabel), dayLabel(series.nextExpectedDate, todayKey));
+    QString text = lapsed ? LaneTr::tr("%1 · Last seen %2").arg(qstr(series.cadenceLabel), dayLabel(series.lastSeenDate, todayKey))
+                          : LaneTr::tr("%1 · Next expected %2").arg(qstr(series.cadenceLabel), dayLabel(series.nextExpectedDate, todayKey));
     if (series.account)
-        text = laneTr("%1 · %2").arg(text, qstr(series.account->name));
+        text = LaneTr::tr("%1 · %2").arg(text, qstr(series.account->name));
     if (series.categoryName)
-        text = laneTr("%1 · %2").arg(text, qstr(*series.categoryName));
+        text = LaneTr::tr("%1 · %2").arg(text, qstr(*series.categoryName));
     return text;
 }
 
@@ -142,12 +140,12 @@ ConfidenceDots confidenceDots(double confidence)
 QString confidenceTooltip(std::int64_t occurrences, double confidence)
 {
     const int n = int(std::clamp<std::int64_t>(occurrences, 0, std::numeric_limits<int>::max()));
-    return laneTr("Seen %n times · %1% confidence", n).arg(confidenceDots(confidence).percent);
+    return LaneTr::tr("Seen %n time(s) · %1% confidence", nullptr, n).arg(confidenceDots(confidence).percent);
 }
 
 QString confidenceLabel(double confidence)
 {
-    return laneTr("%1% confidence").arg(confidenceDots(confidence).percent);
+    return LaneTr::tr("%1% confidence").arg(confidenceDots(confidence).percent);
 }
 
 std::vector<const records::RecurringSeriesItem *> visibleSeries(const std::vector<records::RecurringSeriesItem> &series,
@@ -195,7 +193,7 @@ std::optional<double> monthlyAmount(double expectedAmount, std::string_view freq
 
 QString releaseTitle(const AccrualReleaseSuggestion &release)
 {
-    return laneTr("Pay %1 from the reserve").arg(qstr(release.accrualName));
+    return LaneTr::tr("Pay %1 from the reserve").arg(qstr(release.accrualName));
 }
 
 QString releaseDetail(const AccrualReleaseSuggestion &release, std::string_view todayKey)
@@ -203,9 +201,9 @@ QString releaseDetail(const AccrualReleaseSuggestion &release, std::string_view 
     const QString day = dayLabel(release.transactionDate, todayKey);
     const QString description = qstr(release.description);
     if (release.shortfall > 0)
-        return laneTr("%1 · %2 · reserve covers %3 of it")
+        return LaneTr::tr("%1 · %2 · reserve covers %3 of it")
             .arg(day, description, money(std::min(release.amount, release.reserveBalance)));
-    return laneTr("%1 · %2 · %3 set aside").arg(day, description, money(release.reserveBalance));
+    return LaneTr::tr("%1 · %2 · %3 set aside").arg(day, description, money(release.reserveBalance));
 }
 
 QString shortMonthName(std::string_view date)
@@ -228,32 +226,32 @@ QString cadencePhrase(const InferredAccrual &inferred)
 {
     const QString amount = money(inferred.expectedAmount);
     if (inferred.cadence == "annual")
-        return laneTr("looks annual (~%1 every %2)").arg(amount, shortMonthName(inferred.nextDueDate));
+        return LaneTr::tr("looks annual (~%1 every %2)").arg(amount, shortMonthName(inferred.nextDueDate));
     if (inferred.cadence == "semiannual")
-        return laneTr("looks like a twice-a-year bill (~%1)").arg(amount);
-    return laneTr("looks quarterly (~%1)").arg(amount);
+        return LaneTr::tr("looks like a twice-a-year bill (~%1)").arg(amount);
+    return LaneTr::tr("looks quarterly (~%1)").arg(amount);
 }
 
 QString inferredDetail(const InferredAccrual &inferred, std::string_view todayKey)
 {
-    QString text = laneTr("%1 · next %2").arg(cadencePhrase(inferred), dayLabel(inferred.nextDueDate, todayKey));
+    QString text = LaneTr::tr("%1 · next %2").arg(cadencePhrase(inferred), dayLabel(inferred.nextDueDate, todayKey));
     if (inferred.categoryName)
-        text = laneTr("%1 · %2").arg(text, qstr(*inferred.categoryName));
+        text = LaneTr::tr("%1 · %2").arg(text, qstr(*inferred.categoryName));
     return text;
 }
 
 QString perMonth(double amount)
 {
-    return laneTr("%1/mo").arg(money(amount));
+    return LaneTr::tr("%1/mo").arg(money(amount));
 }
 
 QString trackedDetail(const AccrualItem &item, std::string_view todayKey)
 {
-    QString text = laneTr("Due %1").arg(dayLabel(item.nextDueDate, todayKey));
+    QString text = LaneTr::tr("Due %1").arg(dayLabel(item.nextDueDate, todayKey));
     if (item.categoryName)
-        text = laneTr("%1 · %2").arg(text, qstr(*item.categoryName));
+        text = LaneTr::tr("%1 · %2").arg(text, qstr(*item.categoryName));
     if (item.expectedAmount)
-        text = laneTr("%1 · %2 of %3").arg(text, money(item.balance), money(*item.expectedAmount));
+        text = LaneTr::tr("%1 · %2 of %3").arg(text, money(item.balance), money(*item.expectedAmount));
     return text;
 }
 
@@ -266,17 +264,17 @@ double fundedFraction(double fundedPercent)
 
 QString trackedMonthly(const AccrualItem &item)
 {
-    return item.monthlyAccrual > 0 ? perMonth(item.monthlyAccrual) : laneTr("Learning");
+    return item.monthlyAccrual > 0 ? perMonth(item.monthlyAccrual) : LaneTr::tr("Learning");
 }
 
 QString trackedReserved(const AccrualItem &item)
 {
-    return laneTr("%1 reserved").arg(money(item.balance));
+    return LaneTr::tr("%1 reserved").arg(money(item.balance));
 }
 
 QString trackedEditName(const AccrualItem &item)
 {
-    return laneTr("Edit %1 set-aside").arg(qstr(item.name));
+    return LaneTr::tr("Edit %1 set-aside").arg(qstr(item.name));
 }
 
 } // namespace fenlark::inbox::lanes

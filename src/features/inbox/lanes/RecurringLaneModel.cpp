@@ -20,9 +20,29 @@ using records::qstr;
 
 namespace {
 
-QString recurringTr(const char *text)
+struct RecurringTr
 {
-    return QCoreApplication::translate("InboxRecurringLane", text);
+    Q_DECLARE_TR_FUNCTIONS(InboxRecurringLane)
+};
+
+listmodel::KeyedList<RecurringSuggestionRow>::Roles recurringSuggestionRoles()
+{
+    using listmodel::field;
+    using R = RecurringSuggestionRow;
+    return {{"key", field<&R::key>},
+            {"iconName", field<&R::iconName>},
+            {"title", field<&R::title>},
+            {"chipText", field<&R::chipText>},
+            {"chipPositive", field<&R::chipPositive>},
+            {"badgeText", field<&R::badgeText>},
+            {"detailText", field<&R::detailText>},
+            {"amountText", field<&R::amountText>},
+            {"amountPositive", field<&R::amountPositive>},
+            {"dotsFilled", field<&R::dotsFilled>},
+            {"confidenceTooltip", field<&R::confidenceTooltip>},
+            {"confidenceLabel", field<&R::confidenceLabel>},
+            {"busy", field<&R::busy>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
 } // namespace
@@ -34,8 +54,7 @@ RecurringLaneModel::RecurringLaneModel(Dependencies dependencies, QObject *paren
     , m_navigator(dependencies.navigator)
     , m_toaster(dependencies.toaster)
     , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
-    , m_rows({"key", "iconName", "title", "chipText", "chipPositive", "badgeText", "detailText", "amountText", "amountPositive",
-              "dotsFilled", "confidenceTooltip", "confidenceLabel", "busy", "showsDivider"})
+    , m_rows(recurringSuggestionRoles())
 {
     if (m_recurring) {
         connect(m_recurring, &recurring::RecurringSeriesList::seriesChanged, this, &RecurringLaneModel::refresh);
@@ -48,26 +67,26 @@ RecurringLaneModel::~RecurringLaneModel() = default;
 
 QString RecurringLaneModel::emptyTitle() const
 {
-    return recurringTr("Nothing recurring to confirm");
+    return RecurringTr::tr("Nothing recurring to confirm");
 }
 
 QString RecurringLaneModel::emptyMessage() const
 {
     // The store's own failure text is not shown.
     if (m_display == Display::Failed)
-        return recurringTr("Recurring couldn't load. Try again in a moment.");
-    return recurringTr("We'll watch your transactions for recurring bills, subscriptions, and paychecks — new patterns appear here.");
+        return RecurringTr::tr("Recurring couldn't load. Try again in a moment.");
+    return RecurringTr::tr("We'll watch your transactions for recurring bills, subscriptions, and paychecks — new patterns appear here.");
 }
 
 QString RecurringLaneModel::manageText() const
 {
-    return recurringTr("Manage recurring →");
+    return RecurringTr::tr("Manage recurring →");
 }
 
 void RecurringLaneModel::refresh()
 {
     const auto *series = m_recurring && m_recurring->series() ? &*m_recurring->series() : nullptr;
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<RecurringSuggestionRow> rows;
     Display display = Display::Loading;
     if (series) {
         const std::string today = records::dayKeyFormatter().format(m_now());
@@ -111,10 +130,10 @@ void RecurringLaneModel::resolve(const QString &seriesId, bool confirm)
     if (found == series.end())
         return;
     const std::string id = found->id.str();
-    const QString successTitle = confirm ? recurringTr("Recurring confirmed") : recurringTr("Not recurring");
-    const QString successText = confirm ? recurringTr("%1 · %2").arg(qstr(found->displayName), qstr(found->cadenceLabel))
-                                        : recurringTr("We won't suggest this pattern again.");
-    const QString failureTitle = confirm ? recurringTr("Couldn't confirm") : recurringTr("Couldn't dismiss");
+    const QString successTitle = confirm ? RecurringTr::tr("Recurring confirmed") : RecurringTr::tr("Not recurring");
+    const QString successText = confirm ? RecurringTr::tr("%1 · %2").arg(qstr(found->displayName), qstr(found->cadenceLabel))
+                                        : RecurringTr::tr("We won't suggest this pattern again.");
+    const QString failureTitle = confirm ? RecurringTr::tr("Couldn't confirm") : RecurringTr::tr("Couldn't dismiss");
     setBusyId(id);
 
     auto call = m_backend->mutation(confirm ? "recurring:confirmSeries" : "recurring:dismissSeries",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,6 +28,27 @@ class SettingsToaster;
 
 namespace fenlark::inbox::lanes {
 
+// One series to confirm.
+struct RecurringSuggestionRow
+{
+    QString key;
+    QString iconName;
+    QString title;
+    QString chipText;
+    bool chipPositive = false;
+    QString badgeText;
+    QString detailText;
+    QString amountText;
+    bool amountPositive = false;
+    int dotsFilled = 0;
+    QString confidenceTooltip;
+    QString confidenceLabel;
+    bool busy = false;
+    bool showsDivider = false;
+
+    bool operator==(const RecurringSuggestionRow &) const = default;
+};
+
 // The recurring-detected lane: the household's series still to decide (detected, then overdue,
 // then ended), each confirmed ("Confirm") or dismissed ("Not recurring"). A decided series is
 // hidden at once by the status it was given here, until the live list reports it; nothing is
@@ -41,7 +62,7 @@ class RecurringLaneModel : public QObject
     Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
     // Roles: key, iconName, title, chipText, chipPositive, badgeText, detailText, amountText,
     // amountPositive, dotsFilled, confidenceTooltip, confidenceLabel, busy, showsDivider.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
     // The empty list's message, or the failed load's.
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY displayChanged FINAL)
@@ -70,7 +91,7 @@ public:
 
     Display display() const { return m_display; }
     QString busyId() const { return QString::fromStdString(m_busyId.value_or(std::string())); }
-    ui::KeyedRowsModel *rows() { return &m_rows; }
+    listmodel::KeyedListModel *rows() { return &m_rows; }
     QString emptyTitle() const;
     QString emptyMessage() const;
     QString manageText() const;
@@ -103,7 +124,7 @@ private:
     std::map<std::string, std::string> m_overrides;
     std::optional<std::string> m_busyId;
     Display m_display = Display::Loading;
-    ui::KeyedRowsModel m_rows;
+    listmodel::KeyedList<RecurringSuggestionRow> m_rows;
     bool m_canEdit = true;
 };
 

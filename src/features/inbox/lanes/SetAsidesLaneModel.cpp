@@ -19,9 +19,37 @@ using records::qstr;
 
 namespace {
 
-QString setAsidesTr(const char *text)
+struct SetAsidesTr
 {
-    return QCoreApplication::translate("InboxSetAsidesLane", text);
+    Q_DECLARE_TR_FUNCTIONS(InboxSetAsidesLane)
+};
+
+listmodel::KeyedList<SetAsideSuggestionRow>::Roles suggestionRoles()
+{
+    using listmodel::field;
+    using R = SetAsideSuggestionRow;
+    return {{"key", field<&R::key>},
+            {"title", field<&R::title>},
+            {"detailText", field<&R::detailText>},
+            {"amountText", field<&R::amountText>},
+            {"busy", field<&R::busy>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
+listmodel::KeyedList<TrackedSetAsideRow>::Roles trackedRoles()
+{
+    using listmodel::field;
+    using R = TrackedSetAsideRow;
+    return {{"key", field<&R::key>},
+            {"title", field<&R::title>},
+            {"paused", field<&R::paused>},
+            {"detailText", field<&R::detailText>},
+            {"hasFunding", field<&R::hasFunding>},
+            {"fundedFraction", field<&R::fundedFraction>},
+            {"monthlyText", field<&R::monthlyText>},
+            {"reservedText", field<&R::reservedText>},
+            {"editName", field<&R::editName>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
 } // namespace
@@ -32,10 +60,9 @@ SetAsidesLaneModel::SetAsidesLaneModel(Dependencies dependencies, QObject *paren
     , m_store(dependencies.store)
     , m_toaster(dependencies.toaster)
     , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
-    , m_releases({"key", "title", "detailText", "amountText", "busy", "showsDivider"})
-    , m_inferred({"key", "title", "detailText", "amountText", "busy", "showsDivider"})
-    , m_tracked({"key", "title", "paused", "detailText", "hasFunding", "fundedFraction", "monthlyText", "reservedText", "editName",
-                 "showsDivider"})
+    , m_releases(suggestionRoles())
+    , m_inferred(suggestionRoles())
+    , m_tracked(trackedRoles())
 {
     if (m_store) {
         connect(m_store, &InboxStore::releasesChanged, this, &SetAsidesLaneModel::refresh);
@@ -49,44 +76,45 @@ SetAsidesLaneModel::~SetAsidesLaneModel() = default;
 
 QString SetAsidesLaneModel::releasesTitle() const
 {
-    return setAsidesTr("Bills your reserve can cover · %1").arg(m_releases.count());
+    return SetAsidesTr::tr("Bills your reserve can cover · %1").arg(m_releases.count());
 }
 
 QString SetAsidesLaneModel::inferredTitle() const
 {
-    return setAsidesTr("Worth smoothing · %1").arg(m_inferred.count());
+    return SetAsidesTr::tr("Worth smoothing · %1").arg(m_inferred.count());
 }
 
 QString SetAsidesLaneModel::trackedTitle() const
 {
-    return setAsidesTr("Tracked · %1").arg(m_tracked.count());
+    return SetAsidesTr::tr("Tracked · %1").arg(m_tracked.count());
 }
 
 QString SetAsidesLaneModel::releasesNote() const
 {
-    return setAsidesTr("Confirming draws down what you set aside; the bank's numbers stay untouched.");
+    return SetAsidesTr::tr("Confirming draws down what you set aside; the bank's numbers stay untouched.");
 }
 
 QString SetAsidesLaneModel::inferredNote() const
 {
-    return setAsidesTr("Set a little aside each month so a big bill never lands as a surprise.");
+    return SetAsidesTr::tr("Set a little aside each month so a big bill never lands as a surprise.");
 }
 
 QString SetAsidesLaneModel::emptyTitle() const
 {
-    return setAsidesTr("No set-asides yet");
+    return SetAsidesTr::tr("No set-asides yet");
 }
 
 QString SetAsidesLaneModel::emptyMessage() const
 {
-    return setAsidesTr("When a big annual or quarterly bill shows up in your history, we'll suggest setting aside a little each "
+    return SetAsidesTr::tr("When a big annual or quarterly bill shows up in your history, we'll suggest setting aside a little each "
                        "month so it never lands as a surprise.");
 }
 
 void SetAsidesLaneModel::refresh()
 {
     const bool delivered = m_store && m_store->releases() && m_store->inferred() && m_store->accruals();
-    std::vector<ui::KeyedRowsModel::Row> releases, inferred, tracked;
+    std::vector<SetAsideSuggestionRow> releases, inferred;
+    std::vector<TrackedSetAsideRow> tracked;
     if (delivered) {
         const std::string today = records::dayKeyFormatter().format(m_now());
         for (const auto &release : *m_store->releases()) {
@@ -175,10 +203,10 @@ void SetAsidesLaneModel::resolveRelease(const QString &key, bool confirm)
         return;
     const std::string id = found->identity();
     const auto args = backend::BackendArgs().set("accrualId", found->accrualId.str()).set("transactionId", found->transactionId.str());
-    const QString successTitle = confirm ? setAsidesTr("Paid from the reserve") : setAsidesTr("Got it");
-    const QString successText = confirm ? setAsidesTr("%1 · %2 covered by what you set aside.").arg(qstr(found->accrualName), money(found->amount))
-                                        : setAsidesTr("We won't suggest that bill for this set-aside again.");
-    const QString failureTitle = confirm ? setAsidesTr("Couldn't confirm") : setAsidesTr("Couldn't dismiss");
+    const QString successTitle = confirm ? SetAsidesTr::tr("Paid from the reserve") : SetAsidesTr::tr("Got it");
+    const QString successText = confirm ? SetAsidesTr::tr("%1 · %2 covered by what you set aside.").arg(qstr(found->accrualName), money(found->amount))
+                                        : SetAsidesTr::tr("We won't suggest that bill for this set-aside again.");
+    const QString failureTitle = confirm ? SetAsidesTr::tr("Couldn't confirm") : SetAsidesTr::tr("Couldn't dismiss");
     send(id, confirm ? "accruals:confirmRelease" : "accruals:dismissRelease", args, successTitle, successText, failureTitle,
          [this, id](bool succeeded) {
              if (succeeded)
@@ -198,9 +226,9 @@ void SetAsidesLaneModel::startSetAside(const QString &seriesId)
     if (found == inferred.end())
         return;
     const std::string id = found->recurringSeriesId.str();
-    send(id, "accruals:acceptAccrualSuggestion", backend::BackendArgs().set("recurringSeriesId", id), setAsidesTr("Set-aside started"),
-         setAsidesTr("We'll set aside %1 for %2.").arg(perMonth(found->monthlyAccrual), qstr(found->name)),
-         setAsidesTr("Couldn't start the set-aside"), [this, id](bool succeeded) {
+    send(id, "accruals:acceptAccrualSuggestion", backend::BackendArgs().set("recurringSeriesId", id), SetAsidesTr::tr("Set-aside started"),
+         SetAsidesTr::tr("We'll set aside %1 for %2.").arg(perMonth(found->monthlyAccrual), qstr(found->name)),
+         SetAsidesTr::tr("Couldn't start the set-aside"), [this, id](bool succeeded) {
              if (succeeded)
                  m_handledSeriesIds.insert(id);
          });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/page/KeyedRowsModel.h"
 #include "features/inbox/records/AccrualItem.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
 #include <QPointer>
@@ -27,6 +27,36 @@ class SettingsToaster;
 
 namespace fenlark::inbox::lanes {
 
+// A bill the reserve can cover, or a series worth smoothing.
+struct SetAsideSuggestionRow
+{
+    QString key;
+    QString title;
+    QString detailText;
+    QString amountText;
+    bool busy = false;
+    bool showsDivider = false;
+
+    bool operator==(const SetAsideSuggestionRow &) const = default;
+};
+
+// A tracked set-aside.
+struct TrackedSetAsideRow
+{
+    QString key;
+    QString title;
+    bool paused = false;
+    QString detailText;
+    bool hasFunding = false;
+    double fundedFraction = 0;
+    QString monthlyText;
+    QString reservedText;
+    QString editName;
+    bool showsDivider = false;
+
+    bool operator==(const TrackedSetAsideRow &) const = default;
+};
+
 // The set-asides lane over the inbox store's feeds: bills a reserve can pay (paid from the
 // reserve or turned down), set-asides inferred from the history (started, or dismissed here
 // only) and the tracked set-asides, each with its edit button. An item acted on is hidden at
@@ -39,12 +69,12 @@ class SetAsidesLaneModel : public QObject
     Q_PROPERTY(Display display READ display NOTIFY displayChanged FINAL)
     Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
     // Roles: key, title, detailText, amountText, busy, showsDivider.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *releases READ releases CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *releases READ releases CONSTANT FINAL)
     // Roles: key, title, detailText, amountText, busy, showsDivider.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *inferred READ inferred CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *inferred READ inferred CONSTANT FINAL)
     // Roles: key, title, paused, detailText, hasFunding, fundedFraction, monthlyText, reservedText,
     // editName, showsDivider.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *tracked READ tracked CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *tracked READ tracked CONSTANT FINAL)
     Q_PROPERTY(QString releasesTitle READ releasesTitle NOTIFY countsChanged FINAL)
     Q_PROPERTY(QString inferredTitle READ inferredTitle NOTIFY countsChanged FINAL)
     Q_PROPERTY(QString trackedTitle READ trackedTitle NOTIFY countsChanged FINAL)
@@ -75,9 +105,9 @@ public:
 
     Display display() const { return m_display; }
     QString busyId() const { return QString::fromStdString(m_busyId.value_or(std::string())); }
-    ui::KeyedRowsModel *releases() { return &m_releases; }
-    ui::KeyedRowsModel *inferred() { return &m_inferred; }
-    ui::KeyedRowsModel *tracked() { return &m_tracked; }
+    listmodel::KeyedListModel *releases() { return &m_releases; }
+    listmodel::KeyedListModel *inferred() { return &m_inferred; }
+    listmodel::KeyedListModel *tracked() { return &m_tracked; }
     QString releasesTitle() const;
     QString inferredTitle() const;
     QString trackedTitle() const;
@@ -125,9 +155,9 @@ private:
     std::set<std::string> m_handledSeriesIds;
     std::optional<std::string> m_busyId;
     Display m_display = Display::Blank;
-    ui::KeyedRowsModel m_releases;
-    ui::KeyedRowsModel m_inferred;
-    ui::KeyedRowsModel m_tracked;
+    listmodel::KeyedList<SetAsideSuggestionRow> m_releases;
+    listmodel::KeyedList<SetAsideSuggestionRow> m_inferred;
+    listmodel::KeyedList<TrackedSetAsideRow> m_tracked;
     bool m_canEdit = true;
 };
 

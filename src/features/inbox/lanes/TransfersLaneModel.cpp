@@ -20,9 +20,24 @@ using records::qstr;
 
 namespace {
 
-QString transfersTr(const char *text)
+struct TransfersTr
 {
-    return QCoreApplication::translate("InboxTransfersLane", text);
+    Q_DECLARE_TR_FUNCTIONS(InboxTransfersLane)
+};
+
+listmodel::KeyedList<TransferSuggestionRow>::Roles transferSuggestionRoles()
+{
+    using listmodel::field;
+    using R = TransferSuggestionRow;
+    return {{"key", field<&R::key>},
+            {"iconName", field<&R::iconName>},
+            {"title", field<&R::title>},
+            {"dateText", field<&R::dateText>},
+            {"fromName", field<&R::fromName>},
+            {"toName", field<&R::toName>},
+            {"amountText", field<&R::amountText>},
+            {"busy", field<&R::busy>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
 } // namespace
@@ -33,7 +48,7 @@ TransfersLaneModel::TransfersLaneModel(Dependencies dependencies, QObject *paren
     , m_review(dependencies.facade ? &dependencies.facade->review() : nullptr)
     , m_toaster(dependencies.toaster)
     , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
-    , m_rows({"key", "iconName", "title", "dateText", "fromName", "toName", "amountText", "busy", "showsDivider"})
+    , m_rows(transferSuggestionRoles())
 {
     if (m_review)
         connect(m_review, &backend::ReviewQueueModel::reviewTransferSuggestionsChanged, this, &TransfersLaneModel::refresh);
@@ -53,12 +68,12 @@ void TransfersLaneModel::setExpected(int expected)
 
 QString TransfersLaneModel::emptyTitle() const
 {
-    return transfersTr("No transfers to confirm");
+    return TransfersTr::tr("No transfers to confirm");
 }
 
 QString TransfersLaneModel::emptyMessage() const
 {
-    return transfersTr("When a payment between your accounts is detected, it shows up here to link.");
+    return TransfersTr::tr("When a payment between your accounts is detected, it shows up here to link.");
 }
 
 void TransfersLaneModel::refresh()
@@ -66,7 +81,7 @@ void TransfersLaneModel::refresh()
     static const std::vector<records::TransferSuggestion> none;
     const auto &suggestions = m_review ? m_review->reviewTransferSuggestions() : none;
     const std::string today = records::dayKeyFormatter().format(m_now());
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<TransferSuggestionRow> rows;
     for (const auto &suggestion : suggestions) {
         const std::string id = suggestion.outflowTxnId.str();
         if (m_resolvedIds.count(id))
@@ -119,15 +134,15 @@ void TransfersLaneModel::resolve(const QString &outflowTxnId, bool link)
     LaneCall::run(m_toaster, std::move(call), [self, toaster, suggestion, id, link](const std::optional<realtime::ClientError> &failure) {
         if (failure) {
             if (toaster)
-                toaster->show(link ? transfersTr("Couldn't link") : transfersTr("Couldn't dismiss"),
+                toaster->show(link ? TransfersTr::tr("Couldn't link") : TransfersTr::tr("Couldn't dismiss"),
                               QString::fromStdString(backend::userFacingErrorMessage(*failure, tryAgain().toStdString())), true);
         } else if (link) {
             if (self)
                 Q_EMIT self->cleared(transferReceipt(suggestion));
             if (toaster)
-                toaster->show(transfersTr("%1 linked").arg(qstr(suggestion.suggestedLabel)), transferRoute(suggestion), false);
+                toaster->show(TransfersTr::tr("%1 linked").arg(qstr(suggestion.suggestedLabel)), transferRoute(suggestion), false);
         } else if (toaster) {
-            toaster->show(transfersTr("Not a transfer"), transfersTr("We won't suggest this pair again."), false);
+            toaster->show(TransfersTr::tr("Not a transfer"), TransfersTr::tr("We won't suggest this pair again."), false);
         }
         if (!self)
             return;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/page/KeyedRowsModel.h"
 #include "features/inbox/records/InboxReceipt.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,6 +24,22 @@ class SettingsToaster;
 
 namespace fenlark::inbox::lanes {
 
+// One suggested transfer.
+struct TransferSuggestionRow
+{
+    QString key;
+    QString iconName;
+    QString title;
+    QString dateText;
+    QString fromName;
+    QString toName;
+    QString amountText;
+    bool busy = false;
+    bool showsDivider = false;
+
+    bool operator==(const TransferSuggestionRow &) const = default;
+};
+
 // The possible-transfers lane: the facade's live transfer suggestions less the pairs linked or
 // rejected here, each linked ("Link") or rejected ("Not a transfer") through the inbox's calls.
 // A settled pair is hidden at once and the next live list drops it; nothing is reloaded. Main
@@ -38,7 +54,7 @@ class TransfersLaneModel : public QObject
     Q_PROPERTY(int expected READ expected WRITE setExpected NOTIFY expectedChanged FINAL)
     Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
     // Roles: key, iconName, title, dateText, fromName, toName, amountText, busy, showsDivider.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
     Q_PROPERTY(QString emptyMessage READ emptyMessage CONSTANT FINAL)
     // Whether the member may link or reject a pair; a viewer sees the pairs only.
@@ -65,7 +81,7 @@ public:
     int expected() const { return m_expected; }
     void setExpected(int expected);
     QString busyId() const { return QString::fromStdString(m_busyId.value_or(std::string())); }
-    ui::KeyedRowsModel *rows() { return &m_rows; }
+    listmodel::KeyedListModel *rows() { return &m_rows; }
     QString emptyTitle() const;
     QString emptyMessage() const;
     const std::set<std::string> &resolvedIds() const { return m_resolvedIds; }
@@ -99,7 +115,7 @@ private:
     std::set<std::string> m_resolvedIds;
     std::optional<std::string> m_busyId;
     Display m_display = Display::Empty;
-    ui::KeyedRowsModel m_rows;
+    listmodel::KeyedList<TransferSuggestionRow> m_rows;
     bool m_canEdit = true;
 };
 

@@ -13,7 +13,7 @@ PageSection {
 
     objectName: "inbox-auto-categorized"
     title: qsTr("Auto-categorized")
-    topPadding: InboxPageMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
     actionLabel: qsTr("See all")
     onActionTriggered: section.model.showAllTransactions()
 

@@ -17,7 +17,7 @@ PageSection {
     property alias body: slot.data
 
     title: section.headerTitle
-    topPadding: InboxPageMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
     Accessible.role: Accessible.Grouping
     Accessible.name: section.laneTitle
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/page/SectionValue.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -11,18 +13,11 @@ struct LaneSectionValues
 {
     Q_GADGET
     QML_VALUE_TYPE(inboxLaneSection)
-    Q_PROPERTY(bool shows MEMBER shows)
-    Q_PROPERTY(QString headerTitle MEMBER headerTitle)
-    Q_PROPERTY(QString laneTitle MEMBER laneTitle)
-    Q_PROPERTY(QString description MEMBER description)
-    Q_PROPERTY(QString slotName MEMBER slotName)
-
-public:
-    bool shows = false;
-    QString headerTitle;
-    QString laneTitle;
-    QString description;
-    QString slotName;
+    FENLARK_VALUE(bool, shows);
+    FENLARK_VALUE(QString, headerTitle);
+    FENLARK_VALUE(QString, laneTitle);
+    FENLARK_VALUE(QString, description);
+    FENLARK_VALUE(QString, slotName);
     bool operator==(const LaneSectionValues &) const = default;
 };
 
@@ -31,16 +26,10 @@ struct LaneSectionsValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(fenlark::inbox::LaneSectionValues pending MEMBER pending)
-    Q_PROPERTY(fenlark::inbox::LaneSectionValues transfers MEMBER transfers)
-    Q_PROPERTY(fenlark::inbox::LaneSectionValues recurring MEMBER recurring)
-    Q_PROPERTY(fenlark::inbox::LaneSectionValues accruals MEMBER accruals)
-
-public:
-    LaneSectionValues pending;
-    LaneSectionValues transfers;
-    LaneSectionValues recurring;
-    LaneSectionValues accruals;
+    FENLARK_VALUE(fenlark::inbox::LaneSectionValues, pending);
+    FENLARK_VALUE(fenlark::inbox::LaneSectionValues, transfers);
+    FENLARK_VALUE(fenlark::inbox::LaneSectionValues, recurring);
+    FENLARK_VALUE(fenlark::inbox::LaneSectionValues, accruals);
     bool operator==(const LaneSectionsValues &) const = default;
 };
 

@@ -15,7 +15,6 @@ QtObject {
     readonly property real columnGap: 40
 
     // lane sections, receipts, auto-categorised lane
-    readonly property real sectionTopPadding: 22
     readonly property real descriptionSize: 12
     readonly property real descriptionBottomPadding: 4
     readonly property real receiptRise: 6

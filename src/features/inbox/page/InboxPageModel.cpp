@@ -9,9 +9,9 @@
 #include "features/inbox/page/InboxPageServices.h"
 #include "features/inbox/queue/InboxQueueSectionModel.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
+#include "features/inbox/rules/SecondLookMemory.h"
 #include "features/inbox/secondlook/SecondLookSectionModel.h"
 #include "features/inbox/setaside/AccrualEditPanelModel.h"
-#include "features/inbox/rules/SecondLookMemory.h"
 #include "features/inbox/store/InboxStore.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
 #include "shell/SettingsToaster.h"
@@ -27,41 +27,35 @@ namespace fenlark::inbox {
 
 namespace {
 
-using backend::RecordRole;
+using listmodel::field;
 
-template<class R, class F>
-RecordRole<R> role(const char *name, F value)
-{
-    return {name, [value](const R &r) { return QVariant(value(r)); }};
-}
-
-std::vector<RecordRole<InboxReceiptRow>> receiptRoles()
+listmodel::KeyedList<InboxReceiptRow>::Roles receiptRoles()
 {
     using R = InboxReceiptRow;
-    return {role<R>("receiptId", [](const R &r) { return r.receiptId; }),
-            role<R>("isTransfer", [](const R &r) { return r.isTransfer; }),
-            role<R>("name", [](const R &r) { return r.name; }),
-            role<R>("note", [](const R &r) { return r.note; }),
-            role<R>("icon", [](const R &r) { return r.icon; }),
-            role<R>("tone", [](const R &r) { return r.tone; }),
-            role<R>("amountText", [](const R &r) { return r.amountText; }),
-            role<R>("isPositive", [](const R &r) { return r.isPositive; }),
-            role<R>("showsDivider", [](const R &r) { return r.showsDivider; })};
+    return {{"receiptId", field<&R::receiptId>},
+            {"isTransfer", field<&R::isTransfer>},
+            {"name", field<&R::name>},
+            {"note", field<&R::note>},
+            {"icon", field<&R::icon>},
+            {"tone", field<&R::tone>},
+            {"amountText", field<&R::amountText>},
+            {"isPositive", field<&R::isPositive>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
-std::vector<RecordRole<InboxAutoRow>> autoRoles()
+listmodel::KeyedList<InboxAutoRow>::Roles autoRoles()
 {
     using R = InboxAutoRow;
-    return {role<R>("transactionId", [](const R &r) { return r.transactionId; }),
-            role<R>("title", [](const R &r) { return r.title; }),
-            role<R>("subtitle", [](const R &r) { return r.subtitle; }),
-            role<R>("accessibilityLabel", [](const R &r) { return r.accessibilityLabel; }),
-            role<R>("emoji", [](const R &r) { return r.emoji; }),
-            role<R>("hasColor", [](const R &r) { return r.color.isValid(); }),
-            role<R>("color", [](const R &r) { return r.color; }),
-            role<R>("amountText", [](const R &r) { return r.amountText; }),
-            role<R>("isPositive", [](const R &r) { return r.isPositive; }),
-            role<R>("showsDivider", [](const R &r) { return r.showsDivider; })};
+    return {{"transactionId", field<&R::transactionId>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"accessibilityLabel", field<&R::accessibilityLabel>},
+            {"emoji", field<&R::emoji>},
+            {"hasColor", [](const R &r) { return QVariant(r.color.isValid()); }},
+            {"color", field<&R::color>},
+            {"amountText", field<&R::amountText>},
+            {"isPositive", field<&R::isPositive>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
 // The lanes in the page's order, with the names of their bodies' slots.
@@ -148,8 +142,8 @@ InboxPageModel::InboxPageModel(Dependencies dependencies, QObject *parent)
     , m_backend(dependencies.backend)
     , m_settings(dependencies.settings)
     , m_now(std::move(dependencies.now))
-    , m_receiptRows(receiptRoles(), [](const InboxReceiptRow &r) -> std::string_view { return r.key; })
-    , m_auto(autoRoles(), [](const InboxAutoRow &r) -> std::string_view { return r.key; })
+    , m_receiptRows(receiptRoles())
+    , m_auto(autoRoles())
 {
     m_receiptRows.setParent(this);
     m_auto.setParent(this);

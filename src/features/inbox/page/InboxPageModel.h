@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "features/inbox/page/InboxLaneSectionValues.h"
 #include "features/inbox/page/InboxPageRules.h"
 #include "features/inbox/records/AccrualItem.h"
@@ -8,6 +7,7 @@
 #include "features/inbox/records/SecondLookItem.h"
 #include "features/inbox/rules/InboxLaneSelectors.h"
 #include "features/inbox/summary/InboxSummaryRules.h"
+#include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientOptions.h"
 
 #include <QColor>
@@ -155,9 +155,9 @@ class InboxPageModel : public QObject
     Q_PROPERTY(qreal windowWidth READ windowWidth WRITE setWindowWidth NOTIFY changed FINAL)
     Q_PROPERTY(qreal contentWidth READ contentWidth WRITE setContentWidth NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::inbox::LaneSectionsValues laneSections READ laneSections NOTIFY changed FINAL)
-    Q_PROPERTY(QAbstractListModel *receipts READ receipts CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *receipts READ receipts CONSTANT FINAL)
     Q_PROPERTY(bool hasReceipts READ hasReceipts NOTIFY changed FINAL)
-    Q_PROPERTY(QAbstractListModel *autoCategorized READ autoCategorized CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *autoCategorized READ autoCategorized CONSTANT FINAL)
     Q_PROPERTY(int ruleCount READ ruleCount NOTIFY changed FINAL)
     Q_PROPERTY(QString ruleCountText READ ruleCountText NOTIFY changed FINAL)
     Q_PROPERTY(bool isShowingRules READ isShowingRules NOTIFY changed FINAL)
@@ -266,12 +266,12 @@ public:
     // The lanes that show, in the page's order.
     const std::vector<InboxLaneRow> &visibleLanes() const { return m_visibleLanes; }
     LaneSectionsValues laneSections() const;
-    QAbstractListModel *receipts() { return &m_receiptRows; }
-    const backend::RecordListModel<InboxReceiptRow> &receiptModel() const { return m_receiptRows; }
+    listmodel::KeyedListModel *receipts() { return &m_receiptRows; }
+    const listmodel::KeyedList<InboxReceiptRow> &receiptModel() const { return m_receiptRows; }
     const std::vector<InboxReceipt> &receiptList() const { return m_receipts; }
     bool hasReceipts() const { return !m_receipts.empty(); }
-    QAbstractListModel *autoCategorized() { return &m_auto; }
-    const backend::RecordListModel<InboxAutoRow> &autoModel() const { return m_auto; }
+    listmodel::KeyedListModel *autoCategorized() { return &m_auto; }
+    const listmodel::KeyedList<InboxAutoRow> &autoModel() const { return m_auto; }
     int ruleCount() const;
     QString ruleCountText() const;
     bool isShowingRules() const;
@@ -384,8 +384,8 @@ private:
     bool m_hasSecondLook = false;
     Arrangement m_arrangement = Arrangement::SideColumn;
     std::vector<InboxLaneRow> m_visibleLanes;
-    backend::RecordListModel<InboxReceiptRow> m_receiptRows;
-    backend::RecordListModel<InboxAutoRow> m_auto;
+    listmodel::KeyedList<InboxReceiptRow> m_receiptRows;
+    listmodel::KeyedList<InboxAutoRow> m_auto;
 };
 
 } // namespace fenlark::inbox

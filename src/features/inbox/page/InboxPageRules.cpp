@@ -1,7 +1,7 @@
 #include "features/inbox/page/InboxPageRules.h"
 
-#include "backend/records/PosixDateFormatter.h"
 #include "backend/records/QtText.h"
+#include "ui/DateText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -12,10 +12,10 @@ namespace fenlark::inbox {
 
 namespace {
 
-QString pageTr(const char *text)
+struct PageTr
 {
-    return QCoreApplication::translate("InboxPage", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InboxPage)
+};
 
 } // namespace
 
@@ -78,13 +78,13 @@ QString laneTitle(InboxFilter lane)
 {
     switch (lane) {
     case InboxFilter::Pending:
-        return pageTr("Needs review");
+        return PageTr::tr("Needs review");
     case InboxFilter::Transfers:
-        return pageTr("Possible transfers");
+        return PageTr::tr("Possible transfers");
     case InboxFilter::Recurring:
-        return pageTr("Recurring detected");
+        return PageTr::tr("Recurring detected");
     case InboxFilter::Accruals:
-        return pageTr("Set-asides");
+        return PageTr::tr("Set-asides");
     case InboxFilter::All:
         break;
     }
@@ -95,13 +95,13 @@ QString laneDescription(InboxFilter lane)
 {
     switch (lane) {
     case InboxFilter::Pending:
-        return pageTr("Fenlark wasn\u2019t sure about these. Pick or accept a category, then confirm.");
+        return PageTr::tr("Fenlark wasn\u2019t sure about these. Pick or accept a category, then confirm.");
     case InboxFilter::Transfers:
-        return pageTr("Money moving between your own accounts. Link it so it never counts as spending.");
+        return PageTr::tr("Money moving between your own accounts. Link it so it never counts as spending.");
     case InboxFilter::Recurring:
-        return pageTr("Confirm to power forecasts and price-change alerts.");
+        return PageTr::tr("Confirm to power forecasts and price-change alerts.");
     case InboxFilter::Accruals:
-        return pageTr("Lumpy bills worth reserving for monthly.");
+        return PageTr::tr("Lumpy bills worth reserving for monthly.");
     case InboxFilter::All:
         break;
     }
@@ -113,7 +113,7 @@ QString laneHeaderTitle(InboxFilter lane, qint64 count)
     if (count < 1)
         return laneTitle(lane);
     //: A lane's title and its count of items, as "Needs review · 12".
-    return pageTr("%1 \u00B7 %2").arg(laneTitle(lane), QLocale().toString(count));
+    return PageTr::tr("%1 \u00B7 %2").arg(laneTitle(lane), QLocale().toString(count));
 }
 
 bool isPositiveAmount(double amount)
@@ -123,26 +123,24 @@ bool isPositiveAmount(double amount)
 
 QString inboxDayLabel(std::string_view dayKey, std::string_view todayKey)
 {
-    static const records::PosixDateFormatter sameYear("MMM d");
-    static const records::PosixDateFormatter otherYear("MMM d, yyyy");
-    const auto day = records::dayKeyFormatter().parse(dayKey);
-    if (!day)
+    const QDate day = ui::DateText::dayOfKey(dayKey);
+    if (!day.isValid())
         return records::qstr(dayKey);
-    // A parsed key starts with its four-digit year.
+    // A day key starts with its four-digit year.
     const bool thisYear = todayKey.size() >= 4 && dayKey.substr(0, 4) == todayKey.substr(0, 4);
-    return QString::fromStdString((thisYear ? sameYear : otherYear).format(*day));
+    return thisYear ? ui::DateText::day(day) : ui::DateText::dayWithYear(day);
 }
 
 QString autoCategorizedAccessibilityLabel(const QString &title, const QString &amount, const QString &category,
                                           const QString &source)
 {
     //: An auto-categorised transaction read aloud: its title, amount, category and who filed it.
-    return pageTr("%1, %2, filed to %3 by %4").arg(title, amount, category, source);
+    return PageTr::tr("%1, %2, filed to %3 by %4").arg(title, amount, category, source);
 }
 
 QString autoCategorizedSubtitle(const QString &day, const QString &category, const QString &source)
 {
-    return pageTr("%1 \u00B7 %2 \u00B7 %3").arg(day, category, source);
+    return PageTr::tr("%1 \u00B7 %2 \u00B7 %3").arg(day, category, source);
 }
 
 QString newCategoryType(const QString &effectiveType)

@@ -13,7 +13,7 @@ PageSection {
 
     objectName: "receipt-trail"
     title: qsTr("Cleared this visit")
-    topPadding: InboxPageMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
 
     ListView {
         id: list

@@ -125,7 +125,7 @@ T.AbstractButton {
         Item {
             id: mark
 
-            x: InboxQueueMetrics.pillPaddingH
+            x: InboxQueueMetrics.inboxQueuePillPaddingH
             anchors.verticalCenter: parent.verticalCenter
             width: InboxQueueMetrics.pillGlyphSize
             height: InboxQueueMetrics.pillGlyphSize
@@ -168,7 +168,7 @@ T.AbstractButton {
 
             objectName: "inbox-queue-pill-chevron"
             anchors.right: parent.right
-            anchors.rightMargin: InboxQueueMetrics.pillPaddingH
+            anchors.rightMargin: InboxQueueMetrics.inboxQueuePillPaddingH
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron-down"
             size: InboxQueueMetrics.pillIconSize

@@ -7,7 +7,7 @@ import QtQuick
 // sizes.
 QtObject {
     // section
-    readonly property real sectionSpacing: 8
+    readonly property real inboxQueueSectionSpacing: 8
     readonly property int placeholderRows: 6
     readonly property real placeholderRowHeight: 56
     readonly property real placeholderPulseLow: 0.5
@@ -16,7 +16,6 @@ QtObject {
     readonly property real emptyPaddingV: 64
     readonly property real emptyIconSize: 20
     readonly property real emptyIconGap: 12
-    readonly property real emptyTitleSize: 14
     readonly property real emptyMessageSize: 12
     readonly property real emptyMessageGap: 4
     readonly property real emptyMessageMaxWidth: 384
@@ -34,14 +33,12 @@ QtObject {
     readonly property real loadMoreGap: 8
 
     // row
-    readonly property real rowSpacing: 12
     readonly property real rowPaddingV: 10
     readonly property real trailingSpacing: 6
     readonly property real spacerSize: 16
     readonly property real dateWidth: 48
     readonly property real dateSize: 12
     readonly property real titleGap: 2
-    readonly property real titleSize: 14
     readonly property real subtitleSize: 12
     readonly property real flowSpacing: 8
     readonly property real flowLineSpacing: 4
@@ -57,14 +54,14 @@ QtObject {
     // type switch
     readonly property real switchInset: 2
     readonly property real switchRadius: 8
-    readonly property real segmentRadius: 6
-    readonly property real segmentPaddingH: 8
+    readonly property real inboxQueueSegmentRadius: 6
+    readonly property real inboxQueueSegmentPaddingH: 8
     readonly property real segmentPaddingV: 4
-    readonly property real segmentTextSize: 11
+    readonly property real inboxQueueSegmentTextSize: 11
 
     // category pill
     readonly property real pillHeight: 32
-    readonly property real pillPaddingH: 10
+    readonly property real inboxQueuePillPaddingH: 10
     readonly property real pillSpacing: 8
     readonly property real pillRadius: 8
     readonly property real pillTextSize: 13

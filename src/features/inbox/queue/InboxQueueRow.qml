@@ -39,7 +39,7 @@ Item {
     required property bool confirmDisabled
     required property InboxSplitEditorModel splitEditor
 
-    readonly property bool isApproving: root.section.isApprovingSelection
+    readonly property bool isApproving: root.section.values.isApprovingSelection
 
     implicitHeight: column.implicitHeight
     objectName: "review-transaction-row"
@@ -73,8 +73,8 @@ Item {
                 id: leading
 
                 anchors.verticalCenter: parent.verticalCenter
-                width: mainLine.width - trailing.width - InboxQueueMetrics.rowSpacing
-                spacing: InboxQueueMetrics.rowSpacing
+                width: mainLine.width - trailing.width - Kit.rowSpacing
+                spacing: Kit.rowSpacing
 
                 InboxCheckbox {
                     objectName: "inbox-queue-row-checkbox"
@@ -135,7 +135,7 @@ Item {
                                 maximumLineCount: 1
                                 elide: Text.ElideRight
                                 color: InboxPalette.ink
-                                font: Theme.manrope(InboxQueueMetrics.titleSize, Font.DemiBold)
+                                font: Theme.manrope(Kit.titleSize, Font.DemiBold)
                             }
                         }
 

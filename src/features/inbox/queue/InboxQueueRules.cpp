@@ -1,15 +1,17 @@
 #include "features/inbox/queue/InboxQueueRules.h"
 
-#include "backend/records/PosixDateFormatter.h"
 #include "backend/records/QtText.h"
 #include "backend/records/TextMatching.h"
+#include "ui/DateText.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QDateTime>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <memory>
+#include <string_view>
+#include <utility>
 
 namespace fenlark::inbox::queue {
 
@@ -17,23 +19,14 @@ using records::qstr;
 
 namespace {
 
-QString queueTr(const char *text)
+struct QueueTr
 {
-    return QCoreApplication::translate("InboxQueue", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InboxQueue)
+};
 
 bool hasEntry(const auto &map, const std::string &id)
 {
     return map.find(id) != map.end();
-}
-
-const records::PosixDateFormatter &formatter(const char *pattern)
-{
-    static std::map<std::string, std::unique_ptr<records::PosixDateFormatter>> made;
-    auto &slot = made[pattern];
-    if (!slot)
-        slot = std::make_unique<records::PosixDateFormatter>(pattern);
-    return *slot;
 }
 
 // The receipt's and the transfer's name: a merchant with text (untrimmed), else the description.
@@ -130,19 +123,19 @@ CheckState bulkCheckState(std::size_t selectedReady, std::size_t readyCount)
 
 QString bulkEmphasis(std::size_t selectedReady)
 {
-    return selectedReady == 0 ? QString() : queueTr("%1 selected").arg(selectedReady);
+    return selectedReady == 0 ? QString() : QueueTr::tr("%1 selected").arg(selectedReady);
 }
 
 QString bulkText(std::size_t selectedReady, std::size_t readyCount)
 {
     if (selectedReady >= 1)
-        return queueTr(" · uncheck any exceptions before approving");
-    return queueTr("%1 ready to approve with their suggested category").arg(readyCount);
+        return QueueTr::tr(" · uncheck any exceptions before approving");
+    return QueueTr::tr("%1 ready to approve with their suggested category").arg(readyCount);
 }
 
 QString approveTitle(bool isApproving)
 {
-    return isApproving ? queueTr("Approving…") : queueTr("Approve selected");
+    return isApproving ? QueueTr::tr("Approving…") : QueueTr::tr("Approve selected");
 }
 
 bool canApprove(std::size_t selectedReady, bool isApproving)
@@ -152,12 +145,12 @@ bool canApprove(std::size_t selectedReady, bool isApproving)
 
 QString groupHintText(std::size_t groupSize)
 {
-    return queueTr("%1 similar payments below").arg(groupSize);
+    return QueueTr::tr("%1 similar payments below").arg(groupSize);
 }
 
 QString groupActionText(std::size_t groupSize)
 {
-    return queueTr("Select these %1 related payments").arg(std::min(groupSize, kBulkLimit));
+    return QueueTr::tr("Select these %1 related payments").arg(std::min(groupSize, kBulkLimit));
 }
 
 ApprovalOutcome approvalOutcome(std::size_t sent, double confirmed)
@@ -165,7 +158,7 @@ ApprovalOutcome approvalOutcome(std::size_t sent, double confirmed)
     // A count beyond what was sent, or below none, is read as the nearest that can be true.
     const double whole = std::isfinite(confirmed) ? std::trunc(confirmed) : 0;
     const auto count = std::size_t(std::clamp(whole, 0.0, double(sent)));
-    return {queueTr("%1 transactions approved").arg(count), count == sent};
+    return {QueueTr::tr("%1 transactions approved").arg(count), count == sent};
 }
 
 Expected<ConfirmRequest, ConfirmRefusal> confirmRequest(const ReviewQueueItem &item, const InboxQueueState &state)
@@ -181,7 +174,7 @@ Expected<ConfirmRequest, ConfirmRefusal> confirmRequest(const ReviewQueueItem &i
     if (const auto it = state.lineOverrides.find(id); it != state.lineOverrides.end()) {
         auto validated = transactions::split::validate(it->second, item.amount);
         if (!validated)
-            return Unexpected(ConfirmRefusal{queueTr("Category allocation"), QString::fromStdString(validated.error())});
+            return Unexpected(ConfirmRefusal{QueueTr::tr("Category allocation"), QString::fromStdString(validated.error())});
         categoryId = std::string(validated.value().front().categoryId);
         if (validated.value().size() >= 2)
             lines = std::move(validated.value());
@@ -191,7 +184,7 @@ Expected<ConfirmRequest, ConfirmRefusal> confirmRequest(const ReviewQueueItem &i
         categoryId = InboxQueueState::inboxCategoryId(item);
     }
     if (!categoryId)
-        return Unexpected(ConfirmRefusal{queueTr("Pick a category"), queueTr("Choose a category before confirming this transaction.")});
+        return Unexpected(ConfirmRefusal{QueueTr::tr("Pick a category"), QueueTr::tr("Choose a category before confirming this transaction.")});
 
     request.categoryId = *categoryId;
     request.args.set("transactionId", id).set("categoryId", *categoryId);
@@ -209,19 +202,19 @@ InboxReceipt confirmReceipt(const ReviewQueueItem &item, const ConfirmRequest &r
     const QString categoryName = qstr(found != categories.end() ? found->name.view() : item.category.name.view());
     QString note;
     if (request.typeChanged)
-        note = request.type == "Refund/Return" ? queueTr("reclassified as a refund · %1").arg(categoryName)
-                                               : queueTr("reclassified as income · %1").arg(categoryName);
+        note = request.type == "Refund/Return" ? QueueTr::tr("reclassified as a refund · %1").arg(categoryName)
+                                               : QueueTr::tr("reclassified as income · %1").arg(categoryName);
     else if (request.wasRecategorized)
-        note = queueTr("recategorized to %1").arg(categoryName);
+        note = QueueTr::tr("recategorized to %1").arg(categoryName);
     else
-        note = queueTr("confirmed · %1").arg(categoryName);
+        note = QueueTr::tr("confirmed · %1").arg(categoryName);
     return {std::string(item.id), InboxReceipt::Kind::Confirmed, receiptName(item), note.toStdString(), item.amount};
 }
 
 InboxReceipt transferReceipt(const ReviewQueueItem &item)
 {
     return {std::string(item.id), InboxReceipt::Kind::Transfer, receiptName(item),
-            queueTr("matched as transfer · excluded from spending").toStdString(), item.amount};
+            QueueTr::tr("matched as transfer · excluded from spending").toStdString(), item.amount};
 }
 
 QString confirmedToastText(const ReviewQueueItem &item)
@@ -270,41 +263,42 @@ QString subtitle(const ReviewQueueItem &item, double windowWidth, bool suggested
 {
     QString text = qstr(item.account.name);
     if (!item.account.last4.view().empty())
-        text = queueTr("%1 ···· %2").arg(text, qstr(item.account.last4));
+        text = QueueTr::tr("%1 ···· %2").arg(text, qstr(item.account.last4));
     if (windowWidth >= 1024 && suggestedChoice && item.categorizationDecision) {
         if (const auto explanation = item.categorizationDecision->explanationText())
-            text = queueTr("%1 · %2").arg(text, QString::fromStdString(*explanation));
+            text = QueueTr::tr("%1 · %2").arg(text, QString::fromStdString(*explanation));
     }
     return text;
 }
 
 QString dayLabel(const std::string &dayKey, std::chrono::system_clock::time_point now)
 {
-    const auto date = records::dayKeyFormatter().parse(dayKey);
-    if (!date)
+    const QDate date = ui::DateText::dayOfKey(dayKey);
+    if (!date.isValid())
         return QString::fromStdString(dayKey);
-    const bool thisYear = formatter("yyyy").format(*date) == formatter("yyyy").format(now);
-    return QString::fromStdString(formatter(thisYear ? "MMM d" : "MMM d, yyyy").format(*date));
+    // Today as the device's clock and zone have it.
+    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    return ui::DateText::dayInYear(date, QDateTime::fromMSecsSinceEpoch(millis).date());
 }
 
 QString checkboxLabel(const ReviewQueueItem &item)
 {
-    return queueTr("Select %1 · %2").arg(qstr(item.description), qstr(item.date));
+    return QueueTr::tr("Select %1 · %2").arg(qstr(item.description), qstr(item.date));
 }
 
 QString confirmLabel(bool suggestedChoice)
 {
-    return suggestedChoice ? queueTr("Accept") : queueTr("Confirm");
+    return suggestedChoice ? QueueTr::tr("Accept") : QueueTr::tr("Confirm");
 }
 
 QString categoryAccessibleName(const BudgetCategory *shown)
 {
-    return shown ? queueTr("Category: %1").arg(qstr(shown->name)) : queueTr("Choose a category");
+    return shown ? QueueTr::tr("Category: %1").arg(qstr(shown->name)) : QueueTr::tr("Choose a category");
 }
 
 QString splitSummary(std::size_t lineCount)
 {
-    return queueTr("Split · %1 categories").arg(lineCount);
+    return QueueTr::tr("Split · %1 categories").arg(lineCount);
 }
 
 namespace {
@@ -357,11 +351,18 @@ QColor mixPerceptual(const QColor &from, const QColor &to, double amount)
 
 QStringList flagBadges(const ReviewQueueItem &item)
 {
+    // The flags the app has words for; others show no badge.
+    static constexpr std::pair<std::string_view, const char *> kBadges[] = {
+        {"possible_duplicate", QT_TRANSLATE_NOOP("InboxQueue", "Possible duplicate")},
+        {"new_merchant_large", QT_TRANSLATE_NOOP("InboxQueue", "Large, new merchant")},
+        {"amount_outlier", QT_TRANSLATE_NOOP("InboxQueue", "Unusual amount")},
+    };
     QStringList badges;
     if (item.flags) {
         for (const auto &flag : *item.flags) {
-            if (const auto label = ReviewQueueItem::flagLabel(flag))
-                badges << queueTr(label->c_str());
+            for (const auto &[name, text] : kBadges)
+                if (flag == name)
+                    badges << QCoreApplication::translate("InboxQueue", text);
         }
     }
     return badges;

@@ -27,7 +27,7 @@ Item {
 
         objectName: "inbox-queue-loading"
         width: root.width
-        visible: root.model.phase === InboxQueueSectionModel.Loading
+        visible: root.model.values.phase === InboxQueuePhase.Loading
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTr("Loading")
 
@@ -65,7 +65,7 @@ Item {
 
         objectName: "inbox-queue-empty"
         width: root.width
-        visible: root.model.phase === InboxQueueSectionModel.Empty
+        visible: root.model.values.phase === InboxQueuePhase.Empty
         topPadding: InboxQueueMetrics.emptyPaddingV
         bottomPadding: InboxQueueMetrics.emptyPaddingV
 
@@ -90,7 +90,7 @@ Item {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: InboxPalette.textPrimary
-            font: Theme.manrope(InboxQueueMetrics.emptyTitleSize, Font.DemiBold)
+            font: Theme.manrope(Kit.emptyTitleSize, Font.DemiBold)
         }
 
         Item {
@@ -115,14 +115,14 @@ Item {
 
         objectName: "inbox-queue-list"
         width: root.width
-        visible: root.model.phase === InboxQueueSectionModel.List
-        spacing: InboxQueueMetrics.sectionSpacing
+        visible: root.model.values.phase === InboxQueuePhase.List
+        spacing: InboxQueueMetrics.inboxQueueSectionSpacing
 
         Item {
             id: bulkBar
 
             objectName: "inbox-queue-bulk-bar"
-            visible: root.model.showsBulkBar
+            visible: root.model.values.showsBulkBar
             width: list.width
             height: Math.max(InboxQueueMetrics.bulkMinHeight, bulkRow.implicitHeight + 2 * InboxQueueMetrics.bulkPaddingV)
 
@@ -135,9 +135,9 @@ Item {
                 InboxCheckbox {
                     objectName: "inbox-queue-select-all"
                     anchors.verticalCenter: parent.verticalCenter
-                    isOn: root.model.bulkChecked
-                    isMixed: root.model.bulkMixed
-                    isDisabled: root.model.isApprovingSelection
+                    isOn: root.model.values.bulkChecked
+                    isMixed: root.model.values.bulkMixed
+                    isDisabled: root.model.values.isApprovingSelection
                     label: qsTr("Select all ready to approve")
                     onClicked: root.model.selectAllReady()
                 }
@@ -148,7 +148,7 @@ Item {
                     Text {
                         objectName: "inbox-queue-bulk-emphasis"
                         visible: text !== ""
-                        text: root.model.bulkEmphasis
+                        text: root.model.values.bulkEmphasis
                         textFormat: Text.PlainText
                         color: InboxPalette.textPrimary
                         font: Theme.manrope(InboxQueueMetrics.bulkTextSize, Font.DemiBold)
@@ -156,7 +156,7 @@ Item {
 
                     Text {
                         objectName: "inbox-queue-bulk-text"
-                        text: root.model.bulkText
+                        text: root.model.values.bulkText
                         textFormat: Text.PlainText
                         maximumLineCount: 1
                         color: InboxPalette.textSecondary
@@ -166,7 +166,7 @@ Item {
 
                 Row {
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.model.showsBulkActions
+                    visible: root.model.values.showsBulkActions
                     spacing: InboxQueueMetrics.bulkButtonSpacing
 
                     InboxGhostButton {
@@ -180,8 +180,8 @@ Item {
                     InboxSmallPrimaryButton {
                         objectName: "inbox-queue-approve"
                         anchors.verticalCenter: parent.verticalCenter
-                        title: root.model.approveTitle
-                        isDisabled: !root.model.canApprove
+                        title: root.model.values.approveTitle
+                        isDisabled: !root.model.values.canApprove
                         onClicked: root.model.approveSelected()
                     }
                 }
@@ -259,7 +259,7 @@ Item {
                             style: InboxTextAction.Style.Link
                             size: InboxQueueMetrics.hintTextSize
                             visible: root.model.canEdit
-                            isDisabled: root.model.isApprovingSelection
+                            isDisabled: root.model.values.isApprovingSelection
                             onClicked: root.model.selectGroup(entry.itemId)
                         }
                     }
@@ -299,7 +299,7 @@ Item {
         }
 
         Item {
-            visible: root.model.showsLoadMore
+            visible: root.model.values.showsLoadMore
             width: list.width
             height: loadMore.implicitHeight + InboxQueueMetrics.loadMoreGap
 

@@ -4,13 +4,13 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/records/QtText.h"
-#include "ui/page/KeyedRowsModel.h"
 #include "features/inbox/queue/InboxQueueRules.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
 #include "features/inbox/queue/InboxSplitEditorModel.h"
 #include "features/inbox/store/InboxCalls.h"
 #include "features/ledgerkit/picker/CategoryPickerGroup.h"
 #include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "platform/listmodel/KeyedList.h"
 #include "shell/SettingsToaster.h"
 #include "ui/MoneyText.h"
 
@@ -26,44 +26,102 @@ using records::ReviewQueueItem;
 
 namespace {
 
-QString sectionTr(const char *text)
+struct SectionTr
 {
-    return QCoreApplication::translate("InboxQueue", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InboxQueue)
+};
 
 constexpr const char *kIncome = "Income";
 constexpr const char *kRefund = "Refund/Return";
 
 } // namespace
 
-// What the section's own properties show; announced only when it differs.
-struct InboxQueueSectionModel::Summary
+// One queue row as its delegate draws it; keyed by the item's id.
+struct InboxQueueRow
 {
-    Phase phase = Phase::Loading;
-    std::size_t ready = 0;
-    std::size_t selectedReady = 0;
-    bool approving = false;
-    bool showsLoadMore = false;
+    QString key;
+    bool showsDivider = false;
+    bool showsGroupHint = false;
+    QString groupHintText;
+    QString groupActionText;
+    int selection = 0;
+    bool isSelected = false;
+    QString checkboxLabel;
+    QString dateText;
+    QString title;
+    bool isPending = false;
+    QStringList flagBadges;
+    QString subtitle;
+    bool showsTypeSwitch = false;
+    bool isIncomeActive = false;
+    bool isRefundActive = false;
+    bool isSplit = false;
+    double pillWidth = 0;
+    QString pillText;
+    bool pillHasCategory = false;
+    QString pillIcon;
+    QString pillColor;
+    QString pillAccessibleName;
+    bool splitOpen = false;
+    QString amountText;
+    bool amountIsPositive = false;
+    bool isBusy = false;
+    QString confirmLabel;
+    bool confirmDisabled = false;
+    InboxSplitEditorModel *splitEditor = nullptr;
 
-    bool operator==(const Summary &) const = default;
+    bool operator==(const InboxQueueRow &) const = default;
 };
+
+namespace {
+
+listmodel::KeyedList<InboxQueueRow>::Roles queueRoles()
+{
+    using listmodel::field;
+    using R = InboxQueueRow;
+    return {{"itemId", field<&R::key>},
+            {"showsDivider", field<&R::showsDivider>},
+            {"showsGroupHint", field<&R::showsGroupHint>},
+            {"groupHintText", field<&R::groupHintText>},
+            {"groupActionText", field<&R::groupActionText>},
+            {"selection", field<&R::selection>},
+            {"isSelected", field<&R::isSelected>},
+            {"checkboxLabel", field<&R::checkboxLabel>},
+            {"dateText", field<&R::dateText>},
+            {"title", field<&R::title>},
+            {"isPending", field<&R::isPending>},
+            {"flagBadges", field<&R::flagBadges>},
+            {"subtitle", field<&R::subtitle>},
+            {"showsTypeSwitch", field<&R::showsTypeSwitch>},
+            {"isIncomeActive", field<&R::isIncomeActive>},
+            {"isRefundActive", field<&R::isRefundActive>},
+            {"isSplit", field<&R::isSplit>},
+            {"pillWidth", field<&R::pillWidth>},
+            {"pillText", field<&R::pillText>},
+            {"pillHasCategory", field<&R::pillHasCategory>},
+            {"pillIcon", field<&R::pillIcon>},
+            {"pillColor", field<&R::pillColor>},
+            {"pillAccessibleName", field<&R::pillAccessibleName>},
+            {"splitOpen", field<&R::splitOpen>},
+            {"amountText", field<&R::amountText>},
+            {"amountIsPositive", field<&R::amountIsPositive>},
+            {"isBusy", field<&R::isBusy>},
+            {"confirmLabel", field<&R::confirmLabel>},
+            {"confirmDisabled", field<&R::confirmDisabled>},
+            {"splitEditor", field<&R::splitEditor>}};
+}
+
+} // namespace
 
 InboxQueueSectionModel::InboxQueueSectionModel(backend::FenlarkBackend &facade, InboxQueueStateHolder *state,
                                                shell::SettingsToaster *toaster, Clock now, QObject *parent)
-    : QObject(parent)
+    : SectionObject(parent)
     , m_facade(&facade)
     , m_state(state)
     , m_toaster(toaster)
     , m_now(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); }))
     , m_calls(std::make_unique<InboxCalls>(facade))
-    , m_summary(std::make_unique<Summary>())
-    , m_rows(new ui::KeyedRowsModel({"itemId",         "showsDivider",     "showsGroupHint",  "groupHintText",  "groupActionText",
-                                 "selection",      "isSelected",       "checkboxLabel",   "dateText",       "title",
-                                 "isPending",      "flagBadges",       "subtitle",        "showsTypeSwitch", "isIncomeActive",
-                                 "isRefundActive", "isSplit",          "pillWidth",       "pillText",       "pillHasCategory",
-                                 "pillIcon",       "pillColor",        "pillAccessibleName", "splitOpen",   "amountText",
-                                 "amountIsPositive", "isBusy",         "confirmLabel",    "confirmDisabled", "splitEditor"},
-                                this))
+    , m_rows(new listmodel::KeyedList<InboxQueueRow>(queueRoles(), this))
 {
     backend::ReviewQueueModel &review = facade.review();
     connect(&review, &backend::ReviewQueueModel::reviewPendingChanged, this, &InboxQueueSectionModel::refresh);
@@ -87,11 +145,6 @@ InboxQueueSectionModel::~InboxQueueSectionModel()
     }
 }
 
-InboxQueueSectionModel::Phase InboxQueueSectionModel::phase() const
-{
-    return m_summary->phase;
-}
-
 void InboxQueueSectionModel::setWindowWidth(double width)
 {
     if (width == m_windowWidth)
@@ -108,46 +161,6 @@ void InboxQueueSectionModel::setRowWidth(double width)
     m_rowWidth = width;
     Q_EMIT windowWidthChanged();
     refresh();
-}
-
-bool InboxQueueSectionModel::bulkChecked() const
-{
-    return queue::bulkCheckState(m_selectedReady, m_ready.size()) == queue::CheckState::On;
-}
-
-bool InboxQueueSectionModel::bulkMixed() const
-{
-    return queue::bulkCheckState(m_selectedReady, m_ready.size()) == queue::CheckState::Mixed;
-}
-
-QString InboxQueueSectionModel::bulkEmphasis() const
-{
-    return queue::bulkEmphasis(m_selectedReady);
-}
-
-QString InboxQueueSectionModel::bulkText() const
-{
-    return queue::bulkText(m_selectedReady, m_ready.size());
-}
-
-QString InboxQueueSectionModel::approveTitle() const
-{
-    return queue::approveTitle(isApprovingSelection());
-}
-
-bool InboxQueueSectionModel::canApprove() const
-{
-    return queue::canApprove(m_selectedReady, isApprovingSelection());
-}
-
-bool InboxQueueSectionModel::isApprovingSelection() const
-{
-    return m_state && m_state->state().isApprovingSelection;
-}
-
-bool InboxQueueSectionModel::showsLoadMore() const
-{
-    return m_summary->showsLoadMore;
 }
 
 InboxSplitEditorModel *InboxQueueSectionModel::splitEditor(const std::string &itemId) const
@@ -179,32 +192,43 @@ void InboxQueueSectionModel::refresh()
     m_refreshing = false;
 }
 
+listmodel::KeyedListModel *InboxQueueSectionModel::rows() const
+{
+    return m_rows;
+}
+
 void InboxQueueSectionModel::refreshOnce()
 {
     const InboxQueueState state = m_state ? m_state->state() : InboxQueueState();
     const backend::ReviewQueueModel &review = m_facade->review();
     m_visible = queue::visibleItems(review.reviewPending(), state);
     m_ready = queue::readyItems(m_visible, state);
-    m_selectedReady = queue::selectedReadyItems(m_ready, state).size();
+    const std::size_t selectedReady = queue::selectedReadyItems(m_ready, state).size();
 
     m_rows->setRows(rowValues());
     // After the rows: an editor's view is let go with its row, and it must go before its model.
     for (InboxSplitEditorModel *editor : std::exchange(m_closedEditors, {}))
         editor->deleteLater();
 
-    Summary summary;
-    summary.phase = !review.reviewPendingHasLoaded() ? Phase::Loading : m_visible.empty() ? Phase::Empty : Phase::List;
-    summary.ready = m_ready.size();
-    summary.selectedReady = m_selectedReady;
-    summary.approving = state.isApprovingSelection;
-    summary.showsLoadMore = !review.reviewPendingIsDone();
-    if (summary != *m_summary) {
-        *m_summary = summary;
-        Q_EMIT summaryChanged();
-    }
+    const bool approving = state.isApprovingSelection;
+    const queue::CheckState check = queue::bulkCheckState(selectedReady, m_ready.size());
+    InboxQueueValues values;
+    values.phase = !review.reviewPendingHasLoaded() ? Phase::Loading : m_visible.empty() ? Phase::Empty : Phase::List;
+    // A read-only member approves nothing, so selects nothing.
+    values.showsBulkBar = m_canEdit && !m_ready.empty();
+    values.bulkChecked = check == queue::CheckState::On;
+    values.bulkMixed = check == queue::CheckState::Mixed;
+    values.bulkEmphasis = queue::bulkEmphasis(selectedReady);
+    values.bulkText = queue::bulkText(selectedReady, m_ready.size());
+    values.showsBulkActions = selectedReady >= 1;
+    values.approveTitle = queue::approveTitle(approving);
+    values.canApprove = queue::canApprove(selectedReady, approving);
+    values.isApprovingSelection = approving;
+    values.showsLoadMore = !review.reviewPendingIsDone();
+    set(std::move(values));
 }
 
-std::vector<std::vector<QVariant>> InboxQueueSectionModel::rowValues()
+std::vector<InboxQueueRow> InboxQueueSectionModel::rowValues()
 {
     const InboxQueueState state = m_state ? m_state->state() : InboxQueueState();
     const auto &categories = m_facade->categories();
@@ -213,7 +237,7 @@ std::vector<std::vector<QVariant>> InboxQueueSectionModel::rowValues()
     for (const ReviewQueueItem &item : m_ready)
         readyIds.emplace(item.id);
 
-    std::vector<std::vector<QVariant>> rows;
+    std::vector<InboxQueueRow> rows;
     std::map<std::string, InboxSplitEditorModel *> editors;
     for (std::size_t i = 0; i < m_visible.size(); ++i) {
         const ReviewQueueItem &item = m_visible[i];
@@ -282,7 +306,7 @@ std::vector<std::vector<QVariant>> InboxQueueSectionModel::rowValues()
                         queue::pillWidth(m_windowWidth, m_rowWidth),
                         lines.size() >= 2 ? queue::splitSummary(lines.size())
                         : shown           ? qstr(shown->name)
-                                          : sectionTr("Choose category"),
+                                          : SectionTr::tr("Choose category"),
                         shown != nullptr,
                         shown && shown->icon ? qstr(*shown->icon) : QString(),
                         shown && shown->color ? qstr(*shown->color) : QString(),
@@ -294,7 +318,7 @@ std::vector<std::vector<QVariant>> InboxQueueSectionModel::rowValues()
                         queue::confirmLabel(suggested),
                         // The effective category alone decides, whether or not the pill can name it.
                         !categoryId.has_value(),
-                        QVariant::fromValue<QObject *>(editor)});
+                        editor});
     }
     // Editors of rows closed or gone go once their rows have (see refresh).
     for (auto &[id, editor] : m_editors)
@@ -398,7 +422,7 @@ void InboxQueueSectionModel::approveSelected()
              [self, callId](rx::Completion<realtime::ClientError> completion) {
                  if (!self || !completion.isFailure())
                      return;
-                 self->toast(sectionTr("Nothing was approved"),
+                 self->toast(SectionTr::tr("Nothing was approved"),
                              QString::fromStdString(backend::userFacingErrorMessage(completion.error(),
                                                                                     "Check the selection and try again.")),
                              true);
@@ -442,14 +466,14 @@ void InboxQueueSectionModel::confirm(const QString &itemId)
                      self->update([&](InboxQueueState &next) { next.confirmedIds.emplace(item.id); });
                      Q_EMIT self->cleared(queue::confirmReceipt(item, plan, self->m_facade ? self->m_facade->categories()
                                                                                             : std::vector<records::BudgetCategory>()));
-                     self->toast(sectionTr("Transaction confirmed"), queue::confirmedToastText(item), false);
+                     self->toast(SectionTr::tr("Transaction confirmed"), queue::confirmedToastText(item), false);
                      self->update([](InboxQueueState &next) { next.confirmingId.reset(); });
                      self->settle(callId);
                  },
                  [self, callId](rx::Completion<realtime::ClientError> completion) {
                      if (!self || !completion.isFailure())
                          return;
-                     self->toast(sectionTr("Confirm failed"),
+                     self->toast(SectionTr::tr("Confirm failed"),
                                  QString::fromStdString(backend::userFacingErrorMessage(completion.error(), "Please try again.")),
                                  true);
                      self->update([](InboxQueueState &next) { next.confirmingId.reset(); });
@@ -477,14 +501,14 @@ void InboxQueueSectionModel::markTransfer(const QString &itemId)
                          return;
                      self->update([&](InboxQueueState &next) { next.confirmedIds.emplace(item.id); });
                      Q_EMIT self->cleared(queue::transferReceipt(item));
-                     self->toast(sectionTr("Marked as transfer"), sectionTr("Excluded from spending and income."), false);
+                     self->toast(SectionTr::tr("Marked as transfer"), SectionTr::tr("Excluded from spending and income."), false);
                      self->update([](InboxQueueState &next) { next.confirmingId.reset(); });
                      self->settle(callId);
                  },
                  [self, callId](rx::Completion<realtime::ClientError> completion) {
                      if (!self || !completion.isFailure())
                          return;
-                     self->toast(sectionTr("Couldn't mark as transfer"),
+                     self->toast(SectionTr::tr("Couldn't mark as transfer"),
                                  QString::fromStdString(backend::userFacingErrorMessage(completion.error(), "Please try again.")),
                                  true);
                      self->update([](InboxQueueState &next) { next.confirmingId.reset(); });
@@ -591,7 +615,7 @@ void InboxQueueSectionModel::setCanEdit(bool canEdit)
         return;
     m_canEdit = canEdit;
     Q_EMIT canEditChanged();
-    Q_EMIT summaryChanged();
+    refresh();
 }
 
 } // namespace fenlark::inbox

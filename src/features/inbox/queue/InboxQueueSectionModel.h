@@ -3,7 +3,9 @@
 #include "backend/records/ReviewQueueItem.h"
 #include "features/inbox/queue/InboxQueueState.h"
 #include "features/inbox/records/InboxReceipt.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "platform/reactive/Cancellable.h"
+#include "ui/page/SectionObject.h"
 
 #include <QColor>
 #include <QObject>
@@ -29,15 +31,40 @@ class SettingsToaster;
 namespace fenlark::transactions {
 class CategoryPickerModel;
 }
-namespace fenlark::ui {
-class KeyedRowsModel;
-}
 
 namespace fenlark::inbox {
 
 class InboxCalls;
 class InboxQueueStateHolder;
 class InboxSplitEditorModel;
+struct InboxQueueRow;
+
+namespace queueview {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(InboxQueuePhase)
+
+enum class Phase { Loading, Empty, List };
+Q_ENUM_NS(Phase)
+} // namespace queueview
+
+// The queue's state and its bulk bar.
+struct InboxQueueValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(fenlark::inbox::queueview::Phase, phase);
+    FENLARK_VALUE(bool, showsBulkBar);
+    FENLARK_VALUE(bool, bulkChecked);
+    FENLARK_VALUE(bool, bulkMixed);
+    FENLARK_VALUE(QString, bulkEmphasis);
+    FENLARK_VALUE(QString, bulkText);
+    FENLARK_VALUE(bool, showsBulkActions);
+    FENLARK_VALUE(QString, approveTitle);
+    FENLARK_VALUE(bool, canApprove);
+    FENLARK_VALUE(bool, isApprovingSelection);
+    FENLARK_VALUE(bool, showsLoadMore);
+    bool operator==(const InboxQueueValues &) const = default;
+};
 
 // The inbox's "Needs review" queue: the facade's live pending list less what this visit cleared,
 // the bulk bar that approves ready items with their suggested categories, and one row per item
@@ -45,38 +72,26 @@ class InboxSplitEditorModel;
 // working state (the holder); results go to the page's toaster, receipts and new-category
 // requests to the page through signals. Nothing is reloaded after an action: an item cleared is
 // hidden at once and the next live value drops it. Main thread only.
-class InboxQueueSectionModel : public QObject
+class InboxQueueSectionModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<InboxQueueSectionModel, InboxQueueValues>
 {
     Q_OBJECT
-    QML_ELEMENT
+    FENLARK_SECTION_VALUES(fenlark::inbox::InboxQueueValues)
     Q_MOC_INCLUDE("features/ledgerkit/picker/CategoryPickerModel.h")
-    Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
-    QML_UNCREATABLE("Made by the inbox page.")
-    Q_PROPERTY(Phase phase READ phase NOTIFY summaryChanged FINAL)
     // itemId, showsDivider, showsGroupHint, groupHintText, groupActionText, selection, isSelected,
     // checkboxLabel, dateText, title, isPending, flagBadges, subtitle, showsTypeSwitch,
     // isIncomeActive, isRefundActive, isSplit, pillWidth, pillText, pillHasCategory, pillIcon,
     // pillColor, pillAccessibleName, splitOpen, amountText, amountIsPositive, isBusy,
     // confirmLabel, confirmDisabled, splitEditor.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged FINAL)
     Q_PROPERTY(double rowWidth READ rowWidth WRITE setRowWidth NOTIFY windowWidthChanged FINAL)
-    Q_PROPERTY(bool showsBulkBar READ showsBulkBar NOTIFY summaryChanged FINAL)
-    Q_PROPERTY(bool bulkChecked READ bulkChecked NOTIFY summaryChanged FINAL)
-    Q_PROPERTY(bool bulkMixed READ bulkMixed NOTIFY summaryChanged FINAL)
-    Q_PROPERTY(QString bulkEmphasis READ bulkEmphasis NOTIFY summaryChanged FINAL)
-    Q_PROPERTY(QString bulkText READ bulkText NOTIFY summaryChanged FINAL)
-    Q_PROPERTY(bool showsBulkActions READ showsBulkActions NOTIFY summaryChanged FINAL)
-    Q_PROPERTY(QString approveTitle READ approveTitle NOTIFY summaryChanged FINAL)
-    Q_PROPERTY(bool canApprove READ canApprove NOTIFY summaryChanged FINAL)
-    Q_PROPERTY(bool isApprovingSelection READ isApprovingSelection NOTIFY summaryChanged FINAL)
-    Q_PROPERTY(bool showsLoadMore READ showsLoadMore NOTIFY summaryChanged FINAL)
     // Whether the member may confirm, re-type, split or file a transaction; a viewer sees the queue only.
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
-    enum class Phase { Loading, Empty, List };
-    Q_ENUM(Phase)
+    using Phase = queueview::Phase;
     enum class Selection { Checkbox, Spacer, None };
     Q_ENUM(Selection)
 
@@ -87,23 +102,11 @@ public:
                            Clock now = {}, QObject *parent = nullptr);
     ~InboxQueueSectionModel() override;
 
-    Phase phase() const;
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const;
     double windowWidth() const { return m_windowWidth; }
     void setWindowWidth(double width);
     double rowWidth() const { return m_rowWidth; }
     void setRowWidth(double width);
-    // A read-only member approves nothing, so selects nothing.
-    bool showsBulkBar() const { return m_canEdit && !m_ready.empty(); }
-    bool bulkChecked() const;
-    bool bulkMixed() const;
-    QString bulkEmphasis() const;
-    QString bulkText() const;
-    bool showsBulkActions() const { return m_selectedReady >= 1; }
-    QString approveTitle() const;
-    bool canApprove() const;
-    bool isApprovingSelection() const;
-    bool showsLoadMore() const;
     const std::vector<records::ReviewQueueItem> &visibleItems() const { return m_visible; }
     const std::vector<records::ReviewQueueItem> &readyItems() const { return m_ready; }
     InboxSplitEditorModel *splitEditor(const std::string &itemId) const;
@@ -137,18 +140,15 @@ public:
 
 Q_SIGNALS:
     void canEditChanged();
-    void summaryChanged();
     void windowWidthChanged();
     // One per item confirmed or marked as a transfer.
     void cleared(const fenlark::inbox::InboxReceipt &receipt);
     void newCategory(const QString &itemId, int lineIndex, const QString &prefill);
 
 private:
-    struct Summary;
-
     void refresh();
     void refreshOnce();
-    std::vector<std::vector<QVariant>> rowValues();
+    std::vector<InboxQueueRow> rowValues();
     const records::ReviewQueueItem *visibleItem(const std::string &itemId) const;
     void update(const std::function<void(InboxQueueState &)> &change);
     void toast(const QString &title, const std::optional<QString> &description, bool destructive);
@@ -165,9 +165,7 @@ private:
     double m_rowWidth = 0;
     std::vector<records::ReviewQueueItem> m_visible;
     std::vector<records::ReviewQueueItem> m_ready;
-    std::size_t m_selectedReady = 0;
-    std::unique_ptr<Summary> m_summary;
-    ui::KeyedRowsModel *m_rows = nullptr;
+    listmodel::KeyedList<InboxQueueRow> *m_rows = nullptr;
     std::map<std::string, InboxSplitEditorModel *> m_editors;
     std::vector<InboxSplitEditorModel *> m_closedEditors;
     QPointer<transactions::CategoryPickerModel> m_picker;

@@ -1,9 +1,9 @@
 #include "features/inbox/queue/InboxSplitEditorModel.h"
 
 #include "backend/records/QtText.h"
-#include "ui/page/KeyedRowsModel.h"
 #include "features/ledgerkit/picker/CategoryPickerGroup.h"
 #include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -20,10 +20,10 @@ namespace split = transactions::split;
 
 namespace {
 
-QString splitTr(const char *text)
+struct SplitTr
 {
-    return QCoreApplication::translate("InboxSplitEditor", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InboxSplitEditor)
+};
 
 // Sums that leave the 64-bit range read as the largest sum.
 std::int64_t linesCents(const std::vector<CategoryLineDraft> &lines, std::optional<std::size_t> except)
@@ -40,11 +40,46 @@ std::int64_t linesCents(const std::vector<CategoryLineDraft> &lines, std::option
 
 } // namespace
 
+// One line of the split; keyed by its draft id.
+struct InboxSplitLineRow
+{
+    QString key;
+    int lineNumber = 0;
+    QString categoryName;
+    bool hasCategory = false;
+    QString categoryIcon;
+    QString categoryColor;
+    QString amount;
+    bool canRemove = false;
+    QString amountAccessibleName;
+    QString removeAccessibleName;
+
+    bool operator==(const InboxSplitLineRow &) const = default;
+};
+
+namespace {
+
+listmodel::KeyedList<InboxSplitLineRow>::Roles lineRoles()
+{
+    using listmodel::field;
+    using R = InboxSplitLineRow;
+    return {{"lineId", field<&R::key>},
+            {"lineNumber", field<&R::lineNumber>},
+            {"categoryName", field<&R::categoryName>},
+            {"hasCategory", field<&R::hasCategory>},
+            {"categoryIcon", field<&R::categoryIcon>},
+            {"categoryColor", field<&R::categoryColor>},
+            {"amount", field<&R::amount>},
+            {"canRemove", field<&R::canRemove>},
+            {"amountAccessibleName", field<&R::amountAccessibleName>},
+            {"removeAccessibleName", field<&R::removeAccessibleName>}};
+}
+
+} // namespace
+
 InboxSplitEditorModel::InboxSplitEditorModel(QObject *parent)
     : QObject(parent)
-    , m_rows(new ui::KeyedRowsModel({"lineId", "lineNumber", "categoryName", "hasCategory", "categoryIcon", "categoryColor",
-                                 "amount", "canRemove", "amountAccessibleName", "removeAccessibleName"},
-                                this))
+    , m_rows(new listmodel::KeyedList<InboxSplitLineRow>(lineRoles(), this))
 {
     refresh();
 }
@@ -98,32 +133,32 @@ std::vector<records::BudgetCategory> InboxSplitEditorModel::availableCategories(
 
 QString InboxSplitEditorModel::title() const
 {
-    return splitTr("Category allocation");
+    return SplitTr::tr("Category allocation");
 }
 
 QString InboxSplitEditorModel::infoText() const
 {
-    return splitTr("Allocations divide budget categories only. Household shares are unchanged.");
+    return SplitTr::tr("Allocations divide budget categories only. Household shares are unchanged.");
 }
 
 QString InboxSplitEditorModel::infoAccessibleName() const
 {
-    return splitTr("Category allocation information");
+    return SplitTr::tr("Category allocation information");
 }
 
 QString InboxSplitEditorModel::amountPrompt() const
 {
-    return splitTr("0.00");
+    return SplitTr::tr("0.00");
 }
 
 QString InboxSplitEditorModel::addTitle() const
 {
-    return splitTr("Add category");
+    return SplitTr::tr("Add category");
 }
 
 QString InboxSplitEditorModel::limitNote() const
 {
-    return splitTr("%1 category limit").arg(split::kMaxLines);
+    return SplitTr::tr("%1 category limit").arg(split::kMaxLines);
 }
 
 bool InboxSplitEditorModel::showsRemaining() const
@@ -134,7 +169,7 @@ bool InboxSplitEditorModel::showsRemaining() const
 QString InboxSplitEditorModel::remainingText() const
 {
     const std::optional<std::int64_t> remaining = remainingCents();
-    return remaining ? splitTr("Remaining %1").arg(ui::MoneyText::full(double(*remaining) / 100.0)) : QString();
+    return remaining ? SplitTr::tr("Remaining %1").arg(ui::MoneyText::full(double(*remaining) / 100.0)) : QString();
 }
 
 bool InboxSplitEditorModel::isBalanced() const
@@ -142,9 +177,14 @@ bool InboxSplitEditorModel::isBalanced() const
     return remainingCents() == 0;
 }
 
+listmodel::KeyedListModel *InboxSplitEditorModel::lines() const
+{
+    return m_rows;
+}
+
 void InboxSplitEditorModel::refresh()
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<InboxSplitLineRow> rows;
     for (std::size_t i = 0; i < m_display.size(); ++i) {
         const CategoryLineDraft &line = m_display[i];
         const records::BudgetCategory *chosen = nullptr;
@@ -156,11 +196,11 @@ void InboxSplitEditorModel::refresh()
         }
         const int number = int(i) + 1;
         rows.push_back({QString::fromStdString(line.id), number,
-                        chosen ? qstr(chosen->name) : splitTr("Select category"), chosen != nullptr,
+                        chosen ? qstr(chosen->name) : SplitTr::tr("Select category"), chosen != nullptr,
                         chosen && chosen->icon ? qstr(*chosen->icon) : QString(),
                         chosen && chosen->color ? qstr(*chosen->color) : QString(), QString::fromStdString(line.amount),
-                        m_display.size() > 1, splitTr("Allocation amount for category line %1").arg(number),
-                        splitTr("Remove category line %1").arg(number)});
+                        m_display.size() > 1, SplitTr::tr("Allocation amount for category line %1").arg(number),
+                        SplitTr::tr("Remove category line %1").arg(number)});
     }
     m_rows->setRows(std::move(rows));
     Q_EMIT figuresChanged();

@@ -3,6 +3,7 @@
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetCategoryGroup.h"
 #include "features/ledgerkit/split/CategorySplit.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,12 +18,10 @@
 namespace fenlark::transactions {
 class CategoryPickerModel;
 }
-namespace fenlark::ui {
-class KeyedRowsModel;
-}
 
 namespace fenlark::inbox {
 
+struct InboxSplitLineRow;
 
 // The split editor under a queue row: it divides the transaction's amount across up to 20
 // categories. It keeps no lines of its own: its owner hands it the current lines and stores
@@ -33,11 +32,10 @@ class InboxSplitEditorModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("features/ledgerkit/picker/CategoryPickerModel.h")
-    Q_MOC_INCLUDE("ui/page/KeyedRowsModel.h")
     QML_UNCREATABLE("Made by the review queue for a row's split.")
     // lineId, lineNumber, categoryName, hasCategory, categoryIcon, categoryColor, amount,
     // canRemove, amountAccessibleName, removeAccessibleName.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *lines READ lines CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *lines READ lines CONSTANT FINAL)
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
     Q_PROPERTY(QString infoText READ infoText CONSTANT FINAL)
     Q_PROPERTY(QString infoAccessibleName READ infoAccessibleName CONSTANT FINAL)
@@ -64,7 +62,7 @@ public:
     // The categories line `index` may choose: its own and those no other line uses.
     std::vector<records::BudgetCategory> availableCategories(int index) const;
 
-    ui::KeyedRowsModel *lines() const { return m_rows; }
+    listmodel::KeyedListModel *lines() const;
     QString title() const;
     QString infoText() const;
     QString infoAccessibleName() const;
@@ -98,7 +96,7 @@ private:
     std::vector<transactions::CategoryLineDraft> m_display;
     double m_amount = 0;
     std::string m_blankId; // the blank line's, kept while there are no lines
-    ui::KeyedRowsModel *m_rows = nullptr;
+    listmodel::KeyedList<InboxSplitLineRow> *m_rows = nullptr;
     QPointer<transactions::CategoryPickerModel> m_picker;
 };
 

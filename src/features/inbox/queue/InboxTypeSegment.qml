@@ -14,8 +14,8 @@ T.AbstractButton {
     property bool isActive: false
 
     hoverEnabled: true
-    leftPadding: InboxQueueMetrics.segmentPaddingH
-    rightPadding: InboxQueueMetrics.segmentPaddingH
+    leftPadding: InboxQueueMetrics.inboxQueueSegmentPaddingH
+    rightPadding: InboxQueueMetrics.inboxQueueSegmentPaddingH
     topPadding: InboxQueueMetrics.segmentPaddingV
     bottomPadding: InboxQueueMetrics.segmentPaddingV
     implicitWidth: leftPadding + implicitContentWidth + rightPadding
@@ -26,7 +26,7 @@ T.AbstractButton {
     Accessible.checked: root.isActive
 
     background: Rectangle {
-        radius: InboxQueueMetrics.segmentRadius
+        radius: InboxQueueMetrics.inboxQueueSegmentRadius
         color: root.isActive ? InboxPalette.segmentFill : "transparent"
     }
 
@@ -36,6 +36,6 @@ T.AbstractButton {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: root.isActive || root.hovered ? InboxPalette.ink : InboxPalette.textSecondary
-        font: Theme.manrope(InboxQueueMetrics.segmentTextSize, Font.DemiBold)
+        font: Theme.manrope(InboxQueueMetrics.inboxQueueSegmentTextSize, Font.DemiBold)
     }
 }

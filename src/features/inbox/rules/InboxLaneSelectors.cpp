@@ -14,10 +14,10 @@ using records::BudgetTransaction;
 
 namespace {
 
-QString laneTr(const char *text)
+struct SelectorTr
 {
-    return QCoreApplication::translate("InboxLaneSelectors", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InboxLaneSelectors)
+};
 
 bool isAutomatic(const BudgetTransaction &t)
 {
@@ -74,12 +74,12 @@ TransactionPool inboxTransactionPool(const std::vector<BudgetTransaction> &recen
 QString reviewSourceLabel(std::optional<std::string_view> source)
 {
     if (source == "explicit_rule")
-        return laneTr("rule");
+        return SelectorTr::tr("rule");
     if (source == "household_history")
-        return laneTr("your history");
+        return SelectorTr::tr("your history");
     if (source == "bank_confident")
-        return laneTr("bank details");
-    return laneTr("auto");
+        return SelectorTr::tr("bank details");
+    return SelectorTr::tr("auto");
 }
 
 TransactionPool autoCategorizedItems(const TransactionPool &pool, std::size_t limit)

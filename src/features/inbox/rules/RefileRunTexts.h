@@ -14,11 +14,8 @@ struct RefileRun;
 // zero, and kept within 0...2^31-1 (nothing else reads as a count, and every count text and %n
 // takes it safely).
 std::int64_t wholeCount(double count);
-// The count with en_US grouping whatever the user's locale: 1,234.
+// The count grouped as the user's locale groups it: 1,234 in US English.
 QString countText(std::int64_t count);
-// The count and its noun: the singular for exactly 1, else the plural (0 deposits, 1 deposit,
-// 1,000 deposits).
-QString countedNoun(std::int64_t count, const QString &singular, const QString &plural);
 
 // Why a run stopped, as the end of a sentence ("the rule was deleted"); an unknown reason or
 // none reads as the rule replaced by a newer version.

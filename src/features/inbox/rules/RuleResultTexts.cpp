@@ -13,37 +13,44 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace fenlark::inbox {
 
 namespace {
 
-QString ruleTr(const char *text)
+struct RuleTr
 {
-    return QCoreApplication::translate("RuleResultTexts", text);
+    Q_DECLARE_TR_FUNCTIONS(RuleResultTexts)
+};
+
+// A count as %n takes it.
+int plural(std::int64_t count)
+{
+    return int(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()));
 }
 
 // The first sentence: what saving changes now.
 QString changeSentence(std::int64_t changing, bool more)
 {
     if (changing < 1)
-        return more ? ruleTr("None of the transactions checked would change, but saving also checks the rest and may change some "
+        return more ? RuleTr::tr("None of the transactions checked would change, but saving also checks the rest and may change some "
                          "of them.")
-                    : ruleTr("Saving doesn’t change any of these now.");
-    const QString these = countedNoun(changing, ruleTr("of these"), ruleTr("of these"));
-    return (more ? ruleTr("Saving changes %1 now, and possibly others it didn’t check.") : ruleTr("Saving changes %1 now.")).arg(these);
+                    : RuleTr::tr("Saving doesn’t change any of these now.");
+    const int n = plural(changing);
+    return more ? RuleTr::tr("Saving changes %Ln of these now, and possibly others it didn’t check.", nullptr, n)
+                : RuleTr::tr("Saving changes %Ln of these now.", nullptr, n);
 }
 
 QString directionSentence(std::int64_t direction, std::string_view action, const std::optional<std::string_view> &categoryType)
 {
+    const int n = plural(direction);
     if (action == "refund")
-        return ruleTr("%1, and a refund rule only changes money coming in.")
-            .arg(countedNoun(direction, ruleTr("is a charge"), ruleTr("are charges")));
-    const QString type = categoryType ? records::qstr(*categoryType).toLower() : ruleTr("expense");
-    const QString count = countedNoun(direction, ruleTr("is"), ruleTr("are"));
-    return (categoryType == "Income" ? ruleTr("%1 spending, so this %2 category doesn’t apply.")
-                                     : ruleTr("%1 income, so this %2 category doesn’t apply."))
-        .arg(count, type);
+        return RuleTr::tr("%Ln is/are charge(s), and a refund rule only changes money coming in.", nullptr, n);
+    const QString type = categoryType ? records::qstr(*categoryType).toLower() : RuleTr::tr("expense");
+    return (categoryType == "Income" ? RuleTr::tr("%Ln is/are spending, so this %1 category doesn’t apply.", nullptr, n)
+                                     : RuleTr::tr("%Ln is/are income, so this %1 category doesn’t apply.", nullptr, n))
+        .arg(type);
 }
 
 bool readsAsNumber(std::string_view text, double &value)
@@ -57,11 +64,10 @@ bool readsAsNumber(std::string_view text, double &value)
 
 QString rulePreviewMatchesText(double count, bool more)
 {
-    const std::int64_t n = wholeCount(count);
-    const QString digits = countText(n);
+    const int n = plural(wholeCount(count));
     if (more)
-        return ruleTr("Matches %1+ transactions").arg(digits);
-    return (n == 1 ? ruleTr("Matches %1 transaction") : ruleTr("Matches %1 transactions")).arg(digits);
+        return RuleTr::tr("Matches %Ln+ transactions", nullptr, n);
+    return RuleTr::tr("Matches %Ln transaction(s)", nullptr, n);
 }
 
 QString rulePreviewOutcomeText(const RulePreview::Outcomes &outcomes, std::string_view action, bool includeConfirmed,
@@ -71,41 +77,43 @@ QString rulePreviewOutcomeText(const RulePreview::Outcomes &outcomes, std::strin
     const std::int64_t changing = wholeCount(outcomes.refile) + (includeConfirmed ? confirmed : 0);
     QStringList sentences{changeSentence(changing, more)};
     if (!includeConfirmed && confirmed >= 1)
-        sentences << (confirmed == 1 ? ruleTr("%1 confirmed by someone and stays as is unless you also update confirmed transactions.")
-                                     : ruleTr("%1 confirmed by someone and stay as is unless you also update confirmed transactions."))
-                         .arg(countedNoun(confirmed, ruleTr("was"), ruleTr("were")));
+        sentences << RuleTr::tr("%Ln was/were confirmed by someone and stay(s) as is unless you also update confirmed "
+                                "transactions.",
+                                nullptr, plural(confirmed));
     if (const std::int64_t same = wholeCount(outcomes.same); same >= 1)
-        sentences << ruleTr("%1 already filed this way.").arg(countedNoun(same, ruleTr("is"), ruleTr("are")));
+        sentences << RuleTr::tr("%Ln is/are already filed this way.", nullptr, plural(same));
     if (const std::int64_t direction = wholeCount(outcomes.direction); direction >= 1)
         sentences << directionSentence(direction, action, categoryType);
     if (const std::int64_t outranked = wholeCount(outcomes.outranked); outranked >= 1)
-        sentences << ruleTr("%1 caught by another of your rules first.").arg(countedNoun(outranked, ruleTr("is"), ruleTr("are")));
+        sentences << RuleTr::tr("%Ln is/are caught by another of your rules first.", nullptr, plural(outranked));
     if (const std::int64_t sealed = wholeCount(outcomes.sealed); sealed >= 1)
-        sentences << ruleTr("%1 and won’t change.").arg(countedNoun(sealed, ruleTr("is in a sealed month"), ruleTr("are in sealed months")));
+        sentences << RuleTr::tr("%Ln is/are in (a) sealed month(s) and won’t change.", nullptr, plural(sealed));
     if (const std::int64_t split = wholeCount(outcomes.split); split >= 1)
-        sentences << ruleTr("%1 left alone.").arg(countedNoun(split, ruleTr("split transaction is"), ruleTr("split transactions are")));
+        sentences << RuleTr::tr("%Ln split transaction(s) is/are left alone.", nullptr, plural(split));
     if (const std::int64_t transfer = wholeCount(outcomes.transfer); transfer >= 1)
-        sentences << ruleTr("%1 left alone.").arg(countedNoun(transfer, ruleTr("transfer is"), ruleTr("transfers are")));
+        sentences << RuleTr::tr("%Ln transfer(s) is/are left alone.", nullptr, plural(transfer));
     return sentences.join(QLatin1Char(' '));
 }
 
 SavedRunMessage savedRuleRunMessage(const RefileRun &run)
 {
-    const QString changed = countedNoun(wholeCount(run.refiled), ruleTr("transaction"), ruleTr("transactions"));
+    const int changed = plural(wholeCount(run.refiled));
     if (run.status == "done")
-        return {SavedRunTone::Done, ruleTr("Rule saved. %1").arg(refileSummaryText(run))};
+        return {SavedRunTone::Done, RuleTr::tr("Rule saved. %1").arg(refileSummaryText(run))};
     if (run.status == "running")
-        return {SavedRunTone::Running, ruleTr("Rule saved. Changed %1 so far; still checking older transactions…").arg(changed)};
+        return {SavedRunTone::Running,
+                RuleTr::tr("Rule saved. Changed %Ln transaction(s) so far; still checking older transactions…", nullptr, changed)};
     if (run.status == "stopped") {
         const std::optional<std::string_view> reason =
             run.stopReason ? std::optional<std::string_view>(run.stopReason->view()) : std::nullopt;
-        return {SavedRunTone::Stopped, ruleTr("Rule saved, but updating existing transactions stopped after %1 because %2. New "
-                                          "transactions follow the rule.")
-                                           .arg(changed, refileStopReasonText(reason))};
+        return {SavedRunTone::Stopped, RuleTr::tr("Rule saved, but updating existing transactions stopped after %Ln "
+                                                  "transaction(s) because %1. New transactions follow the rule.",
+                                                  nullptr, changed)
+                                           .arg(refileStopReasonText(reason))};
     }
-    return {SavedRunTone::Failed, ruleTr("Rule saved, but updating existing transactions failed after %1. New transactions follow "
-                                     "the rule; save it again to retry.")
-                                      .arg(changed)};
+    return {SavedRunTone::Failed, RuleTr::tr("Rule saved, but updating existing transactions failed after %Ln transaction(s). "
+                                             "New transactions follow the rule; save it again to retry.",
+                                             nullptr, changed)};
 }
 
 QString refileSummaryText(const RefileRun &run)
@@ -113,17 +121,18 @@ QString refileSummaryText(const RefileRun &run)
     const std::int64_t refiled = wholeCount(run.refiled);
     const std::int64_t sealed = wholeCount(run.skippedSealed);
     const std::int64_t other = wholeCount(run.skippedOther);
-    const QString first = refiled < 1 ? ruleTr("No existing transactions needed changing.")
-                                      : ruleTr("Changed %1.").arg(countedNoun(refiled, ruleTr("transaction"), ruleTr("transactions")));
+    const QString first = refiled < 1 ? RuleTr::tr("No existing transactions needed changing.")
+                                      : RuleTr::tr("Changed %Ln transaction(s).", nullptr, plural(refiled));
     QStringList parts;
     if (sealed >= 1)
-        parts << (sealed == 1 ? ruleTr("%1 in a sealed month") : ruleTr("%1 in sealed months")).arg(countText(sealed));
+        parts << RuleTr::tr("%Ln in (a) sealed month(s)", nullptr, plural(sealed));
     if (other >= 1)
-        parts << (sealed >= 1 ? countedNoun(other, ruleTr("other"), ruleTr("others")) : countedNoun(other, ruleTr("match"), ruleTr("matches")));
+        parts << (sealed >= 1 ? RuleTr::tr("%Ln other(s)", nullptr, plural(other)) : RuleTr::tr("%Ln match(es)", nullptr, plural(other)));
     if (parts.isEmpty())
         return first;
-    const QString left = parts.size() == 1 ? parts.front() : ruleTr("%1 and %2").arg(parts[0], parts[1]);
-    return (sealed + other == 1 ? ruleTr("%1 %2 stayed as it was.") : ruleTr("%1 %2 stayed as they were.")).arg(first, left);
+    const QString left = parts.size() == 1 ? parts.front() : RuleTr::tr("%1 and %2").arg(parts[0], parts[1]);
+    //: The first sentence, then what was left as it was: "Changed 3 transactions. 1 in a sealed month stayed as it was."
+    return RuleTr::tr("%1 %2 stayed as it was/they were.", nullptr, plural(sealed + other)).arg(first, left);
 }
 
 std::optional<double> parseRuleAmount(const QString &typed)
@@ -153,9 +162,9 @@ std::optional<double> parseRuleAmount(const QString &typed)
 QString ruleActionLabel(const std::optional<std::string_view> &action, const QString &categoryName)
 {
     if (action == "transfer")
-        return ruleTr("Transfer · not spending");
+        return RuleTr::tr("Transfer · not spending");
     if (action == "refund")
-        return ruleTr("Refund · %1").arg(categoryName);
+        return RuleTr::tr("Refund · %1").arg(categoryName);
     return categoryName;
 }
 

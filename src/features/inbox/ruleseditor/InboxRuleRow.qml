@@ -49,7 +49,7 @@ Column {
 
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
-            spacing: InboxRulesMetrics.rowSpacing
+            spacing: Kit.rowSpacing
 
             Item {
                 id: leading

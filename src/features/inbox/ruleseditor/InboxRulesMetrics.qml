@@ -81,7 +81,6 @@ QtObject {
     readonly property real groupLineTop: 12
     readonly property real groupLineBottom: 4
     readonly property real groupLineSize: 12
-    readonly property real rowSpacing: 12
     readonly property real rowPaddingV: 10
     readonly property real rowMinHeight: 52
     readonly property real rowTitleSize: 15
@@ -104,10 +103,8 @@ QtObject {
     readonly property int switchDuration: 150 * Kit.motionScale
     readonly property real segmentedInset: 3
     readonly property real segmentedRadius: 15
-    readonly property real segmentHeight: 40
-    readonly property real segmentRadius: 12
-    readonly property real segmentTextSize: 13
-    readonly property int segmentDuration: 200 * Kit.motionScale
+    readonly property real inboxRulesSegmentHeight: 40
+    readonly property real inboxRulesSegmentTextSize: 13
     readonly property real saveHeight: 48
     readonly property real saveRadius: 16
     readonly property real saveTextSize: 15

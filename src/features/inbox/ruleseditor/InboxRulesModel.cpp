@@ -19,10 +19,12 @@ namespace fenlark::inbox {
 
 namespace {
 
-QString modelTr(const char *text)
+using listmodel::field;
+
+struct ModelTr
 {
-    return QCoreApplication::translate("InboxRulesView", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(InboxRulesView)
+};
 
 constexpr std::string_view kRulesFallback = "Please try again.";
 
@@ -34,39 +36,39 @@ QVariantList segmentOptionList(const std::vector<SegmentOption> &options)
     return list;
 }
 
-std::vector<backend::RecordRole<RuleSampleRow>> sampleRoles()
+listmodel::KeyedList<RuleSampleRow>::Roles sampleRoles()
 {
     using R = RuleSampleRow;
     return {
-        {"sampleId", [](const R &r) { return QVariant(r.id); }},
-        {"name", [](const R &r) { return QVariant(r.name); }},
-        {"dayText", [](const R &r) { return QVariant(r.dayText); }},
+        {"sampleId", field<&R::id>},
+        {"name", field<&R::name>},
+        {"dayText", field<&R::dayText>},
         {"labelText", [](const R &r) { return QVariant(r.label.text); }},
         {"isMove", [](const R &r) { return QVariant(r.label.isMove()); }},
         {"struckText", [](const R &r) { return QVariant(r.label.struck); }},
         {"targetText", [](const R &r) { return QVariant(r.label.target); }},
-        {"amountText", [](const R &r) { return QVariant(r.amountText); }},
-        {"isMoneyIn", [](const R &r) { return QVariant(r.isMoneyIn); }},
-        {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }},
+        {"amountText", field<&R::amountText>},
+        {"isMoneyIn", field<&R::isMoneyIn>},
+        {"showsDivider", field<&R::showsDivider>},
     };
 }
 
-std::vector<backend::RecordRole<RuleListRow>> ruleRoles()
+listmodel::KeyedList<RuleListRow>::Roles ruleRoles()
 {
     using R = RuleListRow;
     return {
-        {"ruleId", [](const R &r) { return QVariant(r.id); }},
-        {"startsGroup", [](const R &r) { return QVariant(r.startsGroup); }},
-        {"groupTitle", [](const R &r) { return QVariant(r.groupTitle); }},
-        {"groupNote", [](const R &r) { return QVariant(r.groupNote); }},
-        {"icon", [](const R &r) { return QVariant(r.icon); }},
-        {"positionText", [](const R &r) { return QVariant(r.positionText); }},
-        {"valueText", [](const R &r) { return QVariant(r.valueText); }},
-        {"actionLabel", [](const R &r) { return QVariant(r.actionLabel); }},
-        {"metaLine", [](const R &r) { return QVariant(r.metaLine); }},
-        {"deleteLabel", [](const R &r) { return QVariant(r.deleteLabel); }},
-        {"isDeleting", [](const R &r) { return QVariant(r.isDeleting); }},
-        {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }},
+        {"ruleId", field<&R::id>},
+        {"startsGroup", field<&R::startsGroup>},
+        {"groupTitle", field<&R::groupTitle>},
+        {"groupNote", field<&R::groupNote>},
+        {"icon", field<&R::icon>},
+        {"positionText", field<&R::positionText>},
+        {"valueText", field<&R::valueText>},
+        {"actionLabel", field<&R::actionLabel>},
+        {"metaLine", field<&R::metaLine>},
+        {"deleteLabel", field<&R::deleteLabel>},
+        {"isDeleting", field<&R::isDeleting>},
+        {"showsDivider", field<&R::showsDivider>},
     };
 }
 
@@ -80,8 +82,8 @@ InboxRulesModel::InboxRulesModel(Dependencies dependencies, QObject *parent)
     , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
     , m_today(dependencies.today ? std::move(dependencies.today) : [] { return QDate::currentDate(); })
     , m_savedRun(new RefileRunWatcher(this))
-    , m_samples(sampleRoles(), [](const RuleSampleRow &r) { return std::string_view(r.key); })
-    , m_rules(ruleRoles(), [](const RuleListRow &r) { return std::string_view(r.key); })
+    , m_samples(sampleRoles())
+    , m_rules(ruleRoles())
 {
     connect(m_savedRun, &RefileRunWatcher::runChanged, this, &InboxRulesModel::savedRunChanged);
     if (m_facade) {
@@ -222,7 +224,7 @@ QString InboxRulesModel::categoryColor() const
 
 QString InboxRulesModel::categoryPlaceholder() const
 {
-    return m_form.action == "refund" ? modelTr("Choose the spending it nets against") : modelTr("Choose a category");
+    return m_form.action == "refund" ? ModelTr::tr("Choose the spending it nets against") : ModelTr::tr("Choose a category");
 }
 
 QString InboxRulesModel::categoryAccessibleName() const
@@ -231,14 +233,14 @@ QString InboxRulesModel::categoryAccessibleName() const
     if (!category)
         return categoryPlaceholder();
     const QString name = records::qstr(category->name.view());
-    return m_form.action == "refund" ? modelTr("Nets against: %1").arg(name) : modelTr("Category: %1").arg(name);
+    return m_form.action == "refund" ? ModelTr::tr("Nets against: %1").arg(name) : ModelTr::tr("Category: %1").arg(name);
 }
 
 QString InboxRulesModel::applyStateText() const
 {
     return m_form.applyToHistory
-               ? modelTr("Confirmed matches change too, except in sealed months. Deleting the rule doesn’t change them back.")
-               : modelTr("Off: only transactions nobody has confirmed are changed. Confirmed ones stay as they are.");
+               ? ModelTr::tr("Confirmed matches change too, except in sealed months. Deleting the rule doesn’t change them back.")
+               : ModelTr::tr("Off: only transactions nobody has confirmed are changed. Confirmed ones stay as they are.");
 }
 
 bool InboxRulesModel::canSave() const
@@ -315,7 +317,7 @@ QString InboxRulesModel::previewMessage() const
     case PreviewShows::Failure:
         return previewFailureText(m_previewState->error.value_or(QString()));
     case PreviewShows::Checking:
-        return modelTr("Checking your transactions…");
+        return ModelTr::tr("Checking your transactions…");
     case PreviewShows::Empty:
         return emptyPreviewTexts(*m_previewState->data).message;
     case PreviewShows::Results:
@@ -436,7 +438,7 @@ void InboxRulesModel::save()
                                     if (!completion.isFailure())
                                         return;
                                     if (m_toaster)
-                                        m_toaster->show(modelTr("Couldn't save the rule"),
+                                        m_toaster->show(ModelTr::tr("Couldn't save the rule"),
                                                         QString::fromStdString(
                                                             backend::userFacingErrorMessage(completion.error(), kRulesFallback)),
                                                         true);
@@ -458,7 +460,7 @@ void InboxRulesModel::createRuleAnswered(const CreateRuleResult &result)
     else
         m_savedRun->stop();
     if (m_toaster)
-        m_toaster->show(modelTr("Rule saved"), savedRuleToastText(initial, result.done), false);
+        m_toaster->show(ModelTr::tr("Rule saved"), savedRuleToastText(initial, result.done), false);
     m_isSaving = false;
     formEdited();
     Q_EMIT formChanged();
@@ -524,14 +526,14 @@ void InboxRulesModel::deleteRule(const QString &ruleId)
     m_deletions[token] = InboxCalls(*m_facade).deleteReviewRule(id).subscribe(
         [this, rule, ended](const std::string &) {
             if (m_toaster)
-                m_toaster->show(modelTr("Rule deleted"), deletedRuleToastText(rule), false);
+                m_toaster->show(ModelTr::tr("Rule deleted"), deletedRuleToastText(rule), false);
             ended();
         },
         [this, ended](rx::Completion<realtime::ClientError> completion) {
             if (!completion.isFailure())
                 return;
             if (m_toaster)
-                m_toaster->show(modelTr("Couldn't delete the rule"),
+                m_toaster->show(ModelTr::tr("Couldn't delete the rule"),
                                 QString::fromStdString(backend::userFacingErrorMessage(completion.error(), kRulesFallback)), true);
             ended();
         });

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "features/inbox/records/CreateRuleResult.h"
 #include "features/inbox/ruleseditor/RuleEditorRules.h"
 #include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "platform/listmodel/KeyedList.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/realtime/ClientOptions.h"
 #include "ui/page/PageTone.h"
@@ -106,7 +106,7 @@ class InboxRulesModel : public QObject
     Q_PROPERTY(QString previewMessage READ previewMessage NOTIFY previewChanged FINAL)
     Q_PROPERTY(bool resultsDimmed READ resultsDimmed NOTIFY previewChanged FINAL)
     Q_PROPERTY(QString resultsHeader READ resultsHeader NOTIFY previewChanged FINAL)
-    Q_PROPERTY(QAbstractListModel *samples READ samples CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *samples READ samples CONSTANT FINAL)
     Q_PROPERTY(QString moreLine READ moreLine NOTIFY previewChanged FINAL)
     Q_PROPERTY(QString outcomeSentence READ outcomeSentence NOTIFY previewChanged FINAL)
     Q_PROPERTY(QString limitsNote READ limitsNote NOTIFY previewChanged FINAL)
@@ -124,7 +124,7 @@ class InboxRulesModel : public QObject
     Q_PROPERTY(QString rulesHeader READ rulesHeader NOTIFY rulesChanged FINAL)
     Q_PROPERTY(QString rulesHeaderAccessibleName READ rulesHeaderAccessibleName NOTIFY rulesChanged FINAL)
     Q_PROPERTY(bool hasRules READ hasRules NOTIFY rulesChanged FINAL)
-    Q_PROPERTY(QAbstractListModel *rules READ rules CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rules READ rules CONSTANT FINAL)
 
     // The layout, by the window's width (1440 until the window reports).
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY layoutChanged FINAL)
@@ -190,7 +190,7 @@ public:
     QString previewMessage() const;
     bool resultsDimmed() const;
     QString resultsHeader() const;
-    QAbstractListModel *samples() { return &m_samples; }
+    listmodel::KeyedListModel *samples() { return &m_samples; }
     const std::vector<RuleSampleRow> &sampleRows() const { return m_samples.rows(); }
     QString moreLine() const;
     QString outcomeSentence() const;
@@ -208,7 +208,7 @@ public:
     QString rulesHeader() const;
     QString rulesHeaderAccessibleName() const;
     bool hasRules() const { return !m_rules.rows().empty(); }
-    QAbstractListModel *rules() { return &m_rules; }
+    listmodel::KeyedListModel *rules() { return &m_rules; }
     const std::vector<RuleListRow> &ruleRows() const { return m_rules.rows(); }
     const std::optional<std::string> &deletingRuleId() const { return m_deletingRuleId; }
 
@@ -278,8 +278,8 @@ private:
     std::vector<std::uint64_t> m_finishedDeletions;
     std::uint64_t m_nextDeletion = 0;
 
-    backend::RecordListModel<RuleSampleRow> m_samples;
-    backend::RecordListModel<RuleListRow> m_rules;
+    listmodel::KeyedList<RuleSampleRow> m_samples;
+    listmodel::KeyedList<RuleListRow> m_rules;
     transactions::CategoryPickerModel *m_picker = nullptr;
 };
 

@@ -14,19 +14,19 @@ T.AbstractButton {
 
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
-    implicitHeight: InboxRulesMetrics.segmentHeight
+    implicitHeight: InboxRulesMetrics.inboxRulesSegmentHeight
     Accessible.role: Accessible.Button
     Accessible.name: root.label
     Accessible.selected: root.isSelected
 
     background: Rectangle {
-        radius: InboxRulesMetrics.segmentRadius
+        radius: Kit.segmentRadius
         color: Theme.page.segmentFill
         opacity: root.isSelected ? 1 : 0
 
         Behavior on opacity {
             NumberAnimation {
-                duration: InboxRulesMetrics.segmentDuration
+                duration: Kit.segmentDuration
                 easing.type: Easing.OutCubic
             }
         }
@@ -39,7 +39,7 @@ T.AbstractButton {
         verticalAlignment: Text.AlignVCenter
         maximumLineCount: 1
         elide: Text.ElideRight
-        font: Theme.manrope(InboxRulesMetrics.segmentTextSize, root.isSelected ? Font.Black : Font.Bold)
+        font: Theme.manrope(InboxRulesMetrics.inboxRulesSegmentTextSize, root.isSelected ? Font.Black : Font.Bold)
         color: root.isSelected ? Theme.page.segmentSelectedText : root.hovered ? Theme.page.ink : Theme.page.tertiaryText
     }
 }

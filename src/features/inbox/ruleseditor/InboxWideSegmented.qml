@@ -17,7 +17,7 @@ FocusScope {
 
     signal chosen(string value)
 
-    implicitHeight: InboxRulesMetrics.segmentHeight + 2 * InboxRulesMetrics.segmentedInset
+    implicitHeight: InboxRulesMetrics.inboxRulesSegmentHeight + 2 * InboxRulesMetrics.segmentedInset
     activeFocusOnTab: true
     Accessible.role: Accessible.Grouping
     Accessible.name: root.accessibilityLabel

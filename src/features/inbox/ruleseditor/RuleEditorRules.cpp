@@ -2,9 +2,9 @@
 
 #include "backend/records/QtText.h"
 #include "features/inbox/rules/RefileRunTexts.h"
+#include "ui/DateText.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -12,16 +12,10 @@ namespace fenlark::inbox {
 
 namespace {
 
-QString editorTr(const char *text)
+struct EditorTr
 {
-    return QCoreApplication::translate("InboxRulesView", text);
-}
-
-const QLocale &editorLocale()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
+    Q_DECLARE_TR_FUNCTIONS(InboxRulesView)
+};
 
 std::string editorUtf8(const QString &text)
 {
@@ -33,34 +27,34 @@ std::string editorUtf8(const QString &text)
 MatchTypeTexts matchTypeTexts(std::string_view matchType)
 {
     if (matchType == "keyword")
-        return {editorTr("Keyword"), editorTr("Description keyword"), editorTr("Matches any bank description containing this"), editorTr("e.g. PAYROLL DEP")};
+        return {EditorTr::tr("Keyword"), EditorTr::tr("Description keyword"), EditorTr::tr("Matches any bank description containing this"), EditorTr::tr("e.g. PAYROLL DEP")};
     if (matchType == "amount")
-        return {editorTr("Amount"), editorTr("Exact amount"), editorTr("Matches charges and deposits of exactly this amount, to the cent"),
-                editorTr("$0.00")};
-    return {editorTr("Merchant"), editorTr("Merchant name"), editorTr("Matches transactions from this merchant, in any capitalization"),
-            editorTr("e.g. Green Leaf Market")};
+        return {EditorTr::tr("Amount"), EditorTr::tr("Exact amount"), EditorTr::tr("Matches charges and deposits of exactly this amount, to the cent"),
+                EditorTr::tr("$0.00")};
+    return {EditorTr::tr("Merchant"), EditorTr::tr("Merchant name"), EditorTr::tr("Matches transactions from this merchant, in any capitalization"),
+            EditorTr::tr("e.g. Green Leaf Market")};
 }
 
 QString actionHelpText(std::string_view action)
 {
     if (action == "transfer")
-        return editorTr("Money moving between your own accounts or people. It won’t count as spending or income.");
+        return EditorTr::tr("Money moving between your own accounts or people. It won’t count as spending or income.");
     if (action == "refund")
-        return editorTr("Money coming back from a purchase. It nets against the spending category you choose instead of counting as "
+        return EditorTr::tr("Money coming back from a purchase. It nets against the spending category you choose instead of counting as "
                   "income. Charges are left alone.");
-    return editorTr("Always file it under the category you choose.");
+    return EditorTr::tr("Always file it under the category you choose.");
 }
 
 std::vector<SegmentOption> matchTypeOptions()
 {
-    return {{QStringLiteral("merchant"), editorTr("Merchant")}, {QStringLiteral("keyword"), editorTr("Keyword")},
-            {QStringLiteral("amount"), editorTr("Amount")}};
+    return {{QStringLiteral("merchant"), EditorTr::tr("Merchant")}, {QStringLiteral("keyword"), EditorTr::tr("Keyword")},
+            {QStringLiteral("amount"), EditorTr::tr("Amount")}};
 }
 
 std::vector<SegmentOption> actionOptions()
 {
-    return {{QStringLiteral("category"), editorTr("Category")}, {QStringLiteral("transfer"), editorTr("Transfer")},
-            {QStringLiteral("refund"), editorTr("Refund")}};
+    return {{QStringLiteral("category"), EditorTr::tr("Category")}, {QStringLiteral("transfer"), EditorTr::tr("Transfer")},
+            {QStringLiteral("refund"), EditorTr::tr("Refund")}};
 }
 
 std::vector<records::BudgetCategory> pickableCategories(const std::vector<records::BudgetCategory> &categories,
@@ -112,10 +106,10 @@ bool canSave(const RuleForm &form, const std::vector<records::BudgetCategory> &c
 std::optional<QString> targetLabel(const RuleForm &form, const std::vector<records::BudgetCategory> &categories)
 {
     if (form.action == "transfer")
-        return editorTr("Transfer · not spending");
+        return EditorTr::tr("Transfer · not spending");
     const auto category = selectedCategory(form, categories);
     if (form.action == "refund")
-        return category ? editorTr("Refund · %1").arg(records::qstr(category->name.view())) : editorTr("Refund");
+        return category ? EditorTr::tr("Refund · %1").arg(records::qstr(category->name.view())) : EditorTr::tr("Refund");
     if (category)
         return records::qstr(category->name.view());
     return std::nullopt;
@@ -176,28 +170,28 @@ PreviewCase previewCase(const RuleForm &form, const std::optional<PreviewKey> &k
 QString previewPrompt(const RuleForm &form)
 {
     if (form.matchType == "amount" && !trimmedValue(form.matchValue).isEmpty())
-        return editorTr("Enter an amount like 86.40.");
-    return editorTr("Type what to match and the transactions it would catch show up here.");
+        return EditorTr::tr("Enter an amount like 86.40.");
+    return EditorTr::tr("Type what to match and the transactions it would catch show up here.");
 }
 
 QString previewFailureText(const QString &error)
 {
-    return editorTr("Couldn’t preview this rule. %1").arg(error);
+    return EditorTr::tr("Couldn’t preview this rule. %1").arg(error);
 }
 
 EmptyPreviewTexts emptyPreviewTexts(const RulePreview &preview)
 {
     if (preview.incomplete)
-        return {editorTr("Couldn’t check everything"),
-                editorTr("The preview stopped early to stay within limits and found no matches in what it checked. Saving still checks "
+        return {EditorTr::tr("Couldn’t check everything"),
+                EditorTr::tr("The preview stopped early to stay within limits and found no matches in what it checked. Saving still checks "
                    "the remaining transactions, so the rule may change some of them."),
                 true};
     if (preview.capped)
-        return {editorTr("No matches in your recent transactions"),
-                editorTr("The preview only checks your most recent transactions. Older ones are checked when you save, so the rule may "
+        return {EditorTr::tr("No matches in your recent transactions"),
+                EditorTr::tr("The preview only checks your most recent transactions. Older ones are checked when you save, so the rule may "
                    "still change some of them."),
                 false};
-    return {editorTr("No matches yet"), editorTr("Nothing in your history matches. The rule still applies to new transactions."), false};
+    return {EditorTr::tr("No matches yet"), EditorTr::tr("Nothing in your history matches. The rule still applies to new transactions."), false};
 }
 
 std::int64_t previewMatchCount(const RulePreview &preview)
@@ -215,7 +209,7 @@ QString previewMoreLine(std::int64_t matches, std::int64_t shown, bool more)
     if (shown >= matches)
         return {};
     const QString count = countText(matches - shown);
-    return more ? editorTr("+ %1+ more").arg(count) : editorTr("+ %1 more").arg(count);
+    return more ? EditorTr::tr("+ %1+ more").arg(count) : EditorTr::tr("+ %1 more").arg(count);
 }
 
 QString previewOutcomeSentence(const RulePreview &preview, const RuleForm &form,
@@ -227,18 +221,18 @@ QString previewOutcomeSentence(const RulePreview &preview, const RuleForm &form,
         type = category->type.view();
     QString sentence = rulePreviewOutcomeText(preview.outcomes, form.action, form.applyToHistory, type, previewHasMore(preview));
     if (form.action != "transfer" && !category)
-        sentence = editorTr("%1 Choose a category to see exactly what changes.").arg(sentence);
+        sentence = EditorTr::tr("%1 Choose a category to see exactly what changes.").arg(sentence);
     return sentence;
 }
 
 LimitsNote previewLimitsNote(const RulePreview &preview)
 {
     if (preview.incomplete)
-        return {editorTr("This preview is incomplete: it stopped early to stay within limits, so these are partial counts. Saving still "
+        return {EditorTr::tr("This preview is incomplete: it stopped early to stay within limits, so these are partial counts. Saving still "
                    "checks every transaction."),
                 true};
     if (preview.capped)
-        return {editorTr("These counts cover your most recent transactions. Saving checks all of them."), false};
+        return {EditorTr::tr("These counts cover your most recent transactions. Saving checks all of them."), false};
     return {};
 }
 
@@ -246,7 +240,7 @@ QString amountRuleWarning(std::string_view matchType, const RulePreview &preview
 {
     if (matchType != "amount" || !(preview.merchantCount > 3))
         return {};
-    return editorTr("This amount matches %1 different merchants. A merchant or keyword rule is safer.")
+    return EditorTr::tr("This amount matches %1 different merchants. A merchant or keyword rule is safer.")
         .arg(QString::number(wholeCount(preview.merchantCount)));
 }
 
@@ -259,73 +253,71 @@ SampleOutcomeLabel sampleOutcomeLabel(const RulePreview::Sample &sample, std::st
         outcome = "refile";
     const auto plain = [](QString text) { return SampleOutcomeLabel{std::move(text), {}, {}}; };
     if (outcome == "same")
-        return plain(editorTr("%1 · already there").arg(name));
+        return plain(EditorTr::tr("%1 · already there").arg(name));
     if (outcome == "confirmed")
-        return plain(editorTr("%1 · confirmed, stays").arg(name));
+        return plain(EditorTr::tr("%1 · confirmed, stays").arg(name));
     if (outcome == "split")
-        return plain(editorTr("Split · rules skip splits"));
+        return plain(EditorTr::tr("Split · rules skip splits"));
     if (outcome == "sealed")
-        return plain(editorTr("%1 · sealed month, stays").arg(name));
+        return plain(EditorTr::tr("%1 · sealed month, stays").arg(name));
     if (outcome == "transfer")
-        return plain(editorTr("%1 · transfer, left alone").arg(name));
+        return plain(EditorTr::tr("%1 · transfer, left alone").arg(name));
     if (outcome == "outranked")
-        return plain(editorTr("%1 · another rule wins").arg(name));
+        return plain(EditorTr::tr("%1 · another rule wins").arg(name));
     if (outcome == "direction") {
-        const QString flow = action == "refund" ? editorTr("a charge") : sample.type == "Income" ? editorTr("income") : editorTr("spending");
-        return plain(editorTr("%1 · %2, the rule skips it").arg(name, flow));
+        const QString flow = action == "refund" ? EditorTr::tr("a charge") : sample.type == "Income" ? EditorTr::tr("income") : EditorTr::tr("spending");
+        return plain(EditorTr::tr("%1 · %2, the rule skips it").arg(name, flow));
     }
     if (outcome == "refile" && target && *target != name)
-        return {editorTr("%1 → %2").arg(name, *target), name, *target};
+        return {EditorTr::tr("%1 → %2").arg(name, *target), name, *target};
     return plain(name);
 }
 
 QString dayLabel(const QString &dayKey, const QDate &today)
 {
-    const QDate date = QDate::fromString(dayKey, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid())
-        return dayKey;
-    return editorLocale().toString(date, date.year() == today.year() ? QStringLiteral("MMM d") : QStringLiteral("MMM d, yyyy"));
+    const QDate date = ui::DateText::dayOfKey(dayKey);
+    return date.isValid() ? ui::DateText::dayInYear(date, today) : dayKey;
 }
 
 QString rulesHeaderText(std::size_t count)
 {
-    return editorTr("YOUR RULES · %1").arg(QString::number(count));
+    return EditorTr::tr("YOUR RULES · %1").arg(QString::number(count));
 }
 
 QString rulesHeaderAccessibleName(std::size_t count)
 {
-    return editorTr("Your rules · %1").arg(QString::number(count));
+    return EditorTr::tr("Your rules · %1").arg(QString::number(count));
 }
 
 QString ruleGroupTitle(std::string_view groupKey)
 {
     if (groupKey == "merchant")
-        return editorTr("Merchant rules");
+        return EditorTr::tr("Merchant rules");
     if (groupKey == "keyword")
-        return editorTr("Keyword rules");
+        return EditorTr::tr("Keyword rules");
     if (groupKey == "amount")
-        return editorTr("Amount rules");
+        return EditorTr::tr("Amount rules");
     if (groupKey == "plaid_category")
-        return editorTr("Bank category rules");
-    return editorTr("Other rules");
+        return EditorTr::tr("Bank category rules");
+    return EditorTr::tr("Other rules");
 }
 
 QString ruleGroupOrderNote(std::string_view groupKey, std::size_t position)
 {
     const bool first = position == 0;
     if (groupKey == "merchant")
-        return first ? editorTr("checked first. For the same merchant, a rule limited to one account wins over an all-accounts rule.")
-                     : editorTr("checked next. For the same merchant, a rule limited to one account wins over an all-accounts rule.");
+        return first ? EditorTr::tr("checked first. For the same merchant, a rule limited to one account wins over an all-accounts rule.")
+                     : EditorTr::tr("checked next. For the same merchant, a rule limited to one account wins over an all-accounts rule.");
     if (groupKey == "keyword")
-        return first ? editorTr("checked first, top to bottom. The first keyword found in the description wins.")
-                     : editorTr("checked next, top to bottom. The first keyword found in the description wins.");
+        return first ? EditorTr::tr("checked first, top to bottom. The first keyword found in the description wins.")
+                     : EditorTr::tr("checked next, top to bottom. The first keyword found in the description wins.");
     if (groupKey == "amount")
-        return first ? editorTr("checked first, after merchant and keyword rules, since one amount can belong to different merchants.")
-                     : editorTr("checked next, after merchant and keyword rules, since one amount can belong to different merchants.");
+        return first ? EditorTr::tr("checked first, after merchant and keyword rules, since one amount can belong to different merchants.")
+                     : EditorTr::tr("checked next, after merchant and keyword rules, since one amount can belong to different merchants.");
     if (groupKey == "plaid_category")
-        return first ? editorTr("checked first, after merchant, keyword and amount rules.")
-                     : editorTr("checked next, after merchant, keyword and amount rules.");
-    return first ? editorTr("checked first") : editorTr("checked next");
+        return first ? EditorTr::tr("checked first, after merchant, keyword and amount rules.")
+                     : EditorTr::tr("checked next, after merchant, keyword and amount rules.");
+    return first ? EditorTr::tr("checked first") : EditorTr::tr("checked next");
 }
 
 QString ruleGroupIcon(std::string_view groupKey)
@@ -343,23 +335,23 @@ QString ruleAccountScope(std::string_view accountId, const std::vector<records::
 {
     for (const auto &account : accounts)
         if (account.id == accountId)
-            return editorTr("Only %1").arg(records::qstr(account.name.view()));
-    return editorTr("Only one account");
+            return EditorTr::tr("Only %1").arg(records::qstr(account.name.view()));
+    return EditorTr::tr("Only one account");
 }
 
 QString ruleMetaLine(const records::ReviewRule &rule, const std::vector<records::BudgetAccount> &accounts)
 {
-    const QString scope = rule.accountId ? ruleAccountScope(rule.accountId->view(), accounts) : editorTr("All accounts");
+    const QString scope = rule.accountId ? ruleAccountScope(rule.accountId->view(), accounts) : EditorTr::tr("All accounts");
     const QString kind = records::qstr(rule.depositEffectText());
     // The backend's count as a whole number; the clamp keeps a stray value out of %n.
     const auto uses = int(wholeCount(rule.hitCount));
-    const char *text = uses == 1 ? "%1%2 · used %n time" : "%1%2 · used %n times";
-    return QCoreApplication::translate("InboxRulesView", text, nullptr, uses).arg(scope, kind);
+    //: The rule's accounts, its effect and how often it was used: "All accounts · used 3 times".
+    return EditorTr::tr("%1%2 · used %n time(s)", nullptr, uses).arg(scope, kind);
 }
 
 QString deleteRuleLabel(const records::ReviewRule &rule)
 {
-    return editorTr("Delete rule “%1”").arg(ruleValueText(rule));
+    return EditorTr::tr("Delete rule “%1”").arg(ruleValueText(rule));
 }
 
 QString savedRuleToastText(const RefileRun &initial, bool done)
@@ -367,13 +359,13 @@ QString savedRuleToastText(const RefileRun &initial, bool done)
     // Only a run that still goes on is worded as work in progress; a run that has already
     // ended, early or not, is worded from its status as the line under the button is.
     if (!done && initial.isRunning())
-        return editorTr("Updating matching transactions now. New ones will follow the rule.");
-    return savedRuleRunMessage(initial).text.remove(editorTr("Rule saved. "));
+        return EditorTr::tr("Updating matching transactions now. New ones will follow the rule.");
+    return savedRuleRunMessage(initial).text.remove(EditorTr::tr("Rule saved. "));
 }
 
 QString deletedRuleToastText(const records::ReviewRule &rule)
 {
-    return editorTr("“%1” is back to automatic categorization.").arg(ruleValueText(rule));
+    return EditorTr::tr("“%1” is back to automatic categorization.").arg(ruleValueText(rule));
 }
 
 ui::PageTone savedRunPageTone(SavedRunTone tone)

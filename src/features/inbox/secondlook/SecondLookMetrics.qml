@@ -6,17 +6,15 @@ import QtQuick
 // The second-look section's own sizes (its rows, shared with the account checks).
 QtObject {
     // the section
-    readonly property real sectionTopPadding: 22
     readonly property real errorTextSize: 13
     readonly property real errorPaddingV: 4
 
     // a row
     readonly property real rowPaddingV: 12
-    readonly property real rowSpacing: 12
     readonly property real iconDrop: 2
     readonly property real columnSpacing: 3
     readonly property real titleSpacing: 12
-    readonly property real titleSize: 15
+    readonly property real secondLookTitleSize: 15
     readonly property real amountSize: 15
     readonly property real detailSize: 12
     readonly property real detailExtraLineSpacing: 3

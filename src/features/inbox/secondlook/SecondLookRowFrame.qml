@@ -36,7 +36,7 @@ Item {
         x: 0
         y: SecondLookMetrics.rowPaddingV
         width: root.width
-        spacing: SecondLookMetrics.rowSpacing
+        spacing: Kit.rowSpacing
 
         PageRowIcon {
             Layout.alignment: Qt.AlignTop
@@ -62,7 +62,7 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: InboxPalette.ink
-                    font: Theme.manrope(SecondLookMetrics.titleSize, Font.DemiBold)
+                    font: Theme.manrope(SecondLookMetrics.secondLookTitleSize, Font.DemiBold)
                 }
 
                 Text {

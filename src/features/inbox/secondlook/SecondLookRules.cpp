@@ -1,10 +1,9 @@
 #include "features/inbox/secondlook/SecondLookRules.h"
 
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <cmath>
@@ -13,14 +12,19 @@ namespace fenlark::inbox {
 
 namespace {
 
-QString lookRuleTr(const char *text, int n = -1)
+struct LookRuleTr
 {
-    return QCoreApplication::translate("SecondLookSection", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(SecondLookSection)
+};
 
-QString issueTr(const std::string &text)
+// The first action of an issue whose kind has a place to go; any other goes to the activity.
+QString primaryActionTitle(std::string_view kind)
 {
-    return QCoreApplication::translate("AccountIssue", text.c_str());
+    if (kind == "missing_payment")
+        return QCoreApplication::translate("AccountIssue", "Review recurring payment");
+    if (kind == "reconnect")
+        return QCoreApplication::translate("AccountIssue", "Open bank connections");
+    return QCoreApplication::translate("AccountIssue", "View activity");
 }
 
 QString fromView(std::string_view text)
@@ -38,18 +42,13 @@ QString queryValue(std::string_view id)
 
 QString secondLookDay(std::string_view dayKey, QDate today)
 {
-    static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    const QString text = fromView(dayKey);
-    const QDate date = shape.match(text).hasMatch() ? QDate::fromString(text, QStringLiteral("yyyy-MM-dd")) : QDate();
-    if (!date.isValid())
-        return text;
-    static const QLocale posix(QLocale::English, QLocale::UnitedStates);
-    return posix.toString(date, date.year() == today.year() ? QStringLiteral("MMM d") : QStringLiteral("MMM d, yyyy"));
+    const QDate date = ui::DateText::dayOfKey(dayKey);
+    return date.isValid() ? ui::DateText::dayInYear(date, today) : fromView(dayKey);
 }
 
 QString secondLookTitle(int total)
 {
-    return lookRuleTr("Worth a second look · %1").arg(total);
+    return LookRuleTr::tr("Worth a second look · %1").arg(total);
 }
 
 bool secondLookAmountIsPositive(double amount)
@@ -61,16 +60,13 @@ QString inflowSeriesDetail(const SecondLookItem::InflowSeries &series, QDate tod
 {
     const QString day = secondLookDay(series.lastSeenDate, today);
     const QString cadence = fromView(series.cadenceLabel).toLower();
-    // The singular has its own text, so that English reads right without a translation.
-    const QString sentence = series.refundCount == 1
-        ? lookRuleTr("%1 · tracked as income %2, but a deposit is booked as refunds")
-        : lookRuleTr("%1 · tracked as income %2, but %n deposits are booked as refunds", series.refundCount);
-    return sentence.arg(day, cadence);
+    return LookRuleTr::tr("%1 · tracked as income %2, but %n deposit(s) is/are booked as refunds", nullptr, series.refundCount)
+        .arg(day, cadence);
 }
 
 QString unbudgetedChargeDetail(const SecondLookItem::UnbudgetedCharge &charge, QDate today)
 {
-    return lookRuleTr("%1 · %2 has no budget this month").arg(secondLookDay(charge.date, today), fromView(charge.categoryName));
+    return LookRuleTr::tr("%1 · %2 has no budget this month").arg(secondLookDay(charge.date, today), fromView(charge.categoryName));
 }
 
 QString setBudgetLink(const SecondLookItem::UnbudgetedCharge &charge)
@@ -97,13 +93,13 @@ AccountCheckLook accountCheckLook(const records::AccountIssue &issue)
     records::AccountIssue target = issue;
     if (!target.actionLinkPath())
         target.kind = records::Text();
-    look.primaryTitle = issueTr(target.actionTitles().front());
+    look.primaryTitle = primaryActionTitle(target.kind.view());
     look.primaryLink = QString::fromStdString(target.actionLinkPath().value_or(std::string()));
 
     if (issue.expectedAmount && issue.actualAmount) {
         const bool balance = kind == "balance_difference";
-        look.comparisonFirst = (balance ? lookRuleTr("Bank: %1") : lookRuleTr("Earlier: %1")).arg(ui::MoneyText::full(*issue.expectedAmount));
-        look.comparisonSecond = (balance ? lookRuleTr("Posted activity: %1") : lookRuleTr("Final: %1")).arg(ui::MoneyText::full(*issue.actualAmount));
+        look.comparisonFirst = (balance ? LookRuleTr::tr("Bank: %1") : LookRuleTr::tr("Earlier: %1")).arg(ui::MoneyText::full(*issue.expectedAmount));
+        look.comparisonSecond = (balance ? LookRuleTr::tr("Posted activity: %1") : LookRuleTr::tr("Final: %1")).arg(ui::MoneyText::full(*issue.actualAmount));
     }
     look.offersConfirmAmount = kind == "posted_amount_changed" && issue.actualAmount.has_value();
     look.offersAcknowledge = !issue.acknowledged;

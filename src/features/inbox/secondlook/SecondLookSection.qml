@@ -14,23 +14,23 @@ Item {
     required property SecondLookSectionModel model
 
     objectName: "second-look-section"
-    visible: root.model.isShown
+    visible: root.model.values.isShown
     implicitHeight: visible ? pageSection.implicitHeight : 0
 
     PageSection {
         id: pageSection
 
         width: root.width
-        title: root.model.title
-        topPadding: SecondLookMetrics.sectionTopPadding
+        title: root.model.values.title
+        topPadding: Kit.sectionTopPadding
 
         Text {
             objectName: "second-look-error"
             width: pageSection.width
-            visible: root.model.errorText !== ""
+            visible: root.model.values.errorText !== ""
             topPadding: SecondLookMetrics.errorPaddingV
             bottomPadding: SecondLookMetrics.errorPaddingV
-            text: root.model.errorText
+            text: root.model.values.errorText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: InboxPalette.toneColor(PageTone.Negative)
@@ -40,7 +40,7 @@ Item {
         Column {
             objectName: "account-issues"
             width: pageSection.width
-            visible: root.model.hasIssues
+            visible: root.model.values.hasIssues
 
             Repeater {
                 model: root.model.issueRows
@@ -55,7 +55,7 @@ Item {
         Column {
             objectName: "second-look-items"
             width: pageSection.width
-            visible: root.model.hasItems
+            visible: root.model.values.hasItems
 
             Repeater {
                 model: root.model.itemRows

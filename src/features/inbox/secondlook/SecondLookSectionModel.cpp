@@ -21,12 +21,13 @@ namespace fenlark::inbox {
 
 namespace {
 
+using listmodel::field;
 using records::AccountIssue;
 
-QString sectionTr(const char *text)
+struct LookSectionTr
 {
-    return QCoreApplication::translate("SecondLookSection", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SecondLookSection)
+};
 
 QString fromStd(const std::string &text)
 {
@@ -35,48 +36,42 @@ QString fromStd(const std::string &text)
 
 std::string failureText(const realtime::ClientError &error)
 {
-    return backend::userFacingErrorMessage(error, sectionTr("Please try again.").toStdString());
+    return backend::userFacingErrorMessage(error, QCoreApplication::translate("SecondLookSection", "Please try again.").toStdString());
 }
 
-template<class T>
-backend::RecordRole<T> role(const char *name, std::function<QVariant(const T &)> value)
-{
-    return {name, std::move(value)};
-}
-
-std::vector<backend::RecordRole<AccountCheckRow>> issueRoles()
+listmodel::KeyedList<AccountCheckRow>::Roles issueRoles()
 {
     using R = AccountCheckRow;
-    return {role<R>("rowId", [](const R &r) { return fromStd(r.id); }),
-            role<R>("icon", [](const R &r) { return r.icon; }),
-            role<R>("title", [](const R &r) { return r.title; }),
-            role<R>("detail", [](const R &r) { return r.detail; }),
-            role<R>("hasComparison", [](const R &r) { return r.hasComparison; }),
-            role<R>("comparisonFirst", [](const R &r) { return r.comparisonFirst; }),
-            role<R>("comparisonSecond", [](const R &r) { return r.comparisonSecond; }),
-            role<R>("primaryTitle", [](const R &r) { return r.primaryTitle; }),
-            role<R>("offersConfirmAmount", [](const R &r) { return r.offersConfirmAmount; }),
-            role<R>("offersAcknowledge", [](const R &r) { return r.offersAcknowledge; }),
-            role<R>("isBusy", [](const R &r) { return r.isBusy; }),
-            role<R>("showsDivider", [](const R &r) { return r.showsDivider; })};
+    return {{"rowId", field<&R::id>},
+            {"icon", field<&R::icon>},
+            {"title", field<&R::title>},
+            {"detail", field<&R::detail>},
+            {"hasComparison", field<&R::hasComparison>},
+            {"comparisonFirst", field<&R::comparisonFirst>},
+            {"comparisonSecond", field<&R::comparisonSecond>},
+            {"primaryTitle", field<&R::primaryTitle>},
+            {"offersConfirmAmount", field<&R::offersConfirmAmount>},
+            {"offersAcknowledge", field<&R::offersAcknowledge>},
+            {"isBusy", field<&R::isBusy>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
-std::vector<backend::RecordRole<SecondLookRow>> itemRoles()
+listmodel::KeyedList<SecondLookRow>::Roles itemRoles()
 {
     using R = SecondLookRow;
-    return {role<R>("rowId", [](const R &r) { return fromStd(r.id); }),
-            role<R>("isSeries", [](const R &r) { return r.isSeries; }),
-            role<R>("icon", [](const R &r) { return r.icon; }),
-            role<R>("title", [](const R &r) { return r.title; }),
-            role<R>("amount", [](const R &r) { return r.amountText; }),
-            role<R>("isPositive", [](const R &r) { return r.amountIsPositive; }),
-            role<R>("detail", [](const R &r) { return r.detail; }),
-            role<R>("isBusy", [](const R &r) { return r.isBusy; }),
-            role<R>("showsDivider", [](const R &r) { return r.showsDivider; })};
+    return {{"rowId", field<&R::id>},
+            {"isSeries", field<&R::isSeries>},
+            {"icon", field<&R::icon>},
+            {"title", field<&R::title>},
+            {"amount", field<&R::amountText>},
+            {"isPositive", field<&R::amountIsPositive>},
+            {"detail", field<&R::detail>},
+            {"isBusy", field<&R::isBusy>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
 template<class Row>
-std::string_view rowKey(const Row &row)
+listmodel::ListKey rowKey(const Row &row)
 {
     return row.id;
 }
@@ -110,12 +105,12 @@ void runCall(QObject *keeper, const rx::Publisher<T, realtime::ClientError> &cal
 
 QString refundFinishedTitle(const std::string &name)
 {
-    return sectionTr("%1 marked as a refund").arg(fromStd(name));
+    return LookSectionTr::tr("%1 marked as a refund").arg(fromStd(name));
 }
 
 QString refundUnfinishedTitle(const std::string &name)
 {
-    return sectionTr("Couldn't finish marking %1 as a refund").arg(fromStd(name));
+    return LookSectionTr::tr("Couldn't finish marking %1 as a refund").arg(fromStd(name));
 }
 
 bool refundRunLeavesSeriesTracked(const RefileRun &run)
@@ -124,15 +119,15 @@ bool refundRunLeavesSeriesTracked(const RefileRun &run)
 }
 
 SecondLookSectionModel::SecondLookSectionModel(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+    : SectionObject(parent)
     , m_backend(dependencies.backend)
     , m_toaster(dependencies.toaster)
     , m_runs(dependencies.runs)
     , m_navigator(dependencies.navigator)
     , m_review(dependencies.review)
     , m_now(std::move(dependencies.now))
-    , m_issueRows(new backend::RecordListModel<AccountCheckRow>(issueRoles(), rowKey<AccountCheckRow>, this))
-    , m_itemRows(new backend::RecordListModel<SecondLookRow>(itemRoles(), rowKey<SecondLookRow>, this))
+    , m_issueRows(new listmodel::KeyedList<AccountCheckRow>(issueRoles(), rowKey<AccountCheckRow>, this))
+    , m_itemRows(new listmodel::KeyedList<SecondLookRow>(itemRoles(), rowKey<SecondLookRow>, this))
     , m_refundDialog(new recurring::RecurringDialogModel(this))
     , m_stopDialog(new recurring::RecurringDialogModel(this))
 {
@@ -151,14 +146,15 @@ void SecondLookSectionModel::setItems(std::vector<SecondLookItem> items)
     rebuild();
 }
 
-QString SecondLookSectionModel::title() const
+void SecondLookSectionModel::updateValues()
 {
-    return secondLookTitle(total());
-}
-
-int SecondLookSectionModel::total() const
-{
-    return int(m_issueRows->rows().size() + m_itemRows->rows().size());
+    const int total = int(m_issueRows->rows().size() + m_itemRows->rows().size());
+    set({.isShown = total > 0,
+         .title = secondLookTitle(total),
+         .hasIssues = !m_issueRows->rows().empty(),
+         .hasItems = !m_itemRows->rows().empty(),
+         .errorText = QString::fromStdString(m_error.value_or(std::string())),
+         .busyId = QString::fromStdString(m_busy.value_or(std::string()))});
 }
 
 QDate SecondLookSectionModel::today() const
@@ -189,9 +185,6 @@ const AccountIssue *SecondLookSectionModel::issueWithId(const std::string &id) c
 
 void SecondLookSectionModel::rebuild()
 {
-    const int before = total();
-    const bool hadIssues = hasIssues();
-    const bool hadItems = hasItems();
     const QDate day = today();
 
     std::vector<SecondLookRow> items;
@@ -248,8 +241,7 @@ void SecondLookSectionModel::rebuild()
 
     m_issueRows->setRows(std::move(issues));
     m_itemRows->setRows(std::move(items));
-    if (before != total() || hadIssues != hasIssues() || hadItems != hasItems())
-        Q_EMIT contentChanged();
+    updateValues();
 }
 
 void SecondLookSectionModel::askMarkAsRefund(const QString &id)
@@ -332,7 +324,7 @@ void SecondLookSectionModel::runIssueAction(const std::string &issueId, const ch
     setBusy(issueId);
     setError(std::nullopt);
     if (!m_backend) {
-        setError(sectionTr("Please try again.").toStdString());
+        setError(LookSectionTr::tr("Please try again.").toStdString());
         setBusy(std::nullopt);
         return;
     }
@@ -367,11 +359,11 @@ void SecondLookSectionModel::refreshDialogs()
         recurring::RecurringDialogModel::Content c;
         c.key = fromStd((refund ? "refund:" : "stop:") + target.id);
         c.accessibilityId = refund ? QStringLiteral("second-look-refund-dialog") : QStringLiteral("second-look-stop-dialog");
-        c.title = refund ? sectionTr("Mark %1 as a refund?").arg(fromStd(target.name))
-                         : sectionTr("Stop tracking %1 as income?").arg(fromStd(target.name));
-        c.message = refund ? sectionTr("Its deposits are booked as refunds that net against spending instead of counting as income, new ones "
+        c.title = refund ? LookSectionTr::tr("Mark %1 as a refund?").arg(fromStd(target.name))
+                         : LookSectionTr::tr("Stop tracking %1 as income?").arg(fromStd(target.name));
+        c.message = refund ? LookSectionTr::tr("Its deposits are booked as refunds that net against spending instead of counting as income, new ones "
                                     "will be too, and it stops showing up in upcoming income. Deposits in sealed months stay as they are.")
-                           : sectionTr("It stops showing up in upcoming income and forecasts, and we won’t suggest it as recurring again. "
+                           : LookSectionTr::tr("It stops showing up in upcoming income and forecasts, and we won’t suggest it as recurring again. "
                                     "Past deposits keep their category. To book them as refunds instead, use Mark as refund.");
         c.width = kDialogWidth;
         c.showsClose = false;
@@ -379,11 +371,11 @@ void SecondLookSectionModel::refreshDialogs()
         using Style = recurring::RecurringDialogButtons::Style;
         // The identities stay while the dialog is open, so its buttons update in place.
         const auto &[cancelId, primaryId] = m_buttonIds[std::size_t(kind)];
-        c.buttons.push_back({cancelId, sectionTr("Cancel"), Style::Cancel, busy, false, [self, kind] {
+        c.buttons.push_back({cancelId, LookSectionTr::tr("Cancel"), Style::Cancel, busy, false, [self, kind] {
                                  if (self && !self->m_busy)
                                      self->closeDialog(kind);
                              }});
-        c.buttons.push_back({primaryId, refund ? sectionTr("Mark as refund") : sectionTr("Stop tracking"), Style::Primary, busy,
+        c.buttons.push_back({primaryId, refund ? LookSectionTr::tr("Mark as refund") : LookSectionTr::tr("Stop tracking"), Style::Primary, busy,
                              m_busy == target.id, [self, kind] {
                                  if (self && !self->m_busy)
                                      self->runSeriesAction(kind);
@@ -424,7 +416,7 @@ void SecondLookSectionModel::runStop(const SeriesTarget &target)
     QPointer<shell::SettingsToaster> toaster = m_toaster;
     const auto failed = [self, toaster](const realtime::ClientError &error) {
         if (toaster)
-            toaster->show(sectionTr("Couldn't stop tracking it"), fromStd(failureText(error)), true);
+            toaster->show(LookSectionTr::tr("Couldn't stop tracking it"), fromStd(failureText(error)), true);
         if (self) {
             self->setBusy(std::nullopt);
             self->closeDialog(DialogKind::Stop);
@@ -439,7 +431,7 @@ void SecondLookSectionModel::runStop(const SeriesTarget &target)
             if (self)
                 self->hide(target.id);
             if (toaster)
-                toaster->show(sectionTr("No longer tracked as income"), fromStd(target.name), false);
+                toaster->show(LookSectionTr::tr("No longer tracked as income"), fromStd(target.name), false);
             if (self) {
                 self->setBusy(std::nullopt);
                 self->closeDialog(DialogKind::Stop);
@@ -456,7 +448,7 @@ void SecondLookSectionModel::runRefund(const SeriesTarget &target)
     QPointer<backend::BackendCalls> backend = m_backend;
     const auto failed = [self, toaster](const realtime::ClientError &error) {
         if (toaster)
-            toaster->show(sectionTr("Couldn't mark it as a refund"), fromStd(failureText(error)), true);
+            toaster->show(LookSectionTr::tr("Couldn't mark it as a refund"), fromStd(failureText(error)), true);
         if (self) {
             self->setBusy(std::nullopt);
             self->closeDialog(DialogKind::Refund);
@@ -489,7 +481,7 @@ void SecondLookSectionModel::runRefund(const SeriesTarget &target)
                 finish(run);
             } else {
                 if (toaster)
-                    toaster->show(sectionTr("Marking %1 as a refund").arg(fromStd(target.name)), refundRunMessage(run), false);
+                    toaster->show(LookSectionTr::tr("Marking %1 as a refund").arg(fromStd(target.name)), refundRunMessage(run), false);
                 if (runs)
                     runs->watch(result.runId.str(), backend, finish);
             }
@@ -520,7 +512,6 @@ void SecondLookSectionModel::setBusy(std::optional<std::string> busy)
     m_busy = std::move(busy);
     rebuild();
     refreshDialogs();
-    Q_EMIT busyChanged();
 }
 
 void SecondLookSectionModel::setError(std::optional<std::string> error)
@@ -528,7 +519,7 @@ void SecondLookSectionModel::setError(std::optional<std::string> error)
     if (m_error == error)
         return;
     m_error = std::move(error);
-    Q_EMIT errorChanged();
+    updateValues();
 }
 
 void SecondLookSectionModel::open(const QString &path)

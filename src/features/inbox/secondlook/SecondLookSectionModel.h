@@ -1,10 +1,11 @@
 #pragma once
 
 #include "backend/facade/BackendArgs.h"
-#include "backend/facade/RecordListModel.h"
 #include "backend/records/AccountIssue.h"
 #include "features/inbox/records/SecondLookItem.h"
 #include "features/recurring/exports/dialog/RecurringDialogModel.h"
+#include "ui/page/SectionObject.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
 #include <QPointer>
@@ -75,6 +76,21 @@ struct AccountCheckRow
     bool operator==(const AccountCheckRow &) const = default;
 };
 
+struct SecondLookValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    // No issue and no item shown: the section draws nothing.
+    FENLARK_VALUE(bool, isShown);
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(bool, hasIssues);
+    FENLARK_VALUE(bool, hasItems);
+    // The last failed account-check action's message; empty for none.
+    FENLARK_VALUE(QString, errorText);
+    FENLARK_VALUE(QString, busyId);
+    bool operator==(const SecondLookValues &) const = default;
+};
+
 // The inbox's second look: the account checks of the review model, then the income series
 // booked as refunds and the large unbudgeted charges it is given. A series can be marked as a
 // refund (its run followed to the end by a kept watcher, whose final toast shows even after the
@@ -83,24 +99,17 @@ struct AccountCheckRow
 // here is hidden at once, and the next list of items removes it. Account-check actions report
 // their failure in one line above the rows. One busy slot for every row and both dialogs. Main
 // thread only.
-class SecondLookSectionModel : public QObject
+class SecondLookSectionModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<SecondLookSectionModel, SecondLookValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The inbox page makes the second-look section's model.")
-    // No issue and no item shown: the section draws nothing.
-    Q_PROPERTY(bool isShown READ isShown NOTIFY contentChanged FINAL)
-    Q_PROPERTY(QString title READ title NOTIFY contentChanged FINAL)
+    FENLARK_SECTION_VALUES(fenlark::inbox::SecondLookValues)
     // Roles: rowId, icon, title, detail, hasComparison, comparisonFirst, comparisonSecond,
     // primaryTitle, offersConfirmAmount, offersAcknowledge, isBusy, showsDivider.
-    Q_PROPERTY(QAbstractListModel *issueRows READ issueRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *issueRows READ issueRows CONSTANT FINAL)
     // Roles: rowId, isSeries, icon, title, amount (its text), isPositive, detail, isBusy, showsDivider.
-    Q_PROPERTY(QAbstractListModel *itemRows READ itemRows CONSTANT FINAL)
-    Q_PROPERTY(bool hasIssues READ hasIssues NOTIFY contentChanged FINAL)
-    Q_PROPERTY(bool hasItems READ hasItems NOTIFY contentChanged FINAL)
-    // The last failed account-check action's message; empty for none.
-    Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged FINAL)
-    Q_PROPERTY(QString busyId READ busyId NOTIFY busyChanged FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *itemRows READ itemRows CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringDialogModel *refundDialog READ refundDialog CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringDialogModel *stopDialog READ stopDialog CONSTANT FINAL)
     // Whether the member may act on an item (refund, stop, budget, track, confirm); a viewer may still keep one, which is remembered on this computer only.
@@ -144,16 +153,10 @@ public:
     void setItems(std::vector<SecondLookItem> items);
     const std::set<std::string> &stoppedIds() const { return m_stoppedIds; }
 
-    bool isShown() const { return total() > 0; }
-    QString title() const;
-    QAbstractListModel *issueRows() const { return m_issueRows; }
-    QAbstractListModel *itemRows() const { return m_itemRows; }
+    listmodel::KeyedListModel *issueRows() const { return m_issueRows; }
+    listmodel::KeyedListModel *itemRows() const { return m_itemRows; }
     const std::vector<AccountCheckRow> &issueRowList() const { return m_issueRows->rows(); }
     const std::vector<SecondLookRow> &itemRowList() const { return m_itemRows->rows(); }
-    bool hasIssues() const { return !m_issueRows->rows().empty(); }
-    bool hasItems() const { return !m_itemRows->rows().empty(); }
-    QString errorText() const { return QString::fromStdString(m_error.value_or(std::string())); }
-    QString busyId() const { return QString::fromStdString(m_busy.value_or(std::string())); }
     recurring::RecurringDialogModel *refundDialog() const { return m_refundDialog; }
     recurring::RecurringDialogModel *stopDialog() const { return m_stopDialog; }
     const std::optional<SeriesTarget> &refundTarget() const { return m_refundTarget; }
@@ -178,20 +181,17 @@ public:
 
 Q_SIGNALS:
     void canEditChanged();
-    void contentChanged();
-    void errorChanged();
-    void busyChanged();
     // The user keeps an item as it is; the host leaves it out from then on.
     void keep(const QString &key);
 
 private:
     enum class DialogKind { Refund, Stop };
 
-    int total() const;
     QDate today() const;
     const SecondLookItem *itemWithId(const std::string &id) const;
     const records::AccountIssue *issueWithId(const std::string &id) const;
     void rebuild();
+    void updateValues();
     void refreshDialogs();
     void openDialog(DialogKind kind, SeriesTarget target);
     void setBusy(std::optional<std::string> busy);
@@ -217,8 +217,8 @@ private:
     std::optional<std::string> m_error;
     std::optional<SeriesTarget> m_refundTarget;
     std::optional<SeriesTarget> m_stopTarget;
-    backend::RecordListModel<AccountCheckRow> *m_issueRows;
-    backend::RecordListModel<SecondLookRow> *m_itemRows;
+    listmodel::KeyedList<AccountCheckRow> *m_issueRows;
+    listmodel::KeyedList<SecondLookRow> *m_itemRows;
     // Each dialog's Cancel and primary button identities, new each time it opens.
     std::array<std::pair<QUuid, QUuid>, 2> m_buttonIds;
     recurring::RecurringDialogModel *m_refundDialog;

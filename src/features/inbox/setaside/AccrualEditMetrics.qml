@@ -7,7 +7,7 @@ import QtQuick
 QtObject {
     // the panel
     readonly property real panelWidth: 520
-    readonly property real titleSize: 16
+    readonly property real accrualEditTitleSize: 16
 
     // the form
     readonly property real formInsetH: 16

@@ -45,7 +45,7 @@ FocusScope {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Theme.textPrimary
-            font: Theme.displayFontSized(Theme.Title2, AccrualEditMetrics.titleSize / PageMetrics.displayDrawnScale, Font.DemiBold)
+            font: Theme.displayFontSized(Theme.Title2, AccrualEditMetrics.accrualEditTitleSize / PageMetrics.displayDrawnScale, Font.DemiBold)
         }
     }
 
@@ -55,7 +55,7 @@ FocusScope {
 
         RecurringPanelHeader {
             Layout.fillWidth: true
-            enabled: !root.model.isSubmitting
+            enabled: !root.model.values.isSubmitting
             title: titleComponent
             subtitle: qsTr("Set a little aside each month so a lumpy bill never lands as a surprise.")
             onCloseRequested: root.model.cancel()
@@ -92,8 +92,8 @@ FocusScope {
                         width: parent.width
                         placeholder: qsTr("e.g. State Farm auto insurance")
                         accessibilityLabel: qsTr("Name")
-                        text: root.model.name
-                        onTextChanged: root.model.name = text
+                        text: root.model.values.name
+                        onTextChanged: root.model.setName(text)
                     }
                 }
 
@@ -104,7 +104,7 @@ FocusScope {
                     AccrualEditBox {
                         objectName: "accrual-edit-category"
                         width: parent.width
-                        text: root.model.categoryText
+                        text: root.model.values.categoryText
                         textColor: Theme.textSecondary
                         insetH: AccrualEditMetrics.categoryInsetH
                         insetV: AccrualEditMetrics.categoryInsetV
@@ -127,7 +127,7 @@ FocusScope {
                             objectName: "accrual-edit-frequency"
                             width: parent.width
                             options: root.model.frequencyOptions
-                            selection: root.model.frequency
+                            selection: root.model.values.frequency
                             accessibilityLabel: qsTr("How often")
                             onSelect: value => root.model.chooseFrequency(value)
                         }
@@ -135,7 +135,7 @@ FocusScope {
 
                     AccrualEditLabeledField {
                         width: schedule.columnWidth
-                        visible: root.model.isCustom
+                        visible: root.model.values.isCustom
                         label: qsTr("Every (months)")
 
                         WebTextField {
@@ -143,15 +143,15 @@ FocusScope {
                             width: parent.width
                             placeholder: qsTr("12")
                             accessibilityLabel: qsTr("Every (months)")
-                            text: root.model.customInterval
-                            onTextChanged: root.model.customInterval = text
+                            text: root.model.values.customInterval
+                            onTextChanged: root.model.setCustomInterval(text)
                         }
                     }
 
                     Item {
                         width: schedule.columnWidth
                         height: AccrualEditMetrics.spacerHeight
-                        visible: !root.model.isCustom
+                        visible: !root.model.values.isCustom
                     }
                 }
 
@@ -180,10 +180,10 @@ FocusScope {
                                 width: parent.width - x
                                 placeholder: qsTr("0.00")
                                 accessibilityLabel: qsTr("Expected amount")
-                                isDisabled: root.model.notSureYet
-                                enabled: !root.model.notSureYet
-                                text: root.model.amount
-                                onTextChanged: root.model.amount = text
+                                isDisabled: root.model.values.notSureYet
+                                enabled: !root.model.values.notSureYet
+                                text: root.model.values.amount
+                                onTextChanged: root.model.setAmount(text)
                             }
                         }
 
@@ -195,7 +195,7 @@ FocusScope {
                             Accessible.role: Accessible.CheckBox
                             Accessible.name: qsTr("Not sure yet")
                             Accessible.checkable: true
-                            Accessible.checked: root.model.notSureYet
+                            Accessible.checked: root.model.values.notSureYet
                             onClicked: root.model.toggleNotSureYet()
 
                             Row {
@@ -207,7 +207,7 @@ FocusScope {
                                 InboxCheckbox {
                                     anchors.verticalCenter: parent.verticalCenter
                                     label: qsTr("Not sure yet")
-                                    isOn: root.model.notSureYet
+                                    isOn: root.model.values.notSureYet
                                     onClicked: root.model.toggleNotSureYet()
                                 }
 
@@ -231,9 +231,9 @@ FocusScope {
 
                     DatePickerField {
                         objectName: "accrual-edit-due"
-                        date: root.model.nextDueDate
+                        date: root.model.values.nextDueDate
                         Accessible.name: qsTr("Next due date")
-                        onPicked: date => root.model.nextDueDate = date
+                        onPicked: date => root.model.setNextDueDate(date)
                     }
                 }
 
@@ -241,9 +241,9 @@ FocusScope {
                     objectName: "accrual-edit-preview"
                     width: form.width
                     // Rich text made of the app's own texts (the money in semibold).
-                    text: root.model.previewText
+                    text: root.model.values.previewText
                     textFormat: Text.StyledText
-                    textColor: root.model.previewHasAmount ? Theme.textPrimary : Theme.textSecondary
+                    textColor: root.model.values.previewHasAmount ? Theme.textPrimary : Theme.textSecondary
                     insetH: AccrualEditMetrics.previewInsetH
                     insetV: AccrualEditMetrics.previewInsetV
                 }
@@ -256,7 +256,7 @@ FocusScope {
             Layout.fillWidth: true
             primaryTitle: qsTr("Save")
             busyTitle: qsTr("Saving...")
-            isBusy: root.model.isSubmitting
+            isBusy: root.model.values.isSubmitting
             onPrimary: root.model.save()
             onCancel: root.model.cancel()
         }

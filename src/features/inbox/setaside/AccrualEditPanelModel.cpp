@@ -12,10 +12,10 @@ namespace fenlark::inbox {
 
 namespace {
 
-QString panelTr(const char *text)
+struct PanelTr
 {
-    return QCoreApplication::translate("AccrualEditPanel", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AccrualEditPanel)
+};
 
 QDate todayOf(const AccrualEditPanelModel::Clock &now)
 {
@@ -38,26 +38,36 @@ public:
 } // namespace
 
 AccrualEditPanelModel::AccrualEditPanelModel(Dependencies dependencies, AccrualItem accrual, QObject *parent)
-    : QObject(parent)
+    : SectionObject(parent)
     , m_backend(dependencies.backend)
     , m_toaster(dependencies.toaster)
     , m_accrual(std::move(accrual))
     , m_draft(accrualDraftOf(m_accrual, todayOf(dependencies.now)))
 {
+    update();
 }
 
 AccrualEditPanelModel::~AccrualEditPanelModel() = default;
 
-QString AccrualEditPanelModel::accrualId() const
+void AccrualEditPanelModel::update()
 {
-    return QString::fromStdString(m_accrual.id.str());
-}
-
-QString AccrualEditPanelModel::categoryText() const
-{
-    if (m_accrual.categoryName && !m_accrual.categoryName->str().empty())
-        return QString::fromStdString(m_accrual.categoryName->str());
-    return panelTr("Category");
+    AccrualEditValues values;
+    values.accrualId = QString::fromStdString(m_accrual.id.str());
+    values.categoryText = m_accrual.categoryName && !m_accrual.categoryName->str().empty()
+                              ? QString::fromStdString(m_accrual.categoryName->str())
+                              : PanelTr::tr("Category");
+    values.name = m_draft.name;
+    values.frequency = m_draft.frequency;
+    values.isCustom = m_draft.frequency == QLatin1String("custom");
+    values.customInterval = m_draft.customInterval;
+    values.amount = m_draft.amount;
+    values.notSureYet = m_draft.notSureYet;
+    values.nextDueDate = m_draft.nextDueDate;
+    const auto preview = accrualPreview(m_draft);
+    values.previewText = preview.text;
+    values.previewHasAmount = preview.hasAmount;
+    values.isSubmitting = m_isSubmitting;
+    set(std::move(values));
 }
 
 QVariantList AccrualEditPanelModel::frequencyOptions() const
@@ -65,7 +75,7 @@ QVariantList AccrualEditPanelModel::frequencyOptions() const
     QVariantList options;
     for (const AccrualFrequency &frequency : accrualFrequencies())
         options.append(QVariantMap{{QStringLiteral("value"), QString::fromLatin1(frequency.value)},
-                                   {QStringLiteral("label"), panelTr(frequency.label)}});
+                                   {QStringLiteral("label"), accrualFrequencyLabel(frequency)}});
     return options;
 }
 
@@ -75,17 +85,12 @@ void AccrualEditPanelModel::setField(T AccrualDraft::*field, const T &value)
     if (m_draft.*field == value)
         return;
     m_draft.*field = value;
-    Q_EMIT draftChanged();
+    update();
 }
 
 void AccrualEditPanelModel::setName(const QString &name)
 {
     setField(&AccrualDraft::name, name);
-}
-
-bool AccrualEditPanelModel::isCustom() const
-{
-    return m_draft.frequency == QLatin1String("custom");
 }
 
 void AccrualEditPanelModel::setCustomInterval(const QString &interval)
@@ -110,16 +115,6 @@ void AccrualEditPanelModel::setNextDueDate(const QString &day)
     setField(&AccrualDraft::nextDueDate, day);
 }
 
-QString AccrualEditPanelModel::previewText() const
-{
-    return accrualPreview(m_draft).text;
-}
-
-bool AccrualEditPanelModel::previewHasAmount() const
-{
-    return accrualPreview(m_draft).hasAmount;
-}
-
 void AccrualEditPanelModel::chooseFrequency(const QString &value)
 {
     AccrualDraft next = m_draft;
@@ -130,7 +125,7 @@ void AccrualEditPanelModel::chooseFrequency(const QString &value)
     if (next.frequency == m_draft.frequency && next.customInterval == m_draft.customInterval)
         return;
     m_draft = std::move(next);
-    Q_EMIT draftChanged();
+    update();
 }
 
 void AccrualEditPanelModel::save()
@@ -142,7 +137,7 @@ void AccrualEditPanelModel::save()
         return;
     }
     if (!m_backend) {
-        toast(panelTr("Couldn't update set-aside"), panelTr("Please try again."), true);
+        toast(PanelTr::tr("Couldn't update set-aside"), PanelTr::tr("Please try again."), true);
         return;
     }
     const AccrualDraft sent = m_draft;
@@ -158,7 +153,7 @@ void AccrualEditPanelModel::save()
                                  .subscribe(
                                      [self, toaster, sent, monthly](std::string) {
                                          if (toaster)
-                                             toaster->show(panelTr("Set-aside updated"), accrualSavedDescription(sent, monthly), false);
+                                             toaster->show(PanelTr::tr("Set-aside updated"), accrualSavedDescription(sent, monthly), false);
                                          if (self)
                                              Q_EMIT self->closed();
                                          if (self)
@@ -166,9 +161,9 @@ void AccrualEditPanelModel::save()
                                      },
                                      [self, toaster, held](rx::Completion<realtime::ClientError> completion) {
                                          if (completion.isFailure()) {
-                                             const std::string fallback = panelTr("Please try again.").toStdString();
+                                             const std::string fallback = PanelTr::tr("Please try again.").toStdString();
                                              if (toaster)
-                                                 toaster->show(panelTr("Couldn't update set-aside"),
+                                                 toaster->show(PanelTr::tr("Couldn't update set-aside"),
                                                                QString::fromStdString(
                                                                    backend::userFacingErrorMessage(completion.error(), fallback)),
                                                                true);
@@ -192,7 +187,7 @@ void AccrualEditPanelModel::setSubmitting(bool submitting)
     if (m_isSubmitting == submitting)
         return;
     m_isSubmitting = submitting;
-    Q_EMIT isSubmittingChanged();
+    update();
 }
 
 void AccrualEditPanelModel::toast(const QString &title, const QString &description, bool destructive)

@@ -11,10 +11,10 @@ namespace fenlark::inbox {
 
 namespace {
 
-QString editTr(const char *text, int n = -1)
+struct EditTr
 {
-    return QCoreApplication::translate("AccrualEditPanel", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(AccrualEditPanel)
+};
 
 // Only spaces and tabs: the amount and interval fields are one line.
 QString trimmedOfSpaces(const QString &text)
@@ -60,6 +60,11 @@ const std::vector<AccrualFrequency> &accrualFrequencies()
         {"custom", QT_TRANSLATE_NOOP("AccrualEditPanel", "Custom"), std::nullopt},
     };
     return table;
+}
+
+QString accrualFrequencyLabel(const AccrualFrequency &frequency)
+{
+    return QCoreApplication::translate("AccrualEditPanel", frequency.label);
 }
 
 AccrualDraft accrualDraftOf(const AccrualItem &item, QDate today)
@@ -126,35 +131,33 @@ AccrualPreview accrualPreview(const AccrualDraft &draft)
     if (const std::optional<double> monthly = monthlyPreview(draft)) {
         const int months = *intervalMonths(draft);
         const QString amount = bold(ui::MoneyText::full(*plainDecimalOf(draft.amount)));
-        const QString perMonth = bold(editTr("%1/mo").arg(ui::MoneyText::full(*monthly)));
-        // The singular has its own text, so that English reads right without a translation.
-        const QString sentence = months == 1 ? editTr("%1 every %n month → %2 set aside", months)
-                                             : editTr("%1 every %n months → %2 set aside", months);
+        const QString perMonth = bold(EditTr::tr("%1/mo").arg(ui::MoneyText::full(*monthly)));
+        const QString sentence = EditTr::tr("%1 every %n month(s) → %2 set aside", nullptr, months);
         return {true, sentence.arg(amount, perMonth)};
     }
     if (draft.notSureYet || trimmedOfSpaces(draft.amount).isEmpty())
-        return {false, editTr("No amount yet — we'll track the schedule and start setting aside once the first bill teaches us the "
+        return {false, EditTr::tr("No amount yet — we'll track the schedule and start setting aside once the first bill teaches us the "
                               "amount.")
                            .toHtmlEscaped()};
-    return {false, editTr("Enter an amount to preview the monthly set-aside.").toHtmlEscaped()};
+    return {false, EditTr::tr("Enter an amount to preview the monthly set-aside.").toHtmlEscaped()};
 }
 
 std::optional<AccrualRefusal> accrualRefusal(const AccrualDraft &draft)
 {
     if (draft.name.trimmed().isEmpty())
-        return AccrualRefusal{editTr("Name required"), editTr("Give this expense a name, like State Farm or Property tax.")};
+        return AccrualRefusal{EditTr::tr("Name required"), EditTr::tr("Give this expense a name, like State Farm or Property tax.")};
     const std::optional<int> months = intervalMonths(draft);
     if (!months || *months < 1)
-        return AccrualRefusal{editTr("Check the schedule"), editTr("The interval must be a whole number of months, at least 1.")};
+        return AccrualRefusal{EditTr::tr("Check the schedule"), EditTr::tr("The interval must be a whole number of months, at least 1.")};
     if (*months > kMaxIntervalMonths)
-        return AccrualRefusal{editTr("Check the schedule"), editTr("The interval can be at most %1 months.").arg(kMaxIntervalMonths)};
+        return AccrualRefusal{EditTr::tr("Check the schedule"), EditTr::tr("The interval can be at most %1 months.").arg(kMaxIntervalMonths)};
     if (!draft.notSureYet && !trimmedOfSpaces(draft.amount).isEmpty()) {
         const std::optional<double> amount = plainDecimalOf(draft.amount);
         if (!amount || *amount <= 0)
-            return AccrualRefusal{editTr("Check the amount"), editTr("Enter an amount greater than zero, or choose “not sure yet”.")};
+            return AccrualRefusal{EditTr::tr("Check the amount"), EditTr::tr("Enter an amount greater than zero, or choose “not sure yet”.")};
         if (*amount > kMaxExpectedAmount)
-            return AccrualRefusal{editTr("Check the amount"),
-                                  editTr("Enter an amount of at most %1.").arg(ui::MoneyText::full(kMaxExpectedAmount))};
+            return AccrualRefusal{EditTr::tr("Check the amount"),
+                                  EditTr::tr("Enter an amount of at most %1.").arg(ui::MoneyText::full(kMaxExpectedAmount))};
     }
     return std::nullopt;
 }
@@ -182,7 +185,7 @@ QString accrualSavedDescription(const AccrualDraft &draft, std::optional<double>
     const QString name = draft.name.trimmed();
     if (!monthly)
         return name;
-    return editTr("%1 · %2/mo").arg(name, ui::MoneyText::full(*monthly));
+    return EditTr::tr("%1 · %2/mo").arg(name, ui::MoneyText::full(*monthly));
 }
 
 } // namespace fenlark::inbox

@@ -21,6 +21,8 @@ struct AccrualFrequency
 
 // In the order the picker lists them.
 const std::vector<AccrualFrequency> &accrualFrequencies();
+// The frequency's label in the user's language.
+QString accrualFrequencyLabel(const AccrualFrequency &frequency);
 
 // What the set-aside form holds while it is edited.
 struct AccrualDraft

@@ -13,9 +13,9 @@ Item {
     required property CashFlowHeroModel model
 
     readonly property color figureColor: {
-        switch (hero.model.figureTone) {
-        case CashFlowHeroModel.Gain: return Theme.page.toneColor(PageTone.Positive);
-        case CashFlowHeroModel.Loss: return Theme.page.toneColor(PageTone.Negative);
+        switch (hero.model.values.figureTone) {
+        case CashFlowHeroStyle.Gain: return Theme.page.toneColor(PageTone.Positive);
+        case CashFlowHeroStyle.Loss: return Theme.page.toneColor(PageTone.Negative);
         default: return Theme.page.ink;
         }
     }
@@ -27,26 +27,26 @@ Item {
     function segmentFont(kind: int): font {
         const size = CashFlowMetrics.heroComparisonSize / PageMetrics.displayDrawnScale;
         switch (kind) {
-        case CashFlowHeroModel.Amount: return Theme.displayFontSized(Theme.Title2, size, Font.Normal, false);
-        case CashFlowHeroModel.GainChange:
-        case CashFlowHeroModel.LossChange: return Theme.displayFontSized(Theme.Title2, size, Font.Bold, false);
+        case CashFlowHeroStyle.Amount: return Theme.displayFontSized(Theme.Title2, size, Font.Normal, false);
+        case CashFlowHeroStyle.GainChange:
+        case CashFlowHeroStyle.LossChange: return Theme.displayFontSized(Theme.Title2, size, Font.Bold, false);
         default: return Theme.manrope(CashFlowMetrics.heroComparisonSize, Font.Normal);
         }
     }
 
     function segmentColor(kind: int): color {
         switch (kind) {
-        case CashFlowHeroModel.Amount: return Theme.page.ink;
-        case CashFlowHeroModel.GainChange: return Theme.page.toneColor(PageTone.Positive);
-        case CashFlowHeroModel.LossChange: return Theme.page.toneColor(PageTone.Negative);
+        case CashFlowHeroStyle.Amount: return Theme.page.ink;
+        case CashFlowHeroStyle.GainChange: return Theme.page.toneColor(PageTone.Positive);
+        case CashFlowHeroStyle.LossChange: return Theme.page.toneColor(PageTone.Negative);
         default: return Theme.page.tertiaryText;
         }
     }
 
     objectName: "cash-flow-hero"
-    implicitHeight: card.implicitHeight + 2 * CashFlowMetrics.heroPadding
+    implicitHeight: card.implicitHeight + 2 * Kit.heroPadding
     Accessible.role: Accessible.Grouping
-    Accessible.name: hero.model.accessibleLabel
+    Accessible.name: hero.model.values.accessibleLabel
 
     PageHeroSurface {
         anchors.fill: parent
@@ -55,9 +55,9 @@ Item {
     Column {
         id: card
 
-        x: CashFlowMetrics.heroPadding
-        y: CashFlowMetrics.heroPadding
-        width: hero.width - 2 * CashFlowMetrics.heroPadding
+        x: Kit.heroPadding
+        y: Kit.heroPadding
+        width: hero.width - 2 * Kit.heroPadding
         spacing: CashFlowMetrics.heroSpacing
 
         Item {
@@ -69,7 +69,7 @@ Item {
 
                 objectName: "cashFlowHeroHeadline"
                 width: parent.width - (estimateTag.visible ? estimateTag.width + CashFlowMetrics.heroTitleRowSpacing : 0)
-                text: hero.model.headline
+                text: hero.model.values.headline
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
@@ -82,7 +82,7 @@ Item {
                 id: estimateTag
 
                 objectName: "cashFlowHeroEstimateTag"
-                visible: hero.model.isEstimate
+                visible: hero.model.values.isEstimate
                 anchors.right: parent.right
                 anchors.baseline: headline.baseline
                 text: qsTr("ESTIMATE")
@@ -100,7 +100,7 @@ Item {
                 id: approximate
 
                 objectName: "cashFlowHeroApproximate"
-                visible: hero.model.isEstimate
+                visible: hero.model.values.isEstimate
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\u2248 "
                 textFormat: Text.PlainText
@@ -112,7 +112,7 @@ Item {
                 objectName: "cashFlowHeroFigure"
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, card.width - (approximate.visible ? approximate.width : 0))
-                value: hero.model.figureValue
+                value: hero.model.values.figureValue
                 moneyStyle: PageMoneyStyle.Full
                 maximumLineCount: 1
                 elide: Text.ElideRight
@@ -125,9 +125,9 @@ Item {
 
         Text {
             objectName: "cashFlowHeroNoActivity"
-            visible: hero.model.noActivity
+            visible: hero.model.values.noActivity
             width: card.width
-            text: hero.model.noActivityText
+            text: hero.model.values.noActivityText
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: Theme.manrope(CashFlowMetrics.heroTextSize, Font.Normal)
@@ -136,7 +136,7 @@ Item {
 
         Column {
             objectName: "cashFlowHeroBars"
-            visible: !hero.model.noActivity
+            visible: !hero.model.values.noActivity
             width: card.width
             spacing: CashFlowMetrics.heroBarsSpacing
 
@@ -145,10 +145,10 @@ Item {
                 width: card.width
                 model: hero.model
                 label: qsTr("In")
-                amount: hero.model.income
-                fraction: hero.model.inFraction
+                amount: hero.model.values.income
+                fraction: hero.model.values.inFraction
                 barColor: Theme.page.toneFillColor(PageTone.Positive)
-                barLabel: hero.model.inAccessibleLabel
+                barLabel: hero.model.values.inAccessibleLabel
             }
 
             CashFlowHeroBarRow {
@@ -156,19 +156,19 @@ Item {
                 width: card.width
                 model: hero.model
                 label: qsTr("Out")
-                amount: hero.model.spend
-                fraction: hero.model.outFraction
+                amount: hero.model.values.spend
+                fraction: hero.model.values.outFraction
                 barColor: DesktopControls.withOpacity(Theme.page.toneFillColor(PageTone.Negative),
                                                       CashFlowMetrics.heroOutBarOpacity)
-                barLabel: hero.model.outAccessibleLabel
+                barLabel: hero.model.values.outAccessibleLabel
             }
         }
 
         Text {
             objectName: "cashFlowHeroEstimateNote"
-            visible: hero.model.isEstimate
+            visible: hero.model.values.isEstimate
             width: card.width
-            text: hero.model.estimateNote
+            text: hero.model.values.estimateNote
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: Theme.manrope(CashFlowMetrics.heroNoteSize, Font.Normal)
@@ -177,13 +177,13 @@ Item {
 
         Flow {
             objectName: "cashFlowHeroComparison"
-            visible: hero.model.comparisonSegments.length > 0
+            visible: hero.model.values.comparisonSegments.length > 0
             width: card.width
             Accessible.role: Accessible.StaticText
-            Accessible.name: hero.model.comparisonText
+            Accessible.name: hero.model.values.comparisonText
 
             Repeater {
-                model: hero.model.comparisonSegments
+                model: hero.model.values.comparisonSegments
 
                 Text {
                     required property var modelData

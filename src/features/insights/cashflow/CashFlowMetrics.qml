@@ -7,7 +7,6 @@ import QtQuick
 // display face is asked for them over PageMetrics.displayDrawnScale.
 QtObject {
     // hero
-    readonly property real heroPadding: 24
     readonly property real heroSpacing: 14
     readonly property real heroTitleRowSpacing: 12
     readonly property real heroTitleSize: 11

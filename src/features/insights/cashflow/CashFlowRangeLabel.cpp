@@ -1,7 +1,8 @@
 #include "features/insights/cashflow/CashFlowRangeLabel.h"
 
+#include "ui/DateText.h"
+
 #include <QDate>
-#include <QLocale>
 
 namespace fenlark::insights {
 
@@ -16,15 +17,12 @@ QString fromView(std::string_view text)
 
 QString cashFlowRangeLabel(std::string_view startDay, std::string_view endDay)
 {
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    const QString startText = fromView(startDay);
-    const QString endText = fromView(endDay);
-    const QDate start = QDate::fromString(startText, u"yyyy-MM-dd");
-    const QDate end = QDate::fromString(endText, u"yyyy-MM-dd");
+    const QDate start = ui::DateText::dayOfKey(startDay);
+    const QDate end = ui::DateText::dayOfKey(endDay);
+    // Keys that do not read stay as they came, as machine text.
     if (!start.isValid() || !end.isValid())
-        return startText + QStringLiteral(" - ") + endText;
-    const QString startPart = english.toString(start, start.year() == end.year() ? u"MMM d" : u"MMM d, yyyy");
-    return startPart + QStringLiteral(" - ") + english.toString(end, u"MMM d, yyyy");
+        return fromView(startDay) + QStringLiteral(" - ") + fromView(endDay);
+    return ui::DateText::dayRange(start, end);
 }
 
 } // namespace fenlark::insights

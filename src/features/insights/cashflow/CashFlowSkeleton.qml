@@ -20,7 +20,7 @@ Column {
         id: hero
 
         width: skeleton.width
-        implicitHeight: heroColumn.implicitHeight + 2 * CashFlowMetrics.heroPadding
+        implicitHeight: heroColumn.implicitHeight + 2 * Kit.heroPadding
 
         PageHeroSurface {
             anchors.fill: parent
@@ -29,9 +29,9 @@ Column {
         Column {
             id: heroColumn
 
-            x: CashFlowMetrics.heroPadding
-            y: CashFlowMetrics.heroPadding
-            width: hero.width - 2 * CashFlowMetrics.heroPadding
+            x: Kit.heroPadding
+            y: Kit.heroPadding
+            width: hero.width - 2 * Kit.heroPadding
             spacing: CashFlowMetrics.heroSpacing
 
             Text {

@@ -3,7 +3,6 @@
 #include "backend/records/QtText.h"
 #include "ui/MoneyText.h"
 
-#include <QFontMetricsF>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -11,11 +10,18 @@
 
 namespace fenlark::insights {
 
+namespace {
+
+QString axisLabel(double value) { return ui::MoneyText::full(value); }
+
+} // namespace
+
 PlanVsActualChartModel::PlanVsActualChartModel(QObject *parent)
     : QObject(parent)
 {
     measureLabels();
     m_layout = chart::planLayout(m_input);
+    m_frame = frameFor(m_input, m_ticks);
 }
 
 void PlanVsActualChartModel::setVariance(std::vector<AnalyticsMonthlyComparison> months)
@@ -49,12 +55,9 @@ void PlanVsActualChartModel::setLabelFont(const QFont &font)
 
 void PlanVsActualChartModel::measureLabels()
 {
-    const QFontMetricsF metrics(m_labelFont);
-    double widest = 0;
-    for (const double tick : m_ticks)
-        widest = std::max(widest, metrics.horizontalAdvance(ui::MoneyText::full(tick)));
-    m_input.yLabelWidth = std::ceil(widest);
-    m_input.labelHeight = std::ceil(metrics.height());
+    const charts::AxisLabelRoom room = charts::measureAxisLabels(m_labelFont, m_ticks, axisLabel);
+    m_input.yLabelWidth = room.width;
+    m_input.labelHeight = room.lineHeight;
 }
 
 void PlanVsActualChartModel::setWidth(qreal width)
@@ -97,6 +100,7 @@ void PlanVsActualChartModel::setReadoutHeight(qreal height)
 void PlanVsActualChartModel::relayout()
 {
     m_layout = chart::planLayout(m_input);
+    m_frame = frameFor(m_input, m_ticks);
     Q_EMIT geometryChanged();
     Q_EMIT hoverChanged();
 }
@@ -109,17 +113,18 @@ QVariantList PlanVsActualChartModel::legend() const
     return keys;
 }
 
+charts::PlotFrame PlanVsActualChartModel::frameFor(const chart::PlanLayoutInput &input, const std::vector<double> &ticks)
+{
+    charts::PlotFrame frame(input.size, chart::planInsets(input));
+    frame.setYTicks(ticks);
+    // A band per month label, centred on its index.
+    frame.setXDomain(-0.5, std::max(input.bandCount, 1) - 0.5);
+    return frame;
+}
+
 QVariantList PlanVsActualChartModel::yTicks() const
 {
-    QVariantList ticks;
-    const QRectF &plot = m_layout.plot;
-    for (const double tick : m_ticks) {
-        const double y = plot.bottom() - tick / yMax() * plot.height();
-        ticks.append(QVariantMap{{QStringLiteral("value"), tick},
-                                 {QStringLiteral("label"), ui::MoneyText::full(tick)},
-                                 {QStringLiteral("y"), y}});
-    }
-    return ticks;
+    return m_frame.tickLabels(axisLabel);
 }
 
 QVariantList PlanVsActualChartModel::xLabels() const

@@ -101,9 +101,9 @@ public:
     QVariantList legend() const;
     QVariantList yTicks() const;
     QVariantList xLabels() const;
-    qreal xMin() const { return -0.5; }
-    qreal xMax() const { return std::max<qsizetype>(qsizetype(m_bands.labels.size()), 1) - 0.5; }
-    qreal yMax() const { return m_ticks.empty() ? 1 : m_ticks.back(); }
+    qreal xMin() const { return m_frame.xMin(); }
+    qreal xMax() const { return m_frame.xMax(); }
+    qreal yMax() const { return m_frame.yMax(); }
     qreal yLabelRight() const { return m_layout.plot.left() - chart::kYLabelGap; }
     qreal xLabelTop() const { return m_layout.plot.bottom() + chart::kXLabelGap; }
     qreal plotLeft() const { return m_layout.plot.left(); }
@@ -120,6 +120,7 @@ public:
     QList<QPointF> overPoints() const { return pointsOf(Tone::OverBudget); }
     QList<QPointF> noBudgetPoints() const { return pointsOf(Tone::NoBudget); }
     const chart::PlanLayout &layout() const { return m_layout; }
+    const charts::PlotFrame &frame() const { return m_frame; }
 
     int hoverIndex() const { return m_hoverIndex; }
     QList<QPointF> hoverPoints() const;
@@ -147,6 +148,7 @@ Q_SIGNALS:
     void hoverChanged();
 
 private:
+    static charts::PlotFrame frameFor(const chart::PlanLayoutInput &input, const std::vector<double> &ticks);
     void measureLabels();
     void relayout();
     void setHoverIndex(int index);
@@ -161,6 +163,7 @@ private:
     QFont m_labelFont;
     QSizeF m_readoutSize;
     chart::PlanLayout m_layout;
+    charts::PlotFrame m_frame;
     int m_hoverIndex = -1;
 };
 

@@ -90,16 +90,19 @@ double PlanLayout::bandCentre(int band) const
     return plot.left() + (band + 0.5) * bandWidth;
 }
 
+charts::PlotInsets planInsets(const PlanLayoutInput &input)
+{
+    const double line = std::max(0.0, input.labelHeight);
+    return {std::max(0.0, input.yLabelWidth) + kYLabelGap, line / 2, 0, line + kXLabelGap};
+}
+
 PlanLayout planLayout(const PlanLayoutInput &input)
 {
     PlanLayout layout;
-    const double left = std::max(0.0, input.yLabelWidth) + kYLabelGap;
-    // The top tick's label is centred on the plot's top edge, so half a line stays above it.
-    const double top = std::max(0.0, input.labelHeight) / 2;
-    const double bottom = input.size.height() - std::max(0.0, input.labelHeight) - kXLabelGap;
-    layout.plot = QRectF(QPointF(left, top), QPointF(std::max(left, input.size.width()), std::max(top, bottom)));
+    const charts::PlotFrame frame(input.size, planInsets(input));
+    layout.plot = frame.plot();
     if (input.bandCount > 0) {
-        layout.bandWidth = layout.plot.width() / input.bandCount;
+        layout.bandWidth = frame.bandWidth(input.bandCount);
         layout.barWidth = std::max(0.0, std::min((layout.bandWidth * kPairShare - kBarGap) / 2, kMaxBarWidth));
         const double half = (layout.barWidth + kBarGap) / 2;
         layout.budgetOffset = -half;

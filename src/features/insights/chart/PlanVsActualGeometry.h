@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/insights/records/AnalyticsDashboardPayload.h"
+#include "platform/charts/PlotFrame.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -97,6 +98,9 @@ inline constexpr double kPairShare = 0.56;
 inline constexpr double kMaxBarWidth = 36;
 inline constexpr double kBarGap = 2;
 
+// The plot's room: the y labels and their gap on the left, half a label line above (the top
+// tick's label is centred on the plot's top edge), the month labels and their gap below.
+charts::PlotInsets planInsets(const PlanLayoutInput &input);
 PlanLayout planLayout(const PlanLayoutInput &input);
 
 // The month under a pointer at chart x `x`: the plot's width shared equally by the months;

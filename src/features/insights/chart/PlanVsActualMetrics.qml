@@ -6,7 +6,6 @@ import QtQuick
 // Sizes (points) and opacities of the plan-versus-actual section, its chart and its read-out.
 QtObject {
     // section
-    readonly property real sectionTopPadding: 22
     readonly property real hintTextSize: 14
     readonly property real hintVerticalPadding: 12
     readonly property real contentTopPadding: 8

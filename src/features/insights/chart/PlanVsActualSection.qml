@@ -13,7 +13,7 @@ PageSection {
 
     objectName: "planVsActualSection"
     title: section.model.title
-    topPadding: PlanVsActualMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
 
     Item {
         visible: section.model.isEmpty

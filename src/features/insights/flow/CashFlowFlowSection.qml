@@ -12,14 +12,14 @@ PageSection {
 
     required property CashFlowFlowSectionModel model
 
-    objectName: section.model.accessibilityIdentifier
-    title: section.model.title
-    topPadding: FlowMetrics.sectionTopPadding
+    objectName: section.model.values.accessibilityIdentifier
+    title: section.model.values.title
+    topPadding: Kit.sectionTopPadding
 
     trailing: Text {
         objectName: "cashFlowFlowCaption"
         visible: text !== ""
-        text: section.model.caption
+        text: section.model.values.caption
         textFormat: Text.PlainText
         maximumLineCount: 1
         font: Theme.manrope(FlowMetrics.captionSize, Font.Medium)
@@ -27,7 +27,7 @@ PageSection {
     }
 
     Item {
-        visible: !section.model.hasNodes
+        visible: !section.model.values.hasNodes
         width: section.width
         height: visible ? emptyText.implicitHeight + 2 * FlowMetrics.emptyVerticalPadding : 0
 
@@ -37,16 +37,16 @@ PageSection {
             objectName: "cashFlowFlowEmpty"
             y: FlowMetrics.emptyVerticalPadding
             width: parent.width
-            text: section.model.emptyText
+            text: section.model.values.emptyText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.manrope(FlowMetrics.emptyTextSize, Font.Normal)
+            font: Theme.manrope(Kit.emptyTextSize, Font.Normal)
             color: Theme.page.tertiaryText
         }
     }
 
     Column {
-        visible: section.model.hasNodes
+        visible: section.model.values.hasNodes
         width: section.width
         topPadding: FlowMetrics.chartTopPadding
 
@@ -55,14 +55,14 @@ PageSection {
             height: implicitHeight
             model: section.model.chart
             Accessible.role: Accessible.Graphic
-            Accessible.name: section.model.summary
+            Accessible.name: section.model.values.summary
         }
 
         Text {
             objectName: "cashFlowFlowFootnote"
             width: parent.width
             topPadding: FlowMetrics.footnoteTopPadding
-            text: section.model.footnote
+            text: section.model.values.footnote
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: Theme.manrope(FlowMetrics.footnoteSize, Font.Normal)

@@ -3,6 +3,7 @@
 #include "features/insights/flow/SankeyChartModel.h"
 #include "features/insights/records/CashFlowDashboards.h"
 #include "features/insights/rules/SankeyLayout.h"
+#include "ui/page/SectionObject.h"
 
 #include <QObject>
 #include <QString>
@@ -26,23 +27,31 @@ struct CashFlowFlowSection
     bool operator==(const CashFlowFlowSection &) const = default;
 };
 
+struct CashFlowFlowValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(QString, accessibilityIdentifier);
+    FENLARK_VALUE(bool, hasNodes);
+    FENLARK_VALUE(QString, caption);
+    FENLARK_VALUE(QString, emptyText);
+    FENLARK_VALUE(QString, footnote);
+    FENLARK_VALUE(QString, summary);
+    bool operator==(const CashFlowFlowValues &) const = default;
+};
+
 // The "Where money moved" section: the month laid out as a flow (heights in whole cents), the
 // chart drawn from it, the caption keying the chart's percentages, the footnote on what the chart
 // leaves out or draws larger, the sentence read for the chart, or the no-movement text when no
 // money moved. Main thread only.
-class CashFlowFlowSectionModel : public QObject
+class CashFlowFlowSectionModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<CashFlowFlowSectionModel, CashFlowFlowValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the cash-flow page's model")
+    FENLARK_SECTION_VALUES(fenlark::insights::CashFlowFlowValues)
     Q_PROPERTY(fenlark::insights::SankeyChartModel *chart READ chart CONSTANT FINAL)
-    Q_PROPERTY(QString title READ title CONSTANT FINAL)
-    Q_PROPERTY(QString accessibilityIdentifier READ accessibilityIdentifier CONSTANT FINAL)
-    Q_PROPERTY(bool hasNodes READ hasNodes NOTIFY changed FINAL)
-    Q_PROPERTY(QString caption READ caption NOTIFY changed FINAL)
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
-    Q_PROPERTY(QString footnote READ footnote NOTIFY changed FINAL)
-    Q_PROPERTY(QString summary READ summary NOTIFY changed FINAL)
 
 public:
     explicit CashFlowFlowSectionModel(QObject *parent = nullptr);
@@ -56,18 +65,10 @@ public:
     const SankeyLayout &layout() const { return m_layout; }
 
     SankeyChartModel *chart() { return &m_chart; }
-    QString title() const;
-    QString accessibilityIdentifier() const { return QStringLiteral("cash-flow-sankey"); }
-    bool hasNodes() const { return !m_layout.nodes.empty(); }
-    QString caption() const;
-    QString emptyText() const;
-    QString footnote() const;
-    QString summary() const;
-
-Q_SIGNALS:
-    void changed();
 
 private:
+    void update();
+
     CashFlowFlowSection m_section;
     SankeyLayout m_layout;
     SankeyChartModel m_chart;

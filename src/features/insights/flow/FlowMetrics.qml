@@ -7,9 +7,7 @@ import Fenlark.Ui
 // Sizes (points) of the "Where money moved" section and its flow chart.
 QtObject {
     // section
-    readonly property real sectionTopPadding: 22
     readonly property real captionSize: 13
-    readonly property real emptyTextSize: 14
     readonly property real emptyVerticalPadding: 12
     readonly property real chartTopPadding: 8
     readonly property real footnoteSize: 12

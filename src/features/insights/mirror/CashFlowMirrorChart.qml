@@ -82,7 +82,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
-        font: Theme.manrope(CashFlowMirrorMetrics.emptyTextSize, Font.Normal)
+        font: Theme.manrope(CashFlowMirrorMetrics.cashFlowMirrorEmptyTextSize, Font.Normal)
         color: Theme.page.tertiaryText
     }
 

@@ -17,7 +17,10 @@ namespace {
 
 constexpr double kChartHalfCent = 0.005;
 
-QString chartTr(const char *text) { return QCoreApplication::translate("CashFlowMirrorChart", text); }
+struct ChartTr
+{
+    Q_DECLARE_TR_FUNCTIONS(CashFlowMirrorChart)
+};
 
 double lerp(double from, double to, double t) { return from + (to - from) * t; }
 
@@ -316,7 +319,7 @@ QString CashFlowMirrorChartModel::tooltipNetLabel() const
     const MirrorRow *row = hoveredRow();
     if (!row)
         return {};
-    return row->net > 0 || std::abs(row->net) < kChartHalfCent ? chartTr("Net") : chartTr("Overspent");
+    return row->net > 0 || std::abs(row->net) < kChartHalfCent ? ChartTr::tr("Net") : ChartTr::tr("Overspent");
 }
 
 QString CashFlowMirrorChartModel::tooltipNet() const

@@ -6,22 +6,25 @@
 namespace fenlark::insights::mirror {
 
 MirrorPlot::MirrorPlot(QSizeF size, int columns, double lo, double hi)
-    : width(size.width())
+    : frame(size, {kLeftMargin, kTopInset, kRightMargin, kLabelBand})
+    , width(size.width())
     , height(size.height())
-    , plotWidth(std::max(size.width() - kLeftMargin - kRightMargin, 0.0))
-    , slotWidth(columns > 0 ? plotWidth / columns : 0)
-    , bottom(std::max(size.height() - kLabelBand, kTopInset))
+    , plotWidth(frame.plot().width())
+    , slotWidth(frame.bandWidth(columns))
+    , bottom(frame.plot().bottom())
     , lo(lo)
     , hi(hi)
     , count(std::max(columns, 0))
 {
+    frame.setYDomain(lo, hi);
 }
 
 double MirrorPlot::y(double value) const
 {
+    // An axis running backwards has no span either.
     if (!(hi - lo > 0))
         return bottom;
-    return (hi - value) / (hi - lo) * (bottom - kTopInset) + kTopInset;
+    return frame.mapY(value);
 }
 
 std::optional<int> MirrorPlot::columnAt(double x) const

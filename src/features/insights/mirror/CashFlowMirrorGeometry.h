@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/charts/PlotFrame.h"
+
 #include <QPointF>
 #include <QSizeF>
 
@@ -18,6 +20,7 @@ inline constexpr double kTooltipGap = 10;
 
 struct MirrorPlot
 {
+    charts::PlotFrame frame; // the chart, its plot and the value scale (the ends lo and hi)
     double width = 0;      // W, the whole chart
     double height = 0;     // H
     double plotWidth = 0;  // P
@@ -33,7 +36,7 @@ struct MirrorPlot
     double y(double value) const;
     double zeroY() const { return y(0); }
     double columnLeft(int index) const { return kLeftMargin + index * slotWidth; }
-    double columnCentre(int index) const { return kLeftMargin + (index + 0.5) * slotWidth; }
+    double columnCentre(int index) const { return frame.bandCentre(index, count); }
     // The column under chart x `x`; none without columns, without plot width or outside it.
     std::optional<int> columnAt(double x) const;
 };

@@ -17,7 +17,7 @@ QtObject {
     readonly property real barDimOpacity: 0.4
     readonly property real barCornerRadius: 4
     readonly property real netLineWidth: 2
-    readonly property real emptyTextSize: 13
+    readonly property real cashFlowMirrorEmptyTextSize: 13
 
     // tooltip card
     readonly property real tooltipPadding: 12
@@ -43,7 +43,6 @@ QtObject {
     readonly property real legendCapsuleHeight: 2
 
     // sections
-    readonly property real sectionTopPadding: 22
     readonly property real rangeTextSize: 13
     readonly property real chartTopSpace: 8
     readonly property real pillsTopSpace: 8

@@ -13,7 +13,7 @@ PageSection {
 
     objectName: "cashFlowPeriodCategories"
     title: section.model.title
-    topPadding: CashFlowMirrorMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
     trailingText: section.model.totalText
 
     Repeater {

@@ -1,6 +1,7 @@
 #include "features/insights/mirror/CashFlowPeriodCategoriesModel.h"
 
 #include "backend/records/QtText.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -11,9 +12,42 @@
 
 namespace fenlark::insights {
 
+// One category of the period's spending.
+struct PeriodCategoryRow
+{
+    QString key;
+    QString title;
+    QString subtitle;
+    QString emoji;
+    QString color;
+    QString amount;
+    bool opens = false;
+    bool showsDivider = false;
+
+    bool operator==(const PeriodCategoryRow &) const = default;
+};
+
 namespace {
 
-QString categoriesTr(const char *text) { return QCoreApplication::translate("CashFlowPeriodCategories", text); }
+struct CategoriesTr
+{
+    Q_DECLARE_TR_FUNCTIONS(CashFlowPeriodCategories)
+};
+
+listmodel::KeyedList<PeriodCategoryRow>::Roles periodCategoryRoles()
+{
+    using listmodel::field;
+    using R = PeriodCategoryRow;
+    return {{"key", field<&R::key>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"emoji", field<&R::emoji>},
+            {"color", field<&R::color>},
+            {"amount", field<&R::amount>},
+            {"opens", field<&R::opens>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
 
 using records::qstr;
 
@@ -21,9 +55,13 @@ using records::qstr;
 
 CashFlowPeriodCategoriesModel::CashFlowPeriodCategoriesModel(QObject *parent)
     : QObject(parent)
-    , m_rows(new ui::KeyedRowsModel({"key", "title", "subtitle", "emoji", "color", "amount", "opens", "showsDivider"},
-                                    this))
+    , m_rows(new listmodel::KeyedList<PeriodCategoryRow>(periodCategoryRoles(), this))
 {
+}
+
+listmodel::KeyedListModel *CashFlowPeriodCategoriesModel::rows() const
+{
+    return m_rows;
 }
 
 QString CashFlowPeriodCategoriesModel::shareText(double share)
@@ -46,7 +84,7 @@ void CashFlowPeriodCategoriesModel::setPeriod(std::vector<CashFlowCategorySlice>
     for (const CashFlowCategorySlice &slice : m_categories)
         m_total += slice.amount;
 
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<PeriodCategoryRow> rows;
     rows.reserve(m_categories.size());
     QSet<QString> keys;
     for (std::size_t i = 0; i < m_categories.size(); ++i) {
@@ -61,7 +99,7 @@ void CashFlowPeriodCategoriesModel::setPeriod(std::vector<CashFlowCategorySlice>
             key += QStringLiteral("#%1").arg(i);
         keys.insert(key);
         rows.push_back({key, qstr(slice.categoryName.view()),
-                        categoriesTr("%1% of spending").arg(shareText(share)), emoji,
+                        CategoriesTr::tr("%1% of spending").arg(shareText(share)), emoji,
                         slice.categoryColor ? qstr(slice.categoryColor->view()) : QString(),
                         ui::MoneyText::full(slice.amount), opens, i + 1 < m_categories.size()});
     }
@@ -71,7 +109,7 @@ void CashFlowPeriodCategoriesModel::setPeriod(std::vector<CashFlowCategorySlice>
 
 QString CashFlowPeriodCategoriesModel::title() const
 {
-    return categoriesTr("By category \u00b7 %1").arg(m_label);
+    return CategoriesTr::tr("By category \u00b7 %1").arg(m_label);
 }
 
 QString CashFlowPeriodCategoriesModel::totalText() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/insights/records/CashFlowDashboards.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>
 #include <QString>
@@ -10,6 +10,8 @@
 #include <vector>
 
 namespace fenlark::insights {
+
+struct PeriodCategoryRow;
 
 // The spending categories of one period ("By category · Week of Jun 2"): the total in the
 // header and one row per slice, in the order given, with its share of the total; a row with a
@@ -24,7 +26,7 @@ class CashFlowPeriodCategoriesModel : public QObject
     Q_PROPERTY(QString totalText READ totalText NOTIFY changed FINAL)
     // Roles: key (the slice's identity, made unique), title, subtitle, emoji, color (the category's colour
     // text), amount, opens (whether the row opens a category), showsDivider.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
     explicit CashFlowPeriodCategoriesModel(QObject *parent = nullptr);
@@ -33,7 +35,7 @@ public:
 
     QString title() const;
     QString totalText() const;
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const;
 
     // "<1" for a share above 0 and below 1, else the share rounded to a whole number, halves
     // away from zero ("0" for a share of 0 or one that is not finite).
@@ -50,7 +52,7 @@ private:
     std::vector<CashFlowCategorySlice> m_categories;
     QString m_label;
     double m_total = 0;
-    ui::KeyedRowsModel *m_rows;
+    listmodel::KeyedList<PeriodCategoryRow> *m_rows;
 };
 
 } // namespace fenlark::insights

@@ -25,7 +25,7 @@ PageSection {
 
     objectName: "cash-flow-six-months"
     title: section.model.title
-    topPadding: CashFlowMirrorMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
 
     trailing: Text {
         objectName: "cashFlowSixMonthsTotal"

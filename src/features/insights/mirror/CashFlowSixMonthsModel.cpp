@@ -12,7 +12,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString sixTr(const char *text) { return QCoreApplication::translate("CashFlowSixMonths", text); }
+struct SixTr
+{
+    Q_DECLARE_TR_FUNCTIONS(CashFlowSixMonths)
+};
 
 using records::qstr;
 
@@ -29,7 +32,7 @@ CashFlowSixMonthsModel::CashFlowSixMonthsModel(QObject *parent)
                          .height = 220,
                          .tickLabel = [this](const MirrorRow &row) { return tickLabelOf(row); },
                          .fullLabel = [this](const MirrorRow &row) { return longLabelOf(row); },
-                         .emptyText = sixTr("No income or spending in this range.")});
+                         .emptyText = SixTr::tr("No income or spending in this range.")});
     m_chart->setSelectable(true);
     connect(m_chart, &CashFlowMirrorChartModel::picked, this, &CashFlowSixMonthsModel::onChartPick);
 }
@@ -91,15 +94,15 @@ QString CashFlowSixMonthsModel::tickLabelOf(const MirrorRow &row) const
     return mirror::monthTickText(monthDateOf(row.key), currentYearOf(m_currentMonthKey));
 }
 
-QString CashFlowSixMonthsModel::title() const { return sixTr("Last 6 months"); }
+QString CashFlowSixMonthsModel::title() const { return SixTr::tr("Last 6 months"); }
 
-QString CashFlowSixMonthsModel::emptyText() const { return sixTr("No income or spending in the last six months."); }
+QString CashFlowSixMonthsModel::emptyText() const { return SixTr::tr("No income or spending in the last six months."); }
 
 QString CashFlowSixMonthsModel::totalText() const
 {
     if (m_rows.empty())
         return {};
-    const QString text = sixTr("Net %1").arg(mirror::netMoneyText(m_netTotal));
+    const QString text = SixTr::tr("Net %1").arg(mirror::netMoneyText(m_netTotal));
     return m_isEstimate ? QStringLiteral("\u2248 ") + text : text;
 }
 
@@ -110,14 +113,14 @@ QString CashFlowSixMonthsModel::calloutTitle() const
     const QString label = longLabelOf(*m_focused);
     // By the month its bucket starts in: the backend may key a month's bucket by its first day.
     const bool current = m_focused->key == m_currentMonthKey || monthDateOf(m_focused->key).left(7) == m_currentMonthKey;
-    return current ? sixTr("%1 \u00b7 so far").arg(label) : label;
+    return current ? SixTr::tr("%1 \u00b7 so far").arg(label) : label;
 }
 
 QString CashFlowSixMonthsModel::calloutNetWord() const
 {
     if (!m_focused)
         return {};
-    return m_focused->net > 0 || std::abs(m_focused->net) < kSixHalfCent ? sixTr("Net ") : sixTr("Overspent ");
+    return m_focused->net > 0 || std::abs(m_focused->net) < kSixHalfCent ? SixTr::tr("Net ") : SixTr::tr("Overspent ");
 }
 
 QString CashFlowSixMonthsModel::calloutAccessibleText() const
@@ -129,13 +132,13 @@ QString CashFlowSixMonthsModel::calloutAccessibleText() const
         + moneyText(m_focused->spend);
 }
 
-QString CashFlowSixMonthsModel::incomeWord() const { return sixTr("In "); }
+QString CashFlowSixMonthsModel::incomeWord() const { return SixTr::tr("In "); }
 
-QString CashFlowSixMonthsModel::spendWord() const { return sixTr("Out "); }
+QString CashFlowSixMonthsModel::spendWord() const { return SixTr::tr("Out "); }
 
 QString CashFlowSixMonthsModel::estimateNote() const
 {
-    return sixTr("Some of these months are still being totalled, so they may still move.");
+    return SixTr::tr("Some of these months are still being totalled, so they may still move.");
 }
 
 QString CashFlowSixMonthsModel::netText(double amount) const { return mirror::netMoneyText(amount); }

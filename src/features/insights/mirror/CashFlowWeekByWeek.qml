@@ -13,7 +13,7 @@ PageSection {
 
     objectName: "cash-flow-weeks"
     title: section.model.title
-    topPadding: CashFlowMirrorMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
 
     trailing: Text {
         objectName: "cashFlowWeeksRange"

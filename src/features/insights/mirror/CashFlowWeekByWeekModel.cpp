@@ -1,14 +1,38 @@
 #include "features/insights/mirror/CashFlowWeekByWeekModel.h"
 
 #include "backend/records/QtText.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QCoreApplication>
 
 namespace fenlark::insights {
 
+// One week to choose.
+struct WeekPillRow
+{
+    QString key;
+    QString label;
+    bool isSelected = false;
+
+    bool operator==(const WeekPillRow &) const = default;
+};
+
 namespace {
 
-QString weeksTr(const char *text) { return QCoreApplication::translate("CashFlowWeekByWeek", text); }
+struct WeeksTr
+{
+    Q_DECLARE_TR_FUNCTIONS(CashFlowWeekByWeek)
+};
+
+listmodel::KeyedList<WeekPillRow>::Roles weekPillRoles()
+{
+    using listmodel::field;
+    using R = WeekPillRow;
+    return {{"key", field<&R::key>},
+            {"label", field<&R::label>},
+            {"isSelected", field<&R::isSelected>}};
+}
+
 
 using records::qstr;
 
@@ -17,24 +41,29 @@ using records::qstr;
 CashFlowWeekByWeekModel::CashFlowWeekByWeekModel(QObject *parent)
     : QObject(parent)
     , m_chart(new CashFlowMirrorChartModel(this))
-    , m_pills(new ui::KeyedRowsModel({"key", "label", "isSelected"}, this))
+    , m_pills(new listmodel::KeyedList<WeekPillRow>(weekPillRoles(), this))
     , m_categories(new CashFlowPeriodCategoriesModel(this))
 {
     m_chart->setOptions({.periodNoun = QStringLiteral("week"),
                          .trimLeadingEmpty = false,
                          .height = 220,
                          .tickLabel = {},
-                         .fullLabel = [](const MirrorRow &row) { return weeksTr("Week of %1").arg(row.label); },
-                         .emptyText = weeksTr("No income or spending this month yet.")});
+                         .fullLabel = [](const MirrorRow &row) { return WeeksTr::tr("Week of %1").arg(row.label); },
+                         .emptyText = WeeksTr::tr("No income or spending this month yet.")});
     m_chart->setSelectable(true);
     connect(m_chart, &CashFlowMirrorChartModel::picked, this, &CashFlowWeekByWeekModel::bucketPicked);
     connect(m_categories, &CashFlowPeriodCategoriesModel::categoryOpened, this,
             &CashFlowWeekByWeekModel::categoryOpened);
 }
 
-QString CashFlowWeekByWeekModel::title() const { return weeksTr("Week by week"); }
+listmodel::KeyedListModel *CashFlowWeekByWeekModel::pills() const
+{
+    return m_pills;
+}
 
-QString CashFlowWeekByWeekModel::pillsLabel() const { return weeksTr("Show categories for a week"); }
+QString CashFlowWeekByWeekModel::title() const { return WeeksTr::tr("Week by week"); }
+
+QString CashFlowWeekByWeekModel::pillsLabel() const { return WeeksTr::tr("Show categories for a week"); }
 
 const CashFlowBucket *CashFlowWeekByWeekModel::chosenWeek() const
 {
@@ -59,7 +88,7 @@ void CashFlowWeekByWeekModel::setWeeks(std::vector<CashFlowBucket> buckets, QStr
     m_chart->setBuckets(m_buckets);
     m_chart->setSelectedKey(chosenKey);
 
-    std::vector<ui::KeyedRowsModel::Row> pills;
+    std::vector<WeekPillRow> pills;
     pills.reserve(m_buckets.size());
     for (const CashFlowBucket &bucket : m_buckets) {
         const QString key = qstr(bucket.key.view());
@@ -74,7 +103,7 @@ void CashFlowWeekByWeekModel::setWeeks(std::vector<CashFlowBucket> buckets, QStr
     else
         m_detail = Detail::NoSpending;
     if (m_detail == Detail::Categories)
-        m_categories->setPeriod(chosen->categoryBreakdown, weeksTr("Week of %1").arg(qstr(chosen->label.view())));
+        m_categories->setPeriod(chosen->categoryBreakdown, WeeksTr::tr("Week of %1").arg(qstr(chosen->label.view())));
     Q_EMIT changed();
 }
 
@@ -82,9 +111,9 @@ QString CashFlowWeekByWeekModel::detailText() const
 {
     switch (m_detail) {
     case Detail::Hint:
-        return weeksTr("Pick a week to see its categories.");
+        return WeeksTr::tr("Pick a week to see its categories.");
     case Detail::NoSpending:
-        return weeksTr("No spending in the week of %1.").arg(qstr(chosenWeek()->label.view()));
+        return WeeksTr::tr("No spending in the week of %1.").arg(qstr(chosenWeek()->label.view()));
     case Detail::None:
     case Detail::Categories:
         break;

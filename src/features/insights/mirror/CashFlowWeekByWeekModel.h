@@ -3,7 +3,7 @@
 #include "features/insights/mirror/CashFlowMirrorChartModel.h"
 #include "features/insights/mirror/CashFlowPeriodCategoriesModel.h"
 #include "features/insights/records/CashFlowDashboards.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>
 #include <QString>
@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace fenlark::insights {
+
+struct WeekPillRow;
 
 // "Week by week": the month's weekly buckets as a mirror chart, a pill per week and, under
 // them, the chosen week's spending categories or a line saying why there are none. The section
@@ -28,7 +30,7 @@ class CashFlowWeekByWeekModel : public QObject
     Q_PROPERTY(QString pillsLabel READ pillsLabel CONSTANT FINAL)
     Q_PROPERTY(fenlark::insights::CashFlowMirrorChartModel *chart READ chart CONSTANT FINAL)
     // Roles: key, label, isSelected.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *pills READ pills CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *pills READ pills CONSTANT FINAL)
     Q_PROPERTY(Detail detail READ detail NOTIFY changed FINAL)
     Q_PROPERTY(QString detailText READ detailText NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::insights::CashFlowPeriodCategoriesModel *categories READ categories CONSTANT FINAL)
@@ -48,7 +50,7 @@ public:
     QString rangeText() const { return m_rangeText; }
     QString pillsLabel() const;
     CashFlowMirrorChartModel *chart() const { return m_chart; }
-    ui::KeyedRowsModel *pills() const { return m_pills; }
+    listmodel::KeyedListModel *pills() const;
     Detail detail() const { return m_detail; }
     QString detailText() const;
     CashFlowPeriodCategoriesModel *categories() const { return m_categories; }
@@ -69,7 +71,7 @@ private:
     std::optional<QString> m_selectedKey;
     Detail m_detail = Detail::None;
     CashFlowMirrorChartModel *m_chart;
-    ui::KeyedRowsModel *m_pills;
+    listmodel::KeyedList<WeekPillRow> *m_pills;
     CashFlowPeriodCategoriesModel *m_categories;
 };
 

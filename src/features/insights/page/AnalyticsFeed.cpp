@@ -173,7 +173,7 @@ void AnalyticsFeed::subscribeTrendGroup()
                 [](AnalyticsFeed &self, const rx::Completion<ClientError> &completion) { self.feedEnded(Feed::Trends, completion); });
 
     std::vector<backend::BackendArgs> ranges;
-    for (const OverTimeRange &range : OverTimeRange::presets(m_dayKey))
+    for (const OverTimeRange &range : OverTimeRange::presets(m_dayKey, today))
         ranges.push_back(range.requestEntry());
     backend::StoreFeeds &overTime = m_feeds[index(Feed::OverTime)];
     overTime.reset();

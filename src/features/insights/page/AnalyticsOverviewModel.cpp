@@ -1,18 +1,112 @@
 #include "features/insights/page/AnalyticsOverviewModel.h"
 
 #include "features/insights/page/AnalyticsPageRules.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
 
 namespace fenlark::insights {
 
+// One segment of the hero's spending stack.
+struct AnalyticsStackRow
+{
+    QString key;
+    QString name;
+    double amount = 0;
+    QString colorText;
+    bool isRest = false;
+    double share = 0;
+
+    bool operator==(const AnalyticsStackRow &) const = default;
+};
+
+// One row of a watch section.
+struct AnalyticsWatchListRow
+{
+    QString key;
+    bool isItem = false;
+    QString categoryId;
+    int tone = 0;
+    QString title;
+    QString note;
+    bool showsDivider = false;
+
+    bool operator==(const AnalyticsWatchListRow &) const = default;
+};
+
+// One row of the category section.
+struct AnalyticsCategoryListRow
+{
+    QString key;
+    QString kind;
+    QString categoryId;
+    QString title;
+    QString subtitle;
+    QString emoji;
+    QString colorText;
+    double amount = 0;
+    QString trailingText;
+    bool hasChip = false;
+    QString chipText;
+    bool chipIsUp = false;
+    QString chipDescription;
+    bool showsDivider = false;
+
+    bool operator==(const AnalyticsCategoryListRow &) const = default;
+};
+
 namespace {
 
-QString modelText(const char *text)
+listmodel::KeyedList<AnalyticsStackRow>::Roles stackRoles()
 {
-    return QCoreApplication::translate("AnalyticsOverview", text);
+    using listmodel::field;
+    using R = AnalyticsStackRow;
+    return {{"key", field<&R::key>},
+            {"name", field<&R::name>},
+            {"amount", field<&R::amount>},
+            {"colorText", field<&R::colorText>},
+            {"isRest", field<&R::isRest>},
+            {"share", field<&R::share>}};
 }
+
+listmodel::KeyedList<AnalyticsWatchListRow>::Roles watchRoles()
+{
+    using listmodel::field;
+    using R = AnalyticsWatchListRow;
+    return {{"key", field<&R::key>},
+            {"isItem", field<&R::isItem>},
+            {"categoryId", field<&R::categoryId>},
+            {"tone", field<&R::tone>},
+            {"title", field<&R::title>},
+            {"note", field<&R::note>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
+listmodel::KeyedList<AnalyticsCategoryListRow>::Roles analyticsCategoryListRoles()
+{
+    using listmodel::field;
+    using R = AnalyticsCategoryListRow;
+    return {{"key", field<&R::key>},
+            {"kind", field<&R::kind>},
+            {"categoryId", field<&R::categoryId>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"emoji", field<&R::emoji>},
+            {"colorText", field<&R::colorText>},
+            {"amount", field<&R::amount>},
+            {"trailingText", field<&R::trailingText>},
+            {"hasChip", field<&R::hasChip>},
+            {"chipText", field<&R::chipText>},
+            {"chipIsUp", field<&R::chipIsUp>},
+            {"chipDescription", field<&R::chipDescription>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
+struct OverviewModelTr
+{
+    Q_DECLARE_TR_FUNCTIONS(AnalyticsOverview)
+};
 
 QString figureMoneyText(ui::PageMoneyStyle style, double amount)
 {
@@ -30,64 +124,60 @@ QString figureMoneyText(ui::PageMoneyStyle style, double amount)
 } // namespace
 
 AnalyticsHeroModel::AnalyticsHeroModel(QObject *parent)
-    : QObject(parent)
-    , m_stack(new ui::KeyedRowsModel({"key", "name", "amount", "colorText", "isRest", "share"}, this))
+    : SectionObject(parent)
+    , m_stack(new listmodel::KeyedList<AnalyticsStackRow>(stackRoles(), this))
 {
+}
+
+listmodel::KeyedListModel *AnalyticsHeroModel::stack() const
+{
+    return m_stack;
 }
 
 void AnalyticsHeroModel::set(const AnalyticsHeroView &view, const std::vector<AnalyticsSpendSegment> &segments)
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
-    std::vector<double> shares;
+    std::vector<AnalyticsStackRow> rows;
     for (const auto &segment : segments) {
         rows.push_back({QString::fromStdString(segment.id), segment.name, segment.amount,
                         QString::fromStdString(segment.color.value_or(std::string())), segment.isRest, segment.share});
-        shares.push_back(segment.share);
     }
-    const QString label = spendStackAccessibleLabel(segments);
     m_stack->setRows(std::move(rows));
-    if (view == m_view && shares == m_shares && label == m_stackLabel)
-        return;
-    m_view = view;
-    m_shares = std::move(shares);
-    m_stackLabel = label;
-    Q_EMIT changed();
-}
 
-QString AnalyticsHeroModel::rightLabel() const
-{
-    return m_view.right ? m_view.right->label : QString();
-}
-
-double AnalyticsHeroModel::rightAmount() const
-{
-    return m_view.right ? m_view.right->amount : 0;
-}
-
-ui::PageMoneyStyle AnalyticsHeroModel::rightStyle() const
-{
-    return m_view.right ? m_view.right->style : ui::PageMoneyStyle::Full;
-}
-
-bool AnalyticsHeroModel::rightAnimated() const
-{
-    return m_view.right && m_view.right->animated;
-}
-
-QString AnalyticsHeroModel::rightText() const
-{
-    return m_view.right ? figureMoneyText(m_view.right->style, m_view.right->amount) : QString();
-}
-
-int AnalyticsHeroModel::rightColor() const
-{
-    return int(m_view.right ? m_view.right->color : AnalyticsFigureColor::Ink);
+    AnalyticsHeroValues values;
+    values.leftLabel = view.left.label;
+    values.leftAmount = view.left.amount;
+    if (view.right) {
+        values.hasRight = true;
+        values.rightLabel = view.right->label;
+        values.rightAmount = view.right->amount;
+        values.rightStyle = view.right->style;
+        values.rightAnimated = view.right->animated;
+        values.rightText = figureMoneyText(view.right->style, view.right->amount);
+        values.rightColor = view.right->color;
+    }
+    values.sentenceLead = view.sentenceLead;
+    values.leadColor = view.leadColor;
+    values.sentence = view.sentence;
+    values.showsStack = view.showsStack;
+    values.stackLabel = spendStackAccessibleLabel(segments);
+    values.projectionNote = view.projectionNote;
+    values.showsComparison = view.showsComparison;
+    values.usualTitle = view.usual.title;
+    values.usualValue = view.usual.value;
+    values.usualColor = view.usual.color;
+    values.usualNote = view.usual.note;
+    values.streakTitle = view.streak.title;
+    values.streakValue = view.streak.value;
+    values.streakNote = view.streak.note;
+    values.accessibleLabel = view.accessibleLabel;
+    SectionValues::set(std::move(values));
 }
 
 QString AnalyticsHeroModel::sentenceMarkup(const QColor &leadColor, const QFont &leadFont) const
 {
-    const QString rest = m_view.sentence.toHtmlEscaped();
-    if (m_view.sentenceLead.isEmpty())
+    const QString rest = values().sentence.toHtmlEscaped();
+    const QString &lead = values().sentenceLead;
+    if (lead.isEmpty())
         return rest;
     const qreal size = leadFont.pointSizeF() > 0 ? leadFont.pointSizeF() : leadFont.pixelSize();
     const QString unit = leadFont.pointSizeF() > 0 ? QStringLiteral("pt") : QStringLiteral("px");
@@ -96,7 +186,7 @@ QString AnalyticsHeroModel::sentenceMarkup(const QColor &leadColor, const QFont 
         .arg(size)
         .arg(unit)
         .arg(leadFont.weight())
-        .arg(leadColor.name(QColor::HexRgb), m_view.sentenceLead.toHtmlEscaped(), rest);
+        .arg(leadColor.name(QColor::HexRgb), lead.toHtmlEscaped(), rest);
 }
 
 qreal AnalyticsHeroModel::segmentWidth(qreal barWidth, int count, qreal share, qreal gap, qreal minimum) const
@@ -105,64 +195,71 @@ qreal AnalyticsHeroModel::segmentWidth(qreal barWidth, int count, qreal share, q
 }
 
 AnalyticsWatchSectionModel::AnalyticsWatchSectionModel(QObject *parent)
-    : QObject(parent)
-    , m_rows(new ui::KeyedRowsModel({"key", "isItem", "categoryId", "tone", "title", "note", "showsDivider"}, this))
+    : SectionObject(parent)
+    , m_rows(new listmodel::KeyedList<AnalyticsWatchListRow>(watchRoles(), this))
 {
+}
+
+listmodel::KeyedListModel *AnalyticsWatchSectionModel::rows() const
+{
+    return m_rows;
 }
 
 void AnalyticsWatchSectionModel::set(const WatchSectionView &view)
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<AnalyticsWatchListRow> rows;
     for (const auto &row : view.rows)
         rows.push_back({row.key, row.isItem, row.categoryId, int(row.tone), row.title, row.note, row.showsDivider});
     m_rows->setRows(std::move(rows));
-    if (view.title == m_title)
-        return;
-    m_title = view.title;
-    Q_EMIT changed();
+    SectionValues::set({.title = view.title});
 }
 
 void AnalyticsTrendFigureModel::set(const std::optional<TrendFigureView> &view)
 {
-    if (view == m_view)
+    if (!view) {
+        SectionValues::set({});
         return;
-    m_view = view;
-    Q_EMIT changed();
+    }
+    SectionValues::set({.present = true,
+                  .label = view->label,
+                  .amountText = view->amountText,
+                  .tone = view->tone,
+                  .lineTone = view->lineTone,
+                  .hasLine = view->values.size() >= 2,
+                  .points = view->values,
+                  .note = view->note});
 }
 
 AnalyticsTrendsSectionModel::AnalyticsTrendsSectionModel(QObject *parent)
-    : QObject(parent)
+    : SectionObject(parent)
     , m_netWorth(new AnalyticsTrendFigureModel(this))
     , m_investments(new AnalyticsTrendFigureModel(this))
 {
+    SectionValues::set({.title = OverviewModelTr::tr("Trends · 3 months")});
 }
 
 void AnalyticsTrendsSectionModel::set(const TrendsSectionView &view)
 {
     m_netWorth->set(view.netWorth);
     m_investments->set(view.investments);
-    if (view == m_view)
-        return;
-    m_view = view;
-    Q_EMIT changed();
-}
-
-QString AnalyticsTrendsSectionModel::title() const
-{
-    return modelText("Trends · 3 months");
+    SectionValues::set({.shown = view.shown(), .bothShown = view.netWorth && view.investments, .title = values().title});
 }
 
 AnalyticsCategorySectionModel::AnalyticsCategorySectionModel(QObject *parent)
-    : QObject(parent)
-    , m_rows(new ui::KeyedRowsModel({"key", "kind", "categoryId", "title", "subtitle", "emoji", "colorText", "amount",
-                                     "trailingText", "hasChip", "chipText", "chipIsUp", "chipDescription", "showsDivider"},
-                                    this))
+    : SectionObject(parent)
+    , m_rows(new listmodel::KeyedList<AnalyticsCategoryListRow>(analyticsCategoryListRoles(), this))
 {
+    SectionValues::set({.title = OverviewModelTr::tr("Spending by category")});
+}
+
+listmodel::KeyedListModel *AnalyticsCategorySectionModel::rows() const
+{
+    return m_rows;
 }
 
 void AnalyticsCategorySectionModel::set(const CategorySectionView &view)
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<AnalyticsCategoryListRow> rows;
     for (const auto &row : view.rows) {
         const AnalyticsChangeChip chip = row.chip.value_or(AnalyticsChangeChip{});
         static const char *const kinds[] = {"slice", "empty", "refunds"};
@@ -171,16 +268,7 @@ void AnalyticsCategorySectionModel::set(const CategorySectionView &view)
                         chip.description, row.showsDivider});
     }
     m_rows->setRows(std::move(rows));
-    if (view.hasTotal == m_hasTotal && view.total == m_total)
-        return;
-    m_hasTotal = view.hasTotal;
-    m_total = view.total;
-    Q_EMIT changed();
-}
-
-QString AnalyticsCategorySectionModel::title() const
-{
-    return modelText("Spending by category");
+    SectionValues::set({.title = values().title, .hasTotal = view.hasTotal, .total = view.total});
 }
 
 AnalyticsOverviewModel::AnalyticsOverviewModel(std::function<QDate()> today, QObject *parent)
@@ -218,12 +306,12 @@ bool AnalyticsOverviewModel::historyPending() const
 
 QString AnalyticsOverviewModel::skeletonLabel() const
 {
-    return modelText("Loading analytics for %1").arg(m_monthName);
+    return OverviewModelTr::tr("Loading analytics for %1").arg(m_monthName);
 }
 
 QString AnalyticsOverviewModel::skeletonSpentLabel() const
 {
-    return modelText("Spent in %1").arg(m_monthName);
+    return OverviewModelTr::tr("Spent in %1").arg(m_monthName);
 }
 
 void AnalyticsOverviewModel::openCategory(const QString &categoryId)

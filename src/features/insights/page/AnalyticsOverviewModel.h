@@ -1,9 +1,10 @@
 #pragma once
 
 #include "features/insights/page/AnalyticsOverviewRules.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "ui/page/PageMoneyStyle.h"
 #include "ui/page/PageTone.h"
+#include "ui/page/SectionObject.h"
 
 #include <QColor>
 #include <QDate>
@@ -20,70 +21,58 @@
 // which chooses between the figures, the failure notice and the placeholder. Main thread only.
 namespace fenlark::insights {
 
-// The hero card: its two figures, the pace sentence, the spend stack, the projection note and
-// the two blocks under its hairline.
-class AnalyticsHeroModel : public QObject
+struct AnalyticsCategoryListRow;
+struct AnalyticsStackRow;
+struct AnalyticsWatchListRow;
+
+// The hero card's values: its two figures, the pace sentence, the spend stack's label, the
+// projection note and the two blocks under its hairline.
+struct AnalyticsHeroValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(QString, leftLabel);
+    FENLARK_VALUE(double, leftAmount);
+    FENLARK_VALUE(bool, hasRight);
+    FENLARK_VALUE(QString, rightLabel);
+    FENLARK_VALUE(double, rightAmount);
+    FENLARK_VALUE(fenlark::ui::money::PageMoneyStyle, rightStyle);
+    FENLARK_VALUE(bool, rightAnimated);
+    // The right figure's final text.
+    FENLARK_VALUE(QString, rightText);
+    FENLARK_VALUE(fenlark::insights::figure::AnalyticsFigureColor, rightColor);
+    FENLARK_VALUE(QString, sentenceLead);
+    FENLARK_VALUE(fenlark::insights::figure::AnalyticsFigureColor, leadColor);
+    FENLARK_VALUE(QString, sentence);
+    FENLARK_VALUE(bool, showsStack);
+    FENLARK_VALUE(QString, stackLabel);
+    FENLARK_VALUE(QString, projectionNote);
+    FENLARK_VALUE(bool, showsComparison);
+    FENLARK_VALUE(QString, usualTitle);
+    FENLARK_VALUE(QString, usualValue);
+    FENLARK_VALUE(fenlark::insights::figure::AnalyticsFigureColor, usualColor);
+    FENLARK_VALUE(QString, usualNote);
+    FENLARK_VALUE(QString, streakTitle);
+    FENLARK_VALUE(QString, streakValue);
+    FENLARK_VALUE(QString, streakNote);
+    FENLARK_VALUE(QString, accessibleLabel);
+    bool operator==(const AnalyticsHeroValues &) const = default;
+};
+
+// The hero card, and its spend stack's segments.
+class AnalyticsHeroModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<AnalyticsHeroModel, AnalyticsHeroValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Part of the analytics overview")
-    Q_PROPERTY(QString leftLabel READ leftLabel NOTIFY changed FINAL)
-    Q_PROPERTY(double leftAmount READ leftAmount NOTIFY changed FINAL)
-    Q_PROPERTY(bool hasRight READ hasRight NOTIFY changed FINAL)
-    Q_PROPERTY(QString rightLabel READ rightLabel NOTIFY changed FINAL)
-    Q_PROPERTY(double rightAmount READ rightAmount NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::ui::money::PageMoneyStyle rightStyle READ rightStyle NOTIFY changed FINAL)
-    Q_PROPERTY(bool rightAnimated READ rightAnimated NOTIFY changed FINAL)
-    Q_PROPERTY(QString rightText READ rightText NOTIFY changed FINAL)
-    Q_PROPERTY(int rightColor READ rightColor NOTIFY changed FINAL)
-    Q_PROPERTY(QString sentenceLead READ sentenceLead NOTIFY changed FINAL)
-    Q_PROPERTY(int leadColor READ leadColor NOTIFY changed FINAL)
-    Q_PROPERTY(QString sentence READ sentence NOTIFY changed FINAL)
-    Q_PROPERTY(bool showsStack READ showsStack NOTIFY changed FINAL)
-    Q_PROPERTY(QString stackLabel READ stackLabel NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *stack READ stack CONSTANT FINAL)
-    Q_PROPERTY(QString projectionNote READ projectionNote NOTIFY changed FINAL)
-    Q_PROPERTY(bool showsComparison READ showsComparison NOTIFY changed FINAL)
-    Q_PROPERTY(QString usualTitle READ usualTitle NOTIFY changed FINAL)
-    Q_PROPERTY(QString usualValue READ usualValue NOTIFY changed FINAL)
-    Q_PROPERTY(int usualColor READ usualColor NOTIFY changed FINAL)
-    Q_PROPERTY(QString usualNote READ usualNote NOTIFY changed FINAL)
-    Q_PROPERTY(QString streakTitle READ streakTitle NOTIFY changed FINAL)
-    Q_PROPERTY(QString streakValue READ streakValue NOTIFY changed FINAL)
-    Q_PROPERTY(QString streakNote READ streakNote NOTIFY changed FINAL)
-    Q_PROPERTY(QString accessibleLabel READ accessibleLabel NOTIFY changed FINAL)
+    FENLARK_SECTION_VALUES(fenlark::insights::AnalyticsHeroValues)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *stack READ stack CONSTANT FINAL)
 
 public:
     explicit AnalyticsHeroModel(QObject *parent = nullptr);
 
     void set(const AnalyticsHeroView &view, const std::vector<AnalyticsSpendSegment> &segments);
-    const AnalyticsHeroView &view() const { return m_view; }
-
-    QString leftLabel() const { return m_view.left.label; }
-    double leftAmount() const { return m_view.left.amount; }
-    bool hasRight() const { return m_view.right.has_value(); }
-    QString rightLabel() const;
-    double rightAmount() const;
-    ui::PageMoneyStyle rightStyle() const;
-    bool rightAnimated() const;
-    QString rightText() const; // the figure's final text
-    int rightColor() const;
-    QString sentenceLead() const { return m_view.sentenceLead; }
-    int leadColor() const { return int(m_view.leadColor); }
-    QString sentence() const { return m_view.sentence; }
-    bool showsStack() const { return m_view.showsStack; }
-    QString stackLabel() const { return m_stackLabel; }
-    ui::KeyedRowsModel *stack() const { return m_stack; }
-    QString projectionNote() const { return m_view.projectionNote; }
-    bool showsComparison() const { return m_view.showsComparison; }
-    QString usualTitle() const { return m_view.usual.title; }
-    QString usualValue() const { return m_view.usual.value; }
-    int usualColor() const { return int(m_view.usual.color); }
-    QString usualNote() const { return m_view.usual.note; }
-    QString streakTitle() const { return m_view.streak.title; }
-    QString streakValue() const { return m_view.streak.value; }
-    QString streakNote() const { return m_view.streak.note; }
-    QString accessibleLabel() const { return m_view.accessibleLabel; }
+    listmodel::KeyedListModel *stack() const;
 
     // The pace sentence as rich text, its pieces escaped: the lead figure in `leadFont` and
     // `leadColor`, then the rest in the text's own face.
@@ -91,84 +80,84 @@ public:
     // A segment's width in a bar `barWidth` wide of `count` segments.
     Q_INVOKABLE qreal segmentWidth(qreal barWidth, int count, qreal share, qreal gap, qreal minimum) const;
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    AnalyticsHeroView m_view;
-    std::vector<double> m_shares;
-    QString m_stackLabel;
-    ui::KeyedRowsModel *m_stack;
+    listmodel::KeyedList<AnalyticsStackRow> *m_stack;
+};
+
+struct AnalyticsWatchValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(QString, title);
+    bool operator==(const AnalyticsWatchValues &) const = default;
 };
 
 // "What to watch" (or "What stood out"): the watch items, the insights, or one note.
-class AnalyticsWatchSectionModel : public QObject
+class AnalyticsWatchSectionModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<AnalyticsWatchSectionModel, AnalyticsWatchValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Part of the analytics overview")
-    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    FENLARK_SECTION_VALUES(fenlark::insights::AnalyticsWatchValues)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
     explicit AnalyticsWatchSectionModel(QObject *parent = nullptr);
 
     void set(const WatchSectionView &view);
-    QString title() const { return m_title; }
-    ui::KeyedRowsModel *rows() const { return m_rows; }
-
-Q_SIGNALS:
-    void changed();
+    listmodel::KeyedListModel *rows() const;
 
 private:
-    QString m_title;
-    ui::KeyedRowsModel *m_rows;
+    listmodel::KeyedList<AnalyticsWatchListRow> *m_rows;
 };
 
 // One figure of "Trends · 3 months"; `present` false when its history is missing.
-class AnalyticsTrendFigureModel : public QObject
+struct AnalyticsTrendFigureValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(bool, present);
+    FENLARK_VALUE(QString, label);
+    FENLARK_VALUE(QString, amountText);
+    FENLARK_VALUE(fenlark::ui::tone::PageTone, tone);
+    FENLARK_VALUE(fenlark::ui::tone::PageTone, lineTone);
+    // Two points or more: the sparkline drawn through `points`.
+    FENLARK_VALUE(bool, hasLine);
+    FENLARK_VALUE(QList<qreal>, points);
+    FENLARK_VALUE(QString, note);
+    bool operator==(const AnalyticsTrendFigureValues &) const = default;
+};
+
+class AnalyticsTrendFigureModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<AnalyticsTrendFigureModel, AnalyticsTrendFigureValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Part of the analytics overview")
-    Q_PROPERTY(bool present READ present NOTIFY changed FINAL)
-    Q_PROPERTY(QString label READ label NOTIFY changed FINAL)
-    Q_PROPERTY(QString amountText READ amountText NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::ui::tone::PageTone tone READ tone NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::ui::tone::PageTone lineTone READ lineTone NOTIFY changed FINAL)
-    Q_PROPERTY(bool hasLine READ hasLine NOTIFY changed FINAL)
-    Q_PROPERTY(QList<qreal> values READ values NOTIFY changed FINAL)
-    Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
+    FENLARK_SECTION_VALUES(fenlark::insights::AnalyticsTrendFigureValues)
 
 public:
-    using QObject::QObject;
+    using SectionObject::SectionObject;
 
     void set(const std::optional<TrendFigureView> &view);
-    bool present() const { return m_view.has_value(); }
-    QString label() const { return m_view ? m_view->label : QString(); }
-    QString amountText() const { return m_view ? m_view->amountText : QString(); }
-    ui::PageTone tone() const { return m_view ? m_view->tone : ui::PageTone::Muted; }
-    ui::PageTone lineTone() const { return m_view ? m_view->lineTone : ui::PageTone::Muted; }
-    bool hasLine() const { return m_view && m_view->values.size() >= 2; }
-    QList<qreal> values() const { return m_view ? m_view->values : QList<qreal>(); }
-    QString note() const { return m_view ? m_view->note : QString(); }
+};
 
-Q_SIGNALS:
-    void changed();
-
-private:
-    std::optional<TrendFigureView> m_view;
+struct AnalyticsTrendsValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(bool, shown);
+    FENLARK_VALUE(bool, bothShown);
+    FENLARK_VALUE(QString, title);
+    bool operator==(const AnalyticsTrendsValues &) const = default;
 };
 
 // "Trends · 3 months": shown when either figure is; the line between them when both are.
-class AnalyticsTrendsSectionModel : public QObject
+class AnalyticsTrendsSectionModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<AnalyticsTrendsSectionModel, AnalyticsTrendsValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Part of the analytics overview")
-    Q_PROPERTY(bool shown READ shown NOTIFY changed FINAL)
-    Q_PROPERTY(bool bothShown READ bothShown NOTIFY changed FINAL)
-    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    FENLARK_SECTION_VALUES(fenlark::insights::AnalyticsTrendsValues)
     Q_PROPERTY(fenlark::insights::AnalyticsTrendFigureModel *netWorth READ netWorth CONSTANT FINAL)
     Q_PROPERTY(fenlark::insights::AnalyticsTrendFigureModel *investments READ investments CONSTANT FINAL)
 
@@ -176,48 +165,41 @@ public:
     explicit AnalyticsTrendsSectionModel(QObject *parent = nullptr);
 
     void set(const TrendsSectionView &view);
-    bool shown() const { return m_view.shown(); }
-    bool bothShown() const { return m_view.netWorth && m_view.investments; }
-    QString title() const;
     AnalyticsTrendFigureModel *netWorth() const { return m_netWorth; }
     AnalyticsTrendFigureModel *investments() const { return m_investments; }
 
-Q_SIGNALS:
-    void changed();
-
 private:
-    TrendsSectionView m_view;
     AnalyticsTrendFigureModel *m_netWorth;
     AnalyticsTrendFigureModel *m_investments;
 };
 
+struct AnalyticsCategoryValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(bool, hasTotal);
+    FENLARK_VALUE(double, total);
+    bool operator==(const AnalyticsCategoryValues &) const = default;
+};
+
 // "Spending by category": the slices, or the empty text, and the refunds row.
-class AnalyticsCategorySectionModel : public QObject
+class AnalyticsCategorySectionModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<AnalyticsCategorySectionModel, AnalyticsCategoryValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Part of the analytics overview")
-    Q_PROPERTY(QString title READ title CONSTANT FINAL)
-    Q_PROPERTY(bool hasTotal READ hasTotal NOTIFY changed FINAL)
-    Q_PROPERTY(double total READ total NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    FENLARK_SECTION_VALUES(fenlark::insights::AnalyticsCategoryValues)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
     explicit AnalyticsCategorySectionModel(QObject *parent = nullptr);
 
     void set(const CategorySectionView &view);
-    QString title() const;
-    bool hasTotal() const { return m_hasTotal; }
-    double total() const { return m_total; }
-    ui::KeyedRowsModel *rows() const { return m_rows; }
-
-Q_SIGNALS:
-    void changed();
+    listmodel::KeyedListModel *rows() const;
 
 private:
-    bool m_hasTotal = false;
-    double m_total = 0;
-    ui::KeyedRowsModel *m_rows;
+    listmodel::KeyedList<AnalyticsCategoryListRow> *m_rows;
 };
 
 // The overview tab of the analytics page: the figures of the month displayed in the hero and

@@ -16,10 +16,10 @@ using ui::MoneyText::formatWholeMoney;
 using ui::PageMoneyStyle;
 using ui::PageTone;
 
-QString overviewText(const char *text)
+struct OverviewTr
 {
-    return QCoreApplication::translate("AnalyticsOverview", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AnalyticsOverview)
+};
 
 // Beyond this a percent is no figure a person reads (and no 64-bit whole number either).
 constexpr double kLargestShownPercent = 1e15;
@@ -38,7 +38,7 @@ std::optional<HeroFigure> budgetFigure(const MonthAnalytics &a)
     case AnalyticsMonthTense::Past:
         if (budget > 0 && a.hasActivity) {
             const bool over = budget < spent;
-            return HeroFigure{over ? overviewText("Over budget by") : overviewText("Under budget by"), std::abs(budget - spent),
+            return HeroFigure{over ? OverviewTr::tr("Over budget by") : OverviewTr::tr("Under budget by"), std::abs(budget - spent),
                               PageMoneyStyle::Full, true,
                               over ? AnalyticsFigureColor::Negative : AnalyticsFigureColor::Positive};
         }
@@ -49,12 +49,12 @@ std::optional<HeroFigure> budgetFigure(const MonthAnalytics &a)
             const AnalyticsFigureColor color = budget <= 0 ? AnalyticsFigureColor::Ink
                 : (utilization && *utilization > 100) ? AnalyticsFigureColor::Negative
                                                       : AnalyticsFigureColor::Positive;
-            return HeroFigure{overviewText("Projected"), *a.paceStats.projectedSpend, PageMoneyStyle::ApproximateWhole, true, color};
+            return HeroFigure{OverviewTr::tr("Projected"), *a.paceStats.projectedSpend, PageMoneyStyle::ApproximateWhole, true, color};
         }
         break;
     }
     if (budget > 0)
-        return HeroFigure{overviewText("Budget"), budget, PageMoneyStyle::Whole, false, AnalyticsFigureColor::Ink};
+        return HeroFigure{OverviewTr::tr("Budget"), budget, PageMoneyStyle::Whole, false, AnalyticsFigureColor::Ink};
     return std::nullopt;
 }
 
@@ -64,56 +64,56 @@ void setPaceSentence(AnalyticsHeroView &hero, const MonthAnalytics &a, const QSt
     const QString money = formatWholeMoney(a.totalExpenseBudget);
     const AnalyticsPaceStats &pace = a.paceStats;
     if (a.tense == AnalyticsMonthTense::Future) {
-        hero.sentence = overviewText("%1 hasn't started yet.").arg(monthName);
+        hero.sentence = OverviewTr::tr("%1 hasn't started yet.").arg(monthName);
     } else if (!a.hasActivity) {
-        hero.sentence = past ? overviewText("Nothing was recorded in %1.").arg(monthName)
-                             : overviewText("Nothing has been spent in %1 yet.").arg(monthName);
+        hero.sentence = past ? OverviewTr::tr("Nothing was recorded in %1.").arg(monthName)
+                             : OverviewTr::tr("Nothing has been spent in %1 yet.").arg(monthName);
     } else if (a.totalExpenseBudget <= 0) {
-        hero.sentence = past ? overviewText("No budget was set for %1.").arg(monthName)
-                             : overviewText("No budget is set for %1.").arg(monthName);
+        hero.sentence = past ? OverviewTr::tr("No budget was set for %1.").arg(monthName)
+                             : OverviewTr::tr("No budget is set for %1.").arg(monthName);
     } else if (past) {
-        hero.sentence = overviewText("%1% of the %2 budget used").arg(heroPercentText(pace.actualUtilization), money);
+        hero.sentence = OverviewTr::tr("%1% of the %2 budget used").arg(heroPercentText(pace.actualUtilization), money);
     } else if (pace.projectedUtilization) {
         hero.sentenceLead = heroPercentText(*pace.projectedUtilization) + QLatin1Char('%');
         hero.leadColor = pace.projectedSpend && *pace.projectedUtilization > 100 ? AnalyticsFigureColor::Negative
                                                                                  : AnalyticsFigureColor::Positive;
-        hero.sentence = overviewText(" of the %1 budget at the current pace").arg(money);
+        hero.sentence = OverviewTr::tr(" of the %1 budget at the current pace").arg(money);
     } else {
-        hero.sentence = overviewText("%1% of the %2 budget used so far. Too early to project.")
+        hero.sentence = OverviewTr::tr("%1% of the %2 budget used so far. Too early to project.")
                             .arg(heroPercentText(pace.actualUtilization), money);
     }
 }
 
 HeroStatBlock usualBlock(const MonthAnalytics &a)
 {
-    HeroStatBlock block{overviewText("vs your usual"), QStringLiteral("—"), AnalyticsFigureColor::Ink, overviewText("Not enough history yet")};
+    HeroStatBlock block{OverviewTr::tr("vs your usual"), QStringLiteral("—"), AnalyticsFigureColor::Ink, OverviewTr::tr("Not enough history yet")};
     if (!a.usual || !a.hasActivity)
         return block;
     const double change = a.usual->percentChange;
     if (!std::isfinite(change) || std::abs(change) >= kLargestShownPercent) {
         block.value = QStringLiteral("—"); // no direction worth stating on a figure nobody can read
     } else if (roundedMagnitude(change) < 1) {
-        block.value = overviewText("In line");
+        block.value = OverviewTr::tr("In line");
     } else {
-        block.value = change > 0 ? overviewText("%1% above").arg(heroPercentText(std::abs(change)))
-                                 : overviewText("%1% below").arg(heroPercentText(std::abs(change)));
+        block.value = change > 0 ? OverviewTr::tr("%1% above").arg(heroPercentText(std::abs(change)))
+                                 : OverviewTr::tr("%1% below").arg(heroPercentText(std::abs(change)));
     }
     block.color = !(change > 0) ? AnalyticsFigureColor::Positive
         : change < 20          ? AnalyticsFigureColor::Warning
                                : AnalyticsFigureColor::Negative;
     const QString usual = formatWholeMoney(a.usual->usualSpend);
     block.note = a.tense == AnalyticsMonthTense::InProgress
-        ? overviewText("By %1, vs %2").arg(a.throughDayLabel.value_or(overviewText("this point")), usual)
-        : overviewText("%1-month average %2").arg(a.usual->months).arg(usual);
+        ? OverviewTr::tr("By %1, vs %2").arg(a.throughDayLabel.value_or(OverviewTr::tr("this point")), usual)
+        : OverviewTr::tr("%1-month average %2").arg(a.usual->months).arg(usual);
     return block;
 }
 
 HeroStatBlock streakBlock(const MonthAnalytics &a, const QString &monthName)
 {
-    const QString value = a.disciplineStreak == 1 ? overviewText("1 month") : overviewText("%1 months").arg(a.disciplineStreak);
-    const QString note = a.tense == AnalyticsMonthTense::InProgress ? overviewText("Months in a row at or under plan")
-                                                                     : overviewText("Through %1").arg(monthName);
-    return {overviewText("On-budget streak"), value, AnalyticsFigureColor::Ink, note};
+    const QString value = OverviewTr::tr("%n month(s)", nullptr, a.disciplineStreak);
+    const QString note = a.tense == AnalyticsMonthTense::InProgress ? OverviewTr::tr("Months in a row at or under plan")
+                                                                     : OverviewTr::tr("Through %1").arg(monthName);
+    return {OverviewTr::tr("On-budget streak"), value, AnalyticsFigureColor::Ink, note};
 }
 
 CategoryRow sliceRow(const AnalyticsSlice &slice, const QString &comparisonLabel)
@@ -123,17 +123,17 @@ CategoryRow sliceRow(const AnalyticsSlice &slice, const QString &comparisonLabel
     row.kind = CategoryRow::Kind::Slice;
     row.title = slice.categoryName;
     if (slice.isAggregate) {
-        row.subtitle = overviewText("%1% of spending · smaller categories").arg(heroPercentText(slice.shareOfSpend));
+        row.subtitle = OverviewTr::tr("%1% of spending · smaller categories").arg(heroPercentText(slice.shareOfSpend));
     } else {
         row.categoryId = row.key;
         QString standing;
         if (slice.budgeted > 0) {
             const QString gap = full(std::abs(slice.budgeted - slice.amount));
-            standing = slice.budgeted < slice.amount ? overviewText("over by %1").arg(gap) : overviewText("under by %1").arg(gap);
+            standing = slice.budgeted < slice.amount ? OverviewTr::tr("over by %1").arg(gap) : OverviewTr::tr("under by %1").arg(gap);
         } else {
-            standing = overviewText("no budget");
+            standing = OverviewTr::tr("no budget");
         }
-        row.subtitle = overviewText("%1% of spending · %2").arg(heroPercentText(slice.shareOfSpend), standing);
+        row.subtitle = OverviewTr::tr("%1% of spending · %2").arg(heroPercentText(slice.shareOfSpend), standing);
         row.emoji = QString::fromStdString(slice.icon.value_or(std::string()));
         row.chip = AnalyticsChangeChip::make(slice.change, comparisonLabel);
     }
@@ -155,18 +155,18 @@ AnalyticsHeroView AnalyticsHeroView::make(const MonthAnalytics &a, const QString
 {
     AnalyticsHeroView hero;
     const bool future = a.tense == AnalyticsMonthTense::Future;
-    hero.left = future ? HeroFigure{overviewText("Budget for %1").arg(monthName), a.totalExpenseBudget}
-                       : HeroFigure{overviewText("Spent in %1").arg(monthName), a.totalExpenseActual};
+    hero.left = future ? HeroFigure{OverviewTr::tr("Budget for %1").arg(monthName), a.totalExpenseBudget}
+                       : HeroFigure{OverviewTr::tr("Spent in %1").arg(monthName), a.totalExpenseActual};
     hero.right = budgetFigure(a);
     setPaceSentence(hero, a, monthName);
     hero.showsStack = !future && !a.spendStack.empty();
     if (a.tense == AnalyticsMonthTense::InProgress && a.hasActivity && a.paceStats.basis == AnalyticsPaceBasis::Pattern)
-        hero.projectionNote = overviewText("Projection: spent so far plus what you usually spend in the rest of a month (last %1 months).")
+        hero.projectionNote = OverviewTr::tr("Projection: spent so far plus what you usually spend in the rest of a month (last %1 months).")
                                   .arg(a.paceStats.baselineMonths);
     hero.showsComparison = !future && (a.hasActivity || a.totalExpenseBudget > 0);
     hero.usual = usualBlock(a);
     hero.streak = streakBlock(a, monthName);
-    hero.accessibleLabel = overviewText("Spending in %1").arg(monthName);
+    hero.accessibleLabel = OverviewTr::tr("Spending in %1").arg(monthName);
     return hero;
 }
 
@@ -190,13 +190,13 @@ QString spendStackAccessibleLabel(const std::vector<AnalyticsSpendSegment> &segm
     QStringList parts;
     for (const auto &segment : segments)
         parts.push_back(segment.name + QLatin1Char(' ') + formatWholeMoney(segment.amount));
-    return overviewText("Spending by category: ") + parts.join(QStringLiteral(", "));
+    return OverviewTr::tr("Spending by category: ") + parts.join(QStringLiteral(", "));
 }
 
 WatchSectionView WatchSectionView::make(const MonthAnalytics &a, const QString &monthName)
 {
     WatchSectionView view;
-    view.title = a.tense == AnalyticsMonthTense::Past ? overviewText("What stood out") : overviewText("What to watch");
+    view.title = a.tense == AnalyticsMonthTense::Past ? OverviewTr::tr("What stood out") : OverviewTr::tr("What to watch");
     if (!a.watchItems.empty())
         view.title += QStringLiteral(" · ") + QString::number(a.watchItems.size());
     const std::vector<AnalyticsInsight> none;
@@ -213,8 +213,8 @@ WatchSectionView WatchSectionView::make(const MonthAnalytics &a, const QString &
                              insight.note, i + 1 < insights.size()});
     }
     if (view.rows.empty()) {
-        const QString title = a.tense == AnalyticsMonthTense::Future ? overviewText("Nothing to watch until %1 starts").arg(monthName)
-                                                                      : overviewText("Nothing needs attention");
+        const QString title = a.tense == AnalyticsMonthTense::Future ? OverviewTr::tr("Nothing to watch until %1 starts").arg(monthName)
+                                                                      : OverviewTr::tr("Nothing needs attention");
         view.rows.push_back({QStringLiteral("nothing"), false, {}, PageTone::Muted, title, {}, false});
     }
     return view;
@@ -233,10 +233,10 @@ TrendsSectionView TrendsSectionView::make(const std::optional<TrendStat> &netWor
 {
     TrendsSectionView view;
     if (netWorth)
-        view.netWorth = TrendFigureView::make(overviewText("Net worth"), *netWorth,
-                                              netWorth->partial ? overviewText("Accounts with full history only") : QString());
+        view.netWorth = TrendFigureView::make(OverviewTr::tr("Net worth"), *netWorth,
+                                              netWorth->partial ? OverviewTr::tr("Accounts with full history only") : QString());
     if (investments)
-        view.investments = TrendFigureView::make(overviewText("Investments"), *investments, {});
+        view.investments = TrendFigureView::make(OverviewTr::tr("Investments"), *investments, {});
     return view;
 }
 
@@ -263,8 +263,8 @@ CategorySectionView CategorySectionView::make(const MonthAnalytics &a, const QSt
         CategoryRow row;
         row.key = QStringLiteral("__refunds__");
         row.kind = CategoryRow::Kind::Refunds;
-        row.title = overviewText("Refunds exceeding spending");
-        row.subtitle = overviewText("Categories with more refunds than spending this month");
+        row.title = OverviewTr::tr("Refunds exceeding spending");
+        row.subtitle = OverviewTr::tr("Categories with more refunds than spending this month");
         row.trailingText = full(a.creditTotal);
         view.rows.push_back(row);
     }
@@ -277,12 +277,12 @@ OverviewMonthTexts OverviewMonthTexts::make(AnalyticsMonthTense tense, const QSt
     const std::string previous = previousMonth.value_or(std::string());
     switch (tense) {
     case AnalyticsMonthTense::InProgress:
-        return {overviewText("vs the same days of %1").arg(monthNameLabel(previous)), overviewText("No spending recorded this month yet.")};
+        return {OverviewTr::tr("vs the same days of %1").arg(monthNameLabel(previous)), OverviewTr::tr("No spending recorded this month yet.")};
     case AnalyticsMonthTense::Past:
-        return {overviewText("vs %1").arg(monthYearLabel(previous)), overviewText("No spending was recorded in %1.").arg(monthName)};
+        return {OverviewTr::tr("vs %1").arg(monthYearLabel(previous)), OverviewTr::tr("No spending was recorded in %1.").arg(monthName)};
     case AnalyticsMonthTense::Future: break;
     }
-    return {overviewText("vs %1").arg(monthYearLabel(previous)), overviewText("%1 hasn't started yet.").arg(monthName)};
+    return {OverviewTr::tr("vs %1").arg(monthYearLabel(previous)), OverviewTr::tr("%1 hasn't started yet.").arg(monthName)};
 }
 
 AnalyticsOverviewState overviewState(const AnalyticsOverviewInput &input)

@@ -2,10 +2,38 @@
 
 #include "features/insights/page/MonthPickerRules.h"
 #include "features/insights/store/InsightsPeriod.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QDate>
 
 namespace fenlark::insights {
+
+// One month of the picker's year.
+struct MonthPickerRow
+{
+    QString key;
+    QString label;
+    bool isAvailable = false;
+    bool isSelected = false;
+    bool isCurrent = false;
+
+    bool operator==(const MonthPickerRow &) const = default;
+};
+
+namespace {
+
+listmodel::KeyedList<MonthPickerRow>::Roles cellRoles()
+{
+    using listmodel::field;
+    using R = MonthPickerRow;
+    return {{"key", field<&R::key>},
+            {"label", field<&R::label>},
+            {"isAvailable", field<&R::isAvailable>},
+            {"isSelected", field<&R::isSelected>},
+            {"isCurrent", field<&R::isCurrent>}};
+}
+
+} // namespace
 
 static_assert(int(MonthPickerModel::CellLook::Available) == int(monthpicker::CellLook::Available)
                   && int(MonthPickerModel::CellLook::Unavailable) == int(monthpicker::CellLook::Unavailable),
@@ -13,9 +41,14 @@ static_assert(int(MonthPickerModel::CellLook::Available) == int(monthpicker::Cel
 
 MonthPickerModel::MonthPickerModel(QObject *parent)
     : QObject(parent)
-    , m_cells(new ui::KeyedRowsModel({"key", "label", "isAvailable", "isSelected", "isCurrent"}, this))
+    , m_cells(new listmodel::KeyedList<MonthPickerRow>(cellRoles(), this))
 {
     refresh();
+}
+
+listmodel::KeyedListModel *MonthPickerModel::cells() const
+{
+    return m_cells;
 }
 
 MonthPickerModel::~MonthPickerModel() = default;
@@ -106,7 +139,7 @@ MonthPickerModel::CellLook MonthPickerModel::cellLook(bool isAvailable, bool isS
 
 void MonthPickerModel::refresh()
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<MonthPickerRow> rows;
     if (m_period) {
         for (const monthpicker::PickerCell &cell : monthpicker::pickerCells(
                  displayedYear(), m_period->monthOptions(), m_period->month(), m_period->todayMonth()))

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/insights/store/InsightsPeriod.h"
+#include "platform/listmodel/KeyedListModel.h"
 
-#include "ui/page/KeyedRowsModel.h"
 
 #include <QObject>
 #include <QPointer>
@@ -12,6 +12,8 @@
 #include <optional>
 
 namespace fenlark::insights {
+
+struct MonthPickerRow;
 
 // The month picker popover over the shared period: the year shown (the selected month's until
 // the arrows move it over the years that have months), the arrows' state, the twelve cells and
@@ -28,7 +30,7 @@ class MonthPickerModel : public QObject
     Q_PROPERTY(bool canGoNewer READ canGoNewer NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString footerLabel READ footerLabel NOTIFY stateChanged FINAL)
     // key, label, isAvailable, isSelected, isCurrent
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *cells READ cells CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *cells READ cells CONSTANT FINAL)
     Q_PROPERTY(QString olderLabel READ olderLabel CONSTANT FINAL)
     Q_PROPERTY(QString newerLabel READ newerLabel CONSTANT FINAL)
     Q_PROPERTY(QString selectedCaption READ selectedCaption CONSTANT FINAL)
@@ -49,7 +51,7 @@ public:
     bool canGoOlder() const;
     bool canGoNewer() const;
     QString footerLabel() const;
-    ui::KeyedRowsModel *cells() const { return m_cells; }
+    listmodel::KeyedListModel *cells() const;
     QString olderLabel() const;
     QString newerLabel() const;
     QString selectedCaption() const;
@@ -74,7 +76,7 @@ private:
     QPointer<InsightsPeriod> m_period;
     QMetaObject::Connection m_optionsConnection;
     std::optional<int> m_manualYear;
-    ui::KeyedRowsModel *m_cells;
+    listmodel::KeyedList<MonthPickerRow> *m_cells;
 };
 
 } // namespace fenlark::insights

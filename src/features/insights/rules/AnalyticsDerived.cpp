@@ -10,10 +10,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString trDerived(const char *text)
+struct DerivedTr
 {
-    return QCoreApplication::translate("AnalyticsDerived", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AnalyticsDerived)
+};
 
 constexpr std::size_t kSliceLimit = 7;
 constexpr std::size_t kVarianceLimit = 6;
@@ -48,21 +48,21 @@ std::vector<AnalyticsInsight> fallbackInsights(AnalyticsMonthTense tense, bool h
     using Kind = AnalyticsInsightKind;
     const bool inProgress = tense == AnalyticsMonthTense::InProgress;
     if (tense == AnalyticsMonthTense::Future)
-        return {{Kind::Steady, trDerived("%1 hasn't started").arg(monthName),
-                 trDerived("Nothing to report yet. Set budgets now and you'll see how the month tracks once it opens."), AnalyticsTone::Neutral}};
+        return {{Kind::Steady, DerivedTr::tr("%1 hasn't started").arg(monthName),
+                 DerivedTr::tr("Nothing to report yet. Set budgets now and you'll see how the month tracks once it opens."), AnalyticsTone::Neutral}};
     if (hasActivity && hasWatchItems)
         return {};
     if (hasActivity)
-        return {inProgress ? AnalyticsInsight{Kind::Steady, trDerived("Steady so far"),
-                                              trDerived("No category is over or close to its budget, and nothing large is unbudgeted."),
+        return {inProgress ? AnalyticsInsight{Kind::Steady, DerivedTr::tr("Steady so far"),
+                                              DerivedTr::tr("No category is over or close to its budget, and nothing large is unbudgeted."),
                                               AnalyticsTone::Neutral}
-                           : AnalyticsInsight{Kind::Steady, trDerived("Steady month"),
-                                              trDerived("No category finished over its budget, and nothing large went unbudgeted in %1.")
+                           : AnalyticsInsight{Kind::Steady, DerivedTr::tr("Steady month"),
+                                              DerivedTr::tr("No category finished over its budget, and nothing large went unbudgeted in %1.")
                                                   .arg(monthName),
                                               AnalyticsTone::Neutral}};
-    return {{Kind::Empty, trDerived("No activity to analyze yet"),
-             inProgress ? trDerived("Transactions recorded in %1 will appear here as they land.").arg(monthName)
-                        : trDerived("No transactions were recorded in %1.").arg(monthName),
+    return {{Kind::Empty, DerivedTr::tr("No activity to analyze yet"),
+             inProgress ? DerivedTr::tr("Transactions recorded in %1 will appear here as they land.").arg(monthName)
+                        : DerivedTr::tr("No transactions were recorded in %1.").arg(monthName),
              AnalyticsTone::Neutral}};
 }
 
@@ -131,7 +131,7 @@ AnalyticsDerived AnalyticsDerived::make(const std::vector<AnalyticsHistoricalPoi
     if (spending.size() > kSliceLimit) {
         AnalyticsCategorySlice other;
         other.categoryId = "__other__";
-        other.categoryName = trDerived("Other (%1)").arg(spending.size() - kSliceLimit);
+        other.categoryName = DerivedTr::tr("Other (%1)").arg(spending.size() - kSliceLimit);
         for (std::size_t i = kSliceLimit; i < spending.size(); ++i) {
             other.amount += spending[i].actual;
             other.budgeted += std::max(spending[i].budgeted, 0.0);
@@ -165,7 +165,7 @@ AnalyticsDerived AnalyticsDerived::make(const std::vector<AnalyticsHistoricalPoi
 
     const QString monthName = monthNameLabel(selectedMonth);
     if (inProgress)
-        derived.throughDayLabel = trDerived("%1 %2").arg(monthName, QString::number(today.day()));
+        derived.throughDayLabel = DerivedTr::tr("%1 %2").arg(monthName, QString::number(today.day()));
     const int daysLeft = daysLeftInMonth(today, derived.monthTense);
     derived.watchItems = AnalyticsWatchItem::build(expenses, derived.monthTense, daysLeft, monthName, positiveSpend);
     derived.insights = fallbackInsights(derived.monthTense, derived.hasActivity, !derived.watchItems.empty(), monthName);

@@ -13,10 +13,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString trWatch(const char *text)
+struct WatchTr
 {
-    return QCoreApplication::translate("AnalyticsWatchItems", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AnalyticsWatchItems)
+};
 
 constexpr std::size_t kWatchLimit = 5;
 // Cents beyond this are out of every ledger; below it the conversion to 64 bits is defined.
@@ -24,7 +24,7 @@ constexpr double kLargestCents = 1e18;
 
 QString daysText(int days)
 {
-    return days == 1 ? trWatch("1 day") : trWatch("%1 days").arg(days);
+    return QCoreApplication::translate("AnalyticsWatchItems", "%n day(s)", nullptr, days);
 }
 
 } // namespace
@@ -100,17 +100,17 @@ std::vector<AnalyticsWatchItem> AnalyticsWatchItem::build(const BreakdownRows &r
         const std::string id(row.categoryId.view());
         if (budget > 0 && spend > budget) {
             const double n = std::round((spend / budget - 1) * 100);
-            const QString title = n < 1 ? trWatch("%1 just over").arg(name) : trWatch("%1 %2% over").arg(name, ui::MoneyText::wholePercent(n));
-            over.push_back({{id, title, trWatch("%1 of %2").arg(ui::MoneyText::full(spend), ui::MoneyText::full(budget)), AnalyticsTone::Risk},
+            const QString title = n < 1 ? WatchTr::tr("%1 just over").arg(name) : WatchTr::tr("%1 %2% over").arg(name, ui::MoneyText::wholePercent(n));
+            over.push_back({{id, title, WatchTr::tr("%1 of %2").arg(ui::MoneyText::full(spend), ui::MoneyText::full(budget)), AnalyticsTone::Risk},
                             spend - budget});
         } else if (budget > 0 && tense == AnalyticsMonthTense::InProgress && daysLeft >= 1 && spend / budget >= 0.9) {
-            caution.push_back({{id, trWatch("%1 at %2%").arg(name, ui::MoneyText::wholePercent(spend / budget * 100)),
-                                trWatch("%1 left with %2 to go").arg(ui::MoneyText::full(budget - spend), daysText(daysLeft)),
+            caution.push_back({{id, WatchTr::tr("%1 at %2%").arg(name, ui::MoneyText::wholePercent(spend / budget * 100)),
+                                WatchTr::tr("%1 left with %2 to go").arg(ui::MoneyText::full(budget - spend), daysText(daysLeft)),
                                 AnalyticsTone::Caution},
                                spend});
         } else if (budget == 0 && positiveSpend > 0 && spend >= 50 && spend / positiveSpend >= 0.1) {
-            caution.push_back({{id, trWatch("%1 has no budget").arg(name),
-                                trWatch("%1, %2% of %3 spending")
+            caution.push_back({{id, WatchTr::tr("%1 has no budget").arg(name),
+                                WatchTr::tr("%1, %2% of %3 spending")
                                     .arg(ui::MoneyText::full(spend), ui::MoneyText::wholePercent(spend / positiveSpend * 100), monthName),
                                 AnalyticsTone::Caution},
                                spend});

@@ -17,10 +17,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString trMonth(const char *text)
+struct MonthTr
 {
-    return QCoreApplication::translate("MonthAnalytics", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MonthAnalytics)
+};
 
 constexpr std::size_t kMonthSliceLimit = 7;
 constexpr std::size_t kStackLimit = 5;
@@ -49,12 +49,12 @@ std::optional<AnalyticsChangeChip> AnalyticsChangeChip::make(const std::optional
     if (!change)
         return std::nullopt;
     if (change->isNew)
-        return AnalyticsChangeChip{trMonth("New"), true, trMonth("No spending %1").arg(comparisonLabel)};
+        return AnalyticsChangeChip{MonthTr::tr("New"), true, MonthTr::tr("No spending %1").arg(comparisonLabel)};
     if (!(std::fabs(change->percentChange) >= 5))
         return std::nullopt;
     const QString text = ui::MoneyText::signedPercentText(change->percentChange);
     return AnalyticsChangeChip{text, change->percentChange > 0,
-                               trMonth("%1 %2: %3 to %4")
+                               MonthTr::tr("%1 %2: %3 to %4")
                                    .arg(text, comparisonLabel, ui::MoneyText::full(change->previousMonth),
                                         ui::MoneyText::full(change->currentMonth))};
 }
@@ -78,7 +78,7 @@ std::vector<AnalyticsSpendSegment> MonthAnalytics::makeSpendStack(const Breakdow
     if (named < spending.size()) {
         const double rest = std::accumulate(spending.begin() + std::ptrdiff_t(named), spending.end(), 0.0,
                                             [](double sum, const auto &row) { return sum + row.actual; });
-        stack.push_back({"__rest__", trMonth("Everything else"), rest, std::nullopt, rest / total * 100, true});
+        stack.push_back({"__rest__", MonthTr::tr("Everything else"), rest, std::nullopt, rest / total * 100, true});
     }
     return stack;
 }
@@ -147,7 +147,7 @@ MonthAnalytics MonthAnalytics::make(const std::optional<AnalyticsDashboardPayloa
             budgeted += std::max(spending[i].budgeted, 0.0);
         }
         if (amount > 0)
-            a.slices.push_back({"__other__", trMonth("Other (%1)").arg(spending.size() - kMonthSliceLimit), std::nullopt, std::nullopt, amount,
+            a.slices.push_back({"__other__", MonthTr::tr("Other (%1)").arg(spending.size() - kMonthSliceLimit), std::nullopt, std::nullopt, amount,
                                 budgeted, share(amount), true, std::nullopt});
     }
 
@@ -183,7 +183,7 @@ MonthAnalytics MonthAnalytics::make(const std::optional<AnalyticsDashboardPayloa
     a.paceStats = AnalyticsPaceStats::make(a.tense, throughDay, dayCount, baseline, a.totalExpenseActual, a.totalExpenseBudget);
     const int daysLeft = inProgress ? std::max(dayCount - throughDay, 0) : 0;
     if (inProgress && dayReached)
-        a.throughDayLabel = trMonth("%1 %2").arg(monthName, QString::number(*dayReached));
+        a.throughDayLabel = MonthTr::tr("%1 %2").arg(monthName, QString::number(*dayReached));
     a.watchItems = AnalyticsWatchItem::build(expenses, a.tense, daysLeft, monthName, a.grossSpend);
     a.spendStack = makeSpendStack(spending, kStackLimit);
     if (payload) {

@@ -12,10 +12,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString trInsight(const char *text)
+struct InsightTr
 {
-    return QCoreApplication::translate("MonthInsights", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MonthInsights)
+};
 
 using Kind = AnalyticsInsightKind;
 
@@ -57,16 +57,16 @@ std::optional<AnalyticsCategoryTrend> moverOf(const std::vector<AnalyticsCategor
 AnalyticsInsight vsUsualInsight(const MonthAnalytics &a, const AnalyticsUsualComparison &usual, const QString &monthYear)
 {
     const double p = usual.percentChange;
-    const QString comparison = p > 0 ? trInsight("%1% above").arg(ui::MoneyText::wholePercent(std::fabs(p))) : trInsight("%1% below").arg(ui::MoneyText::wholePercent(std::fabs(p)));
+    const QString comparison = p > 0 ? InsightTr::tr("%1% above").arg(ui::MoneyText::wholePercent(std::fabs(p))) : InsightTr::tr("%1% below").arg(ui::MoneyText::wholePercent(std::fabs(p)));
     const AnalyticsTone tone = p > 0 ? AnalyticsTone::Caution : AnalyticsTone::Good;
     if (a.tense == AnalyticsMonthTense::InProgress)
-        return {Kind::VsUsual, p > 0 ? trInsight("Spending more than usual") : trInsight("Spending less than usual"),
-                trInsight("You've spent %1 so far — %2 the %3 you usually spend by %4.")
+        return {Kind::VsUsual, p > 0 ? InsightTr::tr("Spending more than usual") : InsightTr::tr("Spending less than usual"),
+                InsightTr::tr("You've spent %1 so far — %2 the %3 you usually spend by %4.")
                     .arg(ui::MoneyText::full(a.totalExpenseActual), comparison, ui::MoneyText::full(usual.usualSpend),
-                         a.throughDayLabel.value_or(trInsight("this point"))),
+                         a.throughDayLabel.value_or(InsightTr::tr("this point"))),
                 tone};
-    return {Kind::VsUsual, p > 0 ? trInsight("Spent more than usual") : trInsight("Spent less than usual"),
-            trInsight("You spent %1 in %2 — %3 your %4-month average of %5.")
+    return {Kind::VsUsual, p > 0 ? InsightTr::tr("Spent more than usual") : InsightTr::tr("Spent less than usual"),
+            InsightTr::tr("You spent %1 in %2 — %3 your %4-month average of %5.")
                 .arg(ui::MoneyText::full(a.totalExpenseActual), monthYear, comparison, QString::number(usual.months),
                      ui::MoneyText::full(usual.usualSpend)),
             tone};
@@ -77,11 +77,11 @@ AnalyticsInsight moverInsight(const AnalyticsCategoryTrend &mover, bool inProgre
     const bool up = mover.percentChange > 0;
     const QString name = records::qstr(mover.categoryName.view());
     const double moved = std::fabs(mover.currentMonth - mover.previousMonth);
-    const QString note = trInsight("%1 %2 %3% — %4 versus %5.")
-                             .arg(name, up ? trInsight("rose") : trInsight("fell"), ui::MoneyText::wholePercent(std::fabs(mover.percentChange)),
+    const QString note = InsightTr::tr("%1 %2 %3% — %4 versus %5.")
+                             .arg(name, up ? InsightTr::tr("rose") : InsightTr::tr("fell"), ui::MoneyText::wholePercent(std::fabs(mover.percentChange)),
                                   ui::MoneyText::signedCurrencyText(up ? moved : -moved),
-                                  inProgress ? trInsight("the same point last month") : trInsight("last month"));
-    return {Kind::Mover, up ? trInsight("%1 jumped").arg(name) : trInsight("%1 dropped").arg(name), note,
+                                  inProgress ? InsightTr::tr("the same point last month") : InsightTr::tr("last month"));
+    return {Kind::Mover, up ? InsightTr::tr("%1 jumped").arg(name) : InsightTr::tr("%1 dropped").arg(name), note,
             up ? AnalyticsTone::Caution : AnalyticsTone::Good};
 }
 
@@ -90,17 +90,17 @@ AnalyticsInsight savingsInsight(const MonthAnalytics &a, const QString &monthYea
     const bool inProgress = a.tense == AnalyticsMonthTense::InProgress;
     if (a.savingsRate < 0) {
         const QString over = ui::MoneyText::full(a.totalExpenseActual - a.totalIncomeActual);
-        return {Kind::Savings, trInsight("Spending outpaced income"),
-                inProgress ? trInsight("You spent %1 more than you earned so far this month.").arg(over)
-                           : trInsight("You spent %1 more than you earned in %2.").arg(over, monthYear),
+        return {Kind::Savings, InsightTr::tr("Spending outpaced income"),
+                inProgress ? InsightTr::tr("You spent %1 more than you earned so far this month.").arg(over)
+                           : InsightTr::tr("You spent %1 more than you earned in %2.").arg(over, monthYear),
                 AnalyticsTone::Risk};
     }
     const bool healthy = a.savingsRate >= 20;
     const QString kept = ui::MoneyText::wholePercent(a.savingsRate);
     const QString amount = ui::MoneyText::full(a.totalIncomeActual - a.totalExpenseActual);
-    return {Kind::Savings, healthy ? trInsight("Healthy savings rate") : trInsight("Tight savings month"),
-            inProgress ? trInsight("You kept %1% of your income (%2) so far this month.").arg(kept, amount)
-                       : trInsight("You kept %1% of your income (%2) in %3.").arg(kept, amount, monthYear),
+    return {Kind::Savings, healthy ? InsightTr::tr("Healthy savings rate") : InsightTr::tr("Tight savings month"),
+            inProgress ? InsightTr::tr("You kept %1% of your income (%2) so far this month.").arg(kept, amount)
+                       : InsightTr::tr("You kept %1% of your income (%2) in %3.").arg(kept, amount, monthYear),
             healthy ? AnalyticsTone::Good : AnalyticsTone::Caution};
 }
 
@@ -109,16 +109,16 @@ std::optional<AnalyticsInsight> budgetPaceInsight(const MonthAnalytics &a, bool 
     const AnalyticsPaceStats &pace = a.paceStats;
     if (a.tense == AnalyticsMonthTense::InProgress && projectedOver && pace.projectedSpend) {
         const QString note = pace.basis == AnalyticsPaceBasis::Pattern
-            ? trInsight("If the rest of the month goes like usual, you'll finish about %1% over plan — roughly %2 above target.")
-            : trInsight("At your current rate you'll finish about %1% over plan — roughly %2 above target.");
-        return AnalyticsInsight{Kind::BudgetPace, trInsight("On pace to go over budget"),
+            ? InsightTr::tr("If the rest of the month goes like usual, you'll finish about %1% over plan — roughly %2 above target.")
+            : InsightTr::tr("At your current rate you'll finish about %1% over plan — roughly %2 above target.");
+        return AnalyticsInsight{Kind::BudgetPace, InsightTr::tr("On pace to go over budget"),
                                 note.arg(ui::MoneyText::wholePercent(*pace.projectedUtilization - 100),
                                          ui::MoneyText::full(*pace.projectedSpend - a.totalExpenseBudget)),
                                 AnalyticsTone::Caution};
     }
     if (a.tense == AnalyticsMonthTense::Past && pace.actualUtilization > 100 && a.totalExpenseBudget > 0)
-        return AnalyticsInsight{Kind::BudgetPace, trInsight("Finished over budget"),
-                                trInsight("%1 closed about %2% over plan — %3 above target.")
+        return AnalyticsInsight{Kind::BudgetPace, InsightTr::tr("Finished over budget"),
+                                InsightTr::tr("%1 closed about %2% over plan — %3 above target.")
                                     .arg(monthYear, ui::MoneyText::wholePercent(pace.actualUtilization - 100),
                                          ui::MoneyText::full(a.totalExpenseActual - a.totalExpenseBudget)),
                                 AnalyticsTone::Caution};
@@ -144,9 +144,9 @@ std::vector<AnalyticsInsight> makeMonthInsights(const MonthAnalytics &a, const s
     const bool projectedOver = a.totalExpenseBudget > 0 && a.paceStats.projectedUtilization && *a.paceStats.projectedUtilization > 100;
     std::vector<AnalyticsInsight> insights;
     if (!a.hasActivity) {
-        insights.push_back({Kind::Empty, trInsight("No activity to analyze yet"),
-                            inProgress ? trInsight("Transactions recorded in %1 will appear here as they land.").arg(monthYear)
-                                       : trInsight("No transactions were recorded in %1.").arg(monthYear),
+        insights.push_back({Kind::Empty, InsightTr::tr("No activity to analyze yet"),
+                            inProgress ? InsightTr::tr("Transactions recorded in %1 will appear here as they land.").arg(monthYear)
+                                       : InsightTr::tr("No transactions were recorded in %1.").arg(monthYear),
                             AnalyticsTone::Neutral});
         return rankInsights(std::move(insights), projectedOver, 2);
     }
@@ -163,17 +163,17 @@ std::vector<AnalyticsInsight> makeMonthInsights(const MonthAnalytics &a, const s
         topThree += a.slices[i].amount;
     const double topShare = a.grossSpend > 0 ? topThree / a.grossSpend * 100 : 0;
     if (topShare >= 65 && !a.slices.empty())
-        insights.push_back({Kind::Concentration, trInsight("Spending was concentrated"),
-                            trInsight("Your top 3 categories made up %1% of spending. Review the flexible categories before treating that as a problem.")
+        insights.push_back({Kind::Concentration, InsightTr::tr("Spending was concentrated"),
+                            InsightTr::tr("Your top 3 categories made up %1% of spending. Review the flexible categories before treating that as a problem.")
                                 .arg(ui::MoneyText::wholePercent(topShare)),
                             AnalyticsTone::Neutral});
     if (a.disciplineStreak > 2)
-        insights.push_back({Kind::Streak, trInsight("On a roll"),
-                            trInsight("%1 months in a row finishing at or under budget. Keep it up.").arg(a.disciplineStreak),
+        insights.push_back({Kind::Streak, InsightTr::tr("On a roll"),
+                            InsightTr::tr("%1 months in a row finishing at or under budget. Keep it up.").arg(a.disciplineStreak),
                             AnalyticsTone::Good});
     if (insights.empty())
-        insights.push_back({Kind::Steady, trInsight("Steady month"),
-                            trInsight("Nothing unusual stood out this cycle. Your spending looks in line with your normal pattern."),
+        insights.push_back({Kind::Steady, InsightTr::tr("Steady month"),
+                            InsightTr::tr("Nothing unusual stood out this cycle. Your spending looks in line with your normal pattern."),
                             AnalyticsTone::Neutral});
     return rankInsights(std::move(insights), projectedOver, 2);
 }

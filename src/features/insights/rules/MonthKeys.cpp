@@ -2,9 +2,9 @@
 
 #include "backend/records/PosixDateFormatter.h"
 #include "features/insights/rules/TrendCalendar.h"
+#include "ui/DateText.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 #include <charconv>
 #include <chrono>
@@ -25,14 +25,11 @@ std::optional<int> digitsValue(std::string_view text)
     return value;
 }
 
-QString formatMonthKey(std::string_view monthKey, const QString &pattern)
+// The month of `monthKey` in one of DateText's forms; a key that does not read, as it is.
+QString formatMonthKey(std::string_view monthKey, QString (*form)(const QDate &))
 {
-    const auto instant = records::monthKeyFormatter().parse(monthKey);
-    if (!instant)
-        return QString::fromUtf8(monthKey.data(), qsizetype(monthKey.size()));
-    // Read and written in the same time zone, so the month's first instant stays in the month.
-    const auto msecs = std::chrono::duration_cast<std::chrono::milliseconds>(instant->time_since_epoch()).count();
-    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(msecs).date(), pattern);
+    const QDate first = ui::DateText::monthOfKey(monthKey);
+    return first.isValid() ? form(first) : QString::fromUtf8(monthKey.data(), qsizetype(monthKey.size()));
 }
 
 } // namespace
@@ -59,12 +56,12 @@ std::string monthKeyOf(QDate day)
 
 QString monthNameLabel(std::string_view monthKey)
 {
-    return formatMonthKey(monthKey, QStringLiteral("MMMM"));
+    return formatMonthKey(monthKey, ui::DateText::monthName);
 }
 
 QString monthYearLabel(std::string_view monthKey)
 {
-    return formatMonthKey(monthKey, QStringLiteral("MMMM yyyy"));
+    return formatMonthKey(monthKey, ui::DateText::month);
 }
 
 int daysInMonthKey(std::string_view monthKey)

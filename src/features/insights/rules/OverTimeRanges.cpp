@@ -22,13 +22,13 @@ constexpr std::array<std::pair<Preset, std::string_view>, 5> kPresets{{
 // The key `days` days before `key`.
 std::string lessDays(const std::string &key, int days)
 {
-    const DayParts p = dayKeyParts(key);
+    const DayParts p = dayKeyParts(key).value_or(DayParts{});
     return dayKeyFromParts(p.year, p.month, p.day - days);
 }
 
 std::string lessMonths(const std::string &key, int months)
 {
-    const DayParts p = dayKeyParts(key);
+    const DayParts p = dayKeyParts(key).value_or(DayParts{});
     return dayKeyFromParts(p.year, p.month - months, p.day);
 }
 
@@ -50,10 +50,10 @@ std::optional<OverTimeRange::Preset> OverTimeRange::presetFrom(std::string_view 
     return std::nullopt;
 }
 
-OverTimeRange OverTimeRange::resolve(Preset preset, std::string_view dayKey)
+OverTimeRange OverTimeRange::resolve(Preset preset, std::string_view dayKey, QDate today)
 {
-    const auto [y, m, d] = dayKeyParts(dayKey);
-    OverTimeRange range{preset, {}, std::string(dayKey), {}, {}};
+    const auto [y, m, d] = dayKeyPartsOr(dayKey, today);
+    OverTimeRange range{preset, {}, dayKeyParts(dayKey) ? std::string(dayKey) : dayKeyFromParts(y, m, d), {}, {}};
     switch (preset) {
     case Preset::LastFourWeeks:
         range.start = dayKeyFromParts(y, m, d - 27);
@@ -73,7 +73,7 @@ OverTimeRange OverTimeRange::resolve(Preset preset, std::string_view dayKey)
         break;
     case Preset::MonthToDate: {
         range.start = dayKeyFromParts(y, m, 1);
-        const DayParts k = dayKeyParts(dayKeyFromParts(y, m - 1, 1));
+        const DayParts k = dayKeyParts(dayKeyFromParts(y, m - 1, 1)).value_or(DayParts{});
         const YearMonth prior = normalizeYearMonth(k.year, k.month);
         range.comparisonStart = dayKeyFromParts(prior.year, prior.month, 1);
         range.comparisonEnd = dayKeyFromParts(prior.year, prior.month, std::min(d, daysInTrendMonth(prior.year, prior.month)));
@@ -89,12 +89,12 @@ OverTimeRange OverTimeRange::resolve(Preset preset, std::string_view dayKey)
     return range;
 }
 
-std::vector<OverTimeRange> OverTimeRange::presets(std::string_view dayKey)
+std::vector<OverTimeRange> OverTimeRange::presets(std::string_view dayKey, QDate today)
 {
     std::vector<OverTimeRange> ranges;
     ranges.reserve(kPresets.size());
     for (const auto &[preset, raw] : kPresets)
-        ranges.push_back(resolve(preset, dayKey));
+        ranges.push_back(resolve(preset, dayKey, today));
     return ranges;
 }
 

@@ -2,6 +2,8 @@
 
 #include "backend/facade/BackendArgs.h"
 
+#include <QDate>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,7 +18,7 @@ struct OverTimeRange
 
     Preset preset = Preset::LastFourWeeks;
     std::string start;
-    std::string end; // the day key resolved for, as given
+    std::string end; // the day key resolved for, as given; today's for a key that is not a day
     std::string comparisonStart;
     std::string comparisonEnd;
 
@@ -27,9 +29,10 @@ struct OverTimeRange
     static std::string_view rawValue(Preset preset);
     static std::optional<Preset> presetFrom(std::string_view raw);
 
-    static OverTimeRange resolve(Preset preset, std::string_view dayKey);
+    // A key that is not a day resolves as `today`.
+    static OverTimeRange resolve(Preset preset, std::string_view dayKey, QDate today);
     // All five, in the order above.
-    static std::vector<OverTimeRange> presets(std::string_view dayKey);
+    static std::vector<OverTimeRange> presets(std::string_view dayKey, QDate today);
 
     // One entry of the "ranges" argument of "analytics:getCashFlowDashboards".
     backend::BackendArgs requestEntry() const;

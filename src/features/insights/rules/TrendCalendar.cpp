@@ -1,8 +1,7 @@
 #include "features/insights/rules/TrendCalendar.h"
 
 #include "backend/records/NetWorthHistoryPoint.h"
-
-#include <QLocale>
+#include "ui/DateText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,25 +12,17 @@ namespace fenlark::insights {
 
 namespace {
 
-// The days of 400 Gregorian years: whole cycles are skipped at once, so a day number far outside
-// its month costs no more than one near it.
-constexpr long long kCycleDays = 146097;
-
 long long floorDiv(long long a, long long b)
 {
     const long long q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-bool isLeapYear(long long year)
+// The first of a month whose number may lie outside 1 to 12; invalid beyond QDate's range.
+QDate firstOfMonth(long long year, long long month)
 {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-const QLocale &englishLocale()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
+    const YearMonth ym = normalizeYearMonth(year, month);
+    return QDate(ym.year, ym.month, 1);
 }
 
 double roundedToCents(double amount)
@@ -58,7 +49,7 @@ std::optional<TrendStat> statOf(std::vector<double> values, bool partial)
 
 } // namespace
 
-DayParts dayKeyParts(std::string_view dayKey)
+std::optional<DayParts> dayKeyParts(std::string_view dayKey)
 {
     std::vector<int> numbers;
     for (std::size_t start = 0; start <= dayKey.size();) {
@@ -71,8 +62,13 @@ DayParts dayKeyParts(std::string_view dayKey)
         start = dash + 1;
     }
     if (numbers.size() != 3)
-        return {};
-    return {numbers[0], numbers[1], numbers[2]};
+        return std::nullopt;
+    return DayParts{numbers[0], numbers[1], numbers[2]};
+}
+
+DayParts dayKeyPartsOr(std::string_view dayKey, QDate today)
+{
+    return dayKeyParts(dayKey).value_or(DayParts{today.year(), today.month(), today.day()});
 }
 
 YearMonth normalizeYearMonth(long long year, long long month)
@@ -84,38 +80,16 @@ YearMonth normalizeYearMonth(long long year, long long month)
 
 int daysInTrendMonth(long long year, long long month)
 {
-    const YearMonth ym = normalizeYearMonth(year, month);
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return ym.month == 2 && isLeapYear(ym.year) ? 29 : kDays[ym.month - 1];
+    return firstOfMonth(year, month).daysInMonth();
 }
 
 std::string dayKeyFromParts(long long year, long long month, long long day)
 {
-    YearMonth ym = normalizeYearMonth(year, month);
-    long long y = ym.year;
-    int m = ym.month;
-    // Every 400 years hold the same number of days, whichever month they start from.
-    if (day > kCycleDays || day < -kCycleDays) {
-        const long long cycles = floorDiv(day, kCycleDays);
-        y += 400 * cycles;
-        day -= kCycleDays * cycles;
-    }
-    while (day > daysInTrendMonth(y, m)) {
-        day -= daysInTrendMonth(y, m);
-        if (++m > 12) {
-            m = 1;
-            ++y;
-        }
-    }
-    while (day < 1) {
-        if (--m < 1) {
-            m = 12;
-            --y;
-        }
-        day += daysInTrendMonth(y, m);
-    }
-    char text[48];
-    std::snprintf(text, sizeof text, "%04lld-%02d-%02lld", y, m, day);
+    const QDate date = firstOfMonth(year, month).addDays(day - 1);
+    if (!date.isValid())
+        return {};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year(), date.month(), date.day());
     return text;
 }
 
@@ -132,22 +106,22 @@ QDate dateFromDayKey(std::string_view dayKey, QDate today)
 
 QString shortDayText(QDate date)
 {
-    return englishLocale().toString(date, u"MMM d");
+    return ui::DateText::day(date);
 }
 
 QString dayYearText(QDate date)
 {
-    return englishLocale().toString(date, u"MMM d, yyyy");
+    return ui::DateText::dayWithYear(date);
 }
 
 QString monthNameText(QDate date)
 {
-    return englishLocale().toString(date, u"MMMM");
+    return ui::DateText::monthName(date);
 }
 
 QString monthYearText(QDate date)
 {
-    return englishLocale().toString(date, u"MMMM yyyy");
+    return ui::DateText::month(date);
 }
 
 std::optional<TrendStat> netWorthTrendStat(const std::optional<std::vector<records::NetWorthHistoryPoint>> &points)
@@ -171,7 +145,10 @@ std::optional<TrendStat> investmentTrendStat(const std::optional<std::vector<Dat
         return std::nullopt;
     std::vector<DatedValue> sorted = *total;
     std::stable_sort(sorted.begin(), sorted.end(), [](const auto &a, const auto &b) { return a.date < b.date; });
-    const DayParts today = dayKeyParts(dayKey);
+    const std::optional<DayParts> day = dayKeyParts(dayKey);
+    if (!day)
+        return std::nullopt;
+    const DayParts &today = *day;
     const std::string cutoff = dayKeyFromParts(today.year, today.month - 3, today.day);
     const auto firstKept = std::find_if(sorted.begin(), sorted.end(), [&](const auto &p) { return p.date >= cutoff; });
     std::vector<double> values;

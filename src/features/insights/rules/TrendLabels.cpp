@@ -11,7 +11,10 @@ namespace {
 QString joined(std::string_view start, std::string_view end, QDate today, const QString &separator)
 {
     const QDate from = dateFromDayKey(start, today);
-    const bool sameYear = dayKeyParts(start).year == dayKeyParts(end).year;
+    // Shortened only when both keys say the same year.
+    const std::optional<DayParts> first = dayKeyParts(start);
+    const std::optional<DayParts> last = dayKeyParts(end);
+    const bool sameYear = first && last && first->year == last->year;
     return (sameYear ? shortDayText(from) : dayYearText(from)) + separator + dayYearText(dateFromDayKey(end, today));
 }
 

@@ -11,10 +11,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString trWindows(const char *text)
+struct WindowsTr
 {
-    return QCoreApplication::translate("TrendWindows", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TrendWindows)
+};
 
 constexpr std::array<std::pair<TrendWindowId, std::string_view>, 6> kWindowIds{{
     {TrendWindowId::Mtd, "mtd"},
@@ -50,6 +50,12 @@ constexpr std::array<std::pair<TrendMetric, std::string_view>, 3> kMetrics{
 std::string K(long long year, long long month, long long day)
 {
     return dayKeyFromParts(year, month, day);
+}
+
+// The parts of a key made by K, which is always a day.
+DayParts P(const std::string &key)
+{
+    return dayKeyParts(key).value_or(DayParts{});
 }
 
 // The same day number in a month, cut to the month's length.
@@ -125,10 +131,11 @@ backend::BackendArgs ResolvedTrendWindow::requestEntry() const
 
 std::vector<ResolvedTrendWindow> resolveTrendWindows(std::string_view dayKey, QDate today)
 {
-    const auto [y, m, d] = dayKeyParts(dayKey);
-    const std::string end(dayKey);
-    const DayParts p = dayKeyParts(K(y, m - 1, 1)); // the month before
-    const DayParts q = dayKeyParts(K(y, m - 2, 1)); // the month before that
+    // A key that is not a day (none set yet, or a broken one) resolves as today.
+    const auto [y, m, d] = dayKeyPartsOr(dayKey, today);
+    const std::string end = dayKeyParts(dayKey) ? std::string(dayKey) : K(y, m, d);
+    const DayParts p = P(K(y, m - 1, 1)); // the month before
+    const DayParts q = P(K(y, m - 2, 1)); // the month before that
     const std::string sameDayLastYear = sameDayIn(y - 1, m, d);
     const std::string sameDayOfPrior = sameDayIn(p.year, p.month, d);
     const auto label = [&](const std::string &key, QString (*text)(QDate)) { return text(dateFromDayKey(key, today)); };
@@ -137,32 +144,32 @@ std::vector<ResolvedTrendWindow> resolveTrendWindows(std::string_view dayKey, QD
     windows.reserve(10);
     using enum TrendWindowId;
     windows.push_back(window(Mtd, TrendBasis::Prior, "day", K(y, m, 1), end, K(p.year, p.month, 1), sameDayOfPrior,
-                             K(p.year, p.month + 1, 0), trWindows("vs the same days of %1").arg(label(K(p.year, p.month, 1), monthNameText)),
+                             K(p.year, p.month + 1, 0), WindowsTr::tr("vs the same days of %1").arg(label(K(p.year, p.month, 1), monthNameText)),
                              true));
     windows.push_back(window(Mtd, TrendBasis::Year, "day", K(y, m, 1), end, K(y - 1, m, 1), sameDayLastYear, K(y - 1, m + 1, 0),
-                             trWindows("vs the same days of %1").arg(label(K(y - 1, m, 1), monthYearText)), true));
+                             WindowsTr::tr("vs the same days of %1").arg(label(K(y - 1, m, 1), monthYearText)), true));
     windows.push_back(window(LastMonth, TrendBasis::Prior, "day", K(p.year, p.month, 1), K(p.year, p.month + 1, 0),
                              K(q.year, q.month, 1), K(q.year, q.month + 1, 0), std::nullopt,
-                             trWindows("vs %1").arg(label(K(q.year, q.month, 1), monthNameText)), true));
+                             WindowsTr::tr("vs %1").arg(label(K(q.year, q.month, 1), monthNameText)), true));
     windows.push_back(window(LastMonth, TrendBasis::Year, "day", K(p.year, p.month, 1), K(p.year, p.month + 1, 0),
                              K(p.year - 1, p.month, 1), K(p.year - 1, p.month + 1, 0), std::nullopt,
-                             trWindows("vs %1").arg(label(K(p.year - 1, p.month, 1), monthYearText)), true));
+                             WindowsTr::tr("vs %1").arg(label(K(p.year - 1, p.month, 1), monthYearText)), true));
     for (const auto &[id, weeks] : {std::pair{FourWeeks, 4}, std::pair{TwelveWeeks, 12}}) {
         const std::string start = K(y, m, d - 7 * weeks + 1);
-        const DayParts s = dayKeyParts(start);
+        const DayParts s = P(start);
         const std::string priorEnd = K(s.year, s.month, s.day - 1);
-        const DayParts e = dayKeyParts(priorEnd);
+        const DayParts e = P(priorEnd);
         // 364 days back, so the weekdays line up.
         windows.push_back(window(id, TrendBasis::Prior, "week", start, end, K(e.year, e.month, e.day - 7 * weeks + 1), priorEnd,
-                                 std::nullopt, trWindows("vs the %1 weeks before").arg(weeks), false));
+                                 std::nullopt, WindowsTr::tr("vs the %1 weeks before").arg(weeks), false));
         windows.push_back(window(id, TrendBasis::Year, "week", start, end, K(s.year, s.month, s.day - 364), K(y, m, d - 364),
-                                 std::nullopt, trWindows("vs the same %1 weeks last year").arg(weeks), false));
+                                 std::nullopt, WindowsTr::tr("vs the same %1 weeks last year").arg(weeks), false));
     }
     windows.push_back(window(Ytd, TrendBasis::Year, "month", K(y, 1, 1), end, K(y - 1, 1, 1), sameDayLastYear, std::nullopt,
-                             trWindows("vs %1 through %2").arg(QString::number(y - 1), label(end, shortDayText)), false));
-    const DayParts t = dayKeyParts(K(y, m - 11, 1));
+                             WindowsTr::tr("vs %1 through %2").arg(QString::number(y - 1), label(end, shortDayText)), false));
+    const DayParts t = P(K(y, m - 11, 1));
     windows.push_back(window(TwelveMonths, TrendBasis::Year, "month", K(t.year, t.month, 1), end, K(t.year - 1, t.month, 1),
-                             sameDayLastYear, std::nullopt, trWindows("vs the 12 months before"), false));
+                             sameDayLastYear, std::nullopt, WindowsTr::tr("vs the 12 months before"), false));
     return windows;
 }
 

@@ -13,7 +13,7 @@ PageSection {
 
     objectName: "cashFlowRunway"
     title: section.model.title
-    topPadding: RunwayMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
 
     Item {
         objectName: "runwayFigures"

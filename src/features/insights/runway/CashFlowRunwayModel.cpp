@@ -12,7 +12,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString runwayTr(const char *text) { return QCoreApplication::translate("CashFlowRunwayModel", text); }
+struct RunwayTr
+{
+    Q_DECLARE_TR_FUNCTIONS(CashFlowRunwayModel)
+};
 
 } // namespace
 
@@ -48,15 +51,15 @@ QString CashFlowRunwayModel::monthEnd(const QString &month, double daysInMonth)
     return QStringLiteral("%1-%2").arg(month).arg(day, 2, 10, QLatin1Char('0'));
 }
 
-QString CashFlowRunwayModel::title() const { return runwayTr("Checking runway"); }
+QString CashFlowRunwayModel::title() const { return RunwayTr::tr("Checking runway"); }
 
 std::vector<CashFlowRunwayModel::Figure> CashFlowRunwayModel::figureList() const
 {
     const CashFlowIntel none;
     const CashFlowIntel &intel = m_intel ? *m_intel : none;
-    return {{runwayTr("Checking today"), intel.checkingBalance, false},
-            {runwayTr("Safe to spend"), intel.safeToSpend, true},
-            {runwayTr("Projected · %1").arg(m_endLabel), intel.projectedEnd, false}};
+    return {{RunwayTr::tr("Checking today"), intel.checkingBalance, false},
+            {RunwayTr::tr("Safe to spend"), intel.safeToSpend, true},
+            {RunwayTr::tr("Projected · %1").arg(m_endLabel), intel.projectedEnd, false}};
 }
 
 QVariantList CashFlowRunwayModel::figures() const
@@ -65,19 +68,19 @@ QVariantList CashFlowRunwayModel::figures() const
     for (const Figure &f : figureList()) {
         const QString amount = ui::MoneyText::full(f.value);
         out.append(QVariantMap{{QStringLiteral("label"), f.label.toUpper()},
-                               {QStringLiteral("spoken"), runwayTr("%1, %2").arg(f.label, amount)},
+                               {QStringLiteral("spoken"), RunwayTr::tr("%1, %2").arg(f.label, amount)},
                                {QStringLiteral("amount"), amount},
                                {QStringLiteral("positive"), f.positive}});
     }
     return out;
 }
 
-QString CashFlowRunwayModel::actualKey() const { return runwayTr("actual"); }
+QString CashFlowRunwayModel::actualKey() const { return RunwayTr::tr("actual"); }
 
 QString CashFlowRunwayModel::projectedKey() const
 {
     const qsizetype count = m_intel ? qsizetype(m_intel->markers.size()) : 0;
-    return runwayTr("projected from %1 recurring series + your typical spending").arg(count);
+    return RunwayTr::tr("projected from %1 recurring series + your typical spending").arg(count);
 }
 
 } // namespace fenlark::insights

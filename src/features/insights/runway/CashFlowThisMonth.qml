@@ -26,7 +26,7 @@ Item {
             objectName: "cashFlowUpcoming"
             width: content.width
             title: block.model.title
-            topPadding: RunwayMetrics.sectionTopPadding
+            topPadding: Kit.sectionTopPadding
             actionLabel: block.model.recurringLabel
             onActionTriggered: block.model.openRecurring()
 

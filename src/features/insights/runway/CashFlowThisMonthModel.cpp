@@ -2,6 +2,7 @@
 
 #include "features/insights/rules/CashFlowPageRules.h"
 #include "features/insights/rules/CashFlowTexts.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -10,20 +11,59 @@
 
 namespace fenlark::insights {
 
+// One upcoming item of the month; keyed by its series and due date.
+struct UpcomingItemRow
+{
+    QString key;
+    QString itemTitle;
+    QString subtitleText;
+    int subtitleTone = 0;
+    QString badgeMonth;
+    QString badgeDay;
+    bool overdue = false;
+    QString amountText;
+    bool amountPositive = false;
+    bool divider = false;
+
+    bool operator==(const UpcomingItemRow &) const = default;
+};
+
 namespace {
 
-QString thisMonthTr(const char *text) { return QCoreApplication::translate("CashFlowThisMonthModel", text); }
+listmodel::KeyedList<UpcomingItemRow>::Roles upcomingRoles()
+{
+    using listmodel::field;
+    using R = UpcomingItemRow;
+    return {{"key", field<&R::key>},
+            {"itemTitle", field<&R::itemTitle>},
+            {"subtitleText", field<&R::subtitleText>},
+            {"subtitleTone", field<&R::subtitleTone>},
+            {"badgeMonth", field<&R::badgeMonth>},
+            {"badgeDay", field<&R::badgeDay>},
+            {"overdue", field<&R::overdue>},
+            {"amountText", field<&R::amountText>},
+            {"amountPositive", field<&R::amountPositive>},
+            {"divider", field<&R::divider>}};
+}
+
+struct ThisMonthTr
+{
+    Q_DECLARE_TR_FUNCTIONS(CashFlowThisMonthModel)
+};
 QString itemText(const records::Text &value) { return QString::fromUtf8(value.view()); }
 
 } // namespace
 
 CashFlowThisMonthModel::CashFlowThisMonthModel(QObject *parent)
     : QObject(parent)
-    , m_rows(new ui::KeyedRowsModel({"key", "itemTitle", "subtitleText", "subtitleTone", "badgeMonth", "badgeDay",
-                                     "overdue", "amountText", "amountPositive", "divider"},
-                                    this))
+    , m_rows(new listmodel::KeyedList<UpcomingItemRow>(upcomingRoles(), this))
     , m_runway(new CashFlowRunwayModel(this))
 {
+}
+
+listmodel::KeyedListModel *CashFlowThisMonthModel::rows() const
+{
+    return m_rows;
 }
 
 void CashFlowThisMonthModel::setInputs(CashFlowThisMonthInputs inputs)
@@ -40,7 +80,7 @@ void CashFlowThisMonthModel::rebuild()
     m_refunds = likelyRefundSeriesIds(m_inputs.recurringSeries, m_inputs.expenseCategoryNames);
     m_runway->setIntel(isLoaded() ? m_inputs.intel : std::nullopt);
 
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<UpcomingItemRow> rows;
     m_hidden = 0;
     if (isLoaded()) {
         const auto &items = m_inputs.upcoming->items;
@@ -62,13 +102,13 @@ void CashFlowThisMonthModel::rebuild()
     m_rows->setRows(std::move(rows));
 }
 
-QString CashFlowThisMonthModel::title() const { return thisMonthTr("Still to come · next 14 days"); }
-QString CashFlowThisMonthModel::recurringLabel() const { return thisMonthTr("Recurring"); }
-QString CashFlowThisMonthModel::emptyText() const { return thisMonthTr("Nothing recurring is due in the next two weeks"); }
+QString CashFlowThisMonthModel::title() const { return ThisMonthTr::tr("Still to come · next 14 days"); }
+QString CashFlowThisMonthModel::recurringLabel() const { return ThisMonthTr::tr("Recurring"); }
+QString CashFlowThisMonthModel::emptyText() const { return ThisMonthTr::tr("Nothing recurring is due in the next two weeks"); }
 
 QString CashFlowThisMonthModel::moreText() const
 {
-    return m_hidden > 0 ? thisMonthTr("%1 more on Recurring").arg(qsizetype(m_hidden)) : QString();
+    return m_hidden > 0 ? ThisMonthTr::tr("%1 more on Recurring").arg(qsizetype(m_hidden)) : QString();
 }
 
 void CashFlowThisMonthModel::openRecurring() { Q_EMIT recurringOpened(); }

@@ -4,7 +4,7 @@
 #include "backend/records/UpcomingRecurringPage.h"
 #include "features/insights/records/CashFlowDashboards.h"
 #include "features/insights/runway/CashFlowRunwayModel.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>
 #include <QSet>
@@ -16,6 +16,8 @@
 #include <vector>
 
 namespace fenlark::insights {
+
+struct UpcomingItemRow;
 
 // Everything the this-month section draws from the data it is handed.
 struct CashFlowThisMonthInputs
@@ -46,7 +48,7 @@ class CashFlowThisMonthModel : public QObject
     Q_PROPERTY(bool showsMore READ showsMore NOTIFY changed FINAL)
     // key, itemTitle, subtitleText, subtitleTone (PageTone), badgeMonth, badgeDay, overdue,
     // amountText, amountPositive, divider
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(fenlark::insights::CashFlowRunwayModel *runway READ runway CONSTANT FINAL)
 
 public:
@@ -60,10 +62,10 @@ public:
     QString title() const;
     QString recurringLabel() const;
     QString emptyText() const;
-    bool isEmpty() const { return m_rows->count() == 0; }
+    bool isEmpty() const { return rows()->count() == 0; }
     QString moreText() const;
     bool showsMore() const { return m_hidden > 0; }
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const;
     CashFlowRunwayModel *runway() const { return m_runway; }
     const QSet<QString> &likelyRefunds() const { return m_refunds; }
     std::size_t hiddenCount() const { return m_hidden; }
@@ -81,7 +83,7 @@ private:
     CashFlowThisMonthInputs m_inputs;
     QSet<QString> m_refunds;
     std::size_t m_hidden = 0;
-    ui::KeyedRowsModel *m_rows;
+    listmodel::KeyedList<UpcomingItemRow> *m_rows;
     CashFlowRunwayModel *m_runway;
 };
 

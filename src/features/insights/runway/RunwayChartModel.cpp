@@ -14,10 +14,8 @@ namespace fenlark::insights {
 
 namespace {
 
-constexpr double kPlotLeft = 8;
-constexpr double kPlotWidth = 624;
-constexpr double kPlotTop = 34;
-constexpr double kPlotHeight = 100;
+// The plot in the design space: 8 to 632 across, 34 to 134 down.
+constexpr charts::PlotInsets kPlotInsets{8, 34, 8, 16};
 // Labels sit this far above their dot, never above these tops.
 constexpr double kLabelLift = 12;
 constexpr double kTodayLabelTop = 12;
@@ -38,12 +36,12 @@ double signedAmount(const CashFlowRunwayMarker &marker)
 
 double RunwayGeometry::x(double index) const
 {
-    return index / std::max(count - 1, 1) * kPlotWidth + kPlotLeft;
+    return frame.mapX(index);
 }
 
 double RunwayGeometry::y(double balance) const
 {
-    return (1 - (balance - minB) / (maxB - minB)) * kPlotHeight + kPlotTop;
+    return frame.mapY(balance);
 }
 
 RunwayGeometry runwayGeometry(const std::vector<CashFlowRunwayPoint> &points)
@@ -59,6 +57,9 @@ RunwayGeometry runwayGeometry(const std::vector<CashFlowRunwayPoint> &points)
     const double span = std::max(std::max(g.rawMax - g.rawMin, std::abs(g.rawMax) * 0.025), 1.0);
     g.minB = g.rawMin - span * 0.18;
     g.maxB = g.rawMax + span * 0.28;
+    g.frame = charts::PlotFrame(QSizeF(RunwayChartModel::kDesignWidth, RunwayChartModel::kDesignHeight), kPlotInsets);
+    g.frame.setXDomain(0, std::max(g.count - 1, 1));
+    g.frame.setYDomain(g.minB, g.maxB);
     return g;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/insights/records/CashFlowDashboards.h"
+#include "platform/charts/PlotFrame.h"
 
 #include <QList>
 #include <QObject>
@@ -22,6 +23,8 @@ struct RunwayGeometry
     double minB = 0;
     double maxB = 0;
     int count = 0;
+    // The design space, its plot and the scales of index and balance over it.
+    charts::PlotFrame frame;
 
     // Design x of point index `i` (the plot runs from 8 to 632) and design y of a balance
     // (maxB at 34, minB at 134), both in the 640 × 150 space with y growing downwards.

@@ -7,7 +7,6 @@ import QtQuick
 // and its chart; the chart's are in its 640 × 150 design space, scaled with the chart.
 QtObject {
     // sections
-    readonly property real sectionTopPadding: 22
 
     // upcoming rows
     readonly property real badgeWidth: 36

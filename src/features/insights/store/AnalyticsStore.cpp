@@ -60,11 +60,6 @@ QString analyticsFailureMessage(const ClientError &error)
     return QString::fromStdString(backend::userFacingErrorMessage(error, fallback.toStdString()));
 }
 
-std::chrono::seconds AnalyticsStore::authRetryDelay(int attemptsBefore)
-{
-    return std::chrono::seconds(std::min(2 << std::clamp(attemptsBefore, 0, 4), 16));
-}
-
 AnalyticsStore::AnalyticsStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_backend(dependencies.backend)
@@ -141,8 +136,7 @@ void AnalyticsStore::changeMonth(const std::string &month)
 void AnalyticsStore::reload()
 {
     setErrorMessage(std::nullopt);
-    cancelAuthRetry();
-    m_authRetryAttempts = 0;
+    m_authRetry.reset();
     m_feeds.reset();
     m_history.reset();
     m_trend.reset();
@@ -211,8 +205,7 @@ void AnalyticsStore::receive(Delivery delivery, const QUuid &generation)
     // A snapshot comes first on every subscription, also while the sign-in is still refused:
     // counting it as a success would retry the refusal for ever.
     if (delivery.isLive) {
-        m_authRetryAttempts = 0;
-        cancelAuthRetry();
+        m_authRetry.reset();
     }
     apply(payload);
 }
@@ -256,19 +249,10 @@ void AnalyticsStore::handleCompletion(const rx::Completion<ClientError> &complet
 void AnalyticsStore::handleFailure(const ClientError &error)
 {
     clearRefreshing();
-    if (isUnauthenticatedFailure(error) && m_authRetryAttempts < kAuthRetries) {
-        const auto delay = authRetryDelay(m_authRetryAttempts);
-        ++m_authRetryAttempts;
-        cancelAuthRetry();
-        QPointer<AnalyticsStore> self(this);
-        m_authRetryTask = m_timers->start(std::chrono::duration_cast<std::chrono::milliseconds>(delay), [self] {
-            if (!self)
-                return;
-            self->m_authRetryTask.reset();
-            self->subscribe();
-        });
+    // The loop is the store's own, so the store is there when it runs; once it has run out,
+    // the refusal shows.
+    if (isUnauthenticatedFailure(error) && m_authRetry.schedule(*m_timers, [this] { subscribe(); }))
         return;
-    }
     setErrorMessage(analyticsFailureMessage(error));
 }
 
@@ -286,11 +270,6 @@ void AnalyticsStore::setPresentation(AnalyticsPresentation presentation)
         return;
     m_presentation = std::move(presentation);
     Q_EMIT presentationChanged();
-}
-
-void AnalyticsStore::cancelAuthRetry()
-{
-    m_authRetryTask.reset();
 }
 
 } // namespace fenlark::insights

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/Backoff.h"
 #include "backend/facade/StoreFeeds.h"
 #include "features/insights/records/AnalyticsDashboardPayload.h"
 #include "features/insights/rules/AnalyticsDerived.h"
@@ -73,8 +74,7 @@ public:
     static constexpr int kHistoryMonths = 10;
     static constexpr int kTrendMonths = 8;
     // Retries of a failure for lack of a sign-in in a row, after 2, 4, 8, 16 and 16 seconds.
-    static constexpr int kAuthRetries = 5;
-    static std::chrono::seconds authRetryDelay(int attemptsBefore);
+    static constexpr backend::Backoff::Rule authRetryRule{std::chrono::seconds(2), std::chrono::seconds(16), 5};
 
     struct Dependencies
     {
@@ -119,8 +119,8 @@ public:
     const std::map<std::string, AnalyticsDashboardPayload> &loadedMonths() const { return m_loadedMonths; }
     bool hasStarted() const { return m_hasStarted; }
     bool hasSubscription() const { return m_feeds.isOpen(); }
-    int authRetryAttempts() const { return m_authRetryAttempts; }
-    bool hasPendingAuthRetry() const { return m_authRetryTask != nullptr; }
+    int authRetryAttempts() const { return m_authRetry.attempts(); }
+    bool hasPendingAuthRetry() const { return m_authRetry.isPending(); }
     backend::FenlarkBackend *backend() const;
 
 Q_SIGNALS:
@@ -141,7 +141,6 @@ private:
     void handleFailure(const realtime::ClientError &error);
     void setErrorMessage(std::optional<QString> message);
     void setPresentation(AnalyticsPresentation presentation);
-    void cancelAuthRetry();
 
     QPointer<backend::FenlarkBackend> m_backend;
     std::shared_ptr<realtime::TimerSource> m_ownTimers;
@@ -163,8 +162,7 @@ private:
     std::optional<QUuid> m_cacheGeneration;
     backend::StoreFeeds m_feeds;
     bool m_hasStarted = false;
-    int m_authRetryAttempts = 0;
-    std::unique_ptr<realtime::TimerSource::Handle> m_authRetryTask;
+    backend::Backoff m_authRetry{authRetryRule};
 };
 
 } // namespace fenlark::insights

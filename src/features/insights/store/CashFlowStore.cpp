@@ -43,11 +43,6 @@ QString cashFlowFailureMessage(const ClientError &error)
     return QString::fromStdString(backend::userFacingErrorMessage(error, fallback.toStdString()));
 }
 
-std::chrono::seconds CashFlowStore::retryDelay(int failuresInARow)
-{
-    return std::chrono::seconds(std::min(1 << std::clamp(failuresInARow, 1, 6), 60));
-}
-
 CashFlowStore::CashFlowStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_backend(dependencies.backend)
@@ -136,9 +131,9 @@ void CashFlowStore::reload()
     m_dashboards.reset();
     m_intelFeed.reset();
     m_upcomingFeed.reset();
-    m_intelRetry.task.reset();
-    m_upcomingRetry.task.reset();
-    m_dashboardsRetry.task.reset();
+    m_intelRetry.loop.cancel();
+    m_upcomingRetry.loop.cancel();
+    m_dashboardsRetry.loop.cancel();
     subscribeDashboards();
     subscribeIntel();
     subscribeUpcoming();
@@ -158,7 +153,7 @@ void CashFlowStore::subscribeDashboards(bool afterFailure)
 {
     m_dashboards.reset();
     if (!afterFailure)
-        m_dashboardsRetry.task.reset();
+        m_dashboardsRetry.loop.cancel();
     const std::string month = m_month;
     const QUuid generation = snapshotGeneration();
     const QDate day = today();
@@ -196,7 +191,7 @@ void CashFlowStore::applyDashboards(CashFlowDashboardsResponse response, const s
     if (!monthDashboard)
         return;
     const CashFlowDashboard *six = firstWithPreset(response, "six:" + month);
-    m_dashboardsRetry.attempts = 0;
+    m_dashboardsRetry.loop.forgetFailures();
     m_dashboardsRetry.hasFailed = false;
     setLoadError(std::nullopt);
     m_loadedMonths.insert_or_assign(month, *monthDashboard);
@@ -250,10 +245,10 @@ void CashFlowStore::subscribeIntel()
 void CashFlowStore::applyIntel(CashFlowIntel intel)
 {
     m_intelRetry.hasFailed = false;
-    m_intelRetry.attempts = 0;
+    m_intelRetry.loop.forgetFailures();
     if (m_intel == intel)
         return;
-    m_intelRetry.task.reset();
+    m_intelRetry.loop.cancel();
     m_intel = std::move(intel);
     Q_EMIT intelChanged();
 }
@@ -287,27 +282,18 @@ void CashFlowStore::subscribeUpcoming()
 void CashFlowStore::applyUpcoming(records::UpcomingRecurringPage page)
 {
     m_upcomingRetry.hasFailed = false;
-    m_upcomingRetry.attempts = 0;
+    m_upcomingRetry.loop.forgetFailures();
     if (m_upcoming == page)
         return;
-    m_upcomingRetry.task.reset();
+    m_upcomingRetry.loop.cancel();
     m_upcoming = std::move(page);
     Q_EMIT upcomingChanged();
 }
 
 void CashFlowStore::scheduleRetry(Retry CashFlowStore::*retry, void (CashFlowStore::*reopen)())
 {
-    Retry &r = this->*retry;
-    ++r.attempts;
-    r.task.reset();
-    QPointer<CashFlowStore> self(this);
-    r.task = m_timers->start(std::chrono::duration_cast<std::chrono::milliseconds>(retryDelay(r.attempts)),
-                             [self, retry, reopen] {
-                                 if (!self)
-                                     return;
-                                 ((*self).*retry).task.reset();
-                                 ((*self).*reopen)();
-                             });
+    // The loops are the store's own, so the store is there when they run.
+    (this->*retry).loop.schedule(*m_timers, [this, reopen] { (this->*reopen)(); });
 }
 
 void CashFlowStore::showDashboards(std::optional<CashFlowDashboard> month, std::optional<std::string> dashboardMonth,

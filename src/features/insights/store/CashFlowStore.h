@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/Backoff.h"
 #include "backend/facade/StoreFeeds.h"
 #include "backend/records/UpcomingRecurringPage.h"
 #include "features/insights/records/CashFlowDashboards.h"
@@ -58,8 +59,6 @@ public:
     static constexpr const char *kIntelSnapshot = "cashflow.intel";
     static constexpr const char *kUpcomingSnapshot = "cashflow.upcoming14";
     static constexpr int kUpcomingDays = 14;
-    // min(2^n, 60) seconds after the n-th failure in a row.
-    static std::chrono::seconds retryDelay(int failuresInARow);
 
     struct Dependencies
     {
@@ -109,9 +108,9 @@ public:
     bool hasStarted() const { return m_dashboards.has_value(); }
     const std::map<std::string, CashFlowDashboard> &loadedMonths() const { return m_loadedMonths; }
     const std::map<std::string, CashFlowDashboard> &loadedSixMonths() const { return m_loadedSixMonths; }
-    int intelRetryAttempts() const { return m_intelRetry.attempts; }
-    int upcomingRetryAttempts() const { return m_upcomingRetry.attempts; }
-    int dashboardsRetryAttempts() const { return m_dashboardsRetry.attempts; }
+    int intelRetryAttempts() const { return m_intelRetry.loop.attempts(); }
+    int upcomingRetryAttempts() const { return m_upcomingRetry.loop.attempts(); }
+    int dashboardsRetryAttempts() const { return m_dashboardsRetry.loop.attempts(); }
     backend::FenlarkBackend *backend() const;
 
 Q_SIGNALS:
@@ -124,12 +123,12 @@ Q_SIGNALS:
     void selectedBucketChanged();
 
 private:
-    // One feed's failures in a row and the re-opening due after the last one.
+    // One feed's failures in a row and the re-opening due after the last one, min(2^n, 60)
+    // seconds after the n-th.
     struct Retry
     {
-        int attempts = 0;
+        backend::Backoff loop;
         bool hasFailed = false;
-        std::unique_ptr<realtime::TimerSource::Handle> task;
     };
 
     QDate today() const;

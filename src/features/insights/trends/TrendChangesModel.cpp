@@ -1,12 +1,100 @@
 #include "features/insights/trends/TrendChangesModel.h"
 
 #include "backend/records/QtText.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <set>
 
 namespace fenlark::insights {
 
+// A category that moved, or the list's empty note or toggle.
+struct TrendCategoryListRow
+{
+    QString key;
+    QString kind;
+    QString categoryId;
+    QString title;
+    QString subtitle;
+    QString emoji;
+    QString colorText;
+    QString amountText;
+    QString changeText;
+    int tone = 0;
+    bool showsDivider = false;
+
+    bool operator==(const TrendCategoryListRow &) const = default;
+};
+
+// A merchant that moved, or the list's empty note.
+struct TrendMerchantListRow
+{
+    QString key;
+    QString kind;
+    QString title;
+    QString subtitle;
+    QString valueText;
+    bool toned = false;
+    int tone = 0;
+    bool showsDivider = false;
+
+    bool operator==(const TrendMerchantListRow &) const = default;
+};
+
+// One note under the changes.
+struct TrendNoteListRow
+{
+    QString key;
+    QString title;
+    QString note;
+    int tone = 0;
+    bool showsDivider = false;
+
+    bool operator==(const TrendNoteListRow &) const = default;
+};
+
 namespace {
+
+listmodel::KeyedList<TrendCategoryListRow>::Roles trendCategoryListRoles()
+{
+    using listmodel::field;
+    using R = TrendCategoryListRow;
+    return {{"key", field<&R::key>},
+            {"kind", field<&R::kind>},
+            {"categoryId", field<&R::categoryId>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"emoji", field<&R::emoji>},
+            {"colorText", field<&R::colorText>},
+            {"amountText", field<&R::amountText>},
+            {"changeText", field<&R::changeText>},
+            {"tone", field<&R::tone>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
+listmodel::KeyedList<TrendMerchantListRow>::Roles merchantRoles()
+{
+    using listmodel::field;
+    using R = TrendMerchantListRow;
+    return {{"key", field<&R::key>},
+            {"kind", field<&R::kind>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"valueText", field<&R::valueText>},
+            {"toned", field<&R::toned>},
+            {"tone", field<&R::tone>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
+listmodel::KeyedList<TrendNoteListRow>::Roles noteRoles()
+{
+    using listmodel::field;
+    using R = TrendNoteListRow;
+    return {{"key", field<&R::key>},
+            {"title", field<&R::title>},
+            {"note", field<&R::note>},
+            {"tone", field<&R::tone>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
 
 // Row keys are unique in a list even when the backend repeats an id or a name.
 class RowKeys
@@ -28,15 +116,26 @@ private:
 
 TrendChangesModel::TrendChangesModel(QObject *parent)
     : QObject(parent)
-    , m_categoryRows(new ui::KeyedRowsModel({"key", "kind", "categoryId", "title", "subtitle", "emoji", "colorText",
-                                             "amountText", "changeText", "tone", "showsDivider"},
-                                            this))
-    , m_merchantRows(new ui::KeyedRowsModel({"key", "kind", "title", "subtitle", "valueText", "toned", "tone",
-                                             "showsDivider"},
-                                            this))
-    , m_noteRows(new ui::KeyedRowsModel({"key", "title", "note", "tone", "showsDivider"}, this))
+    , m_categoryRows(new listmodel::KeyedList<TrendCategoryListRow>(trendCategoryListRoles(), this))
+    , m_merchantRows(new listmodel::KeyedList<TrendMerchantListRow>(merchantRoles(), this))
+    , m_noteRows(new listmodel::KeyedList<TrendNoteListRow>(noteRoles(), this))
 {
     rebuild();
+}
+
+listmodel::KeyedListModel *TrendChangesModel::categoryRows() const
+{
+    return m_categoryRows;
+}
+
+listmodel::KeyedListModel *TrendChangesModel::merchantRows() const
+{
+    return m_merchantRows;
+}
+
+listmodel::KeyedListModel *TrendChangesModel::noteRows() const
+{
+    return m_noteRows;
 }
 
 void TrendChangesModel::setInput(const std::optional<TrendWindowData> &window, const std::vector<AnalyticsInsight> &insights)
@@ -50,7 +149,7 @@ void TrendChangesModel::setInput(const std::optional<TrendWindowData> &window, c
     }
     m_window = window;
 
-    std::vector<ui::KeyedRowsModel::Row> notes;
+    std::vector<TrendNoteListRow> notes;
     const auto rows = trendNoteRows(insights);
     for (std::size_t i = 0; i < rows.size(); ++i)
         notes.push_back({QString::number(i), rows[i].title, rows[i].note, int(rows[i].tone), rows[i].showsDivider});
@@ -106,7 +205,7 @@ void TrendChangesModel::rebuild()
         trendCategoryChanges(m_window ? m_window->categories : noCategories, m_type, m_sortBySize, m_expanded);
     const TrendMerchantChanges merchants = trendMerchantChanges(m_window ? m_window->merchants : noMerchants, m_view);
 
-    std::vector<ui::KeyedRowsModel::Row> categoryRows;
+    std::vector<TrendCategoryListRow> categoryRows;
     RowKeys categoryKeys;
     if (categories.rows.empty()) {
         categoryRows.push_back({QStringLiteral("empty"), QStringLiteral("empty"), QString(), categories.emptyTitle,
@@ -123,7 +222,7 @@ void TrendChangesModel::rebuild()
     }
     m_categoryRows->setRows(std::move(categoryRows));
 
-    std::vector<ui::KeyedRowsModel::Row> merchantRows;
+    std::vector<TrendMerchantListRow> merchantRows;
     RowKeys merchantKeys;
     if (merchants.rows.empty()) {
         merchantRows.push_back({QStringLiteral("empty"), QStringLiteral("empty"), merchants.emptyTitle, QString(),

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/insights/trends/TrendChangesRules.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>
 #include <QString>
@@ -12,6 +12,10 @@
 #include <vector>
 
 namespace fenlark::insights {
+
+struct TrendCategoryListRow;
+struct TrendMerchantListRow;
+struct TrendNoteListRow;
 
 // The trends tab's "Where spending moved", "Merchants" and "Worth a look": the rows of the
 // selected window and of the month's insights, and the view state of the two change sections,
@@ -27,13 +31,13 @@ class TrendChangesModel : public QObject
     Q_PROPERTY(bool sortBySize READ sortBySize NOTIFY changed FINAL)
     Q_PROPERTY(bool expanded READ expanded NOTIFY changed FINAL)
     Q_PROPERTY(QString categoryTitle READ categoryTitle NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *categoryRows READ categoryRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *categoryRows READ categoryRows CONSTANT FINAL)
     Q_PROPERTY(int merchantView READ merchantView NOTIFY changed FINAL)
     Q_PROPERTY(int upCount READ upCount NOTIFY changed FINAL)
     Q_PROPERTY(int downCount READ downCount NOTIFY changed FINAL)
     Q_PROPERTY(int newCount READ newCount NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *merchantRows READ merchantRows CONSTANT FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *noteRows READ noteRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *merchantRows READ merchantRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *noteRows READ noteRows CONSTANT FINAL)
 
 public:
     // The values QML passes for the category type and the merchant list.
@@ -53,13 +57,13 @@ public:
     bool sortBySize() const { return m_sortBySize; }
     bool expanded() const { return m_expanded; }
     QString categoryTitle() const { return m_categories.title; }
-    ui::KeyedRowsModel *categoryRows() const { return m_categoryRows; }
+    listmodel::KeyedListModel *categoryRows() const;
     int merchantView() const { return int(m_view); }
     int upCount() const { return int(m_merchants.upCount); }
     int downCount() const { return int(m_merchants.downCount); }
     int newCount() const { return int(m_merchants.newCount); }
-    ui::KeyedRowsModel *merchantRows() const { return m_merchantRows; }
-    ui::KeyedRowsModel *noteRows() const { return m_noteRows; }
+    listmodel::KeyedListModel *merchantRows() const;
+    listmodel::KeyedListModel *noteRows() const;
 
     // A type collapses the list again; the order keeps it as it is.
     Q_INVOKABLE void chooseCategoryType(int type);
@@ -83,9 +87,9 @@ private:
     TrendMerchantView m_view = TrendMerchantView::Up;
     TrendCategoryChanges m_categories;
     TrendMerchantChanges m_merchants;
-    ui::KeyedRowsModel *m_categoryRows;
-    ui::KeyedRowsModel *m_merchantRows;
-    ui::KeyedRowsModel *m_noteRows;
+    listmodel::KeyedList<TrendCategoryListRow> *m_categoryRows;
+    listmodel::KeyedList<TrendMerchantListRow> *m_merchantRows;
+    listmodel::KeyedList<TrendNoteListRow> *m_noteRows;
 };
 
 } // namespace fenlark::insights

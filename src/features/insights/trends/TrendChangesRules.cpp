@@ -9,16 +9,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace fenlark::insights {
 
 namespace {
 
-QString changesText(const char *text, int n = -1)
+struct ChangesTr
 {
-    return QCoreApplication::translate("TrendChanges", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(TrendChanges)
+};
 
 const QString kChangesJoin = QStringLiteral(" \u00B7 ");
 
@@ -40,11 +41,6 @@ QString chargeCountDigits(double value)
 {
     const auto whole = wholeChargeCount(value);
     return whole ? QString::number(*whole) : QStringLiteral("—");
-}
-
-QString chargesWord(double count)
-{
-    return wholeChargeCount(count) == 1 ? changesText("charge") : changesText("charges");
 }
 
 template <typename T, typename Key>
@@ -70,8 +66,8 @@ TrendCategoryChanges trendCategoryChanges(const std::vector<TrendCategory> &cate
 
     const bool expense = type == TrendCategoryType::Expense;
     TrendCategoryChanges changes;
-    changes.title = expense ? changesText("Where spending moved") : changesText("Where income moved");
-    changes.emptyTitle = expense ? changesText("No spending in either period") : changesText("No income in either period");
+    changes.title = expense ? ChangesTr::tr("Where spending moved") : ChangesTr::tr("Where income moved");
+    changes.emptyTitle = expense ? ChangesTr::tr("No spending in either period") : ChangesTr::tr("No income in either period");
     changes.allCount = all.size();
     const bool cut = all.size() > kTrendChangesShortList;
     const std::size_t shown = cut && !expanded ? kTrendChangesShortList : all.size();
@@ -80,7 +76,7 @@ TrendCategoryChanges trendCategoryChanges(const std::vector<TrendCategory> &cate
         TrendCategoryRow row;
         row.categoryId = records::qstr(category.categoryId);
         row.title = records::qstr(category.categoryName);
-        row.subtitle = changesText("was %1").arg(ui::MoneyText::full(category.comparison)) + kChangesJoin
+        row.subtitle = ChangesTr::tr("was %1").arg(ui::MoneyText::full(category.comparison)) + kChangesJoin
             + ui::MoneyText::trendChangePercentLabel(category.current, category.comparison);
         row.emoji = category.categoryIcon ? records::qstr(*category.categoryIcon) : QString();
         row.colorText = category.categoryColor ? records::qstr(*category.categoryColor) : QString();
@@ -91,8 +87,8 @@ TrendCategoryChanges trendCategoryChanges(const std::vector<TrendCategory> &cate
         changes.rows.push_back(std::move(row));
     }
     if (cut) {
-        changes.toggleTitle = expanded ? changesText("Show fewer")
-                                       : changesText("Show all %1").arg(QString::number(qulonglong(all.size())));
+        changes.toggleTitle = expanded ? ChangesTr::tr("Show fewer")
+                                       : ChangesTr::tr("Show all %1").arg(QString::number(qulonglong(all.size())));
     }
     return changes;
 }
@@ -125,9 +121,9 @@ TrendMerchantChanges trendMerchantChanges(const std::vector<TrendMerchant> &merc
         : view == TrendMerchantView::Down                                    ? lists.down
                                                                              : lists.added;
     switch (view) {
-    case TrendMerchantView::Up: changes.emptyTitle = changesText("No merchant got more of your money"); break;
-    case TrendMerchantView::Down: changes.emptyTitle = changesText("No merchant got less of your money"); break;
-    case TrendMerchantView::New: changes.emptyTitle = changesText("No new merchants this period"); break;
+    case TrendMerchantView::Up: changes.emptyTitle = ChangesTr::tr("No merchant got more of your money"); break;
+    case TrendMerchantView::Down: changes.emptyTitle = ChangesTr::tr("No merchant got less of your money"); break;
+    case TrendMerchantView::New: changes.emptyTitle = ChangesTr::tr("No new merchants this period"); break;
     }
     const std::size_t shown = std::min(list.size(), kTrendChangesShortList);
     for (std::size_t i = 0; i < shown; ++i) {
@@ -153,7 +149,13 @@ TrendMerchantChanges trendMerchantChanges(const std::vector<TrendMerchant> &merc
 
 QString trendChargeCountText(double count)
 {
-    return chargeCountDigits(count) + QLatin1Char(' ') + chargesWord(count);
+    const auto whole = wholeChargeCount(count);
+    if (!whole)
+        //: A count of charges that is not known.
+        return ChangesTr::tr("\u2014 charges");
+    // %n takes an int; a count beyond it takes the same form, so it is written whole apart.
+    const int form = int(std::clamp<std::int64_t>(*whole, 0, std::numeric_limits<int>::max()));
+    return ChangesTr::tr("%1 charge(s)", nullptr, form).arg(*whole);
 }
 
 std::vector<TrendNoteRow> trendNoteRows(const std::vector<AnalyticsInsight> &insights)

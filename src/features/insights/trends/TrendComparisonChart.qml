@@ -54,7 +54,7 @@ Item {
         text: chart.model.emptyText
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font: Theme.manrope(TrendsMetrics.emptyTextSize, Font.Normal)
+        font: Theme.manrope(Kit.emptyTextSize, Font.Normal)
         color: Theme.page.bodyText
     }
 

@@ -4,14 +4,18 @@
 #include "platform/charts/ChartPaths.h"
 #include "ui/MoneyText.h"
 
-#include <QFontMetricsF>
 #include <QVariantMap>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace fenlark::insights {
+
+namespace {
+
+QString axisLabel(double value) { return ui::MoneyText::trendAxisAmountLabel(value); }
+
+} // namespace
 
 TrendComparisonChartInput TrendComparisonChartInput::forWindow(const TrendWindowData &data, const ResolvedTrendWindow &window,
                                                                TrendMetric metric, QDate today)
@@ -42,9 +46,10 @@ void TrendComparisonChartModel::setChart(TrendComparisonChartInput input)
     m_ticks = trendChartTicks(trendValueRange(m_rows));
     m_labelStep = trendLabelStep(int(m_rows.size()));
     m_layoutInput.bandCount = int(m_rows.size());
-    Q_EMIT chartChanged();
+    // The scale first: what the chart's change tells (the reference line) reads it.
     measureLabels();
     relayout();
+    Q_EMIT chartChanged();
 }
 
 void TrendComparisonChartModel::setWidth(qreal width)
@@ -77,26 +82,20 @@ void TrendComparisonChartModel::setLabelFont(const QFont &font)
 
 void TrendComparisonChartModel::measureLabels()
 {
-    const QFontMetricsF metrics(m_labelFont);
-    double widest = 0;
-    for (const double tick : m_ticks)
-        widest = std::max(widest, metrics.horizontalAdvance(ui::MoneyText::trendAxisAmountLabel(tick)));
-    m_layoutInput.yLabelWidth = std::ceil(widest);
-    m_layoutInput.labelHeight = std::ceil(metrics.height());
+    const charts::AxisLabelRoom room = charts::measureAxisLabels(m_labelFont, m_ticks, axisLabel);
+    m_layoutInput.yLabelWidth = room.width;
+    m_layoutInput.labelHeight = room.lineHeight;
 }
 
 void TrendComparisonChartModel::relayout()
 {
     m_layout = chart::planLayout(m_layoutInput);
+    m_frame = charts::PlotFrame(m_layoutInput.size, chart::planInsets(m_layoutInput));
+    m_frame.setYTicks(m_ticks);
+    // A band per bucket, centred on its index.
+    m_frame.setXDomain(-0.5, double(std::max<std::size_t>(m_rows.size(), 1)) - 0.5);
     Q_EMIT geometryChanged();
     Q_EMIT hoverChanged();
-}
-
-charts::ChartFrame TrendComparisonChartModel::frame() const
-{
-    const QRectF bounds(QPointF(0, 0), m_layoutInput.size);
-    const QRectF &plot = m_layout.plot;
-    return {bounds, {xMin(), xMax(), plot.left(), plot.right()}, {yMin(), yMax(), plot.bottom(), plot.top()}};
 }
 
 QString TrendComparisonChartModel::accessibilityLabel() const
@@ -123,32 +122,16 @@ QList<QPointF> TrendComparisonChartModel::pointsOf(bool current) const
 
 QVariantList TrendComparisonChartModel::yTicks() const
 {
-    QVariantList ticks;
-    const charts::ChartFrame f = frame();
-    for (const double tick : m_ticks)
-        ticks.append(QVariantMap{{QStringLiteral("value"), tick},
-                                 {QStringLiteral("label"), ui::MoneyText::trendAxisAmountLabel(tick)},
-                                 {QStringLiteral("y"), f.y.map(tick)}});
-    return ticks;
-}
-
-QList<QPointF> TrendComparisonChartModel::gridLines() const
-{
-    QList<QPointF> points;
-    const double gap = std::numeric_limits<double>::quiet_NaN();
-    for (const double tick : m_ticks)
-        points << QPointF(xMin(), tick) << QPointF(xMax(), tick) << QPointF(gap, gap);
-    return points;
+    return m_frame.tickLabels(axisLabel);
 }
 
 QVariantList TrendComparisonChartModel::xLabels() const
 {
     QVariantList labels;
-    const charts::ChartFrame f = frame();
     for (const TrendChartRow &row : m_rows) {
         if (row.index % m_labelStep != 0)
             continue;
-        labels.append(QVariantMap{{QStringLiteral("label"), row.axis}, {QStringLiteral("x"), f.x.map(row.index)}});
+        labels.append(QVariantMap{{QStringLiteral("label"), row.axis}, {QStringLiteral("x"), m_frame.mapX(row.index)}});
     }
     return labels;
 }
@@ -202,10 +185,9 @@ QPointF TrendComparisonChartModel::annotationValue() const
 
 QRectF TrendComparisonChartModel::tooltipRect(QSizeF size) const
 {
-    const charts::ChartFrame f = frame();
     const QPointF value = annotationValue();
-    const QPointF anchor(f.x.map(value.x()), f.y.map(value.y()));
-    return charts::annotationRect(anchor, size, f.bounds,
+    const QPointF anchor(m_frame.mapX(value.x()), m_frame.mapY(value.y()));
+    return charts::annotationRect(anchor, size, m_frame.bounds(),
                                   m_chart.cumulative ? charts::AnnotationPosition::Top : charts::AnnotationPosition::Below,
                                   annotationSpacing());
 }

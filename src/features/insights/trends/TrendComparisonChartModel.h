@@ -4,7 +4,7 @@
 #include "features/insights/records/TrendComparisons.h"
 #include "features/insights/rules/TrendWindows.h"
 #include "features/insights/trends/TrendComparisonRows.h"
-#include "platform/charts/ChartFrame.h"
+#include "platform/charts/PlotFrame.h"
 
 #include <QDate>
 #include <QFont>
@@ -72,7 +72,7 @@ class TrendComparisonChartModel : public QObject
     Q_PROPERTY(qreal yMin READ yMin NOTIFY geometryChanged FINAL)
     Q_PROPERTY(qreal yMax READ yMax NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QVariantList yTicks READ yTicks NOTIFY geometryChanged FINAL)
-    // One line per tick across the plot, each run ended by a point that is not a number.
+    // One line per tick across the plot, the lines parted by a point that is not a number.
     Q_PROPERTY(QList<QPointF> gridLines READ gridLines NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QVariantList xLabels READ xLabels NOTIFY geometryChanged FINAL)
     Q_PROPERTY(qreal plotLeft READ plotLeft NOTIFY geometryChanged FINAL)
@@ -137,13 +137,13 @@ public:
     QList<QPointF> comparisonBars() const { return m_chart.cumulative ? QList<QPointF>() : pointsOf(false); }
     QList<QPointF> currentBars() const { return m_chart.cumulative ? QList<QPointF>() : pointsOf(true); }
 
-    qreal xMin() const { return -0.5; }
-    qreal xMax() const { return double(std::max<std::size_t>(m_rows.size(), 1)) - 0.5; }
+    qreal xMin() const { return m_frame.xMin(); }
+    qreal xMax() const { return m_frame.xMax(); }
     // The scale runs from the first tick to the last; 0 to 1 without ticks.
-    qreal yMin() const { return m_ticks.empty() ? 0 : m_ticks.front(); }
-    qreal yMax() const { return m_ticks.empty() ? 1 : m_ticks.back(); }
+    qreal yMin() const { return m_frame.yMin(); }
+    qreal yMax() const { return m_frame.yMax(); }
     QVariantList yTicks() const;
-    QList<QPointF> gridLines() const;
+    QList<QPointF> gridLines() const { return m_frame.gridLines(); }
     QVariantList xLabels() const;
     qreal plotLeft() const { return m_layout.plot.left(); }
     qreal plotTop() const { return m_layout.plot.top(); }
@@ -151,13 +151,13 @@ public:
     qreal plotBottomInset() const { return m_layoutInput.size.height() - m_layout.plot.bottom(); }
     qreal yLabelRight() const { return m_layout.plot.left() - chart::kYLabelGap; }
     qreal xLabelTop() const { return m_layout.plot.bottom() + chart::kXLabelGap; }
-    qreal referenceY() const { return frame().y.map(referenceValue()); }
+    qreal referenceY() const { return m_frame.mapY(referenceValue()); }
     qreal bandWidth() const { return m_layout.bandWidth; }
     qreal barWidth() const { return m_layout.barWidth; }
     qreal comparisonOffset() const { return m_layout.budgetOffset; }
     qreal currentOffset() const { return m_layout.actualOffset; }
     // The plot and its scales, as a canvas over the whole chart with the plot's insets has them.
-    charts::ChartFrame frame() const;
+    charts::ChartFrame frame() const { return m_frame.chartFrame(); }
     QRectF plot() const { return m_layout.plot; }
 
     int hoverIndex() const { return m_hoverIndex; }
@@ -197,6 +197,7 @@ private:
     int m_labelStep = 1;
     chart::PlanLayoutInput m_layoutInput;
     chart::PlanLayout m_layout;
+    charts::PlotFrame m_frame;
     QFont m_labelFont;
     int m_hoverIndex = -1;
 };

@@ -14,10 +14,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString chartTr(const char *text)
+struct ComparisonTr
 {
-    return QCoreApplication::translate("TrendComparisonChart", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TrendComparisonChart)
+};
 
 std::optional<double> difference(const std::optional<double> &a, const std::optional<double> &b)
 {
@@ -118,18 +118,18 @@ TrendTooltip trendTooltip(const TrendChartRow &row, bool cumulative, const QStri
     QString period;
     if (row.current) {
         period = row.comparisonLabel && *row.comparisonLabel != row.label
-                     ? chartTr("%1 vs %2").arg(row.label, *row.comparisonLabel)
+                     ? ComparisonTr::tr("%1 vs %2").arg(row.label, *row.comparisonLabel)
                      : row.label;
     } else {
         period = row.comparisonLabel.value_or(QString());
     }
-    tooltip.title = cumulative ? chartTr("Day %1 \u00B7 %2").arg(row.axis, period) : period;
+    tooltip.title = cumulative ? ComparisonTr::tr("Day %1 \u00B7 %2").arg(row.axis, period) : period;
     if (row.current)
         tooltip.lines.push_back({currentName, ui::MoneyText::full(*row.current)});
     if (row.comparison)
         tooltip.lines.push_back({comparisonName, ui::MoneyText::full(*row.comparison)});
     if (const std::optional<double> diff = difference(row.current, row.comparison))
-        tooltip.lines.push_back({chartTr("Difference"), ui::MoneyText::signedCurrencyText(*diff), true});
+        tooltip.lines.push_back({ComparisonTr::tr("Difference"), ui::MoneyText::signedCurrencyText(*diff), true});
     return tooltip;
 }
 

@@ -1,15 +1,54 @@
 #include "features/insights/trends/TrendSignalsModel.h"
+#include "platform/listmodel/KeyedList.h"
 
 namespace fenlark::insights {
 
+// One signal.
+struct TrendSignalListRow
+{
+    QString key;
+    QString title;
+    QString subtitle;
+    int tone = 0;
+    QString value;
+    int valueStyle = 0;
+    QString trailingSubtitle;
+    bool opensCategories = false;
+    bool showsDivider = false;
+
+    bool operator==(const TrendSignalListRow &) const = default;
+};
+
+namespace {
+
+listmodel::KeyedList<TrendSignalListRow>::Roles signalRoles()
+{
+    using listmodel::field;
+    using R = TrendSignalListRow;
+    return {{"key", field<&R::key>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"tone", field<&R::tone>},
+            {"value", field<&R::value>},
+            {"valueStyle", field<&R::valueStyle>},
+            {"trailingSubtitle", field<&R::trailingSubtitle>},
+            {"opensCategories", field<&R::opensCategories>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
+} // namespace
+
 TrendSignalsModel::TrendSignalsModel(QObject *parent)
     : QObject(parent)
-    , m_rows(new ui::KeyedRowsModel({"key", "title", "subtitle", "tone", "value", "valueStyle", "trailingSubtitle",
-                                     "opensCategories", "showsDivider"},
-                                    this))
+    , m_rows(new listmodel::KeyedList<TrendSignalListRow>(signalRoles(), this))
     , m_chart(new TrendComparisonChartModel(this))
 {
     setSignals({});
+}
+
+listmodel::KeyedListModel *TrendSignalsModel::rows() const
+{
+    return m_rows;
 }
 
 void TrendSignalsModel::setSignals(TrendSignalsInput input)
@@ -18,7 +57,7 @@ void TrendSignalsModel::setSignals(TrendSignalsInput input)
     if (!first && input == m_input)
         return;
     m_input = std::move(input);
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<TrendSignalListRow> rows;
     for (const TrendSignalRow &row : trendSignalRows(m_input))
         rows.push_back({row.key, row.title, row.subtitle, int(row.tone), row.value, int(row.valueStyle),
                         row.trailingSubtitle, row.opensCategories, row.showsDivider});

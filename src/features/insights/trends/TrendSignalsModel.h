@@ -2,13 +2,15 @@
 
 #include "features/insights/trends/TrendComparisonChartModel.h"
 #include "features/insights/trends/TrendSignalsRows.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::insights {
+
+struct TrendSignalListRow;
 
 // The two this-month sections of the trends tab: the six signal rows, and this month's running
 // total of spending against the whole previous month with the budget as its reference, present
@@ -19,7 +21,7 @@ class TrendSignalsModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the trends tab's model")
     Q_PROPERTY(QString title READ title NOTIFY signalsChanged FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(bool hasMonthToDate READ hasMonthToDate NOTIFY signalsChanged FINAL)
     Q_PROPERTY(QString chartTitle READ chartTitle NOTIFY signalsChanged FINAL)
     Q_PROPERTY(fenlark::insights::TrendComparisonChartModel *chart READ chart CONSTANT FINAL)
@@ -41,7 +43,7 @@ public:
     const TrendSignalsInput &input() const { return m_input; }
 
     QString title() const;
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const;
     bool hasMonthToDate() const { return m_input.monthToDate.has_value(); }
     QString chartTitle() const;
     TrendComparisonChartModel *chart() const { return m_chart; }
@@ -57,7 +59,7 @@ Q_SIGNALS:
 
 private:
     TrendSignalsInput m_input;
-    ui::KeyedRowsModel *m_rows;
+    listmodel::KeyedList<TrendSignalListRow> *m_rows;
     TrendComparisonChartModel *m_chart;
 };
 

@@ -13,10 +13,10 @@ namespace {
 using ui::PageTone;
 namespace Money = ui::MoneyText;
 
-QString signalsTr(const char *text, int n = -1)
+struct SignalsTr
 {
-    return QCoreApplication::translate("TrendSignals", text, nullptr, n);
-}
+    Q_DECLARE_TR_FUNCTIONS(TrendSignals)
+};
 
 const QString kDash = QStringLiteral("\u2014");
 
@@ -24,17 +24,17 @@ TrendSignalRow paceRow(const TrendSignalsInput &input)
 {
     TrendSignalRow row;
     row.key = QStringLiteral("pace");
-    row.title = signalsTr("vs %1").arg(input.previousMonthName);
+    row.title = SignalsTr::tr("vs %1").arg(input.previousMonthName);
     row.value = kDash;
     row.valueStyle = TrendSignalValueStyle::Strong;
     if (!input.monthToDate) {
-        row.subtitle = signalsTr("Loading…");
+        row.subtitle = SignalsTr::tr("Loading…");
         return row;
     }
     const double soFar = input.monthToDate->current.spend;
     const double sameDay = input.monthToDate->comparison.spend;
-    row.subtitle = signalsTr("%1 spent vs %2 by the same day").arg(Money::full(soFar), Money::full(sameDay));
-    row.trailingSubtitle = signalsTr("%1 all month").arg(Money::full(comparisonMonthSpend(*input.monthToDate)));
+    row.subtitle = SignalsTr::tr("%1 spent vs %2 by the same day").arg(Money::full(soFar), Money::full(sameDay));
+    row.trailingSubtitle = SignalsTr::tr("%1 all month").arg(Money::full(comparisonMonthSpend(*input.monthToDate)));
     if (sameDay > 0) {
         row.value = Money::trendChangePercentLabel(soFar, sameDay);
         row.valueStyle = TrendSignalValueStyle::Toned;
@@ -47,17 +47,17 @@ TrendSignalRow usualRow(const MonthAnalytics &a)
 {
     TrendSignalRow row;
     row.key = QStringLiteral("usual");
-    row.title = signalsTr("vs your usual");
+    row.title = SignalsTr::tr("vs your usual");
     // Without activity the usual month has nothing to be compared with.
     const std::optional<AnalyticsUsualComparison> usual = a.hasActivity ? a.usual : std::nullopt;
     if (!usual) {
-        row.subtitle = signalsTr("Not enough history yet");
+        row.subtitle = SignalsTr::tr("Not enough history yet");
         row.value = kDash;
         row.valueStyle = TrendSignalValueStyle::Strong;
         return row;
     }
-    row.subtitle = signalsTr("So far vs %1 by %2")
-                       .arg(Money::full(usual->usualSpend), a.throughDayLabel.value_or(signalsTr("this point")));
+    row.subtitle = SignalsTr::tr("So far vs %1 by %2")
+                       .arg(Money::full(usual->usualSpend), a.throughDayLabel.value_or(SignalsTr::tr("this point")));
     row.value = Money::trendChangePercentLabel(a.totalExpenseActual, usual->usualSpend);
     row.valueStyle = TrendSignalValueStyle::Toned;
     if (usual->percentChange <= 0)
@@ -75,15 +75,15 @@ TrendSignalRow projectionRow(const MonthAnalytics &a)
     row.key = QStringLiteral("projection");
     const std::optional<double> &projected = a.paceStats.projectedSpend;
     const std::optional<double> &utilization = a.paceStats.projectedUtilization;
-    row.title = projected ? signalsTr("Projected to spend") : signalsTr("Spent so far");
+    row.title = projected ? SignalsTr::tr("Projected to spend") : SignalsTr::tr("Spent so far");
     if (a.totalExpenseBudget > 0) {
         // A utilisation that is not a number has no whole percent to show: the budget alone.
         row.subtitle = utilization && std::isfinite(*utilization)
-                           ? signalsTr("Budget %1 · on pace for %2%")
+                           ? SignalsTr::tr("Budget %1 · on pace for %2%")
                                  .arg(Money::full(a.totalExpenseBudget), Money::wholePercent(*utilization))
-                           : signalsTr("Budget %1").arg(Money::full(a.totalExpenseBudget));
+                           : SignalsTr::tr("Budget %1").arg(Money::full(a.totalExpenseBudget));
     } else {
-        row.subtitle = signalsTr("No budget set");
+        row.subtitle = SignalsTr::tr("No budget set");
     }
     const bool overPace = projected && a.totalExpenseBudget > 0 && utilization && *utilization > 100;
     row.tone = overPace ? PageTone::Negative : projected ? PageTone::Positive : PageTone::Muted;
@@ -95,8 +95,8 @@ TrendSignalRow overBudgetRow(const MonthAnalytics &a)
 {
     TrendSignalRow row;
     row.key = QStringLiteral("overBudget");
-    row.title = signalsTr("Over budget");
-    row.subtitle = signalsTr("Across categories with budgets");
+    row.title = SignalsTr::tr("Over budget");
+    row.subtitle = SignalsTr::tr("Across categories with budgets");
     row.tone = !a.hasActivity ? PageTone::Muted : a.overrunExposure > 0 ? PageTone::Warning : PageTone::Positive;
     row.value = a.hasActivity ? Money::full(a.overrunExposure) : kDash;
     row.opensCategories = true;
@@ -107,8 +107,8 @@ TrendSignalRow unbudgetedRow(const MonthAnalytics &a)
 {
     TrendSignalRow row;
     row.key = QStringLiteral("unbudgeted");
-    row.title = signalsTr("Unbudgeted spend");
-    row.subtitle = signalsTr("Spending without a category budget");
+    row.title = SignalsTr::tr("Unbudgeted spend");
+    row.subtitle = SignalsTr::tr("Spending without a category budget");
     row.tone = a.unbudgetedSpend > 0 ? PageTone::Warning : PageTone::Muted;
     row.value = a.hasActivity ? Money::full(a.unbudgetedSpend) : kDash;
     row.opensCategories = true;
@@ -119,15 +119,14 @@ TrendSignalRow streakRow(const MonthAnalytics &a)
 {
     TrendSignalRow row;
     row.key = QStringLiteral("streak");
-    row.title = signalsTr("On-budget streak");
+    row.title = SignalsTr::tr("On-budget streak");
     // An average that is not a number has no whole percent to show: the plain explanation.
     if (a.adherenceMonths < 1 || !std::isfinite(a.adherenceAvg))
-        row.subtitle = signalsTr("Months in a row at or under plan");
+        row.subtitle = SignalsTr::tr("Months in a row at or under plan");
     else
-        row.subtitle = signalsTr("Within budget %1% of the time (last %2 months)")
-                           .arg(Money::wholePercent(a.adherenceAvg))
-                           .arg(a.adherenceMonths);
-    row.value = a.disciplineStreak == 1 ? signalsTr("%n month", 1) : signalsTr("%n months", a.disciplineStreak);
+        row.subtitle = SignalsTr::tr("Within budget %1% of the time (last %n month(s))", nullptr, a.adherenceMonths)
+                           .arg(Money::wholePercent(a.adherenceAvg));
+    row.value = SignalsTr::tr("%n month(s)", nullptr, a.disciplineStreak);
     row.showsDivider = false;
     return row;
 }

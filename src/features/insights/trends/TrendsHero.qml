@@ -14,7 +14,7 @@ Item {
     required property TrendsTabModel model
 
     objectName: "trends-hero"
-    implicitHeight: column.implicitHeight + 2 * TrendsMetrics.heroPadding
+    implicitHeight: column.implicitHeight + 2 * Kit.heroPadding
     Accessible.role: Accessible.Grouping
     Accessible.name: hero.model.heroAccessibleLabel
 
@@ -25,9 +25,9 @@ Item {
     Column {
         id: column
 
-        x: TrendsMetrics.heroPadding
-        y: TrendsMetrics.heroPadding
-        width: hero.width - 2 * TrendsMetrics.heroPadding
+        x: Kit.heroPadding
+        y: Kit.heroPadding
+        width: hero.width - 2 * Kit.heroPadding
         spacing: TrendsMetrics.heroSpacing
 
         Item {

@@ -13,10 +13,10 @@ namespace fenlark::insights {
 
 namespace {
 
-QString heroText(const char *text)
+struct TrendsHeroTr
 {
-    return QCoreApplication::translate("TrendsHero", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(TrendsHero)
+};
 
 const QString kHeroJoin = QStringLiteral(" \u00B7 ");
 
@@ -47,7 +47,7 @@ TrendStatCell metricCell(const TrendWindowData &data, TrendMetric metric)
     TrendStatCell cell;
     cell.label = trendMetricLabel(metric);
     cell.value = ui::MoneyText::full(current);
-    cell.previous = heroText("was %1").arg(ui::MoneyText::full(comparison));
+    cell.previous = TrendsHeroTr::tr("was %1").arg(ui::MoneyText::full(comparison));
     cell.change = ui::MoneyText::signedCurrencyText(current - comparison);
     if (comparison != 0)
         cell.change += kHeroJoin + ui::MoneyText::trendChangePercentLabel(current, comparison);
@@ -73,14 +73,14 @@ TrendStatCell savingsRateCell(const TrendWindowData &data)
         return rate ? ui::MoneyText::wholePercent(*rate) + QLatin1Char('%') : QStringLiteral("—");
     };
     TrendStatCell cell;
-    cell.label = heroText("Savings rate");
+    cell.label = TrendsHeroTr::tr("Savings rate");
     cell.value = rateText(current);
-    cell.previous = heroText("was %1").arg(rateText(previous));
+    cell.previous = TrendsHeroTr::tr("was %1").arg(rateText(previous));
     if (current && previous) {
         const double difference = *current - *previous;
         if (std::isfinite(difference)) {
             cell.change = (difference >= 0 ? QStringLiteral("+") : QStringLiteral("\u2212"))
-                + QString::number(std::fabs(difference), 'f', 1) + heroText(" pts");
+                + QString::number(std::fabs(difference), 'f', 1) + TrendsHeroTr::tr(" pts");
         } else {
             cell.change = QStringLiteral("—");
         }
@@ -91,16 +91,16 @@ TrendStatCell savingsRateCell(const TrendWindowData &data)
 
 QString captionText(const TrendWindowData &data, const ResolvedTrendWindow &window, TrendBasis basis)
 {
-    const QString lead = window.cumulative ? heroText("Running total by day")
-        : data.bucketSize.view() == "week" ? heroText("By week")
-                                           : heroText("By month");
+    const QString lead = window.cumulative ? TrendsHeroTr::tr("Running total by day")
+        : data.bucketSize.view() == "week" ? TrendsHeroTr::tr("By week")
+                                           : TrendsHeroTr::tr("By month");
     QString basisSentence;
     if (!supportsPriorBasis(window.windowId))
-        basisSentence = heroText("Year to date and 12 months always compare with last year.");
+        basisSentence = TrendsHeroTr::tr("Year to date and 12 months always compare with last year.");
     else if (basis == TrendBasis::Year)
-        basisSentence = heroText("Compared with the same stretch last year; weeks line up by weekday.");
+        basisSentence = TrendsHeroTr::tr("Compared with the same stretch last year; weeks line up by weekday.");
     else
-        basisSentence = heroText("Compared with the period right before it.");
+        basisSentence = TrendsHeroTr::tr("Compared with the period right before it.");
     return lead + QStringLiteral(". ") + basisSentence;
 }
 
@@ -109,12 +109,12 @@ QString captionText(const TrendWindowData &data, const ResolvedTrendWindow &wind
 QString trendWindowLabel(TrendWindowId id)
 {
     switch (id) {
-    case TrendWindowId::Mtd: return heroText("This month");
-    case TrendWindowId::LastMonth: return heroText("Last month");
-    case TrendWindowId::FourWeeks: return heroText("4 weeks");
-    case TrendWindowId::TwelveWeeks: return heroText("12 weeks");
-    case TrendWindowId::Ytd: return heroText("Year to date");
-    case TrendWindowId::TwelveMonths: return heroText("12 months");
+    case TrendWindowId::Mtd: return TrendsHeroTr::tr("This month");
+    case TrendWindowId::LastMonth: return TrendsHeroTr::tr("Last month");
+    case TrendWindowId::FourWeeks: return TrendsHeroTr::tr("4 weeks");
+    case TrendWindowId::TwelveWeeks: return TrendsHeroTr::tr("12 weeks");
+    case TrendWindowId::Ytd: return TrendsHeroTr::tr("Year to date");
+    case TrendWindowId::TwelveMonths: return TrendsHeroTr::tr("12 months");
     }
     return {};
 }
@@ -122,9 +122,9 @@ QString trendWindowLabel(TrendWindowId id)
 QString trendMetricLabel(TrendMetric metric)
 {
     switch (metric) {
-    case TrendMetric::Spend: return heroText("Spending");
-    case TrendMetric::Income: return heroText("Income");
-    case TrendMetric::Net: return heroText("Net");
+    case TrendMetric::Spend: return TrendsHeroTr::tr("Spending");
+    case TrendMetric::Income: return TrendsHeroTr::tr("Income");
+    case TrendMetric::Net: return TrendsHeroTr::tr("Net");
     }
     return {};
 }
@@ -152,7 +152,7 @@ TrendsHeroTexts trendsHeroTexts(const TrendWindowData &data, const ResolvedTrend
     texts.changeText = ui::MoneyText::signedCurrencyText(current - comparison) + kHeroJoin
         + ui::MoneyText::trendChangePercentLabel(current, comparison);
     texts.changeTone = toneForChange(trendMetricHigherIsBetter(metric), current, comparison);
-    texts.wasLine = heroText("was %1").arg(ui::MoneyText::full(comparison)) + kHeroJoin + texts.comparisonRangeLabel;
+    texts.wasLine = TrendsHeroTr::tr("was %1").arg(ui::MoneyText::full(comparison)) + kHeroJoin + texts.comparisonRangeLabel;
     texts.caption = captionText(data, window, basis);
     texts.stats = {metricCell(data, TrendMetric::Spend), metricCell(data, TrendMetric::Income),
                    metricCell(data, TrendMetric::Net), savingsRateCell(data)};

@@ -9,7 +9,6 @@ QtObject {
     // the comparison chart
     readonly property real heroChartHeight: 280
     readonly property real monthToDateChartHeight: 240
-    readonly property real emptyTextSize: 14
     readonly property real axisLabelSize: 11
     readonly property real gridLineWidth: 1
     readonly property real gridDash: 3
@@ -49,7 +48,6 @@ QtObject {
     readonly property real legendTextSize: 12
 
     // hero: header, window pills, headline, chart block and stat grid
-    readonly property real heroPadding: 24
     readonly property real heroSpacing: 14
     readonly property real heroHeaderSpacing: 16
     readonly property real headlineSpacing: 24

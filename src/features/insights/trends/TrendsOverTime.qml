@@ -24,9 +24,9 @@ Column {
             id: title
 
             anchors.bottom: parent.bottom
-            width: Math.max(0, header.width - controls.width - TrendsOverTimeMetrics.headerSpacing)
+            width: Math.max(0, header.width - controls.width - TrendsOverTimeMetrics.trendsOverTimeHeaderSpacing)
             title: section.model.title
-            topPadding: TrendsOverTimeMetrics.sectionTopPadding
+            topPadding: Kit.sectionTopPadding
         }
 
         OverTimeRangeControls {
@@ -233,7 +233,7 @@ Column {
             text: section.model.detailText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font: Theme.manrope(TrendsOverTimeMetrics.emptyTextSize, Font.Normal)
+            font: Theme.manrope(TrendsOverTimeMetrics.trendsOverTimeEmptyTextSize, Font.Normal)
             color: Theme.page.tertiaryText
         }
 

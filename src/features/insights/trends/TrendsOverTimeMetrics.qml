@@ -7,8 +7,7 @@ import QtQuick
 // the tab's own layout.
 QtObject {
     // header
-    readonly property real sectionTopPadding: 22
-    readonly property real headerSpacing: 16
+    readonly property real trendsOverTimeHeaderSpacing: 16
     readonly property real controlsTopPadding: 8
 
     // range dropdown: trigger
@@ -26,7 +25,6 @@ QtObject {
     // range dropdown: rows
     readonly property real rowWidth: 384
     readonly property real rowPadding: 12
-    readonly property real rowSpacing: 12
     readonly property real rowMinGap: 12
     readonly property real rowRadius: 6
     readonly property real rowTextSize: 14
@@ -59,6 +57,6 @@ QtObject {
     readonly property real pillsInset: 4
     readonly property real hintTextSize: 12
     readonly property real hintSpace: 8
-    readonly property real emptyTextSize: 13
+    readonly property real trendsOverTimeEmptyTextSize: 13
     readonly property real emptySpace: 12
 }

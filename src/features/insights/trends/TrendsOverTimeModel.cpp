@@ -2,6 +2,7 @@
 
 #include "backend/records/QtText.h"
 #include "features/insights/rules/TrendLabels.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 #include "ui/page/PageTone.h"
 
@@ -11,9 +12,54 @@
 
 namespace fenlark::insights {
 
+// One range to show.
+struct OverTimeRangeRow
+{
+    QString key;
+    int preset = 0;
+    QString label;
+    QString rangeLabel;
+    bool isSelected = false;
+
+    bool operator==(const OverTimeRangeRow &) const = default;
+};
+
+// One period of the range.
+struct OverTimePeriodRow
+{
+    QString key;
+    QString label;
+    bool isSelected = false;
+
+    bool operator==(const OverTimePeriodRow &) const = default;
+};
+
 namespace {
 
-QString overTimeTr(const char *text) { return QCoreApplication::translate("TrendsOverTime", text); }
+listmodel::KeyedList<OverTimeRangeRow>::Roles rangeRoles()
+{
+    using listmodel::field;
+    using R = OverTimeRangeRow;
+    return {{"key", field<&R::key>},
+            {"preset", field<&R::preset>},
+            {"label", field<&R::label>},
+            {"rangeLabel", field<&R::rangeLabel>},
+            {"isSelected", field<&R::isSelected>}};
+}
+
+listmodel::KeyedList<OverTimePeriodRow>::Roles periodRoles()
+{
+    using listmodel::field;
+    using R = OverTimePeriodRow;
+    return {{"key", field<&R::key>},
+            {"label", field<&R::label>},
+            {"isSelected", field<&R::isSelected>}};
+}
+
+struct OverTimeTr
+{
+    Q_DECLARE_TR_FUNCTIONS(TrendsOverTime)
+};
 
 using records::qstr;
 
@@ -36,9 +82,9 @@ QString overTimeNoun(std::string_view bucketSize)
 TrendsOverTimeModel::TrendsOverTimeModel(std::function<QDate()> today, QObject *parent)
     : QObject(parent)
     , m_today(std::move(today))
-    , m_ranges(new ui::KeyedRowsModel({"key", "preset", "label", "rangeLabel", "isSelected"}, this))
+    , m_ranges(new listmodel::KeyedList<OverTimeRangeRow>(rangeRoles(), this))
     , m_chart(new CashFlowMirrorChartModel(this))
-    , m_pills(new ui::KeyedRowsModel({"key", "label", "isSelected"}, this))
+    , m_pills(new listmodel::KeyedList<OverTimePeriodRow>(periodRoles(), this))
     , m_categories(new CashFlowPeriodCategoriesModel(this))
 {
     if (!m_today)
@@ -49,32 +95,42 @@ TrendsOverTimeModel::TrendsOverTimeModel(std::function<QDate()> today, QObject *
     rebuild();
 }
 
+listmodel::KeyedListModel *TrendsOverTimeModel::ranges() const
+{
+    return m_ranges;
+}
+
+listmodel::KeyedListModel *TrendsOverTimeModel::pills() const
+{
+    return m_pills;
+}
+
 QString TrendsOverTimeModel::presetLabel(OverTimeRange::Preset preset)
 {
     switch (preset) {
-    case OverTimeRange::Preset::LastFourWeeks: return overTimeTr("Last 4 weeks");
-    case OverTimeRange::Preset::LastThreeMonths: return overTimeTr("Last 3 months");
-    case OverTimeRange::Preset::LastTwelveMonths: return overTimeTr("Last 12 months");
-    case OverTimeRange::Preset::MonthToDate: return overTimeTr("Month to date");
-    case OverTimeRange::Preset::YearToDate: return overTimeTr("Year to date");
+    case OverTimeRange::Preset::LastFourWeeks: return OverTimeTr::tr("Last 4 weeks");
+    case OverTimeRange::Preset::LastThreeMonths: return OverTimeTr::tr("Last 3 months");
+    case OverTimeRange::Preset::LastTwelveMonths: return OverTimeTr::tr("Last 12 months");
+    case OverTimeRange::Preset::MonthToDate: return OverTimeTr::tr("Month to date");
+    case OverTimeRange::Preset::YearToDate: return OverTimeTr::tr("Year to date");
     }
     return {};
 }
 
-QString TrendsOverTimeModel::title() const { return overTimeTr("Over time · income vs spending"); }
+QString TrendsOverTimeModel::title() const { return OverTimeTr::tr("Over time · income vs spending"); }
 
 QString TrendsOverTimeModel::rangeLabel() const { return trendRangeLabel(m_range, m_today()); }
 
 QString TrendsOverTimeModel::rangeAccessibleLabel() const
 {
-    return overTimeTr("Over time range: %1, %2").arg(presetLabel(), rangeLabel());
+    return OverTimeTr::tr("Over time range: %1, %2").arg(presetLabel(), rangeLabel());
 }
 
-QString TrendsOverTimeModel::loadingLabel() const { return overTimeTr("Loading income and spending over time"); }
+QString TrendsOverTimeModel::loadingLabel() const { return OverTimeTr::tr("Loading income and spending over time"); }
 
-QString TrendsOverTimeModel::noComparisonText() const { return overTimeTr("No prior-period data to compare"); }
+QString TrendsOverTimeModel::noComparisonText() const { return OverTimeTr::tr("No prior-period data to compare"); }
 
-QString TrendsOverTimeModel::pillsLabel() const { return overTimeTr("Show categories for a period"); }
+QString TrendsOverTimeModel::pillsLabel() const { return OverTimeTr::tr("Show categories for a period"); }
 
 const CashFlowDashboard *TrendsOverTimeModel::dashboard() const
 {
@@ -98,7 +154,7 @@ QString TrendsOverTimeModel::netCaption() const
     if (!shown)
         return {};
     const QString range = dayRangeHyphenLabel(shown->range.startDate.view(), shown->range.endDate.view(), m_today());
-    return (net() < 0 ? overTimeTr("overspent · %1") : overTimeTr("net · %1")).arg(range);
+    return (net() < 0 ? OverTimeTr::tr("overspent · %1") : OverTimeTr::tr("net · %1")).arg(range);
 }
 
 bool TrendsOverTimeModel::hasComparison() const
@@ -123,9 +179,9 @@ QString TrendsOverTimeModel::detailText() const
 {
     switch (m_detail) {
     case Detail::Hint:
-        return overTimeTr("Pick a period to see its categories.");
+        return OverTimeTr::tr("Pick a period to see its categories.");
     case Detail::NoSpending:
-        return overTimeTr("No spending in %1.").arg(qstr(pickedBucket()->label.view()));
+        return OverTimeTr::tr("No spending in %1.").arg(qstr(pickedBucket()->label.view()));
     case Detail::None:
     case Detail::Categories:
         break;
@@ -160,11 +216,11 @@ void TrendsOverTimeModel::pick(const QString &key)
 void TrendsOverTimeModel::rebuild()
 {
     const QDate today = m_today();
-    const std::vector<OverTimeRange> all = OverTimeRange::presets(m_input.dayKey);
+    const std::vector<OverTimeRange> all = OverTimeRange::presets(m_input.dayKey, today);
     const auto selected = std::find_if(all.begin(), all.end(), [&](const OverTimeRange &r) { return r.preset == m_preset; });
-    m_range = selected != all.end() ? *selected : OverTimeRange::resolve(m_preset, m_input.dayKey);
+    m_range = selected != all.end() ? *selected : OverTimeRange::resolve(m_preset, m_input.dayKey, today);
 
-    std::vector<ui::KeyedRowsModel::Row> ranges;
+    std::vector<OverTimeRangeRow> ranges;
     for (const OverTimeRange::Preset preset : kOverTimePresets) {
         const auto found = std::find_if(all.begin(), all.end(), [&](const OverTimeRange &r) { return r.preset == preset; });
         if (found == all.end())
@@ -180,7 +236,7 @@ void TrendsOverTimeModel::rebuild()
     m_comparisonTail.clear();
     if (hasComparison()) {
         // One sentence for translation, drawn in two faces: the amount apart.
-        const QString sentence = overTimeTr("vs %1 in %2")
+        const QString sentence = OverTimeTr::tr("vs %1 in %2")
                                      .arg(QStringLiteral("%1"),
                                           dayRangeHyphenLabel(shown->range.comparisonStartDate.view(),
                                                               shown->range.comparisonEndDate.view(), today));
@@ -196,13 +252,13 @@ void TrendsOverTimeModel::rebuild()
         m_chartNoun = noun;
         CashFlowMirrorChartModel::RowText fullLabel;
         if (noun == QStringLiteral("week"))
-            fullLabel = [](const MirrorRow &row) { return overTimeTr("Week of %1").arg(row.label); };
+            fullLabel = [](const MirrorRow &row) { return OverTimeTr::tr("Week of %1").arg(row.label); };
         m_chart->setOptions({.periodNoun = noun,
                              .trimLeadingEmpty = false,
                              .height = 260,
                              .tickLabel = {},
                              .fullLabel = std::move(fullLabel),
-                             .emptyText = overTimeTr("No transactions in this range.")});
+                             .emptyText = OverTimeTr::tr("No transactions in this range.")});
     }
     m_chart->setBuckets(buckets);
 
@@ -210,7 +266,7 @@ void TrendsOverTimeModel::rebuild()
     const std::optional<QString> pickedKey = picked ? std::optional(qstr(picked->key.view())) : std::nullopt;
     m_chart->setSelectedKey(pickedKey);
 
-    std::vector<ui::KeyedRowsModel::Row> pills;
+    std::vector<OverTimePeriodRow> pills;
     pills.reserve(buckets.size());
     for (const CashFlowBucket &bucket : buckets) {
         const QString key = qstr(bucket.key.view());

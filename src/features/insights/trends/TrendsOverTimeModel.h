@@ -4,7 +4,7 @@
 #include "features/insights/mirror/CashFlowPeriodCategoriesModel.h"
 #include "features/insights/records/CashFlowDashboards.h"
 #include "features/insights/rules/OverTimeRanges.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "ui/page/PageTone.h"
 
 #include <QDate>
@@ -18,6 +18,9 @@
 #include <string>
 
 namespace fenlark::insights {
+
+struct OverTimeRangeRow;
+struct OverTimePeriodRow;
 
 // What the over-time section reads of the analytics feed, with the day its ranges are for.
 struct TrendsOverTimeInput
@@ -43,7 +46,7 @@ class TrendsOverTimeModel : public QObject
     Q_PROPERTY(QString rangeLabel READ rangeLabel NOTIFY changed FINAL)
     Q_PROPERTY(QString rangeAccessibleLabel READ rangeAccessibleLabel NOTIFY changed FINAL)
     // Roles: key (the preset's raw value), preset, label, rangeLabel, isSelected.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *ranges READ ranges CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *ranges READ ranges CONSTANT FINAL)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed FINAL)
     Q_PROPERTY(QString loadingLabel READ loadingLabel CONSTANT FINAL)
     Q_PROPERTY(qreal net READ net NOTIFY changed FINAL)
@@ -56,7 +59,7 @@ class TrendsOverTimeModel : public QObject
     Q_PROPERTY(QString comparisonTail READ comparisonTail NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::insights::CashFlowMirrorChartModel *chart READ chart CONSTANT FINAL)
     // Roles: key, label, isSelected.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *pills READ pills CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *pills READ pills CONSTANT FINAL)
     Q_PROPERTY(QString pillsLabel READ pillsLabel CONSTANT FINAL)
     Q_PROPERTY(QString pickedKey READ pickedKeyText NOTIFY changed FINAL)
     Q_PROPERTY(Detail detail READ detail NOTIFY changed FINAL)
@@ -91,7 +94,7 @@ public:
     QString presetLabel() const { return presetLabel(m_preset); }
     QString rangeLabel() const;
     QString rangeAccessibleLabel() const;
-    ui::KeyedRowsModel *ranges() const { return m_ranges; }
+    listmodel::KeyedListModel *ranges() const;
     // The dashboard of the chosen range; none shows the placeholder.
     const CashFlowDashboard *dashboard() const;
     bool isLoading() const { return dashboard() == nullptr; }
@@ -105,7 +108,7 @@ public:
     QString comparisonNet() const { return m_comparisonNet; }
     QString comparisonTail() const { return m_comparisonTail; }
     CashFlowMirrorChartModel *chart() const { return m_chart; }
-    ui::KeyedRowsModel *pills() const { return m_pills; }
+    listmodel::KeyedListModel *pills() const;
     QString pillsLabel() const;
     const std::optional<QString> &pickedKey() const { return m_pickedKey; }
     QString pickedKeyText() const { return m_pickedKey.value_or(QString()); }
@@ -137,9 +140,9 @@ private:
     QString m_comparisonNet;
     QString m_comparisonTail;
     Detail m_detail = Detail::None;
-    ui::KeyedRowsModel *m_ranges;
+    listmodel::KeyedList<OverTimeRangeRow> *m_ranges;
     CashFlowMirrorChartModel *m_chart;
-    ui::KeyedRowsModel *m_pills;
+    listmodel::KeyedList<OverTimePeriodRow> *m_pills;
     CashFlowPeriodCategoriesModel *m_categories;
 };
 

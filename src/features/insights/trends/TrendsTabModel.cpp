@@ -1,16 +1,65 @@
 #include "features/insights/trends/TrendsTabModel.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
 
 namespace fenlark::insights {
 
+// One window to compare.
+struct TrendWindowPillRow
+{
+    QString key;
+    int windowId = 0;
+    QString label;
+    bool selected = false;
+
+    bool operator==(const TrendWindowPillRow &) const = default;
+};
+
+// One figure of the hero.
+struct TrendStatRow
+{
+    QString key;
+    QString label;
+    QString value;
+    QString previous;
+    QString change;
+    int tone = 0;
+    QString accessibleText;
+
+    bool operator==(const TrendStatRow &) const = default;
+};
+
 namespace {
 
-QString tabText(const char *text)
+listmodel::KeyedList<TrendWindowPillRow>::Roles trendWindowPillRoles()
 {
-    return QCoreApplication::translate("TrendsTab", text);
+    using listmodel::field;
+    using R = TrendWindowPillRow;
+    return {{"key", field<&R::key>},
+            {"windowId", field<&R::windowId>},
+            {"label", field<&R::label>},
+            {"selected", field<&R::selected>}};
 }
+
+listmodel::KeyedList<TrendStatRow>::Roles statRoles()
+{
+    using listmodel::field;
+    using R = TrendStatRow;
+    return {{"key", field<&R::key>},
+            {"label", field<&R::label>},
+            {"value", field<&R::value>},
+            {"previous", field<&R::previous>},
+            {"change", field<&R::change>},
+            {"tone", field<&R::tone>},
+            {"accessibleText", field<&R::accessibleText>}};
+}
+
+struct TabTr
+{
+    Q_DECLARE_TR_FUNCTIONS(TrendsTab)
+};
 
 constexpr TrendWindowId kWindows[] = {TrendWindowId::Mtd,         TrendWindowId::LastMonth, TrendWindowId::FourWeeks,
                                       TrendWindowId::TwelveWeeks, TrendWindowId::Ytd,       TrendWindowId::TwelveMonths};
@@ -35,14 +84,24 @@ std::optional<T> firstWithTrendKey(const std::vector<T> &items, std::string_view
 TrendsTabModel::TrendsTabModel(std::function<QDate()> today, QObject *parent)
     : QObject(parent)
     , m_today(std::move(today))
-    , m_windowPills(new ui::KeyedRowsModel({"key", "windowId", "label", "selected"}, this))
-    , m_statCells(new ui::KeyedRowsModel({"key", "label", "value", "previous", "change", "tone", "accessibleText"}, this))
+    , m_windowPills(new listmodel::KeyedList<TrendWindowPillRow>(trendWindowPillRoles(), this))
+    , m_statCells(new listmodel::KeyedList<TrendStatRow>(statRoles(), this))
     , m_chart(new TrendComparisonChartModel(this))
     , m_changes(new TrendChangesModel(this))
 {
     if (!m_today)
         m_today = [] { return QDate::currentDate(); };
     rebuild();
+}
+
+listmodel::KeyedListModel *TrendsTabModel::windowPills() const
+{
+    return m_windowPills;
+}
+
+listmodel::KeyedListModel *TrendsTabModel::statCells() const
+{
+    return m_statCells;
 }
 
 void TrendsTabModel::setInput(TrendsTabInput input)
@@ -54,8 +113,8 @@ void TrendsTabModel::setInput(TrendsTabInput input)
 QVariantList TrendsTabModel::basisOptions() const
 {
     if (!basisAllowed())
-        return {toggleOption(int(TrendBasis::Year), tabText("Last year"))};
-    return {toggleOption(int(TrendBasis::Prior), tabText("Previous period")), toggleOption(int(TrendBasis::Year), tabText("Last year"))};
+        return {toggleOption(int(TrendBasis::Year), TabTr::tr("Last year"))};
+    return {toggleOption(int(TrendBasis::Prior), TabTr::tr("Previous period")), toggleOption(int(TrendBasis::Year), TabTr::tr("Last year"))};
 }
 
 QVariantList TrendsTabModel::metricOptions() const
@@ -116,7 +175,7 @@ void TrendsTabModel::rebuild()
     const QDate today = m_today();
     const std::string key = trendWindowKey(m_windowId, m_basis);
 
-    std::vector<ui::KeyedRowsModel::Row> pills;
+    std::vector<TrendWindowPillRow> pills;
     for (const TrendWindowId id : kWindows) {
         pills.push_back({QString::fromLatin1(rawValue(id).data(), qsizetype(rawValue(id).size())), int(id),
                          trendWindowLabel(id), id == m_windowId});
@@ -137,7 +196,7 @@ void TrendsTabModel::rebuild()
             m_hero = trendsHeroTexts(*m_selectedData, *m_selectedWindow, m_basis, m_metric, today);
     }
 
-    std::vector<ui::KeyedRowsModel::Row> cells;
+    std::vector<TrendStatRow> cells;
     if (m_hero) {
         static const char *const keys[] = {"spend", "income", "net", "savings"};
         for (std::size_t i = 0; i < m_hero->stats.size(); ++i) {

@@ -7,7 +7,7 @@
 #include "features/insights/trends/TrendChangesModel.h"
 #include "features/insights/trends/TrendComparisonChartModel.h"
 #include "features/insights/trends/TrendsHeroRules.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "ui/page/PageTone.h"
 
 #include <QDate>
@@ -21,6 +21,9 @@
 #include <string>
 
 namespace fenlark::insights {
+
+struct TrendWindowPillRow;
+struct TrendStatRow;
 
 // What the trends tab reads of the analytics feed, with the day it shows.
 struct TrendsTabInput
@@ -46,7 +49,7 @@ class TrendsTabModel : public QObject
     Q_PROPERTY(QVariantList basisOptions READ basisOptions NOTIFY choiceChanged FINAL)
     Q_PROPERTY(int metric READ metric NOTIFY choiceChanged FINAL)
     Q_PROPERTY(QVariantList metricOptions READ metricOptions CONSTANT FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *windowPills READ windowPills CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *windowPills READ windowPills CONSTANT FINAL)
     Q_PROPERTY(QString selectedKey READ selectedKey NOTIFY choiceChanged FINAL)
     Q_PROPERTY(bool twoColumns READ twoColumns WRITE setTwoColumns NOTIFY twoColumnsChanged FINAL)
     Q_PROPERTY(bool showsSkeleton READ showsSkeleton NOTIFY changed FINAL)
@@ -64,7 +67,7 @@ class TrendsTabModel : public QObject
     Q_PROPERTY(QString comparisonRangeLabel READ comparisonRangeLabel NOTIFY changed FINAL)
     Q_PROPERTY(QString caption READ caption NOTIFY changed FINAL)
     Q_PROPERTY(bool cumulative READ cumulative NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *statCells READ statCells CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *statCells READ statCells CONSTANT FINAL)
     Q_PROPERTY(fenlark::insights::TrendComparisonChartModel *chart READ chart CONSTANT FINAL)
     Q_PROPERTY(bool hasChanges READ hasChanges NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::insights::TrendChangesModel *changes READ changes CONSTANT FINAL)
@@ -98,7 +101,7 @@ public:
     QVariantList basisOptions() const;
     int metric() const { return int(m_metric); }
     QVariantList metricOptions() const;
-    ui::KeyedRowsModel *windowPills() const { return m_windowPills; }
+    listmodel::KeyedListModel *windowPills() const;
     QString selectedKey() const { return QString::fromStdString(trendWindowKey(m_windowId, m_basis)); }
     bool twoColumns() const { return m_twoColumns; }
     void setTwoColumns(bool twoColumns);
@@ -119,7 +122,7 @@ public:
     QString comparisonRangeLabel() const { return m_hero ? m_hero->comparisonRangeLabel : QString(); }
     QString caption() const { return m_hero ? m_hero->caption : QString(); }
     bool cumulative() const { return m_selectedWindow && m_selectedWindow->cumulative; }
-    ui::KeyedRowsModel *statCells() const { return m_statCells; }
+    listmodel::KeyedListModel *statCells() const;
     // The hero's chart: the selected window for the metric; nothing without a hero.
     TrendComparisonChartModel *chart() const { return m_chart; }
     bool hasChanges() const { return m_selectedData.has_value(); }
@@ -157,8 +160,8 @@ private:
     std::optional<ResolvedTrendWindow> m_selectedWindow;
     std::optional<TrendWindowData> m_monthToDate;
     std::optional<TrendsHeroTexts> m_hero;
-    ui::KeyedRowsModel *m_windowPills;
-    ui::KeyedRowsModel *m_statCells;
+    listmodel::KeyedList<TrendWindowPillRow> *m_windowPills;
+    listmodel::KeyedList<TrendStatRow> *m_statCells;
     TrendComparisonChartModel *m_chart;
     TrendChangesModel *m_changes;
 };

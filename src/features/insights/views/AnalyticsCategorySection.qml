@@ -15,13 +15,13 @@ PageSection {
     signal categoryOpened(string categoryId)
 
     objectName: "analytics-category-breakdown"
-    title: section.model.title
-    topPadding: AnalyticsMetrics.sectionTopPadding
+    title: section.model.values.title
+    topPadding: Kit.sectionTopPadding
 
     trailing: PageTweenedMoney {
         objectName: "categoryTotal"
-        visible: section.model.hasTotal
-        value: section.model.total
+        visible: section.model.values.hasTotal
+        value: section.model.values.total
         moneyStyle: PageMoneyStyle.Full
         maximumLineCount: 1
         font: section.trailingFont

@@ -8,7 +8,6 @@ import Fenlark.Ui
 // are drawn sizes; the display face is asked for them over PageMetrics.displayDrawnScale.
 QtObject {
     // overview: hero, spend stack, sections, trend figures, skeleton, failure notice
-    readonly property real heroPadding: 24
     readonly property real heroSpacing: 14
     readonly property real heroTopRowSpacing: 16
     readonly property real heroRightTopPadding: 12
@@ -38,8 +37,6 @@ QtObject {
     readonly property real legendDotSize: 10
     readonly property real legendNameSize: 14
     readonly property real legendAmountSize: 14
-
-    readonly property real sectionTopPadding: 22
     readonly property real columnSpacing: 48
     readonly property real historyNoteBottomPadding: 12
     readonly property real dimmedOpacity: 0.5

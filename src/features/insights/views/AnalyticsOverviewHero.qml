@@ -23,9 +23,9 @@ Item {
     }
 
     objectName: "analytics-pace-hero"
-    implicitHeight: card.implicitHeight + 2 * AnalyticsMetrics.heroPadding
+    implicitHeight: card.implicitHeight + 2 * Kit.heroPadding
     Accessible.role: Accessible.Grouping
-    Accessible.name: hero.model.accessibleLabel
+    Accessible.name: hero.model.values.accessibleLabel
 
     PageHeroSurface {
         anchors.fill: parent
@@ -34,9 +34,9 @@ Item {
     Column {
         id: card
 
-        x: AnalyticsMetrics.heroPadding
-        y: AnalyticsMetrics.heroPadding
-        width: hero.width - 2 * AnalyticsMetrics.heroPadding
+        x: Kit.heroPadding
+        y: Kit.heroPadding
+        width: hero.width - 2 * Kit.heroPadding
         spacing: AnalyticsMetrics.heroSpacing
 
         Item {
@@ -51,8 +51,8 @@ Item {
                 objectName: "heroLeft"
                 width: Math.min(implicitWidth,
                                 topRow.width - (right.visible ? right.width + AnalyticsMetrics.heroTopRowSpacing : 0))
-                label: hero.model.leftLabel
-                amount: hero.model.leftAmount
+                label: hero.model.values.leftLabel
+                amount: hero.model.values.leftAmount
                 figureColor: Theme.page.ink
                 large: true
             }
@@ -61,17 +61,17 @@ Item {
                 id: right
 
                 objectName: "heroRight"
-                visible: hero.model.hasRight
+                visible: hero.model.values.hasRight
                 anchors.right: parent.right
                 y: AnalyticsMetrics.heroRightTopPadding
                 width: implicitWidth
                 alignment: Qt.AlignRight
-                label: hero.model.rightLabel
-                amount: hero.model.rightAmount
-                animated: hero.model.rightAnimated
-                moneyStyle: hero.model.rightStyle
-                text: hero.model.rightText
-                figureColor: hero.figureColor(hero.model.rightColor)
+                label: hero.model.values.rightLabel
+                amount: hero.model.values.rightAmount
+                animated: hero.model.values.rightAnimated
+                moneyStyle: hero.model.values.rightStyle
+                text: hero.model.values.rightText
+                figureColor: hero.figureColor(hero.model.values.rightColor)
             }
         }
 
@@ -79,29 +79,29 @@ Item {
         Text {
             objectName: "heroSentence"
             width: card.width
-            text: hero.model.sentenceMarkup(hero.figureColor(hero.model.leadColor), leadFont)
+            text: hero.model.sentenceMarkup(hero.figureColor(hero.model.values.leadColor), leadFont)
             textFormat: Text.RichText
             wrapMode: Text.WordWrap
             font: Theme.manrope(AnalyticsMetrics.heroSentenceSize, Font.Normal)
             color: Theme.page.secondaryText
             Accessible.role: Accessible.StaticText
-            Accessible.name: hero.model.sentenceLead + hero.model.sentence
+            Accessible.name: hero.model.values.sentenceLead + hero.model.values.sentence
 
             readonly property font leadFont: Theme.displayFontSized(Theme.Title2,
                 AnalyticsMetrics.heroLeadSize / PageMetrics.displayDrawnScale, Font.Bold, false)
         }
 
         AnalyticsSpendStack {
-            visible: hero.model.showsStack
+            visible: hero.model.values.showsStack
             width: card.width
             hero: hero.model
         }
 
         Text {
             objectName: "heroProjectionNote"
-            visible: hero.model.projectionNote !== ""
+            visible: hero.model.values.projectionNote !== ""
             width: card.width
-            text: hero.model.projectionNote
+            text: hero.model.values.projectionNote
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: Theme.manrope(AnalyticsMetrics.heroNoteSize, Font.Normal)
@@ -110,7 +110,7 @@ Item {
 
         Item {
             objectName: "heroComparison"
-            visible: hero.model.showsComparison
+            visible: hero.model.values.showsComparison
             width: card.width
             implicitHeight: AnalyticsMetrics.comparisonTopPadding + blocks.implicitHeight
 
@@ -132,10 +132,10 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
-                    title: hero.model.usualTitle
-                    value: hero.model.usualValue
-                    valueColor: hero.figureColor(hero.model.usualColor)
-                    note: hero.model.usualNote
+                    title: hero.model.values.usualTitle
+                    value: hero.model.values.usualValue
+                    valueColor: hero.figureColor(hero.model.values.usualColor)
+                    note: hero.model.values.usualNote
                 }
 
                 AnalyticsHeroStatBlock {
@@ -143,10 +143,10 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
-                    title: hero.model.streakTitle
-                    value: hero.model.streakValue
+                    title: hero.model.values.streakTitle
+                    value: hero.model.values.streakValue
                     valueColor: Theme.page.ink
-                    note: hero.model.streakNote
+                    note: hero.model.values.streakNote
                 }
             }
         }

@@ -14,7 +14,7 @@ Row {
     // The header's density (HeaderDensity), which the navigator follows.
     property int density: HeaderDensity.Regular
 
-    spacing: AnalyticsPageMetrics.headerSpacing
+    spacing: AnalyticsPageMetrics.analyticsPageHeaderSpacing
 
     MonthLoadingNote {
         objectName: "analytics-month-loading"

@@ -18,5 +18,5 @@ QtObject {
     readonly property int dimDuration: 300 * Kit.motionScale
 
     // header
-    readonly property real headerSpacing: 12
+    readonly property real analyticsPageHeaderSpacing: 12
 }

@@ -30,7 +30,7 @@ Column {
 
         required property int rowCount
 
-        topPadding: AnalyticsMetrics.sectionTopPadding
+        topPadding: Kit.sectionTopPadding
         Accessible.ignored: true
 
         Repeater {
@@ -46,7 +46,7 @@ Column {
     Item {
         objectName: "skeletonHero"
         width: skeleton.width
-        implicitHeight: heroColumn.implicitHeight + 2 * AnalyticsMetrics.heroPadding
+        implicitHeight: heroColumn.implicitHeight + 2 * Kit.heroPadding
         Accessible.ignored: true
 
         PageHeroSurface {
@@ -56,9 +56,9 @@ Column {
         Column {
             id: heroColumn
 
-            x: AnalyticsMetrics.heroPadding
-            y: AnalyticsMetrics.heroPadding
-            width: parent.width - 2 * AnalyticsMetrics.heroPadding
+            x: Kit.heroPadding
+            y: Kit.heroPadding
+            width: parent.width - 2 * Kit.heroPadding
             spacing: AnalyticsMetrics.heroSpacing
 
             Item {

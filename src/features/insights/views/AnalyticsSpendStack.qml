@@ -26,7 +26,7 @@ Column {
         width: stack.width
         height: AnalyticsMetrics.stackBarHeight
         Accessible.role: Accessible.Graphic
-        Accessible.name: stack.hero.stackLabel
+        Accessible.name: stack.hero.values.stackLabel
 
         // The bar's ends are round, the row cut at its end when the slivers overflow.
         Item {

@@ -14,9 +14,9 @@ PageSection {
     signal accountsOpened()
     signal investmentsOpened()
 
-    visible: section.model.shown
-    title: section.model.title
-    topPadding: AnalyticsMetrics.sectionTopPadding
+    visible: section.model.values.shown
+    title: section.model.values.title
+    topPadding: Kit.sectionTopPadding
 
     // Each figure takes half the row with its gap when both are shown, else the whole row.
     Item {
@@ -32,8 +32,8 @@ PageSection {
             id: netWorth
 
             objectName: "trendNetWorth"
-            visible: section.model.netWorth.present
-            width: section.model.bothShown ? figures.half - AnalyticsMetrics.trendFigureTrailingGap : figures.width
+            visible: section.model.netWorth.values.present
+            width: section.model.values.bothShown ? figures.half - AnalyticsMetrics.trendFigureTrailingGap : figures.width
             figure: section.model.netWorth
             onClicked: section.accountsOpened()
         }
@@ -42,15 +42,15 @@ PageSection {
             id: investments
 
             objectName: "trendInvestments"
-            visible: section.model.investments.present
-            x: section.model.bothShown ? figures.half + AnalyticsMetrics.trendFigureLeadingGap : 0
-            width: section.model.bothShown ? figures.half - AnalyticsMetrics.trendFigureLeadingGap : figures.width
+            visible: section.model.investments.values.present
+            x: section.model.values.bothShown ? figures.half + AnalyticsMetrics.trendFigureLeadingGap : 0
+            width: section.model.values.bothShown ? figures.half - AnalyticsMetrics.trendFigureLeadingGap : figures.width
             figure: section.model.investments
             onClicked: section.investmentsOpened()
 
             Rectangle {
                 objectName: "trendDivider"
-                visible: section.model.bothShown
+                visible: section.model.values.bothShown
                 x: -AnalyticsMetrics.trendFigureLeadingGap
                 width: PageMetrics.rowDividerHeight
                 height: investments.height

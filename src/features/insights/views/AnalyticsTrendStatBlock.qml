@@ -27,9 +27,9 @@ Item {
     implicitWidth: content.implicitWidth
     implicitHeight: content.implicitHeight + 2 * AnalyticsMetrics.trendFigurePaddingV
     Accessible.role: Accessible.Button
-    Accessible.name: block.figure.note === ""
-        ? block.figure.label + ", " + block.figure.amountText
-        : block.figure.label + ", " + block.figure.amountText + ", " + block.figure.note
+    Accessible.name: block.figure.values.note === ""
+        ? block.figure.values.label + ", " + block.figure.values.amountText
+        : block.figure.values.label + ", " + block.figure.values.amountText + ", " + block.figure.values.note
 
     Accessible.onPressAction: block.clicked()
 
@@ -80,7 +80,7 @@ Item {
 
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: block.figure.label
+                text: block.figure.values.label
                 textFormat: Text.PlainText
                 font: Theme.manrope(AnalyticsMetrics.trendLabelSize, Font.DemiBold)
                 color: Theme.page.secondaryText
@@ -109,13 +109,13 @@ Item {
         Text {
             objectName: "trendAmount"
             width: content.width
-            text: block.figure.amountText
+            text: block.figure.values.amountText
             textFormat: Text.PlainText
             maximumLineCount: 1
             elide: Text.ElideRight
             font: Theme.displayFontSized(Theme.Title2, AnalyticsMetrics.trendAmountSize / PageMetrics.displayDrawnScale,
                                          Font.DemiBold, true)
-            color: Theme.page.toneColor(block.figure.tone)
+            color: Theme.page.toneColor(block.figure.values.tone)
             Accessible.ignored: true
         }
 
@@ -127,11 +127,11 @@ Item {
             ChartCanvas {
                 objectName: "trendSparkline"
                 anchors.fill: parent
-                visible: block.figure.hasLine
+                visible: block.figure.values.hasLine
 
                 SparklineMark {
-                    values: block.figure.values
-                    color: block.lineColor(block.figure.lineTone)
+                    values: block.figure.values.points
+                    color: block.lineColor(block.figure.values.lineTone)
                     lineWidth: AnalyticsMetrics.trendLineWidth
                     cap: StrokedMark.Round
                     join: StrokedMark.Round
@@ -141,9 +141,9 @@ Item {
 
         Text {
             objectName: "trendNote"
-            visible: block.figure.note !== ""
+            visible: block.figure.values.note !== ""
             width: content.width
-            text: block.figure.note
+            text: block.figure.values.note
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: Theme.manrope(AnalyticsMetrics.trendNoteSize, Font.Normal)

@@ -13,8 +13,8 @@ PageSection {
 
     signal categoryOpened(string categoryId)
 
-    title: section.model.title
-    topPadding: AnalyticsMetrics.sectionTopPadding
+    title: section.model.values.title
+    topPadding: Kit.sectionTopPadding
 
     Repeater {
         model: section.model.rows

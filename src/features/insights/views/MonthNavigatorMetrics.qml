@@ -6,7 +6,7 @@ import QtQuick
 // Sizes (points) and opacities of the insights header's month navigator, its picker button and
 // the month picker popover.
 QtObject {
-    readonly property real disabledOpacity: 0.45
+    readonly property real monthNavigatorDisabledOpacity: 0.45
 
     // navigator and its step buttons
     readonly property real navigatorSpacing: 10

@@ -17,7 +17,7 @@ T.AbstractButton {
     padding: 0
     implicitWidth: MonthNavigatorMetrics.stepSize
     implicitHeight: MonthNavigatorMetrics.stepSize
-    opacity: button.enabled ? 1 : MonthNavigatorMetrics.disabledOpacity
+    opacity: button.enabled ? 1 : MonthNavigatorMetrics.monthNavigatorDisabledOpacity
     Accessible.role: Accessible.Button
     Accessible.name: button.label
 

@@ -26,7 +26,7 @@ void InvestmentQuestionsStore::subscribe()
     if (!m_backend)
         return;
     const std::uint64_t generation = ++m_generation;
-    m_retry.reset();
+    m_retry.cancel();
     m_subscription.cancel();
     m_subscribed = true;
     QPointer<InvestmentQuestionsStore> self(this);
@@ -49,7 +49,7 @@ void InvestmentQuestionsStore::receive(std::uint64_t generation, std::vector<Inv
 {
     if (generation != m_generation)
         return;
-    m_retryAttempts = 0;
+    m_retry.forgetFailures();
     if (questions == m_questions)
         return;
     m_questions = std::move(questions);
@@ -61,21 +61,13 @@ void InvestmentQuestionsStore::fail(std::uint64_t generation)
     if (generation != m_generation)
         return;
     m_subscribed = false;
-    ++m_retryAttempts;
     if (!m_timers)
         return;
-    QPointer<InvestmentQuestionsStore> self(this);
-    m_retry = m_timers->start(retryDelay(m_retryAttempts), [self, generation] {
-        if (self && self->m_generation == generation)
-            self->subscribe();
+    // The loop is the store's own, so the store is there when the retry runs.
+    m_retry.schedule(*m_timers, [this, generation] {
+        if (m_generation == generation)
+            subscribe();
     });
-}
-
-std::chrono::seconds InvestmentQuestionsStore::retryDelay(int attempts)
-{
-    if (attempts >= 6)
-        return std::chrono::seconds(60);
-    return std::chrono::seconds(1LL << std::max(attempts, 1));
 }
 
 void InvestmentQuestionsStore::answer(const std::string &accountId, bool isInvestment, Done done)

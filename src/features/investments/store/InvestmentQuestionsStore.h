@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/Backoff.h"
 #include "features/investments/exports/InvestmentQuestions.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"
@@ -53,14 +54,12 @@ public:
 
     const std::vector<InvestmentAccountQuestion> &questions() const override { return m_questions; }
     int count() const { return int(m_questions.size()); }
-    int retryAttempts() const { return m_retryAttempts; }
+    int retryAttempts() const { return m_retry.attempts(); }
     bool isSubscribed() const { return m_subscribed; }
 
     // Says whether the account is an investment account; `done` runs once on the main thread, at
     // once with a failure when there is no backend.
     void answer(const std::string &accountId, bool isInvestment, Done done) override;
-
-    static std::chrono::seconds retryDelay(int attempts);
 
 private:
     void receive(std::uint64_t generation, std::vector<InvestmentAccountQuestion> questions);
@@ -71,8 +70,8 @@ private:
     std::vector<InvestmentAccountQuestion> m_questions;
     rx::Cancellable m_subscription;
     bool m_subscribed = false;
-    std::unique_ptr<realtime::TimerSource::Handle> m_retry;
-    int m_retryAttempts = 0;
+    // min(2^n, 60) seconds after the n-th failure in a row.
+    backend::Backoff m_retry;
     std::uint64_t m_generation = 0;
     rx::CancellableBag m_answers;
 };

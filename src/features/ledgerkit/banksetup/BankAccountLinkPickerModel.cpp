@@ -1,17 +1,55 @@
 #include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
 
 #include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QCoreApplication>
 
 namespace fenlark::bankconnections {
 
+// One row of the picker: the create option, a section header, an account or the empty note.
+struct BankLinkOptionRow
+{
+    QString key;
+    int kind = 0;
+    QString icon;
+    QString title;
+    QString subtitle;
+    bool isSelected = false;
+    bool isDisabled = false;
+    QString choice;
+
+    bool operator==(const BankLinkOptionRow &) const = default;
+};
+
+namespace {
+
+listmodel::KeyedList<BankLinkOptionRow>::Roles optionRoles()
+{
+    using listmodel::field;
+    using R = BankLinkOptionRow;
+    return {{"key", field<&R::key>},
+            {"kind", field<&R::kind>},
+            {"icon", field<&R::icon>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"isSelected", field<&R::isSelected>},
+            {"isDisabled", field<&R::isDisabled>},
+            {"choice", field<&R::choice>}};
+}
+
+} // namespace
+
 BankAccountLinkPickerModel::BankAccountLinkPickerModel(setupchoices::Options options, QObject *parent)
     : QObject(parent)
     , m_optionsOfSearch(options)
-    , m_options(new ui::KeyedRowsModel({"key", "kind", "icon", "title", "subtitle", "isSelected", "isDisabled", "choice"}, this))
+    , m_options(new listmodel::KeyedList<BankLinkOptionRow>(optionRoles(), this))
 {
+}
+
+listmodel::KeyedListModel *BankAccountLinkPickerModel::options() const
+{
+    return m_options;
 }
 
 BankAccountLinkPickerModel::~BankAccountLinkPickerModel() = default;
@@ -47,7 +85,7 @@ void BankAccountLinkPickerModel::rebuild()
     const auto kind = [](RowKind k) { return int(k); };
     const QString createNew = QString::fromLatin1(setupchoices::kCreateNew.data(), qsizetype(setupchoices::kCreateNew.size()));
     const auto visible = setupchoices::visibleChoices(m_choices, m_search.toStdString(), m_optionsOfSearch);
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<BankLinkOptionRow> rows;
     if (visible.showsCreate) {
         const auto create = linkchoice::trigger(std::nullopt);
         rows.push_back({QStringLiteral("create"), kind(RowKind::Create), create.icon, create.title, create.subtitle,

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/bankconnections/exports/AccountSetupChoices.h"
+#include "platform/listmodel/KeyedListModel.h"
 
-#include "ui/page/KeyedRowsModel.h"
 
 #include <QObject>
 #include <QString>
@@ -11,6 +11,8 @@
 #include <string>
 
 namespace fenlark::bankconnections {
+
+struct BankLinkOptionRow;
 
 // The open list of one incoming bank account's link picker: its search and the options it
 // leaves, the create option first, then the suggested matches and the other accounts under their
@@ -25,7 +27,7 @@ class BankAccountLinkPickerModel : public QObject
     QML_UNCREATABLE("A setup opens its pickers.")
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged FINAL)
     // Rows: key, kind (RowKind), icon, title, subtitle, isSelected, isDisabled, choice.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *options READ options CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *options READ options CONSTANT FINAL)
 
 public:
     enum class RowKind { Create, Header, Account, NothingFound };
@@ -39,7 +41,7 @@ public:
 
     QString search() const { return m_search; }
     void setSearch(const QString &search);
-    ui::KeyedRowsModel *options() const { return m_options; }
+    listmodel::KeyedListModel *options() const;
 
     // The option with this choice ("__create_new__" or an account id); a disabled one does nothing.
     Q_INVOKABLE void choose(const QString &choice);
@@ -52,7 +54,7 @@ private:
     void rebuild();
 
     setupchoices::Options m_optionsOfSearch;
-    ui::KeyedRowsModel *m_options;
+    listmodel::KeyedList<BankLinkOptionRow> *m_options;
     setupchoices::LinkChoices m_choices;
     std::string m_selection;
     QString m_search;

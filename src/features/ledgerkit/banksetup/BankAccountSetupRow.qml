@@ -21,7 +21,7 @@ Column {
     required property string triggerSubtitle
     required property bool isOpen
 
-    spacing: BankSetupMetrics.rowSpacing
+    spacing: BankSetupMetrics.bankSetupRowSpacing
 
     Item {
         width: row.width

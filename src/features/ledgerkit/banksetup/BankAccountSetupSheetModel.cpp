@@ -2,17 +2,50 @@
 
 #include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
 #include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedList.h"
 
 namespace fenlark::bankconnections {
+
+// One incoming bank account; keyed by its external id.
+struct BankSetupAccountRow
+{
+    QString key;
+    QString title;
+    QString officialName;
+    QString typeText;
+    bool showsMatch = false;
+    QString triggerIcon;
+    QString triggerTitle;
+    QString triggerSubtitle;
+    bool isOpen = false;
+
+    bool operator==(const BankSetupAccountRow &) const = default;
+};
+
+namespace {
+
+listmodel::KeyedList<BankSetupAccountRow>::Roles bankSetupAccountRoles()
+{
+    using listmodel::field;
+    using R = BankSetupAccountRow;
+    return {{"externalAccountId", field<&R::key>},
+            {"title", field<&R::title>},
+            {"officialName", field<&R::officialName>},
+            {"typeText", field<&R::typeText>},
+            {"showsMatch", field<&R::showsMatch>},
+            {"triggerIcon", field<&R::triggerIcon>},
+            {"triggerTitle", field<&R::triggerTitle>},
+            {"triggerSubtitle", field<&R::triggerSubtitle>},
+            {"isOpen", field<&R::isOpen>}};
+}
+
+} // namespace
 
 BankAccountSetupSheetModel::BankAccountSetupSheetModel(BankAccountSetupRequest request, Dependencies dependencies,
                                                        QObject *parent)
     : QObject(parent)
     , m_store(std::move(request), BankAccountSetupStore::Dependencies{dependencies.announcements})
-    , m_rows(new ui::KeyedRowsModel({"externalAccountId", "title", "officialName", "typeText", "showsMatch", "triggerIcon",
-                                     "triggerTitle", "triggerSubtitle", "isOpen"},
-                                    this))
+    , m_rows(new listmodel::KeyedList<BankSetupAccountRow>(bankSetupAccountRoles(), this))
 {
     connect(&m_store, &BankAccountSetupStore::stateChanged, this, [this] {
         // A submission closes the open picker: every picker is disabled while it runs.
@@ -28,6 +61,11 @@ BankAccountSetupSheetModel::BankAccountSetupSheetModel(BankAccountSetupRequest r
                                                                            : Outcome::Resolved);
     });
     m_store.load(dependencies.backend);
+}
+
+listmodel::KeyedListModel *BankAccountSetupSheetModel::rows() const
+{
+    return m_rows;
 }
 
 BankAccountSetupSheetModel::~BankAccountSetupSheetModel() = default;
@@ -80,7 +118,7 @@ void BankAccountSetupSheetModel::togglePicker(const QString &externalAccountId)
 
 void BankAccountSetupSheetModel::rebuild()
 {
-    std::vector<ui::KeyedRowsModel::Row> rows;
+    std::vector<BankSetupAccountRow> rows;
     bool pickerShown = false;
     const auto &setup = m_store.setup();
     if (m_store.hasLoaded() && setup) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/ledgerkit/banksetup/BankAccountSetupStore.h"
+#include "platform/listmodel/KeyedListModel.h"
 
-#include "ui/page/KeyedRowsModel.h"
 
 #include <QObject>
 #include <QString>
@@ -12,6 +12,8 @@
 #include <string>
 
 namespace fenlark::bankconnections {
+
+struct BankSetupAccountRow;
 
 class BankAccountLinkPickerModel;
 
@@ -30,7 +32,7 @@ class BankAccountSetupSheetModel : public QObject
     Q_PROPERTY(State state READ state NOTIFY changed FINAL)
     // Rows: externalAccountId, title, officialName, typeText, showsMatch, triggerIcon,
     // triggerTitle, triggerSubtitle, isOpen.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     // The open row's picker; null while every picker is closed.
     Q_PROPERTY(fenlark::bankconnections::BankAccountLinkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
     Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY changed FINAL)
@@ -59,7 +61,7 @@ public:
 
     QString title() const { return m_store.title(); }
     State state() const;
-    ui::KeyedRowsModel *rows() const { return m_rows; }
+    listmodel::KeyedListModel *rows() const;
     BankAccountLinkPickerModel *picker() const { return m_picker; }
     bool isSubmitting() const { return m_store.isSubmitting(); }
     bool canFinish() const { return m_store.canFinish(); }
@@ -85,7 +87,7 @@ private:
     void rebuild();
 
     BankAccountSetupStore m_store;
-    ui::KeyedRowsModel *m_rows;
+    listmodel::KeyedList<BankSetupAccountRow> *m_rows;
     BankAccountLinkPickerModel *m_picker = nullptr;
     std::optional<std::string> m_openRow;
 };

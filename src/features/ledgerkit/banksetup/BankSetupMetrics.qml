@@ -38,7 +38,7 @@ QtObject {
     readonly property real bodySpacing: 22
     readonly property real introSpacing: 8
     readonly property real loadingPaddingV: 24
-    readonly property real rowSpacing: 10
+    readonly property real bankSetupRowSpacing: 10
     readonly property real badgePaddingH: 8
     readonly property real badgePaddingV: 3
     readonly property real badgeMinSpace: 8

@@ -15,7 +15,7 @@ QtObject {
     readonly property real dayPaddingBottom: 6
     readonly property real dayOpacity: 0.78
     // row
-    readonly property real rowSpacing: 9
+    readonly property real transactionFeedRowSpacing: 9
     readonly property real rowPaddingH: 4
     readonly property real rowPaddingV: 9
     readonly property real dimmedRowOpacity: 0.5

@@ -78,7 +78,7 @@ Item {
         x: TransactionFeedMetrics.rowPaddingH
         y: TransactionFeedMetrics.rowPaddingV
         width: row.width - 2 * TransactionFeedMetrics.rowPaddingH
-        spacing: TransactionFeedMetrics.rowSpacing
+        spacing: TransactionFeedMetrics.transactionFeedRowSpacing
 
         KitSymbol {
             id: circle

@@ -19,7 +19,7 @@ QtObject {
     readonly property real rowRadius: 8
     readonly property real selectedOpacity: 0.16
     readonly property real entryPadding: 6
-    readonly property real rowSpacing: 8
+    readonly property real categoryPickerRowSpacing: 8
     readonly property real glyphSize: 24
     readonly property real nameSize: 14
     readonly property real noteSize: 12

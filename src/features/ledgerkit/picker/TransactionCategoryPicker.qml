@@ -124,7 +124,7 @@ Column {
                     Row {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width
-                        spacing: CategoryPickerMetrics.rowSpacing
+                        spacing: CategoryPickerMetrics.categoryPickerRowSpacing
 
                         CategoryGlyph {
                             anchors.verticalCenter: parent.verticalCenter
@@ -194,7 +194,7 @@ Column {
 
             Row {
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: CategoryPickerMetrics.rowSpacing
+                spacing: CategoryPickerMetrics.categoryPickerRowSpacing
 
                 LucideIcon {
                     anchors.verticalCenter: parent.verticalCenter

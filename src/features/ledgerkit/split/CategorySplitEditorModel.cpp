@@ -1,10 +1,12 @@
 #include "features/ledgerkit/split/CategorySplitEditorModel.h"
 
-#include "backend/facade/RecordListModel.h"
 #include "backend/records/BudgetCategory.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/kit/ColorMath.h"
 
 namespace fenlark::transactions {
+
+using listmodel::field;
 
 // One drawn line: what its category button, amount field and remove button show.
 struct SplitLineRow
@@ -46,27 +48,27 @@ QString badgeColorOf(const records::BudgetCategory &category)
 
 struct CategorySplitEditorModel::Models
 {
-    backend::RecordListModel<SplitLineRow> lines{
-        {{"lineId", [](const SplitLineRow &r) { return QVariant(QString::fromStdString(r.id)); }},
-         {"categoryName", [](const SplitLineRow &r) { return QVariant(r.categoryName); }},
+    listmodel::KeyedList<SplitLineRow> lines{
+        {{"lineId", field<&SplitLineRow::id>},
+         {"categoryName", field<&SplitLineRow::categoryName>},
          {"hasCategory", [](const SplitLineRow &r) { return QVariant(!r.categoryName.isEmpty()); }},
-         {"badgeColor", [](const SplitLineRow &r) { return QVariant(r.badgeColor); }},
-         {"icon", [](const SplitLineRow &r) { return QVariant(r.icon); }},
-         {"amount", [](const SplitLineRow &r) { return QVariant(r.amount); }},
+         {"badgeColor", field<&SplitLineRow::badgeColor>},
+         {"icon", field<&SplitLineRow::icon>},
+         {"amount", field<&SplitLineRow::amount>},
          {"categoryLabel",
           [](const SplitLineRow &r) { return QVariant(QStringLiteral("Category for allocation %1").arg(r.number)); }},
          {"amountLabel",
           [](const SplitLineRow &r) { return QVariant(QStringLiteral("Allocation amount for category line %1").arg(r.number)); }},
          {"removeLabel", [](const SplitLineRow &r) { return QVariant(QStringLiteral("Remove category line %1").arg(r.number)); }},
-         {"canRemove", [](const SplitLineRow &r) { return QVariant(r.canRemove); }}},
-        [](const SplitLineRow &r) { return std::string_view(r.id); }};
-    backend::RecordListModel<SplitCategoryRow> picker{
-        {{"categoryId", [](const SplitCategoryRow &r) { return QVariant(QString::fromStdString(r.id)); }},
-         {"name", [](const SplitCategoryRow &r) { return QVariant(r.name); }},
-         {"badgeColor", [](const SplitCategoryRow &r) { return QVariant(r.badgeColor); }},
-         {"icon", [](const SplitCategoryRow &r) { return QVariant(r.icon); }},
-         {"isChosen", [](const SplitCategoryRow &r) { return QVariant(r.isChosen); }}},
-        [](const SplitCategoryRow &r) { return std::string_view(r.id); }};
+         {"canRemove", field<&SplitLineRow::canRemove>}},
+        [](const SplitLineRow &r) -> listmodel::ListKey { return r.id; }};
+    listmodel::KeyedList<SplitCategoryRow> picker{
+        {{"categoryId", field<&SplitCategoryRow::id>},
+         {"name", field<&SplitCategoryRow::name>},
+         {"badgeColor", field<&SplitCategoryRow::badgeColor>},
+         {"icon", field<&SplitCategoryRow::icon>},
+         {"isChosen", field<&SplitCategoryRow::isChosen>}},
+        [](const SplitCategoryRow &r) -> listmodel::ListKey { return r.id; }};
 };
 
 CategorySplitEditorModel::CategorySplitEditorModel(QObject *parent)
@@ -87,12 +89,12 @@ QAbstractItemModel *CategorySplitEditorModel::pickerModel() const
     return &m_models->picker;
 }
 
-QAbstractListModel *CategorySplitEditorModel::linesObject() const
+listmodel::KeyedListModel *CategorySplitEditorModel::linesObject() const
 {
     return &m_models->lines;
 }
 
-QAbstractListModel *CategorySplitEditorModel::pickerObject() const
+listmodel::KeyedListModel *CategorySplitEditorModel::pickerObject() const
 {
     return &m_models->picker;
 }

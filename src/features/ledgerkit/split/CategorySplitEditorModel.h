@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/ledgerkit/split/CategorySplit.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>
 #include <QString>
@@ -11,7 +12,6 @@
 #include <vector>
 
 class QAbstractItemModel;
-class QAbstractListModel;
 
 namespace fenlark::records {
 struct BudgetCategory;
@@ -29,9 +29,8 @@ class CategorySplitEditorModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE(<QAbstractListModel>)
-    Q_PROPERTY(QAbstractListModel *lines READ linesObject CONSTANT FINAL)
-    Q_PROPERTY(QAbstractListModel *pickerCategories READ pickerObject CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *lines READ linesObject CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *pickerCategories READ pickerObject CONSTANT FINAL)
     Q_PROPERTY(bool disabled READ disabled WRITE setDisabled NOTIFY disabledChanged FINAL)
     Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY statusChanged FINAL)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged FINAL)
@@ -55,8 +54,8 @@ public:
 
     QAbstractItemModel *linesModel() const;
     QAbstractItemModel *pickerModel() const;
-    QAbstractListModel *linesObject() const;
-    QAbstractListModel *pickerObject() const;
+    listmodel::KeyedListModel *linesObject() const;
+    listmodel::KeyedListModel *pickerObject() const;
     bool disabled() const { return m_disabled; }
     void setDisabled(bool disabled);
     bool hasStatus() const;

@@ -79,7 +79,7 @@ Rectangle {
                 required property bool canRemove
 
                 width: column.width
-                spacing: LedgerSheetMetrics.rowSpacing
+                spacing: LedgerSheetMetrics.ledgerSheetRowSpacing
 
                 Rectangle {
                     objectName: "splitCategoryButton"
@@ -105,7 +105,7 @@ Rectangle {
 
                     Text {
                         anchors.left: badge.right
-                        anchors.leftMargin: LedgerSheetMetrics.rowSpacing
+                        anchors.leftMargin: LedgerSheetMetrics.ledgerSheetRowSpacing
                         anchors.right: chevron.left
                         anchors.verticalCenter: parent.verticalCenter
                         text: line.hasCategory ? line.categoryName : "Select category"
@@ -183,7 +183,7 @@ Rectangle {
                 id: addRow
 
                 anchors.centerIn: parent
-                spacing: LedgerSheetMetrics.rowSpacing
+                spacing: LedgerSheetMetrics.ledgerSheetRowSpacing
 
                 LucideIcon {
                     anchors.verticalCenter: parent.verticalCenter

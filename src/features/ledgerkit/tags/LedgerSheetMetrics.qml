@@ -10,9 +10,9 @@ QtObject {
     readonly property real sheetInset: 16
     readonly property real sheetTopInset: 14
     readonly property real sheetBottomInset: 28
-    readonly property real sectionSpacing: 22
+    readonly property real ledgerSheetSectionSpacing: 22
     readonly property real sectionLabelGap: 8
-    readonly property real cardRadius: 13
+    readonly property real ledgerSheetCardRadius: 13
     readonly property real cardInset: 12
     readonly property real chipSpacing: 8
     readonly property real chipInsetH: 12
@@ -23,7 +23,7 @@ QtObject {
     readonly property real clearIconOpacity: 0.72
     readonly property real iconSize: 14
     readonly property real clearIconSize: 16
-    readonly property real rowSpacing: 8
+    readonly property real ledgerSheetRowSpacing: 8
 
     // tag picker
     readonly property real tagHeaderSpacing: 10

@@ -2,8 +2,8 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/AppDataSets.h"
-#include "backend/facade/RecordListModel.h"
 #include "features/ledgerkit/tags/TagPickerRules.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/kit/ColorMath.h"
 
 #include <QVariantMap>
@@ -11,6 +11,8 @@
 namespace fenlark::transactions {
 
 namespace {
+
+using listmodel::field;
 
 // One listed tag.
 struct TagRow
@@ -28,13 +30,13 @@ struct TagRow
 
 struct TagPickerModel::State
 {
-    backend::RecordListModel<TagRow> rows{
-        {{"tagId", [](const TagRow &r) { return QVariant(QString::fromStdString(r.id)); }},
-         {"name", [](const TagRow &r) { return QVariant(r.name); }},
-         {"dotColor", [](const TagRow &r) { return QVariant(r.dotColor); }},
-         {"isChosen", [](const TagRow &r) { return QVariant(r.isChosen); }},
-         {"showsDivider", [](const TagRow &r) { return QVariant(r.showsDivider); }}},
-        [](const TagRow &r) { return std::string_view(r.id); }};
+    listmodel::KeyedList<TagRow> rows{
+        {{"tagId", field<&TagRow::id>},
+         {"name", field<&TagRow::name>},
+         {"dotColor", field<&TagRow::dotColor>},
+         {"isChosen", field<&TagRow::isChosen>},
+         {"showsDivider", field<&TagRow::showsDivider>}},
+        [](const TagRow &r) -> listmodel::ListKey { return r.id; }};
     rx::Cancellable call;
     std::vector<records::BudgetTag> ownTags;
 
@@ -89,7 +91,7 @@ QAbstractItemModel *TagPickerModel::tagsModel() const
     return &m_state->rows;
 }
 
-QAbstractListModel *TagPickerModel::tagsObject() const
+listmodel::KeyedListModel *TagPickerModel::tagsObject() const
 {
     return &m_state->rows;
 }

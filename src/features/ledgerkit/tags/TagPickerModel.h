@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/listmodel/KeyedListModel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -11,7 +13,6 @@
 #include <memory>
 
 class QAbstractItemModel;
-class QAbstractListModel;
 
 namespace fenlark::backend {
 class AppDataSets;
@@ -26,11 +27,10 @@ class TagPickerModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE(<QAbstractListModel>)
     // Tags to list while no backend is set ({id, name, color} each), for forms that hold their
     // own list and for previews.
     Q_PROPERTY(QVariantList tagList READ tagList WRITE setTagList NOTIFY tagListChanged FINAL)
-    Q_PROPERTY(QAbstractListModel *tags READ tagsObject CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *tags READ tagsObject CONSTANT FINAL)
     Q_PROPERTY(QString searchTerm READ searchTerm WRITE setSearchTerm NOTIFY searchTermChanged FINAL)
     Q_PROPERTY(QStringList selectedTagIds READ selectedTagIds WRITE setSelectedTagIds NOTIFY selectedTagIdsChanged FINAL)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectedTagIdsChanged FINAL)
@@ -54,7 +54,7 @@ public:
     QVariantList tagList() const { return m_tagList; }
     void setTagList(const QVariantList &tags);
     QAbstractItemModel *tagsModel() const;
-    QAbstractListModel *tagsObject() const;
+    listmodel::KeyedListModel *tagsObject() const;
     QString searchTerm() const { return m_searchTerm; }
     void setSearchTerm(const QString &term);
     QStringList selectedTagIds() const { return m_selected; }

@@ -99,7 +99,7 @@ Rectangle {
             Item {
                 visible: sheet.picker.canCreateTag
                 width: parent.width
-                height: createCard.height + LedgerSheetMetrics.rowSpacing
+                height: createCard.height + LedgerSheetMetrics.ledgerSheetRowSpacing
 
                 Rectangle {
                     id: createCard
@@ -141,7 +141,7 @@ Rectangle {
                                 id: createLabel
 
                                 anchors.left: createIcon.right
-                                anchors.leftMargin: LedgerSheetMetrics.rowSpacing
+                                anchors.leftMargin: LedgerSheetMetrics.ledgerSheetRowSpacing
                                 anchors.right: spinner.left
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: sheet.picker.createLabel
@@ -248,7 +248,7 @@ Rectangle {
                         anchors.left: dot.right
                         anchors.leftMargin: LedgerSheetMetrics.tagRowInsetH
                         anchors.right: check.left
-                        anchors.rightMargin: LedgerSheetMetrics.rowSpacing
+                        anchors.rightMargin: LedgerSheetMetrics.ledgerSheetRowSpacing
                         anchors.verticalCenter: parent.verticalCenter
                         text: tagRow.name
                         textFormat: Text.PlainText
@@ -290,7 +290,7 @@ Rectangle {
                 width: parent.width
                 topPadding: LedgerSheetMetrics.emptyStateInsetV
                 bottomPadding: LedgerSheetMetrics.emptyStateInsetV
-                spacing: LedgerSheetMetrics.rowSpacing
+                spacing: LedgerSheetMetrics.ledgerSheetRowSpacing
 
                 LucideIcon {
                     anchors.horizontalCenter: parent.horizontalCenter

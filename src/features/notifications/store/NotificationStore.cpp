@@ -57,12 +57,6 @@ bool NotificationStore::isDeviceAuthorized() const
     return m_authorizationStatus == AuthorizationStatus::Authorized || m_authorizationStatus == AuthorizationStatus::Provisional;
 }
 
-std::chrono::seconds NotificationStore::inboxRetryDelay(int attempts)
-{
-    const int exponent = std::clamp(attempts - 1, 0, 4);
-    return std::chrono::seconds(std::min(5 << exponent, 60));
-}
-
 void NotificationStore::configure(backend::BackendCalls *backend, std::optional<std::string> userId,
                                   std::optional<std::string> organizationId, Done done)
 {
@@ -96,7 +90,7 @@ void NotificationStore::resetState()
 {
     m_feeds.close();
     m_inboxCancellable.cancel();
-    m_inboxRetryAttempts = 0;
+    m_inboxRetry.forgetFailures();
     setPreferences(NotificationPreferences::defaults());
     if (!m_inbox.empty()) {
         m_inbox.clear();
@@ -172,7 +166,7 @@ void NotificationStore::receiveDeliveryCapabilities(NotificationDeliveryCapabili
 
 void NotificationStore::receiveInbox(std::vector<NotificationInboxItem> items)
 {
-    m_inboxRetryAttempts = 0;
+    m_inboxRetry.forgetFailures();
     m_inbox = std::move(items);
     Q_EMIT inboxChanged();
     setHasLoadedInbox(true);
@@ -182,13 +176,12 @@ void NotificationStore::inboxEnded(const rx::Completion<realtime::ClientError> &
 {
     if (!completion.isFailure())
         return;
-    ++m_inboxRetryAttempts;
     const std::uint64_t generation = m_feeds.generation();
-    QPointer<NotificationStore> self(this);
-    // Not cancelled on a scope change: the generation test retires it.
-    m_inboxRetry = m_timers.start(inboxRetryDelay(m_inboxRetryAttempts), [self, generation] {
-        if (self && self->m_feeds.isCurrent(generation))
-            self->subscribeInbox();
+    // Not cancelled on a scope change: the generation test retires it. The loop is the store's
+    // own, so the store is there when it runs.
+    m_inboxRetry.schedule(m_timers, [this, generation] {
+        if (m_feeds.isCurrent(generation))
+            subscribeInbox();
     });
 }
 

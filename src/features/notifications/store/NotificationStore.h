@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/Backoff.h"
 #include "backend/facade/StoreFeeds.h"
 #include "features/notifications/records/NotificationDeliveryCapabilities.h"
 #include "features/notifications/records/NotificationInboxItem.h"
@@ -87,9 +88,9 @@ public:
     bool hasQuietHours() const { return m_preferences.hasQuietHours(); }
     const std::optional<NotificationScope> &scope() const { return m_scope; }
     std::uint64_t scopeGeneration() const { return m_feeds.generation(); }
-    int inboxRetryAttempts() const { return m_inboxRetryAttempts; }
+    int inboxRetryAttempts() const { return m_inboxRetry.attempts(); }
     // 5, 10, 20, 40, then 60 seconds after the n-th failure in a row.
-    static std::chrono::seconds inboxRetryDelay(int attempts);
+    static constexpr backend::Backoff::Rule inboxRetryRule{std::chrono::seconds(5), std::chrono::seconds(60)};
 
     void refreshAuthorizationStatus(Done done = {});
 
@@ -144,8 +145,7 @@ private:
     backend::StoreFeeds m_feeds;
     std::optional<NotificationScope> m_scope;
     rx::Cancellable m_inboxCancellable;
-    int m_inboxRetryAttempts = 0;
-    std::unique_ptr<realtime::TimerSource::Handle> m_inboxRetry;
+    backend::Backoff m_inboxRetry{inboxRetryRule};
     PendingCalls m_calls;
 };
 

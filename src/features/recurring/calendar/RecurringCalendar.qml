@@ -40,13 +40,13 @@ Column {
             objectName: "recurring-calendar-title"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, Math.max(0, header.width - previousButton.width - nextButton.width
-                - 2 * RecurringCalendarMetrics.headerSpacing))
+                - 2 * Kit.headerSpacing))
             text: root.model.monthTitle
             textFormat: Text.PlainText
             maximumLineCount: 1
             elide: Text.ElideRight
             color: Theme.page.ink
-            font: Theme.manrope(RecurringCalendarMetrics.titleSize, Font.DemiBold)
+            font: Theme.manrope(Kit.titleSize, Font.DemiBold)
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }

@@ -9,8 +9,6 @@ QtObject {
     readonly property real spacing: 12
 
     // month header and its buttons
-    readonly property real headerSpacing: 8
-    readonly property real titleSize: 14
     readonly property real navLabelSize: 14
     readonly property real navPaddingH: 16
     readonly property real navHeight: 36

@@ -17,6 +17,7 @@ namespace {
 
 using calendar::MonthOccurrence;
 using ui::PageTone;
+using listmodel::field;
 
 const QString kJoin = QStringLiteral(" \u00B7 ");
 
@@ -68,11 +69,11 @@ QVariantMap cellMap(const RecurringCalendarCell &cell)
     };
 }
 
-std::vector<backend::RecordRole<RecurringCalendarWeek>> weekRoles()
+listmodel::KeyedList<RecurringCalendarWeek>::Roles weekRoles()
 {
     using W = RecurringCalendarWeek;
     return {
-        {"key", [](const W &w) { return QVariant(qs(w.key)); }},
+        {"key", field<&W::key>},
         {"cells",
          [](const W &w) {
              QVariantList cells;
@@ -84,29 +85,29 @@ std::vector<backend::RecordRole<RecurringCalendarWeek>> weekRoles()
     };
 }
 
-std::vector<backend::RecordRole<RecurringCalendarRow>> rowRoles()
+listmodel::KeyedList<RecurringCalendarRow>::Roles rowRoles()
 {
     using R = RecurringCalendarRow;
     return {
-        {"identity", [](const R &r) { return QVariant(qs(r.identity)); }},
-        {"seriesId", [](const R &r) { return QVariant(qs(r.seriesId)); }},
-        {"title", [](const R &r) { return QVariant(qs(r.title)); }},
-        {"shortDay", [](const R &r) { return QVariant(r.shortDay); }},
+        {"identity", field<&R::identity>},
+        {"seriesId", field<&R::seriesId>},
+        {"title", field<&R::title>},
+        {"shortDay", field<&R::shortDay>},
         {"relativePart", [](const R &r) { return QVariant(r.relativePart()); }},
         {"detailPart", [](const R &r) { return QVariant(r.detailPart()); }},
         {"subtitle", [](const R &r) { return QVariant(r.subtitle()); }},
         {"leading", [](const R &r) { return QVariant(int(r.leading)); }},
-        {"lucide", [](const R &r) { return QVariant(r.lucide); }},
-        {"iconTone", [](const R &r) { return QVariant(r.iconTone); }},
-        {"emoji", [](const R &r) { return QVariant(r.emoji); }},
-        {"lookColor", [](const R &r) { return QVariant(r.lookColor); }},
-        {"lookTint", [](const R &r) { return QVariant(r.lookTint); }},
-        {"amountText", [](const R &r) { return QVariant(r.amountText); }},
-        {"amountIsPositive", [](const R &r) { return QVariant(r.amountIsPositive); }},
-        {"notSeen", [](const R &r) { return QVariant(r.notSeen); }},
-        {"isSelected", [](const R &r) { return QVariant(r.isSelected); }},
-        {"showsDivider", [](const R &r) { return QVariant(r.showsDivider); }},
-        {"isDimmed", [](const R &r) { return QVariant(r.isDimmed); }},
+        {"lucide", field<&R::lucide>},
+        {"iconTone", field<&R::iconTone>},
+        {"emoji", field<&R::emoji>},
+        {"lookColor", field<&R::lookColor>},
+        {"lookTint", field<&R::lookTint>},
+        {"amountText", field<&R::amountText>},
+        {"amountIsPositive", field<&R::amountIsPositive>},
+        {"notSeen", field<&R::notSeen>},
+        {"isSelected", field<&R::isSelected>},
+        {"showsDivider", field<&R::showsDivider>},
+        {"isDimmed", field<&R::isDimmed>},
     };
 }
 
@@ -138,8 +139,8 @@ RecurringCalendarModel::RecurringCalendarModel(Dependencies dependencies, QObjec
     : QObject(parent)
     , m_store(dependencies.store)
     , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
-    , m_weeks(weekRoles(), [](const RecurringCalendarWeek &w) { return std::string_view(w.key); })
-    , m_rows(rowRoles(), [](const RecurringCalendarRow &r) { return std::string_view(r.identity); })
+    , m_weeks(weekRoles())
+    , m_rows(rowRoles(), [](const RecurringCalendarRow &r) -> listmodel::ListKey { return r.identity; })
 {
     if (m_store) {
         for (auto signal : {&RecurringCalendarStore::monthChanged, &RecurringCalendarStore::snapshotsChanged,

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "backend/records/RecurringSeriesItem.h"
 #include "features/recurring/rules/RecurringCalendarRules.h"
 #include "features/recurring/rules/RecurringFigures.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QColor>
 #include <QDate>
@@ -131,11 +131,11 @@ class RecurringCalendarModel : public QObject
     // Roles: key, cells (a list of {key, day, isBlank, isToday, isPast, chips}; a chip is
     // {identity, seriesId, name, amountText, date, tone, hasLook, emoji, lookColor, lookTint,
     // isSelected, notSeen, tooltip, accessibleName}).
-    Q_PROPERTY(QAbstractListModel *weeks READ weeks CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *weeks READ weeks CONSTANT FINAL)
     // Roles: identity, seriesId, title, shortDay, relativePart, detailPart, subtitle, leading, lucide, iconTone,
     // emoji, lookColor, lookTint, amountText, amountIsPositive, notSeen, isSelected, showsDivider,
     // isDimmed.
-    Q_PROPERTY(QAbstractListModel *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
     using Dependencies = RecurringCalendarModelDependencies;
@@ -165,10 +165,10 @@ public:
     bool summaryInIsPositive() const { return m_summary.inIsPositive; }
     QString summarySeparator() const { return m_summary.separator; }
     QString summaryOutText() const { return m_summary.outText; }
-    QAbstractListModel *weeks() { return &m_weeks; }
-    QAbstractListModel *rows() { return &m_rows; }
-    const backend::RecordListModel<RecurringCalendarWeek> &weekModel() const { return m_weeks; }
-    const backend::RecordListModel<RecurringCalendarRow> &rowModel() const { return m_rows; }
+    listmodel::KeyedListModel *weeks() { return &m_weeks; }
+    listmodel::KeyedListModel *rows() { return &m_rows; }
+    const listmodel::KeyedList<RecurringCalendarWeek> &weekModel() const { return m_weeks; }
+    const listmodel::KeyedList<RecurringCalendarRow> &rowModel() const { return m_rows; }
 
     // The header's buttons and the failed month's "Try again": they ask the store.
     Q_INVOKABLE void showPreviousMonth();
@@ -212,8 +212,8 @@ private:
     bool m_showsNotSeenLegend = false;
     QString m_listTitle;
     calendar::InOutSummary m_summary;
-    backend::RecordListModel<RecurringCalendarWeek> m_weeks;
-    backend::RecordListModel<RecurringCalendarRow> m_rows;
+    listmodel::KeyedList<RecurringCalendarWeek> m_weeks;
+    listmodel::KeyedList<RecurringCalendarRow> m_rows;
 };
 
 } // namespace fenlark::recurring

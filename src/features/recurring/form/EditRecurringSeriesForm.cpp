@@ -14,18 +14,17 @@ namespace fenlark::recurring {
 
 namespace {
 
+using listmodel::field;
 using records::qstr;
 using Option = RecurringFormOption;
 using ClientError = realtime::ClientError;
 
-using OptionRole = backend::RecordRole<Option>;
-
-std::vector<OptionRole> optionRoles()
+RecurringFormOptions::Roles recurringFormOptionsRoles()
 {
-    return {OptionRole{"value", [](const Option &o) { return QVariant(QString::fromStdString(o.value)); }},
-            OptionRole{"label", [](const Option &o) { return QVariant(o.label); }},
-            OptionRole{"symbol", [](const Option &o) { return QVariant(o.icon); }},
-            OptionRole{"isChosen", [](const Option &o) { return QVariant(o.isChosen); }}};
+    return {{"value", field<&Option::value>},
+            {"label", field<&Option::label>},
+            {"symbol", field<&Option::icon>},
+            {"isChosen", field<&Option::isChosen>}};
 }
 
 std::vector<Option> optionRows(const std::vector<form::SeriesOption> &options, const std::string &chosen)
@@ -45,7 +44,7 @@ QString failureText(const ClientError &error)
 } // namespace
 
 RecurringFormOptions::RecurringFormOptions(QObject *parent)
-    : RecordListModel(optionRoles(), [](const Option &o) { return std::string_view(o.value); }, parent)
+    : KeyedList(recurringFormOptionsRoles(), [](const Option &o) -> listmodel::ListKey { return o.value; }, parent)
 {
 }
 

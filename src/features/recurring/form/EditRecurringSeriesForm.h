@@ -1,10 +1,10 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "backend/records/RecurringSeriesItem.h"
 #include "features/recurring/form/RecurringLifecycleActions.h"
 #include "features/recurring/form/RecurringSeriesHistory.h"
 #include "features/recurring/link/RecurringLinkSheetModel.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
 #include <QPointer>
@@ -30,11 +30,8 @@ struct RecurringFormOption
 };
 
 // A kind or cadence list: value, label, symbol (its icon), isChosen.
-class RecurringFormOptions : public backend::RecordListModel<RecurringFormOption>
+class RecurringFormOptions : public listmodel::KeyedList<RecurringFormOption>
 {
-    Q_OBJECT
-    QML_ANONYMOUS
-
 public:
     explicit RecurringFormOptions(QObject *parent = nullptr);
 };
@@ -63,8 +60,8 @@ class EditRecurringSeriesForm : public QObject
     Q_PROPERTY(QString cadenceLabel READ cadenceLabel NOTIFY fieldsChanged FINAL)
     Q_PROPERTY(bool showsDay READ showsDay NOTIFY fieldsChanged FINAL)
     Q_PROPERTY(Field expandedField READ expandedField NOTIFY expandedFieldChanged FINAL)
-    Q_PROPERTY(fenlark::recurring::RecurringFormOptions *kindOptions READ kindOptions CONSTANT FINAL)
-    Q_PROPERTY(fenlark::recurring::RecurringFormOptions *cadenceOptions READ cadenceOptions CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *kindOptions READ kindOptions CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *cadenceOptions READ cadenceOptions CONSTANT FINAL)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY busyChanged FINAL)
     Q_PROPERTY(bool isDeleting READ isDeleting NOTIFY busyChanged FINAL)
     // The fields, the lists and the header's controls take input.

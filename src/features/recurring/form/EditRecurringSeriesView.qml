@@ -59,7 +59,7 @@ Item {
                 x: RecurringFormMetrics.contentPadding
                 y: RecurringFormMetrics.contentPadding
                 width: scroller.width - 2 * RecurringFormMetrics.contentPadding
-                spacing: RecurringFormMetrics.sectionSpacing
+                spacing: RecurringFormMetrics.recurringFormSectionSpacing
 
                 RecurringFormNameCard {
                     width: parent.width

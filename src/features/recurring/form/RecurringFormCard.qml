@@ -10,7 +10,7 @@ Rectangle {
     default property alias content: holder.data
 
     implicitHeight: holder.childrenRect.height
-    radius: RecurringFormMetrics.cardRadius
+    radius: Kit.cardRadiusLarge
     color: Theme.cardFill
     border.width: Kit.hairlineWidth
     border.color: Theme.hairline

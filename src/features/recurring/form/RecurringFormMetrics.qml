@@ -11,8 +11,7 @@ QtObject {
     readonly property real headerPaddingV: 8
     readonly property real headerButtonSize: 44
     readonly property real contentPadding: 18
-    readonly property real sectionSpacing: 22
-    readonly property real cardRadius: 18
+    readonly property real recurringFormSectionSpacing: 22
     readonly property real footerPaddingH: 18
     readonly property real footerPaddingV: 12
     readonly property real footerSpacing: 10

@@ -12,22 +12,21 @@ namespace fenlark::recurring {
 
 namespace {
 
+using listmodel::field;
 using records::qstr;
 using Row = RecurringHistoryRow;
 
-using HistoryRole = backend::RecordRole<Row>;
-
-std::vector<HistoryRole> historyRoles()
+RecurringHistoryRows::Roles recurringHistoryRoles()
 {
-    return {HistoryRole{"rowId", [](const Row &r) { return QVariant(QString::fromStdString(r.id)); }},
-            HistoryRole{"title", [](const Row &r) { return QVariant(r.title); }},
-            HistoryRole{"detail", [](const Row &r) { return QVariant(r.detail); }},
-            HistoryRole{"amount", [](const Row &r) { return QVariant(r.amount); }},
-            HistoryRole{"spokenAmount", [](const Row &r) { return QVariant(r.spokenAmount); }},
-            HistoryRole{"isIncome", [](const Row &r) { return QVariant(r.isIncome); }},
-            HistoryRole{"icon", [](const Row &r) { return QVariant(r.icon); }},
-            HistoryRole{"colorHex", [](const Row &r) { return QVariant(r.colorHex); }},
-            HistoryRole{"showsDivider", [](const Row &r) { return QVariant(r.showsDivider); }}};
+    return {{"rowId", field<&Row::id>},
+            {"title", field<&Row::title>},
+            {"detail", field<&Row::detail>},
+            {"amount", field<&Row::amount>},
+            {"spokenAmount", field<&Row::spokenAmount>},
+            {"isIncome", field<&Row::isIncome>},
+            {"icon", field<&Row::icon>},
+            {"colorHex", field<&Row::colorHex>},
+            {"showsDivider", field<&Row::showsDivider>}};
 }
 
 Row rowOf(const records::RecurringHistoryItem &item, bool first)
@@ -49,7 +48,7 @@ Row rowOf(const records::RecurringHistoryItem &item, bool first)
 } // namespace
 
 RecurringHistoryRows::RecurringHistoryRows(QObject *parent)
-    : RecordListModel(historyRoles(), [](const Row &r) { return std::string_view(r.id); }, parent)
+    : KeyedList(recurringHistoryRoles(), [](const Row &r) -> listmodel::ListKey { return r.id; }, parent)
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "backend/records/RecurringHistoryItem.h"
+#include "platform/listmodel/KeyedList.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QObject>
@@ -36,11 +36,8 @@ struct RecurringHistoryRow
 
 // The history's rows: rowId, title, detail, amount, spokenAmount, isIncome, icon, colorHex,
 // showsDivider.
-class RecurringHistoryRows : public backend::RecordListModel<RecurringHistoryRow>
+class RecurringHistoryRows : public listmodel::KeyedList<RecurringHistoryRow>
 {
-    Q_OBJECT
-    QML_ANONYMOUS
-
 public:
     explicit RecurringHistoryRows(QObject *parent = nullptr);
 };
@@ -55,7 +52,7 @@ class RecurringSeriesHistory : public QObject
     Q_PROPERTY(State state READ state NOTIFY stateChanged FINAL)
     // "3 linked"; empty while loading.
     Q_PROPERTY(QString countText READ countText NOTIFY stateChanged FINAL)
-    Q_PROPERTY(fenlark::recurring::RecurringHistoryRows *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY stateChanged FINAL)
 
 public:

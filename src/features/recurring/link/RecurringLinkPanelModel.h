@@ -38,7 +38,7 @@ class RecurringLinkPanelModel : public QObject
     Q_PROPERTY(ListState listState READ listState NOTIFY shownChanged FINAL)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY shownChanged FINAL)
     // seriesId, name, detail, isSelected, isLinking.
-    Q_PROPERTY(fenlark::recurring::RecurringLinkRows *choices READ choices CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *choices READ choices CONSTANT FINAL)
     Q_PROPERTY(QString primaryTitle READ primaryTitle NOTIFY targetChanged FINAL)
     Q_PROPERTY(QString busyTitle READ busyTitle CONSTANT FINAL)
     Q_PROPERTY(bool isPrimaryDisabled READ isPrimaryDisabled NOTIFY targetChanged FINAL)

@@ -10,23 +10,23 @@ namespace fenlark::recurring {
 
 namespace {
 
-using LinkRole = backend::RecordRole<RecurringLinkRow>;
+using listmodel::field;
 
-std::vector<LinkRole> linkRoles()
+RecurringLinkRows::Roles linkRoles()
 {
-    return {LinkRole{"seriesId", [](const RecurringLinkRow &r) { return QVariant(QString::fromStdString(r.id)); }},
-            LinkRole{"name", [](const RecurringLinkRow &r) { return QVariant(r.name); }},
-            LinkRole{"detail", [](const RecurringLinkRow &r) { return QVariant(r.detail); }},
-            LinkRole{"isSelected", [](const RecurringLinkRow &r) { return QVariant(r.isSelected); }},
-            LinkRole{"isLinking", [](const RecurringLinkRow &r) { return QVariant(r.isLinking); }},
-            LinkRole{"isFirst", [](const RecurringLinkRow &r) { return QVariant(r.isFirst); }},
-            LinkRole{"isLast", [](const RecurringLinkRow &r) { return QVariant(r.isLast); }}};
+    return {{"seriesId", field<&RecurringLinkRow::id>},
+            {"name", field<&RecurringLinkRow::name>},
+            {"detail", field<&RecurringLinkRow::detail>},
+            {"isSelected", field<&RecurringLinkRow::isSelected>},
+            {"isLinking", field<&RecurringLinkRow::isLinking>},
+            {"isFirst", field<&RecurringLinkRow::isFirst>},
+            {"isLast", field<&RecurringLinkRow::isLast>}};
 }
 
 } // namespace
 
 RecurringLinkRows::RecurringLinkRows(QObject *parent)
-    : RecordListModel(linkRoles(), [](const RecurringLinkRow &r) { return std::string_view(r.id); }, parent)
+    : KeyedList(linkRoles(), [](const RecurringLinkRow &r) -> listmodel::ListKey { return r.id; }, parent)
 {
 }
 

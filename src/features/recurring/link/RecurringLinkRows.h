@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "backend/records/RecurringSeriesItem.h"
+#include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientError.h"
 
 #include <QString>
@@ -26,10 +26,8 @@ struct RecurringLinkRow
 };
 
 // The rows of a link's list: seriesId, name, detail, isSelected, isLinking, isFirst, isLast.
-class RecurringLinkRows : public backend::RecordListModel<RecurringLinkRow>
+class RecurringLinkRows : public listmodel::KeyedList<RecurringLinkRow>
 {
-    Q_OBJECT
-    QML_ANONYMOUS
 
 public:
     explicit RecurringLinkRows(QObject *parent = nullptr);

@@ -28,7 +28,7 @@ class RecurringLinkSheetModel : public QObject
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
     Q_PROPERTY(QString searchText READ searchText NOTIFY searchTextChanged FINAL)
     // seriesId, name, detail, isSelected (unused here), isLinking.
-    Q_PROPERTY(fenlark::recurring::RecurringLinkRows *rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY rowsChanged FINAL)
     Q_PROPERTY(bool isLinking READ isLinking NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool isConfirming READ isConfirming NOTIFY stateChanged FINAL)

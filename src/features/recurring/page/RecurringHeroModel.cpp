@@ -4,20 +4,22 @@ namespace fenlark::recurring {
 
 namespace {
 
-std::vector<backend::RecordRole<hero::LegendEntry>> entryRoles()
+using listmodel::field;
+
+listmodel::KeyedList<hero::LegendEntry>::Roles legendEntryRoles()
 {
     using E = hero::LegendEntry;
-    return {{"kind", [](const E &e) { return QVariant(QString::fromStdString(e.kind)); }},
-            {"shortLabel", [](const E &e) { return QVariant(e.shortLabel); }},
-            {"amountText", [](const E &e) { return QVariant(e.amountText); }},
+    return {{"kind", field<&E::kind>},
+            {"shortLabel", field<&E::shortLabel>},
+            {"amountText", field<&E::amountText>},
             {"tint", [](const E &e) { return QVariant(int(e.tint)); }}};
 }
 
 } // namespace
 
 RecurringHeroModel::RecurringHeroModel(QObject *parent)
-    : Section(parent)
-    , m_entries(entryRoles(), [](const hero::LegendEntry &e) -> std::string_view { return e.kind; }, this)
+    : SectionObject(parent)
+    , m_entries(legendEntryRoles(), [](const hero::LegendEntry &e) -> listmodel::ListKey { return e.kind; }, this)
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "features/recurring/rules/RecurringHero.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/page/SectionObject.h"
 
 #include <QObject>
@@ -11,24 +11,24 @@ namespace fenlark::recurring {
 
 // The hero as the recurring page draws it: the two monthly figures, the legend's entries (a list
 // model with the roles kind, shortLabel, amountText and tint), the bar's weights and the counts.
-class RecurringHeroModel : public ui::Section<hero::HeroView>
+class RecurringHeroModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<RecurringHeroModel, hero::HeroView>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the recurring page")
-    Q_PROPERTY(fenlark::recurring::hero::HeroView values READ values NOTIFY changed FINAL)
-    Q_PROPERTY(QAbstractListModel *entries READ entries CONSTANT FINAL)
+    FENLARK_SECTION_VALUES(fenlark::recurring::hero::HeroView)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *entries READ entries CONSTANT FINAL)
 
 public:
     explicit RecurringHeroModel(QObject *parent = nullptr);
 
     void setView(hero::HeroView view);
 
-    QAbstractListModel *entries() { return &m_entries; }
-    const backend::RecordListModel<hero::LegendEntry> &entryModel() const { return m_entries; }
+    listmodel::KeyedListModel *entries() { return &m_entries; }
+    const listmodel::KeyedList<hero::LegendEntry> &entryModel() const { return m_entries; }
 
 private:
-    backend::RecordListModel<hero::LegendEntry> m_entries;
+    listmodel::KeyedList<hero::LegendEntry> m_entries;
 };
 
 } // namespace fenlark::recurring

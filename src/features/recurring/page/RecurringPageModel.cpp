@@ -18,6 +18,7 @@
 
 namespace fenlark::recurring {
 
+using listmodel::field;
 using records::qstr;
 
 namespace {
@@ -27,15 +28,15 @@ struct PageModelTr
     Q_DECLARE_TR_FUNCTIONS(RecurringPage)
 };
 
-std::vector<backend::RecordRole<RecurringPillRow>> pillRoles()
+listmodel::KeyedList<RecurringPillRow>::Roles pillRoles()
 {
     using P = RecurringPillRow;
-    return {{"filter", [](const P &p) { return QVariant(p.filter); }},
-            {"label", [](const P &p) { return QVariant(p.label); }},
-            {"count", [](const P &p) { return QVariant(p.count); }},
-            {"tone", [](const P &p) { return QVariant(p.tone); }},
-            {"isSelected", [](const P &p) { return QVariant(p.isSelected); }},
-            {"name", [](const P &p) { return QVariant(p.name); }}};
+    return {{"filter", field<&P::filter>},
+            {"label", field<&P::label>},
+            {"count", field<&P::count>},
+            {"tone", field<&P::tone>},
+            {"isSelected", field<&P::isSelected>},
+            {"name", field<&P::name>}};
 }
 
 // The confirmations report through the page's toaster.
@@ -72,7 +73,7 @@ RecurringPageModel::RecurringPageModel(Dependencies dependencies, QObject *paren
     , m_list(this)
     , m_endedRows(this)
     , m_calendar(new RecurringCalendarModel({m_store ? m_store->calendar() : nullptr, {}}, this))
-    , m_pills(pillRoles(), [](const RecurringPillRow &p) -> std::string_view {
+    , m_pills(pillRoles(), [](const RecurringPillRow &p) -> listmodel::ListKey {
         return p.filter == int(RecurringFilter::All) ? "all" : p.filter == int(RecurringFilter::Stale) ? "stale" : "calendar";
     }, this)
 {

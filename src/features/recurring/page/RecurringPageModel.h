@@ -1,11 +1,11 @@
 #pragma once
 
-#include "backend/facade/RecordListModel.h"
 #include "features/recurring/page/RecurringHeroModel.h"
 #include "features/recurring/rules/RecurringFigures.h"
 #include "features/recurring/treemap/RecurringListSectionModel.h"
 #include "features/recurring/treemap/RecurringSeriesRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapSectionModel.h"
+#include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientOptions.h"
 
 #include <QObject>
@@ -78,7 +78,7 @@ class RecurringPageModel : public QObject
     Q_PROPERTY(fenlark::recurring::RecurringCalendarModel *calendar READ calendar CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringConfirmations *confirmations READ confirmations CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringStore *store READ store CONSTANT FINAL)
-    Q_PROPERTY(QAbstractListModel *pills READ pills CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *pills READ pills CONSTANT FINAL)
     Q_PROPERTY(bool showsDetections READ showsDetections NOTIFY changed FINAL)
     Q_PROPERTY(QString detectionsTitle READ detectionsTitle NOTIFY changed FINAL)
     Q_PROPERTY(int filter READ filter NOTIFY changed FINAL)
@@ -160,8 +160,8 @@ public:
     RecurringCalendarModel *calendar() const { return m_calendar; }
     // None without a store.
     RecurringConfirmations *confirmations() const { return m_confirmations; }
-    QAbstractListModel *pills() { return &m_pills; }
-    const backend::RecordListModel<RecurringPillRow> &pillModel() const { return m_pills; }
+    listmodel::KeyedListModel *pills() { return &m_pills; }
+    const listmodel::KeyedList<RecurringPillRow> &pillModel() const { return m_pills; }
     bool showsDetections() const { return m_state == State::Loaded && m_base.detectedCount >= 1; }
     QString detectionsTitle() const;
     int filter() const { return int(m_filter); }
@@ -263,7 +263,7 @@ private:
     treemap::RecurringSeriesRowsModel m_endedRows;
     RecurringCalendarModel *m_calendar = nullptr;
     RecurringConfirmations *m_confirmations = nullptr;
-    backend::RecordListModel<RecurringPillRow> m_pills;
+    listmodel::KeyedList<RecurringPillRow> m_pills;
 };
 
 } // namespace fenlark::recurring

@@ -11,7 +11,7 @@ Item {
     id: root
 
     // Roles: value, label, lucide, isSelected.
-    required property KeyedRowsModel options
+    required property KeyedListModel options
     required property bool shown
 
     signal chosen(string value)

@@ -157,7 +157,7 @@ FocusScope {
                 x: RecurringPanelMetrics.contentInset
                 y: RecurringPanelMetrics.contentInset
                 width: scroller.width - 2 * RecurringPanelMetrics.contentInset
-                spacing: RecurringPanelMetrics.sectionSpacing
+                spacing: Kit.sectionSpacing
 
                 Column {
                     width: parent.width
@@ -343,7 +343,7 @@ FocusScope {
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             color: Theme.textSecondary
-                            font: Theme.manrope(RecurringPanelMetrics.emptyTextSize, Font.Normal)
+                            font: Theme.manrope(Kit.emptyTextSize, Font.Normal)
                         }
                     }
 

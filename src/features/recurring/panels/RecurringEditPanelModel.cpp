@@ -14,6 +14,8 @@ namespace fenlark::recurring {
 
 namespace {
 
+using listmodel::field;
+
 struct ModelTr
 {
     Q_DECLARE_TR_FUNCTIONS(RecurringEditPanel)
@@ -55,11 +57,35 @@ void runPanelWrite(QObject *keeper, const rx::Publisher<std::string, realtime::C
                                              });
 }
 
-ui::KeyedRowsModel::Row panelHistoryRow(const records::RecurringHistoryItem &item, bool first)
+RecurringPanelHistoryRow panelHistoryRow(const records::RecurringHistoryItem &item, bool first)
 {
     const RecurringHistoryRowLook look = historyRowLook(item);
-    return {modelText(item.id.view()), look.title, look.subtitle, look.amountText, look.isPositive, look.icon,
-            look.dotColor.has_value(), look.dotColor.value_or(QColor()), !first};
+    return {modelText(item.id.view()), look.title, look.subtitle, look.amountText, look.isPositive, look.icon, look.dotColor, !first};
+}
+
+listmodel::KeyedList<RecurringPanelOptionRow>::Roles recurringPanelOptionRoles()
+{
+    using R = RecurringPanelOptionRow;
+    return {{"value", field<&R::key>}, {"label", field<&R::label>}, {"lucide", field<&R::lucide>}, {"isSelected", field<&R::isSelected>}};
+}
+
+listmodel::KeyedList<RecurringLifecycleRow>::Roles lifecycleRoles()
+{
+    return {{"lifecycle", field<&RecurringLifecycleRow::key>}, {"title", field<&RecurringLifecycleRow::title>}};
+}
+
+listmodel::KeyedList<RecurringPanelHistoryRow>::Roles recurringPanelHistoryRoles()
+{
+    using R = RecurringPanelHistoryRow;
+    return {{"id", field<&R::key>},
+            {"title", field<&R::title>},
+            {"subtitle", field<&R::subtitle>},
+            {"amountText", field<&R::amountText>},
+            {"isPositive", field<&R::isPositive>},
+            {"icon", field<&R::icon>},
+            {"hasDotColor", [](const R &r) { return QVariant(r.dotColor.has_value()); }},
+            {"dotColor", [](const R &r) { return QVariant(r.dotColor.value_or(QColor())); }},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
 } // namespace
@@ -71,12 +97,10 @@ RecurringEditPanelModel::RecurringEditPanelModel(RecurringEditPanelServices &ser
     , m_toaster(toaster)
     , m_series(std::move(series))
     , m_canEdit(services.canEdit())
-    , m_kindOptions(new fenlark::ui::KeyedRowsModel({"value", "label", "lucide", "isSelected"}, this))
-    , m_cadenceOptions(new fenlark::ui::KeyedRowsModel({"value", "label", "lucide", "isSelected"}, this))
-    , m_lifecycleButtons(new fenlark::ui::KeyedRowsModel({"lifecycle", "title"}, this))
-    , m_history(new fenlark::ui::KeyedRowsModel({"id", "title", "subtitle", "amountText", "isPositive", "icon", "hasDotColor",
-                                             "dotColor", "showsDivider"},
-                                            this))
+    , m_kindOptions(new listmodel::KeyedList<RecurringPanelOptionRow>(recurringPanelOptionRoles(), this))
+    , m_cadenceOptions(new listmodel::KeyedList<RecurringPanelOptionRow>(recurringPanelOptionRoles(), this))
+    , m_lifecycleButtons(new listmodel::KeyedList<RecurringLifecycleRow>(lifecycleRoles(), this))
+    , m_history(new listmodel::KeyedList<RecurringPanelHistoryRow>(recurringPanelHistoryRoles(), this))
 {
     const SeriesEditFields fields = seriesEditFields(m_series);
     m_name = fields.name;
@@ -85,7 +109,7 @@ RecurringEditPanelModel::RecurringEditPanelModel(RecurringEditPanelServices &ser
     m_amountText = fields.amountText;
     m_dayText = fields.dayText;
     refreshOptions();
-    std::vector<fenlark::ui::KeyedRowsModel::Row> buttons;
+    std::vector<RecurringLifecycleRow> buttons;
     for (const auto &button : recurring::lifecycleButtons(m_series.lifecycle ? std::optional(m_series.lifecycle->str()) : std::nullopt))
         buttons.push_back({button.lifecycle, button.title});
     m_lifecycleButtons->setRows(std::move(buttons));
@@ -264,7 +288,7 @@ void RecurringEditPanelModel::loadHistory()
     const auto settle = [self](std::vector<records::RecurringHistoryItem> items) {
         if (!self)
             return;
-        std::vector<fenlark::ui::KeyedRowsModel::Row> rows;
+        std::vector<RecurringPanelHistoryRow> rows;
         rows.reserve(items.size());
         for (std::size_t i = 0; i < items.size(); ++i)
             rows.push_back(panelHistoryRow(items[i], i == 0));
@@ -300,7 +324,7 @@ void RecurringEditPanelModel::setSaving(bool saving)
 void RecurringEditPanelModel::refreshOptions()
 {
     const auto rows = [](const std::vector<RecurringPanelOption> &options, const QString &chosen) {
-        std::vector<fenlark::ui::KeyedRowsModel::Row> out;
+        std::vector<RecurringPanelOptionRow> out;
         out.reserve(options.size());
         for (const auto &option : options)
             out.push_back({option.value, option.label, option.lucide, option.value == chosen});

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "backend/records/RecurringSeriesItem.h"
-#include "ui/page/KeyedRowsModel.h"
+#include "platform/listmodel/KeyedList.h"
 #include "platform/reactive/Cancellable.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 namespace fenlark::shell {
 class SettingsToaster;
@@ -16,6 +19,41 @@ class SettingsToaster;
 namespace fenlark::recurring {
 
 class RecurringEditPanelServices;
+
+// One choice of the kind or cadence list; its value is its key.
+struct RecurringPanelOptionRow
+{
+    QString key;
+    QString label;
+    QString lucide;
+    bool isSelected = false;
+
+    bool operator==(const RecurringPanelOptionRow &) const = default;
+};
+
+// One lifecycle button; its key is the value it sends.
+struct RecurringLifecycleRow
+{
+    QString key;
+    QString title;
+
+    bool operator==(const RecurringLifecycleRow &) const = default;
+};
+
+// One linked transaction; keyed by its id.
+struct RecurringPanelHistoryRow
+{
+    QString key;
+    QString title;
+    QString subtitle;
+    QString amountText;
+    bool isPositive = false;
+    QString icon;
+    std::optional<QColor> dotColor;
+    bool showsDivider = false;
+
+    bool operator==(const RecurringPanelHistoryRow &) const = default;
+};
 
 // The page's edit panel of one series, as it opened: local copies of its name, kind, cadence,
 // amount and day, the pattern's choice lists, the linked transactions and the lifecycle buttons.
@@ -42,20 +80,20 @@ class RecurringEditPanelModel : public QObject
     Q_PROPERTY(bool showsDayEditor READ showsDayEditor NOTIFY patternChanged FINAL)
     Q_PROPERTY(Field expanded READ expanded NOTIFY expandedChanged FINAL)
     // Roles: value (identity), label, lucide, isSelected.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *kindOptions READ kindOptions CONSTANT FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *cadenceOptions READ cadenceOptions CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *kindOptions READ kindOptions CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *cadenceOptions READ cadenceOptions CONSTANT FINAL)
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY amountChanged FINAL)
     Q_PROPERTY(QString amountDisplayText READ amountDisplayText NOTIFY amountChanged FINAL)
     Q_PROPERTY(QString dayText READ dayText WRITE setDayText NOTIFY dayChanged FINAL)
     Q_PROPERTY(QString dayDisplayText READ dayDisplayText NOTIFY dayChanged FINAL)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY isSavingChanged FINAL)
     // Roles: lifecycle (identity, the value sent), title.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *lifecycleButtons READ lifecycleButtons CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *lifecycleButtons READ lifecycleButtons CONSTANT FINAL)
     Q_PROPERTY(HistoryState historyState READ historyState NOTIFY historyChanged FINAL)
     // "3 linked" once loaded; empty before.
     Q_PROPERTY(QString historyCountText READ historyCountText NOTIFY historyChanged FINAL)
     // Roles: id (identity), title, subtitle, amountText, isPositive, icon, hasDotColor, dotColor, showsDivider.
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *history READ history CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *history READ history CONSTANT FINAL)
 
 public:
     enum class Field { None, Kind, Cadence };
@@ -80,8 +118,8 @@ public:
     QString cadenceLabel() const;
     bool showsDayEditor() const;
     Field expanded() const { return m_expanded; }
-    fenlark::ui::KeyedRowsModel *kindOptions() const { return m_kindOptions; }
-    fenlark::ui::KeyedRowsModel *cadenceOptions() const { return m_cadenceOptions; }
+    listmodel::KeyedListModel *kindOptions() const { return m_kindOptions; }
+    listmodel::KeyedListModel *cadenceOptions() const { return m_cadenceOptions; }
     const QString &amountText() const { return m_amountText; }
     void setAmountText(const QString &text);
     QString amountDisplayText() const;
@@ -89,10 +127,10 @@ public:
     void setDayText(const QString &text);
     QString dayDisplayText() const;
     bool isSaving() const { return m_isSaving; }
-    fenlark::ui::KeyedRowsModel *lifecycleButtons() const { return m_lifecycleButtons; }
+    listmodel::KeyedListModel *lifecycleButtons() const { return m_lifecycleButtons; }
     HistoryState historyState() const { return m_historyState; }
     QString historyCountText() const;
-    fenlark::ui::KeyedRowsModel *history() const { return m_history; }
+    listmodel::KeyedListModel *history() const { return m_history; }
 
     // Opens the field's choice list, or closes it when it is the open one.
     Q_INVOKABLE void toggle(fenlark::recurring::RecurringEditPanelModel::Field field);
@@ -137,10 +175,10 @@ private:
     Field m_expanded = Field::None;
     bool m_isSaving = false;
     HistoryState m_historyState = HistoryState::Loading;
-    fenlark::ui::KeyedRowsModel *m_kindOptions;
-    fenlark::ui::KeyedRowsModel *m_cadenceOptions;
-    fenlark::ui::KeyedRowsModel *m_lifecycleButtons;
-    fenlark::ui::KeyedRowsModel *m_history;
+    listmodel::KeyedList<RecurringPanelOptionRow> *m_kindOptions;
+    listmodel::KeyedList<RecurringPanelOptionRow> *m_cadenceOptions;
+    listmodel::KeyedList<RecurringLifecycleRow> *m_lifecycleButtons;
+    listmodel::KeyedList<RecurringPanelHistoryRow> *m_history;
     rx::Cancellable m_historyLoad;
 };
 

@@ -16,7 +16,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: RecurringPanelMetrics.cardRadius
+        radius: Kit.cardRadius
         color: Qt.rgba(Theme.cardFill.r, Theme.cardFill.g, Theme.cardFill.b, Theme.cardFill.a * RecurringPanelMetrics.cardFillOpacity)
         border.width: Kit.hairlineWidth
         border.color: Theme.hairline

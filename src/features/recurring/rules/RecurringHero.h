@@ -2,6 +2,7 @@
 
 #include "features/recurring/rules/RecurringFigures.h"
 #include "ui/page/PageTone.h"
+#include "ui/page/SectionValue.h"
 
 #include <QList>
 #include <QString>
@@ -27,24 +28,17 @@ struct HeroView
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(QString spendText MEMBER spendText)
-    Q_PROPERTY(QString incomeText MEMBER incomeText)
-    Q_PROPERTY(fenlark::ui::tone::PageTone incomeTone MEMBER incomeTone)
     Q_PROPERTY(bool hasSegments READ hasSegments)
-    Q_PROPERTY(QList<qreal> barWeights MEMBER barWeights)
-    Q_PROPERTY(QString trackedText MEMBER trackedText)
-    Q_PROPERTY(QString staleText MEMBER staleText)
 
-public:
-    QString spendText;
-    QString incomeText;
+    FENLARK_VALUE(QString, spendText);
+    FENLARK_VALUE(QString, incomeText);
     // Positive while any money comes in (the raw figure, before the text rounds), else muted.
-    ui::PageTone incomeTone = ui::PageTone::Muted;
+    FENLARK_VALUE(fenlark::ui::tone::PageTone, incomeTone);
     std::vector<LegendEntry> entries;
     // One weight per segment: its share of the outflow, or 1 each without an outflow.
-    QList<qreal> barWeights;
-    QString trackedText; // "12 tracked"
-    QString staleText;   // " · 2 stale", empty without stale series
+    FENLARK_VALUE(QList<qreal>, barWeights);
+    FENLARK_VALUE(QString, trackedText); // "12 tracked"
+    FENLARK_VALUE(QString, staleText);   // " · 2 stale", empty without stale series
 
     bool hasSegments() const { return !entries.empty(); }
     bool operator==(const HeroView &) const = default;

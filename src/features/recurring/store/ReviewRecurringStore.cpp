@@ -2,15 +2,8 @@
 
 #include "platform/realtime/QtTimerSource.h"
 
-#include <algorithm>
 
 namespace fenlark::recurring {
-
-std::chrono::seconds ReviewRecurringStore::retryDelay(int attempt)
-{
-    const int exponent = std::clamp(attempt, 0, 4);
-    return std::chrono::seconds(1 << exponent);
-}
 
 ReviewRecurringStore::ReviewRecurringStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
@@ -35,8 +28,7 @@ void ReviewRecurringStore::subscribe()
 
 void ReviewRecurringStore::reload()
 {
-    m_retryTask.reset();
-    m_retryAttempts = 0;
+    m_retry.reset();
     m_feeds.reset();
     setHasFailed(false);
     subscribe();
@@ -44,7 +36,7 @@ void ReviewRecurringStore::reload()
 
 void ReviewRecurringStore::received(std::vector<RecurringSeriesSuggestion> series)
 {
-    m_retryAttempts = 0;
+    m_retry.forgetFailures();
     setHasFailed(false);
     std::erase_if(series, [](const RecurringSeriesSuggestion &s) {
         return s.status.view() == "confirmed" || s.status.view() == "suppressed";
@@ -60,18 +52,12 @@ void ReviewRecurringStore::ended(const rx::Completion<realtime::ClientError> &co
     if (!completion.isFailure())
         return;
     setHasFailed(true);
-    if (m_retryAttempts >= maxRetries)
-        return;
-    ++m_retryAttempts;
-    // Replacing the handle cancels the retry still pending; the store owns the handle, so the
-    // timer never outlives it.
-    m_retryTask = m_timers->start(retryDelay(m_retryAttempts), [this] { retry(); });
+    // The store owns the loop, so the timer never outlives it.
+    m_retry.schedule(*m_timers, [this] { retry(); });
 }
 
 void ReviewRecurringStore::retry()
 {
-    // The handle of the timer running this goes when it returns.
-    const auto running = std::move(m_retryTask);
     // The failed subscription is dropped only now: until then `subscribe` does nothing.
     m_feeds.reset();
     setHasFailed(false);

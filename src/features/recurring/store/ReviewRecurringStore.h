@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/Backoff.h"
 #include "backend/facade/StoreFeeds.h"
 #include "features/recurring/records/RecurringSeriesSuggestion.h"
 #include "platform/realtime/ClientOptions.h"
@@ -38,9 +39,8 @@ class ReviewRecurringStore : public QObject
 public:
     using Dependencies = ReviewRecurringDependencies;
 
-    static constexpr int maxRetries = 5;
-    // The wait before the `attempt`th retry in a row (from 1): min(2^attempt, 16) seconds.
-    static std::chrono::seconds retryDelay(int attempt);
+    // min(2^attempt, 16) seconds before the `attempt`th retry in a row, five at the most.
+    static constexpr backend::Backoff::Rule retryRule{std::chrono::seconds(2), std::chrono::seconds(16), 5};
 
     explicit ReviewRecurringStore(Dependencies dependencies, QObject *parent = nullptr);
     ~ReviewRecurringStore() override;
@@ -53,9 +53,9 @@ public:
     const std::vector<RecurringSeriesSuggestion> &suggestions() const { return m_suggestions; }
     int suggestionCount() const { return int(m_suggestions.size()); }
     bool hasFailed() const { return m_hasFailed; }
-    int retryAttempts() const { return m_retryAttempts; }
+    int retryAttempts() const { return m_retry.attempts(); }
     bool isSubscribed() const { return m_feeds.isOpen(); }
-    bool isRetryPending() const { return m_retryTask != nullptr; }
+    bool isRetryPending() const { return m_retry.isPending(); }
 
 Q_SIGNALS:
     void suggestionsChanged();
@@ -70,10 +70,9 @@ private:
     std::vector<RecurringSeriesSuggestion> m_suggestions;
     backend::StoreFeeds m_feeds;
     bool m_hasFailed = false;
-    int m_retryAttempts = 0;
     std::shared_ptr<realtime::TimerSource> m_ownTimers;
     realtime::TimerSource *m_timers = nullptr;
-    std::unique_ptr<realtime::TimerSource::Handle> m_retryTask;
+    backend::Backoff m_retry{retryRule};
 };
 
 } // namespace fenlark::recurring

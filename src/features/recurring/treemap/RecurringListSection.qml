@@ -16,7 +16,7 @@ Item {
     signal stopRequested(string seriesId)
     signal categoryPicked(string seriesId, string categoryId)
 
-    readonly property real cellWidth: root.model.isTwoColumns
+    readonly property real cellWidth: root.model.values.isTwoColumns
         ? Math.max(0, (root.width - RecurringTreemapMetrics.listColumnSpacing) / 2) : root.width
 
     objectName: "recurring-list-section"
@@ -34,7 +34,7 @@ Item {
         id: grid
 
         width: root.width
-        columns: root.model.isTwoColumns ? 2 : 1
+        columns: root.model.values.isTwoColumns ? 2 : 1
         columnSpacing: RecurringTreemapMetrics.listColumnSpacing
         verticalItemAlignment: Grid.AlignTop
 
@@ -56,7 +56,7 @@ Item {
                 trailingText: groupTotal
 
                 Repeater {
-                    model: group.groupRows
+                    model: group.groupRows.rows
 
                     delegate: RecurringSeriesRow {
                         rows: group.groupRows

@@ -15,12 +15,23 @@ struct ListTr
     Q_DECLARE_TR_FUNCTIONS(RecurringListSection)
 };
 
+listmodel::KeyedList<SeriesGroupRow>::Roles groupRoles()
+{
+    using listmodel::field;
+    using R = SeriesGroupRow;
+    return {{"kind", field<&R::key>},
+            {"groupTitle", field<&R::groupTitle>},
+            {"groupTotal", field<&R::groupTotal>},
+            {"groupRows", field<&R::groupRows>}};
+}
+
 } // namespace
 
 RecurringListSectionModel::RecurringListSectionModel(QObject *parent)
-    : QObject(parent)
-    , m_groups({"kind", "groupTitle", "groupTotal", "groupRows"}, this)
+    : SectionObject(parent)
+    , m_groups(groupRoles(), this)
 {
+    setWindowWidth(1440); // until the page measures its window
 }
 
 RecurringListSectionModel::~RecurringListSectionModel() = default;
@@ -55,7 +66,7 @@ void RecurringListSectionModel::setGroups(const std::vector<figures::ListGroup> 
         m_kinds = std::move(kinds);
     }
 
-    std::vector<fenlark::ui::KeyedRowsModel::Row> values;
+    std::vector<SeriesGroupRow> values;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const figures::ListGroup &group = groups[g];
         std::vector<SeriesRowInput> rows;
@@ -67,7 +78,7 @@ void RecurringListSectionModel::setGroups(const std::vector<figures::ListGroup> 
             rows.push_back(std::move(row));
         }
         values.push_back({QString::fromStdString(group.kind), groupTitle(group), figures::groupTotalText(group.total),
-                          QVariant::fromValue<QObject *>(m_rows[g].get())});
+                          m_rows[g].get()});
         m_rows[g]->setInputs(std::move(rows));
     }
     m_groups.setRows(std::move(values));
@@ -87,10 +98,7 @@ void RecurringListSectionModel::setRowContext(SeriesRowContext context)
 
 void RecurringListSectionModel::setWindowWidth(double width)
 {
-    const bool wasTwo = isTwoColumns();
-    m_windowWidth = width;
-    if (isTwoColumns() != wasTwo)
-        Q_EMIT isTwoColumnsChanged();
+    set({.isTwoColumns = width >= twoColumnWindowWidth});
 }
 
 RecurringSeriesRowsModel *RecurringListSectionModel::rowsOf(const QString &kind) const

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ui/page/KeyedRowsModel.h"
 #include "features/recurring/treemap/RecurringSeriesRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
+#include "ui/page/SectionObject.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
 #include <QString>
@@ -14,17 +15,35 @@
 
 namespace fenlark::recurring::treemap {
 
+struct ListSectionValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(bool, isTwoColumns);
+    bool operator==(const ListSectionValues &) const = default;
+};
+
+// One kind's group of series, with its rows.
+struct SeriesGroupRow
+{
+    QString key;
+    QString groupTitle;
+    QString groupTotal;
+    RecurringSeriesRowsModel *groupRows = nullptr;
+
+    bool operator==(const SeriesGroupRow &) const = default;
+};
 // The recurring page's list section: one titled group of rows per kind, with its monthly total,
 // in one column or, from a window 1280 points wide, two per line. A category chosen in a row's
 // picker is reported with its series. Main thread only.
-class RecurringListSectionModel : public QObject
+class RecurringListSectionModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<RecurringListSectionModel, ListSectionValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Made by the recurring page")
+    FENLARK_SECTION_VALUES(fenlark::recurring::treemap::ListSectionValues)
     // Roles: kind, groupTitle, groupTotal, groupRows (a RecurringSeriesRowsModel).
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *groups READ groups CONSTANT FINAL)
-    Q_PROPERTY(bool isTwoColumns READ isTwoColumns NOTIFY isTwoColumnsChanged FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *groups READ groups CONSTANT FINAL)
 
 public:
     static constexpr double twoColumnWindowWidth = 1280;
@@ -39,8 +58,7 @@ public:
     void setRowContext(SeriesRowContext context);
     void setWindowWidth(double width);
 
-    fenlark::ui::KeyedRowsModel *groups() { return &m_groups; }
-    bool isTwoColumns() const { return m_windowWidth >= twoColumnWindowWidth; }
+    listmodel::KeyedListModel *groups() { return &m_groups; }
     // The rows of the group of `kind`, none when there is no such group.
     RecurringSeriesRowsModel *rowsOf(const QString &kind) const;
 
@@ -48,15 +66,13 @@ public:
     static QString groupTitle(const figures::ListGroup &group);
 
 Q_SIGNALS:
-    void isTwoColumnsChanged();
     void categoryPicked(const QString &seriesId, const QString &categoryId);
 
 private:
-    fenlark::ui::KeyedRowsModel m_groups;
+    listmodel::KeyedList<SeriesGroupRow> m_groups;
     std::vector<std::unique_ptr<RecurringSeriesRowsModel>> m_rows; // one per group, in order
     std::vector<std::string> m_kinds;
     SeriesRowContext m_context;
-    double m_windowWidth = 1440;
 };
 
 } // namespace fenlark::recurring::treemap

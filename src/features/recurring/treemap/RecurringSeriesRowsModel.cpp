@@ -32,21 +32,46 @@ QVariantList badgeValues(const std::vector<RowBadge> &badges)
     return list;
 }
 
+listmodel::KeyedList<SeriesRow>::Roles seriesRowRoles()
+{
+    using listmodel::field;
+    using R = SeriesRow;
+    return {{"seriesId", field<&R::key>},
+            {"title", field<&R::title>},
+            {"meta", field<&R::meta>},
+            {"metaIsStale", field<&R::metaIsStale>},
+            {"amountText", field<&R::amountText>},
+            {"amountIsPositive", field<&R::amountIsPositive>},
+            {"perMonthText", field<&R::perMonthText>},
+            {"badges", field<&R::badges>},
+            {"glyphHasCategory", field<&R::glyphHasCategory>},
+            {"glyphEmoji", field<&R::glyphEmoji>},
+            {"glyphColor", field<&R::glyphColor>},
+            {"glyphLucide", field<&R::glyphLucide>},
+            {"kindTint", field<&R::kindTint>},
+            {"chipName", field<&R::chipName>},
+            {"chipHasCategory", field<&R::chipHasCategory>},
+            {"chipIcon", field<&R::chipIcon>},
+            {"chipDotColor", field<&R::chipDotColor>},
+            {"chipAccessibleName", field<&R::chipAccessibleName>},
+            {"linkAccessibleName", field<&R::linkAccessibleName>},
+            {"editAccessibleName", field<&R::editAccessibleName>},
+            {"stopAccessibleName", field<&R::stopAccessibleName>},
+            {"isSelected", field<&R::isSelected>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
 } // namespace
 
 RecurringSeriesRowsModel::RecurringSeriesRowsModel(QObject *parent)
-    : fenlark::ui::KeyedRowsModel({"seriesId",      "title",         "meta",          "metaIsStale",     "amountText",
-                          "amountIsPositive", "perMonthText", "badges",        "glyphHasCategory", "glyphEmoji",
-                          "glyphColor",    "glyphLucide",   "kindTint",      "chipName",        "chipHasCategory",
-                          "chipIcon",      "chipDotColor",  "chipAccessibleName", "linkAccessibleName",
-                          "editAccessibleName", "stopAccessibleName", "isSelected", "showsDivider"},
-                         parent)
+    : QObject(parent)
+    , m_rows(seriesRowRoles(), this)
 {
 }
 
 RecurringSeriesRowsModel::~RecurringSeriesRowsModel() = default;
 
-ui::KeyedRowsModel::Row RecurringSeriesRowsModel::rowValues(const SeriesRowInput &input, const SeriesRowContext &context)
+SeriesRow RecurringSeriesRowsModel::seriesRow(const SeriesRowInput &input, const SeriesRowContext &context)
 {
     const records::RecurringSeriesItem &item = input.item;
     const QString name = row::cappedName(item.displayName);
@@ -101,11 +126,11 @@ void RecurringSeriesRowsModel::setInputs(std::vector<SeriesRowInput> rows)
 
 void RecurringSeriesRowsModel::refresh()
 {
-    std::vector<Row> rows;
+    std::vector<SeriesRow> rows;
     rows.reserve(m_inputs.size());
     for (const SeriesRowInput &input : m_inputs)
-        rows.push_back(rowValues(input, m_context));
-    setRows(std::move(rows));
+        rows.push_back(seriesRow(input, m_context));
+    m_rows.setRows(std::move(rows));
 }
 
 QString RecurringSeriesRowsModel::linkLabel() const

@@ -82,7 +82,7 @@ QtObject {
     readonly property real pickerRadius: 16
 
     // sections
-    readonly property real headerSpacing: 16
+    readonly property real recurringTreemapHeaderSpacing: 16
     readonly property real headerTopPadding: 22
     readonly property real headerBottomPadding: 12
     readonly property real headerLineSpacing: 4
@@ -90,7 +90,6 @@ QtObject {
     readonly property real eyebrowTracking: 1.4
     readonly property real totalSize: 30
     readonly property real totalTracking: -0.5
-    readonly property real emptyTextSize: 14
     readonly property real emptyTextPadding: 40
     readonly property real footerTextSize: 13
     readonly property real footerSpacing: 4

@@ -27,14 +27,49 @@ RecurringTreemapModel::TileClass tileClass(TileSize size)
     return RecurringTreemapModel::TileClass::Small;
 }
 
+listmodel::KeyedList<TreemapTileRow>::Roles tileRoles()
+{
+    using listmodel::field;
+    using R = TreemapTileRow;
+    return {{"tileId", field<&R::key>},
+            {"position", field<&R::position>},
+            {"tileX", field<&R::tileX>},
+            {"tileY", field<&R::tileY>},
+            {"tileWidth", field<&R::tileWidth>},
+            {"tileHeight", field<&R::tileHeight>},
+            {"sizeClass", field<&R::sizeClass>},
+            {"name", field<&R::name>},
+            {"subtitle", field<&R::subtitle>},
+            {"emoji", field<&R::emoji>},
+            {"amountText", field<&R::amountText>},
+            {"shareText", field<&R::shareText>},
+            {"showsShare", field<&R::showsShare>},
+            {"isStale", field<&R::isStale>},
+            {"isSelected", field<&R::isSelected>},
+            {"tint", field<&R::tint>},
+            {"categoryColor", field<&R::categoryColor>},
+            {"accessibleName", field<&R::accessibleName>}};
+}
+
+listmodel::KeyedList<TreemapEntryRow>::Roles treemapEntryRoles()
+{
+    using listmodel::field;
+    using R = TreemapEntryRow;
+    return {{"entryId", field<&R::key>},
+            {"name", field<&R::name>},
+            {"amountText", field<&R::amountText>},
+            {"isStale", field<&R::isStale>},
+            {"isSelected", field<&R::isSelected>},
+            {"isLast", field<&R::isLast>},
+            {"accessibleName", field<&R::accessibleName>}};
+}
+
 } // namespace
 
 RecurringTreemapModel::RecurringTreemapModel(QObject *parent)
     : QObject(parent)
-    , m_tiles({"tileId", "position", "tileX", "tileY", "tileWidth", "tileHeight", "sizeClass", "name", "subtitle", "emoji",
-               "amountText", "shareText", "showsShare", "isStale", "isSelected", "tint", "categoryColor", "accessibleName"},
-              this)
-    , m_tooSmall({"entryId", "name", "amountText", "isStale", "isSelected", "isLast", "accessibleName"}, this)
+    , m_tiles(tileRoles(), this)
+    , m_tooSmall(treemapEntryRoles(), this)
 {
 }
 
@@ -92,7 +127,7 @@ void RecurringTreemapModel::relayout()
     m_fit = fitTreemapTiles(values, m_width, areaHeight(), minTileWidth, minTileHeight, tileGap);
 
     m_order.clear();
-    std::vector<fenlark::ui::KeyedRowsModel::Row> tiles;
+    std::vector<TreemapTileRow> tiles;
     tiles.reserve(m_fit.visible.size());
     for (std::size_t i = 0; i < m_fit.visible.size(); ++i) {
         const int position = m_fit.visible[i];
@@ -108,7 +143,7 @@ void RecurringTreemapModel::relayout()
                          item.isStale, id == m_selectedId, int(item.tint), item.categoryColor.value_or(QColor()),
                          tileAccessibleName(name, item.monthly, share, item.isStale)});
     }
-    std::vector<fenlark::ui::KeyedRowsModel::Row> entries;
+    std::vector<TreemapEntryRow> entries;
     entries.reserve(m_fit.hidden.size());
     for (std::size_t i = 0; i < m_fit.hidden.size(); ++i) {
         const TreemapItem &item = m_items[std::size_t(m_fit.hidden[i])];

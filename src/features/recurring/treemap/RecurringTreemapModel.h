@@ -1,9 +1,10 @@
 #pragma once
 
 #include "features/recurring/rules/TreemapLayout.h"
-#include "ui/page/KeyedRowsModel.h"
 #include "features/recurring/treemap/RecurringTreemapInputs.h"
+#include "platform/listmodel/KeyedList.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -13,6 +14,44 @@
 
 namespace fenlark::recurring::treemap {
 
+// One tile of the treemap; keyed by its series' id.
+struct TreemapTileRow
+{
+    QString key;
+    int position = 0;
+    double tileX = 0;
+    double tileY = 0;
+    double tileWidth = 0;
+    double tileHeight = 0;
+    int sizeClass = 0;
+    QString name;
+    QString subtitle;
+    QString emoji;
+    QString amountText;
+    QString shareText;
+    bool showsShare = false;
+    bool isStale = false;
+    bool isSelected = false;
+    int tint = 0;
+    QColor categoryColor;
+    QString accessibleName;
+
+    bool operator==(const TreemapTileRow &) const = default;
+};
+
+// One entry too small to tile.
+struct TreemapEntryRow
+{
+    QString key;
+    QString name;
+    QString amountText;
+    bool isStale = false;
+    bool isSelected = false;
+    bool isLast = false;
+    QString accessibleName;
+
+    bool operator==(const TreemapEntryRow &) const = default;
+};
 // The treemap of recurring outflows: the items that fit as tiles of the measured width, each
 // with its frame, size class, texts and selection, and those too small to see. Everything is
 // laid out again from the items, the width and the selection whenever one of them changes.
@@ -25,8 +64,8 @@ class RecurringTreemapModel : public QObject
     // The tile area's measured width, stored rounded down to a whole point; 0 until measured.
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY layoutChanged FINAL)
     Q_PROPERTY(qreal areaHeight READ areaHeight NOTIFY layoutChanged FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *tiles READ tiles CONSTANT FINAL)
-    Q_PROPERTY(fenlark::ui::KeyedRowsModel *tooSmall READ tooSmall CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *tiles READ tiles CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *tooSmall READ tooSmall CONSTANT FINAL)
     Q_PROPERTY(bool hasTooSmall READ hasTooSmall NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QString selectedId READ selectedId NOTIFY layoutChanged FINAL)
     Q_PROPERTY(QString accessibleName READ accessibleName CONSTANT FINAL)
@@ -49,8 +88,8 @@ public:
     qreal width() const { return m_width; }
     void setWidth(qreal width);
     qreal areaHeight() const;
-    fenlark::ui::KeyedRowsModel *tiles() { return &m_tiles; }
-    fenlark::ui::KeyedRowsModel *tooSmall() { return &m_tooSmall; }
+    listmodel::KeyedListModel *tiles() { return &m_tiles; }
+    listmodel::KeyedListModel *tooSmall() { return &m_tooSmall; }
     bool hasTooSmall() const { return m_tooSmall.count() > 0; }
     QString selectedId() const { return m_selectedId; }
     const TreemapFit &fit() const { return m_fit; }
@@ -74,8 +113,8 @@ private:
     qreal m_width = 0;
     TreemapFit m_fit;
     QVariantList m_order; // tile ids, then entry ids
-    fenlark::ui::KeyedRowsModel m_tiles;
-    fenlark::ui::KeyedRowsModel m_tooSmall;
+    listmodel::KeyedList<TreemapTileRow> m_tiles;
+    listmodel::KeyedList<TreemapEntryRow> m_tooSmall;
 };
 
 } // namespace fenlark::recurring::treemap

@@ -42,13 +42,13 @@ Column {
             id: figure
 
             y: header.height - RecurringTreemapMetrics.headerBottomPadding - height
-            width: Math.max(0, header.width - (pills.visible ? pills.width + RecurringTreemapMetrics.headerSpacing : 0))
+            width: Math.max(0, header.width - (pills.visible ? pills.width + RecurringTreemapMetrics.recurringTreemapHeaderSpacing : 0))
             spacing: RecurringTreemapMetrics.headerLineSpacing
 
             Text {
                 objectName: "recurring-treemap-eyebrow"
                 width: figure.width
-                text: root.model.eyebrow
+                text: root.model.values.eyebrow
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
@@ -56,13 +56,13 @@ Column {
                 font: Theme.tracked(Theme.manrope(RecurringTreemapMetrics.eyebrowSize, Font.ExtraBold),
                                     RecurringTreemapMetrics.eyebrowTracking, true)
                 Accessible.role: Accessible.Heading
-                Accessible.name: root.model.eyebrow
+                Accessible.name: root.model.values.eyebrow
             }
 
             Text {
                 objectName: "recurring-treemap-total"
                 width: figure.width
-                text: root.model.amountText
+                text: root.model.values.amountText
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
@@ -78,9 +78,9 @@ Column {
             objectName: "recurring-treemap-scopes"
             anchors.right: parent.right
             y: header.height - RecurringTreemapMetrics.headerBottomPadding - height
-            visible: root.model.showsScopes
+            visible: root.model.values.showsScopes
             Accessible.role: Accessible.Grouping
-            Accessible.name: root.model.scopesAccessibleName
+            Accessible.name: root.model.values.scopesAccessibleName
 
             Repeater {
                 model: root.model.scopes
@@ -104,7 +104,7 @@ Column {
         id: treemap
 
         width: root.width
-        visible: root.model.hasTiles
+        visible: root.model.values.hasTiles
         model: root.model.treemap
         onSelect: (seriesId) => root.tileSelected(seriesId)
 
@@ -112,7 +112,7 @@ Column {
             objectName: "recurring-treemap-without-monthly"
             visible: text !== ""
             width: parent?.width ?? 0
-            text: root.model.withoutMonthlyText
+            text: root.model.values.withoutMonthlyText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.page.tertiaryText
@@ -120,14 +120,14 @@ Column {
         }
 
         Item {
-            visible: root.model.showsInflowLink
+            visible: root.model.values.showsInflowLink
             width: parent?.width ?? 0
             height: Math.max(note.height, link.y + link.height)
 
             Text {
                 id: note
 
-                text: root.model.inflowNote
+                text: root.model.values.inflowNote
                 textFormat: Text.PlainText
                 color: Theme.page.tertiaryText
                 font: Theme.manrope(RecurringTreemapMetrics.footerTextSize, Font.Normal)
@@ -139,7 +139,7 @@ Column {
                 objectName: "recurring-treemap-inflow-link"
                 x: note.width + RecurringTreemapMetrics.footerSpacing
                 anchors.baseline: note.baseline
-                text: root.model.inflowLinkText
+                text: root.model.values.inflowLinkText
                 size: RecurringTreemapMetrics.footerTextSize
                 weight: Font.ExtraBold
                 onClicked: root.listRequested()
@@ -149,27 +149,27 @@ Column {
 
     Text {
         objectName: "recurring-treemap-empty"
-        visible: !root.model.hasTiles
+        visible: !root.model.values.hasTiles
         width: root.width
         topPadding: RecurringTreemapMetrics.emptyTextPadding
         bottomPadding: RecurringTreemapMetrics.emptyTextPadding
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: root.model.emptyText
+        text: root.model.values.emptyText
         textFormat: Text.PlainText
         color: Theme.page.tertiaryText
-        font: Theme.manrope(RecurringTreemapMetrics.emptyTextSize, Font.Normal)
+        font: Theme.manrope(Kit.emptyTextSize, Font.Normal)
     }
 
     PageSection {
         objectName: "recurring-treemap-selected"
-        visible: root.model.hasSelected
+        visible: root.model.values.hasSelected
         width: root.width
         topPadding: RecurringTreemapMetrics.selectedTopPadding + RecurringTreemapMetrics.selectedGap
-        title: root.model.selectedTitle
+        title: root.model.values.selectedTitle
 
         Repeater {
-            model: root.model.selectedRow
+            model: root.model.selectedRow.rows
 
             delegate: RecurringSeriesRow {
                 rows: root.model.selectedRow

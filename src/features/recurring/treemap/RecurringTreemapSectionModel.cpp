@@ -20,15 +20,48 @@ struct SectionTr
 
 constexpr std::string_view kAll = "all";
 
+listmodel::KeyedList<TreemapScopeRow>::Roles scopeRoles()
+{
+    using listmodel::field;
+    using R = TreemapScopeRow;
+    return {{"scope", field<&R::key>},
+            {"label", field<&R::label>},
+            {"isCurrent", field<&R::isCurrent>}};
+}
+
 } // namespace
 
+TreemapSectionValues TreemapSectionValues::make(const TreemapSectionInput &input)
+{
+    TreemapSectionValues values;
+    values.eyebrow = input.scope == kAll ? SectionTr::tr("Recurring out / mo")
+                                         : SectionTr::tr("%1 / mo").arg(recurringKind(input.scope).groupLabel);
+    values.amountText = ui::MoneyText::full(input.figures.tileTotal);
+    values.showsScopes = input.scopes.size() >= 2;
+    values.scopesAccessibleName = SectionTr::tr("Show in tiles");
+    values.hasTiles = !input.figures.tiles.empty();
+    values.emptyText = SectionTr::tr("No recurring outflow with a monthly figure yet.");
+    if (!input.figures.withoutFigure.empty()) {
+        QStringList names;
+        for (const records::RecurringSeriesItem &series : input.figures.withoutFigure)
+            names << row::cappedName(series.displayName);
+        values.withoutMonthlyText = SectionTr::tr("No monthly figure yet: %1").arg(names.join(SectionTr::tr(", ")));
+    }
+    values.showsInflowLink = input.scope == kAll && input.figures.inflowCount > 0;
+    values.inflowNote = SectionTr::tr("Tiles show money going out.");
+    values.inflowLinkText = SectionTr::tr("See %n income series in the list", nullptr, input.figures.inflowCount);
+    values.hasSelected = input.selectedRow.has_value();
+    values.selectedTitle = SectionTr::tr("Selected");
+    return values;
+}
+
 RecurringTreemapSectionModel::RecurringTreemapSectionModel(QObject *parent)
-    : QObject(parent)
-    , m_scopes({"scope", "label", "isCurrent"}, this)
+    : SectionObject(parent)
+    , m_scopes(scopeRoles(), this)
     , m_treemap(this)
     , m_selectedRow(this)
 {
-    m_eyebrow = SectionTr::tr("Recurring out / mo");
+    set(TreemapSectionValues::make(m_input));
     connect(&m_selectedRow, &RecurringSeriesRowsModel::categoryPicked, this, &RecurringTreemapSectionModel::categoryPicked);
 }
 
@@ -37,10 +70,8 @@ void RecurringTreemapSectionModel::setInput(TreemapSectionInput input)
     if (input == m_input)
         return;
     m_input = std::move(input);
-    m_eyebrow = m_input.scope == kAll ? SectionTr::tr("Recurring out / mo")
-                                      : SectionTr::tr("%1 / mo").arg(recurringKind(m_input.scope).groupLabel);
 
-    std::vector<fenlark::ui::KeyedRowsModel::Row> scopes;
+    std::vector<TreemapScopeRow> scopes;
     for (const std::string &scope : m_input.scopes)
         scopes.push_back({QString::fromStdString(scope), scope == kAll ? SectionTr::tr("All") : recurringKind(scope).groupLabel,
                           scope == m_input.scope});
@@ -57,57 +88,12 @@ void RecurringTreemapSectionModel::setInput(TreemapSectionInput input)
         selected.push_back(std::move(row));
     }
     m_selectedRow.setInputs(std::move(selected));
-    Q_EMIT changed();
+    set(TreemapSectionValues::make(m_input));
 }
 
 void RecurringTreemapSectionModel::setRowContext(SeriesRowContext context)
 {
     m_selectedRow.setContext(std::move(context));
-}
-
-QString RecurringTreemapSectionModel::amountText() const
-{
-    return ui::MoneyText::full(m_input.figures.tileTotal);
-}
-
-QString RecurringTreemapSectionModel::scopesAccessibleName() const
-{
-    return SectionTr::tr("Show in tiles");
-}
-
-QString RecurringTreemapSectionModel::emptyText() const
-{
-    return SectionTr::tr("No recurring outflow with a monthly figure yet.");
-}
-
-QString RecurringTreemapSectionModel::withoutMonthlyText() const
-{
-    if (m_input.figures.withoutFigure.empty())
-        return {};
-    QStringList names;
-    for (const records::RecurringSeriesItem &series : m_input.figures.withoutFigure)
-        names << row::cappedName(series.displayName);
-    return SectionTr::tr("No monthly figure yet: %1").arg(names.join(SectionTr::tr(", ")));
-}
-
-bool RecurringTreemapSectionModel::showsInflowLink() const
-{
-    return m_input.scope == kAll && m_input.figures.inflowCount > 0;
-}
-
-QString RecurringTreemapSectionModel::inflowNote() const
-{
-    return SectionTr::tr("Tiles show money going out.");
-}
-
-QString RecurringTreemapSectionModel::inflowLinkText() const
-{
-    return SectionTr::tr("See %n income series in the list", nullptr, m_input.figures.inflowCount);
-}
-
-QString RecurringTreemapSectionModel::selectedTitle() const
-{
-    return SectionTr::tr("Selected");
 }
 
 } // namespace fenlark::recurring::treemap

@@ -36,7 +36,7 @@ Item {
         anchors.rightMargin: LedgerSheetMetrics.cardInset
         anchors.verticalCenter: parent.verticalCenter
         visible: row.date === ""
-        spacing: LedgerSheetMetrics.rowSpacing / 2
+        spacing: LedgerSheetMetrics.ledgerSheetRowSpacing / 2
         Accessible.role: Accessible.Button
         Accessible.name: addLabel.text
 
@@ -66,7 +66,7 @@ Item {
         anchors.rightMargin: LedgerSheetMetrics.cardInset
         anchors.verticalCenter: parent.verticalCenter
         visible: row.date !== ""
-        spacing: LedgerSheetMetrics.rowSpacing
+        spacing: LedgerSheetMetrics.ledgerSheetRowSpacing
 
         DatePickerField {
             objectName: "datePickerField"
@@ -78,7 +78,7 @@ Item {
         Item {
             objectName: "clearDateButton"
             anchors.verticalCenter: parent.verticalCenter
-            width: LedgerSheetMetrics.iconSize + LedgerSheetMetrics.rowSpacing
+            width: LedgerSheetMetrics.iconSize + LedgerSheetMetrics.ledgerSheetRowSpacing
             height: width
             Accessible.role: Accessible.Button
             Accessible.name: "Clear " + row.title.toLowerCase() + " date"

@@ -59,7 +59,7 @@ Rectangle {
             x: LedgerSheetMetrics.sheetInset
             y: LedgerSheetMetrics.sheetTopInset
             width: scroller.width - 2 * LedgerSheetMetrics.sheetInset
-            spacing: LedgerSheetMetrics.sectionSpacing
+            spacing: LedgerSheetMetrics.ledgerSheetSectionSpacing
 
             Column {
                 width: parent.width
@@ -72,7 +72,7 @@ Rectangle {
                 Rectangle {
                     width: parent.width
                     height: chips.implicitHeight + 2 * LedgerSheetMetrics.cardInset
-                    radius: LedgerSheetMetrics.cardRadius
+                    radius: LedgerSheetMetrics.ledgerSheetCardRadius
                     color: Theme.surface
                     border.width: Kit.hairlineWidth
                     border.color: Theme.hairline
@@ -136,7 +136,7 @@ Rectangle {
                 Rectangle {
                     width: parent.width
                     height: custom.implicitHeight
-                    radius: LedgerSheetMetrics.cardRadius
+                    radius: LedgerSheetMetrics.ledgerSheetCardRadius
                     color: Theme.surface
                     border.width: Kit.hairlineWidth
                     border.color: Theme.hairline

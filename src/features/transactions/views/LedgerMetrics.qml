@@ -32,7 +32,7 @@ QtObject {
     readonly property real searchChipPaddingV: 4
 
     // row
-    readonly property real rowSpacing: 10
+    readonly property real ledgerRowSpacing: 10
     readonly property real rowContentSpacing: 16
     readonly property real rowPaddingH: 10
     readonly property real rowPaddingV: 8
@@ -155,7 +155,7 @@ QtObject {
     readonly property real alertScrimOpacity: 0.25
 
     // header
-    readonly property real headerSpacing: 12
+    readonly property real ledgerHeaderSpacing: 12
     readonly property real headerButtonSpacing: 8
     readonly property real headerButtonHeight: 32
     readonly property real headerButtonPaddingH: 12

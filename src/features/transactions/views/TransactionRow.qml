@@ -82,7 +82,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        spacing: LedgerMetrics.rowSpacing
+        spacing: LedgerMetrics.ledgerRowSpacing
 
         Item {
             id: dotSlot

@@ -16,7 +16,7 @@ Row {
 
     signal download()
 
-    spacing: LedgerMetrics.headerSpacing
+    spacing: LedgerMetrics.ledgerHeaderSpacing
 
     Row {
         anchors.verticalCenter: parent.verticalCenter

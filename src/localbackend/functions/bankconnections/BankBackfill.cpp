@@ -2,6 +2,7 @@
 
 #include "localbackend/store/TableNames.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/functions/ledger/RowIntake.h"
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/functions/bankconnections/SandboxBanks.h"
 #include "localbackend/store/DocumentSums.h"
@@ -50,8 +51,8 @@ struct Dice {
 const char *const kMerchants[] = {"Fresh Market", "Corner Deli", "Bean There Cafe", "City Transit", "Harvest Foods",
                                   "Book Nook", "Fuel Stop", "Online Marketplace", "Noodle Bar", "Hardware Haven"};
 
-// The bank's rows of one account for one month, up to `today`.
-void importMonth(LocalDocumentStore &db, const QJsonObject &account, const QDate &month, const QDate &today)
+// The bank's rows of one account for one month, up to `today`, through the household's intake.
+void importMonth(RowIntake &intake, const QJsonObject &account, const QDate &month, const QDate &today)
 {
     const QString accountId = account.value(u"_id"_s).toString(), type = account.value(u"type"_s).toString();
     const QString household = account.value(u"householdId"_s).toString();
@@ -59,11 +60,11 @@ void importMonth(LocalDocumentStore &db, const QJsonObject &account, const QDate
         QJsonObject t{{u"householdId"_s, household}, {u"accountId"_s, accountId},
                       {u"type"_s, amount < 0 ? u"Expense"_s : u"Income"_s}, {u"amount"_s, amount},
                       {u"description"_s, description}, {u"date"_s, dayKey(day)}, {u"month"_s, day.toString(u"yyyy-MM"_s)},
-                      {u"isPending"_s, false}, {u"reviewStatus"_s, u"reviewed"_s},
+                      {u"isPending"_s, false},
                       {u"externalTransactionId"_s, accountId + u'-' + dayKey(day) + u'-' + QString::number(n)}};
         if (!merchant.isEmpty())
             t.insert(u"merchantName"_s, merchant);
-        db.insert(kTransactions, t);
+        intake.admit(t);
     };
     for (QDate day = month; day.month() == month.month() && day <= today; day = day.addDays(1)) {
         Dice dice{mix(qHash(accountId) ^ quint32(day.toJulianDay()))};
@@ -186,9 +187,10 @@ Advance advance(LocalDocumentStore &db, qint64 nowMs, const Pacing &pacing)
                 const QDate today = dayOf(nowMs), thisMonth(today.year(), today.month(), 1);
                 const auto accounts = waitingAccounts(db, run);
                 const int upTo = std::min(kMonths, loaded + kChunkMonths);
+                RowIntake intake(db, household);
                 for (int m = loaded; m < upTo; ++m)
                     for (const auto &account : accounts)
-                        importMonth(db, account, thisMonth.addMonths(-m), today);
+                        importMonth(intake, account, thisMonth.addMonths(-m), today);
                 run.insert(u"monthsLoaded"_s, double(upTo));
                 run.insert(u"earliestDate"_s, dayKey(thisMonth.addMonths(-(upTo - 1))));
                 if (upTo >= kMonths)

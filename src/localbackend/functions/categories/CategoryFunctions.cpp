@@ -3,6 +3,7 @@
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
@@ -73,13 +74,24 @@ std::map<QString, double> monthlySpent(const CallContext &ctx, const QJsonObject
                 others.push_back(a.value(u"_id"_s).toString());
         query.outsideAccounts(std::move(others));
     }
-    // Money out is negative; an income category counts what came in.
-    const double sign = category.value(u"type"_s).toString() == u"Income"_s ? 1.0 : -1.0;
+    // An expense category counts what was spent, an income category what came in, as the figures
+    // define them: a transfer, a card payment or an investment's activity filed under it is neither.
+    const bool income = category.value(u"type"_s).toString() == u"Income"_s;
     std::map<QString, double> out;
-    for (const auto &total : CategoryLines::monthTotals(ctx.db, query, category.value(u"_id"_s).toString())) {
-        const double spent = std::round(sign * total.amount * 100.0) / 100.0;
-        out[total.month] = std::isfinite(spent) && spent != 0 ? spent : 0.0;
+    auto totals = CategoryLines::monthTotals(ctx.db, query, category.value(u"_id"_s).toString());
+    // Rows that name no category are the Uncategorized category's.
+    if (category.value(u"_id"_s).toString() == figures::uncategorizedId(ctx))
+        for (auto &total : CategoryLines::monthTotals(ctx.db, query, QString()))
+            totals.push_back(std::move(total));
+    for (const auto &total : totals) {
+        if (!std::isfinite(total.amount) || std::abs(total.amount) > 1e12)
+            continue;
+        const qint64 cents = std::llround(total.amount * 100.0);
+        const qint64 counted = income ? figures::incomeCents(total.kind, cents) : figures::spentCents(total.kind, cents);
+        out[total.month] += figures::money(counted);
     }
+    for (auto &[month, amount] : out)
+        amount = std::round(amount * 100.0) / 100.0 + 0.0;
     return out;
 }
 

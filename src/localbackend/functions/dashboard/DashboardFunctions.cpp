@@ -4,7 +4,9 @@
 #include "localbackend/functions/inbox/AccrualFunctions.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/functions/recurring/RecurringFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
 
@@ -47,43 +49,30 @@ QHash<QString, QJsonObject> dashboardById(const QList<QJsonObject> &docs)
 // day, so that a data file from the past still shows a full month.
 QDate referenceDay(const CallContext &ctx) { return recurring::householdToday(ctx); }
 
-// The household's transactions of the months from `first` to `last`.
-QList<QJsonObject> transactionsOfMonths(const CallContext &ctx, const QDate &first, const QDate &last)
+// The months' spending per category, as the figures define it: by split line, net of refunds,
+// with lines of no known category under the household's Uncategorized one.
+std::map<QString, figures::MonthFigures> monthlyFigures(const CallContext &ctx, const QDate &first, const QDate &last)
 {
-    return ctx.db.select(ctx.inHousehold(u"transactions"_s).days(dashboardMonthKey(first), dashboardMonthKey(last) + u"-99"_s));
-}
-
-// Spending of an expense line, negative amounts being money out; refunds reduce it.
-double spendOf(const QJsonObject &t)
-{
-    const QString type = t.value(u"type"_s).toString();
-    if (type == u"Expense"_s)
-        return -t.value(u"amount"_s).toDouble();
-    if (type == u"Refund/Return"_s)
-        return -t.value(u"amount"_s).toDouble();
-    return 0;
-}
-
-// Adds what an expense spent to its categories; a split counts per line.
-void addSpending(QHash<QString, double> &byCategory, const QJsonObject &t)
-{
-    const QJsonArray lines = t.value(u"categoryLines"_s).toArray();
-    if (t.value(u"isCategorySplit"_s).toBool() && !lines.isEmpty()) {
-        for (const auto &l : lines)
-            byCategory[l.toObject().value(u"categoryId"_s).toString()] -= l.toObject().value(u"amount"_s).toDouble();
-    } else {
-        byCategory[t.value(u"categoryId"_s).toString()] -= t.value(u"amount"_s).toDouble();
+    std::vector<QString> known;
+    for (const auto &c : ctx.householdDocs(u"categories"_s))
+        known.push_back(c.value(u"_id"_s).toString());
+    const QString uncategorized = figures::uncategorizedId(ctx);
+    std::map<QString, figures::MonthFigures> out;
+    for (QDate m = QDate(first.year(), first.month(), 1); m <= last; m = m.addMonths(1)) {
+        figures::MonthFigures f = figures::monthFigures(ctx, dashboardMonthKey(m));
+        figures::foldUnknownCategories(f, known, uncategorized);
+        out.emplace(dashboardMonthKey(m), std::move(f));
     }
+    return out;
 }
 
-// Per category and month: the money spent.
-std::map<QString, QHash<QString, double>> monthlySpending(const QList<QJsonObject> &txns)
+figures::MonthFigures foldedFigures(const CallContext &ctx, figures::MonthFigures f)
 {
-    std::map<QString, QHash<QString, double>> out; // month -> category -> spend
-    for (const auto &t : txns)
-        if (t.value(u"type"_s).toString() == u"Expense"_s)
-            addSpending(out[t.value(u"month"_s).toString()], t);
-    return out;
+    std::vector<QString> known;
+    for (const auto &c : ctx.householdDocs(u"categories"_s))
+        known.push_back(c.value(u"_id"_s).toString());
+    figures::foldUnknownCategories(f, known, figures::uncategorizedId(ctx));
+    return f;
 }
 
 double median(std::vector<double> values)
@@ -100,28 +89,28 @@ double median(std::vector<double> values)
 FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
 {
     const QDate today = referenceDay(ctx);
-    const auto txns = transactionsOfMonths(ctx, today.addMonths(-draftHistoryMonths), today);
     const auto categories = dashboardById(ctx.householdDocs(u"categories"_s));
     const QString month = dashboardMonthKey(today);
     QJsonArray out;
 
     // A category far ahead of its usual month.
-    const auto spending = monthlySpending(txns);
+    const auto spending = monthlyFigures(ctx, today.addMonths(-draftHistoryMonths), today);
     QString outlierId;
     double outlierRatio = 1.5, outlierNow = 0, outlierUsual = 0;
     if (const auto current = spending.find(month); current != spending.end()) {
-        for (auto it = current->second.constBegin(); it != current->second.constEnd(); ++it) {
+        for (const auto &[id, cents] : current->second.spentBy) {
+            const double now = figures::money(cents);
             std::vector<double> history;
             for (int back = 1; back <= draftHistoryMonths; ++back)
                 if (const auto m = spending.find(dashboardMonthKey(today.addMonths(-back))); m != spending.end())
-                    history.push_back(m->second.value(it.key()));
+                    history.push_back(figures::money(m->second.spentIn(id)));
             const double usual = median(history);
-            if (usual < 50 || it.value() < 100)
+            if (usual < 50 || now < 100)
                 continue;
-            if (it.value() / usual > outlierRatio) {
-                outlierRatio = it.value() / usual;
-                outlierId = it.key();
-                outlierNow = it.value();
+            if (now / usual > outlierRatio) {
+                outlierRatio = now / usual;
+                outlierId = id;
+                outlierNow = now;
                 outlierUsual = usual;
             }
         }
@@ -135,12 +124,7 @@ FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
     }
 
     const qint64 pending = ctx.db.count(ctx.inHousehold(u"transactions"_s).where(DocumentKey::Status, u"pending"_s));
-    int uncategorized = 0;
-    for (const auto &t : txns) {
-        if (t.value(u"month"_s).toString() == month && t.value(u"type"_s).toString() == u"Expense"_s
-            && categories.value(t.value(u"categoryId"_s).toString()).value(u"name"_s).toString() == u"Uncategorized"_s)
-            ++uncategorized;
-    }
+    const qint64 uncategorized = figures::uncategorizedCount(ctx, month);
     if (pending > 0)
         out.append(QJsonObject{{u"id"_s, u"review-backlog"_s}, {u"kind"_s, u"review"_s}, {u"severity"_s, u"info"_s},
                                {u"title"_s, pending == 1 ? u"1 transaction to review"_s : u"%1 transactions to review"_s.arg(pending)},
@@ -209,17 +193,15 @@ FunctionResult getDailyCumulativeSpend(CallContext &ctx, const QJsonObject &args
     const QDate first = monthStart(month);
     if (!first.isValid())
         return Unexpected(FunctionFailure::refusal(u"INVALID_MONTH"_s, u"month must be a yyyy-MM key"_s));
-    const auto txns = ctx.db.select(ctx.inHousehold(u"transactions"_s).inMonth(month));
     const QDate today = referenceDay(ctx);
+    // Spent: the expenses of each day; the net takes the refunds back.
     QHash<QString, double> spent, refunded;
-    for (const auto &t : txns) {
-        if (t.value(u"month"_s).toString() != month)
-            continue;
-        const QString type = t.value(u"type"_s).toString();
-        if (type == u"Expense"_s)
-            spent[t.value(u"date"_s).toString()] += spendOf(t);
-        else if (type == u"Refund/Return"_s)
-            refunded[t.value(u"date"_s).toString()] += t.value(u"amount"_s).toDouble();
+    for (const auto &t : CategoryLines::totals(ctx.db, ctx.inHousehold(u"transactions"_s).days(month + u"-01"_s, month + u"-31"_s),
+                                               CategoryLines::ByDay | CategoryLines::ByKind)) {
+        if (t.kind == u"expense"_s)
+            spent[t.period] += figures::money(figures::spentCents(t.kind, t.cents));
+        else if (t.kind == u"refund"_s)
+            refunded[t.period] += figures::money(t.cents);
     }
     const QDate last = std::min(first.addDays(first.daysInMonth() - 1), today);
     QJsonArray out;
@@ -251,7 +233,6 @@ std::optional<QJsonObject> draftState(const CallContext &ctx, const QString &dra
 std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
 {
     const QDate today = referenceDay(ctx);
-    const auto txns = transactionsOfMonths(ctx, today.addMonths(-draftHistoryMonths), today.addMonths(-1));
     const QString target = dashboardMonthKey(today.addMonths(1));
     const QString id = draftIdOf(target);
     const auto state = draftState(ctx, id);
@@ -259,14 +240,11 @@ std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
         return std::nullopt;
     const QJsonObject lineStatuses = state ? state->value(u"lineStatuses"_s).toObject() : QJsonObject();
 
-    const auto spending = monthlySpending(txns);
+    const auto spending = monthlyFigures(ctx, today.addMonths(-draftHistoryMonths), today.addMonths(-1));
     std::vector<double> incomes;
     for (int back = 1; back <= draftHistoryMonths; ++back) {
-        double income = 0;
-        for (const auto &t : txns)
-            if (t.value(u"month"_s).toString() == dashboardMonthKey(today.addMonths(-back)) && t.value(u"type"_s).toString() == u"Income"_s)
-                income += t.value(u"amount"_s).toDouble();
-        incomes.push_back(income);
+        const auto m = spending.find(dashboardMonthKey(today.addMonths(-back)));
+        incomes.push_back(m == spending.end() ? 0.0 : figures::money(m->second.income));
     }
 
     QJsonArray lines;
@@ -280,7 +258,7 @@ std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
         int observed = 0;
         for (int back = 1; back <= draftHistoryMonths; ++back) {
             const auto m = spending.find(dashboardMonthKey(today.addMonths(-back)));
-            const double value = m == spending.end() ? 0 : std::max(0.0, m->second.value(categoryId));
+            const double value = m == spending.end() ? 0 : std::max(0.0, figures::money(m->second.spentIn(categoryId)));
             observed += value > 0 ? 1 : 0;
             months.push_back(value);
         }
@@ -428,31 +406,12 @@ QString monthOf(const QJsonObject &args, const char *key = "month")
     return args.value(QLatin1String(key)).toString();
 }
 
-// Spending of one month per category.
-QHash<QString, double> spendingByCategory(const QList<QJsonObject> &txns, const QString &month)
-{
-    QHash<QString, double> out;
-    for (const auto &t : txns)
-        if (t.value(u"month"_s).toString() == month && t.value(u"type"_s).toString() == u"Expense"_s)
-            addSpending(out, t);
-    return out;
-}
-
 FunctionResult getBudgetBreakdown(CallContext &ctx, const QJsonObject &args)
 {
     const QString month = monthOf(args);
-    const auto txns = ctx.db.select(ctx.inHousehold(u"transactions"_s).inMonth(month));
-    const auto spending = spendingByCategory(txns, month);
+    const figures::MonthFigures spending = foldedFigures(ctx, figures::monthFigures(ctx, month));
     // A member's personal budget counts what the member spent from their own private accounts.
-    const AccountAccess access(ctx);
-    const QString caller = ctx.identity ? ctx.identity->userId : QString();
-    QSet<QString> ownPrivate;
-    for (const auto &a : access.accounts())
-        if (!caller.isEmpty() && access.ownerOf(a) == caller)
-            ownPrivate.insert(a.value(u"_id"_s).toString());
-    QList<QJsonObject> ownTxns = txns;
-    ownTxns.removeIf([&](const QJsonObject &t) { return !ownPrivate.contains(t.value(u"accountId"_s).toString()); });
-    const auto personalSpending = spendingByCategory(ownTxns, month);
+    const figures::MonthFigures personalSpending = foldedFigures(ctx, figures::ownPrivateFigures(ctx, month));
     QHash<QString, double> budgeted, personalBudgeted;
     for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).inMonth(month))) {
         if (b.value(u"month"_s).toString() != month || !categories::isVisibleBudget(ctx, b))
@@ -474,25 +433,21 @@ FunctionResult getBudgetBreakdown(CallContext &ctx, const QJsonObject &args)
         out.append(r);
     };
     // An income category's line shows what came in this month.
-    QHash<QString, double> received;
-    for (const auto &t : txns)
-        if (t.value(u"month"_s).toString() == month && t.value(u"type"_s).toString() == u"Income"_s)
-            addSpending(received, t);
     for (const auto &c : ctx.householdDocs(u"categories"_s)) {
         const QString id = c.value(u"_id"_s).toString();
         if (c.value(u"type"_s).toString() == u"Income"_s) {
-            if (budgeted.contains(id) || received.contains(id))
-                row(c, u"joint"_s, dashboardRound2(budgeted.value(id)), dashboardRound2(-received.value(id)));
+            if (budgeted.contains(id) || spending.receivedBy.count(id))
+                row(c, u"joint"_s, dashboardRound2(budgeted.value(id)), figures::money(spending.receivedIn(id)));
             continue;
         }
         if (c.value(u"type"_s).toString() != u"Expense"_s)
             continue;
         // Spending a member's personal budget takes is counted there, not a second time here.
-        const double joint = personalBudgeted.contains(id) ? spending.value(id) - personalSpending.value(id) : spending.value(id);
-        if (budgeted.contains(id) || std::abs(joint) >= 0.005)
-            row(c, u"joint"_s, dashboardRound2(budgeted.value(id)), dashboardRound2(joint));
+        const qint64 joint = personalBudgeted.contains(id) ? spending.spentIn(id) - personalSpending.spentIn(id) : spending.spentIn(id);
+        if (budgeted.contains(id) || joint != 0)
+            row(c, u"joint"_s, dashboardRound2(budgeted.value(id)), figures::money(joint));
         if (personalBudgeted.contains(id))
-            row(c, u"personal"_s, dashboardRound2(personalBudgeted.value(id)), dashboardRound2(personalSpending.value(id)));
+            row(c, u"personal"_s, dashboardRound2(personalBudgeted.value(id)), figures::money(personalSpending.spentIn(id)));
     }
     return QJsonValue(out);
 }
@@ -548,37 +503,26 @@ FunctionResult getAnnualBillContext(CallContext &ctx, const QJsonObject &args)
 FunctionResult getTransactionSummary(CallContext &ctx, const QJsonObject &args)
 {
     const QString month = monthOf(args);
-    double income = 0, expenses = 0, savings = 0;
-    qint64 count = 0;
-    const auto txns = ctx.db.select(ctx.inHousehold(u"transactions"_s).inMonth(month));
-    for (const auto &t : txns) {
-        if (t.value(u"month"_s).toString() != month)
-            continue;
-        ++count;
-        const QString type = t.value(u"type"_s).toString();
-        const double amount = t.value(u"amount"_s).toDouble();
-        if (type == u"Income"_s)
-            income += amount;
-        else if (type == u"Expense"_s)
-            expenses += -amount;
-        else if (type == u"Refund/Return"_s)
-            expenses -= amount;
-        else if (type == u"Transfer"_s && amount > 0)
-            savings += amount;
-    }
+    double savings = 0;
+    for (const auto &t : ctx.db.select(ctx.inHousehold(u"transactions"_s).inMonth(month)))
+        if (t.value(u"month"_s).toString() == month && t.value(u"type"_s).toString() == u"Transfer"_s && t.value(u"amount"_s).toDouble() > 0)
+            savings += t.value(u"amount"_s).toDouble();
+    const figures::MonthFigures month_ = foldedFigures(ctx, figures::monthFigures(ctx, month));
+    const double income = figures::money(month_.income), expenses = figures::money(month_.spent);
+    const double count = double(month_.count);
     // Spending per category, largest first, as negative amounts.
-    const auto spending = spendingByCategory(txns, month);
     LedgerRecords ledger(ctx);
-    QList<QPair<QString, double>> byCategory;
-    for (auto it = spending.constBegin(); it != spending.constEnd(); ++it)
-        byCategory.append({it.key(), it.value()});
+    QList<QPair<QString, qint64>> byCategory;
+    for (const auto &[id, cents] : month_.spentBy)
+        if (cents != 0)
+            byCategory.append({id, cents});
     std::sort(byCategory.begin(), byCategory.end(), [](const auto &a, const auto &b) {
         return a.second != b.second ? a.second > b.second : a.first < b.first;
     });
     QJsonArray expensesByCategory;
     for (const auto &[id, spent] : byCategory) {
         const QJsonObject c = ledger.category(id);
-        QJsonObject row{{u"categoryId"_s, id}, {u"categoryName"_s, c.value(u"name"_s)}, {u"amount"_s, -dashboardRound2(spent)}};
+        QJsonObject row{{u"categoryId"_s, id}, {u"categoryName"_s, c.value(u"name"_s)}, {u"amount"_s, -figures::money(spent)}};
         for (const auto &key : {u"color"_s, u"icon"_s})
             if (c.contains(key))
                 row.insert(key, c.value(key));
@@ -586,7 +530,7 @@ FunctionResult getTransactionSummary(CallContext &ctx, const QJsonObject &args)
     }
     return QJsonValue(QJsonObject{{u"totalIncome"_s, dashboardRound2(income)}, {u"totalExpenses"_s, dashboardRound2(expenses)},
                                   {u"netChange"_s, dashboardRound2(income - expenses)}, {u"netExpenses"_s, dashboardRound2(expenses)},
-                                  {u"allocatedToSavings"_s, dashboardRound2(savings)}, {u"transactionCount"_s, double(count)},
+                                  {u"allocatedToSavings"_s, dashboardRound2(savings)}, {u"transactionCount"_s, count},
                                   {u"expensesByCategory"_s, expensesByCategory}});
 }
 

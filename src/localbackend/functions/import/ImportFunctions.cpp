@@ -2,6 +2,7 @@
 
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/ledger/RowIntake.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/LocalBackendLogging.h"
@@ -364,6 +365,7 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
     if (!import)
         return Unexpected(import.error());
     Ledger ledger(ctx);
+    RowIntake intake(ctx.db, ctx.householdId);
     const qint64 first = firstRowNumber(*import);
     QJsonArray made;
     QStringList errors;
@@ -410,8 +412,7 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
                         {u"description"_s, description},
                         {u"date"_s, day},
                         {u"month"_s, day.left(7)},
-                        {u"isPending"_s, false},
-                        {u"reviewStatus"_s, u"reviewed"_s}};
+                        {u"isPending"_s, false}};
         if (!note.isEmpty())
             doc.insert(u"note"_s, note);
         // Money between accounts takes no category; every other row is filed under its own.
@@ -423,7 +424,7 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
             doc.insert(u"transferAccountId"_s, idOf(*transfer));
             doc.insert(u"isTransfer"_s, true);
         }
-        made.append(ctx.db.insert(kTransactions, doc));
+        made.append(intake.admit(doc));
     }
     return finishBatch(ctx, *import, made, errors, args.value(u"more"_s).toBool());
 }

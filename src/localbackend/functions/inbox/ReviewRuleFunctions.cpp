@@ -89,6 +89,7 @@ struct Rule {
     std::optional<QJsonObject> category;
     QString accountId;
     double priority = 0, hits = 0;
+    QString categoryIdOf; // a saved rule's category, as saved
 
     bool checkedBefore(const Rule &other) const
     {
@@ -142,20 +143,22 @@ std::optional<Match> matchOf(const QString &matchType, const QString &value)
 
 // The household's saved rules that can be checked against a transaction (merchant, keyword and
 // amount rules), in no particular order.
-std::vector<Rule> savedRules(const CallContext &ctx)
+std::vector<Rule> savedRules(const QList<QJsonObject> &docs)
 {
     std::vector<Rule> out;
-    for (const auto &doc : ctx.householdDocs(kReviewRules)) {
+    for (const auto &doc : docs) {
         const QString type = doc.value(u"matchType"_s).toString();
         const auto match = matchOf(type, doc.value(u"matchValue"_s).toString());
         if (!match)
             continue;
         out.push_back({idOf(doc), type, doc.value(u"matchValue"_s).toString(), doc.value(u"action"_s).toString(u"category"_s), *match,
                        std::nullopt, doc.value(u"accountId"_s).toString(), doc.value(u"priority"_s).toDouble(),
-                       doc.value(u"hitCount"_s).toDouble()});
+                       doc.value(u"hitCount"_s).toDouble(), doc.value(u"categoryId"_s).toString()});
     }
     return out;
 }
+
+std::vector<Rule> savedRules(const CallContext &ctx) { return savedRules(ctx.householdDocs(kReviewRules)); }
 
 // The rule the editor sends: its match type, value (1 to 120 characters once trimmed; an amount
 // as the app reads it), action and, unless it files as a transfer, its category when it names one.
@@ -232,6 +235,14 @@ public:
         for (auto &other : savedRules(ctx))
             if (other.id != m_rule.id && !other.sameMatch(m_rule) && other.checkedBefore(m_rule))
                 m_earlier.push_back(std::move(other));
+    }
+
+    // The rule alone, with none checked before it: what it does to a row that came in just now.
+    Judge(Rule rule, QSet<QString> sealed)
+        : m_rule(std::move(rule))
+        , m_sealed(std::move(sealed))
+        , m_includeConfirmed(true)
+    {
     }
 
     const Rule &rule() const { return m_rule; }
@@ -531,6 +542,47 @@ FunctionResult getRuleRefileRun(CallContext &ctx, const QJsonObject &args)
 } // namespace rulefns
 
 } // namespace
+
+namespace rules {
+
+struct NewRowRules::Checked {
+    std::vector<rulefns::Judge> judges; // in the order the rules are checked
+};
+
+NewRowRules::NewRowRules(const LocalDocumentStore &db, const QString &household)
+    : m_checked(std::make_unique<Checked>())
+{
+    // A closed month keeps the rows it had as they were; a row that comes into it is new, and
+    // the rules file it as they would any other.
+    const QSet<QString> sealed;
+    std::vector<rulefns::Rule> saved = rulefns::savedRules(db.select(DocumentQuery::from(kReviewRules).inHousehold(household)));
+    std::sort(saved.begin(), saved.end(), [](const rulefns::Rule &a, const rulefns::Rule &b) { return a.checkedBefore(b); });
+    for (auto &rule : saved) {
+        // A rule that files under a category needs the category, still the household's and shown.
+        if (rule.action != u"transfer"_s) {
+            const auto category = db.get(kCategories, rule.categoryIdOf);
+            if (!category || category->value(u"householdId"_s).toString() != household || !category->value(u"isActive"_s).toBool(true))
+                continue;
+            rule.category = *category;
+        }
+        m_checked->judges.emplace_back(std::move(rule), sealed);
+    }
+}
+
+NewRowRules::~NewRowRules() = default;
+
+std::optional<QJsonObject> NewRowRules::fieldsFor(const QJsonObject &row) const
+{
+    for (const auto &judge : m_checked->judges) {
+        if (!rulefns::matches(judge.rule(), row))
+            continue;
+        if (judge.of(row) == rulefns::Outcome::Refile)
+            return judge.refiled(row);
+    }
+    return std::nullopt;
+}
+
+} // namespace rules
 
 void registerReviewRuleFunctions(FunctionTable &t)
 {

@@ -5,6 +5,7 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/projections/CategoryLines.h"
@@ -429,6 +430,11 @@ QJsonArray breakdownOf(const Categories &cats, const MonthFigures &m)
         if (hasPersonal)
             out.append(breakdownRow(cats, id, u"personal"_s, round2(m.personalBudgeted.at(id)), money(f.own)));
     }
+    // Spending under no category the household has (it has no Uncategorized one to hold it) is
+    // still the month's spending.
+    for (const auto &[id, f] : m.categories)
+        if (!cats.find(id) && f.spent != 0)
+            out.append(breakdownRow(cats, id, u"joint"_s, 0, money(f.spent)));
     return out;
 }
 
@@ -507,12 +513,21 @@ FunctionResult getAnalyticsDashboard(CallContext &ctx, const QJsonObject &args)
                         }
                     });
     std::map<QString, MonthFigures> months;
+    // A line of no category, or of one the household does not have, is its Uncategorized spending.
+    const QString uncategorized = figures::uncategorizedId(ctx);
     for (std::size_t m = 0; m < byMonth.size(); ++m) {
         MonthFigures &figures = months[monthKey(first.addMonths(int(m)))];
         figures.income = incomeOf[m];
         figures.count = countOf[m];
-        for (std::size_t c = 0; c < byMonth[m].size(); ++c)
-            figures.categories[categoryIds.texts().at(qsizetype(c))] = byMonth[m][c];
+        for (std::size_t c = 0; c < byMonth[m].size(); ++c) {
+            const QString &id = categoryIds.texts().at(qsizetype(c));
+            CategoryMonth &into = figures.categories[cats.find(id) ? id : uncategorized];
+            const CategoryMonth &from = byMonth[m][c];
+            into.spent += from.spent;
+            into.own += from.own;
+            into.through += from.through;
+            into.received += from.received;
+        }
     }
     for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).days(monthKey(first), monthKey(*month) + u"-99"_s))) {
         if (!categories::isVisibleBudget(ctx, b) || !categories::isSaneAmount(b.value(u"amount"_s)))

@@ -239,13 +239,13 @@ std::vector<CategoryLines::MonthTotal> CategoryLines::monthTotals(const LocalDoc
     store.read([&](const LocalDocumentStore::Reading &r) {
         r.record(categoryRead(query, category, true));
         const Where where = linesWhere(query, category);
-        SqliteStatement &statement = r.db.cached("SELECT substr(l.day, 1, 7) AS m, total(l.amount) FROM document_lines l" + where.sql
-                                                 + " GROUP BY m ORDER BY m");
+        SqliteStatement &statement = r.db.cached("SELECT substr(l.day, 1, 7) AS m, l.kind, total(l.amount) FROM document_lines l" + where.sql
+                                                 + " GROUP BY m, l.kind ORDER BY m");
         const Use use{statement};
         bindAll(statement, where.values);
         SqliteStatement::Step step;
         while ((step = statement.step()) == SqliteStatement::Step::Row)
-            out.push_back({statement.text(0), statement.real(1)});
+            out.push_back({statement.text(0), statement.text(1), statement.real(2)});
         if (step == SqliteStatement::Step::Failed)
             r.fail("adding up a category's amounts");
     });

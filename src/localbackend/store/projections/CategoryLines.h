@@ -37,9 +37,10 @@ public:
     static std::vector<PagePosition> rowKeys(const LocalDocumentStore &store, const DocumentQuery &query, const QString &category);
     struct MonthTotal {
         QString month; // "yyyy-MM"
+        QString kind;  // the kind of money, as DocumentKeys::Line::kind
         double amount = 0;
     };
-    // The sums of their amounts for the category per month, within the query's days.
+    // The sums of their amounts for the category per month and kind of money, within the query's days.
     static std::vector<MonthTotal> monthTotals(const LocalDocumentStore &store, const DocumentQuery &query, const QString &category);
 
     // Sums of the lines' cents and counts of their transactions (each once, by its first line)

@@ -31,31 +31,31 @@ TEST(BurnDownChartModel, TextsOfAMonthOverBudget)
         points.append(QPointF(d, d <= 10 ? 100.0 * d : 1000 + 150.0 * (d - 10)));
     model.setPoints(points);
 
-    EXPECT_TRUE(model.overBudget());
-    EXPECT_EQ(model.startLabel(), QStringLiteral("Mar 1"));
-    EXPECT_EQ(model.endLabel(), QStringLiteral("Mar 31"));
-    EXPECT_EQ(model.crossingLabel(), QStringLiteral("crossed budget \u00B7 Mar 17"));
-    EXPECT_EQ(model.overText(), QStringLiteral("$650 over"));
-    EXPECT_EQ(model.budgetLegend(), QStringLiteral("Budget $2,000"));
-    EXPECT_EQ(model.accessibilityLabel(),
+    EXPECT_TRUE(model.values().overBudget);
+    EXPECT_EQ(model.values().startLabel, QStringLiteral("Mar 1"));
+    EXPECT_EQ(model.values().endLabel, QStringLiteral("Mar 31"));
+    EXPECT_EQ(model.values().crossingLabel, QStringLiteral("crossed budget \u00B7 Mar 17"));
+    EXPECT_EQ(model.values().overText, QStringLiteral("$650 over"));
+    EXPECT_EQ(model.values().budgetLegend, QStringLiteral("Budget $2,000"));
+    EXPECT_EQ(model.values().accessibilityLabel,
               QStringLiteral("Cumulative spend ") + money(2650) + QStringLiteral(" against ") + money(2000)
                   + QStringLiteral(" budget"));
-    EXPECT_DOUBLE_EQ(model.todayLabelX(), 310 * (20.0 / 30));
-    EXPECT_EQ(model.pacePoints(), (QList<QPointF>{QPointF(1, 0), QPointF(31, 2000)}));
+    EXPECT_DOUBLE_EQ(model.values().todayLabelX, 310 * (20.0 / 30));
+    EXPECT_EQ(model.values().pacePoints, (QList<QPointF>{QPointF(1, 0), QPointF(31, 2000)}));
 }
 
 TEST(BurnDownChartModel, PointsFromMapsAndNoBudget)
 {
     BurnDownChartModel model;
-    QSignalSpy geometry(&model, &BurnDownChartModel::geometryChanged);
+    QSignalSpy geometry(&model, &BurnDownChartModel::changed);
     model.setPoints({QVariantMap{{QStringLiteral("day"), 1}, {QStringLiteral("amount"), 12.5}},
                      QVariantMap{{QStringLiteral("day"), 2}, {QStringLiteral("amount"), 40.25}},
                      QStringLiteral("not a point")});
-    EXPECT_EQ(model.linePoints(), (QList<QPointF>{QPointF(1, 12.5), QPointF(2, 40.25)}));
+    EXPECT_EQ(model.values().linePoints, (QList<QPointF>{QPointF(1, 12.5), QPointF(2, 40.25)}));
     EXPECT_EQ(geometry.count(), 1);
-    EXPECT_FALSE(model.hasBudget());
-    EXPECT_FALSE(model.overBudget());
-    EXPECT_EQ(model.accessibilityLabel(),
+    EXPECT_FALSE(model.values().hasBudget);
+    EXPECT_FALSE(model.values().overBudget);
+    EXPECT_EQ(model.values().accessibilityLabel,
               QStringLiteral("Cumulative spend ") + money(40.25) + QStringLiteral(" this month"));
 }
 

@@ -67,7 +67,9 @@ private:
 const char *const kHistory = R"([)"
     R"({"_id":"imp_t","_creationTime":1736899200000,"importType":"transactions","fileName":"chase-activity-2025-01.csv","status":"completed","totalRows":44,"successfulRows":42,"failedRows":2},)"
     R"({"_id":"imp_a","_creationTime":1736899200000,"importType":"accounts","fileName":"accounts.xlsx","status":"completed","totalRows":3,"successfulRows":3,"failedRows":0},)"
-    R"({"_id":"imp_r","_creationTime":1736899200000,"importType":"transactions","fileName":"old.csv","status":"rolled_back","totalRows":5,"successfulRows":5,"failedRows":0})"
+    R"({"_id":"imp_r","_creationTime":1736899200000,"importType":"transactions","fileName":"old.csv","status":"rolled_back","totalRows":5,"successfulRows":5,"failedRows":0},)"
+    // Found unfinished at the backend's start and undone: no rollback to offer.
+    R"({"_id":"imp_i","_creationTime":1736899200000,"importType":"transactions","fileName":"card-2024.csv","status":"failed","totalRows":10000,"successfulRows":0,"failedRows":0,"failureReason":"interrupted"})"
     R"(])";
 
 // Its slashed dates read either way, so the page says how it read them.

@@ -2,8 +2,8 @@
 
 #include "backend/records/RecurringSeriesItem.h"
 #include "backend/records/TransferSuggestion.h"
-#include "ui/page/KeyedRowsModel.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
+#include "platform/listmodel/KeyedListModel.h"
 
 #include <QStringList>
 
@@ -80,7 +80,7 @@ inline std::string billJson(const std::string &accrualId, const std::string &tra
 }
 
 // One role of every row of a lane list, in order.
-inline QStringList column(const ui::KeyedRowsModel &rows, const QByteArray &role)
+inline QStringList column(const listmodel::KeyedListModel &rows, const QByteArray &role)
 {
     QStringList values;
     for (int r = 0; r < rows.count(); ++r)

@@ -114,7 +114,7 @@ TEST_F(SetAsidesLaneModelTest, ActionsSendTheirArgumentsToastAndHideTheItemOnSuc
         makeLane();
         deliverAll();
         const std::string action = c.action;
-        ui::KeyedRowsModel &rows = action == "start" ? *lane->inferred() : *lane->releases();
+        listmodel::KeyedListModel &rows = action == "start" ? *lane->inferred() : *lane->releases();
         const QStringList before = column(rows, "key");
         if (action == "confirm")
             lane->confirmRelease(c.key);

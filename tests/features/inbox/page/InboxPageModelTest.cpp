@@ -4,9 +4,9 @@
 // second-look keys, the auto-categorised lane, and the visit's lifecycle.
 #include "InboxPageFixtures.h"
 
+#include "../../../backend/facade/StoreHarness.h"
 #include "../InboxFixtures.h"
 #include "../queue/QueueFixtures.h"
-#include "../../../backend/facade/StoreHarness.h"
 
 #include "backend/facade/ReviewQueueModel.h"
 #include "features/inbox/lanes/RecurringLaneModel.h"
@@ -15,9 +15,9 @@
 #include "features/inbox/page/InboxPageModel.h"
 #include "features/inbox/queue/InboxQueueSectionModel.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
+#include "features/inbox/rules/SecondLookMemory.h"
 #include "features/inbox/secondlook/SecondLookSectionModel.h"
 #include "features/inbox/setaside/AccrualEditPanelModel.h"
-#include "features/inbox/rules/SecondLookMemory.h"
 #include "features/inbox/store/InboxStore.h"
 #include "shell/SettingsToaster.h"
 
@@ -37,21 +37,12 @@ using PageModel = InboxPageModel;
 constexpr const char *kReleasesFeed = "accruals:getAccrualReleaseSuggestions";
 constexpr const char *kInferredFeed = "accruals:inferAccrualsFromHistory";
 
-template<class T>
-std::vector<QVariant> column(const backend::RecordListModel<T> &model, const char *roleName)
-{
-    const int role = model.roleNames().key(roleName);
-    std::vector<QVariant> values;
-    for (int row = 0; row < model.rowCount(); ++row)
-        values.push_back(model.data(model.index(row), role));
-    return values;
-}
-
-std::vector<QString> texts(const std::vector<QVariant> &values)
+// One role of every row, as text.
+std::vector<QString> column(const listmodel::KeyedListModel &model, const char *roleName)
 {
     std::vector<QString> out;
-    for (const auto &v : values)
-        out.push_back(v.toString());
+    for (int row = 0; row < model.count(); ++row)
+        out.push_back(model.value(row, roleName).toString());
     return out;
 }
 
@@ -272,7 +263,7 @@ TEST_F(InboxPageModelTest, TheTrailDrawsNewestFirstWithDividersBetweenAndTonesBy
     for (const char *id : {"t3", "t4", "t5", "t6"})
         page->appendReceipt(InboxReceipt{id, InboxReceipt::Kind::Confirmed, id, "", -1});
     page->appendReceipt(InboxReceipt{"t4", InboxReceipt::Kind::Confirmed, "again", "", -2});
-    EXPECT_EQ(texts(column(page->receiptModel(), "receiptId")), (std::vector<QString>{"t4", "t6", "t5", "t3", "t2"}));
+    EXPECT_EQ(column(page->receiptModel(), "receiptId"), (std::vector<QString>{"t4", "t6", "t5", "t3", "t2"}));
 }
 
 TEST_F(InboxPageModelTest, ANewCategoryLocksTheItemsTypeAndHandsTheQueueItsPlaceOnSave)
@@ -360,7 +351,7 @@ TEST_F(InboxPageModelTest, TheAutoCategorisedLaneShowsFiveNewestUnderAllOnly)
         services.history.push_back(autoFiled("h" + std::to_string(i), "2025-02-0" + std::to_string(i + 1), -1));
     services.history.push_back(autoFiled("a", "2025-03-14", -4.5));
     page->servicesChanged();
-    EXPECT_EQ(texts(column(page->autoModel(), "transactionId")), (std::vector<QString>{"a", "h5", "h4", "h3", "h2"}))
+    EXPECT_EQ(column(page->autoModel(), "transactionId"), (std::vector<QString>{"a", "h5", "h4", "h3", "h2"}))
         << "filed automatically, newest first, each id once, at most five";
     const InboxAutoRow &row = page->autoModel().rows().front();
     EXPECT_EQ(row.subtitle, QStringLiteral("Mar 1 \u00B7 Dining \u00B7 rule"));
@@ -458,11 +449,11 @@ TEST_F(InboxPageModelTest, TheSecondLookShowsTheVisibleItemsAndItsKeepsAreRememb
     send("budgets:getBudgetsForMonth", listOf({budgetJson("cat_other", 100)}));
     services.recent = {autoFiled("t1", "2025-03-10", -80)};
     page->servicesChanged();
-    EXPECT_TRUE(secondLook.hasItems());
+    EXPECT_TRUE(secondLook.values().hasItems);
 
     Q_EMIT secondLook.keep(QStringLiteral("charge:t1"));
     EXPECT_EQ(page->keptIds(), (IdSet{"charge:t1"}));
-    EXPECT_FALSE(secondLook.hasItems()) << "the kept charge leaves the section";
+    EXPECT_FALSE(secondLook.values().hasItems) << "the kept charge leaves the section";
 }
 
 TEST_F(InboxPageModelTest, TheSetAsidePanelsModelLivesWithItsViewAndClosesThePanel)
@@ -476,7 +467,7 @@ TEST_F(InboxPageModelTest, TheSetAsidePanelsModelLivesWithItsViewAndClosesThePan
     auto *panel = qobject_cast<AccrualEditPanelModel *>(page->makeAccrualPanel(&view));
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->parent(), &view);
-    EXPECT_EQ(panel->accrualId(), QStringLiteral("acc-3"));
+    EXPECT_EQ(panel->values().accrualId, QStringLiteral("acc-3"));
     panel->cancel();
     EXPECT_FALSE(page->editingAccrual()) << "cancel closes the panel";
 }

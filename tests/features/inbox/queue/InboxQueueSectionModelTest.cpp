@@ -6,11 +6,11 @@
 #include "QueueFixtures.h"
 
 #include "backend/facade/ReviewQueueModel.h"
-#include "ui/page/KeyedRowsModel.h"
 #include "features/inbox/queue/InboxQueueSectionModel.h"
 #include "features/inbox/queue/InboxQueueStateHolder.h"
 #include "features/inbox/queue/InboxSplitEditorModel.h"
 #include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "shell/SettingsToaster.h"
 
 #include <gtest/gtest.h>
@@ -54,10 +54,10 @@ protected:
     const InboxQueueState &state() const { return holder.state(); }
     QVariant row(const char *itemId, const char *role) const
     {
-        const auto &rows = section.rows()->rows();
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].front().toString() == QLatin1String(itemId))
-                return section.rows()->value(int(i), role);
+        const listmodel::KeyedListModel &rows = *section.rows();
+        for (int i = 0; i < rows.count(); ++i) {
+            if (rows.value(i, "itemId").toString() == QLatin1String(itemId))
+                return rows.value(i, role);
         }
         return {};
     }
@@ -87,20 +87,20 @@ protected:
 
 TEST_F(QueueSection, LoadsThenListsAndPagesUntilDone)
 {
-    EXPECT_EQ(section.phase(), InboxQueueSectionModel::Phase::Loading);
+    EXPECT_EQ(section.values().phase, InboxQueueSectionModel::Phase::Loading);
     review().setReviewPending({queueItem("t1")});
-    EXPECT_EQ(section.phase(), InboxQueueSectionModel::Phase::Loading) << "rows wait for the first page";
+    EXPECT_EQ(section.values().phase, InboxQueueSectionModel::Phase::Loading) << "rows wait for the first page";
     pending({}, false);
-    EXPECT_EQ(section.phase(), InboxQueueSectionModel::Phase::Empty);
+    EXPECT_EQ(section.values().phase, InboxQueueSectionModel::Phase::Empty);
     pending({queueItem("t1"), queueItem("t2")}, false);
-    EXPECT_EQ(section.phase(), InboxQueueSectionModel::Phase::List);
-    EXPECT_TRUE(section.showsLoadMore());
+    EXPECT_EQ(section.values().phase, InboxQueueSectionModel::Phase::List);
+    EXPECT_TRUE(section.values().showsLoadMore);
 
     section.loadMore();
     EXPECT_EQ(h.facade->reviewPendingPageSize(), 100);
     EXPECT_TRUE(h.live("review:getReviewQueue", R"("numItems":100)"));
     review().setReviewPendingIsDone(true);
-    EXPECT_FALSE(section.showsLoadMore());
+    EXPECT_FALSE(section.values().showsLoadMore);
     section.loadMore();
     EXPECT_EQ(h.facade->reviewPendingPageSize(), 100) << "nothing more once the last page is in";
 }
@@ -112,12 +112,12 @@ TEST_F(QueueSection, ABulkApprovalShortOfTheSelectionHidesNothingAndTellsTheBack
     pending({queueItem("t1"), queueItem("t2"), queueItem("t3"), blocked});
     EXPECT_EQ(row("t4", "selection").toInt(), int(InboxQueueSectionModel::Selection::Spacer));
     section.selectAllReady();
-    EXPECT_TRUE(section.bulkChecked());
-    EXPECT_EQ(section.bulkEmphasis(), QStringLiteral("3 selected"));
+    EXPECT_TRUE(section.values().bulkChecked);
+    EXPECT_EQ(section.values().bulkEmphasis, QStringLiteral("3 selected"));
 
     section.approveSelected();
     EXPECT_TRUE(state().isApprovingSelection);
-    EXPECT_EQ(section.approveTitle(), QStringLiteral("Approving…"));
+    EXPECT_EQ(section.values().approveTitle, QStringLiteral("Approving…"));
     EXPECT_TRUE(row("t1", "isBusy").toBool() && row("t4", "isBusy").toBool()) << "every row is busy during a bulk approval";
     EXPECT_EQ(h.call("review:confirmTransactions")->args,
               R"({"items":[{"transactionId":"t1","categoryId":"cat_food"},{"transactionId":"t2","categoryId":"cat_food"},{"transactionId":"t3","categoryId":"cat_food"}]})");
@@ -141,7 +141,7 @@ TEST_F(QueueSection, AFailedBulkApprovalChangesNothingButTheBusyFlag)
 {
     pending({queueItem("t1"), queueItem("t2")});
     section.toggleSelection(QStringLiteral("t2"));
-    EXPECT_TRUE(section.bulkMixed());
+    EXPECT_TRUE(section.values().bulkMixed);
     section.approveSelected();
     section.approveSelected(); // a second press while it runs sends nothing
     EXPECT_EQ(h.calls("review:confirmTransactions"), 1u);

@@ -3,8 +3,8 @@
 // reported as the whole new list.
 #include "QueueFixtures.h"
 
-#include "ui/page/KeyedRowsModel.h"
 #include "features/inbox/queue/InboxSplitEditorModel.h"
+#include "platform/listmodel/KeyedListModel.h"
 #include "support/NamedCase.h"
 
 #include <gtest/gtest.h>

@@ -117,12 +117,12 @@ TEST_F(SecondLookSectionTest, RowsTitleAndTheFinalRowWithoutADivider)
     const auto model = section();
     QAbstractItemModelTester issueTester(model->issueRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     QAbstractItemModelTester itemTester(model->itemRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_FALSE(model->isShown()) << "nothing at all: no header either";
+    EXPECT_FALSE(model->values().isShown) << "nothing at all: no header either";
 
     setIssues({issue("i1", "reconnect"), issue("i2", "balance_difference")});
     EXPECT_EQ(ids(*model), (std::vector<std::string>{"i1", "i2."})) << "with no item, the last issue ends the section";
     model->setItems({series("s1"), charge("t1"), series("s2")});
-    EXPECT_EQ(model->title(), "Worth a second look · 5");
+    EXPECT_EQ(model->values().title, "Worth a second look · 5");
     EXPECT_EQ(ids(*model), (std::vector<std::string>{"i1", "i2", "series:s1", "charge:t1", "series:s2."}));
 
     const SecondLookRow &income = model->itemRowList()[0];
@@ -138,7 +138,7 @@ TEST_F(SecondLookSectionTest, RowsTitleAndTheFinalRowWithoutADivider)
 
     setIssues({});
     model->setItems({});
-    EXPECT_FALSE(model->isShown());
+    EXPECT_FALSE(model->values().isShown);
 }
 
 TEST_F(SecondLookSectionTest, RowTextsOfSeriesAndCharges)
@@ -192,9 +192,9 @@ TEST_F(SecondLookSectionTest, StopTrackingAsksFirstThenHidesTheRowUntilTheHostDr
     model->askStopTracking("series:s1");
     auto *dialog = model->stopDialog();
     ASSERT_TRUE(dialog->isOpen());
-    EXPECT_EQ(dialog->title(), "Stop tracking Acme payroll as income?");
-    EXPECT_EQ(dialog->dialogWidth(), 512);
-    EXPECT_FALSE(dialog->hasCloseButton());
+    EXPECT_EQ(dialog->values().title, "Stop tracking Acme payroll as income?");
+    EXPECT_EQ(dialog->values().dialogWidth, 512);
+    EXPECT_FALSE(dialog->values().hasCloseButton);
     EXPECT_EQ(button(dialog, 0).title, "Cancel");
     EXPECT_EQ(button(dialog, 1).title, "Stop tracking");
 
@@ -206,7 +206,7 @@ TEST_F(SecondLookSectionTest, StopTrackingAsksFirstThenHidesTheRowUntilTheHostDr
     press(dialog, 1);
     pump();
     EXPECT_EQ(h.call(Model::kDismissSeries)->args, R"({"seriesId":"s1"})");
-    EXPECT_EQ(model->busyId(), "series:s1");
+    EXPECT_EQ(model->values().busyId, "series:s1");
     EXPECT_TRUE(dialog->isOpen()) << "the dialog waits for the answer";
     EXPECT_TRUE(button(dialog, 0).isDisabled);
     EXPECT_TRUE(button(dialog, 1).isBusy);
@@ -219,7 +219,7 @@ TEST_F(SecondLookSectionTest, StopTrackingAsksFirstThenHidesTheRowUntilTheHostDr
     reply(Model::kDismissSeries, "null");
     EXPECT_EQ(toastLine(), "No longer tracked as income | Acme payroll");
     EXPECT_FALSE(dialog->isOpen());
-    EXPECT_EQ(model->busyId(), "");
+    EXPECT_EQ(model->values().busyId, "");
     EXPECT_EQ(ids(*model), (std::vector<std::string>{"series:s2."}));
     model->setItems({series("s2")});
     EXPECT_EQ(ids(*model), (std::vector<std::string>{"series:s2."}));
@@ -275,14 +275,14 @@ TEST_F(SecondLookSectionTest, MarkAsRefundByHowTheReplyAndTheRunEnd)
         model->askMarkAsRefund("series:s1");
         auto *dialog = model->refundDialog();
         ASSERT_TRUE(dialog->isOpen());
-        EXPECT_EQ(dialog->title(), "Mark Acme payroll as a refund?");
+        EXPECT_EQ(dialog->values().title, "Mark Acme payroll as a refund?");
         EXPECT_EQ(button(dialog, 1).title, "Mark as refund");
         press(dialog, 1);
         pump();
         EXPECT_EQ(h.call(Model::kMarkRefund)->args, R"({"seriesId":"s1"})");
         this->reply(Model::kMarkRefund, c.answer);
         EXPECT_FALSE(dialog->isOpen());
-        EXPECT_EQ(model->busyId(), "");
+        EXPECT_EQ(model->values().busyId, "");
         std::vector<std::string> toasts{toastLine()};
         if (!c.runValues.empty()) {
             EXPECT_EQ(h.live(RefileRunWatcher::kQuery)->args, R"({"runId":"run_1"})");
@@ -320,7 +320,7 @@ TEST_F(SecondLookSectionTest, AFailedRefundLeavesTheRowAndTheErrorLineAlone)
     model->acknowledge("i1");
     pump();
     refuse(Model::kAcknowledge, "Uncaught Error: Not allowed");
-    EXPECT_EQ(model->errorText(), "Not allowed");
+    EXPECT_EQ(model->values().errorText, "Not allowed");
 
     model->askMarkAsRefund("series:s1");
     press(model->refundDialog(), 1);
@@ -328,7 +328,7 @@ TEST_F(SecondLookSectionTest, AFailedRefundLeavesTheRowAndTheErrorLineAlone)
     refuse(Model::kMarkRefund, "Server Error: InternalError");
     EXPECT_EQ(toastLine(), "! Couldn't mark it as a refund | Please try again.");
     EXPECT_EQ(ids(*model), (std::vector<std::string>{"i1", "series:s1."}));
-    EXPECT_EQ(model->errorText(), "Not allowed") << "only an account-check action changes the line";
+    EXPECT_EQ(model->values().errorText, "Not allowed") << "only an account-check action changes the line";
 }
 
 TEST_F(SecondLookSectionTest, AccountCheckRowsByKind)
@@ -382,25 +382,25 @@ TEST_F(SecondLookSectionTest, AccountCheckActionsReportInTheLineAndChangeNothing
     EXPECT_TRUE(model->issueRowList()[0].isBusy);
     EXPECT_FALSE(model->issueRowList()[1].isBusy);
     refuseWith(Model::kConfirmPostedAmount, "", "Issue already resolved");
-    EXPECT_EQ(model->errorText(), "Issue already resolved");
+    EXPECT_EQ(model->values().errorText, "Issue already resolved");
     EXPECT_FALSE(model->issueRowList()[0].isBusy);
     EXPECT_EQ(toastLine(), "(none)") << "an inline line, not a toast";
 
     model->acknowledge("i2");
     pump();
-    EXPECT_EQ(model->errorText(), "") << "the next action clears the line as it starts";
+    EXPECT_EQ(model->values().errorText, "") << "the next action clears the line as it starts";
     EXPECT_EQ(h.call(Model::kAcknowledge)->args, R"({"issueId":"i2"})");
     reply(Model::kAcknowledge, "null");
-    EXPECT_EQ(model->busyId(), "");
+    EXPECT_EQ(model->values().busyId, "");
     EXPECT_EQ(ids(*model), (std::vector<std::string>{"i1", "i2", "series:s1."})) << "the live list decides";
 
     model->acknowledge("i1");
     pump();
     refuse(Model::kAcknowledge, "ServerError");
-    EXPECT_EQ(model->errorText(), "Please try again.");
+    EXPECT_EQ(model->values().errorText, "Please try again.");
     setIssues({issue("i1", "posted_amount_changed", 40, 42.5, true)});
     EXPECT_FALSE(model->issueRowList()[0].offersAcknowledge) << "acknowledged: the note instead";
-    EXPECT_EQ(model->errorText(), "Please try again.") << "a new list keeps the line";
+    EXPECT_EQ(model->values().errorText, "Please try again.") << "a new list keeps the line";
 }
 
 } // namespace

@@ -132,7 +132,7 @@ TEST(SecondLookSectionView, RendersTheChecksAndItemsWithTheirActions)
         view.click(scene.named("recurringDialogButton-1"));
         QuickViewWindow::settle();
         scene.h.drain();
-        EXPECT_EQ(scene.model.busyId(), "series:s1");
+        EXPECT_EQ(scene.model.values().busyId, "series:s1");
         EXPECT_TRUE(view.save(QStringLiteral("second-look-refund-busy-%1.png").arg(QLatin1String(theme))));
         view.click(scene.named("recurringDialogButton-0"));
         QuickViewWindow::settle();

@@ -72,12 +72,12 @@ TEST_F(AccrualEditPanelTest, OpensOnTheSetAsideAsItIsStored)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const auto model = panel(c.item);
-        EXPECT_EQ(model->name(), "Car insurance");
-        EXPECT_EQ(model->customInterval(), c.interval);
-        EXPECT_EQ(model->amount(), c.amount);
-        EXPECT_EQ(model->notSureYet(), c.notSureYet);
-        EXPECT_EQ(model->nextDueDate(), c.due);
-        EXPECT_EQ(model->categoryText(), c.item.categoryName ? "Insurance" : "Category");
+        EXPECT_EQ(model->values().name, "Car insurance");
+        EXPECT_EQ(model->values().customInterval, c.interval);
+        EXPECT_EQ(model->values().amount, c.amount);
+        EXPECT_EQ(model->values().notSureYet, c.notSureYet);
+        EXPECT_EQ(model->values().nextDueDate, c.due);
+        EXPECT_EQ(model->values().categoryText, c.item.categoryName ? "Insurance" : "Category");
     }
 }
 
@@ -85,11 +85,11 @@ TEST_F(AccrualEditPanelTest, AFixedFrequencyCarriesItsMonthsIntoCustom)
 {
     const auto model = panel();
     model->chooseFrequency("quarterly");
-    EXPECT_EQ(model->customInterval(), "3");
-    EXPECT_FALSE(model->isCustom());
+    EXPECT_EQ(model->values().customInterval, "3");
+    EXPECT_FALSE(model->values().isCustom);
     model->chooseFrequency("custom");
-    EXPECT_TRUE(model->isCustom());
-    EXPECT_EQ(model->customInterval(), "3") << "Custom starts from the last fixed schedule";
+    EXPECT_TRUE(model->values().isCustom);
+    EXPECT_EQ(model->values().customInterval, "3") << "Custom starts from the last fixed schedule";
     model->setCustomInterval(" 4 ");
     EXPECT_EQ(intervalMonths(model->draft()), 4);
 }
@@ -164,7 +164,7 @@ TEST_F(AccrualEditPanelTest, ChecksNameThenScheduleThenAmountAndSendsNothingOnAR
     model->setName("  ");
     model->save();
     EXPECT_EQ(toastLine(), std::string("! ") + name);
-    EXPECT_FALSE(model->isSubmitting());
+    EXPECT_FALSE(model->values().isSubmitting);
     EXPECT_EQ(h.calls(kUpdate), 0u);
 }
 
@@ -204,7 +204,7 @@ TEST_F(AccrualEditPanelTest, TheUpdateSendsTheScheduleAndOnlyTheAmountKeyThatApp
         pump();
         ASSERT_TRUE(h.call(kUpdate));
         EXPECT_EQ(h.call(kUpdate)->args, c.args);
-        EXPECT_TRUE(model->isSubmitting());
+        EXPECT_TRUE(model->values().isSubmitting);
         refuse(kUpdate, "no");
     }
 }
@@ -220,7 +220,7 @@ TEST_F(AccrualEditPanelTest, ASavedSetAsideClosesThePanelAndToastsItsMonthlyAmou
     reply(kUpdate, "null");
     EXPECT_EQ(toastLine(), "Set-aside updated | Car insurance · $166.67/mo");
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_FALSE(model->isSubmitting());
+    EXPECT_FALSE(model->values().isSubmitting);
 
     const auto unsure = panel(accrual(std::nullopt));
     unsure->save();
@@ -238,8 +238,8 @@ TEST_F(AccrualEditPanelTest, AFailedSaveKeepsThePanelOpenWithWhatWasTyped)
     pump();
     refuseWith(kUpdate, "INVALID_ARGUMENT", "Set-aside not found");
     EXPECT_EQ(closed.count(), 0);
-    EXPECT_FALSE(model->isSubmitting());
-    EXPECT_EQ(model->name(), "Home insurance");
+    EXPECT_FALSE(model->values().isSubmitting);
+    EXPECT_EQ(model->values().name, "Home insurance");
     EXPECT_TRUE(toaster.destructive());
     EXPECT_EQ(toaster.title(), "Couldn't update set-aside");
     EXPECT_FALSE(toaster.description().isEmpty());

@@ -82,7 +82,7 @@ TEST(AccrualEditPanelView, RendersTheFormAsTheModelHoldsIt)
         scene.model.chooseFrequency("custom");
         view.click(scene.named("accrual-edit-not-sure"));
         QuickViewWindow::settle();
-        EXPECT_TRUE(scene.model.notSureYet());
+        EXPECT_TRUE(scene.model.values().notSureYet);
         EXPECT_TRUE(scene.named("accrual-edit-interval")->isVisible());
         EXPECT_EQ(scene.named("accrual-edit-interval")->property("text").toString(), "3");
         EXPECT_FALSE(scene.named("accrual-edit-amount")->isEnabled()) << "disabled while not sure, its text kept";
@@ -92,7 +92,7 @@ TEST(AccrualEditPanelView, RendersTheFormAsTheModelHoldsIt)
         QSignalSpy closed(&scene.model, &AccrualEditPanelModel::closed);
         view.click(scene.named("recurring-panel-primary"));
         QuickViewWindow::settle();
-        EXPECT_TRUE(scene.model.isSubmitting());
+        EXPECT_TRUE(scene.model.values().isSubmitting);
         EXPECT_FALSE(scene.named("recurring-panel-cancel")->isEnabled()) << "no Cancel while saving";
         EXPECT_TRUE(view.save(QStringLiteral("accrual-edit-panel-saving-%1.png").arg(QLatin1String(theme))));
         scene.h.call(AccrualEditPanelModel::kUpdate)->answer("null");

@@ -14,6 +14,7 @@ namespace {
 using testing::currentMonthHero;
 using testing::totals;
 using Kind = CashFlowHeroSegment::Kind;
+using Tone = cashflowhero::FigureTone;
 
 TEST(CashFlowHeroModelTest, TitleStatusAndFigureFollowTheMonthsNet)
 {
@@ -24,23 +25,23 @@ TEST(CashFlowHeroModelTest, TitleStatusAndFigureFollowTheMonthsNet)
         CashFlowTotals summary;
         const char *headline;
         const char *label;
-        int tone;
+        cashflowhero::FigureTone tone;
         double figure;
         bool noActivity;
     };
     const Case cases[] = {
         {"kept so far", true, totals(4200, 3000, 42), "THIS MONTH \u00B7 KEPT SO FAR", "This month, kept so far",
-         CashFlowHeroModel::Gain, 1200, false},
-        {"kept", false, totals(4200, 3000, 42), "JUNE \u00B7 KEPT", "June, kept", CashFlowHeroModel::Gain, 1200, false},
-        {"overspent", false, totals(0, 250, 3), "JUNE \u00B7 OVERSPENT", "June, overspent", CashFlowHeroModel::Loss, 250,
+         Tone::Gain, 1200, false},
+        {"kept", false, totals(4200, 3000, 42), "JUNE \u00B7 KEPT", "June, kept", Tone::Gain, 1200, false},
+        {"overspent", false, totals(0, 250, 3), "JUNE \u00B7 OVERSPENT", "June, overspent", Tone::Loss, 250,
          false},
         {"overspent so far", true, totals(100, 350, 3), "THIS MONTH \u00B7 OVERSPENT SO FAR",
-         "This month, overspent so far", CashFlowHeroModel::Loss, 250, false},
+         "This month, overspent so far", Tone::Loss, 250, false},
         {"a net of exactly zero is kept", false, totals(500, 500, 9), "JUNE \u00B7 KEPT", "June, kept",
-         CashFlowHeroModel::Gain, 0, false},
+         Tone::Gain, 0, false},
         {"nothing moved", true, totals(0, 0, 0), "THIS MONTH \u00B7 NOTHING YET", "This month, nothing yet",
-         CashFlowHeroModel::Neutral, 0, true},
-        {"counted but nothing moved", false, totals(0, 0, 2), "JUNE \u00B7 KEPT", "June, kept", CashFlowHeroModel::Gain, 0,
+         Tone::Neutral, 0, true},
+        {"counted but nothing moved", false, totals(0, 0, 2), "JUNE \u00B7 KEPT", "June, kept", Tone::Gain, 0,
          false},
     };
     for (const Case &c : cases) {
@@ -49,11 +50,11 @@ TEST(CashFlowHeroModelTest, TitleStatusAndFigureFollowTheMonthsNet)
         inputs.summary = c.summary;
         CashFlowHeroModel model;
         model.setInputs(inputs);
-        EXPECT_EQ(model.headline(), QString::fromUtf8(c.headline)) << c.what;
-        EXPECT_EQ(model.accessibleLabel(), QString::fromUtf8(c.label)) << c.what;
-        EXPECT_EQ(model.figureTone(), c.tone) << c.what;
-        EXPECT_DOUBLE_EQ(model.figureValue(), c.figure) << c.what;
-        EXPECT_EQ(model.noActivity(), c.noActivity) << c.what;
+        EXPECT_EQ(model.values().headline, QString::fromUtf8(c.headline)) << c.what;
+        EXPECT_EQ(model.values().accessibleLabel, QString::fromUtf8(c.label)) << c.what;
+        EXPECT_EQ(model.values().figureTone, c.tone) << c.what;
+        EXPECT_DOUBLE_EQ(model.values().figureValue, c.figure) << c.what;
+        EXPECT_EQ(model.values().noActivity, c.noActivity) << c.what;
     }
 }
 
@@ -65,11 +66,13 @@ TEST(CashFlowHeroModelTest, NotesNameTheMonth)
     inputs.isEstimate = true;
     model.setInputs(inputs);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_TRUE(model.isEstimate());
-    EXPECT_EQ(model.noActivityText(), "No money has moved in June yet.");
-    EXPECT_EQ(model.estimateNote(), "Some of June's activity is still being totalled, so this figure may still move.");
-    EXPECT_EQ(model.inAccessibleLabel(), "Money in, $4,200.00");
-    EXPECT_EQ(model.outAccessibleLabel(), "Money out, $3,000.00");
+    EXPECT_TRUE(model.values().isEstimate);
+    EXPECT_EQ(model.values().noActivityText, "No money has moved in June yet.");
+    EXPECT_EQ(model.values().estimateNote, "Some of June's activity is still being totalled, so this figure may still move.");
+    EXPECT_EQ(model.values().inAccessibleLabel, "Money in, $4,200.00");
+    EXPECT_EQ(model.values().outAccessibleLabel, "Money out, $3,000.00");
+    model.setInputs(inputs); // the same month again wakes nothing
+    EXPECT_EQ(changed.count(), 1);
 }
 
 TEST(CashFlowHeroModelTest, BarsShareTheLargerOfIncomeAndSpending)
@@ -95,10 +98,10 @@ TEST(CashFlowHeroModelTest, BarsShareTheLargerOfIncomeAndSpending)
         inputs.summary = c.summary;
         CashFlowHeroModel model;
         model.setInputs(inputs);
-        EXPECT_DOUBLE_EQ(model.inFraction(), c.inFraction) << c.what;
-        EXPECT_DOUBLE_EQ(model.outFraction(), c.outFraction) << c.what;
-        EXPECT_DOUBLE_EQ(model.barWidth(model.income(), model.inFraction(), 300), c.inWidth) << c.what;
-        EXPECT_DOUBLE_EQ(model.barWidth(model.spend(), model.outFraction(), 300), c.outWidth) << c.what;
+        EXPECT_DOUBLE_EQ(model.values().inFraction, c.inFraction) << c.what;
+        EXPECT_DOUBLE_EQ(model.values().outFraction, c.outFraction) << c.what;
+        EXPECT_DOUBLE_EQ(model.barWidth(model.values().income, model.values().inFraction, 300), c.inWidth) << c.what;
+        EXPECT_DOUBLE_EQ(model.barWidth(model.values().spend, model.values().outFraction, 300), c.outWidth) << c.what;
     }
     CashFlowHeroModel model;
     model.setInputs(currentMonthHero());
@@ -107,7 +110,7 @@ TEST(CashFlowHeroModelTest, BarsShareTheLargerOfIncomeAndSpending)
     CashFlowHeroInputs cent = currentMonthHero();
     cent.summary = totals(0.004, 0, 1);
     model.setInputs(cent);
-    EXPECT_DOUBLE_EQ(model.inFraction(), 0.4);
+    EXPECT_DOUBLE_EQ(model.values().inFraction, 0.4);
 }
 
 QString joined(const std::vector<CashFlowHeroSegment> &line)
@@ -189,11 +192,11 @@ TEST(CashFlowHeroModelTest, TheChangeIsGreenWhenTheNetIsAtLeastTheComparisons)
 
     CashFlowHeroModel model;
     model.setInputs(currentMonthHero());
-    const QVariantList segments = model.comparisonSegments();
+    const QVariantList segments = model.values().comparisonSegments;
     ASSERT_EQ(segments.size(), 5);
-    EXPECT_EQ(segments[0].toMap().value("kind").toInt(), CashFlowHeroModel::GainChange);
-    EXPECT_EQ(segments[2].toMap().value("kind").toInt(), CashFlowHeroModel::Amount);
-    EXPECT_EQ(model.comparisonText(), joined(cashFlowHeroComparison(currentMonthHero())));
+    EXPECT_EQ(segments[0].toMap().value("kind").toInt(), int(cashflowhero::SegmentKind::GainChange));
+    EXPECT_EQ(segments[2].toMap().value("kind").toInt(), int(cashflowhero::SegmentKind::Amount));
+    EXPECT_EQ(model.values().comparisonText, joined(cashFlowHeroComparison(currentMonthHero())));
 }
 
 TEST(CashFlowSkeletonLayoutTest, FlowRibbonsKeepRoomForTheLabels)

@@ -64,13 +64,13 @@ TEST_F(CashFlowPageWiringTest, EverySectionReadsTheShownMonthAndFollowsTheStore)
     reply(pageReply("2025-06", 5400, 5000, 14));
     send(CashFlowStore::kIntel, cashFlowIntelJson(1500));
 
-    EXPECT_TRUE(page.hero()->headline().startsWith("THIS MONTH")) << page.hero()->headline().toStdString();
-    EXPECT_DOUBLE_EQ(page.hero()->income(), 5400);
-    EXPECT_DOUBLE_EQ(page.hero()->spend(), 5000);
-    EXPECT_NE(page.hero()->comparisonText().indexOf("May 1 - May 14, 2025"), -1) << page.hero()->comparisonText().toStdString();
-    EXPECT_NE(page.hero()->comparisonText().indexOf("$800"), -1) << "the intel's typical month: "
-                                                                 << page.hero()->comparisonText().toStdString();
-    EXPECT_TRUE(page.flow()->hasNodes());
+    EXPECT_TRUE(page.hero()->values().headline.startsWith("THIS MONTH")) << page.hero()->values().headline.toStdString();
+    EXPECT_DOUBLE_EQ(page.hero()->values().income, 5400);
+    EXPECT_DOUBLE_EQ(page.hero()->values().spend, 5000);
+    EXPECT_NE(page.hero()->values().comparisonText.indexOf("May 1 - May 14, 2025"), -1) << page.hero()->values().comparisonText.toStdString();
+    EXPECT_NE(page.hero()->values().comparisonText.indexOf("$800"), -1) << "the intel's typical month: "
+                                                                 << page.hero()->values().comparisonText.toStdString();
+    EXPECT_TRUE(page.flow()->values().hasNodes);
     EXPECT_EQ(page.weekByWeek()->rangeText(), "Jun 1 - Jun 14, 2025");
     EXPECT_EQ(page.weekByWeek()->pills()->count(), 2);
     EXPECT_EQ(page.weekByWeek()->detail(), CashFlowWeekByWeekModel::Detail::Hint);
@@ -79,11 +79,11 @@ TEST_F(CashFlowPageWiringTest, EverySectionReadsTheShownMonthAndFollowsTheStore)
 
     // Another month: while it loads the sections keep June; then they read May.
     selectMonth("2025-05");
-    EXPECT_TRUE(page.hero()->headline().startsWith("THIS MONTH")) << page.hero()->headline().toStdString();
+    EXPECT_TRUE(page.hero()->values().headline.startsWith("THIS MONTH")) << page.hero()->values().headline.toStdString();
     reply(pageReply("2025-05", 5200, 5900, 0, false, false));
-    EXPECT_TRUE(page.hero()->headline().startsWith("MAY")) << page.hero()->headline().toStdString();
-    EXPECT_DOUBLE_EQ(page.hero()->spend(), 5900);
-    EXPECT_EQ(page.hero()->comparisonText().indexOf("$800"), -1) << "no typical month for a past month";
+    EXPECT_TRUE(page.hero()->values().headline.startsWith("MAY")) << page.hero()->values().headline.toStdString();
+    EXPECT_DOUBLE_EQ(page.hero()->values().spend, 5900);
+    EXPECT_EQ(page.hero()->values().comparisonText.indexOf("$800"), -1) << "no typical month for a past month";
     EXPECT_EQ(page.weekByWeek()->rangeText(), "May 1 - May 31, 2025");
     EXPECT_EQ(page.weekByWeek()->pills()->count(), 5);
     EXPECT_FALSE(page.showsSixMonths());

@@ -38,13 +38,13 @@ TEST(CashFlowFlowSectionModel, BranchesAndTexts)
         SCOPED_TRACE(c.name);
         CashFlowFlowSectionModel model;
         model.setSection(c.section);
-        EXPECT_EQ(model.hasNodes(), c.hasNodes);
+        EXPECT_EQ(model.values().hasNodes, c.hasNodes);
         EXPECT_EQ(model.chart()->nodeCount(), int(model.layout().nodes.size()));
-        EXPECT_EQ(model.caption(), c.caption);
-        EXPECT_EQ(model.footnote(), c.footnote);
-        EXPECT_EQ(model.emptyText(), "No money has moved in June yet.");
-        EXPECT_EQ(model.title(), "Where money moved");
-        EXPECT_EQ(model.accessibilityIdentifier(), "cash-flow-sankey");
+        EXPECT_EQ(model.values().caption, c.caption);
+        EXPECT_EQ(model.values().footnote, c.footnote);
+        EXPECT_EQ(model.values().emptyText, "No money has moved in June yet.");
+        EXPECT_EQ(model.values().title, "Where money moved");
+        EXPECT_EQ(model.values().accessibilityIdentifier, "cash-flow-sankey");
     }
 }
 
@@ -65,7 +65,7 @@ TEST(CashFlowFlowSectionModel, TheChartIsReadAsOneSentence)
     for (const auto &c : cases) {
         CashFlowFlowSectionModel model;
         model.setSection(c.section);
-        EXPECT_EQ(model.summary(), c.summary);
+        EXPECT_EQ(model.values().summary, c.summary);
     }
 }
 
@@ -79,9 +79,9 @@ TEST(CashFlowFlowSectionModel, AnEstimateChangesOnlyTheChart)
     QSignalSpy changed(&estimated, &CashFlowFlowSectionModel::changed);
     estimated.setSection(estimate);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(estimated.caption(), plain.caption());
-    EXPECT_EQ(estimated.footnote(), plain.footnote());
-    EXPECT_EQ(estimated.summary(), plain.summary());
+    EXPECT_EQ(estimated.values().caption, plain.values().caption);
+    EXPECT_EQ(estimated.values().footnote, plain.values().footnote);
+    EXPECT_EQ(estimated.values().summary, plain.values().summary);
     EXPECT_TRUE(estimated.chart()->isEstimate());
     EXPECT_EQ(estimated.chart()->nodes().front().toMap().value("detail").toString(), "\u2248 $99,000 \u00B7 99%");
     EXPECT_EQ(plain.chart()->nodes().front().toMap().value("detail").toString(), "$99,000 \u00B7 99%");
@@ -92,8 +92,8 @@ TEST(CashFlowFlowSectionModel, AnEstimateChangesOnlyTheChart)
     CashFlowFlowSection may = quietMonth();
     may.monthName = "May";
     estimated.setSection(may);
-    EXPECT_EQ(estimated.emptyText(), "No money has moved in May yet.");
-    EXPECT_FALSE(estimated.hasNodes());
+    EXPECT_EQ(estimated.values().emptyText, "No money has moved in May yet.");
+    EXPECT_FALSE(estimated.values().hasNodes);
 }
 
 } // namespace

@@ -94,8 +94,8 @@ TEST(CashFlowFlowSectionView, MonthsInBothSchemesAtBothColumnWidths)
                 EXPECT_DOUBLE_EQ(chartItem->width(), column);
                 EXPECT_DOUBLE_EQ(chartItem->height(), model.layout().height);
                 EXPECT_FALSE(scene.view.find(QStringLiteral("cashFlowFlowEmpty")));
-                EXPECT_EQ(scene.text("cashFlowFlowCaption"), model.caption());
-                EXPECT_EQ(scene.text("cashFlowFlowFootnote"), model.footnote());
+                EXPECT_EQ(scene.text("cashFlowFlowCaption"), model.values().caption);
+                EXPECT_EQ(scene.text("cashFlowFlowFootnote"), model.values().footnote);
                 EXPECT_EQ(scene.text("sankeySourceTitle"), model.layout().sourceTitle);
 
                 // Bars at D + 10, labels at D + 20, each at its layout place.
@@ -150,7 +150,7 @@ TEST(CashFlowFlowSectionView, TheChartIsOneImageLabelledByItsSummary)
     QAccessibleInterface *image = QAccessible::queryAccessibleInterface(chartItem);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->role(), QAccessible::Graphic);
-    EXPECT_EQ(image->text(QAccessible::Name), model.summary());
+    EXPECT_EQ(image->text(QAccessible::Name), model.values().summary);
     EXPECT_EQ(image->childCount(), 0);
 }
 

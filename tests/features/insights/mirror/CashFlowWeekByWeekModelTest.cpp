@@ -1,6 +1,6 @@
+#include "MirrorFixtures.h"
 #include "features/insights/mirror/CashFlowPeriodCategoriesModel.h"
 #include "features/insights/mirror/CashFlowWeekByWeekModel.h"
-#include "MirrorFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +143,7 @@ TEST(CashFlowPeriodCategoriesModel, RowsKeepTheirOrderIdsAndOnlyCategoriesOpen)
     model.setPeriod({slice("dining", "Dining", 996), slice(std::nullopt, "Cash", 2), slice("misc", "Other", 2, true),
                      slice(std::nullopt, "Cash", 0)},
                     QStringLiteral("Week of Jun 1"));
-    const ui::KeyedRowsModel &rows = *model.rows();
+    const listmodel::KeyedListModel &rows = *model.rows();
     ASSERT_EQ(rows.count(), 4);
     const struct
     {

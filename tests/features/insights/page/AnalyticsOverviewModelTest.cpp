@@ -50,26 +50,26 @@ TEST_F(AnalyticsOverviewModelTest, CurrentMonthFillsTheHeroAndTheSections)
     EXPECT_FALSE(model.dimmed());
 
     const auto *hero = model.hero();
-    EXPECT_EQ(hero->leftLabel(), "Spent in March");
-    EXPECT_DOUBLE_EQ(hero->leftAmount(), 3108.9); // the refund of 35 included
-    EXPECT_EQ(hero->rightLabel(), "Projected");
-    EXPECT_TRUE(hero->rightText().startsWith(QStringLiteral("≈ $")));
-    EXPECT_TRUE(hero->showsStack());
+    EXPECT_EQ(hero->values().leftLabel, "Spent in March");
+    EXPECT_DOUBLE_EQ(hero->values().leftAmount, 3108.9); // the refund of 35 included
+    EXPECT_EQ(hero->values().rightLabel, "Projected");
+    EXPECT_TRUE(hero->values().rightText.startsWith(QStringLiteral("≈ $")));
+    EXPECT_TRUE(hero->values().showsStack);
     EXPECT_EQ(hero->stack()->count(), 6); // five categories and everything else
     EXPECT_EQ(hero->stack()->value(5, "name").toString(), "Everything else");
-    EXPECT_EQ(hero->streakValue(), "4 months");
-    EXPECT_FALSE(hero->projectionNote().isEmpty());
+    EXPECT_EQ(hero->values().streakValue, "4 months");
+    EXPECT_FALSE(hero->values().projectionNote.isEmpty());
     const QString markup = hero->sentenceMarkup(QColor(0xBE, 0x12, 0x3C), QFont(QStringLiteral("Space <Grotesk>")));
     EXPECT_TRUE(markup.startsWith(QStringLiteral("<span style=\"font-family:'Space &lt;Grotesk&gt;';"))) << markup.toStdString();
     EXPECT_TRUE(markup.contains(QStringLiteral("color:#be123c\">153%</span> of the $2,980 budget at the current pace")))
         << markup.toStdString();
 
-    EXPECT_TRUE(model.watch()->title().startsWith(QStringLiteral("What to watch · ")));
+    EXPECT_TRUE(model.watch()->values().title.startsWith(QStringLiteral("What to watch · ")));
     EXPECT_TRUE(model.watch()->rows()->value(0, "isItem").toBool());
     EXPECT_EQ(model.watch()->rows()->value(0, "categoryId").toString(), "food");
 
     const auto *categories = model.categories()->rows();
-    EXPECT_TRUE(model.categories()->hasTotal());
+    EXPECT_TRUE(model.categories()->values().hasTotal);
     EXPECT_EQ(categories->count(), 9); // seven slices, the aggregate, the refunds
     EXPECT_EQ(categories->value(0, "key").toString(), "rent");
     EXPECT_EQ(categories->value(1, "chipText").toString(), "+27%");
@@ -77,7 +77,7 @@ TEST_F(AnalyticsOverviewModelTest, CurrentMonthFillsTheHeroAndTheSections)
               "+27% vs the same days of February: $560.00 to $712.40");
     EXPECT_EQ(categories->value(7, "title").toString(), "Other (1)");
     EXPECT_EQ(categories->value(8, "kind").toString(), "refunds");
-    EXPECT_FALSE(model.trends()->shown());
+    EXPECT_FALSE(model.trends()->values().shown);
 }
 
 TEST_F(AnalyticsOverviewModelTest, RefreshingDimsAndPendingHistoryShowsItsNote)
@@ -151,10 +151,10 @@ TEST_F(AnalyticsOverviewModelTest, ANewDayOrFigureKeepsTheRowsThatStay)
     auto input = shown("2025-03", overviewPayload());
     input.netWorth = testing::trendStat(1500, ui::PageTone::Positive, {1, 2, 3});
     model.setInput(input);
-    EXPECT_TRUE(model.trends()->shown());
-    EXPECT_FALSE(model.trends()->bothShown());
-    EXPECT_TRUE(model.trends()->netWorth()->hasLine());
-    EXPECT_FALSE(model.trends()->investments()->present());
+    EXPECT_TRUE(model.trends()->values().shown);
+    EXPECT_FALSE(model.trends()->values().bothShown);
+    EXPECT_TRUE(model.trends()->netWorth()->values().hasLine);
+    EXPECT_FALSE(model.trends()->investments()->values().present);
 
     QSignalSpy removed(model.categories()->rows(), &QAbstractItemModel::rowsRemoved);
     QSignalSpy reset(model.categories()->rows(), &QAbstractItemModel::modelReset);
@@ -163,6 +163,27 @@ TEST_F(AnalyticsOverviewModelTest, ANewDayOrFigureKeepsTheRowsThatStay)
     EXPECT_EQ(removed.count(), 0);
     EXPECT_EQ(reset.count(), 0);
     EXPECT_DOUBLE_EQ(model.categories()->rows()->value(0, "amount").toDouble(), 1900);
+}
+
+TEST_F(AnalyticsOverviewModelTest, TheSameInputAgainWakesNoSection)
+{
+    auto input = shown("2025-03", overviewPayload());
+    input.netWorth = testing::trendStat(1500, ui::PageTone::Positive, {1, 2, 3});
+    model.setInput(input);
+    QSignalSpy hero(model.hero(), &ui::SectionObject::changed);
+    QSignalSpy watch(model.watch(), &ui::SectionObject::changed);
+    QSignalSpy trends(model.trends(), &ui::SectionObject::changed);
+    QSignalSpy netWorth(model.trends()->netWorth(), &ui::SectionObject::changed);
+    QSignalSpy categories(model.categories(), &ui::SectionObject::changed);
+    model.setInput(input);
+    EXPECT_EQ(hero.count() + watch.count() + trends.count() + netWorth.count() + categories.count(), 0);
+
+    input.netWorth.reset();
+    model.setInput(input);
+    EXPECT_EQ(trends.count(), 1);
+    EXPECT_EQ(netWorth.count(), 1);
+    EXPECT_FALSE(model.trends()->values().shown);
+    EXPECT_EQ(hero.count(), 0);
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST(OverTimeRanges, WorkedDays)
         {"2025-03-31", Preset::MonthToDate, "2025-03-01", "2025-02-01", "2025-02-28"},
     };
     for (const Case &c : cases) {
-        const OverTimeRange range = OverTimeRange::resolve(c.preset, c.day);
+        const OverTimeRange range = OverTimeRange::resolve(c.preset, c.day, QDate(2025, 6, 1));
         const std::string name = std::string(c.day) + " " + std::string(OverTimeRange::rawValue(c.preset));
         EXPECT_EQ(range.start, c.start) << name;
         EXPECT_EQ(range.end, c.day) << name;
@@ -45,7 +45,7 @@ TEST(OverTimeRanges, WorkedDays)
 
 TEST(OverTimeRanges, PresetsInOrderAndTheirRequestEntries)
 {
-    const auto ranges = OverTimeRange::presets("2025-05-31");
+    const auto ranges = OverTimeRange::presets("2025-05-31", QDate(2025, 6, 1));
     std::vector<std::string_view> ids;
     for (const auto &range : ranges)
         ids.push_back(OverTimeRange::rawValue(range.preset));
@@ -53,6 +53,11 @@ TEST(OverTimeRanges, PresetsInOrderAndTheirRequestEntries)
     EXPECT_EQ(ranges[3].requestEntry().toJson(),
               R"({"preset":"month-to-date","startDate":"2025-05-01","endDate":"2025-05-31","comparisonStartDate":"2025-04-01",)"
               R"("comparisonEndDate":"2025-04-30"})");
+    // A key that is not a day asks for today's ranges, never 1970's.
+    const OverTimeRange unread = OverTimeRange::resolve(Preset::MonthToDate, "", QDate(2025, 6, 1));
+    EXPECT_EQ(unread.start, "2025-06-01");
+    EXPECT_EQ(unread.end, "2025-06-01");
+    EXPECT_EQ(unread.comparisonStart, "2025-05-01");
     EXPECT_EQ(OverTimeRange::presetFrom("year-to-date"), Preset::YearToDate);
     EXPECT_FALSE(OverTimeRange::presetFrom("ytd"));
 }

@@ -17,11 +17,13 @@ TEST(TrendCalendar, DayArithmetic)
     struct Parts
     {
         const char *key;
-        DayParts parts;
+        std::optional<DayParts> parts;
     };
-    for (const Parts &c : std::vector<Parts>{{"2025-03-31", {2025, 3, 31}}, {"2025-13-40", {2025, 13, 40}}, {"2025--03-31", {2025, 3, 31}},
-                                             {"2025-03", {1970, 1, 1}}, {"", {1970, 1, 1}}, {"2025-03-xx-01", {2025, 3, 1}}})
+    for (const Parts &c : std::vector<Parts>{{"2025-03-31", DayParts{2025, 3, 31}}, {"2025-13-40", DayParts{2025, 13, 40}},
+                                             {"2025--03-31", DayParts{2025, 3, 31}}, {"2025-03", std::nullopt}, {"", std::nullopt},
+                                             {"2025-03-xx-01", DayParts{2025, 3, 1}}})
         EXPECT_EQ(dayKeyParts(c.key), c.parts) << c.key;
+    EXPECT_EQ(dayKeyPartsOr("2025-03", kTrendToday), (DayParts{2025, 6, 1})) << "not a day: today";
 
     EXPECT_EQ(normalizeYearMonth(2025, 13), (YearMonth{2026, 1}));
     EXPECT_EQ(normalizeYearMonth(2025, 0), (YearMonth{2024, 12}));
@@ -102,10 +104,11 @@ TEST(TrendWindows, LeapDayJanuaryAndAnUnreadableKey)
                                  {"ytd:year", "2024-01-01", "2024-02-29", "2023-01-01", "2023-02-28", nullptr, "vs 2023 through Feb 29"}});
     expectWindows("2025-01-10", {{"mtd:prior", "2025-01-01", "2025-01-10", "2024-12-01", "2024-12-10", "2024-12-31", "vs the same days of December"},
                                  {"12m:year", "2024-02-01", "2025-01-10", "2023-02-01", "2024-01-10", nullptr, nullptr}});
-    // Resolved as 1970-01-01; the windows ending on the key keep its text, and the label reads today.
-    expectWindows("soon", {{"mtd:prior", "1970-01-01", "soon", "1969-12-01", "1969-12-01", "1969-12-31", nullptr},
-                           {"last-month:prior", "1969-12-01", "1969-12-31", "1969-11-01", "1969-11-30", nullptr, nullptr},
-                           {"ytd:year", "1970-01-01", "soon", "1969-01-01", "1969-01-01", nullptr, "vs 1969 through Jun 1"}});
+    // A key that is not a day resolves as today, never as 1970.
+    for (const char *key : {"soon", "", "2025-06"})
+        expectWindows(key, {{"mtd:prior", "2025-06-01", "2025-06-01", "2025-05-01", "2025-05-01", "2025-05-31", "vs the same days of May"},
+                            {"last-month:prior", "2025-05-01", "2025-05-31", "2025-04-01", "2025-04-30", nullptr, "vs April"},
+                            {"ytd:year", "2025-01-01", "2025-06-01", "2024-01-01", "2024-06-01", nullptr, "vs 2024 through Jun 1"}});
 }
 
 TEST(TrendWindows, KeysAndRequestEntries)
@@ -174,6 +177,7 @@ TEST(TrendStats, InvestmentsFromTheSameDayThreeMonthsBack)
     }
     EXPECT_EQ(investmentTrendStat(History{{"2025-03-05", 110}, {"2025-05-01", 140.5}}, "2025-05-31")->amount, 30.5);
     EXPECT_FALSE(investmentTrendStat(std::nullopt, "2025-05-31"));
+    EXPECT_FALSE(investmentTrendStat(History{{"2025-03-05", 110}, {"2025-05-01", 140.5}}, "soon")) << "no day, no change";
 }
 
 } // namespace

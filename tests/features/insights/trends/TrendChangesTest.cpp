@@ -281,7 +281,7 @@ struct ChangesFixture
     {
     }
 
-    QStringList keys(ui::KeyedRowsModel *rows) const
+    QStringList keys(listmodel::KeyedListModel *rows) const
     {
         QStringList out;
         for (int i = 0; i < rows->count(); ++i)

@@ -162,7 +162,7 @@ TEST(TrendComparisonChartModel, TheValueAxisLabelsSitOnTheirGridLines)
     const QVariantList ticks = model.yTicks();
     ASSERT_EQ(ticks.size(), qsizetype(model.ticks().size()));
     const QList<QPointF> grid = model.gridLines();
-    ASSERT_EQ(grid.size(), 3 * ticks.size());
+    ASSERT_EQ(grid.size(), 3 * ticks.size() - 1);
     for (int i = 0; i < ticks.size(); ++i) {
         const QVariantMap tick = ticks[i].toMap();
         const double value = model.ticks()[std::size_t(i)];
@@ -171,7 +171,9 @@ TEST(TrendComparisonChartModel, TheValueAxisLabelsSitOnTheirGridLines)
         EXPECT_NEAR(tick["y"].toDouble(), expectedY, 1e-9);
         EXPECT_EQ(grid[3 * i], QPointF(model.xMin(), value));
         EXPECT_EQ(grid[3 * i + 1], QPointF(model.xMax(), value));
-        EXPECT_TRUE(std::isnan(grid[3 * i + 2].x())) << "each grid line is its own run";
+        if (i > 0) {
+            EXPECT_TRUE(std::isnan(grid[3 * i - 1].x())) << "each grid line is its own run";
+        }
     }
     EXPECT_GT(model.plotLeft(), model.yLabelRight()) << "the labels end left of the plot";
     EXPECT_GT(model.xLabelTop(), model.plot().bottom());
@@ -204,8 +206,12 @@ TEST(TrendComparisonChartModel, TheReferenceLineShowsOnlyAboveZeroAndWithinTheSc
         TrendComparisonChartInput input = trendChartOf(points, TrendMetric::Spend, true);
         input.referenceValue = c.value;
         input.referenceLabel = c.label;
+        // What a view reads as the chart changes: the new scale is already in place.
+        bool shownOnChange = false;
+        QObject::connect(&model, &TrendComparisonChartModel::chartChanged, [&] { shownOnChange = model.showsReference(); });
         model.setChart(input);
         EXPECT_EQ(model.showsReference(), c.shown) << c.row;
+        EXPECT_EQ(shownOnChange, c.shown) << c.row;
         EXPECT_EQ(model.referenceLabel(), c.shownLabel) << c.row;
     }
 }

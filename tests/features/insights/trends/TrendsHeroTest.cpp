@@ -31,6 +31,19 @@ TrendWindowData windowData(const std::string &key, TrendTotals current, TrendTot
     return trendWindowData(resolved(key), current, comparison);
 }
 
+// Every row of a list as its roles read.
+std::vector<QVariantMap> shown(const listmodel::KeyedListModel &list)
+{
+    std::vector<QVariantMap> rows;
+    for (int row = 0; row < list.count(); ++row) {
+        QVariantMap values;
+        for (const QByteArray &role : list.roleNames())
+            values.insert(QString::fromLatin1(role), list.value(row, role));
+        rows.push_back(values);
+    }
+    return rows;
+}
+
 std::vector<QString> statTexts(const TrendStatCell &cell)
 {
     return {cell.label, cell.value, cell.previous, cell.change};
@@ -305,7 +318,7 @@ TEST(TrendsTab, ChoicesOutliveNewValuesAndTheMetricLeavesTheStatsAlone)
     EXPECT_EQ(f.tab.metric(), TrendsTabModel::Spend);
     EXPECT_TRUE(f.tab.cumulative());
     EXPECT_EQ(f.tab.amountText(), "$2,140.35");
-    const auto stats = f.tab.statCells()->rows();
+    const auto stats = shown(*f.tab.statCells());
 
     // The chart draws the selected window for the metric, its series named by the two ranges.
     EXPECT_TRUE(f.tab.chart()->chart().cumulative);
@@ -317,7 +330,7 @@ TEST(TrendsTab, ChoicesOutliveNewValuesAndTheMetricLeavesTheStatsAlone)
     EXPECT_EQ(f.tab.chart()->chart().metric, TrendMetric::Net);
     EXPECT_EQ(f.tab.amountText(), "$3,059.65");
     EXPECT_EQ(f.tab.changeTone(), PageTone::Positive);
-    EXPECT_EQ(f.tab.statCells()->rows(), stats);
+    EXPECT_EQ(shown(*f.tab.statCells()), stats);
 
     f.tab.chooseWindow(TrendsTabModel::TwelveWeeks);
     f.tab.setInput(trendsInput());

@@ -196,9 +196,9 @@ TEST_F(AnalyticsOverviewViewTest, HeroTooEarlyToProject)
     payload.breakdown = {testing::overviewLine("food", "Groceries", 84.3, 600, "#22C55E", "\U0001F6D2"),
                          testing::overviewLine("fuel", "Fuel", 40, 180, "#0EA5E9")};
     early.setInput(shown("2025-03", payload));
-    ASSERT_FALSE(early.hero()->sentence().isEmpty());
-    EXPECT_TRUE(early.hero()->sentence().endsWith(QStringLiteral(" budget used so far. Too early to project.")))
-        << early.hero()->sentence().toStdString();
+    ASSERT_FALSE(early.hero()->values().sentence.isEmpty());
+    EXPECT_TRUE(early.hero()->values().sentence.endsWith(QStringLiteral(" budget used so far. Too early to project.")))
+        << early.hero()->values().sentence.toStdString();
     renderAll(early, "hero-too-early", "heroSentence");
 }
 
@@ -207,7 +207,7 @@ TEST_F(AnalyticsOverviewViewTest, HeroProjectedFromThePattern)
     auto payload = overviewPayload();
     payload.paceBaseline->erase(payload.paceBaseline->begin(), payload.paceBaseline->begin() + 2);
     model.setInput(shown("2025-03", payload));
-    EXPECT_EQ(model.hero()->projectionNote(),
+    EXPECT_EQ(model.hero()->values().projectionNote,
               "Projection: spent so far plus what you usually spend in the rest of a month (last 4 months).");
     renderAll("hero-pattern", "heroProjectionNote");
 }

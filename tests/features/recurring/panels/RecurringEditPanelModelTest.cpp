@@ -58,7 +58,7 @@ protected:
         return Toast{t->title.toStdString(), t->description.value_or(QString()).toStdString(), t->destructive};
     }
 
-    std::vector<std::string> column(fenlark::ui::KeyedRowsModel *list, const QByteArray &role) const
+    std::vector<std::string> column(fenlark::listmodel::KeyedListModel *list, const QByteArray &role) const
     {
         std::vector<std::string> out;
         for (int i = 0; i < list->count(); ++i)

@@ -73,7 +73,7 @@ records::BudgetCategory category(const char *id, const char *name)
     return c;
 }
 
-QStringList column(const fenlark::ui::KeyedRowsModel &rows, const QByteArray &role)
+QStringList column(const fenlark::listmodel::KeyedListModel &rows, const QByteArray &role)
 {
     QStringList values;
     for (int r = 0; r < rows.count(); ++r)
@@ -102,7 +102,7 @@ TEST(RecurringTreemapModel, TilesFollowTheMeasuredWidth)
     EXPECT_EQ(column(*model.tooSmall(), "entryId"), (QStringList{"tiny"}));
     EXPECT_TRUE(model.hasTooSmall());
 
-    const fenlark::ui::KeyedRowsModel &t = *model.tiles();
+    const fenlark::listmodel::KeyedListModel &t = *model.tiles();
     EXPECT_EQ(t.value(0, "position").toInt(), 0);
     EXPECT_EQ(t.value(0, "sizeClass").toInt(), int(RecurringTreemapModel::TileClass::Large));
     // The total counts the series too small to see: 1800 of 1962.
@@ -166,7 +166,8 @@ TEST(RecurringTreemapModel, ArrowKeysStepThroughTilesThenTheLine)
 TEST(RecurringSeriesRowsModel, RowsAndTheirPicker)
 {
     RecurringSeriesRowsModel rows;
-    const auto tester = watch(&rows);
+    const listmodel::KeyedListModel &list = *rows.rows();
+    const auto tester = watch(rows.rows());
     SeriesRowContext context;
     context.todayKey = "2025-03-15";
     context.pickable = {category("c1", "Bills"), category("c2", "Fun")};
@@ -181,26 +182,26 @@ TEST(RecurringSeriesRowsModel, RowsAndTheirPicker)
     paused.isSelected = true;
     rows.setInputs({stale, paused});
 
-    EXPECT_EQ(column(rows, "meta"), (QStringList{"Monthly · Last seen Feb 20", "Monthly · Paused"}));
-    EXPECT_TRUE(rows.value(0, "metaIsStale").toBool());
-    EXPECT_EQ(rows.value(0, "amountText").toString().toStdString(), "($40.00)");
-    const QVariantList badges = rows.value(0, "badges").toList();
+    EXPECT_EQ(column(list, "meta"), (QStringList{"Monthly · Last seen Feb 20", "Monthly · Paused"}));
+    EXPECT_TRUE(list.value(0, "metaIsStale").toBool());
+    EXPECT_EQ(list.value(0, "amountText").toString().toStdString(), "($40.00)");
+    const QVariantList badges = list.value(0, "badges").toList();
     ASSERT_EQ(badges.size(), 1);
     EXPECT_EQ(badges[0].toMap().value("text").toString().toStdString(), "Not seen");
     EXPECT_EQ(badges[0].toMap().value("tone").toInt(), int(ui::PageTone::Warning));
-    EXPECT_EQ(rows.value(1, "badges").toList()[0].toMap().value("text").toString().toStdString(), "paused");
-    EXPECT_EQ(rows.value(1, "isSelected").toBool(), true);
-    EXPECT_EQ(rows.value(0, "stopAccessibleName").toString().toStdString(), "Stop tracking gym");
+    EXPECT_EQ(list.value(1, "badges").toList()[0].toMap().value("text").toString().toStdString(), "paused");
+    EXPECT_EQ(list.value(1, "isSelected").toBool(), true);
+    EXPECT_EQ(list.value(0, "stopAccessibleName").toString().toStdString(), "Stop tracking gym");
     // Without a category, the kind's icon; its tint is drawn in the view's colour scheme.
-    EXPECT_EQ(rows.value(0, "glyphLucide").toString().toStdString(), "receipt-text");
-    EXPECT_EQ(rows.value(0, "kindTint").toInt(), int(ui::RecurringTint::Bill));
+    EXPECT_EQ(list.value(0, "glyphLucide").toString().toStdString(), "receipt-text");
+    EXPECT_EQ(list.value(0, "kindTint").toInt(), int(ui::RecurringTint::Bill));
 
     // A new day changes the year a day label is read in.
-    QSignalSpy changes(&rows, &QAbstractItemModel::dataChanged);
+    QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);
     context.todayKey = "2026-01-02";
     rows.setContext(context);
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(rows.value(0, "meta").toString().toStdString(), "Monthly · Last seen Feb 20, 2025");
+    EXPECT_EQ(list.value(0, "meta").toString().toStdString(), "Monthly · Last seen Feb 20, 2025");
 
     QSignalSpy picked(&rows, &RecurringSeriesRowsModel::categoryPicked);
     QPointer<transactions::CategoryPickerModel> first = rows.makePicker(0);
@@ -243,7 +244,7 @@ TEST(RecurringTreemapSectionModel, HeaderFooterAndSelectedRowByScope)
 {
     RecurringTreemapSectionModel section;
     const auto scopes = watch(section.scopes());
-    const auto selected = watch(section.selectedRow());
+    const auto selected = watch(section.selectedRow()->rows());
     const struct
     {
         const char *name;
@@ -274,24 +275,24 @@ TEST(RecurringTreemapSectionModel, HeaderFooterAndSelectedRowByScope)
         TreemapSectionInput input = sectionInput();
         c.change(input);
         section.setInput(input);
-        EXPECT_EQ(section.eyebrow().toStdString(), c.eyebrow);
-        EXPECT_EQ(section.showsScopes(), c.showsScopes);
+        EXPECT_EQ(section.values().eyebrow.toStdString(), c.eyebrow);
+        EXPECT_EQ(section.values().showsScopes, c.showsScopes);
         for (int r = 0; r < section.scopes()->count(); ++r)
             EXPECT_EQ(section.scopes()->value(r, "isCurrent").toBool(), section.scopes()->value(r, "scope").toString() == QLatin1String(c.selectedScope));
-        EXPECT_EQ(section.hasSelected(), std::string(c.share) != "");
-        if (section.hasSelected()) {
-            EXPECT_EQ(section.selectedRow()->value(0, "perMonthText").toString().toStdString(), c.share);
+        EXPECT_EQ(section.values().hasSelected, std::string(c.share) != "");
+        if (section.values().hasSelected) {
+            EXPECT_EQ(section.selectedRow()->rows()->value(0, "perMonthText").toString().toStdString(), c.share);
         }
-        EXPECT_EQ(section.showsInflowLink(), c.inflowLink);
-        EXPECT_EQ(section.hasTiles(), c.hasTiles);
+        EXPECT_EQ(section.values().showsInflowLink, c.inflowLink);
+        EXPECT_EQ(section.values().hasTiles, c.hasTiles);
     }
     section.setInput(sectionInput());
     EXPECT_EQ(column(*section.scopes(), "label"), (QStringList{"All", "Bills"}));
-    EXPECT_EQ(section.amountText().toStdString(), "$2,000.00");
-    EXPECT_EQ(section.withoutMonthlyText().toStdString(), "No monthly figure yet: Water, Trash");
-    EXPECT_EQ(section.inflowLinkText().toStdString(), "See 1 income series in the list");
+    EXPECT_EQ(section.values().amountText.toStdString(), "$2,000.00");
+    EXPECT_EQ(section.values().withoutMonthlyText.toStdString(), "No monthly figure yet: Water, Trash");
+    EXPECT_EQ(section.values().inflowLinkText.toStdString(), "See 1 income series in the list");
     EXPECT_EQ(section.treemap()->selectedId().toStdString(), "power");
-    EXPECT_FALSE(section.selectedRow()->value(0, "showsDivider").toBool());
+    EXPECT_FALSE(section.selectedRow()->rows()->value(0, "showsDivider").toBool());
 }
 
 TEST(RecurringListSectionModel, GroupsTitlesTotalsDividersAndColumns)
@@ -308,8 +309,8 @@ TEST(RecurringListSectionModel, GroupsTitlesTotalsDividersAndColumns)
     EXPECT_EQ(column(*list.groups(), "groupTotal"), (QStringList{"≈ $25.50/mo", ""}));
     RecurringSeriesRowsModel *subs = list.rowsOf(QStringLiteral("subscription"));
     ASSERT_TRUE(subs);
-    const auto rows = watch(subs);
-    EXPECT_EQ(column(*subs, "showsDivider"), (QStringList{"true", "false"}));
+    const auto rows = watch(subs->rows());
+    EXPECT_EQ(column(*subs->rows(), "showsDivider"), (QStringList{"true", "false"}));
 
     // The same groups keep their rows; a picked category is reported with its series.
     list.setGroups(twoGroups, rowOfSeries);
@@ -319,11 +320,11 @@ TEST(RecurringListSectionModel, GroupsTitlesTotalsDividersAndColumns)
     Q_EMIT subs->categoryPicked(QStringLiteral("music"), QStringLiteral("c9"));
     EXPECT_EQ(picked.count(), 1);
 
-    QSignalSpy columns(&list, &RecurringListSectionModel::isTwoColumnsChanged);
+    QSignalSpy columns(&list, &RecurringListSectionModel::changed);
     list.setWindowWidth(1279);
-    EXPECT_FALSE(list.isTwoColumns());
+    EXPECT_FALSE(list.values().isTwoColumns);
     list.setWindowWidth(1280);
-    EXPECT_TRUE(list.isTwoColumns());
+    EXPECT_TRUE(list.values().isTwoColumns);
     EXPECT_EQ(columns.count(), 2);
 }
 

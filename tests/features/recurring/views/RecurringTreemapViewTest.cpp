@@ -268,8 +268,8 @@ TEST(RecurringTreemapView, TheSectionRendersAtThePageWidthsQuietly)
 
             // A scope of its own: the bills, with the car loan picked.
             model.setInput(Figures(household()).treemap("bill", "car"));
-            EXPECT_EQ(model.amountText(), QStringLiteral("$2,545.69"));
-            EXPECT_EQ(model.withoutMonthlyText(), QStringLiteral("No monthly figure yet: Water"));
+            EXPECT_EQ(model.values().amountText, QStringLiteral("$2,545.69"));
+            EXPECT_EQ(model.values().withoutMonthlyText, QStringLiteral("No monthly figure yet: Water"));
             scene.fit();
             EXPECT_FALSE(view.find(QStringLiteral("recurring-treemap-inflow-link")));
             EXPECT_TRUE(view.save(QStringLiteral("recurring-treemap-bills-%1-%2.png").arg(QLatin1String(w.name), QLatin1String(theme))));
@@ -377,7 +377,7 @@ TEST(RecurringTreemapView, TilesEntriesAndArrowKeysReportTheirSeries)
     QuickViewWindow::settle();
     EXPECT_TRUE(view.find(QStringLiteral("recurring-treemap-tile-selection"), findTile(view, "power")));
     EXPECT_FALSE(view.find(QStringLiteral("recurring-treemap-tile-selection"), findTile(view, "rent")));
-    EXPECT_EQ(model.selectedRow()->value(0, "seriesId").toString(), u"power");
+    EXPECT_EQ(model.selectedRow()->rows()->value(0, "seriesId").toString(), u"power");
 
     // The arrow keys step through the tiles in their order, the line's entries after them.
     const QStringList order = [&] {

@@ -30,9 +30,9 @@ Item {
 
     Rectangle {
         anchors.centerIn: parent
-        width: Math.min(Kit.confirmSheetWidth, alert.width - 2 * AccountDetailMetrics.cardPadding)
-        height: stack.implicitHeight + 2 * AccountDetailMetrics.cardPadding
-        radius: AccountDetailMetrics.cardRadius
+        width: Math.min(Kit.confirmSheetWidth, alert.width - 2 * Kit.cardPadding)
+        height: stack.implicitHeight + 2 * Kit.cardPadding
+        radius: Kit.cardRadiusLarge
         color: AccountDetailPalette.cardSurface
         border.width: 1
         border.color: AccountDetailPalette.hairline
@@ -40,9 +40,9 @@ Item {
         Column {
             id: stack
 
-            x: AccountDetailMetrics.cardPadding
-            y: AccountDetailMetrics.cardPadding
-            width: parent.width - 2 * AccountDetailMetrics.cardPadding
+            x: Kit.cardPadding
+            y: Kit.cardPadding
+            width: parent.width - 2 * Kit.cardPadding
             spacing: AccountDetailMetrics.headerRowSpacing
 
             Text {

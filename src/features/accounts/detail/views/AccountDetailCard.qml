@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Accounts.Detail
 
 // A card of the detail screen: the card surface with a hairline, its content padded inside.
@@ -8,10 +9,10 @@ Rectangle {
     id: card
 
     default property alias content: inner.data
-    property real padding: AccountDetailMetrics.cardPadding
+    property real padding: Kit.cardPadding
 
     implicitHeight: inner.childrenRect.height + 2 * card.padding
-    radius: AccountDetailMetrics.cardRadius
+    radius: Kit.cardRadiusLarge
     color: AccountDetailPalette.cardSurface
     border.width: 1
     border.color: AccountDetailPalette.hairline

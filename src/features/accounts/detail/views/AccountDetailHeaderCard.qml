@@ -21,7 +21,7 @@ AccountDetailCard {
 
     Column {
         width: parent.width
-        spacing: AccountDetailMetrics.headerSpacing
+        spacing: AccountDetailMetrics.accountDetailHeaderSpacing
 
         Row {
             id: headerRow
@@ -123,8 +123,8 @@ AccountDetailCard {
         Rectangle {
             objectName: "accounts-detail-private"
             visible: card.model.isPrivate
-            width: privacy.implicitWidth + 2 * AccountDetailMetrics.pillPaddingH
-            height: privacy.implicitHeight + 2 * AccountDetailMetrics.pillPaddingV
+            width: privacy.implicitWidth + 2 * Kit.pillPaddingH
+            height: privacy.implicitHeight + 2 * AccountDetailMetrics.accountDetailPillPaddingV
             radius: height / 2
             color: AccountDetailPalette.pillFill
             border.width: 1

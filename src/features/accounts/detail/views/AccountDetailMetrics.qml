@@ -10,12 +10,10 @@ QtObject {
     readonly property real sideInset: 12
     readonly property real topInset: 12
     readonly property real bottomInset: 32
-    readonly property real cardRadius: 18
-    readonly property real cardPadding: 16
     readonly property real panelWidth: 520
 
     // header
-    readonly property real headerSpacing: 16
+    readonly property real accountDetailHeaderSpacing: 16
     readonly property real headerRowSpacing: 14
     readonly property real titleSpacing: 4
     readonly property real summarySpacing: 4
@@ -24,8 +22,7 @@ QtObject {
     readonly property real titleMinimumScale: 0.8
     readonly property real labelTracking: 1.2
     readonly property real pillSpacing: 5
-    readonly property real pillPaddingH: 9
-    readonly property real pillPaddingV: 4
+    readonly property real accountDetailPillPaddingV: 4
     readonly property real pillIconSize: 10
     readonly property real actionSize: 28
     readonly property real actionIconSize: 16
@@ -60,7 +57,6 @@ QtObject {
     // transactions
     readonly property real listSpacing: 12
     readonly property real listTitleInset: 4
-    readonly property real rowSpacing: 12
     // how much higher the feed is drawn than its place in the section
     readonly property real feedLift: 22
     readonly property real footerPadding: 14

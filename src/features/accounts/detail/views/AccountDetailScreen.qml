@@ -237,7 +237,7 @@ Item {
             visible: panelSlot.item === null && ownValueForm.count === 0 && ownEditForm.count === 0
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: AccountDetailMetrics.cardPadding
+            anchors.margins: Kit.cardPadding
             onClicked: screen.model.closePanel()
         }
     }

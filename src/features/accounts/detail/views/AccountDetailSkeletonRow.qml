@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Accounts.Detail
 
 // A pulsing stand-in of a transaction row while the first page loads.
@@ -8,7 +9,7 @@ Rectangle {
     id: row
 
     implicitHeight: content.implicitHeight + 2 * AccountDetailMetrics.skeletonPadding
-    radius: AccountDetailMetrics.cardRadius
+    radius: Kit.cardRadiusLarge
     color: AccountDetailPalette.cardSurface
     border.width: 1
     border.color: AccountDetailPalette.hairline
@@ -19,7 +20,7 @@ Rectangle {
         x: AccountDetailMetrics.skeletonPadding
         y: AccountDetailMetrics.skeletonPadding
         width: row.width - 2 * AccountDetailMetrics.skeletonPadding
-        spacing: AccountDetailMetrics.rowSpacing
+        spacing: Kit.rowSpacing
 
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter

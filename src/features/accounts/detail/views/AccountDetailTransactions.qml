@@ -58,7 +58,7 @@ Column {
 
                 objectName: "accounts-detail-footer"
                 visible: section.model.footerShown
-                height: visible ? footerRow.implicitHeight + 2 * AccountDetailMetrics.footerPadding + AccountDetailMetrics.cardPadding : 0
+                height: visible ? footerRow.implicitHeight + 2 * AccountDetailMetrics.footerPadding + Kit.cardPadding : 0
                 onShownChanged: {
                     if (footer.shown)
                         section.model.footerAppeared();
@@ -78,7 +78,7 @@ Column {
                     id: footerRow
 
                     anchors.horizontalCenter: parent.horizontalCenter
-                    y: AccountDetailMetrics.cardPadding + AccountDetailMetrics.footerPadding
+                    y: Kit.cardPadding + AccountDetailMetrics.footerPadding
                     spacing: AccountDetailMetrics.pillSpacing
 
                     KitSpinner {

@@ -39,7 +39,7 @@ AccountDetailCard {
             Text {
                 objectName: "accounts-detail-trend-message"
                 anchors.centerIn: parent
-                width: parent.width - 2 * AccountDetailMetrics.cardPadding
+                width: parent.width - 2 * Kit.cardPadding
                 visible: card.trend.area === AccountTrendCardModel.Message
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap

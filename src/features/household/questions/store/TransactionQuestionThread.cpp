@@ -37,7 +37,7 @@ void TransactionQuestionThread::subscribe(TransactionQuestionsStore &store, cons
 
 void TransactionQuestionThread::receive(std::optional<TransactionQuestion> question)
 {
-    m_retryAttempts = 0;
+    m_retry.forgetFailures();
     m_question = std::move(question);
     m_hasLoaded = true;
     Q_EMIT changed();
@@ -51,13 +51,12 @@ void TransactionQuestionThread::failed(TransactionQuestionsStore &store, const s
         m_hasLoaded = true;
         Q_EMIT changed();
     }
-    ++m_retryAttempts;
     const std::uint64_t generation = m_generation;
-    QPointer<TransactionQuestionThread> self(this);
     QPointer<TransactionQuestionsStore> owner(&store);
-    m_retry = store.timers().start(TransactionQuestionsStore::retryDelay(m_retryAttempts), [self, owner, generation, transactionId] {
-        if (self && owner && self->m_generation == generation)
-            self->subscribe(*owner, transactionId);
+    // The loop is the thread's own, so the thread is there when the retry runs.
+    m_retry.schedule(store.timers(), [this, owner, generation, transactionId] {
+        if (owner && m_generation == generation)
+            subscribe(*owner, transactionId);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/Backoff.h"
 #include "features/household/questions/records/TransactionQuestion.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/realtime/ClientOptions.h"
@@ -39,7 +40,7 @@ public:
     // A value or a failure has arrived.
     bool hasLoaded() const { return m_hasLoaded; }
     bool isSubscribed() const { return bool(m_feed); }
-    int retryAttempts() const { return m_retryAttempts; }
+    int retryAttempts() const { return m_retry.attempts(); }
 
 Q_SIGNALS:
     void changed();
@@ -51,8 +52,8 @@ private:
     std::optional<TransactionQuestion> m_question;
     bool m_hasLoaded = false;
     std::optional<rx::Cancellable> m_feed;
-    std::unique_ptr<realtime::TimerSource::Handle> m_retry;
-    int m_retryAttempts = 0;
+    // 2, 4, 8, 16, 32, then 60 seconds after the n-th failure in a row.
+    backend::Backoff m_retry;
     std::uint64_t m_generation = 0;
 };
 

@@ -32,11 +32,6 @@ TransactionQuestionsStore::~TransactionQuestionsStore() = default;
 
 backend::FenlarkBackend *TransactionQuestionsStore::backend() const { return m_backend.data(); }
 
-std::chrono::seconds TransactionQuestionsStore::retryDelay(int attempts)
-{
-    return std::chrono::seconds(std::min(1 << std::clamp(attempts, 1, 6), 60));
-}
-
 void TransactionQuestionsStore::bind(backend::FenlarkBackend *backend, std::optional<std::string> userId,
                                      std::optional<std::string> organizationId)
 {
@@ -61,7 +56,7 @@ void TransactionQuestionsStore::reset()
 {
     m_readinessFeed.cancel();
     m_openFeed.cancel();
-    m_openRetryAttempts = 0;
+    m_openRetry.forgetFailures();
     if (m_isReady) {
         m_isReady = false;
         Q_EMIT isReadyChanged();
@@ -112,25 +107,18 @@ void TransactionQuestionsStore::subscribeOpen()
                          [self, generation](rx::Completion<realtime::ClientError> completion) {
                              if (!completion.isFailure() || !self || self->m_generation != generation)
                                  return;
-                             self->scheduleRetry(++self->m_openRetryAttempts, self->m_openRetry,
-                                                 &TransactionQuestionsStore::subscribeOpen);
+                             // The loop is the store's own, so the store is there when it runs.
+                             TransactionQuestionsStore &store = *self;
+                             store.m_openRetry.schedule(store.m_timers, [&store, generation] {
+                                 if (store.m_generation == generation)
+                                     store.subscribeOpen();
+                             });
                          });
-}
-
-void TransactionQuestionsStore::scheduleRetry(int attempts, std::unique_ptr<realtime::TimerSource::Handle> &slot,
-                                              void (TransactionQuestionsStore::*start)())
-{
-    const std::uint64_t generation = m_generation;
-    QPointer<TransactionQuestionsStore> self(this);
-    slot = m_timers.start(retryDelay(attempts), [self, generation, start] {
-        if (self && self->m_generation == generation)
-            (self->*start)();
-    });
 }
 
 void TransactionQuestionsStore::receiveOpenQuestions(std::vector<TransactionQuestion> questions)
 {
-    m_openRetryAttempts = 0;
+    m_openRetry.forgetFailures();
     std::set<std::string> ids;
     for (const TransactionQuestion &question : questions)
         ids.insert(std::string(question.transactionId.view()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/Backoff.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/household/exports/QuestionLinks.h"
 #include "features/household/questions/records/TransactionQuestion.h"
@@ -89,9 +90,6 @@ public:
     realtime::TimerSource &timers() const { return m_timers; }
     std::uint64_t scopeGeneration() const { return m_generation; }
 
-    // 2, 4, 8, 16, 32, then 60 seconds after the n-th failure in a row.
-    static std::chrono::seconds retryDelay(int attempts);
-
     // The three writes. `done` runs on the main thread when the backend has answered (with
     // nothing on success), or at once when the store has no backend. Nothing changes locally:
     // the live questions bring the new state.
@@ -130,7 +128,6 @@ private:
     void subscribeReadiness();
     void subscribeOpen();
     void receiveOpenQuestions(std::vector<TransactionQuestion> questions);
-    void scheduleRetry(int attempts, std::unique_ptr<realtime::TimerSource::Handle> &slot, void (TransactionQuestionsStore::*start)());
     void send(const char *function, const backend::BackendArgs &args, Done done);
 
     realtime::TimerSource &m_timers;
@@ -145,9 +142,9 @@ private:
     std::optional<Scope> m_scope;
     std::uint64_t m_generation = 0;
     rx::Cancellable m_openFeed, m_readinessFeed;
-    int m_openRetryAttempts = 0;
-    // A rebind does not cancel it: the generation test retires it.
-    std::unique_ptr<realtime::TimerSource::Handle> m_openRetry;
+    // 2, 4, 8, 16, 32, then 60 seconds after the n-th failure in a row. A rebind does not
+    // cancel its retry: the generation test retires it.
+    backend::Backoff m_openRetry;
     // Calls in flight, each kept until it ends; the store's end cancels them.
     std::uint64_t m_nextCall = 0;
     std::shared_ptr<std::map<std::uint64_t, rx::Cancellable>> m_calls;

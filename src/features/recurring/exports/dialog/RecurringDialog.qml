@@ -42,11 +42,11 @@ Rectangle {
         x: RecurringDialogMetrics.padding
         y: RecurringDialogMetrics.padding
         width: root.width - 2 * RecurringDialogMetrics.padding
-        spacing: RecurringDialogMetrics.sectionSpacing
+        spacing: Kit.sectionSpacing
 
         Column {
             width: parent.width
-            spacing: RecurringDialogMetrics.headerSpacing
+            spacing: Kit.headerSpacing
 
             Text {
                 objectName: "recurringDialogTitle"
@@ -57,7 +57,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: Theme.textPrimary
                 font: Theme.tracked(Theme.displayFontSized(Theme.Title2,
-                                                           RecurringDialogMetrics.titleSize / PageMetrics.displayDrawnScale,
+                                                           RecurringDialogMetrics.recurringDialogTitleSize / PageMetrics.displayDrawnScale,
                                                            Font.DemiBold),
                                     RecurringDialogMetrics.titleTracking)
             }

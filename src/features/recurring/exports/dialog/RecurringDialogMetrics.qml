@@ -7,12 +7,10 @@ import QtQuick
 QtObject {
     // frame
     readonly property real padding: 24
-    readonly property real sectionSpacing: 20
-    readonly property real headerSpacing: 8
     readonly property real buttonRowExtraTop: 4
 
     // texts
-    readonly property real titleSize: 19
+    readonly property real recurringDialogTitleSize: 19
     readonly property real titleTracking: -0.2
     readonly property real messageSize: 14
     readonly property real messageExtraLineSpacing: 4

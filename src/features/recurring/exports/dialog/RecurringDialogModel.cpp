@@ -5,7 +5,7 @@
 namespace fenlark::recurring {
 
 RecurringDialogModel::RecurringDialogModel(QObject *parent)
-    : QObject(parent)
+    : SectionObject(parent)
     , m_buttons(new RecurringDialogButtons(this))
 {
 }
@@ -15,15 +15,16 @@ RecurringDialogModel::~RecurringDialogModel() = default;
 void RecurringDialogModel::show(Content content)
 {
     const bool reopened = !m_open || content.key != m_content.key;
-    const bool changed = content.accessibilityId != m_content.accessibilityId || content.title != m_content.title
-                      || content.message != m_content.message || content.width != m_content.width
-                      || content.showsClose != m_content.showsClose || bool(content.onClose) != bool(m_content.onClose);
     m_buttons->setButtons(std::move(content.buttons));
     m_content = std::move(content);
     m_open = true;
     // The buttons are in place before a new sheet reads them.
-    if (changed)
-        Q_EMIT contentChanged();
+    set({.accessibilityId = m_content.accessibilityId,
+         .title = m_content.title,
+         .message = m_content.message,
+         .dialogWidth = m_content.width,
+         .showsClose = m_content.showsClose,
+         .hasCloseButton = m_content.showsClose && bool(m_content.onClose)});
     if (reopened)
         Q_EMIT openChanged();
 }
@@ -44,7 +45,7 @@ void RecurringDialogModel::press(int row)
 
 void RecurringDialogModel::close()
 {
-    if (m_open && hasCloseButton())
+    if (m_open && values().hasCloseButton)
         runLater(m_content.onClose);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/recurring/exports/dialog/RecurringDialogButtons.h"
+#include "ui/page/SectionObject.h"
 
 #include <QObject>
 #include <QString>
@@ -11,26 +12,36 @@
 
 namespace fenlark::recurring {
 
+// What the sheet shows.
+struct RecurringDialogValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(QString, accessibilityId);
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(QString, message);
+    FENLARK_VALUE(qreal, dialogWidth);
+    // Keeps room beside the title for the close button, shown or not.
+    FENLARK_VALUE(bool, showsClose);
+    // The close button itself: asked for and given an action.
+    FENLARK_VALUE(bool, hasCloseButton);
+    bool operator==(const RecurringDialogValues &) const = default;
+};
+
 // One modal confirmation of the recurring page (and of the review inbox): what the caller put in
 // it, and the caller's actions, which the dialog runs but never decides. It never closes itself:
 // the caller hides it. A click runs its action on the next turn of the event loop, so an action
 // that hides the dialog never takes the sheet down under its own click. Main thread only.
-class RecurringDialogModel : public QObject
+class RecurringDialogModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<RecurringDialogModel, RecurringDialogValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The page's flows make their dialogs.")
+    FENLARK_SECTION_VALUES(fenlark::recurring::RecurringDialogValues)
+    // Apart from the values: the sheet is made anew when these change, not when its texts do.
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY openChanged FINAL)
     // The sheet's identity: a new key while open is a new sheet.
     Q_PROPERTY(QString key READ key NOTIFY openChanged FINAL)
-    Q_PROPERTY(QString accessibilityId READ accessibilityId NOTIFY contentChanged FINAL)
-    Q_PROPERTY(QString title READ title NOTIFY contentChanged FINAL)
-    Q_PROPERTY(QString message READ message NOTIFY contentChanged FINAL)
-    Q_PROPERTY(qreal dialogWidth READ dialogWidth NOTIFY contentChanged FINAL)
-    // Keeps room beside the title for the close button, shown or not.
-    Q_PROPERTY(bool showsClose READ showsClose NOTIFY contentChanged FINAL)
-    // The close button itself: asked for and given an action.
-    Q_PROPERTY(bool hasCloseButton READ hasCloseButton NOTIFY contentChanged FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringDialogButtons *buttons READ buttons CONSTANT FINAL)
 
 public:
@@ -55,12 +66,6 @@ public:
 
     bool isOpen() const { return m_open; }
     QString key() const { return m_open ? m_content.key : QString(); }
-    QString accessibilityId() const { return m_content.accessibilityId; }
-    QString title() const { return m_content.title; }
-    QString message() const { return m_content.message; }
-    qreal dialogWidth() const { return m_content.width; }
-    bool showsClose() const { return m_content.showsClose; }
-    bool hasCloseButton() const { return m_content.showsClose && bool(m_content.onClose); }
     RecurringDialogButtons *buttons() const { return m_buttons; }
 
     // A click on the button of the row; nothing while it is disabled.
@@ -72,7 +77,6 @@ public:
 
 Q_SIGNALS:
     void openChanged();
-    void contentChanged();
 
 private:
     void runLater(std::function<void()> action);

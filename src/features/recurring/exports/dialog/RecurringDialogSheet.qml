@@ -21,7 +21,7 @@ T.Popup {
     closePolicy: T.Popup.NoAutoClose
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: 0
-    width: dialog.dialogWidth
+    width: dialog.values.dialogWidth
     // The templates give a popup no size of its own: it is as high as its dialog.
     height: implicitContentHeight
     padding: 0
@@ -32,12 +32,12 @@ T.Popup {
     }
 
     contentItem: RecurringDialog {
-        objectName: sheet.dialog.accessibilityId
-        title: sheet.dialog.title
-        message: sheet.dialog.message
-        dialogWidth: sheet.dialog.dialogWidth
-        showsClose: sheet.dialog.showsClose
-        hasCloseButton: sheet.dialog.hasCloseButton
+        objectName: sheet.dialog.values.accessibilityId
+        title: sheet.dialog.values.title
+        message: sheet.dialog.values.message
+        dialogWidth: sheet.dialog.values.dialogWidth
+        showsClose: sheet.dialog.values.showsClose
+        hasCloseButton: sheet.dialog.values.hasCloseButton
         buttons: sheet.dialog.buttons
         onButtonPressed: row => sheet.dialog.press(row)
         onClosePressed: sheet.dialog.close()

@@ -34,7 +34,7 @@ Item {
         anchors.leftMargin: RecurringPanelMetrics.headerPaddingH
         anchors.rightMargin: RecurringPanelMetrics.headerPaddingH
         anchors.verticalCenter: parent.verticalCenter
-        spacing: RecurringPanelMetrics.headerSpacing
+        spacing: Kit.headerSpacing
 
         LucideIcon {
             objectName: "recurring-panel-header-icon"

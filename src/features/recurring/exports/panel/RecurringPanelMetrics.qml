@@ -13,7 +13,6 @@ QtObject {
     readonly property int panelWidth: 520
 
     // header
-    readonly property real headerSpacing: 8
     readonly property real headerIconSize: 20
     readonly property real headerTitleSpacing: 2
     readonly property real headerSubtitleSize: 12
@@ -37,13 +36,11 @@ QtObject {
     readonly property real primaryLabelSpacing: 8
 
     // edit panel
-    readonly property real sectionSpacing: 20
     readonly property real contentInset: 16
     readonly property real sectionContentSpacing: 8
     readonly property real sectionLabelSize: 11
     readonly property real sectionLabelTracking: 1.1
     readonly property real sectionLabelInset: 4
-    readonly property real cardRadius: 16
     readonly property real cardFillOpacity: 0.5
     readonly property real nameSpacing: 8
     readonly property real nameTextSize: 16
@@ -59,7 +56,6 @@ QtObject {
     readonly property real historyLabelSpacing: 8
     readonly property real historyCountSize: 12
     readonly property real historySpinnerPadding: 24
-    readonly property real emptyTextSize: 14
     readonly property real emptyInset: 16
     readonly property real emptyRadius: 12
     readonly property real dash: 3

@@ -214,7 +214,7 @@ Flickable {
                         width: column.width
 
                         Repeater {
-                            model: page.model.endedRows
+                            model: page.model.endedRows.rows
 
                             delegate: RecurringSeriesRow {
                                 rows: page.model.endedRows

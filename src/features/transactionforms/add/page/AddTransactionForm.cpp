@@ -1,18 +1,18 @@
 #include "features/transactionforms/add/page/AddTransactionForm.h"
 
 #include "backend/facade/AppDataSets.h"
-#include "backend/facade/RecordListModel.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/QtText.h"
-#include "features/transactionforms/shared/rules/ChooserRules.h"
-#include "features/transactionforms/add/page/AddTransactionModel.h"
-#include "features/transactionforms/add/page/AddTransactionSections.h"
-#include "features/transactionforms/shared/rules/NoteTagsRules.h"
-#include "features/transactionforms/shared/page/TransferAccountChooser.h"
 #include "features/ledgerkit/split/CategorySplit.h"
 #include "features/ledgerkit/split/CategorySplitEditorModel.h"
 #include "features/ledgerkit/tags/TagPickerModel.h"
+#include "features/transactionforms/add/page/AddTransactionModel.h"
+#include "features/transactionforms/add/page/AddTransactionSections.h"
+#include "features/transactionforms/shared/page/TransferAccountChooser.h"
+#include "features/transactionforms/shared/rules/ChooserRules.h"
+#include "features/transactionforms/shared/rules/NoteTagsRules.h"
+#include "platform/listmodel/KeyedList.h"
 #include "ui/kit/ColorMath.h"
 #include "ui/kit/FigureFormat.h"
 #include "ui/kit/FormCardId.h"
@@ -24,6 +24,7 @@ namespace fenlark::transactionforms {
 
 namespace {
 
+using listmodel::field;
 using records::qstr;
 
 constexpr TransactionType kRegularTypes[] = {TransactionType::Income, TransactionType::Expense, TransactionType::Refund};
@@ -54,18 +55,16 @@ std::vector<ChoiceRow> accountRows(const std::vector<records::BudgetAccount> &ac
     return rows;
 }
 
-std::unique_ptr<backend::RecordListModel<ChoiceRow>> choiceModel()
+std::unique_ptr<listmodel::KeyedList<ChoiceRow>> choiceModel()
 {
-    using Role = backend::RecordRole<ChoiceRow>;
-    return std::make_unique<backend::RecordListModel<ChoiceRow>>(
-        std::vector<Role>{{"choiceId", [](const ChoiceRow &r) { return QVariant(r.id); }},
-                          {"name", [](const ChoiceRow &r) { return QVariant(r.name); }},
-                          {"subtitle", [](const ChoiceRow &r) { return QVariant(r.subtitle); }},
-                          {"color", [](const ChoiceRow &r) { return QVariant(r.color); }},
-                          {"icon", [](const ChoiceRow &r) { return QVariant(r.icon); }},
-                          {"isSelected", [](const ChoiceRow &r) { return QVariant(r.isSelected); }}},
-        // The id's UTF-16 bytes: rows are told apart by identity only.
-        [](const ChoiceRow &r) { return std::string_view(reinterpret_cast<const char *>(r.id.utf16()), std::size_t(r.id.size()) * 2); });
+    return std::make_unique<listmodel::KeyedList<ChoiceRow>>(
+        listmodel::KeyedList<ChoiceRow>::Roles{{"choiceId", field<&ChoiceRow::id>},
+                                               {"name", field<&ChoiceRow::name>},
+                                               {"subtitle", field<&ChoiceRow::subtitle>},
+                                               {"color", field<&ChoiceRow::color>},
+                                               {"icon", field<&ChoiceRow::icon>},
+                                               {"isSelected", field<&ChoiceRow::isSelected>}},
+        [](const ChoiceRow &r) -> listmodel::ListKey { return r.id; });
 }
 
 // "#RRGGBB" for a stored colour that reads as one, else empty (the view draws its neutral dot).

@@ -13,8 +13,10 @@
 
 namespace fenlark::backend {
 class AppDataSets;
-template <typename T>
-class RecordListModel;
+}
+namespace fenlark::listmodel {
+template<typename Row>
+class KeyedList;
 }
 namespace fenlark::transactions {
 class CategorySplitEditorModel;
@@ -166,8 +168,8 @@ private:
     void syncSubforms();
 
     std::unique_ptr<AddTransactionModel> m_model;
-    std::unique_ptr<backend::RecordListModel<ChoiceRow>> m_accounts;
-    std::unique_ptr<backend::RecordListModel<ChoiceRow>> m_categories;
+    std::unique_ptr<listmodel::KeyedList<ChoiceRow>> m_accounts;
+    std::unique_ptr<listmodel::KeyedList<ChoiceRow>> m_categories;
     std::unique_ptr<TransferAccountChooser> m_transferCard;
     std::unique_ptr<transactions::CategorySplitEditorModel> m_splitEditor;
     std::unique_ptr<transactions::TagPickerModel> m_tagPicker;

@@ -2,18 +2,17 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/QtText.h"
-#include "features/transactionforms/shared/rules/ChooserRules.h"
+#include "features/ledgerkit/split/CategorySplitEditorModel.h"
+#include "features/ledgerkit/tags/TagPickerModel.h"
 #include "features/transactionforms/editor/page/EditTransactionModel.h"
 #include "features/transactionforms/editor/page/InvestmentActivityModel.h"
 #include "features/transactionforms/editor/page/RecurringLinkSheet.h"
 #include "features/transactionforms/editor/page/TipDetailsModel.h"
 #include "features/transactionforms/editor/rules/TransferPairing.h"
-#include "ui/page/KeyedRowsModel.h"
-#include "features/transactionforms/shared/rules/NoteTagsRules.h"
 #include "features/transactionforms/shared/page/TransferAccountChooser.h"
-#include "features/ledgerkit/split/CategorySplitEditorModel.h"
+#include "features/transactionforms/shared/rules/ChooserRules.h"
+#include "features/transactionforms/shared/rules/NoteTagsRules.h"
 #include "ui/kit/FormCardId.h"
-#include "features/ledgerkit/tags/TagPickerModel.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -272,7 +271,7 @@ void EditTransactionForm::refresh()
         v.search = m_categorySearch;
         v.message = qstr(s.categoryMessage);
         v.explanation = qstr(s.explanation);
-        std::vector<ui::KeyedRowsModel::Row> rows;
+        std::vector<EditorCategoryRow> rows;
         if (m_backend) {
             const auto offered = editor::availableCategories(state.selectedType, m_backend->categories());
             for (const auto &category : choosers::filterCategories(offered, m_categorySearch))
@@ -335,7 +334,7 @@ void EditTransactionForm::refresh()
         v.isConverting = state.isConvertingTransfer;
         v.showsConvertButton = v.canConvert || v.isConverting;
         v.convertMessage = qstr(editor::convertConfirmationMessage(state));
-        std::vector<ui::KeyedRowsModel::Row> rows;
+        std::vector<EditorTransferRow> rows;
         if (options) {
             for (const auto &candidate : options->candidates)
                 rows.push_back({qstr(candidate.id.view()), qstr(candidate.description.view()),

@@ -13,29 +13,14 @@ struct NoteTagsSectionValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    Q_PROPERTY(bool isExpanded MEMBER isExpanded)
-    Q_PROPERTY(QString note MEMBER note)
-    Q_PROPERTY(QVariantList tagChips MEMBER tagChips)
-
-public:
-    bool isExpanded = false;
-    QString note;
-    QVariantList tagChips;
+    FENLARK_VALUE(bool, isExpanded);
+    FENLARK_VALUE(QString, note);
+    FENLARK_VALUE(QVariantList, tagChips);
     bool operator==(const NoteTagsSectionValues &) const = default;
 };
 
 // The note-and-tags group of both transaction forms: expanded or not, the note, and one chip
 // per chosen tag ({id, name, color}). Main thread only.
-class NoteTagsSection : public ui::Section<NoteTagsSectionValues>
-{
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("part of a transaction form")
-    Q_PROPERTY(fenlark::transactionforms::NoteTagsSectionValues values READ values NOTIFY changed FINAL)
-
-public:
-    using Values = NoteTagsSectionValues;
-    using Section::Section;
-};
+FENLARK_SECTION(NoteTagsSection, fenlark::transactionforms::NoteTagsSectionValues)
 
 } // namespace fenlark::transactionforms

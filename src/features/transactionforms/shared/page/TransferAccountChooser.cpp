@@ -1,10 +1,10 @@
 #include "features/transactionforms/shared/page/TransferAccountChooser.h"
 
-#include "backend/facade/RecordListModel.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/QtText.h"
-#include "features/transactionforms/shared/rules/ChooserRules.h"
 #include "features/transactionforms/shared/records/ChoiceRow.h"
+#include "features/transactionforms/shared/rules/ChooserRules.h"
+#include "platform/listmodel/KeyedList.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,6 +13,7 @@ namespace fenlark::transactionforms {
 
 namespace {
 
+using listmodel::field;
 using records::qstr;
 
 const records::BudgetAccount *find(const std::vector<records::BudgetAccount> &accounts, const std::string &id)
@@ -33,14 +34,14 @@ bool isCard(const records::BudgetAccount *account)
 struct TransferAccountChooser::State
 {
     Inputs inputs;
-    backend::RecordListModel<ChoiceRow> rows{
-        {{"choiceId", [](const ChoiceRow &r) { return QVariant(r.id); }},
-         {"name", [](const ChoiceRow &r) { return QVariant(r.name); }},
-         {"subtitle", [](const ChoiceRow &r) { return QVariant(r.subtitle); }},
-         {"color", [](const ChoiceRow &r) { return QVariant(r.color); }},
-         {"icon", [](const ChoiceRow &r) { return QVariant(r.icon); }},
-         {"isSelected", [](const ChoiceRow &r) { return QVariant(r.isSelected); }}},
-        [](const ChoiceRow &r) { return std::string_view(reinterpret_cast<const char *>(r.id.utf16()), std::size_t(r.id.size()) * 2); }};
+    listmodel::KeyedList<ChoiceRow> rows{
+        {{"choiceId", field<&ChoiceRow::id>},
+         {"name", field<&ChoiceRow::name>},
+         {"subtitle", field<&ChoiceRow::subtitle>},
+         {"color", field<&ChoiceRow::color>},
+         {"icon", field<&ChoiceRow::icon>},
+         {"isSelected", field<&ChoiceRow::isSelected>}},
+        [](const ChoiceRow &r) -> listmodel::ListKey { return r.id; }};
 };
 
 TransferAccountChooser::TransferAccountChooser(QObject *parent)
@@ -102,7 +103,7 @@ bool TransferAccountChooser::destinationIsCard() const
     return isCard(find(m_state->inputs.accounts, m_state->inputs.destinationId));
 }
 
-QAbstractListModel *TransferAccountChooser::rowsModel() const { return &m_state->rows; }
+listmodel::KeyedListModel *TransferAccountChooser::rowsModel() const { return &m_state->rows; }
 const std::vector<ChoiceRow> &TransferAccountChooser::rows() const { return m_state->rows.rows(); }
 
 int TransferAccountChooser::listHeight() const

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-class QAbstractListModel;
-
-namespace fenlark::backend {
-template <typename T>
-class RecordListModel;
+namespace fenlark::listmodel {
+class KeyedListModel;
+template<typename Row>
+class KeyedList;
 }
 namespace fenlark::records {
 struct BudgetAccount;
@@ -32,7 +31,6 @@ class TransferAccountChooser : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the transaction forms")
-    Q_MOC_INCLUDE(<QAbstractListModel>)
     // "Select account" while none (or an account no longer offered) is chosen.
     Q_PROPERTY(QString sourceName READ sourceName NOTIFY changed FINAL)
     Q_PROPERTY(QString destinationName READ destinationName NOTIFY changed FINAL)
@@ -49,7 +47,8 @@ class TransferAccountChooser : public QObject
     Q_PROPERTY(QString sourceSearch READ sourceSearch NOTIFY changed FINAL)
     Q_PROPERTY(QString destinationSearch READ destinationSearch NOTIFY changed FINAL)
     // The open list's rows (roles choiceId, name, subtitle, color, icon, isSelected) and its height.
-    Q_PROPERTY(QAbstractListModel *rows READ rowsModel CONSTANT FINAL)
+    Q_MOC_INCLUDE("platform/listmodel/KeyedListModel.h")
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rowsModel CONSTANT FINAL)
     Q_PROPERTY(int listHeight READ listHeight NOTIFY changed FINAL)
     Q_PROPERTY(bool isDisabled READ isDisabled NOTIFY changed FINAL)
     Q_PROPERTY(bool isSourceLocked READ isSourceLocked NOTIFY changed FINAL)
@@ -86,7 +85,7 @@ public:
     QString destinationTitle() const;
     QString sourceSearch() const { return m_sourceSearch; }
     QString destinationSearch() const { return m_destinationSearch; }
-    QAbstractListModel *rowsModel() const;
+    listmodel::KeyedListModel *rowsModel() const;
     const std::vector<ChoiceRow> &rows() const;
     int listHeight() const;
     bool isDisabled() const;

@@ -1,0 +1,136 @@
+#include "localbackend/functions/ledger/LedgerFigures.h"
+
+#include "localbackend/functions/AccountAccess.h"
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/projections/CategoryLines.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace fenlark::localbackend::figures {
+
+namespace {
+
+const QString kTransactions = u"transactions"_s;
+
+} // namespace
+
+bool isSpending(QStringView kind) { return kind == u"expense"_s || kind == u"refund"_s; }
+
+// Money out is negative on the ledger: spending counts it positive, and a refund, money in,
+// takes it back.
+qint64 spentCents(QStringView kind, qint64 cents) { return isSpending(kind) ? -cents : 0; }
+qint64 incomeCents(QStringView kind, qint64 cents) { return kind == u"income"_s ? cents : 0; }
+
+qint64 MonthFigures::spentIn(const QString &category) const
+{
+    const auto it = spentBy.find(category);
+    return it == spentBy.end() ? 0 : it->second;
+}
+
+qint64 MonthFigures::receivedIn(const QString &category) const
+{
+    const auto it = receivedBy.find(category);
+    return it == receivedBy.end() ? 0 : it->second;
+}
+
+MonthFigures monthFigures(const LocalDocumentStore &db, DocumentQuery query, const QString &month)
+{
+    MonthFigures out;
+    query.days(month + u"-01"_s, month + u"-31"_s);
+    for (const auto &t : CategoryLines::totals(db, query, CategoryLines::ByKind | CategoryLines::ByCategory)) {
+        out.count += t.count;
+        if (isSpending(t.kind)) {
+            const qint64 spent = spentCents(t.kind, t.cents);
+            out.spent += spent;
+            out.spentBy[t.category] += spent;
+            out.countBy[t.category] += t.count;
+        } else if (t.kind == u"income"_s) {
+            out.income += t.cents;
+            out.receivedBy[t.category] += t.cents;
+            out.countBy[t.category] += t.count;
+        }
+    }
+    return out;
+}
+
+MonthFigures monthFigures(const CallContext &ctx, const QString &month)
+{
+    if (ctx.householdId.isEmpty())
+        return {};
+    return monthFigures(ctx.db, ctx.inHousehold(kTransactions), month);
+}
+
+MonthFigures ownPrivateFigures(const CallContext &ctx, const QString &month)
+{
+    if (ctx.householdId.isEmpty() || !ctx.identity || ctx.identity->userId.isEmpty())
+        return {};
+    DocumentQuery query = ctx.inHousehold(kTransactions);
+    std::vector<QString> others = query.outside;
+    const AccountAccess access(ctx);
+    for (const auto &a : access.accounts())
+        if (access.ownerOf(a) != ctx.identity->userId)
+            others.push_back(a.value(u"_id"_s).toString());
+    query.outsideAccounts(std::move(others));
+    return monthFigures(ctx.db, std::move(query), month);
+}
+
+QString uncategorizedId(const CallContext &ctx)
+{
+    // An import may have made an income one of the same name beside it.
+    QString any;
+    for (const auto &c : ctx.householdDocs(u"categories"_s)) {
+        if (c.value(u"name"_s).toString().compare(u"Uncategorized"_s, Qt::CaseInsensitive) != 0)
+            continue;
+        if (c.value(u"type"_s).toString(u"Expense"_s) == u"Expense"_s)
+            return c.value(u"_id"_s).toString();
+        if (any.isEmpty())
+            any = c.value(u"_id"_s).toString();
+    }
+    return any;
+}
+
+void foldUnknownCategories(MonthFigures &figures, const std::vector<QString> &known, const QString &into)
+{
+    const auto fold = [&](std::map<QString, qint64> &by) {
+        qint64 moved = 0;
+        for (auto it = by.begin(); it != by.end();) {
+            if (it->first == into || std::find(known.begin(), known.end(), it->first) != known.end()) {
+                ++it;
+                continue;
+            }
+            moved += it->second;
+            it = by.erase(it);
+        }
+        if (moved != 0)
+            by[into] += moved;
+    };
+    fold(figures.spentBy);
+    fold(figures.receivedBy);
+    fold(figures.countBy);
+}
+
+qint64 uncategorizedCount(const CallContext &ctx, const QString &month)
+{
+    if (ctx.householdId.isEmpty())
+        return 0;
+    std::vector<QString> known;
+    for (const auto &c : ctx.householdDocs(u"categories"_s))
+        known.push_back(c.value(u"_id"_s).toString());
+    const QString into = uncategorizedId(ctx);
+    // Money spent only, each transaction once (by its first line).
+    qint64 count = 0;
+    const auto query = DocumentQuery(ctx.inHousehold(kTransactions)).days(month + u"-01"_s, month + u"-31"_s);
+    for (const auto &t : CategoryLines::totals(ctx.db, query, CategoryLines::ByKind | CategoryLines::ByCategory))
+        if (t.kind == u"expense"_s && (t.category == into || std::find(known.begin(), known.end(), t.category) == known.end()))
+            count += t.count;
+    return count;
+}
+
+double money(qint64 cents) { return double(cents) / 100.0; }
+
+} // namespace fenlark::localbackend::figures

@@ -1,0 +1,426 @@
+// The ledger audit: every figure two pages show, worked out from the stored rows with plain SQL
+// and compared, to the cent, with each backend function that shows it: on the demo household,
+// after a sandbox bank link and after a file import. A page that adds a figure adds its ledger
+// query and the functions that show it to `figuresOf`.
+#include "InboxBackendTest.h"
+
+#include "localbackend/functions/bankconnections/BankBackfill.h"
+#include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
+#include "localbackend/store/SqliteConnection.h"
+#include "localbackend/store/SqliteStatement.h"
+#include "localbackend/sync/LocalSyncServer.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+using namespace fenlark::localbackend;
+using fixture::LoopbackMember;
+using fixture::s;
+
+namespace {
+
+qint64 centsOf(double amount) { return std::llround(amount * 100.0); }
+
+// Each transaction's category lines, as plain SQL reads the stored rows: a split counts per line
+// that names a category, any other row whole under its own category. `spent` is money out on
+// expenses, less refunds; `income` money in on income; transfers (flagged, or of any other type:
+// card and loan payments, investment activity) are neither.
+constexpr const char *kLinesSql = R"(
+WITH t AS (
+  SELECT body, day, account,
+         json_extract(body, '$.type') AS type,
+         coalesce(json_extract(body, '$.isTransfer'), 0) AS transfer,
+         coalesce(json_extract(body, '$.isCategorySplit'), 0) AND coalesce(json_array_length(body, '$.categoryLines'), 0) > 0 AS split
+  FROM documents WHERE tbl = 'transactions' AND household = ?1 AND day >= ?2 AND day <= ?3
+    AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?4)))),
+lines AS (
+  SELECT day, type, transfer, coalesce(json_extract(body, '$.categoryId'), '') AS category,
+         json_extract(body, '$.amount') AS amount, 1 AS first
+  FROM t WHERE NOT split
+  UNION ALL
+  SELECT t.day, t.type, t.transfer, json_extract(l.value, '$.categoryId'), json_extract(l.value, '$.amount'), l.key = 0
+  FROM t, json_each(t.body, '$.categoryLines') l
+  WHERE t.split AND coalesce(json_extract(l.value, '$.categoryId'), '') <> '')
+SELECT category,
+       total(CASE WHEN NOT transfer AND type IN ('Expense', 'Refund/Return') THEN round(-amount * 100) ELSE 0 END),
+       total(CASE WHEN NOT transfer AND type = 'Income' THEN round(amount * 100) ELSE 0 END),
+       total(CASE WHEN NOT transfer AND type = 'Expense' THEN first ELSE 0 END)
+FROM lines GROUP BY category)";
+
+struct LedgerMonth {
+    qint64 spent = 0, income = 0;
+    std::map<QString, qint64> spentBy, incomeBy, expenseRows; // by category id as stored
+    qint64 net() const { return income - spent; }
+};
+
+class LedgerAuditTest : public fixture::InboxBackendTest
+{
+protected:
+    void SetUp() override
+    {
+        InboxBackendTest::SetUp();
+        backend->store().setClock([this] { return double(nowMs); });
+        backend->bankBackfills().setAutomatic(false);
+        backend->bankBackfills().setPacing({0, 0, 0});
+    }
+
+    // ---- the ledger, by plain SQL ----
+
+    LedgerMonth ledgerMonth(const QString &month, const QString &lastDay = {})
+    {
+        LedgerMonth out;
+        backend->store().read([&](const LocalDocumentStore::Reading &r) {
+            SqliteStatement st = r.db.prepare(kLinesSql);
+            st.bind(1, demo).bind(2, month + s("-01")).bind(3, lastDay.isEmpty() ? month + s("-31") : lastDay).bind(4, hiddenAccounts());
+            while (st.step() == SqliteStatement::Step::Row) {
+                const QString category = st.text(0);
+                const auto spent = qint64(st.real(1)), income = qint64(st.real(2));
+                out.spent += spent;
+                out.income += income;
+                out.spentBy[category] += spent;
+                out.incomeBy[category] += income;
+                out.expenseRows[category] += qint64(st.real(3));
+            }
+        });
+        return out;
+    }
+
+    // The other members' private accounts, as a JSON list: the owner sees none of their rows. An
+    // account private to nobody named is the household's first owner's.
+    QString hiddenAccounts()
+    {
+        QString out;
+        backend->store().read([&](const LocalDocumentStore::Reading &r) {
+            SqliteStatement st = r.db.prepare(R"(
+SELECT json_group_array(a.id) FROM documents a
+WHERE a.tbl = 'accounts' AND a.household = ?1 AND json_extract(a.body, '$.visibility') = 'private'
+  AND coalesce(json_extract(a.body, '$.ownerUserId'),
+               (SELECT json_extract(m.body, '$.userId') FROM documents m
+                WHERE m.tbl = 'members' AND m.household = ?1 AND json_extract(m.body, '$.role') = 'owner' ORDER BY m.rowid LIMIT 1)) <> ?2)");
+            st.bind(1, demo).bind(2, s("owner1"));
+            if (st.step() == SqliteStatement::Step::Row)
+                out = st.text(0);
+        });
+        return out;
+    }
+
+    qint64 sqlCount(const char *sql)
+    {
+        qint64 n = -1;
+        backend->store().read([&](const LocalDocumentStore::Reading &r) {
+            SqliteStatement st = r.db.prepare(sql);
+            st.bind(1, demo);
+            if (st.step() == SqliteStatement::Step::Row)
+                n = qint64(st.real(0));
+        });
+        return n;
+    }
+
+    // Each account's opening balance plus its rows, for the accounts no valuation overrides.
+    std::map<QString, qint64> ledgerBalances()
+    {
+        std::map<QString, qint64> out;
+        backend->store().read([&](const LocalDocumentStore::Reading &r) {
+            SqliteStatement st = r.db.prepare(R"(
+SELECT a.id, round(coalesce(json_extract(a.body, '$.openingBalance'), 0) * 100)
+       + coalesce((SELECT total(round(t.amount * 100)) FROM documents t
+                   WHERE t.tbl = 'transactions' AND t.household = ?1 AND t.account = a.id), 0)
+FROM documents a WHERE a.tbl = 'accounts' AND a.household = ?1
+  AND a.id NOT IN (SELECT value FROM json_each(?2))
+  AND NOT EXISTS (SELECT 1 FROM documents v WHERE v.tbl = 'accountValues' AND v.account = a.id))");
+            st.bind(1, demo).bind(2, hiddenAccounts());
+            while (st.step() == SqliteStatement::Step::Row)
+                out[st.text(0)] = qint64(st.real(1));
+        });
+        return out;
+    }
+
+    // The household's categories as they are now (an import may add some).
+    std::map<QString, QJsonObject> categories()
+    {
+        std::map<QString, QJsonObject> out;
+        for (const auto &c : backend->store().select(DocumentQuery::from(s("categories")).inHousehold(demo)))
+            out[c.value(s("_id")).toString()] = c;
+        return out;
+    }
+    QString uncategorized()
+    {
+        for (const auto &[categoryId, c] : categories())
+            if (c.value(s("name")).toString() == s("Uncategorized") && c.value(s("type")).toString() == s("Expense"))
+                return categoryId;
+        return {};
+    }
+    bool isCategory(const QString &category) { return categories().count(category) > 0; }
+    // The ledger's spending per category with every line of no known category under Uncategorized.
+    std::map<QString, qint64> spentByKnownCategory(const LedgerMonth &m)
+    {
+        std::map<QString, qint64> out;
+        for (const auto &[category, cents] : m.spentBy)
+            if (cents != 0)
+                out[isCategory(category) ? category : uncategorized()] += cents;
+        std::erase_if(out, [](const auto &e) { return e.second == 0; });
+        return out;
+    }
+
+    // ---- what the functions show ----
+
+    QJsonValue shown(const char *function, const QJsonObject &args = {})
+    {
+        return ok(owner->query(function, args), function);
+    }
+
+    QString today() const { return QDateTime::fromMSecsSinceEpoch(nowMs).date().toString(Qt::ISODate); }
+
+    // One figure: what the ledger says and what each function that shows it says.
+    struct Figure {
+        std::string name;
+        qint64 ledger = 0;
+        std::vector<std::pair<std::string, qint64>> shown;
+    };
+
+    std::vector<Figure> figuresOf(const QString &month)
+    {
+        std::vector<Figure> out;
+        const LedgerMonth m = ledgerMonth(month);
+        const std::string at = " of " + month.toStdString();
+
+        const QJsonObject summary = shown("transactions:getTransactionSummary", {{s("month"), month}}).toObject();
+        qint64 byCategory = 0;
+        for (const auto &row : summary.value(s("expensesByCategory")).toArray())
+            byCategory -= centsOf(row.toObject().value(s("amount")).toDouble());
+
+        const auto breakdownSums = [](const QJsonArray &rows) {
+            qint64 spent = 0, income = 0;
+            for (const auto &value : rows) {
+                const QJsonObject row = value.toObject();
+                (row.value(s("categoryType")).toString() == s("Income") ? income : spent) += centsOf(row.value(s("actual")).toDouble());
+            }
+            return std::pair{spent, income};
+        };
+        const auto [budgetSpent, budgetIncome] = breakdownSums(shown("analytics:getCurrentMonthBudgetBreakdown", {{s("month"), month}}).toArray());
+        const QJsonObject analytics = shown("analytics:getAnalyticsDashboard", {{s("month"), month}}).toObject();
+        const auto [analyticsSpent, analyticsIncome] = breakdownSums(analytics.value(s("breakdown")).toArray());
+        const QJsonObject history = analytics.value(s("history")).toArray().last().toObject();
+
+        // The month's window on the trends and cash flow pages.
+        const QDate first = QDate::fromString(month + s("-01"), Qt::ISODate);
+        const QString last = first.addDays(first.daysInMonth() - 1).toString(Qt::ISODate);
+        const QString before = first.addMonths(-1).toString(Qt::ISODate), beforeLast = first.addDays(-1).toString(Qt::ISODate);
+        const QJsonObject window{{s("key"), s("month")}, {s("bucketSize"), s("day")}, {s("startDate"), first.toString(Qt::ISODate)},
+                                 {s("endDate"), last}, {s("comparisonStartDate"), before}, {s("comparisonEndDate"), beforeLast}};
+        const QJsonObject trends = shown("trends:getTrendComparisons", {{s("windows"), QJsonArray{window}}})
+                                       .toObject().value(s("windows")).toArray().first().toObject().value(s("current")).toObject();
+        const QJsonObject range{{s("preset"), s("month-to-date")}, {s("startDate"), first.toString(Qt::ISODate)}, {s("endDate"), last},
+                                {s("comparisonStartDate"), before}, {s("comparisonEndDate"), beforeLast}};
+        const QJsonObject cashFlow = shown("analytics:getCashFlowDashboards", {{s("ranges"), QJsonArray{range}}})
+                                         .toObject().value(s("dashboards")).toArray().first().toObject().value(s("summary")).toObject();
+        const auto c = [](const QJsonObject &o, const char *key) { return centsOf(o.value(s(key)).toDouble()); };
+
+        out.push_back({"spending" + at, m.spent,
+                       {{"dashboard summary", c(summary, "totalExpenses")},
+                        {"dashboard by category", byCategory},
+                        {"budget breakdown (categories page)", budgetSpent},
+                        {"analytics breakdown", analyticsSpent},
+                        {"analytics history", c(history, "expenses")},
+                        {"trends", c(trends, "spend")},
+                        {"cash flow", c(cashFlow, "spend")}}});
+        out.push_back({"income" + at, m.income,
+                       {{"dashboard summary", c(summary, "totalIncome")},
+                        {"analytics history", c(history, "income")},
+                        {"trends", c(trends, "income")},
+                        {"cash flow", c(cashFlow, "income")}}});
+        out.push_back({"income in income categories" + at, [&] {
+                           qint64 sum = 0;
+                           for (const auto &[category, cents] : m.incomeBy)
+                               if (isCategory(category))
+                                   sum += cents;
+                           return sum;
+                       }(),
+                       {{"budget breakdown (categories page)", budgetIncome}, {"analytics breakdown", analyticsIncome}}});
+        out.push_back({"net" + at, m.net(),
+                       {{"dashboard summary", c(summary, "netChange")},
+                        {"analytics history", -c(history, "netSpending")},
+                        {"trends", c(trends, "netIncome")},
+                        {"cash flow", c(cashFlow, "netIncome")}}});
+
+        // Each category's spending, by its lines.
+        const auto perCategory = [](const QJsonArray &rows, const char *idKey, const char *amountKey, double sign) {
+            std::map<QString, qint64> by;
+            for (const auto &value : rows) {
+                const QJsonObject row = value.toObject();
+                if (row.value(s("categoryType")).toString() == s("Income"))
+                    continue;
+                by[row.value(s(idKey)).toString()] += centsOf(sign * row.value(s(amountKey)).toDouble());
+            }
+            std::erase_if(by, [](const auto &e) { return e.second == 0; });
+            return by;
+        };
+        const auto dashboardBy = perCategory(summary.value(s("expensesByCategory")).toArray(), "categoryId", "amount", -1);
+        const auto budgetBy = perCategory(shown("analytics:getCurrentMonthBudgetBreakdown", {{s("month"), month}}).toArray(), "categoryId", "actual", 1);
+        const auto analyticsBy = perCategory(analytics.value(s("breakdown")).toArray(), "categoryId", "actual", 1);
+        for (const auto &[category, cents] : spentByKnownCategory(m)) {
+            const auto get = [&](const std::map<QString, qint64> &by) {
+                const auto it = by.find(category);
+                return it == by.end() ? 0 : it->second;
+            };
+            Figure f{"spending of category " + category.toStdString() + at, cents,
+                     {{"dashboard by category", get(dashboardBy)}, {"budget breakdown", get(budgetBy)}, {"analytics breakdown", get(analyticsBy)}}};
+            if (!category.isEmpty()) {
+                qint64 trend = 0;
+                for (const auto &point : shown("analytics:getCategoryMonthlyTrends", {{s("categoryId"), category}}).toArray())
+                    if (point.toObject().value(s("month")).toString() == month)
+                        trend = centsOf(point.toObject().value(s("spent")).toDouble());
+                f.shown.push_back({"category trend", trend});
+            }
+            out.push_back(std::move(f));
+        }
+        if (month == QDateTime::fromMSecsSinceEpoch(nowMs).date().toString(s("yyyy-MM")))
+            out.push_back({"uncategorized expenses" + at, [&] {
+                           qint64 n = 0;
+                           for (const auto &[category, rows] : m.expenseRows)
+                               if (!isCategory(category) || category == uncategorized())
+                                   n += rows;
+                           return n;
+                       }(),
+                       {{"dashboard nudge", [&] {
+                             for (const auto &value : shown("insights:getDashboardInsights").toArray())
+                                 if (value.toObject().value(s("id")).toString() == s("uncategorized"))
+                                     return qint64(value.toObject().value(s("title")).toString().split(u' ').first().toLongLong());
+                             return qint64(0);
+                         }()}}});
+        return out;
+    }
+
+    std::vector<Figure> householdFigures()
+    {
+        std::vector<Figure> out;
+        // Balances and net worth.
+        const auto balances = ledgerBalances();
+        std::map<QString, qint64> shownBalance;
+        for (const auto &value : shown("accounts:getAccounts").toArray())
+            shownBalance[value.toObject().value(s("_id")).toString()] = centsOf(value.toObject().value(s("currentBalance")).toDouble());
+        for (const auto &[account, cents] : balances)
+            out.push_back({"balance of " + account.toStdString(), cents, {{"accounts", shownBalance[account]}}});
+        // A debt linked to an account owes what the account does.
+        for (const auto &value : shown("debts:getDebts").toArray()) {
+            const QJsonObject debt = value.toObject();
+            const QString account = debt.value(s("linkedAccount")).toObject().value(s("_id")).toString();
+            if (!account.isEmpty() && balances.count(account))
+                out.push_back({"debt on " + account.toStdString(), std::abs(balances.at(account)),
+                               {{"debts", centsOf(debt.value(s("currentBalance")).toDouble())}}});
+        }
+        // What waits for review.
+        const qint64 pending = sqlCount("SELECT count(*) FROM documents WHERE tbl = 'transactions' AND household = ?1 AND status = 'pending'");
+        const QJsonObject counts = shown("review:getReviewCounts").toObject();
+        out.push_back({"transactions to review", pending, {{"review counts", qint64(counts.value(s("pending")).toDouble())}}});
+        return out;
+    }
+
+    void expectAgrees(const std::vector<Figure> &figures, const char *stage)
+    {
+        for (const auto &f : figures)
+            for (const auto &[where, value] : f.shown)
+                EXPECT_EQ(value, f.ledger) << stage << ": " << f.name << " on " << where << " (cents)";
+    }
+
+    void expectAllAgree(const char *stage)
+    {
+        const QDate day = QDateTime::fromMSecsSinceEpoch(nowMs).date();
+        for (const QDate month : {day, day.addMonths(-1)})
+            expectAgrees(figuresOf(month.toString(s("yyyy-MM"))), stage);
+        expectAgrees(householdFigures(), stage);
+    }
+
+    // ---- what changes the ledger ----
+
+    void linkSandboxBank()
+    {
+        const QString link = ok(owner->act("plaid:createLinkToken", {{s("platform"), s("web")}}), "link token").toString();
+        std::optional<QString> token;
+        ASSERT_TRUE(backend->server().write([&] { token = completeLinkSession(backend->store(), link, s("ins_lakeside"), nowMs); }));
+        ASSERT_TRUE(token);
+        ok(owner->act("plaid:exchangePublicToken", {{s("publicToken"), *token}}), "exchange");
+        for (int step = 0; step < 50 && backend->bankBackfills().step() > 0; ++step) {
+        }
+    }
+
+    void importRows()
+    {
+        const QJsonArray rows{
+            QJsonObject{{s("date"), s("2025-03-10")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
+                        {s("amount"), -42.17}, {s("category"), s("Groceries")}, {s("description"), s("Corner shop")}},
+            QJsonObject{{s("date"), s("2025-03-11")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Refund/Return")},
+                        {s("amount"), 12.5}, {s("category"), s("Groceries")}, {s("description"), s("Corner shop refund")}},
+            QJsonObject{{s("date"), s("2025-03-12")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Income")},
+                        {s("amount"), 310.0}, {s("description"), s("Side gig")}},
+            QJsonObject{{s("date"), s("2025-02-20")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
+                        {s("amount"), -19.99}, {s("description"), s("Unknown shop")}},
+        };
+        const QString session = ok(owner->mutate("imports:createImportSession", {{s("importType"), s("transactions")},
+                                                                                 {s("fileName"), s("bank.csv")},
+                                                                                 {s("totalRows"), double(rows.size())}}),
+                                   "session").toString();
+        ok(owner->mutate("imports:importTransactions", {{s("importId"), session}, {s("transactions"), rows}}), "import");
+    }
+
+    qint64 nowMs = QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch();
+};
+
+TEST_F(LedgerAuditTest, EveryPageShowsTheLedgersFiguresOnTheDemoAfterABankLinkAndAfterAnImport)
+{
+    expectAllAgree("the demo household");
+    linkSandboxBank();
+    expectAllAgree("after a bank link");
+    importRows();
+    expectAllAgree("after an import");
+}
+
+} // namespace
+
+namespace {
+
+// A bank's history and a file's rows come in through the one intake: the household's rules file
+// what they match (whatever its capitalisation), the rest waits for review, and the review count
+// and the uncategorized nudge count the new rows.
+TEST_F(LedgerAuditTest, NewRowsFromABankAndAFileAreFiledByTheRulesOrWaitForReview)
+{
+    const QString household = id("categories", "Household");
+    ok(owner->mutate("review:createRule", {{s("matchType"), s("merchant")}, {s("matchValue"), s("hardware HAVEN")},
+                                           {s("action"), s("category")}, {s("categoryId"), household}}),
+       "rule");
+    const auto rows = [&] { return backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo)); };
+    QSet<QString> before;
+    for (const auto &t : rows())
+        before.insert(t.value(s("_id")).toString());
+    const double pendingBefore = shown("review:getReviewCounts").toObject().value(s("pending")).toDouble();
+
+    linkSandboxBank();
+    importRows();
+    int filed = 0, waiting = 0;
+    for (const auto &t : rows()) {
+        if (before.contains(t.value(s("_id")).toString()))
+            continue;
+        const bool hardware = t.value(s("merchantName")).toString() == s("Hardware Haven");
+        const bool byRule = t.value(s("categorizationDecision")).toObject().value(s("source")).toString() == s("explicit_rule");
+        const QString status = t.value(s("reviewStatus")).toString();
+        const std::string what = (t.value(s("date")).toString() + u' ' + t.value(s("description")).toString()).toStdString();
+        EXPECT_EQ(status, s(byRule ? "reviewed" : "pending")) << what;
+        if (hardware) {
+            ++filed;
+            EXPECT_TRUE(byRule) << what;
+            EXPECT_EQ(t.value(s("categoryId")).toString(), household) << what;
+        }
+        waiting += byRule ? 0 : 1;
+    }
+    EXPECT_GT(filed, 10);
+    EXPECT_GT(waiting, 100);
+    EXPECT_EQ(shown("review:getReviewCounts").toObject().value(s("pending")).toDouble(), pendingBefore + waiting);
+    expectAllAgree("after the intake");
+}
+
+} // namespace

@@ -4,8 +4,8 @@
 #include "backend/records/PosixDateFormatter.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/recurring/store/RecurringStore.h"
+#include "features/recurring/rules/RecurringStatusRules.h"
 #include "shell/ServiceDirectory.h"
-#include "shell/PageStatusRules.h"
 
 #include <chrono>
 
@@ -40,8 +40,7 @@ shell::PageStoreDescriptor recurringStoreDescriptor(const shell::ServiceDirector
         if (!recurring)
             return std::nullopt;
         const std::string today = records::dayKeyFormatter().format(std::chrono::system_clock::now());
-        return shell::status::recurringStatus(recurring->loadErrorMessage().has_value(), recurring->series(),
-                                              QString::fromStdString(today));
+        return recurringStatus(recurring->loadErrorMessage().has_value(), recurring->series(), QString::fromStdString(today));
     };
     return d;
 }

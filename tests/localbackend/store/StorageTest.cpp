@@ -1030,7 +1030,7 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsAccountSums)
         EXPECT_EQ(keptSums(**db, all), expected) << "run " << run;
         std::optional<qint64> version;
         (*db)->withConnection([&](SqliteConnection &c) { version = c.integer("PRAGMA user_version"); });
-        EXPECT_EQ(version, 10) << "run " << run;
+        EXPECT_EQ(version, 11) << "run " << run;
     }
     auto db = LocalDocumentStore::open(path);
     ASSERT_TRUE(db);
@@ -1107,7 +1107,7 @@ TEST(Storage, AVersionNineDatabaseGetsIndexesOfTheDocumentsWithTheirKey)
                 plan += explain.text(3);
             explain.reset();
         });
-        EXPECT_EQ(version, 10) << "run " << run;
+        EXPECT_EQ(version, 11) << "run " << run;
         EXPECT_EQ(partial, 4) << "run " << run;
         EXPECT_TRUE(plan.contains(u"documents_by_status"_s)) << plan.toStdString();
         EXPECT_EQ(reads(**db), before) << "run " << run;
@@ -1123,4 +1123,31 @@ TEST(Storage, AVersionNineDatabaseGetsIndexesOfTheDocumentsWithTheirKey)
     }).ts);
     EXPECT_EQ((*db)->count(DocumentQuery::from(u"transactions"_s).inHousehold(household).where(DocumentKey::Status, u"pending"_s)),
               before[2].toLongLong() + 1);
+}
+
+// A database of data version 10 has no parent references on debt payments: opening it gives them
+// theirs and counts them, so that a debt's payments are found through the debt.
+TEST(Storage, AnEarlierVersionDatabaseFindsADebtsPaymentsThroughIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    QString payment;
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            payment = (*db)->insert(u"debtPayments"_s, {{u"householdId"_s, u"h"_s}, {u"debtId"_s, u"d"_s}, {u"amount"_s, 10.0},
+                                                       {u"date"_s, u"2025-03-01"_s}});
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "UPDATE documents SET ref = NULL WHERE tbl = 'debtPayments'; DELETE FROM document_refs WHERE tbl = 'debtPayments'; "
+                 "PRAGMA user_version = 10");
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db) << db.error().toStdString();
+    const auto payments = DocumentQuery::from(u"debtPayments"_s).inHousehold(u"h"_s);
+    const auto found = (*db)->select(DocumentQuery(payments).where(DocumentKey::Parent, u"d"_s));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().value(u"_id"_s).toString(), payment);
+    EXPECT_EQ(ChildCounts::read(**db, payments, {u"d"_s}).value(u"d"_s).count, 1);
 }

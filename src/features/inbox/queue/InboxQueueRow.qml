@@ -79,7 +79,7 @@ Item {
                 InboxCheckbox {
                     objectName: "inbox-queue-row-checkbox"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.selection === InboxQueueSectionModel.Checkbox
+                    visible: root.selection === InboxQueueSectionModel.Checkbox && root.section.canEdit
                     isOn: root.isSelected
                     isDisabled: root.isApproving
                     label: root.checkboxLabel
@@ -87,7 +87,7 @@ Item {
                 }
 
                 Item {
-                    visible: root.selection === InboxQueueSectionModel.Spacer
+                    visible: root.selection === InboxQueueSectionModel.Spacer && root.section.canEdit
                     width: InboxQueueMetrics.spacerSize
                     height: InboxQueueMetrics.spacerSize
                 }
@@ -183,7 +183,7 @@ Item {
                 Rectangle {
                     objectName: "inbox-queue-type-switch"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.showsTypeSwitch
+                    visible: root.showsTypeSwitch && root.section.canEdit
                     width: segments.implicitWidth + 2 * InboxQueueMetrics.switchInset
                     height: segments.implicitHeight + 2 * InboxQueueMetrics.switchInset
                     radius: InboxQueueMetrics.switchRadius
@@ -217,6 +217,7 @@ Item {
 
                 InboxQueueCategoryPill {
                     anchors.verticalCenter: parent.verticalCenter
+                    enabled: root.section.canEdit
                     section: root.section
                     itemId: root.itemId
                     isSplit: root.isSplit
@@ -243,6 +244,7 @@ Item {
 
                 InboxIconButton {
                     objectName: "inbox-queue-split-button"
+                    visible: root.section.canEdit
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "split"
                     label: qsTr("Split across categories")
@@ -252,6 +254,7 @@ Item {
 
                 InboxIconButton {
                     objectName: "inbox-queue-transfer-button"
+                    visible: root.section.canEdit
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "arrow-left-right"
                     label: qsTr("Mark as transfer")
@@ -262,6 +265,7 @@ Item {
 
                 InboxConfirmButton {
                     objectName: "inbox-queue-confirm-button"
+                    visible: root.section.canEdit
                     anchors.verticalCenter: parent.verticalCenter
                     label: root.confirmLabel
                     isDisabled: root.confirmDisabled

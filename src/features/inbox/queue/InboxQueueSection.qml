@@ -258,6 +258,7 @@ Item {
                             title: entry.groupActionText
                             style: InboxTextAction.Style.Link
                             size: InboxQueueMetrics.hintTextSize
+                            visible: root.model.canEdit
                             isDisabled: root.model.values.isApprovingSelection
                             onClicked: root.model.selectGroup(entry.itemId)
                         }

@@ -214,7 +214,8 @@ void InboxQueueSectionModel::refreshOnce()
     const queue::CheckState check = queue::bulkCheckState(selectedReady, m_ready.size());
     InboxQueueValues values;
     values.phase = !review.reviewPendingHasLoaded() ? Phase::Loading : m_visible.empty() ? Phase::Empty : Phase::List;
-    values.showsBulkBar = !m_ready.empty();
+    // A read-only member approves nothing, so selects nothing.
+    values.showsBulkBar = m_canEdit && !m_ready.empty();
     values.bulkChecked = check == queue::CheckState::On;
     values.bulkMixed = check == queue::CheckState::Mixed;
     values.bulkEmphasis = queue::bulkEmphasis(selectedReady);
@@ -389,6 +390,8 @@ void InboxQueueSectionModel::selectGroup(const QString &itemId)
 
 void InboxQueueSectionModel::approveSelected()
 {
+    if (!m_canEdit)
+        return;
     if (!m_state || !m_facade)
         return;
     const InboxQueueState &state = m_state->state();
@@ -439,6 +442,8 @@ void InboxQueueSectionModel::loadMore()
 
 void InboxQueueSectionModel::confirm(const QString &itemId)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *found = m_state && m_facade ? visibleItem(itemId.toStdString()) : nullptr;
     if (!found)
         return;
@@ -479,6 +484,8 @@ void InboxQueueSectionModel::confirm(const QString &itemId)
 
 void InboxQueueSectionModel::markTransfer(const QString &itemId)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *found = m_state ? visibleItem(itemId.toStdString()) : nullptr;
     if (!found)
         return;
@@ -521,6 +528,8 @@ void InboxQueueSectionModel::toggleSelection(const QString &itemId)
 
 void InboxQueueSectionModel::toggleSplit(const QString &itemId)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *item = visibleItem(itemId.toStdString());
     if (!item)
         return;
@@ -530,6 +539,8 @@ void InboxQueueSectionModel::toggleSplit(const QString &itemId)
 
 void InboxQueueSectionModel::setType(const QString &itemId, const QString &type)
 {
+    if (!m_canEdit)
+        return;
     const std::string id = itemId.toStdString();
     if (!visibleItem(id))
         return;
@@ -542,6 +553,8 @@ void InboxQueueSectionModel::setType(const QString &itemId, const QString &type)
 
 void InboxQueueSectionModel::pickCategory(const QString &itemId, const QString &categoryId)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *item = visibleItem(itemId.toStdString());
     if (!item)
         return;
@@ -557,6 +570,8 @@ void InboxQueueSectionModel::applyLines(const std::string &itemId, std::vector<C
 
 void InboxQueueSectionModel::requestNewCategory(const QString &itemId, int lineIndex, const QString &prefill)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *item = visibleItem(itemId.toStdString());
     if (!item)
         return;
@@ -570,6 +585,8 @@ void InboxQueueSectionModel::requestNewCategory(const QString &itemId, int lineI
 
 transactions::CategoryPickerModel *InboxQueueSectionModel::makePicker(const QString &itemId)
 {
+    if (!m_canEdit)
+        return nullptr;
     const ReviewQueueItem *item = m_facade ? visibleItem(itemId.toStdString()) : nullptr;
     if (!item)
         return nullptr;
@@ -590,6 +607,15 @@ transactions::CategoryPickerModel *InboxQueueSectionModel::makePicker(const QStr
     connect(m_picker, &transactions::CategoryPickerModel::newCategoryRequested, this,
             [this, itemId](const QString &prefill) { requestNewCategory(itemId, 0, prefill); });
     return m_picker;
+}
+
+void InboxQueueSectionModel::setCanEdit(bool canEdit)
+{
+    if (m_canEdit == canEdit)
+        return;
+    m_canEdit = canEdit;
+    Q_EMIT canEditChanged();
+    refresh();
 }
 
 } // namespace fenlark::inbox

@@ -87,6 +87,8 @@ class InboxQueueSectionModel
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged FINAL)
     Q_PROPERTY(double rowWidth READ rowWidth WRITE setRowWidth NOTIFY windowWidthChanged FINAL)
+    // Whether the member may confirm, re-type, split or file a transaction; a viewer sees the queue only.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
     using Phase = queueview::Phase;
@@ -132,7 +134,12 @@ public:
     // The row's grouped category picker (the one picker this section keeps).
     Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makePicker(const QString &itemId);
 
+    bool canEdit() const { return m_canEdit; }
+    // The page follows the household's access.
+    void setCanEdit(bool canEdit);
+
 Q_SIGNALS:
+    void canEditChanged();
     void windowWidthChanged();
     // One per item confirmed or marked as a transfer.
     void cleared(const fenlark::inbox::InboxReceipt &receipt);
@@ -167,6 +174,7 @@ private:
     std::uint64_t m_nextCall = 0;
     bool m_refreshing = false;
     bool m_refreshAgain = false;
+    bool m_canEdit = true;
 };
 
 } // namespace fenlark::inbox

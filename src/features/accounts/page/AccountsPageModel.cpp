@@ -185,31 +185,34 @@ struct RowContext
     const AccountsPageServices *services = nullptr;
 };
 
-// The row menu's items as the view lists them: {value, title, icon}; a viewer gets no write.
+// The row menu's items as the view lists them: {value (a RowAction), title, icon, isDestructive};
+// a viewer gets no write.
 QVariantList menuItems(const records::BudgetAccount &account, bool canUpdate, bool canEdit)
 {
+    using Action = AccountsPageModel::RowAction;
     QVariantList items;
     for (const RowMenuItem item : rowMenuItems(account, canUpdate)) {
-        const auto add = [&](const char *value, const QString &title, const char *icon) {
-            items << QVariantMap{{QStringLiteral("value"), QString::fromLatin1(value)},
+        const auto add = [&](Action value, const QString &title, const char *icon) {
+            items << QVariantMap{{QStringLiteral("value"), int(value)},
                                  {QStringLiteral("title"), title},
-                                 {QStringLiteral("icon"), QString::fromLatin1(icon)}};
+                                 {QStringLiteral("icon"), QString::fromLatin1(icon)},
+                                 {QStringLiteral("isDestructive"), value == Action::Delete}};
         };
         switch (item) {
         case RowMenuItem::ViewHoldings:
-            add("holdings", AccountsTr::tr("View holdings"), "line-chart");
+            add(Action::ViewHoldings, AccountsTr::tr("View holdings"), "line-chart");
             break;
         case RowMenuItem::UpdateValue:
             if (canEdit)
-                add("value", AccountsTr::tr("Update value"), "trending-up");
+                add(Action::UpdateValue, AccountsTr::tr("Update value"), "trending-up");
             break;
         case RowMenuItem::Edit:
             if (canEdit)
-                add("edit", AccountsTr::tr("Edit account"), "pencil");
+                add(Action::Edit, AccountsTr::tr("Edit account"), "pencil");
             break;
         case RowMenuItem::Delete:
             if (canEdit)
-                add("delete", AccountsTr::tr("Delete account"), "trash-2");
+                add(Action::Delete, AccountsTr::tr("Delete account"), "trash-2");
             break;
         }
     }

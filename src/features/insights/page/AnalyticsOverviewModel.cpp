@@ -35,11 +35,13 @@ struct AnalyticsWatchListRow
     bool operator==(const AnalyticsWatchListRow &) const = default;
 };
 
+static_assert(int(AnalyticsOverviewModel::CategoryKind::Refunds) == int(CategoryRow::Kind::Refunds));
+
 // One row of the category section.
 struct AnalyticsCategoryListRow
 {
     QString key;
-    QString kind;
+    AnalyticsOverviewModel::CategoryKind kind = AnalyticsOverviewModel::CategoryKind::Slice;
     QString categoryId;
     QString title;
     QString subtitle;
@@ -262,8 +264,7 @@ void AnalyticsCategorySectionModel::set(const CategorySectionView &view)
     std::vector<AnalyticsCategoryListRow> rows;
     for (const auto &row : view.rows) {
         const AnalyticsChangeChip chip = row.chip.value_or(AnalyticsChangeChip{});
-        static const char *const kinds[] = {"slice", "empty", "refunds"};
-        rows.push_back({row.key, QString::fromLatin1(kinds[int(row.kind)]), row.categoryId, row.title, row.subtitle, row.emoji,
+        rows.push_back({row.key, AnalyticsOverviewModel::CategoryKind(int(row.kind)), row.categoryId, row.title, row.subtitle, row.emoji,
                         row.colorText, row.amount, row.trailingText, row.chip.has_value(), chip.text, chip.isUp,
                         chip.description, row.showsDivider});
     }

@@ -11,7 +11,7 @@ namespace fenlark::insights {
 struct TrendCategoryListRow
 {
     QString key;
-    QString kind;
+    TrendChangesModel::EntryKind kind = TrendChangesModel::EntryKind::Category;
     QString categoryId;
     QString title;
     QString subtitle;
@@ -29,7 +29,7 @@ struct TrendCategoryListRow
 struct TrendMerchantListRow
 {
     QString key;
-    QString kind;
+    TrendChangesModel::EntryKind kind = TrendChangesModel::EntryKind::Merchant;
     QString title;
     QString subtitle;
     QString valueText;
@@ -208,16 +208,16 @@ void TrendChangesModel::rebuild()
     std::vector<TrendCategoryListRow> categoryRows;
     RowKeys categoryKeys;
     if (categories.rows.empty()) {
-        categoryRows.push_back({QStringLiteral("empty"), QStringLiteral("empty"), QString(), categories.emptyTitle,
+        categoryRows.push_back({QStringLiteral("empty"), EntryKind::Empty, QString(), categories.emptyTitle,
                                 QString(), QString(), QString(), QString(), QString(), int(ui::PageTone::Muted), false});
     }
     for (const auto &row : categories.rows) {
-        categoryRows.push_back({categoryKeys.next(QStringLiteral("category:") + row.categoryId), QStringLiteral("category"),
+        categoryRows.push_back({categoryKeys.next(QStringLiteral("category:") + row.categoryId), EntryKind::Category,
                                 row.categoryId, row.title, row.subtitle, row.emoji, row.colorText, row.amountText,
                                 row.changeText, int(row.tone), row.showsDivider});
     }
     if (categories.toggleTitle) {
-        categoryRows.push_back({QStringLiteral("toggle"), QStringLiteral("toggle"), QString(), *categories.toggleTitle,
+        categoryRows.push_back({QStringLiteral("toggle"), EntryKind::Toggle, QString(), *categories.toggleTitle,
                                 QString(), QString(), QString(), QString(), QString(), int(ui::PageTone::Muted), false});
     }
     m_categoryRows->setRows(std::move(categoryRows));
@@ -225,11 +225,11 @@ void TrendChangesModel::rebuild()
     std::vector<TrendMerchantListRow> merchantRows;
     RowKeys merchantKeys;
     if (merchants.rows.empty()) {
-        merchantRows.push_back({QStringLiteral("empty"), QStringLiteral("empty"), merchants.emptyTitle, QString(),
+        merchantRows.push_back({QStringLiteral("empty"), EntryKind::Empty, merchants.emptyTitle, QString(),
                                 QString(), false, int(ui::PageTone::Muted), false});
     }
     for (const auto &row : merchants.rows) {
-        merchantRows.push_back({merchantKeys.next(QStringLiteral("merchant:") + row.name), QStringLiteral("merchant"),
+        merchantRows.push_back({merchantKeys.next(QStringLiteral("merchant:") + row.name), EntryKind::Merchant,
                                 row.name, row.subtitle, row.valueText, row.toned, int(row.tone), row.showsDivider});
     }
     m_merchantRows->setRows(std::move(merchantRows));

@@ -262,9 +262,9 @@ TEST(AccountsPageModelTest, RowMenuActions)
         p.world.readOnly = readOnly;
         p.world.accountList = {account("i", "Investment", 1)};
         Model &m = p.make();
-        const auto expected = readOnly ? std::vector<std::pair<A, bool>>{{A::ViewHoldings, false}}
-                                       : std::vector<std::pair<A, bool>>{{A::ViewHoldings, false}, {A::UpdateValue, false},
-                                                                         {A::Edit, false}, {A::Delete, true}};
+        const auto expected = readOnly ? std::vector<std::pair<A, bool>>{{A::MenuViewHoldings, false}}
+                                       : std::vector<std::pair<A, bool>>{{A::MenuViewHoldings, false}, {A::MenuUpdateValue, false},
+                                                                         {A::MenuEdit, false}, {A::MenuDelete, true}};
         EXPECT_EQ(menu(*m.leftRows()), expected) << "read-only " << readOnly;
     }
 }

@@ -82,8 +82,9 @@ public:
     Q_ENUM(RowKind)
     enum class DeleteChoice { StopSyncing, Delete };
     Q_ENUM(DeleteChoice)
-    // An account row's menu item, as the view's menu hands it back.
-    enum class RowAction { ViewHoldings, UpdateValue, Edit, Delete };
+    // An account row's menu item, as the view's menu hands it back (named apart from the
+    // panel's modes, as QML sees every value of the class in one scope).
+    enum class RowAction { MenuViewHoldings, MenuUpdateValue, MenuEdit, MenuDelete };
     Q_ENUM(RowAction)
     enum class NoteKind { None, Credit, Utilisation };
     Q_ENUM(NoteKind)

@@ -342,13 +342,13 @@ Item {
     }
 
     function runMenu(value: int): void {
-        if (value === AccountsPageModel.ViewHoldings)
+        if (value === AccountsPageModel.MenuViewHoldings)
             viewHoldings();
-        else if (value === AccountsPageModel.UpdateValue)
+        else if (value === AccountsPageModel.MenuUpdateValue)
             updateValue();
-        else if (value === AccountsPageModel.Edit)
+        else if (value === AccountsPageModel.MenuEdit)
             edit();
-        else if (value === AccountsPageModel.Delete)
+        else if (value === AccountsPageModel.MenuDelete)
             remove();
     }
 }

@@ -37,16 +37,16 @@ std::optional<SyncPillStatus> syncPillStatus(const std::vector<SyncPillConnectio
     out.help = "Last successful sync " + ui::DateText::dayWithYear(localDay(newest)).toStdString();
     if (std::any_of(connections.begin(), connections.end(), [](const SyncPillConnection &c) { return needsAttention(c.status); })) {
         out.text = "Sync needs attention";
-        out.dot = "attention";
+        out.dot = SyncPillStatus::Dot::Attention;
         return out;
     }
     const double age = std::max(0.0, std::round((nowSeconds * 1000 - newest) / 1000));
     if (age >= 86400) {
         out.text = "Last sync " + ui::DateText::day(localDay(newest)).toStdString();
-        out.dot = "secondary";
+        out.dot = SyncPillStatus::Dot::Secondary;
         return out;
     }
-    out.dot = "live";
+    out.dot = SyncPillStatus::Dot::Live;
     const auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
     if (age < 60)
         out.text = "Synced " + whole(age) + "s ago";

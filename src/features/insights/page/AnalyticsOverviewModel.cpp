@@ -2,6 +2,7 @@
 
 #include "features/insights/page/AnalyticsPageRules.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -62,47 +63,21 @@ namespace {
 
 listmodel::KeyedList<AnalyticsStackRow>::Roles stackRoles()
 {
-    using listmodel::field;
     using R = AnalyticsStackRow;
-    return {{"key", field<&R::key>},
-            {"name", field<&R::name>},
-            {"amount", field<&R::amount>},
-            {"colorText", field<&R::colorText>},
-            {"isRest", field<&R::isRest>},
-            {"share", field<&R::share>}};
+    return FENLARK_LIST_ROLES(R, key, name, amount, colorText, isRest, share);
 }
 
 listmodel::KeyedList<AnalyticsWatchListRow>::Roles watchRoles()
 {
-    using listmodel::field;
     using R = AnalyticsWatchListRow;
-    return {{"key", field<&R::key>},
-            {"isItem", field<&R::isItem>},
-            {"categoryId", field<&R::categoryId>},
-            {"tone", field<&R::tone>},
-            {"title", field<&R::title>},
-            {"note", field<&R::note>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, isItem, categoryId, tone, title, note, showsDivider);
 }
 
 listmodel::KeyedList<AnalyticsCategoryListRow>::Roles analyticsCategoryListRoles()
 {
-    using listmodel::field;
     using R = AnalyticsCategoryListRow;
-    return {{"key", field<&R::key>},
-            {"kind", field<&R::kind>},
-            {"categoryId", field<&R::categoryId>},
-            {"title", field<&R::title>},
-            {"subtitle", field<&R::subtitle>},
-            {"emoji", field<&R::emoji>},
-            {"colorText", field<&R::colorText>},
-            {"amount", field<&R::amount>},
-            {"trailingText", field<&R::trailingText>},
-            {"hasChip", field<&R::hasChip>},
-            {"chipText", field<&R::chipText>},
-            {"chipIsUp", field<&R::chipIsUp>},
-            {"chipDescription", field<&R::chipDescription>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, kind, categoryId, title, subtitle, emoji, colorText, amount, trailingText,
+                                 hasChip, chipText, chipIsUp, chipDescription, showsDivider);
 }
 
 struct OverviewModelTr

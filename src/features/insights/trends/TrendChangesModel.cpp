@@ -2,6 +2,7 @@
 
 #include "backend/records/QtText.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 
 #include <set>
 
@@ -56,44 +57,21 @@ namespace {
 
 listmodel::KeyedList<TrendCategoryListRow>::Roles trendCategoryListRoles()
 {
-    using listmodel::field;
     using R = TrendCategoryListRow;
-    return {{"key", field<&R::key>},
-            {"kind", field<&R::kind>},
-            {"categoryId", field<&R::categoryId>},
-            {"title", field<&R::title>},
-            {"subtitle", field<&R::subtitle>},
-            {"emoji", field<&R::emoji>},
-            {"colorText", field<&R::colorText>},
-            {"amountText", field<&R::amountText>},
-            {"changeText", field<&R::changeText>},
-            {"tone", field<&R::tone>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, kind, categoryId, title, subtitle, emoji, colorText, amountText, changeText, tone,
+                                 showsDivider);
 }
 
 listmodel::KeyedList<TrendMerchantListRow>::Roles merchantRoles()
 {
-    using listmodel::field;
     using R = TrendMerchantListRow;
-    return {{"key", field<&R::key>},
-            {"kind", field<&R::kind>},
-            {"title", field<&R::title>},
-            {"subtitle", field<&R::subtitle>},
-            {"valueText", field<&R::valueText>},
-            {"toned", field<&R::toned>},
-            {"tone", field<&R::tone>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, kind, title, subtitle, valueText, toned, tone, showsDivider);
 }
 
 listmodel::KeyedList<TrendNoteListRow>::Roles noteRoles()
 {
-    using listmodel::field;
     using R = TrendNoteListRow;
-    return {{"key", field<&R::key>},
-            {"title", field<&R::title>},
-            {"note", field<&R::note>},
-            {"tone", field<&R::tone>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, title, note, tone, showsDivider);
 }
 
 // Row keys are unique in a list even when the backend repeats an id or a name.

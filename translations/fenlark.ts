@@ -3776,69 +3776,6 @@
     </message>
 </context>
 <context>
-    <name>EditRecurringSeries</name>
-    <message>
-        <source>Subscription</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paycheck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transfer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other recurring</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 2 weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Twice a month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 4 weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 6 months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Irregular</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This item</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>EditRecurringSeriesView</name>
     <message>
         <source>Edited fields are pinned — detection keeps updating everything else.</source>
@@ -4874,6 +4811,17 @@
     <name>InboxPageContent</name>
     <message>
         <source>New Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InboxPages</name>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to Inbox</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5967,6 +5915,25 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>MenuCommands</name>
+    <message>
+        <source>New Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Savings Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MonthAnalytics</name>
     <message>
         <source>New</source>
@@ -6820,62 +6787,6 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Subscription</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Paycheck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transfer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other recurring</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 2 weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Twice a month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 4 weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 6 months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Irregular</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Series updated</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6913,10 +6824,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Choose day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This item</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7948,6 +7855,69 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SeriesChoices</name>
+    <message>
+        <source>Subscription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paycheck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 2 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twice a month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 4 weeks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every 6 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Irregular</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingActionRow</name>
     <message>
         <source>Opens in your browser</source>
@@ -8009,13 +7979,6 @@ Excludes it from spending &amp; income.</source>
     <name>SettingsToastCard</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ShellHeaderBar</name>
-    <message>
-        <source>Back to Inbox</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10036,14 +9999,6 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inbox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Couldn&apos;t sign out. Check your connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10056,22 +10011,6 @@ Excludes it from spending &amp; income.</source>
     <name>fenlark::shell::Commands</name>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Transaction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Category</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Savings Goal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,7 +4,7 @@
 // change of its figures or selection.
 #include "features/recurring/rules/TreemapLayout.h"
 #include "features/recurring/rules/TreemapTileRules.h"
-#include "features/recurring/treemap/RecurringTreemapSectionModel.h"
+#include "features/recurring/treemap/page/RecurringTreemapSectionModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,7 +45,7 @@ TreemapSectionInput sectionInput(const QString &selectedId)
         item.subtitle = QStringLiteral("Bills · monthly");
         item.monthly = monthlyOf(i);
         item.perMonthSuffix = i % 3 == 0;
-        item.tint = fenlark::ui::RecurringTint::Bill;
+        item.tint = fenlark::recurring::RecurringTint::Bill;
         item.isStale = i % 17 == 0;
         input.figures.tileTotal += item.monthly;
         input.figures.tiles.push_back(std::move(item));

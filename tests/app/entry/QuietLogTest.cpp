@@ -12,7 +12,7 @@
 #include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 #include "features/ledgerkit/banksetup/BankAccountSetupSheets.h"
 #include "features/insights/runway/RunwayChartModel.h"
-#include "features/recurring/form/RecurringSeriesForms.h"
+#include "features/recurring/form/page/RecurringSeriesForms.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
@@ -711,8 +711,8 @@ TEST_F(QuietLogTest, WalkingTheInboxLeavesNothingFromQmlInTheLog)
         QTest::keyClick(window, letter);
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("inbox-rule-preview-results")); }));
     drawn();
-    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("shell-back-to-inbox")); }));
-    click(QStringLiteral("shell-back-to-inbox"));
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("shell-back")); }));
+    click(QStringLiteral("shell-back"));
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("review-rules")) && shown(QStringLiteral("review-inbox")); }));
     EXPECT_EQ(shell->selectionText(), QStringLiteral("review"));
     drawn();

@@ -9,7 +9,7 @@
 
 #include "../../../backend/facade/StoreHarness.h"
 
-#include "features/recurring/calendar/RecurringCalendarModel.h"
+#include "features/recurring/calendar/page/RecurringCalendarModel.h"
 #include "features/recurring/store/RecurringCalendarStore.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
@@ -66,7 +66,7 @@ const std::string kMarch = calendarJson({
     occurrenceJson("pay", "Paycheck", "2025-03-28", 2500, "inflow"),
 });
 
-figures::CalendarLook look(const char *emoji, std::optional<QColor> color, ui::RecurringTint tint, const char *lucide,
+figures::CalendarLook look(const char *emoji, std::optional<QColor> color, RecurringTint tint, const char *lucide,
                            const char *detail)
 {
     figures::CalendarLook l;
@@ -85,7 +85,6 @@ class RecurringCalendarViewTest : public ::testing::Test, protected backend::tes
 protected:
     RecurringCalendarViewTest()
     {
-        using ui::RecurringTint;
         model.setToday("2025-03-15");
         model.setSeries({seriesItem("gym", "missed", "2025-03-14"), seriesItem("rent", "confirmed", "2025-04-01")});
         model.setLooks({

@@ -2,10 +2,10 @@
 // makes: the tiles and the entries too small to see for a width, the selection and the arrow
 // keys, the series rows with their picker, the treemap section's header, footer and Selected
 // row, and the list's groups. Every list runs under QAbstractItemModelTester.
-#include "features/recurring/treemap/RecurringListSectionModel.h"
-#include "features/recurring/treemap/RecurringSeriesRowsModel.h"
-#include "features/recurring/treemap/RecurringTreemapModel.h"
-#include "features/recurring/treemap/RecurringTreemapSectionModel.h"
+#include "features/recurring/treemap/page/RecurringListSectionModel.h"
+#include "features/recurring/treemap/page/RecurringSeriesRowsModel.h"
+#include "features/recurring/treemap/page/RecurringTreemapModel.h"
+#include "features/recurring/treemap/page/RecurringTreemapSectionModel.h"
 #include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "ui/page/PageTone.h"
 
@@ -33,7 +33,7 @@ TreemapItem tile(const char *id, double monthly, bool stale = false)
     item.name = QString::fromLatin1(id);
     item.subtitle = QStringLiteral("Bill · monthly");
     item.monthly = monthly;
-    item.tint = ui::RecurringTint::Bill;
+    item.tint = RecurringTint::Bill;
     item.isStale = stale;
     return item;
 }
@@ -194,7 +194,7 @@ TEST(RecurringSeriesRowsModel, RowsAndTheirPicker)
     EXPECT_EQ(list.value(0, "stopAccessibleName").toString().toStdString(), "Stop tracking gym");
     // Without a category, the kind's icon; its tint is drawn in the view's colour scheme.
     EXPECT_EQ(list.value(0, "glyphLucide").toString().toStdString(), "receipt-text");
-    EXPECT_EQ(list.value(0, "kindTint").toInt(), int(ui::RecurringTint::Bill));
+    EXPECT_EQ(list.value(0, "kindTint").toInt(), int(RecurringTint::Bill));
 
     // A new day changes the year a day label is read in.
     QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);

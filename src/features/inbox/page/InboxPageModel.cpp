@@ -14,6 +14,7 @@
 #include "features/inbox/setaside/AccrualEditPanelModel.h"
 #include "features/inbox/store/InboxStore.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
+#include "platform/listmodel/ListRoles.h"
 #include "shell/SettingsToaster.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/ColorMath.h"
@@ -32,15 +33,7 @@ using listmodel::field;
 listmodel::KeyedList<InboxReceiptRow>::Roles receiptRoles()
 {
     using R = InboxReceiptRow;
-    return {{"receiptId", field<&R::receiptId>},
-            {"isTransfer", field<&R::isTransfer>},
-            {"name", field<&R::name>},
-            {"note", field<&R::note>},
-            {"icon", field<&R::icon>},
-            {"tone", field<&R::tone>},
-            {"amountText", field<&R::amountText>},
-            {"isPositive", field<&R::isPositive>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, receiptId, isTransfer, name, note, icon, tone, amountText, isPositive, showsDivider);
 }
 
 listmodel::KeyedList<InboxAutoRow>::Roles autoRoles()

@@ -8,6 +8,8 @@
 #include "localbackend/demo/DemoHouseholdGenerator.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/SqliteConnection.h"
+#include "localbackend/store/SqliteStatement.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "localbackend/store/DocumentSums.h"
 
@@ -123,9 +125,9 @@ void BM_BusiestAccountTrendMonth(benchmark::State &state)
 }
 BENCHMARK(BM_BusiestAccountTrendMonth)->Unit(benchmark::kMillisecond);
 
-// The floor: the household's indexed sum per account through the day asked for, the least any
-// net worth needs.
-void BM_IndexedAggregateFloor(benchmark::State &state)
+// The household's indexed sum per account through the day asked for: what a net worth read
+// from every row of the history would cost at least.
+void BM_IndexedAggregate(benchmark::State &state)
 {
     Household &h = household();
     for (auto _ : state) {
@@ -133,7 +135,38 @@ void BM_IndexedAggregateFloor(benchmark::State &state)
         benchmark::DoNotOptimize(totals);
     }
 }
-BENCHMARK(BM_IndexedAggregateFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IndexedAggregate)->Unit(benchmark::kMillisecond);
+
+// The floor of "ALL": the rows it reads, by plain SQL through the same indexes: the sums per
+// account, the sums per account and month, and the days of the month the last bucket cuts.
+void BM_NetWorthAllFloor(benchmark::State &state)
+{
+    Household &h = household();
+    const auto each = [&](SqliteConnection &db, const char *sql, const QString &from, const QString &to) {
+        SqliteStatement &statement = db.cached(sql);
+        statement.bind(1, h.id);
+        if (!from.isEmpty())
+            statement.bind(2, from).bind(3, to);
+        double sum = 0;
+        while (statement.step() == SqliteStatement::Step::Row)
+            sum += statement.real(1);
+        statement.reset();
+        return sum;
+    };
+    for (auto _ : state) {
+        double total = 0;
+        h.db.withConnection([&](SqliteConnection &db) {
+            total += each(db, "SELECT account, cents FROM document_sums WHERE tbl = 'transactions' AND household = ?1", {}, {});
+            total += each(db, "SELECT account, cents FROM document_month_sums WHERE household = ?1 AND month >= ?2 AND month <= ?3",
+                          u"0000-01"_s, u"2025-02"_s);
+            total += each(db, "SELECT account, round(amount * 100) FROM documents INDEXED BY documents_by_day "
+                              "WHERE tbl = 'transactions' AND household = ?1 AND day >= ?2 AND day <= ?3",
+                          u"2025-03-01"_s, u"2025-03-15"_s);
+        });
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_NetWorthAllFloor)->Unit(benchmark::kMillisecond);
 
 // The page's world as the facade would hold it after the household's first answers: its
 // accounts, trust states and the "3M" history whose series draw the rows' sparklines.

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -361,3 +362,73 @@ static void BM_MutationRoundTripWith50OtherSubscribers(benchmark::State &state)
     subscribers.clear();
 }
 BENCHMARK(BM_MutationRoundTripWith50OtherSubscribers)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+namespace {
+
+// A data folder with the demo household of the generator's `size` over ten years: size 2 is
+// about 10,000 transactions, 20 about 100,000 and 200 about 1,000,000.
+struct GrownFolder {
+    QTemporaryDir dir;
+    std::unique_ptr<LocalBackend> backend;
+    qint64 rows = 0;
+
+    explicit GrownFolder(int size)
+    {
+        LocalBackend::Options options = Folder::optionsFor(dir.path());
+        options.demoSize = size;
+        options.demoYears = 10;
+        backend = std::make_unique<LocalBackend>(options);
+        if (!backend->start()) {
+            backend.reset();
+            return;
+        }
+        backend->server().write([&] {
+            auto &db = backend->store();
+            const QString household = db.documents(u"households"_s).first().value(u"_id"_s).toString();
+            db.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, kUser}, {u"role"_s, u"owner"_s}});
+            rows = db.count(DocumentQuery::from(u"transactions"_s).inHousehold(household));
+        });
+    }
+};
+
+GrownFolder &grownFolder(int size)
+{
+    ensureApp();
+    static std::map<int, std::unique_ptr<GrownFolder>> folders;
+    auto &f = folders[size];
+    if (!f) {
+        folders.clear(); // one at a time: the largest is a gigabyte
+        f = std::make_unique<GrownFolder>(size);
+    }
+    return *f;
+}
+
+} // namespace
+
+// How the feed's first page, the net worth of the whole history and the month's analytics grow
+// with the history: at about 10,000, 100,000 and 1,000,000 transactions, each as the server runs
+// it (one read transaction, reads recorded). Run the sizes in order, so each folder is made once.
+static void BM_GrowthWithTheHistory(benchmark::State &state)
+{
+    GrownFolder &f = grownFolder(int(state.range(0)));
+    if (!f.backend)
+        return skip(state, "the backend did not start");
+    const char *const calls[][2] = {
+        {"transactions:getTransactions", R"({"paginationOpts":{"numItems":25,"cursor":null}})"},
+        {"netWorthHistory:getNetWorthHistory", R"({"range":"ALL","asOf":"2025-03-15"})"},
+        {"analytics:getAnalyticsDashboard", R"({"month":"2025-03","historyMonths":10,"trendMonths":8,"asOfDay":15})"},
+    };
+    const auto &[name, args] = calls[state.range(1)];
+    LocalBackend &b = *f.backend;
+    for (auto _ : state) {
+        CallContext ctx{b.store(), b.tokens(), Identity{kUser, 0}, {}, {}, QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch()};
+        ReadSet reads;
+        const LocalDocumentStore::ReadScope scope(b.store(), reads);
+        auto result = b.functions().call(FunctionKind::Query, QString::fromLatin1(name), args, ctx);
+        if (!result)
+            return skip(state, "the call was refused");
+        benchmark::DoNotOptimize(result);
+    }
+    state.counters["rows"] = double(f.rows);
+}
+BENCHMARK(BM_GrowthWithTheHistory)->ArgsProduct({{2, 20, 200}, {0, 1, 2}})->ArgNames({"size", "call"})->Unit(benchmark::kMillisecond);

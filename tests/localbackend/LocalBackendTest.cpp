@@ -1,4 +1,5 @@
 #include "DemoHouseholdTest.h"
+#include "LiveQueries.h"
 #include "LoopbackMember.h"
 #include "localbackend/demo/DemoHouseholdGenerator.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -519,6 +520,15 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
     const Read pendingCount = [&](Ledger &l) {
         l.db.count(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Status, QStringLiteral("pending")));
     };
+    // Account a1 holds the odd days, a2 the even ones.
+    const Read a1Late = [&](Ledger &l) {
+        l.db.select(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Account, QStringLiteral("a1"))
+                        .days(QStringLiteral("2025-03-05"), QStringLiteral("2025-03-10")));
+    };
+    const Read a1Category = [&](Ledger &l) {
+        l.db.count(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Account, QStringLiteral("a1"))
+                       .where(DocumentKey::Category, QStringLiteral("c1")));
+    };
     const auto note = [&](int index) {
         return [&, index](Ledger &l) { l.db.patch(txns, l.own[index], {{QStringLiteral("note"), QStringLiteral("n")}}); };
     };
@@ -555,6 +565,21 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
         {"balances and a category moved in bulk", balances, moveCategory, false},
         {"sums by category and a category", categorySums, recategorise, true},
         {"sums by category and a category moved in bulk", categorySums, moveCategory, true},
+        {"an account's days and another account's row on them", a1Late, note(5), false},
+        {"an account's days and its row on them", a1Late, note(6), true},
+        {"an account's days and its row of an earlier day", a1Late, note(0), false},
+        {"an account's days and a row moved to it", a1Late,
+         [&](Ledger &l) { l.db.patch(txns, l.own[5], {{QStringLiteral("accountId"), QStringLiteral("a1")}}); }, true},
+        {"an account's days and a row moved away from it", a1Late,
+         [&](Ledger &l) { l.db.patch(txns, l.own[6], {{QStringLiteral("accountId"), QStringLiteral("a2")}}); }, true},
+        {"an account's days and a new row of another account", a1Late,
+         [&](Ledger &l) { l.db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("h")}, {QStringLiteral("accountId"), QStringLiteral("a2")},
+                                              {QStringLiteral("date"), QStringLiteral("2025-03-07")}}); }, false},
+        {"an account's category and another account's row of it", a1Category,
+         [&](Ledger &l) { l.db.patch(txns, l.own[5], {{QStringLiteral("amount"), -99}}); }, false},
+        {"an account's category and another account's row moved out of it", a1Category, recategorise, false},
+        {"an account's category and its row moved out of it", a1Category,
+         [&](Ledger &l) { l.db.patch(txns, l.own[2], {{QStringLiteral("categoryId"), QStringLiteral("c2")}}); }, true},
         {"a count by status and a category", pendingCount, recategorise, false},
         {"a count by status and a status", pendingCount,
          [&](Ledger &l) { l.db.patch(txns, l.own[3], {{QStringLiteral("reviewStatus"), QStringLiteral("pending")}}); }, true},
@@ -656,6 +681,64 @@ TEST(LocalDocumentStore, SumsByBucketTakeEachDayToTheFirstEndOnOrAfterIt)
     EXPECT_EQ(got, expected);
 }
 
+// Cents by bucket come to what each day's rows add up to, whichever part the kept sums by month
+// give (whole months inside a bucket) and whichever the days (months a bucket end cuts), for
+// month ends, weeks, ends in the middle of months and buckets of several months; an amount that
+// is not whole cents is still rounded on its own.
+TEST(LocalDocumentStore, CentsByBucketAreTheDaysSumsWhereverTheMonthsSumsStandIn)
+{
+    const QString txns = QStringLiteral("transactions");
+    const auto build = [&](LocalDocumentStore &db, bool withOdd) {
+        db.transact([&] {
+            for (int i = 0; i < 400; ++i) {
+                const QDate day = QDate(2024, 1, 1).addDays(i);
+                db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("h")},
+                                 {QStringLiteral("accountId"), i % 3 ? QStringLiteral("a") : QStringLiteral("b")},
+                                 {QStringLiteral("date"), day.toString(Qt::ISODate)},
+                                 {QStringLiteral("amount"), withOdd && i == 77 ? 1.005 : double(i % 17) - 8.25}});
+            }
+            db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("g")}, {QStringLiteral("accountId"), QStringLiteral("a")},
+                             {QStringLiteral("date"), QStringLiteral("2024-03-03")}, {QStringLiteral("amount"), 1000.0}});
+            return true;
+        });
+    };
+    const auto days = [](QDate from, QDate to, int step) {
+        QStringList ends;
+        for (QDate d = from; d <= to; d = step ? d.addDays(step) : QDate(d.year(), d.month(), 1).addMonths(2).addDays(-1))
+            ends.append(d.toString(Qt::ISODate));
+        return ends;
+    };
+    const struct {
+        const char *name;
+        QStringList ends;
+    } cases[] = {
+        {"month ends, a day into the history", days(QDate(2024, 1, 1), QDate(2025, 1, 31), 0) << QStringLiteral("2025-02-03")},
+        {"weeks", days(QDate(2024, 2, 10), QDate(2024, 6, 1), 7)},
+        {"middles of months and several months",
+         {QStringLiteral("2023-12-15"), QStringLiteral("2024-01-15"), QStringLiteral("2024-05-31"), QStringLiteral("2024-06-01"),
+          QStringLiteral("2024-09-14"), QStringLiteral("2024-12-31"), QStringLiteral("2025-06-30")}},
+    };
+    for (const bool withOdd : {false, true}) {
+        LocalDocumentStore db;
+        build(db, withOdd);
+        const auto household = DocumentQuery::from(txns).inHousehold(QStringLiteral("h"));
+        for (const auto &c : cases) {
+            std::map<std::pair<QString, QString>, qint64> expected, got;
+            for (const auto &t : db.select(household)) {
+                const QString day = t.value(QStringLiteral("date")).toString();
+                const auto end = std::lower_bound(c.ends.begin(), c.ends.end(), day);
+                if (end != c.ends.begin() && end != c.ends.end())
+                    expected[{t.value(QStringLiteral("accountId")).toString(), *end}] += std::llround(t.value(QStringLiteral("amount")).toDouble() * 100);
+            }
+            for (const auto &t : sums::bucketCentsByAccount(db, household, c.ends))
+                got[{t.key, t.thenKey}] += qint64(t.amount);
+            std::erase_if(expected, [](const auto &e) { return e.second == 0; });
+            std::erase_if(got, [](const auto &e) { return e.second == 0; });
+            EXPECT_EQ(got, expected) << c.name << (withOdd ? ", with an odd amount" : "");
+        }
+    }
+}
+
 // After a commit only the subscriptions whose reads meet its writes run again, and a value
 // equal to the one a client has is not sent again.
 TEST(LocalSyncServer, ACommitRerunsOnlyTheQueriesItTouches)
@@ -709,4 +792,70 @@ TEST(LocalSyncServer, ACommitRerunsOnlyTheQueriesItTouches)
     EXPECT_EQ(categoryValues, 1);
     EXPECT_EQ(boValues, 1);
     EXPECT_NE(backend.server().thread(), QThread::currentThread()) << "the server runs on the backend's own thread";
+}
+
+// A burst of commits under the app's twenty live queries: each query runs again a few times, not
+// once a commit; every mutation's answer comes with its write in the values the client holds;
+// and the values the burst ends on are what a fresh read gives.
+TEST(LocalSyncServer, ABurstOfCommitsRerunsEachQueryAFewTimesAndKeepsReadYourWrites)
+{
+    LocalBackend::Options options;
+    options.today = QDate(2025, 3, 15);
+    LocalBackend backend(options);
+    ASSERT_TRUE(backend.start());
+    backend.server().write([&] {
+        auto &db = backend.store();
+        const QString demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+        db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), demo},
+                                              {QStringLiteral("userId"), QStringLiteral("ada")},
+                                              {QStringLiteral("role"), QStringLiteral("owner")}});
+    });
+    fixture::LoopbackMember ada(backend.deploymentUrl(), backend.tokens(), QStringLiteral("ada"));
+    ASSERT_TRUE(ada.signIn());
+    fixture::LiveQueries live(ada);
+    ASSERT_TRUE(live.allArrived());
+    ASSERT_EQ(live.size(), 20u);
+    constexpr std::size_t kPage = 2; // the page of 20
+    ASSERT_EQ(live.query(kPage).args, R"({"paginationOpts":{"numItems":20,"cursor":null}})");
+    const auto notesOnPage = [&] {
+        std::map<QString, QString> notes;
+        const auto rows = QJsonDocument::fromJson(live.value(kPage).toUtf8()).object().value(QStringLiteral("page")).toArray();
+        for (const auto &row : rows)
+            notes[row.toObject().value(QStringLiteral("_id")).toString()] = row.toObject().value(QStringLiteral("note")).toString();
+        return notes;
+    };
+    std::vector<QString> ids;
+    for (const auto &[id, note] : notesOnPage())
+        ids.push_back(id);
+    ASSERT_EQ(ids.size(), 20u);
+
+    constexpr int kBurst = 300;
+    const int runs = backend.server().queryRuns();
+    int answered = 0;
+    std::vector<QString> unseen;
+    for (int i = 0; i < kBurst; ++i) {
+        const QString id = ids[std::size_t(i) % ids.size()];
+        const QJsonObject edit{{QStringLiteral("transactionId"), id}, {QStringLiteral("note"), QStringLiteral("burst %1").arg(i)}};
+        ada.send("transactions:updateTransaction", edit, [&, i, id](fixture::LoopbackMember::Result r) {
+            ++answered;
+            EXPECT_TRUE(r) << i;
+            // Its own write or a later one to the same row, never an earlier state.
+            const QString note = notesOnPage()[id];
+            if (!note.startsWith(QStringLiteral("burst ")) || note.mid(6).toInt() < i)
+                unseen.push_back(QStringLiteral("%1 saw \"%2\"").arg(i).arg(note));
+        });
+    }
+    ASSERT_TRUE(fixture::LoopbackMember::wait([&] { return answered == kBurst; }));
+    EXPECT_TRUE(unseen.empty()) << unseen.front().toStdString();
+    const int reruns = backend.server().queryRuns() - runs;
+    EXPECT_LE(reruns, 20 * 10) << "one run per query per commit would be " << 20 * kBurst;
+
+    fixture::LoopbackMember fresh(backend.deploymentUrl(), backend.tokens(), QStringLiteral("ada"));
+    ASSERT_TRUE(fresh.signIn());
+    fixture::LiveQueries again(fresh);
+    ASSERT_TRUE(again.allArrived());
+    for (std::size_t i = 0; i < live.size(); ++i)
+        EXPECT_EQ(live.value(i), again.value(i)) << live.query(i).name << " " << live.query(i).args;
+    for (std::size_t i = 0; i < live.size(); ++i)
+        EXPECT_FALSE(live.value(i).startsWith(QStringLiteral("error"))) << live.query(i).name << ": " << live.value(i).toStdString();
 }

@@ -10,14 +10,18 @@ bool meetsImage(const DocumentRead &read, const DocumentKeys &image)
 {
     if (read.household && image.household != *read.household)
         return false;
+    // A transaction counts for the categories of its split lines as well.
+    const auto holds = [&](DocumentKey key, const auto &within) {
+        return within(image.value(key))
+            || (key == DocumentKey::Category
+                && std::any_of(image.lines.begin(), image.lines.end(), [&](const DocumentKeys::Line &l) { return within(l.category); }));
+    };
+    for (const auto &[key, value] : read.equal)
+        if (!holds(key, [&](const QString &v) { return v == value; }))
+            return false;
     if (!read.key)
         return true;
-    const auto within = [&](const QString &value) { return (!read.low || value >= *read.low) && (!read.high || value <= *read.high); };
-    // A transaction counts for the categories of its split lines as well.
-    if (*read.key == DocumentKey::Category
-        && std::any_of(image.lines.begin(), image.lines.end(), [&](const DocumentKeys::Line &l) { return within(l.category); }))
-        return true;
-    return within(image.value(*read.key));
+    return holds(*read.key, [&](const QString &v) { return (!read.low || v >= *read.low) && (!read.high || v <= *read.high); });
 }
 
 } // namespace

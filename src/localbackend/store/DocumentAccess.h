@@ -5,14 +5,16 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace fenlark::localbackend {
 
 // What one query run read: a table (empty: any table, for a look-up by id alone), one
-// household or all, and, when the read was limited by a key, the inclusive range of that key.
-// A count or a sum sees only the keys and amounts of documents, not the rest of them, and of
-// those only `columns`: what it selects, groups and adds up by.
+// household or all, when the read was limited by a key the inclusive range of that key, and the
+// values other keys had to equal (an account's days: the days and the account). A count or a sum
+// sees only the keys and amounts of documents, not the rest of them, and of those only `columns`:
+// what it selects, groups and adds up by.
 struct DocumentRead {
     QString table;
     std::optional<QString> household;
@@ -20,6 +22,7 @@ struct DocumentRead {
     std::optional<QString> low, high; // nothing: open on that side
     bool keysOnly = false;
     KeyColumns columns = kAllKeyColumns;
+    std::vector<std::pair<DocumentKey, QString>> equal;
 
     bool operator==(const DocumentRead &) const = default;
 };

@@ -2,8 +2,12 @@
 
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/StoreSql.h"
+#include "localbackend/store/TableNames.h"
+#include "localbackend/store/projections/MonthSums.h"
 
 #include <sqlite3.h>
+
+#include <QDate>
 
 #include <algorithm>
 #include <cstring>
@@ -120,7 +124,7 @@ std::vector<Total> bucketSumsByAccount(const LocalDocumentStore &store, const Do
         // ?1, ahead of the WHERE clause's values.
         SqliteStatement &statement = r.db.cached(std::string("SELECT account, bucket_sums(day, ") + how.amount
                                                  + ", ?1) FROM documents INDEXED BY " + how.index + where.sql
-                                                 + " GROUP BY account ORDER BY account");
+                                                 + " AND account IS NOT NULL GROUP BY account ORDER BY account");
         const Use use{statement};
         statement.bind(1, QByteArrayView(ends));
         bindAll(statement, where.values, 2);
@@ -189,7 +193,7 @@ double amountAfter(const LocalDocumentStore &store, const DocumentQuery &query, 
         // Apart, so that each is a range of the account index.
         for (const bool later : {true, false}) {
             SqliteStatement &statement = r.db.cached("SELECT total(amount) FROM documents INDEXED BY documents_by_account" + where.sql
-                                                     + (later ? " AND day > ?" : " AND day IS NULL"));
+                                                     + " AND account IS NOT NULL" + (later ? " AND day > ?" : " AND day IS NULL"));
             const Use use{statement};
             bindAll(statement, where.values);
             if (later)
@@ -221,14 +225,75 @@ std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, Documen
 {
     if (bucketEnds.size() < 2)
         return {};
+    // Whole months a bucket holds come from the sums by month, when the query is a household's
+    // transactions and no more.
+    const bool byMonth = query.table == kTransactions && query.household && query.equal.empty() && !query.match && !query.after
+                         && !query.dayFrom && !query.dayTo;
     // The first end's own day goes to the first bucket, which is left out.
     query.dayFrom = query.dayFrom ? std::max(*query.dayFrom, bucketEnds.first()) : bucketEnds.first();
     query.dayTo = query.dayTo ? std::min(*query.dayTo, bucketEnds.last()) : bucketEnds.last();
     // The day index holds every column read here; the range's rows are few, so their sort by
     // account costs little. Sums of whole cents do not depend on the order they come in.
-    return bucketSumsByAccount(store, query, bucketEnds,
-                               {"documents_by_day", "round(amount * 100)", 1, "adding up cents by bucket",
-                                "adding up cents by bucket: a bucket end is not a day"});
+    const BucketSumsRead byDay{"documents_by_day", "round(amount * 100)", 1, "adding up cents by bucket",
+                               "adding up cents by bucket: a bucket end is not a day"};
+    if (!byMonth)
+        return bucketSumsByAccount(store, query, bucketEnds, byDay);
+
+    // The days of the months a bucket end cuts, read one by one (as few runs of days as there
+    // are), and the whole months between, each with its bucket.
+    std::vector<std::pair<QDate, QDate>> cut;
+    std::map<QString, qsizetype> wholeMonths;
+    const auto addCut = [&](const QDate &from, const QDate &to) {
+        if (!cut.empty() && cut.back().second.addDays(1) == from)
+            cut.back().second = to;
+        else
+            cut.emplace_back(from, to);
+    };
+    for (qsizetype b = 1; b < bucketEnds.size(); ++b) {
+        const QDate from = QDate::fromString(bucketEnds[b - 1], u"yyyy-MM-dd"_s).addDays(1);
+        const QDate to = QDate::fromString(bucketEnds[b], u"yyyy-MM-dd"_s);
+        if (!from.isValid() || !to.isValid())
+            return bucketSumsByAccount(store, query, bucketEnds, byDay); // which says what is wrong
+        if (from > to)
+            continue;
+        QDate first(from.year(), from.month(), 1);
+        if (first < from)
+            first = first.addMonths(1);
+        const QDate last = to.day() == to.daysInMonth() ? to : QDate(to.year(), to.month(), 1).addDays(-1);
+        if (first > last) {
+            addCut(from, to);
+            continue;
+        }
+        if (from < first)
+            addCut(from, first.addDays(-1));
+        for (QDate m = first; m <= last; m = m.addMonths(1))
+            wholeMonths[m.toString(u"yyyy-MM"_s)] = b;
+        if (last < to)
+            addCut(last.addDays(1), to);
+    }
+    std::vector<Total> out;
+    if (!wholeMonths.empty()) {
+        for (const auto &sum : MonthSums::read(store, query, wholeMonths.begin()->first, wholeMonths.rbegin()->first)) {
+            // An amount that is not whole cents is rounded one by one, which only its day gives.
+            if (sum.odd > 0)
+                return bucketSumsByAccount(store, query, bucketEnds, byDay);
+            const auto month = wholeMonths.find(sum.month);
+            if (month != wholeMonths.end() && !sum.account.isEmpty())
+                out.push_back({sum.account, bucketEnds[month->second], double(sum.cents)});
+        }
+    }
+    for (const auto &[from, to] : cut) {
+        DocumentQuery days = query;
+        days.dayFrom = from.toString(u"yyyy-MM-dd"_s);
+        days.dayTo = to.toString(u"yyyy-MM-dd"_s);
+        for (auto &t : bucketSumsByAccount(store, days, bucketEnds, byDay))
+            out.push_back(std::move(t));
+    }
+    // In account order, then bucket order, as one read gives them.
+    std::stable_sort(out.begin(), out.end(), [](const Total &a, const Total &b) {
+        return a.key != b.key ? a.key < b.key : a.thenKey < b.thenKey;
+    });
+    return out;
 }
 
 std::vector<Total> centsAfterByAccount(const LocalDocumentStore &store, const DocumentQuery &query, const QString &day)

@@ -571,20 +571,27 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
     const auto before = load(table, id);
     if (!before)
         return false;
-    // The projections first: the text index finds the document's entry by its row.
+    // The row goes first, so that what the projections read again (a parent's newest child) no
+    // longer finds it; the text index forgets its entry by the row's id.
+    SqliteStatement &statement = m_db->cached("DELETE FROM documents WHERE id = ? AND tbl = ? RETURNING rowid");
+    qint64 rowid = 0;
+    {
+        const Use use{statement};
+        statement.bind(1, id).bind(2, table);
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row)
+            rowid = statement.integer(0);
+        if (step == SqliteStatement::Step::Failed) {
+            fail("removing a document", m_db->lastError());
+            return false;
+        }
+    }
+    m_changed = true;
     const DocumentKeys beforeKeys = DocumentKeys::of(table, *before);
-    if (const auto error = project(table, id, &beforeKeys, nullptr)) {
+    if (const auto error = project(table, id, &beforeKeys, nullptr, rowid)) {
         fail("removing a document from what is kept of it", error);
         return false;
     }
-    SqliteStatement &statement = m_db->cached("DELETE FROM documents WHERE id = ? AND tbl = ?");
-    const Use use{statement};
-    statement.bind(1, id).bind(2, table);
-    if (!statement.run()) {
-        fail("removing a document", m_db->lastError());
-        return false;
-    }
-    m_changed = true;
     if (m_inTransaction)
         m_writes.push_back({table, beforeKeys, std::nullopt});
     else

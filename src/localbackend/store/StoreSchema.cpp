@@ -7,6 +7,7 @@
 #include "localbackend/store/projections/AccountSums.h"
 #include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/store/projections/ChildCounts.h"
+#include "localbackend/store/projections/MonthSums.h"
 #include "localbackend/store/projections/TextIndex.h"
 
 #include <string>
@@ -35,19 +36,37 @@ constexpr const char *kTablesWithParentsSince4 =
 // paired by size and account from it alone, without a look at the table.
 constexpr const char *kDayIndex = "CREATE INDEX documents_by_day ON documents (tbl, household, day, id, account, amount)";
 
+// Since data version 10 the indexes by key hold only the documents that have the key: a tag or
+// a member writes no entry in the indexes of accounts, categories and statuses. A query that
+// holds a key equal to a value (or to a range) implies it is there, so it still reads them.
+const char *const kKeyIndexes[] = {
+    // Covers the sums per account (balances, net worth) as well as account pages.
+    "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount) WHERE account IS NOT NULL",
+    "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id) WHERE category IS NOT NULL",
+    "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id) WHERE status IS NOT NULL",
+    "CREATE INDEX documents_by_person ON documents (tbl, person) WHERE person IS NOT NULL",
+};
+const char *const kKeyIndexNames[] = {"documents_by_account", "documents_by_category", "documents_by_status", "documents_by_person"};
+
 const char *const kDocuments[] = {
     "CREATE TABLE documents (id TEXT NOT NULL UNIQUE, tbl TEXT NOT NULL, household TEXT, account TEXT, "
     "category TEXT, day TEXT, status TEXT, person TEXT, amount REAL, body TEXT NOT NULL, ref TEXT)",
     "CREATE INDEX documents_by_household ON documents (tbl, household, id)",
     kDayIndex,
-    // Covers the sums per account (balances, net worth) as well as account pages.
-    "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount)",
-    "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id)",
-    "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id)",
-    "CREATE INDEX documents_by_person ON documents (tbl, person)",
     kParentIndex,
     "CREATE TABLE meta (key TEXT PRIMARY KEY, value) WITHOUT ROWID",
 };
+
+std::optional<SqliteError> makeKeyIndexes(SqliteConnection &db)
+{
+    for (const char *name : kKeyIndexNames)
+        if (!db.exec(("DROP INDEX IF EXISTS " + std::string(name)).c_str()))
+            return db.lastError();
+    for (const char *statement : kKeyIndexes)
+        if (!db.exec(statement))
+            return db.lastError();
+    return std::nullopt;
+}
 
 std::optional<SqliteError> fillParents(SqliteConnection &db, qint64 version)
 {
@@ -77,11 +96,13 @@ std::optional<SqliteError> fillParents(SqliteConnection &db, qint64 version)
 
 Projections::Projections()
 {
-    // The order the store has always kept them in: the lines, the sums, the children, the text.
+    // The order the store has always kept them in: the lines, the sums, the children, the text;
+    // then the sums by month.
     m_all.push_back(std::make_unique<CategoryLines>());
     m_all.push_back(std::make_unique<AccountSums>());
     m_all.push_back(std::make_unique<ChildCounts>());
     m_all.push_back(std::make_unique<TextIndex>());
+    m_all.push_back(std::make_unique<MonthSums>());
 }
 
 Projections::~Projections() = default;
@@ -92,6 +113,7 @@ Projection &Projections::lines() const { return *m_all[0]; }
 Projection &Projections::sums() const { return *m_all[1]; }
 Projection &Projections::children() const { return *m_all[2]; }
 Projection &Projections::text() const { return *m_all[3]; }
+Projection &Projections::months() const { return *m_all[4]; }
 
 void addFunctions(SqliteConnection &db)
 {
@@ -105,6 +127,8 @@ bool create(SqliteConnection &db, const Projections &projections)
     for (const char *statement : kDocuments)
         if (!db.exec(statement))
             return false;
+    if (makeKeyIndexes(db))
+        return false;
     for (const auto &projection : projections.all())
         for (const char *statement : projection->schema())
             if (!db.exec(statement))
@@ -116,8 +140,9 @@ bool create(SqliteConnection &db, const Projections &projections)
 // Data version 1 had no text index, version 2 no parent reference, version 3 none on accounts
 // and pending bank accounts, version 4 no category lines, version 5 no counts of children,
 // version 6 a day index without accounts and amounts, version 7 lines without kinds, merchants
-// and cents, and version 8 no sums per account: what is missing is built from the documents, in
-// one transaction.
+// and cents, version 8 no sums per account and version 9 indexes by key over every document and
+// no sums per account and month:
+// what is missing is built from the documents, in one transaction.
 std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
 {
     SqliteTransaction transaction(db, SqliteTransaction::Kind::Write);
@@ -151,6 +176,12 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
     if (*version < 9)
         if (auto error = projections.sums().rebuild(db))
             return error;
+    if (*version < 10) {
+        if (auto error = makeKeyIndexes(db))
+            return error;
+        if (auto error = projections.months().rebuild(db))
+            return error;
+    }
     if (!db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str()))
         return db.lastError();
     return transaction.commit();

@@ -105,6 +105,8 @@ KeyColumns whereColumns(const DocumentQuery &query)
 DocumentRead readOf(const DocumentQuery &query, bool keysOnly)
 {
     DocumentRead read{query.table, query.household, std::nullopt, std::nullopt, std::nullopt, keysOnly};
+    // The range is the days where there are some, and every key the query holds equal besides.
+    read.equal = query.equal;
     if (query.dayFrom || query.dayTo || query.after) {
         read.key = DocumentKey::Day;
         read.low = query.dayFrom;
@@ -112,6 +114,7 @@ DocumentRead readOf(const DocumentQuery &query, bool keysOnly)
     } else if (!query.equal.empty()) {
         read.key = query.equal.front().first;
         read.low = read.high = query.equal.front().second;
+        read.equal.erase(read.equal.begin());
     }
     return read;
 }

@@ -40,8 +40,6 @@ FunctionFailure storageFailure(const SqliteError &error)
                                  LocalDocumentStore::failureText(error));
 }
 
-const WriteSet kNothingWritten;
-
 std::optional<std::string> errorData(const FunctionFailure &failure)
 {
     if (!failure.data)
@@ -135,11 +133,14 @@ struct LocalSyncServer::Connection {
     bool identityLapsed = false;
     // A successful MutationResponse went out: a Transition must follow even when nothing changed.
     bool transitionOwed = false;
+    // Its last Transition is still on its way out: the next waits until the socket has sent it.
+    bool draining = false;
     struct Query {
         std::string udfPath;
         std::string argsJson;
         std::optional<std::string> lastResult; // what the client was last sent
         ReadSet reads;                         // what the run that gave it read
+        bool stale = false;                    // a commit wrote what it read: it runs again
     };
     std::map<QueryId, Query> queries;
     std::deque<QString> held; // frames that arrived while stalled
@@ -167,6 +168,7 @@ LocalSyncServer::LocalSyncServer(LocalDocumentStore &db, TokenAuthority &tokens,
     m_server->setHandshakeTimeout(m_connectDeadlineSeconds * 1000);
     m_pingTimer.setInterval(15000);
     connect(&m_pingTimer, &QTimer::timeout, this, &LocalSyncServer::ping);
+    m_clock.start();
 }
 
 LocalSyncServer::~LocalSyncServer()
@@ -268,6 +270,16 @@ int LocalSyncServer::connectionCount() const
 {
     int n = 0;
     onServerThread([&] { n = int(m_connections.size()); });
+    return n;
+}
+
+int LocalSyncServer::heldFrames() const
+{
+    int n = 0;
+    onServerThread([&] {
+        for (const auto &[socket, conn] : m_connections)
+            n += int(conn->held.size());
+    });
     return n;
 }
 
@@ -376,6 +388,7 @@ void LocalSyncServer::onNewConnection()
         connect(socket, &QWebSocket::textMessageReceived, this, [this, raw](const QString &text) { onText(raw, text); });
         connect(socket, &QWebSocket::binaryMessageReceived, this,
                 [this, raw](const QByteArray &) { fatal(*raw, "binary frames are not part of the protocol"); });
+        connect(socket, &QWebSocket::bytesWritten, this, [this, raw] { onDrained(*raw); });
         // Dropped later: `disconnected` can come from inside a loop over the connections.
         connect(socket, &QWebSocket::disconnected, this, [this, socket] {
             QMetaObject::invokeMethod(this, [this, socket] { drop(socket); }, Qt::QueuedConnection);
@@ -506,7 +519,7 @@ void LocalSyncServer::send(Connection &conn, const ServerMessage &message)
 }
 
 void LocalSyncServer::sendTransition(Connection &conn, std::vector<StateModification> mods, QuerySetVersion querySet,
-                                     IdentityVersion identity, const WriteSet *changed)
+                                     IdentityVersion identity, bool rerunAll)
 {
     if (conn.closing || !conn.connected)
         return;
@@ -515,12 +528,13 @@ void LocalSyncServer::sendTransition(Connection &conn, std::vector<StateModifica
         if (conn.identityLapsed)
             break; // its queries stay as they were until it authenticates again
         // Every value a client holds is current: only what a commit wrote can change it.
-        if (changed && query.lastResult && !meets(query.reads, *changed))
+        if (!rerunAll && query.lastResult && !query.stale)
             continue;
         ++m_queryRuns;
         ReadSet reads;
         TextResult result = runQuery(m_functions, ctx, query.udfPath, query.argsJson, reads);
         query.reads = std::move(reads);
+        query.stale = false;
         std::string key;
         StateModification mod;
         if (result) {
@@ -548,14 +562,89 @@ void LocalSyncServer::sendTransition(Connection &conn, std::vector<StateModifica
     send(conn, transition);
 }
 
+bool LocalSyncServer::owesTransition(const Connection &conn) const
+{
+    if (!conn.connected || conn.closing)
+        return false;
+    if (conn.transitionOwed)
+        return true;
+    if (conn.identityLapsed)
+        return false;
+    return std::any_of(conn.queries.begin(), conn.queries.end(), [](const auto &entry) { return entry.second.stale; });
+}
+
+void LocalSyncServer::scheduleFlush()
+{
+    if (m_flushScheduled)
+        return;
+    m_flushScheduled = true;
+    // Under a run of commits the queries run again at most so often that their runs take a share
+    // of the thread (kRerunShare): each run waits for as long as the last one took, times the rest.
+    const qint64 wait = m_nextFlushNs - m_clock.nsecsElapsed();
+    if (wait <= 0)
+        QMetaObject::invokeMethod(this, &LocalSyncServer::flush, Qt::QueuedConnection);
+    else
+        QTimer::singleShot(int((wait + 999'999) / 1'000'000), Qt::PreciseTimer, this, &LocalSyncServer::flush);
+}
+
+void LocalSyncServer::flush()
+{
+    m_flushScheduled = false;
+    if (m_stalled)
+        return; // the frames held meanwhile end in a flush of their own
+    const qint64 start = m_clock.nsecsElapsed();
+    m_owedSinceNs = -1;
+    for (auto &[socket, conn] : m_connections) {
+        if (!owesTransition(*conn))
+            continue;
+        // The run before has not reached the client yet: the next waits for it, and then runs
+        // for the newest commit.
+        if (socket->bytesToWrite() > 0 && !socket->flush() && socket->bytesToWrite() > 0) {
+            conn->draining = true;
+            m_owedSinceNs = start;
+            continue;
+        }
+        sendTransition(*conn, {}, conn->version.querySet, conn->version.identity);
+        socket->flush();
+    }
+    const qint64 spent = m_clock.nsecsElapsed() - start;
+    m_nextFlushNs = m_clock.nsecsElapsed() + spent * (100 - kRerunSharePercent) / kRerunSharePercent;
+}
+
+void LocalSyncServer::owe()
+{
+    const qint64 now = m_clock.nsecsElapsed();
+    if (m_owedSinceNs < 0)
+        m_owedSinceNs = now;
+    // Frames that keep coming would keep a flush queued behind them for as long as they come:
+    // once a Transition is owed for long enough, and the runs before have had their rest, the
+    // queries run between two frames.
+    if (!m_stalled && now >= std::max(m_nextFlushNs, m_owedSinceNs + kLongestWaitNs))
+        flush();
+    else
+        scheduleFlush();
+}
+
+void LocalSyncServer::onDrained(Connection &conn)
+{
+    if (!conn.draining || conn.socket->bytesToWrite() > 0)
+        return;
+    conn.draining = false;
+    scheduleFlush();
+}
+
 void LocalSyncServer::broadcast(const WriteSet &writes)
 {
+    // Marked, not run: a burst of commits costs one run of each query it touched, for the newest
+    // of them (flush).
     for (auto &[socket, conn] : m_connections) {
         if (!conn->connected || conn->closing)
             continue;
         // The commit may have ended a session.
         checkIdentity(*conn);
-        sendTransition(*conn, {}, conn->version.querySet, conn->version.identity, &writes);
+        for (auto &[id, query] : conn->queries)
+            if (!query.stale && query.lastResult && meets(query.reads, writes))
+                query.stale = true;
     }
     // Mutations that arrive together run back to back, and the scheduler lets a running thread
     // finish its slice (milliseconds) before a thread that wakes on its core: the window's
@@ -564,6 +653,7 @@ void LocalSyncServer::broadcast(const WriteSet &writes)
     for (auto &[socket, conn] : m_connections)
         if (!conn->closing)
             socket->flush();
+    owe();
     // The log goes into the database after what waits in line: the commit is on disk already.
     QMetaObject::invokeMethod(this, [this] { m_db.checkpointIfDue(); }, Qt::QueuedConnection);
     Q_EMIT committed(writes);
@@ -629,6 +719,8 @@ void LocalSyncServer::applyStalled(bool stalled)
             onText(it->second.get(), text);
         }
     }
+    if (!m_stalled)
+        scheduleFlush();
 }
 
 void LocalSyncServer::sendRawFrame(const QString &text)
@@ -699,8 +791,8 @@ void LocalSyncServer::handle(Connection &conn, const ClientMessage &message)
                 removed.emplace_back(std::in_place_type<QueryRemoved>, QueryRemoved{id});
             }
         }
-        // Only the queries it added run: the others' values are current.
-        sendTransition(conn, std::move(removed), m->newVersion, conn.version.identity, &kNothingWritten);
+        // Only the queries it added run, and those a commit made stale: the others' values are current.
+        sendTransition(conn, std::move(removed), m->newVersion, conn.version.identity);
         return;
     }
 
@@ -748,7 +840,7 @@ void LocalSyncServer::handleAuthenticate(Connection &conn, const Authenticate &m
                                &LocalSyncServer::runDeadlines);
     }
     conn.identityLapsed = false;
-    sendTransition(conn, {}, conn.version.querySet, m.baseVersion + 1);
+    sendTransition(conn, {}, conn.version.querySet, m.baseVersion + 1, true);
 }
 
 void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
@@ -761,7 +853,7 @@ void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
         // Sent again after a reconnect or a restart: answer, do not apply again.
         send(conn, *known.response);
         conn.transitionOwed = true;
-        sendTransition(conn, {}, conn.version.querySet, conn.version.identity, &kNothingWritten);
+        owe();
         return;
     }
     if (known.match == MutationMemory::Match::Different) {
@@ -807,8 +899,8 @@ void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
     }
     if (commit.ts)
         broadcast(commit.writes);
-    else
-        sendTransition(conn, {}, conn.version.querySet, conn.version.identity, &kNothingWritten);
+    else if (conn.transitionOwed)
+        owe();
 }
 
 void LocalSyncServer::handleAction(Connection &conn, const Action &m)

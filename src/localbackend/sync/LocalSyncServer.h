@@ -7,6 +7,7 @@
 #include "localbackend/auth/SignInThrottle.h"
 #include "platform/realtime/SyncMessages.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -32,9 +33,13 @@ class LocalDocumentStore;
 class TokenAuthority;
 
 // The sync-protocol server on 127.0.0.1. Each connection keeps its query set, its identity and
-// the version it has seen. Each query run records what it read; after a commit only the queries
-// whose reads meet the commit's writes run again, and those whose result changed are pushed in
-// one Transition. Mutations are remembered per caller, session and request id, so a mutation
+// the version it has seen. Each query run records what it read; a commit marks the queries whose
+// reads meet its writes, and they run again once, for the newest commit, when the connection's
+// last Transition has left and the re-runs before took no more than their share of the thread
+// (frames that keep coming hold them back 50 ms at most): a burst of commits costs each query a
+// few runs, not one per commit. Those whose result changed
+// are pushed in one Transition, which reaches the latest commit, so a client that sent a mutation
+// sees its write in the Transition that completes it. Mutations are remembered per caller, session and request id, so a mutation
 // that a client sends again after a reconnect is applied once.
 //
 // Protocol timestamps are the server's own: they grow strictly with every commit and every
@@ -127,6 +132,8 @@ public:
     // Query runs since the start: what invalidation saves shows here.
     int queryRuns() const { return m_queryRuns; }
     int connectsReceived() const { return m_connectsReceived; }
+    // Frames held while stalled, not handled yet.
+    int heldFrames() const;
     int mutationsApplied() const { return m_mutationsApplied; }
 
     // One text frame handled as if it came over `socket`, which becomes a connection of its own
@@ -164,13 +171,23 @@ private:
     void checkIdentity(Connection &conn);
     void fatal(Connection &conn, const std::string &reason);
     void send(Connection &conn, const realtime::sync::ServerMessage &message);
-    // Runs the connection's queries that `changed` may have touched (all of them without it;
-    // queries that never ran, always) and sends what differs.
+    // Runs the connection's queries that a commit made stale and those that never ran (every one
+    // with `rerunAll`) and sends what differs.
     void sendTransition(Connection &conn, std::vector<realtime::sync::StateModification> removed,
                         realtime::sync::QuerySetVersion querySet, realtime::sync::IdentityVersion identity,
-                        const WriteSet *changed = nullptr);
-    // After a commit: to every connection whose values it changed, and to those owed one.
+                        bool rerunAll = false);
+    // After a commit: marks the queries whose reads it met and schedules their runs.
     void broadcast(const WriteSet &writes);
+    bool owesTransition(const Connection &conn) const;
+    // The stale queries of every connection run at the next flush, which waits while the runs
+    // before it would take more than their share of the thread.
+    void scheduleFlush();
+    void flush();
+    // A Transition is owed (a commit made queries stale, or a mutation was answered): flushes at
+    // once when one has been owed too long, else schedules one.
+    void owe();
+    // The socket has sent what waited: a flush held back for it may go.
+    void onDrained(Connection &conn);
     void ping();
     void drop(QWebSocket *socket);
     void applyStalled(bool stalled);
@@ -213,6 +230,14 @@ private:
     std::atomic<int> m_mutationsApplied = 0;
     std::atomic<int> m_queryRuns = 0;
     quint64 m_transitionIds = 0;
+    // Re-runs under a run of commits take at most this share of the thread.
+    static constexpr qint64 kRerunSharePercent = 20;
+    QElapsedTimer m_clock;
+    qint64 m_nextFlushNs = 0; // on m_clock: the earliest the next flush runs
+    // The longest a Transition waits behind frames that keep coming.
+    static constexpr qint64 kLongestWaitNs = 50'000'000;
+    qint64 m_owedSinceNs = -1; // on m_clock: since when one is owed; -1 for none
+    bool m_flushScheduled = false;
 };
 
 } // namespace fenlark::localbackend

@@ -1,4 +1,5 @@
 #include "FullDiskVfs.h"
+#include "LiveQueries.h"
 #include "LoopbackMember.h"
 #include "SyncWire.h"
 #include "localbackend/demo/DemoHouseholdGenerator.h"
@@ -10,6 +11,7 @@
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/projections/AccountSums.h"
 #include "localbackend/store/projections/ChildCounts.h"
+#include "localbackend/store/projections/MonthSums.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -98,7 +101,7 @@ public:
 } // namespace
 
 // Every mutation the backend acknowledged is in its database after it is killed in the middle
-// of a burst; the database opens again as if nothing happened.
+// of a burst under the app's live queries; the database opens again as if nothing happened.
 TEST(Storage, EveryAcknowledgedMutationOutlivesAKill)
 {
     QTemporaryDir dir;
@@ -114,6 +117,8 @@ TEST(Storage, EveryAcknowledgedMutationOutlivesAKill)
         for (const auto &[id, note] : notesOf(member, burst))
             ids.push_back(id);
         ASSERT_EQ(ids.size(), std::size_t(burst));
+        fixture::LiveQueries live(member);
+        ASSERT_TRUE(live.allArrived());
         const auto pid = pid_t(backend.process.processId());
         for (int i = 0; i < burst; ++i) {
             const QString id = ids[std::size_t(i)];
@@ -724,6 +729,16 @@ TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
     }).ts);
     check(withoutB, {2, "2024-06-05", "2025-02-05", -99}, "after the moves");
     EXPECT_EQ(ChildCounts::read(store, all, {u"q"_s}).value(u"q"_s).count, 1);
+    // The newest and the oldest child go: the ends are those of the children that stay.
+    const QString middle = DocumentKeys::of(u"transactions"_s, store.select(DocumentQuery(all).where(DocumentKey::Parent, u"p"_s)).first()).id;
+    ASSERT_TRUE(store.transact([&] { return store.remove(u"transactions"_s, hidden); }).ts);
+    check(all, {1, "2024-06-05", "2024-06-05", -11}, "without the newest");
+    ASSERT_TRUE(store.transact([&] {
+        row("2023-05-05", "a", -5);
+        return true;
+    }).ts);
+    ASSERT_TRUE(store.transact([&] { return store.remove(u"transactions"_s, middle); }).ts);
+    check(all, {1, "2023-05-05", "2023-05-05", -5}, "without the one that was the newest");
 }
 
 // A database of data version 6 has a day index without accounts and amounts: opening it builds
@@ -780,6 +795,37 @@ SumsByAccount summedSums(const LocalDocumentStore &store, const DocumentQuery &q
     SumsByAccount out;
     for (const auto &t : store.select(query)) {
         auto &sum = out[t.value(u"accountId"_s).toString()];
+        ++sum[0];
+        if (!t.contains(u"amount"_s))
+            continue;
+        const double amount = t.value(u"amount"_s).toDouble();
+        if (AccountSums::isWholeCents(amount))
+            sum[1] += std::llround(amount * 100);
+        else
+            ++sum[2];
+    }
+    return out;
+}
+
+// An account's rows, whole cents and odd amounts in each month that has a day.
+using SumsByMonth = std::map<std::pair<QString, QString>, std::array<qint64, 3>>;
+
+SumsByMonth keptMonths(const LocalDocumentStore &store, const DocumentQuery &query)
+{
+    SumsByMonth out;
+    for (const auto &sum : MonthSums::read(store, query, u"0000-01"_s, u"9999-12"_s))
+        out[{sum.account, sum.month}] = {sum.rows, sum.cents, sum.odd};
+    return out;
+}
+
+SumsByMonth summedMonths(const LocalDocumentStore &store, const DocumentQuery &query)
+{
+    SumsByMonth out;
+    for (const auto &t : store.select(query)) {
+        const QString day = t.value(u"date"_s).toString();
+        if (day.isEmpty())
+            continue;
+        auto &sum = out[{t.value(u"accountId"_s).toString(), day.left(7)}];
         ++sum[0];
         if (!t.contains(u"amount"_s))
             continue;
@@ -852,6 +898,8 @@ TEST(Storage, EachAccountsSumsFollowEveryWrite)
         EXPECT_EQ(keptSums(store, all), summedSums(store, all));
         EXPECT_EQ(keptSums(store, withoutB), summedSums(store, withoutB));
         EXPECT_FALSE(keptSums(store, withoutB).count(u"b"_s));
+        EXPECT_EQ(keptMonths(store, all), summedMonths(store, all));
+        EXPECT_EQ(keptMonths(store, withoutB), summedMonths(store, withoutB));
         for (const char *account : {"a", "b"}) {
             double after = 0;
             for (const auto &t : store.select(DocumentQuery(all).where(DocumentKey::Account, QString::fromLatin1(account))))
@@ -867,8 +915,10 @@ TEST(Storage, EachAccountsSumsFollowEveryWrite)
     // A data file loaded in its place sums the same.
     const SumsByAccount before = keptSums(store, all);
     QString error;
+    const SumsByMonth monthsBefore = keptMonths(store, all);
     ASSERT_TRUE(store.loadJson(store.toJson(), &error)) << error.toStdString();
     EXPECT_EQ(keptSums(store, all), before);
+    EXPECT_EQ(keptMonths(store, all), monthsBefore);
 }
 
 // A database of data version 8 has no sums per account: opening it adds them up from the
@@ -906,10 +956,97 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsAccountSums)
         EXPECT_EQ(keptSums(**db, all), expected) << "run " << run;
         std::optional<qint64> version;
         (*db)->withConnection([&](SqliteConnection &c) { version = c.integer("PRAGMA user_version"); });
-        EXPECT_EQ(version, 9) << "run " << run;
+        EXPECT_EQ(version, 10) << "run " << run;
     }
     auto db = LocalDocumentStore::open(path);
     ASSERT_TRUE(db);
     ASSERT_TRUE((*db)->transact([&] { return (*db)->patch(u"transactions"_s, rent, {{u"amount"_s, -1200.0}}); }).ts);
     EXPECT_EQ(keptSums(**db, all), summedSums(**db, all));
+}
+
+// A version-9 database of 100,000 transactions gets indexes by key that hold only the documents
+// that have the key, and its sums by account and month, once; every query finds the same rows
+// through them as before, with its values bound, and writes go on.
+TEST(Storage, AVersionNineDatabaseGetsIndexesOfTheDocumentsWithTheirKey)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    QString household, account, category;
+    std::vector<QString> before;
+    const auto reads = [&](const LocalDocumentStore &db) {
+        const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(household);
+        const auto ids = [](const QList<QJsonObject> &rows) {
+            QStringList out;
+            for (const auto &row : rows)
+                out.append(row.value(u"_id"_s).toString());
+            return out.join(u' ');
+        };
+        return std::vector<QString>{
+            ids(db.page(DocumentQuery(all).where(DocumentKey::Account, account), 200).rows),
+            ids(db.page(DocumentQuery(all).where(DocumentKey::Category, category).inMonth(u"2024-11"_s), 200).rows),
+            QString::number(db.count(DocumentQuery(all).where(DocumentKey::Status, u"pending"_s))),
+            QString::number(db.count(DocumentQuery(all).where(DocumentKey::Account, account).days(u"2020-01-01"_s, u"2023-06-30"_s))),
+            QString::number(sums::amountAfter(db, DocumentQuery(all).where(DocumentKey::Account, account), u"2024-01-31"_s), 'f', 2),
+        };
+    };
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            DemoHouseholdGenerator::Options options;
+            options.size = 23;
+            options.years = 10;
+            options.today = QDate(2025, 3, 15);
+            household = DemoHouseholdGenerator::generate(**db, options);
+            return true;
+        }, nullptr));
+        const auto newest = (*db)->page(DocumentQuery::from(u"transactions"_s).inHousehold(household).where(DocumentKey::Status, u"pending"_s), 1).rows;
+        ASSERT_FALSE(newest.isEmpty());
+        account = newest.first().value(u"accountId"_s).toString();
+        category = newest.first().value(u"categoryId"_s).toString();
+        ASSERT_GE((*db)->count(DocumentQuery::from(u"transactions"_s).inHousehold(household)), 100000);
+        before = reads(**db);
+    }
+    runSql(path, "DROP TABLE document_month_sums; DROP INDEX documents_by_account; DROP INDEX documents_by_category; DROP INDEX documents_by_status; DROP INDEX documents_by_person;"
+                 "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount);"
+                 "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id);"
+                 "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id);"
+                 "CREATE INDEX documents_by_person ON documents (tbl, person); PRAGMA user_version = 9");
+
+    for (int run = 0; run < 2; ++run) { // the second opening finds it up to date
+        QElapsedTimer opening;
+        opening.start();
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        if (run == 0)
+            RecordProperty("upgrade_ms", int(opening.elapsed()));
+        std::optional<qint64> version, partial;
+        QString plan;
+        (*db)->withConnection([&](SqliteConnection &c) {
+            version = c.integer("PRAGMA user_version");
+            partial = c.integer("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN ('documents_by_account', "
+                                "'documents_by_category', 'documents_by_status', 'documents_by_person') AND sql LIKE '% WHERE % IS NOT NULL'");
+            // Values bound, as the store's statements have them.
+            SqliteStatement &explain = c.cached("EXPLAIN QUERY PLAN SELECT id FROM documents WHERE tbl = ? AND household = ? AND status = ?");
+            explain.bind(1, u"transactions"_s).bind(2, household).bind(3, u"pending"_s);
+            while (explain.step() == SqliteStatement::Step::Row)
+                plan += explain.text(3);
+            explain.reset();
+        });
+        EXPECT_EQ(version, 10) << "run " << run;
+        EXPECT_EQ(partial, 4) << "run " << run;
+        EXPECT_TRUE(plan.contains(u"documents_by_status"_s)) << plan.toStdString();
+        EXPECT_EQ(reads(**db), before) << "run " << run;
+        const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(household);
+        EXPECT_EQ(keptMonths(**db, all), summedMonths(**db, all)) << "run " << run;
+    }
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE((*db)->transact([&] {
+        (*db)->insert(u"tags"_s, {{u"householdId"_s, household}, {u"name"_s, u"after"_s}});
+        return !(*db)->insert(u"transactions"_s, {{u"householdId"_s, household}, {u"accountId"_s, account}, {u"date"_s, u"2025-03-15"_s},
+                                                   {u"amount"_s, -1.0}, {u"reviewStatus"_s, u"pending"_s}}).isEmpty();
+    }).ts);
+    EXPECT_EQ((*db)->count(DocumentQuery::from(u"transactions"_s).inHousehold(household).where(DocumentKey::Status, u"pending"_s)),
+              before[2].toLongLong() + 1);
 }

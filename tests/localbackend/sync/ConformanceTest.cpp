@@ -1,6 +1,7 @@
 // The server driven with the frames a standard client of the protocol sends (recorded as JSON
 // sequences under conformance/), each of its answers matched against what the sequence expects
 // and checked against the protocol's definitions.
+#include "LoopbackMember.h"
 #include "SyncWire.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -25,6 +26,8 @@ namespace {
 //   {"expect": frame}           the next server frame holds these fields; "$any" matches any value,
 //                               "$<name>" binds a value on first use and must equal it after
 //   {"fault": "closeAfterNextMutationResponse"}
+//   {"fault": "stall"}          the server holds the frames that arrive from here on
+//   {"release": n}              once it holds n of them, it handles them back to back
 //   {"expectClosed": true}      the server closed the connection
 //   {"reconnect": true}         a new connection of the same client session
 //   {"applied": n}              the server has applied n mutations in all
@@ -53,8 +56,17 @@ public:
                 EXPECT_TRUE(matches(step.value(QLatin1String("expect")), *frame, "", why))
                     << why << " in " << QJsonDocument(*frame).toJson(QJsonDocument::Compact).toStdString();
             } else if (step.contains(QLatin1String("fault"))) {
-                ASSERT_EQ(step.value(QLatin1String("fault")).toString(), QStringLiteral("closeAfterNextMutationResponse"));
-                m_backend.server().closeAfterNextMutationResponse();
+                const QString fault = step.value(QLatin1String("fault")).toString();
+                if (fault == QStringLiteral("stall"))
+                    m_backend.server().setStalled(true);
+                else if (fault == QStringLiteral("closeAfterNextMutationResponse"))
+                    m_backend.server().closeAfterNextMutationResponse();
+                else
+                    FAIL() << "unknown fault";
+            } else if (step.contains(QLatin1String("release"))) {
+                const int held = step.value(QLatin1String("release")).toInt();
+                ASSERT_TRUE(fixture::LoopbackMember::wait([&] { return m_backend.server().heldFrames() >= held; }));
+                m_backend.server().setStalled(false);
             } else if (step.contains(QLatin1String("expectClosed"))) {
                 ASSERT_TRUE(m_client->waitClosed());
                 m_cut = true;

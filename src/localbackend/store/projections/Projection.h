@@ -11,8 +11,8 @@
 namespace fenlark::localbackend {
 
 // One document's write as a projection takes it in: its keys before (none: new) and after
-// (none: removed), and the row it has in the documents table (0 when the store does not know it
-// yet: looked up by whoever needs it).
+// (none: removed), and the row it has in the documents table (0 when the store does not know it:
+// looked up by whoever needs it). A removed document's row is gone by the time it is taken in.
 struct DocumentChange {
     const QString &table;
     const QString &id;

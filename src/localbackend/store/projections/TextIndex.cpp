@@ -14,11 +14,18 @@ namespace {
 
 constexpr const char *kTextSchema = "CREATE VIRTUAL TABLE document_text USING fts5(text, tags, tokenize = 'trigram')";
 
-std::optional<SqliteError> forget(SqliteConnection &db, const QString &table, const QString &id)
+// The entry of the document's row: `rowid` when the caller knows it (a row already gone), else
+// looked up.
+std::optional<SqliteError> forget(SqliteConnection &db, const QString &table, const QString &id, qint64 rowid)
 {
-    SqliteStatement &statement = db.cached("DELETE FROM document_text WHERE rowid = (SELECT rowid FROM documents WHERE id = ? AND tbl = ?)");
+    SqliteStatement &statement =
+        db.cached(rowid ? "DELETE FROM document_text WHERE rowid = ?"
+                        : "DELETE FROM document_text WHERE rowid = (SELECT rowid FROM documents WHERE id = ? AND tbl = ?)");
     const Use use{statement};
-    statement.bind(1, id).bind(2, table);
+    if (rowid)
+        statement.bind(1, rowid);
+    else
+        statement.bind(1, id).bind(2, table);
     if (!statement.run())
         return db.lastError();
     return std::nullopt;
@@ -62,7 +69,7 @@ std::vector<const char *> TextIndex::tables() const { return {"document_text"}; 
 std::optional<SqliteError> TextIndex::update(SqliteConnection &db, const DocumentChange &change)
 {
     if (change.before)
-        if (auto error = forget(db, change.table, change.id))
+        if (auto error = forget(db, change.table, change.id, change.after ? 0 : change.rowid))
             return error;
     if (!change.after)
         return std::nullopt;

@@ -224,6 +224,7 @@ TEST(InboxQueueView, TheQueueRendersItsRowsAtThePageWidthsQuietly)
 TEST(InboxQueueView, ADateOfAnotherYearIsShownWholeAndTheTitlesStayInLine)
 {
     const accounts::testing::ViewWarnings warnings;
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     for (const Width &w : kWidths) {
         SCOPED_TRACE(w.name);
         Queue queue;

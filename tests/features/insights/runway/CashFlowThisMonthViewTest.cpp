@@ -162,6 +162,7 @@ TEST(CashFlowThisMonthView, SixItemsAndARunwayAcrossZeroWithAMarkerHovered)
 TEST(CashFlowThisMonthView, RunwayAmountsOfNeighbouringDaysDoNotMeet)
 {
     accounts::testing::ViewWarnings warnings;
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     for (const auto &column : kThisMonthColumns) {
         SCOPED_TRACE(column.name);
         CashFlowThisMonthModel model;

@@ -4821,6 +4821,17 @@
     </message>
 </context>
 <context>
+    <name>InboxPages</name>
+    <message>
+        <source>Rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to Inbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InboxQueue</name>
     <message>
         <source>%1 selected</source>
@@ -5900,6 +5911,25 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MenuCommands</name>
+    <message>
+        <source>New Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Savings Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Category</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7950,13 +7980,6 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>ShellHeaderBar</name>
-    <message>
-        <source>Back to Inbox</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SidePanelCloseButton</name>
     <message>
         <source>Close</source>
@@ -9973,14 +9996,6 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rules</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inbox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Couldn&apos;t sign out. Check your connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9993,22 +10008,6 @@ Excludes it from spending &amp; income.</source>
     <name>fenlark::shell::Commands</name>
     <message>
         <source>Settings…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Transaction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Category</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Savings Goal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

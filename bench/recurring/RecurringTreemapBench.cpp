@@ -45,7 +45,7 @@ TreemapSectionInput sectionInput(const QString &selectedId)
         item.subtitle = QStringLiteral("Bills · monthly");
         item.monthly = monthlyOf(i);
         item.perMonthSuffix = i % 3 == 0;
-        item.tint = fenlark::ui::RecurringTint::Bill;
+        item.tint = fenlark::recurring::RecurringTint::Bill;
         item.isStale = i % 17 == 0;
         input.figures.tileTotal += item.monthly;
         input.figures.tiles.push_back(std::move(item));

@@ -110,7 +110,7 @@ void rebuild(benchmark::State &state)
             look.emoji = QStringLiteral("\U0001F3E0");
         else
             look.lucide = QStringLiteral("repeat");
-        look.tint = ui::RecurringTint(s % 5);
+        look.tint = recurring::RecurringTint(s % 5);
         look.detail = QStringLiteral("Category %1 \u00B7 Monthly").arg(s % 40);
         looks.emplace(item.id.str(), look);
     }

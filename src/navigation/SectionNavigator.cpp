@@ -169,11 +169,6 @@ void SectionNavigator::setPendingSectionRaw(const QString &raw)
     setPendingSection(authenticatedSectionFromRawValue(raw));
 }
 
-void SectionNavigator::setShowingRules(bool showing)
-{
-    if (assignIfChanged(m_isShowingRules, showing))
-        Q_EMIT isShowingRulesChanged();
-}
 
 void SectionNavigator::setPendingLink(std::optional<PendingLink> link)
 {

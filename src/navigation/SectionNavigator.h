@@ -27,7 +27,6 @@ class SectionNavigator : public QObject
     QML_UNCREATABLE("The window shell creates the navigator.")
     // Raw section values for QML; "" when nothing is pending.
     Q_PROPERTY(QString pendingSection READ pendingSectionRaw WRITE setPendingSectionRaw NOTIFY pendingSectionChanged FINAL)
-    Q_PROPERTY(bool isShowingRules READ isShowingRules WRITE setShowingRules NOTIFY isShowingRulesChanged FINAL)
     // The pending link's destination and values for QML pages; "" and empty when none.
     Q_PROPERTY(QString pendingLinkDestination READ pendingLinkDestination NOTIFY pendingLinkChanged FINAL)
     Q_PROPERTY(QVariantMap pendingLinkValues READ pendingLinkValues NOTIFY pendingLinkChanged FINAL)
@@ -51,8 +50,6 @@ public:
     QString pendingSectionRaw() const;
     void setPendingSectionRaw(const QString &raw);
 
-    bool isShowingRules() const { return m_isShowingRules; }
-    void setShowingRules(bool showing);
 
     // Set before its section, so a page built for the section finds it.
     const std::optional<PendingLink> &pendingLink() const { return m_pendingLink; }
@@ -63,7 +60,6 @@ public:
 
 Q_SIGNALS:
     void pendingSectionChanged();
-    void isShowingRulesChanged();
     void pendingLinkChanged();
 
 private:
@@ -71,7 +67,6 @@ private:
 
     std::vector<std::pair<QString, Route>> m_routes;
     std::optional<AuthenticatedSection> m_pendingSection;
-    bool m_isShowingRules = false;
     std::optional<PendingLink> m_pendingLink;
 };
 

@@ -52,6 +52,7 @@ AuthenticatedShell::AuthenticatedShell(Dependencies dependencies, QObject *paren
     m_panels = new SidePanelActivity(this);
     m_escapeStack = new EscapeStack(this);
     m_toasts = m_deps.toasts ? m_deps.toasts : new ToastActivity(this);
+    m_subScreen = new PageSubScreen(this);
     m_institutionLogos = new InstitutionLogoCatalog(m_deps.backend, this);
     std::vector<RouteKindId> ownSlots;
     for (RouteKindId kind : m_features->routeKinds().all())
@@ -66,6 +67,7 @@ AuthenticatedShell::AuthenticatedShell(Dependencies dependencies, QObject *paren
         m_deps.backend,
         m_deps.backend ? m_deps.backend->connectionStates() : m_noConnection.publisher(),
         m_timers.get(),
+        &m_features->statusRules(),
     };
     m_owner = std::make_unique<PageStoresOwner>(std::move(services), m_deps.organizationId);
     m_chartWarmup = std::make_unique<ChartWarmup>(m_timers);
@@ -98,8 +100,7 @@ void AuthenticatedShell::wire()
             &AuthenticatedShell::pendingSectionChanged);
     connect(m_navigator, &navigation::SectionNavigator::pendingLinkChanged, this,
             &AuthenticatedShell::pendingLinkChanged);
-    connect(m_navigator, &navigation::SectionNavigator::isShowingRulesChanged, this,
-            &AuthenticatedShell::headerTitleChanged);
+    connect(m_subScreen, &PageSubScreen::changed, this, &AuthenticatedShell::headerTitleChanged);
     // A request left in the slot before the shell came is not performed: only changes are.
     connect(m_commandCenter, &CommandCenter::requestChanged, this, &AuthenticatedShell::commandRequested);
     connect(m_panels, &SidePanelActivity::anyPanelOpenChanged, this, &AuthenticatedShell::sidebarChanged);
@@ -166,8 +167,7 @@ void AuthenticatedShell::select(const Destination &destination)
     m_selection = destination;
     Q_EMIT endEditingRequested();
     Q_EMIT closeDropdownsRequested();
-    if (!destination.is(AuthenticatedSection::Review))
-        m_navigator->setShowingRules(false);
+    m_subScreen->close();
     m_breadcrumbs->record(destination.title());
     if (m_deps.settings)
         m_deps.settings->setValue(kSelectionKey, destination.storedText());
@@ -183,17 +183,11 @@ void AuthenticatedShell::selectText(const QString &text)
 
 QString AuthenticatedShell::headerTitle() const
 {
+    if (m_subScreen->isOpen())
+        return m_subScreen->title();
     if (m_selection.isSettings())
         return tr("Settings");
-    const AuthenticatedSection section = *m_selection.section;
-    if (section == AuthenticatedSection::Review)
-        return m_navigator->isShowingRules() ? tr("Rules") : tr("Inbox");
-    return navigation::headerTitle(section);
-}
-
-bool AuthenticatedShell::showsBackToInbox() const
-{
-    return m_selection.is(AuthenticatedSection::Review) && m_navigator->isShowingRules();
+    return navigation::headerTitle(*m_selection.section);
 }
 
 QString AuthenticatedShell::assistantPageSlug() const
@@ -270,17 +264,13 @@ void AuthenticatedShell::perform(const CommandCenter::Request &request)
     case Kind::ShowSettings:
         select(Destination::settings());
         break;
-    case Kind::NewTransaction:
-        quickAddNamed(QStringLiteral("transaction"));
-        break;
-    case Kind::NewAccount:
-        quickAddNamed(QStringLiteral("account"));
-        break;
-    case Kind::NewCategory:
-        quickAddNamed(QStringLiteral("category"));
-        break;
-    case Kind::NewSavingsGoal:
-        quickAddNamed(QStringLiteral("savingsGoal"));
+    case Kind::Feature:
+        for (const FeatureRegistry::MenuCommand &command : m_features->menuCommands()) {
+            if (command.name == request.command && command.perform) {
+                command.perform(*this);
+                break;
+            }
+        }
         break;
     case Kind::Refresh:
         // Only the login and the month: the page, the selection and open panels stay.
@@ -340,11 +330,6 @@ QVariantMap AuthenticatedShell::panelServices(const QString &kindName) const
 QVariantMap AuthenticatedShell::overlayServices(int index) const
 {
     return m_features->overlayServices(index);
-}
-
-void AuthenticatedShell::backToInbox()
-{
-    m_navigator->setShowingRules(false);
 }
 
 void AuthenticatedShell::followLink(const QString &path)

@@ -15,6 +15,7 @@
 #include "shell/IssueBreadcrumbs.h"
 #include "shell/AccountSettings.h"
 #include "shell/PageStoresOwner.h"
+#include "shell/PageSubScreen.h"
 #include "shell/SidePanelActivity.h"
 #include "shell/InstitutionLogoCatalog.h"
 #include "shell/ToastActivity.h"
@@ -50,7 +51,6 @@ class AuthenticatedShell : public QObject
     QML_ELEMENT
     Q_PROPERTY(QString selection READ selectionText WRITE selectText NOTIFY selectionChanged FINAL)
     Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY headerTitleChanged FINAL)
-    Q_PROPERTY(bool showsBackToInbox READ showsBackToInbox NOTIFY headerTitleChanged FINAL)
     Q_PROPERTY(QString assistantPageSlug READ assistantPageSlug NOTIFY selectionChanged FINAL)
     Q_PROPERTY(bool isSidebarCollapsed READ isSidebarCollapsed WRITE setSidebarCollapsed NOTIFY sidebarChanged FINAL)
     Q_PROPERTY(bool sidebarShowsCollapsed READ sidebarShowsCollapsed NOTIFY sidebarChanged FINAL)
@@ -64,6 +64,8 @@ class AuthenticatedShell : public QObject
     Q_PROPERTY(fenlark::shell::SidePanelActivity *panels READ panels CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::EscapeStack *escapeStack READ escapeStack CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::ToastActivity *toasts READ toasts CONSTANT FINAL)
+    // The shown page's screen in place of its own, whose title the header shows with a way back.
+    Q_PROPERTY(fenlark::shell::PageSubScreen *subScreen READ subScreen CONSTANT FINAL)
     // The backend's institution logos, for every institution badge of the window.
     Q_PROPERTY(fenlark::shell::InstitutionLogoCatalog *institutionLogos READ institutionLogos CONSTANT FINAL)
     // Where the page puts actions into the header band (HeaderActions).
@@ -137,7 +139,6 @@ public:
     void selectText(const QString &text);
 
     QString headerTitle() const;
-    bool showsBackToInbox() const;
     QString assistantPageSlug() const;
 
     bool isSidebarCollapsed() const { return m_isSidebarCollapsed; }
@@ -155,6 +156,7 @@ public:
     SidePanelActivity *panels() const { return m_panels; }
     EscapeStack *escapeStack() const { return m_escapeStack; }
     ToastActivity *toasts() const { return m_toasts; }
+    PageSubScreen *subScreen() const { return m_subScreen; }
     InstitutionLogoCatalog *institutionLogos() const { return m_institutionLogos; }
     HeaderActionsKey *headerActions() const { return m_headerActions; }
     const IssueBreadcrumbs &breadcrumbs() const { return *m_breadcrumbs; }
@@ -187,7 +189,6 @@ public:
     // Keeps an object a feature attached to this window; it goes first when the window goes.
     void keep(std::unique_ptr<QObject> object) { m_kept.push_back(std::move(object)); }
     Q_INVOKABLE void openSettings() { select(Destination::settings()); }
-    Q_INVOKABLE void backToInbox();
     // The window came on screen: 0.8 s later the chart drawing is exercised, once per process.
     Q_INVOKABLE void startChartWarmup() { m_chartWarmup->start(); }
     bool isChartWarmupWaiting() const { return m_chartWarmup->isWaiting(); }
@@ -271,6 +272,7 @@ private:
     SidePanelActivity *m_panels = nullptr;
     EscapeStack *m_escapeStack = nullptr;
     QPointer<ToastActivity> m_toasts;
+    PageSubScreen *m_subScreen = nullptr;
     InstitutionLogoCatalog *m_institutionLogos = nullptr;
     QUuid m_toastToken = QUuid::createUuid();
     GlobalSidePanel *m_globalPanel = nullptr;

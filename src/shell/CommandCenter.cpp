@@ -35,12 +35,8 @@ bool CommandCenter::postNamed(const QString &name, const QString &section)
         post(Request::show(*s));
         return true;
     }
-    static constexpr std::array<std::pair<const char *, Kind>, 7> kNames{{
+    static constexpr std::array<std::pair<const char *, Kind>, 3> kNames{{
         {"showSettings", Kind::ShowSettings},
-        {"newTransaction", Kind::NewTransaction},
-        {"newAccount", Kind::NewAccount},
-        {"newCategory", Kind::NewCategory},
-        {"newSavingsGoal", Kind::NewSavingsGoal},
         {"refresh", Kind::Refresh},
         {"toggleSidebar", Kind::ToggleSidebar},
     }};
@@ -50,7 +46,10 @@ bool CommandCenter::postNamed(const QString &name, const QString &section)
             return true;
         }
     }
-    return false;
+    if (name.isEmpty())
+        return false;
+    post(Request::feature(name));
+    return true;
 }
 
 } // namespace fenlark::shell

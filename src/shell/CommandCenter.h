@@ -7,6 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
+#include <utility>
 
 namespace fenlark::shell {
 
@@ -23,12 +24,15 @@ class CommandCenter : public QObject
 public:
     struct Request
     {
-        enum class Kind { Show, ShowSettings, NewTransaction, NewAccount, NewCategory, NewSavingsGoal, Refresh, ToggleSidebar };
+        // Feature: one of the menu commands the features registered, by its name.
+        enum class Kind { Show, ShowSettings, Feature, Refresh, ToggleSidebar };
         Kind kind = Kind::Refresh;
         std::optional<navigation::AuthenticatedSection> section; // Show only
+        QString command;                                         // Feature only
 
-        static Request show(navigation::AuthenticatedSection s) { return {Kind::Show, s}; }
-        static Request of(Kind kind) { return {kind, std::nullopt}; }
+        static Request show(navigation::AuthenticatedSection s) { return {Kind::Show, s, {}}; }
+        static Request of(Kind kind) { return {kind, std::nullopt, {}}; }
+        static Request feature(QString name) { return {Kind::Feature, std::nullopt, std::move(name)}; }
         bool operator==(const Request &) const = default;
     };
 
@@ -40,8 +44,8 @@ public:
     void post(Request request);
     void clear();
 
-    // For QML: "show" with a section raw value, or "showSettings", "newTransaction", "newAccount",
-    // "newCategory", "newSavingsGoal", "refresh", "toggleSidebar". Unknown names post nothing.
+    // For QML: "show" with a section raw value (an unknown one posts nothing), "showSettings",
+    // "refresh", "toggleSidebar", or the name of a feature's command; an empty name posts nothing.
     Q_INVOKABLE bool postNamed(const QString &name, const QString &section = {});
 
 Q_SIGNALS:

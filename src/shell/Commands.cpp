@@ -1,5 +1,6 @@
 #include "shell/Commands.h"
 
+#include "shell/AuthenticatedShell.h"
 #include "shell/NavItem.h"
 
 #include <QVariantMap>
@@ -16,10 +17,7 @@ QString requestName(const Request &request)
     switch (request.kind) {
     case Kind::Show: return QStringLiteral("show");
     case Kind::ShowSettings: return QStringLiteral("showSettings");
-    case Kind::NewTransaction: return QStringLiteral("newTransaction");
-    case Kind::NewAccount: return QStringLiteral("newAccount");
-    case Kind::NewCategory: return QStringLiteral("newCategory");
-    case Kind::NewSavingsGoal: return QStringLiteral("newSavingsGoal");
+    case Kind::Feature: return request.command;
     case Kind::Refresh: return QStringLiteral("refresh");
     case Kind::ToggleSidebar: return QStringLiteral("toggleSidebar");
     }
@@ -40,17 +38,15 @@ std::optional<QString> Commands::goShortcut(int position)
     return QStringLiteral("Ctrl+%1").arg((position + 1) % 10);
 }
 
-QList<Commands::Item> Commands::items()
+QList<Commands::Item> Commands::items(const std::vector<FeatureRegistry::MenuCommand> &featureCommands)
 {
     QList<Item> out{
         {QStringLiteral("Fenlark"), tr("Settings…"), QStringLiteral("Ctrl+,"), Request::of(Kind::ShowSettings)},
-        {QStringLiteral("File"), tr("New Transaction"), QStringLiteral("Ctrl+N"), Request::of(Kind::NewTransaction)},
-        {QStringLiteral("File"), tr("New Account"), QStringLiteral("Ctrl+Shift+N"), Request::of(Kind::NewAccount)},
-        {QStringLiteral("File"), tr("New Category"), QStringLiteral("Ctrl+Alt+N"), Request::of(Kind::NewCategory)},
-        {QStringLiteral("File"), tr("New Savings Goal"), std::nullopt, Request::of(Kind::NewSavingsGoal)},
-        // Ctrl+Meta+S where the Parts say Control-Command-S.
-        {QStringLiteral("View"), tr("Toggle Sidebar"), QStringLiteral("Ctrl+Meta+S"), Request::of(Kind::ToggleSidebar)},
     };
+    for (const FeatureRegistry::MenuCommand &command : featureCommands)
+        out.append({QStringLiteral("File"), command.title, command.shortcut, Request::feature(command.name)});
+    // Ctrl+Meta+S for the Control-Command-S of the Mac.
+    out.append({QStringLiteral("View"), tr("Toggle Sidebar"), QStringLiteral("Ctrl+Meta+S"), Request::of(Kind::ToggleSidebar)});
     const QList<NavItem> &sections = NavItem::all();
     for (int i = 0; i < sections.size(); ++i) {
         const NavItem &item = sections.at(i);
@@ -60,20 +56,25 @@ QList<Commands::Item> Commands::items()
     return out;
 }
 
-void Commands::setCommandCenter(CommandCenter *center)
+QList<Commands::Item> Commands::items() const
 {
-    if (m_commandCenter == center)
+    return items(m_shell ? m_shell->features().menuCommands() : std::vector<FeatureRegistry::MenuCommand>{});
+}
+
+void Commands::setShell(AuthenticatedShell *shell)
+{
+    if (m_shell == shell)
         return;
-    m_commandCenter = center;
-    Q_EMIT commandCenterChanged();
+    m_shell = shell;
+    Q_EMIT shellChanged();
 }
 
 void Commands::trigger(int index)
 {
     const QList<Item> all = items();
-    if (!m_commandCenter || index < 0 || index >= all.size())
+    if (!m_shell || index < 0 || index >= all.size())
         return;
-    m_commandCenter->post(all.at(index).request);
+    m_shell->commandCenter()->post(all.at(index).request);
 }
 
 QVariantList Commands::itemsForQml() const

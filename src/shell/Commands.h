@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/CommandCenter.h"
+#include "shell/FeatureRegistry.h"
 
 #include <QList>
 #include <QObject>
@@ -13,17 +14,21 @@
 
 namespace fenlark::shell {
 
-// The window's menu commands. The window has no title bar and Linux has no global menu bar, so
-// the commands are keyboard shortcuts of the signed-in window; each one only posts a request.
+class AuthenticatedShell;
+
+// The window's menu commands: the shell's own and those the features registered. The window has
+// no title bar and Linux has no global menu bar, so the commands are keyboard shortcuts of the
+// signed-in window; each one only posts a request to the shell's command center.
 class Commands : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(fenlark::shell::CommandCenter *commandCenter READ commandCenter WRITE setCommandCenter NOTIFY commandCenterChanged FINAL)
+    Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
+    Q_PROPERTY(fenlark::shell::AuthenticatedShell *shell READ shell WRITE setShell NOTIFY shellChanged FINAL)
     // [{title, menu, shortcut, name, section}] in menu order; shortcut "" for none.
-    Q_PROPERTY(QVariantList items READ itemsForQml CONSTANT FINAL)
+    Q_PROPERTY(QVariantList items READ itemsForQml NOTIFY shellChanged FINAL)
     // The same, only those with a shortcut.
-    Q_PROPERTY(QVariantList shortcutItems READ shortcutItemsForQml CONSTANT FINAL)
+    Q_PROPERTY(QVariantList shortcutItems READ shortcutItemsForQml NOTIFY shellChanged FINAL)
 
 public:
     struct Item
@@ -36,26 +41,27 @@ public:
 
     explicit Commands(QObject *parent = nullptr);
 
-    // Every command in menu order: settings, the new items, the sidebar toggle, the sections of
-    // the "Go" menu in sidebar order, then Refresh.
-    static QList<Item> items();
+    // Every command in menu order: settings, the features' commands (the File menu), the sidebar
+    // toggle, the sections of the "Go" menu in sidebar order, then Refresh.
+    static QList<Item> items(const std::vector<FeatureRegistry::MenuCommand> &featureCommands);
+    QList<Item> items() const;
     // Ctrl plus the digit (position + 1) mod 10 for the first ten sections, none after.
     static std::optional<QString> goShortcut(int position);
 
-    CommandCenter *commandCenter() const { return m_commandCenter; }
-    void setCommandCenter(CommandCenter *center);
+    AuthenticatedShell *shell() const { return m_shell; }
+    void setShell(AuthenticatedShell *shell);
 
     // Posts the request of the command at this position of items().
     Q_INVOKABLE void trigger(int index);
 
 Q_SIGNALS:
-    void commandCenterChanged();
+    void shellChanged();
 
 private:
     QVariantList itemsForQml() const;
     QVariantList shortcutItemsForQml() const;
 
-    QPointer<CommandCenter> m_commandCenter;
+    QPointer<AuthenticatedShell> m_shell;
 };
 
 } // namespace fenlark::shell

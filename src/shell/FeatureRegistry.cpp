@@ -104,6 +104,13 @@ std::vector<FeatureRegistry::QuickAddEntry> FeatureRegistry::quickAdds() const
     return out;
 }
 
+std::vector<FeatureRegistry::MenuCommand> FeatureRegistry::menuCommands() const
+{
+    std::vector<MenuCommand> out = m_menuCommands;
+    std::stable_sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.order < b.order; });
+    return out;
+}
+
 void FeatureRegistry::attach(AuthenticatedShell &shell) const
 {
     for (const auto &[prefix, route] : m_linkRoutes)

@@ -59,6 +59,17 @@ public:
         std::function<void(AuthenticatedShell &shell)> perform;
     };
 
+    // One of the window's menu commands a feature carries out ("New Transaction"), in the File
+    // menu with its keyboard shortcut.
+    struct MenuCommand
+    {
+        QString name; // its identity, as the menu posts it
+        QString title;
+        std::optional<QString> shortcut; // a QKeySequence portable text
+        int order = 0; // the menu's order, lower first
+        std::function<void(AuthenticatedShell &shell)> perform;
+    };
+
     // A step before signing out, and how to undo it when the sign-out failed.
     struct SignOutStep
     {
@@ -96,6 +107,8 @@ public:
     void addPage(const QString &destination, QUrl component, std::vector<ServiceProperty> services = {});
     void addPageStart(const QString &destination, PageStart start) { m_pageStarts[destination] = std::move(start); }
     void addQuickAdd(QuickAddEntry entry) { m_quickAdds.push_back(std::move(entry)); }
+    void addStatusRule(FacadeStatusRule rule) { m_statusRules.push_back(std::move(rule)); }
+    void addMenuCommand(MenuCommand command) { m_menuCommands.push_back(std::move(command)); }
     // The in-app links starting with `prefix` the feature reads; see SectionNavigator::addRoute.
     void addLinkRoute(QString prefix, navigation::SectionNavigator::Route route);
     // A view over each window's page column, made with `shell`, `animates` and the services it takes.
@@ -132,6 +145,7 @@ public:
     }
 
     const PageStoreCatalog &catalog() const { return m_catalog; }
+    const std::vector<FacadeStatusRule> &statusRules() const { return m_statusRules; }
     PageStoreId accountStore() const { return m_accountStore; }
     const RouteKinds &routeKinds() const { return m_routeKinds; }
     // What the features provide: `provided().get<Interface>()`.
@@ -143,6 +157,7 @@ public:
     void startPage(const QString &destination, SessionPageStores &stores) const;
     // In menu order.
     std::vector<QuickAddEntry> quickAdds() const;
+    std::vector<MenuCommand> menuCommands() const;
     const QList<QUrl> &overlays() const { return m_overlays; }
     QVariantMap overlayServices(int index) const;
     const std::vector<SessionHook> &sessionHooks() const { return m_sessionHooks; }
@@ -157,6 +172,7 @@ public:
 private:
     Services m_services;
     PageStoreCatalog m_catalog;
+    std::vector<FacadeStatusRule> m_statusRules;
     PageStoreId m_accountStore;
     RouteKinds m_routeKinds;
     ServiceDirectory m_provided;
@@ -164,6 +180,7 @@ private:
     std::map<QString, std::vector<ServiceProperty>> m_pageServices;
     std::map<QString, PageStart> m_pageStarts;
     std::vector<QuickAddEntry> m_quickAdds;
+    std::vector<MenuCommand> m_menuCommands;
     std::vector<std::pair<QString, navigation::SectionNavigator::Route>> m_linkRoutes;
     QList<QUrl> m_overlays;
     std::vector<std::vector<ServiceProperty>> m_overlayServices;

@@ -3,7 +3,6 @@
 #include "navigation/RailStatusBoard.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/ReviewQueueModel.h"
-#include "shell/PageStatusRules.h"
 #include "shell/SessionPageStores.h"
 
 #include <QMetaMethod>
@@ -14,12 +13,16 @@ using navigation::AuthenticatedSection;
 using navigation::RailStatus;
 
 PageStatusWarmer::PageStatusWarmer(backend::FenlarkBackend *backend, SessionPageStores &stores,
-                                         navigation::RailStatusBoard &board, QObject *parent)
+                                   navigation::RailStatusBoard &board, std::vector<FacadeStatusRule> facadeRules,
+                                   QObject *parent)
     : QObject(parent)
     , m_backend(backend)
     , m_stores(stores)
     , m_board(&board)
 {
+    for (FacadeStatusRule &rule : facadeRules)
+        if (rule.status)
+            m_facadeSources.push_back({std::move(rule), false, std::nullopt});
     const int refreshSlot = metaObject()->indexOfSlot("refreshSender()");
     for (PageStoreId key : stores.catalog().ids(PageStoreCatalog::Order::Creation)) {
         const PageStoreDescriptor *descriptor = stores.catalog().find(key);
@@ -76,11 +79,8 @@ void PageStatusWarmer::evaluateFacade()
 {
     if (!m_backend)
         return;
-    const QString month = QString::fromStdString(m_backend->currentMonth());
-    publish(AuthenticatedSection::Transactions, status::transactionsStatus(m_backend->transactionSummary(), month),
-            m_transactionsPublished, m_transactionsLast);
-    publish(AuthenticatedSection::Accounts, status::accountsStatus(m_backend->accounts()), m_accountsPublished,
-            m_accountsLast);
+    for (FacadeSource &source : m_facadeSources)
+        publish(source.rule.section, source.rule.status(*m_backend), source.published, source.last);
 }
 
 void PageStatusWarmer::publish(AuthenticatedSection section, const std::optional<RailStatus> &value, bool &published,

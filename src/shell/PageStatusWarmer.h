@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <optional>
+#include <vector>
 
 namespace fenlark::navigation {
 class RailStatusBoard;
@@ -17,17 +18,17 @@ namespace fenlark::shell {
 
 class SessionPageStores;
 
-// Keeps the sidebar's status lines current for every section, also for pages never opened: the
-// transactions and accounts lines from the facade, the others from the rules the page stores
-// registered, re-evaluated whenever their store or the facade's data changes. A line is written
-// only when it differs from the last one. Main thread only.
+// Keeps the sidebar's status lines current for every section, also for pages never opened: from
+// the rules the features registered, with their page stores or of the facade's data alone,
+// re-evaluated whenever their store or the facade's data changes. A line is written only when it
+// differs from the last one. Main thread only.
 class PageStatusWarmer : public QObject
 {
     Q_OBJECT
 
 public:
     PageStatusWarmer(backend::FenlarkBackend *backend, SessionPageStores &stores, navigation::RailStatusBoard &board,
-                        QObject *parent = nullptr);
+                     std::vector<FacadeStatusRule> facadeRules, QObject *parent = nullptr);
 
     // Runs every rule now and publishes what changed.
     void refresh();
@@ -53,10 +54,13 @@ private:
     SessionPageStores &m_stores;
     QPointer<navigation::RailStatusBoard> m_board;
     QList<Source> m_sources;
-    bool m_transactionsPublished = false;
-    std::optional<navigation::RailStatus> m_transactionsLast;
-    bool m_accountsPublished = false;
-    std::optional<navigation::RailStatus> m_accountsLast;
+    struct FacadeSource
+    {
+        FacadeStatusRule rule;
+        bool published = false;
+        std::optional<navigation::RailStatus> last;
+    };
+    std::vector<FacadeSource> m_facadeSources;
 };
 
 } // namespace fenlark::shell

@@ -61,6 +61,14 @@ struct PageStoreDescriptor
     std::function<std::optional<navigation::RailStatus>(QObject &store, backend::FenlarkBackend *)> status;
 };
 
+// The sidebar line of a section that its feature computes from the facade's app-wide data alone
+// (the ledger's month, the accounts' net worth), re-evaluated on every change of that data.
+struct FacadeStatusRule
+{
+    navigation::AuthenticatedSection section;
+    std::function<std::optional<navigation::RailStatus>(const backend::FenlarkBackend &backend)> status;
+};
+
 // The descriptors the features registered, one per name. A page not built yet has no store:
 // its steps are skipped and its page reads none.
 class PageStoreCatalog

@@ -61,7 +61,8 @@ void PageStoresOwner::makeSet()
     m_stores = std::make_unique<SessionPageStores>(*m_services.catalog, m_services.backend, m_services.connection,
                                                    *m_services.timers);
     m_board = std::make_unique<navigation::RailStatusBoard>();
-    m_warmer = std::make_unique<PageStatusWarmer>(m_services.backend, *m_stores, *m_board);
+    m_warmer = std::make_unique<PageStatusWarmer>(m_services.backend, *m_stores, *m_board,
+                                                 m_services.statusRules ? *m_services.statusRules : std::vector<FacadeStatusRule>{});
     m_warmUpTask = m_services.timers->start(kWarmUpDelay, [this] {
         if (m_stores)
             m_stores->warmUp();

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace fenlark::shell {
 
@@ -40,6 +41,8 @@ public:
         backend::FenlarkBackend *backend; // may be null (renders, tests)
         rx::Publisher<records::BackendConnectionState> connection;
         realtime::TimerSource *timers;
+        // The features' status rules of the facade's data; none: no such lines.
+        const std::vector<FacadeStatusRule> *statusRules = nullptr;
     };
 
     // `organizationId`: the household last active in the sign-in session, if known.

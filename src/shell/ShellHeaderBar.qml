@@ -56,10 +56,10 @@ Item {
         HeaderBackButton {
             id: back
 
-            objectName: "shell-back-to-inbox"
-            visible: root.shell.showsBackToInbox
-            label: qsTr("Back to Inbox")
-            onClicked: root.shell.backToInbox()
+            objectName: "shell-back"
+            visible: root.shell.subScreen.isOpen
+            label: root.shell.subScreen.backLabel
+            onClicked: root.shell.subScreen.close()
         }
 
         Text {

@@ -87,14 +87,14 @@ Item {
         anchors.bottom: parent.bottom
 
         // Behind the page and the header band: tells the header when the page's content has
-        // moved under it. A new page, rules view or household looks again from the top.
+        // moved under it. A new page, sub-screen or household looks again from the top.
         ScrolledUnderReader {
             id: scrolledUnder
 
             objectName: "shell-scrolled-under"
             anchors.fill: parent
             headerHeight: 80
-            resetToken: [root.shell.selection, root.shell.navigator.isShowingRules, root.shell.stores]
+            resetToken: [root.shell.selection, root.shell.subScreen.isOpen, root.shell.stores]
         }
 
         // Under the header band, above the page and the side panel.
@@ -215,7 +215,7 @@ Item {
     Commands {
         id: commands
 
-        commandCenter: root.shell.commandCenter
+        shell: root.shell
     }
 
     Repeater {

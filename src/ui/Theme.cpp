@@ -57,9 +57,6 @@ Theme::Theme(SystemAppearance &system, qreal logicalDpi, QObject *parent)
     , m_search(std::make_unique<SearchFieldColors>(*this))
     , m_page(std::make_unique<PagePalette>(*this))
     , m_feed(std::make_unique<kit::FeedColors>(*this))
-    , m_categories(std::make_unique<CategoriesPalette>(*this))
-    , m_recurring(std::make_unique<RecurringPalette>(*this))
-    , m_analytics(std::make_unique<AnalyticsPalette>(*this))
     , m_metrics(std::make_unique<kit::KitMetrics>())
 {
     connect(&m_system, &SystemAppearance::darkChanged, this, &Theme::update);

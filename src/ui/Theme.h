@@ -8,10 +8,7 @@
 #include "ui/kit/ColorToken.h"
 #include "ui/kit/DesktopPalette.h"
 #include "ui/kit/FeedColors.h"
-#include "ui/page/AnalyticsPalette.h"
-#include "ui/page/CategoriesPalette.h"
 #include "ui/page/PagePalette.h"
-#include "ui/page/RecurringPalette.h"
 
 #include <QColor>
 #include <QFont>
@@ -34,8 +31,8 @@ class KitMetrics;
 // theme preference or, for "system", from the desktop; the colour tokens resolved for it (the
 // screens' theme here, the brand colours under `brand`, the desktop palette under `desktop`, the
 // controls under `control`, the shell under `shell`, the search field under `search`, the page
-// kit under `page`, the insights pages' under `analytics`), the one place QML reads colours from; the
-// brand font builders. Exposed to QML as the singleton Fenlark.Ui/Theme (an instance made by the
+// kit under `page`), the one place QML reads the kit's colours from (a feature's own colours are
+// its palette, a singleton of its module over these tokens); the brand font builders. Exposed to QML as the singleton Fenlark.Ui/Theme (an instance made by the
 // composition root); it is never created from QML.
 class Theme : public QObject
 {
@@ -55,9 +52,6 @@ class Theme : public QObject
     // is evaluated again when the scheme changes.
     Q_PROPERTY(fenlark::ui::PagePalette *page READ page NOTIFY colorsChanged FINAL)
     Q_PROPERTY(fenlark::ui::kit::FeedColors *feed READ feed CONSTANT FINAL)
-    Q_PROPERTY(fenlark::ui::CategoriesPalette *categories READ categories NOTIFY colorsChanged FINAL)
-    Q_PROPERTY(fenlark::ui::RecurringPalette *recurring READ recurring NOTIFY colorsChanged FINAL)
-    Q_PROPERTY(fenlark::ui::AnalyticsPalette *analytics READ analytics NOTIFY colorsChanged FINAL)
 
     Q_PROPERTY(QColor textPrimary READ textPrimary NOTIFY colorsChanged FINAL)
     Q_PROPERTY(QColor accent READ accent NOTIFY colorsChanged FINAL)
@@ -139,9 +133,6 @@ public:
     SearchFieldColors *search() const { return m_search.get(); }
     PagePalette *page() const { return m_page.get(); }
     kit::FeedColors *feed() const { return m_feed.get(); }
-    CategoriesPalette *categories() const { return m_categories.get(); }
-    RecurringPalette *recurring() const { return m_recurring.get(); }
-    AnalyticsPalette *analytics() const { return m_analytics.get(); }
     kit::KitMetrics &metrics() const { return *m_metrics; }
     kit::BrandFont &fonts() { return m_fonts; }
 
@@ -223,9 +214,6 @@ private:
     std::unique_ptr<SearchFieldColors> m_search;
     std::unique_ptr<PagePalette> m_page;
     std::unique_ptr<kit::FeedColors> m_feed;
-    std::unique_ptr<CategoriesPalette> m_categories;
-    std::unique_ptr<RecurringPalette> m_recurring;
-    std::unique_ptr<AnalyticsPalette> m_analytics;
     std::unique_ptr<kit::KitMetrics> m_metrics;
 };
 

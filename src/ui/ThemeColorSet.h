@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+class QQmlEngine;
+
 namespace fenlark::ui {
 
 class Theme;
@@ -17,6 +19,11 @@ class ThemeColorSet : public QObject
 {
     Q_OBJECT
     QML_ANONYMOUS
+
+public:
+    // The theme registered as Fenlark.Ui/Theme with the engine, for a feature palette that is a
+    // singleton of its module; null before the composition root registered one.
+    static const Theme *registeredTheme(QQmlEngine *engine);
 
 Q_SIGNALS:
     void changed();

@@ -17,7 +17,7 @@ TEST(MenuCommandsTest, TheGoMenuListsTheSidebarWithTheDigitShortcuts)
 {
     QStringList titles;
     QStringList shortcuts;
-    for (const Commands::Item &item : Commands::items()) {
+    for (const Commands::Item &item : Commands::items({})) {
         if (item.menu != "Go")
             continue;
         titles << item.title;
@@ -29,14 +29,19 @@ TEST(MenuCommandsTest, TheGoMenuListsTheSidebarWithTheDigitShortcuts)
                                       "Ctrl+9", "Ctrl+0", "none", "Ctrl+R"}));
 }
 
+// The shell's own commands around the File menu of the features' commands, in their order.
 TEST(MenuCommandsTest, TheOtherCommandsAndTheirShortcuts)
 {
+    FeatureRegistry features;
+    features.addMenuCommand({"newLater", "New Later", std::nullopt, 2, {}});
+    features.addMenuCommand({"newFirst", "New First", "Ctrl+N", 1, {}});
     QStringList lines;
-    for (const Commands::Item &item : Commands::items())
+    for (const Commands::Item &item : Commands::items(features.menuCommands()))
         if (item.menu != "Go")
-            lines << item.title + " " + item.shortcut.value_or("none");
-    EXPECT_EQ(lines, (QStringList{"Settings… Ctrl+,", "New Transaction Ctrl+N", "New Account Ctrl+Shift+N",
-                                  "New Category Ctrl+Alt+N", "New Savings Goal none", "Toggle Sidebar Ctrl+Meta+S"}));
+            lines << item.menu + " " + item.title + " " + item.shortcut.value_or("none");
+    EXPECT_EQ(lines, (QStringList{"Fenlark Settings… Ctrl+,", "File New First Ctrl+N", "File New Later none",
+                                  "View Toggle Sidebar Ctrl+Meta+S"}));
+    EXPECT_EQ(Commands::items({}).size() + 2, Commands::items(features.menuCommands()).size());
 }
 
 class CommandRoutingTest : public ::testing::Test
@@ -45,16 +50,15 @@ protected:
     CommandRoutingTest()
     {
         // The savings feature serves "New Savings Goal", as in the app; the other "New" commands
-        // go to the quick-add entries of their names, here small stand-ins.
+        // are small stand-ins for the features' own.
         savings::registerSavings(features);
-        for (const char *name : {"transaction", "account", "category"}) {
-            const QString action = QString::fromLatin1(name);
-            const QString kindName = QStringLiteral("add") + action.at(0).toUpper() + action.mid(1);
+        for (const char *name : {"Transaction", "Account", "Category"}) {
+            const QString noun = QString::fromLatin1(name);
+            const QString kindName = QStringLiteral("add") + noun;
             const RouteKindId kind = features.addRouteKind({.name = kindName, .idPrefix = kindName,
-                                                            .ownSlot = action == QLatin1String("transaction")});
-            features.addQuickAdd({action, action, {}, 0, [kind](AuthenticatedShell &s) {
-                                      s.slideOver()->present(SlideOverRoute::fixed(kind));
-                                  }});
+                                                            .ownSlot = noun == QLatin1String("Transaction")});
+            features.addMenuCommand({QStringLiteral("new") + noun, QStringLiteral("New ") + noun, std::nullopt, 0,
+                                     [kind](AuthenticatedShell &s) { s.slideOver()->present(SlideOverRoute::fixed(kind)); }});
         }
         AuthenticatedShell::Dependencies deps;
         deps.features = &features;
@@ -63,12 +67,12 @@ protected:
         deps.refreshAuthentication = [this] { calls << "refreshAuthentication"; };
         deps.refreshCurrentMonth = [this] { calls << "refreshCurrentMonth"; };
         shell = std::make_unique<AuthenticatedShell>(std::move(deps));
-        commands.setCommandCenter(&center);
+        commands.setShell(shell.get());
     }
 
     void trigger(const QString &title)
     {
-        const QList<Commands::Item> items = Commands::items();
+        const QList<Commands::Item> items = commands.items();
         for (int i = 0; i < items.size(); ++i)
             if (items.at(i).title == title)
                 return commands.trigger(i);
@@ -140,6 +144,10 @@ TEST(CommandCenterTest, ARequestPostedBeforeTheShellIsNotPerformed)
     EXPECT_TRUE(center.postNamed("show", "analytics"));
     EXPECT_EQ(shell.selectionText(), "analytics");
     EXPECT_FALSE(center.postNamed("show", "nowhere"));
+    EXPECT_TRUE(center.postNamed("newNothing")) << "a feature's command the shell does not know does nothing";
+    EXPECT_EQ(shell.selectionText(), "analytics");
+    EXPECT_FALSE(center.hasRequest());
+    EXPECT_FALSE(center.postNamed(""));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ShellFakeTimers.h"
+#include "../backend/facade/FacadeHarness.h"
 
 #include "navigation/RailStatusBoard.h"
 #include "platform/reactive/CurrentValueSubject.h"
@@ -370,6 +371,38 @@ TEST_F(PageStoresOwnerTest, StatusLinesFollowTheirStoreAndStartEmptyForANewHouse
     EXPECT_TRUE(owner.statusBoard()->statuses().isEmpty()) << "a new household starts without lines";
     store()->setCount(1);
     EXPECT_EQ(owner.statusBoard()->status(AuthenticatedSection::Review)->text, "1 to review");
+}
+
+// A feature's rule of the facade's data alone: its line follows the data, and the same rule
+// writes the line of the next household.
+TEST_F(PageStoresOwnerTest, FacadeStatusRulesFollowTheFacadesData)
+{
+    using navigation::AuthenticatedSection;
+    backend::testing::FacadeHarness h;
+    h.signInAndArm();
+    const std::vector<FacadeStatusRule> rules{
+        {AuthenticatedSection::Accounts, [](const backend::FenlarkBackend &facade) -> std::optional<navigation::RailStatus> {
+             if (facade.accounts().empty())
+                 return std::nullopt;
+             return navigation::RailStatus{QString::number(facade.accounts().size()) + " accounts",
+                                           navigation::RailStatus::Tone::Muted, std::nullopt, false};
+         }}};
+    connection = std::make_unique<rx::CurrentValueSubject<BackendConnectionState>>(BackendConnectionState::connected());
+    PageStoresOwner owner({&catalog, h.facade.get(), connection->publisher(), &timers, &rules}, QStringLiteral("org1"));
+    EXPECT_FALSE(owner.statusBoard()->status(AuthenticatedSection::Accounts).has_value());
+
+    const auto account = [](const char *id) {
+        records::BudgetAccount a;
+        a.id = id;
+        a.name = id;
+        return a;
+    };
+    h.send("accounts:getAccounts", std::vector{account("acc_1"), account("acc_2")});
+    ASSERT_TRUE(owner.statusBoard()->status(AuthenticatedSection::Accounts).has_value());
+    EXPECT_EQ(owner.statusBoard()->status(AuthenticatedSection::Accounts)->text, "2 accounts");
+    owner.switchOrganization(QStringLiteral("org2"));
+    ASSERT_TRUE(owner.statusBoard()->status(AuthenticatedSection::Accounts).has_value());
+    EXPECT_EQ(owner.statusBoard()->status(AuthenticatedSection::Accounts)->text, "2 accounts");
 }
 
 } // namespace

@@ -70,28 +70,33 @@ TEST_F(ShellNavigationTest, HeaderTitles)
     };
     for (const auto &r : rows) {
         shell->selectText(r.selection);
-        shell->navigator()->setShowingRules(r.rules);
+        if (r.rules)
+            shell->subScreen()->open("Rules", "Back to Inbox");
+        else
+            shell->subScreen()->close();
         EXPECT_EQ(shell->headerTitle().toStdString(), r.title) << r.selection;
-        EXPECT_EQ(shell->showsBackToInbox(), r.rules) << r.selection;
+        EXPECT_EQ(shell->subScreen()->isOpen(), r.rules) << r.selection;
     }
     shell->selectText("review");
-    shell->navigator()->setShowingRules(true);
-    shell->backToInbox();
+    shell->subScreen()->open("Rules", "Back to Inbox");
+    QSignalSpy titles(shell.get(), &AuthenticatedShell::headerTitleChanged);
+    shell->subScreen()->close();
+    EXPECT_EQ(titles.count(), 1);
     EXPECT_EQ(shell->headerTitle(), "Inbox");
-    EXPECT_FALSE(shell->showsBackToInbox());
+    EXPECT_TRUE(shell->subScreen()->backLabel().isEmpty());
 }
 
-TEST_F(ShellNavigationTest, ASelectionChangeClosesDropdownsAndLeavesTheRulesOnlyForTheInbox)
+TEST_F(ShellNavigationTest, ASelectionChangeClosesDropdownsAndThePagesSubScreen)
 {
     auto shell = make();
     QSignalSpy dropdowns(shell.get(), &AuthenticatedShell::closeDropdownsRequested);
     shell->selectText("review");
-    shell->navigator()->setShowingRules(true);
+    shell->subScreen()->open("Rules", "Back to Inbox");
     shell->selectText("review");
     EXPECT_EQ(dropdowns.count(), 1) << "the same destination is no change";
-    EXPECT_TRUE(shell->navigator()->isShowingRules());
+    EXPECT_TRUE(shell->subScreen()->isOpen());
     shell->selectText("debt");
-    EXPECT_FALSE(shell->navigator()->isShowingRules());
+    EXPECT_FALSE(shell->subScreen()->isOpen());
 }
 
 TEST_F(ShellNavigationTest, EverySelectionChangeEndsEditingAndLeavesACrumbWithTheDestinationsTitle)

@@ -274,6 +274,9 @@ struct PanelKinds
             features.addQuickAdd({QString::fromLatin1(r.action), QString::fromLatin1(r.action), {}, 0,
                                   [kind](AuthenticatedShell &s) { s.slideOver()->present(SlideOverRoute::fixed(kind)); }});
         }
+        // The menu command a feature registers for the new transaction, by its shortcut.
+        features.addMenuCommand({QStringLiteral("newTransaction"), QStringLiteral("New Transaction"), QStringLiteral("Ctrl+N"), 0,
+                                 [](AuthenticatedShell &s) { s.quickAddNamed(QStringLiteral("transaction")); }});
         // The window takes its own slots from the kinds registered before it.
         AuthenticatedShell::Dependencies d;
         d.features = &features;

@@ -1,5 +1,7 @@
 #include "features/accounts/AccountsFeature.h"
 
+#include "backend/facade/FenlarkBackend.h"
+#include "features/accounts/rules/AccountsStatusRule.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SlideOverPresenter.h"
@@ -10,6 +12,8 @@ namespace fenlark::accounts {
 
 void registerAccounts(shell::FeatureRegistry &registry)
 {
+    registry.addStatusRule({navigation::AuthenticatedSection::Accounts,
+                            [](const backend::FenlarkBackend &backend) { return accountsStatus(backend.accounts()); }});
     registry.addPage(QStringLiteral("accounts"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Accounts/AccountsShellPage.qml")));
     // The new account's sheet, in the app-wide side panel; the page's "Add account" and the
     // header's quick add open it.
@@ -23,6 +27,9 @@ void registerAccounts(shell::FeatureRegistry &registry)
                           QStringLiteral("landmark"), 1, [addAccount](shell::AuthenticatedShell &shell) {
                               shell.slideOver()->present(shell::SlideOverRoute::fixed(addAccount));
                           }});
+    registry.addMenuCommand({QStringLiteral("newAccount"), QCoreApplication::translate("MenuCommands", "New Account"),
+                             QStringLiteral("Ctrl+Shift+N"), 1,
+                             [](shell::AuthenticatedShell &shell) { shell.quickAddNamed(QStringLiteral("account")); }});
 }
 
 } // namespace fenlark::accounts

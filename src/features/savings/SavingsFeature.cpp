@@ -49,6 +49,9 @@ void registerSavings(shell::FeatureRegistry &registry)
                               shell.slideOver()->present(shell::SlideOverRoute::withStore(
                                   kind, shell.stores()->store(savingsStore), std::nullopt));
                           }});
+    registry.addMenuCommand({QStringLiteral("newSavingsGoal"), QCoreApplication::translate("MenuCommands", "New Savings Goal"),
+                             std::nullopt, 3,
+                             [](shell::AuthenticatedShell &shell) { shell.quickAddNamed(QStringLiteral("savingsGoal")); }});
 }
 
 } // namespace fenlark::savings

@@ -75,6 +75,12 @@ void registerTransactionForms(shell::FeatureRegistry &registry)
     registry.addQuickAdd(quickAdd("transaction", QT_TRANSLATE_NOOP("GlobalQuickAdd", "Transaction"), "receipt-text", 0,
                                   panels.addTransaction));
     registry.addQuickAdd(quickAdd("category", QT_TRANSLATE_NOOP("GlobalQuickAdd", "Category"), "tags", 2, panels.addCategory));
+    registry.addMenuCommand({QStringLiteral("newTransaction"), QCoreApplication::translate("MenuCommands", "New Transaction"),
+                             QStringLiteral("Ctrl+N"), 0,
+                             [](shell::AuthenticatedShell &shell) { shell.quickAddNamed(QStringLiteral("transaction")); }});
+    registry.addMenuCommand({QStringLiteral("newCategory"), QCoreApplication::translate("MenuCommands", "New Category"),
+                             QStringLiteral("Ctrl+Alt+N"), 2,
+                             [](shell::AuthenticatedShell &shell) { shell.quickAddNamed(QStringLiteral("category")); }});
 }
 
 } // namespace fenlark::transactionforms

@@ -1,5 +1,7 @@
 #include "features/transactions/TransactionsFeature.h"
 
+#include "backend/facade/FenlarkBackend.h"
+#include "features/transactions/rules/TransactionsStatusRule.h"
 #include "features/transactions/store/TransactionsFilterStoreDescriptor.h"
 #include "shell/FeatureRegistry.h"
 
@@ -12,6 +14,10 @@ namespace fenlark::transactions {
 void registerTransactions(shell::FeatureRegistry &registry)
 {
     registry.addPageStore(transactionsFilterStoreDescriptor());
+    registry.addStatusRule({navigation::AuthenticatedSection::Transactions, [](const backend::FenlarkBackend &backend) {
+                                return transactionsStatus(backend.transactionSummary(),
+                                                          QString::fromStdString(backend.currentMonth()));
+                            }});
     registry.addPage(QStringLiteral("transactions"),
                      QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Transactions/TransactionsShellPage.qml")),
                      {shell::takes<transactionforms::NewCategoryForms>(QStringLiteral("forms"))});

@@ -711,8 +711,8 @@ TEST_F(QuietLogTest, WalkingTheInboxLeavesNothingFromQmlInTheLog)
         QTest::keyClick(window, letter);
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("inbox-rule-preview-results")); }));
     drawn();
-    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("shell-back-to-inbox")); }));
-    click(QStringLiteral("shell-back-to-inbox"));
+    ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("shell-back")); }));
+    click(QStringLiteral("shell-back"));
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("review-rules")) && shown(QStringLiteral("review-inbox")); }));
     EXPECT_EQ(shell->selectionText(), QStringLiteral("review"));
     drawn();

@@ -13,6 +13,7 @@
 #include "platform/auth/AuthClient.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
+#include "shell/Commands.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
 #include "ui/FontMemory.h"
@@ -248,6 +249,13 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     EXPECT_EQ(shell->selectionText(), QStringLiteral("transactions"));
     QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(shell->selectionText(), QStringLiteral("dashboard"));
+    // The File menu is the features' commands, each with its shortcut.
+    QStringList fileMenu;
+    for (const fenlark::shell::Commands::Item &command : fenlark::shell::Commands::items(shell->features().menuCommands()))
+        if (command.menu == u"File")
+            fileMenu << command.title + u' ' + command.shortcut.value_or(QStringLiteral("none"));
+    EXPECT_EQ(fileMenu, (QStringList{"New Transaction Ctrl+N", "New Account Ctrl+Shift+N", "New Category Ctrl+Alt+N",
+                                     "New Savings Goal none"}));
 
     // Renders of the signed-in window, light and dark, wide and at the smallest size.
     item("shell")->setProperty("animates", false);
@@ -280,6 +288,11 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     render("running-app-shell-panel.png");
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(shell->slideOver()->hasRoute());
+    ASSERT_TRUE(waitFor([&] { return !shown("shell-panel-addAccount"); }));
+    // And from the accounts feature's menu command, by its shortcut.
+    QTest::keyClick(window, Qt::Key_N, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(waitFor([&] { return shown("shell-panel-addAccount"); }));
+    QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return !shown("shell-panel-addAccount"); }));
 
     // Sign-out from the account menu returns to the welcome screen; the shell goes with it.

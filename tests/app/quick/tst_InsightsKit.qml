@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtTest
 import Fenlark.Ui
+import Fenlark.Insights
 
 // The insights pages' shared views driven in a window: the counting figure, the header's
 // loading note, the pulsing placeholder block, the note row, the change chip and the hero label.
@@ -134,9 +135,9 @@ Item {
         function test_changeChip() {
             // Up is red on pink, whatever the text says; otherwise green on mint.
             const up = createTemporaryObject(chipComponent, stage, { isUp: true });
-            compare(up.color, Theme.analytics.riskFill);
+            compare(up.color, AnalyticsPalette.riskFill);
             const down = createTemporaryObject(chipComponent, stage, { isUp: false });
-            compare(down.color, Theme.analytics.goodFill);
+            compare(down.color, AnalyticsPalette.goodFill);
             compare(down.Accessible.name, "(12%) vs last month: $200.00 to $176.00");
         }
 

@@ -186,7 +186,7 @@ TEST(RecurringFiguresTest, TreemapTilesTheScopesOutflowsLargestFirst)
     const f::TreemapItem &phone = figures.tiles[1];
     EXPECT_EQ(phone.subtitle, QStringLiteral("Utilities \u00B7 monthly")) << "matched by name, case ignored";
     EXPECT_EQ(phone.categoryColor, std::nullopt) << "a grey falls back to the kind's tint";
-    EXPECT_EQ(phone.tint, ui::RecurringTint::Bill);
+    EXPECT_EQ(phone.tint, RecurringTint::Bill);
     EXPECT_EQ(phone.emoji, std::nullopt) << "an empty icon is none";
 
     const f::TreemapItem &water = figures.tiles[2];
@@ -289,7 +289,7 @@ TEST(RecurringFiguresTest, CalendarLooksAndLinkCandidates)
     EXPECT_EQ(looks.at("tv").lucide, std::nullopt) << "a category's look has no icon";
     EXPECT_EQ(looks.at("tv").detail, QStringLiteral("Streaming \u00B7 Monthly"));
     EXPECT_EQ(looks.at("rent").lucide, QStringLiteral("receipt-text"));
-    EXPECT_EQ(looks.at("rent").tint, ui::RecurringTint::Bill);
+    EXPECT_EQ(looks.at("rent").tint, RecurringTint::Bill);
     EXPECT_EQ(looks.at("rent").detail, QStringLiteral("Bill \u00B7 Weekly")) << "the cadence label as it comes";
 
     EXPECT_EQ(idsOf(f::linkCandidates(list, list[1])), (std::vector<std::string>{"tv", "missed"}))

@@ -41,9 +41,9 @@ TEST(RecurringHeroTest, LegendAndBarFollowTheSegments)
 {
     const HeroView view = heroView(100, 0, {{"bill", 90}, {"subscription", 8}, {"other", 2}}, 3, 0);
     ASSERT_EQ(view.entries.size(), 3u);
-    EXPECT_EQ(view.entries[0], (LegendEntry{"bill", "Bills", "$90.00", ui::RecurringTint::Bill}));
-    EXPECT_EQ(view.entries[1], (LegendEntry{"subscription", "Subs", "$8.00", ui::RecurringTint::Subscription}));
-    EXPECT_EQ(view.entries[2], (LegendEntry{"other", "Other", "$2.00", ui::RecurringTint::Other}));
+    EXPECT_EQ(view.entries[0], (LegendEntry{"bill", "Bills", "$90.00", RecurringTint::Bill}));
+    EXPECT_EQ(view.entries[1], (LegendEntry{"subscription", "Subs", "$8.00", RecurringTint::Subscription}));
+    EXPECT_EQ(view.entries[2], (LegendEntry{"other", "Other", "$2.00", RecurringTint::Other}));
     EXPECT_EQ(view.barWeights, (QList<qreal>{0.9, 0.08, 0.02}));
 
     EXPECT_EQ(heroView(0, 0, {{"bill", 5}, {"other", 1}}, 2, 0).barWeights, (QList<qreal>{1, 1})) << "no total: equal shares";

@@ -6,7 +6,6 @@
 namespace fenlark::recurring {
 namespace {
 
-using ui::RecurringTint;
 
 TEST(RecurringKindsTest, EachKindTextGetsItsRowAndKey)
 {

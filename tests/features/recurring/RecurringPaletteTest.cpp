@@ -1,4 +1,5 @@
 // The kinds' tints in both schemes, read by tint value.
+#include "features/recurring/page/RecurringPalette.h"
 #include "ui/SystemAppearance.h"
 #include "ui/Theme.h"
 
@@ -17,8 +18,7 @@ TEST(RecurringPaletteTest, TintsInLightAndDark)
 {
     LightAppearance appearance;
     ui::Theme theme(appearance);
-    const ui::RecurringPalette &p = *theme.recurring();
-    using ui::RecurringTint;
+    const RecurringPalette p(theme);
     const struct
     {
         int tint;

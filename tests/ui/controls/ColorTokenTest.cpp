@@ -3,6 +3,8 @@
 #include "ui/controls/SettingsTone.h"
 #include "ui/kit/ColorToken.h"
 
+#include "support/ThemeGroupChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <QMetaMethod>
@@ -10,6 +12,7 @@
 #include <QSignalSpy>
 
 using namespace fenlark::ui;
+using fenlark::testing::expectGroupFollowsTheScheme;
 
 namespace {
 
@@ -18,26 +21,6 @@ class ControlsAppearance : public SystemAppearance
 public:
     bool isDark() const override { return false; }
 };
-
-// Every colour property of a group reads the theme's table and announces a scheme change on the
-// group's own `changed`, once.
-void expectGroupFollowsTheScheme(Theme &theme, QObject *group, const char *name)
-{
-    SCOPED_TRACE(name);
-    const QMetaObject *meta = group->metaObject();
-    ASSERT_GT(meta->propertyCount(), meta->propertyOffset());
-    theme.setPreference(QStringLiteral("light"));
-    QSignalSpy changes(group, SIGNAL(changed()));
-    QList<QColor> light;
-    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        light.append(property.read(group).value<QColor>());
-        EXPECT_TRUE(light.last().isValid()) << property.name();
-        EXPECT_EQ(property.notifySignal().name(), QByteArray("changed")) << property.name();
-    }
-    theme.setPreference(QStringLiteral("dark"));
-    EXPECT_EQ(changes.count(), 1);
-}
 
 struct Rgba8Case
 {
@@ -58,8 +41,6 @@ TEST(ColorGroups, EveryGroupFollowsTheScheme)
     expectGroupFollowsTheScheme(theme, theme.shell(), "shell");
     expectGroupFollowsTheScheme(theme, theme.search(), "search");
     expectGroupFollowsTheScheme(theme, theme.page(), "page");
-    expectGroupFollowsTheScheme(theme, theme.categories(), "categories");
-    expectGroupFollowsTheScheme(theme, theme.analytics(), "analytics");
 }
 
 // The controls', shell's and search field's opacities are whole 255ths; fixed colours are the

@@ -49,7 +49,7 @@ HeroCard {
                 value: hero.model.values.budgetText
                 size: PageHeroStat.Size.Medium
                 alignment: Qt.AlignRight
-                color: hero.model.values.hasBudget ? Theme.textPrimary : Theme.categories.mutedInk
+                color: hero.model.values.hasBudget ? Theme.textPrimary : CategoriesPalette.mutedInk
             }
         }
 
@@ -61,9 +61,9 @@ HeroCard {
             max: 1
             tone: hero.model.values.paceTone
             today: hero.model.values.today
-            trackColor: Theme.categories.neutralFill
-            fillColor: Theme.categories.toneFill(hero.model.values.paceTone)
-            tickColor: Theme.categories.todayTick
+            trackColor: CategoriesPalette.neutralFill
+            fillColor: CategoriesPalette.toneFill(hero.model.values.paceTone)
+            tickColor: CategoriesPalette.todayTick
             label: qsTr("Budget pace")
             valueText: hero.model.values.paceAccessibilityValue
         }
@@ -82,14 +82,14 @@ HeroCard {
                     text: hero.model.values.leftAmount
                     textFormat: Text.PlainText
                     font: hero.figureBold
-                    color: hero.model.values.isOver ? Theme.categories.negativeInk : Theme.textPrimary
+                    color: hero.model.values.isOver ? CategoriesPalette.negativeInk : Theme.textPrimary
                 }
 
                 Text {
                     text: hero.model.values.leftText
                     textFormat: Text.PlainText
                     font: hero.lineFont
-                    color: Theme.categories.textSecondary
+                    color: CategoriesPalette.textSecondary
                 }
             }
 
@@ -100,7 +100,7 @@ HeroCard {
                     text: hero.model.values.countText
                     textFormat: Text.PlainText
                     font: hero.figureRegular
-                    color: Theme.categories.textSecondary
+                    color: CategoriesPalette.textSecondary
                 }
 
                 Text {
@@ -108,7 +108,7 @@ HeroCard {
                     text: " \u00B7 "
                     textFormat: Text.PlainText
                     font: hero.figureRegular
-                    color: Theme.categories.textSecondary
+                    color: CategoriesPalette.textSecondary
                 }
 
                 Text {
@@ -116,7 +116,7 @@ HeroCard {
                     text: hero.model.values.overCountText
                     textFormat: Text.PlainText
                     font: hero.figureRegular
-                    color: Theme.categories.negativeInk
+                    color: CategoriesPalette.negativeInk
                 }
 
                 Text {
@@ -124,14 +124,14 @@ HeroCard {
                     text: qsTr(" over")
                     textFormat: Text.PlainText
                     font: hero.figureRegular
-                    color: Theme.categories.textSecondary
+                    color: CategoriesPalette.textSecondary
                 }
 
                 Text {
                     text: hero.model.values.onTrackText
                     textFormat: Text.PlainText
                     font: hero.figureRegular
-                    color: Theme.categories.textSecondary
+                    color: CategoriesPalette.textSecondary
                 }
             }
         }
@@ -144,7 +144,7 @@ HeroCard {
             Rectangle {
                 width: parent.width
                 height: Kit.hairlineWidth
-                color: Theme.categories.hairline
+                color: CategoriesPalette.hairline
             }
 
             Row {
@@ -165,7 +165,7 @@ HeroCard {
                             text: scope.modelData.label + " "
                             textFormat: Text.PlainText
                             font: hero.lineFont
-                            color: Theme.categories.textSecondary
+                            color: CategoriesPalette.textSecondary
                         }
                         Text {
                             text: scope.modelData.spent
@@ -177,7 +177,7 @@ HeroCard {
                             text: " / " + scope.modelData.budget
                             textFormat: Text.PlainText
                             font: hero.figureRegular
-                            color: Theme.categories.textSecondary
+                            color: CategoriesPalette.textSecondary
                         }
                     }
                 }

@@ -93,7 +93,7 @@ Flickable {
                     text: page.model.stateMessage
                     textFormat: Text.PlainText
                     font: Theme.manrope(CategoriesMetrics.stateTextSize, Font.Normal)
-                    color: Theme.categories.textTertiary
+                    color: CategoriesPalette.textTertiary
                 }
 
                 Rectangle {
@@ -134,7 +134,7 @@ Flickable {
                 text: page.model.stateMessage
                 textFormat: Text.PlainText
                 font: Theme.manrope(CategoriesMetrics.stateTextSize, Font.Normal)
-                color: Theme.categories.textTertiary
+                color: CategoriesPalette.textTertiary
             }
 
             Column {
@@ -148,7 +148,7 @@ Flickable {
                     text: page.model.updatingText
                     textFormat: Text.PlainText
                     font: Theme.manrope(CategoriesMetrics.noteSize, Font.DemiBold)
-                    color: Theme.categories.textTertiary
+                    color: CategoriesPalette.textTertiary
                 }
 
                 CategoriesHero {
@@ -164,7 +164,7 @@ Flickable {
                     text: page.model.rolloverNote
                     textFormat: Text.PlainText
                     font: Theme.manrope(CategoriesMetrics.noteSize, Font.DemiBold)
-                    color: Theme.categories.warningInk
+                    color: CategoriesPalette.warningInk
                 }
 
                 Item {
@@ -220,7 +220,7 @@ Flickable {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: Kit.hairlineWidth
-                        color: Theme.categories.hairline
+                        color: CategoriesPalette.hairline
                     }
                 }
 
@@ -242,7 +242,7 @@ Flickable {
                     text: page.model.noResultsText
                     textFormat: Text.PlainText
                     font: Theme.manrope(CategoriesMetrics.stateTextSize, Font.Normal)
-                    color: Theme.categories.textTertiary
+                    color: CategoriesPalette.textTertiary
                 }
 
                 Item {

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Categories
 
 // The loading placeholder: a hero block, a title bar and eight rows, pulsing.
 Column {
@@ -19,7 +20,7 @@ Column {
 
     component Bar: Rectangle {
         radius: Math.min(height / 2, CategoriesMetrics.skeletonBarRadius)
-        color: Theme.categories.neutralFill
+        color: CategoriesPalette.neutralFill
     }
 
     HeroCard {
@@ -72,7 +73,7 @@ Column {
                         width: CategoriesMetrics.skeletonTileSize
                         height: width
                         radius: width / 2
-                        color: Theme.categories.neutralFill
+                        color: CategoriesPalette.neutralFill
                     }
                 }
 
@@ -90,7 +91,7 @@ Column {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: Kit.hairlineWidth
-                color: Theme.categories.hairline
+                color: CategoriesPalette.hairline
             }
         }
     }

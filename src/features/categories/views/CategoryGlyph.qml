@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Categories
 
 // A category's glyph: its emoji, else a dot in its colour (the muted ink when it has none).
 Item {
@@ -28,6 +29,6 @@ Item {
         width: CategoriesMetrics.glyphDotSize
         height: CategoriesMetrics.glyphDotSize
         radius: width / 2
-        color: glyph.dotColor.valid ? glyph.dotColor : Theme.categories.mutedInk
+        color: glyph.dotColor.valid ? glyph.dotColor : CategoriesPalette.mutedInk
     }
 }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Categories
 
 // A category group's name and its sums, spent in the negative ink when the group is over.
 Item {
@@ -32,7 +33,7 @@ Item {
         elide: Text.ElideRight
         maximumLineCount: 1
         font: Theme.tracked(Theme.manrope(CategoriesMetrics.groupNameSize, Font.ExtraBold), CategoriesMetrics.groupNameTracking)
-        color: Theme.categories.textSecondary
+        color: CategoriesPalette.textSecondary
     }
 
     Row {
@@ -46,14 +47,14 @@ Item {
             text: header.spentText
             textFormat: Text.PlainText
             font: header.figure
-            color: header.isOver ? Theme.categories.negativeInk : Theme.textPrimary
+            color: header.isOver ? CategoriesPalette.negativeInk : Theme.textPrimary
         }
 
         Text {
             text: " / " + header.budgetText
             textFormat: Text.PlainText
             font: header.figure
-            color: Theme.categories.textTertiary
+            color: CategoriesPalette.textTertiary
         }
     }
 }

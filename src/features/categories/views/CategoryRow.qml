@@ -39,8 +39,8 @@ Item {
     signal editRequested(string categoryId)
     signal deleteRequested(string categoryId)
 
-    readonly property color statusColor: [Theme.categories.positiveInk, Theme.categories.negativeInk,
-                                          Theme.categories.warningInk, Theme.categories.textTertiary][statusStyle]
+    readonly property color statusColor: [CategoriesPalette.positiveInk, CategoriesPalette.negativeInk,
+                                          CategoriesPalette.warningInk, CategoriesPalette.textTertiary][statusStyle]
     readonly property font figure12: Theme.displayFontSized(Theme.Title2, CategoriesMetrics.rowStatusSize / CategoriesMetrics.displayDrawnScale,
                                                             statusBold ? Font.Bold : Font.Normal, true)
     readonly property font amountFont: Theme.displayFontSized(Theme.Title2, CategoriesMetrics.rowAmountSize / CategoriesMetrics.displayDrawnScale,
@@ -125,14 +125,14 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 name: "lock"
                                 size: CategoriesMetrics.badgeIconSize
-                                color: Theme.categories.textSecondary
+                                color: CategoriesPalette.textSecondary
                             }
 
                             Text {
                                 text: qsTr("Personal")
                                 textFormat: Text.PlainText
                                 font: Theme.manrope(CategoriesMetrics.badgeTextSize, Font.Bold)
-                                color: Theme.categories.textSecondary
+                                color: CategoriesPalette.textSecondary
                             }
                         }
                     }
@@ -147,7 +147,7 @@ Item {
                         text: row.spentText
                         textFormat: Text.PlainText
                         font: row.amountFont
-                        color: row.spentIsInk ? Theme.textPrimary : Theme.categories.textTertiary
+                        color: row.spentIsInk ? Theme.textPrimary : CategoriesPalette.textTertiary
                     }
 
                     Text {
@@ -155,7 +155,7 @@ Item {
                         text: " / " + row.budgetText
                         textFormat: Text.PlainText
                         font: row.amountFont
-                        color: Theme.categories.textTertiary
+                        color: CategoriesPalette.textTertiary
                     }
                 }
             }
@@ -171,8 +171,8 @@ Item {
                     value: row.paceFraction
                     max: 1
                     tone: row.paceTone
-                    trackColor: Theme.categories.neutralFill
-                    fillColor: Theme.categories.toneFill(row.paceTone)
+                    trackColor: CategoriesPalette.neutralFill
+                    fillColor: CategoriesPalette.toneFill(row.paceTone)
                     label: row.name
                 }
 
@@ -185,7 +185,7 @@ Item {
                     maximumLineCount: 1
                     font: Theme.displayFontSized(Theme.Title2, CategoriesMetrics.rowStatusSize / CategoriesMetrics.displayDrawnScale,
                                                  Font.Normal, true)
-                    color: Theme.categories.textTertiary
+                    color: CategoriesPalette.textTertiary
                 }
 
                 Text {
@@ -221,7 +221,7 @@ Item {
         text: row.budgetButton
         textFormat: Text.PlainText
         font: Theme.manrope(CategoriesMetrics.rowStatusSize, Font.ExtraBold)
-        color: linkHover.hovered ? Theme.categories.actionLinkHover : Theme.categories.actionLink
+        color: linkHover.hovered ? CategoriesPalette.actionLinkHover : CategoriesPalette.actionLink
         Accessible.role: Accessible.Button
         Accessible.name: row.budgetButtonAccessibleName
 
@@ -242,7 +242,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: Kit.hairlineWidth
-        color: Theme.categories.hairline
+        color: CategoriesPalette.hairline
     }
 
     ScreenAnchor {

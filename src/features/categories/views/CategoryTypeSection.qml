@@ -44,7 +44,7 @@ Column {
                 anchors.verticalCenter: title.verticalCenter
                 name: "chevron-right"
                 size: CategoriesMetrics.sectionChevronSize
-                color: Theme.categories.textTertiary
+                color: CategoriesPalette.textTertiary
                 rotation: section.model.values.isExpanded ? 90 : 0
 
                 Behavior on rotation {
@@ -64,7 +64,7 @@ Column {
             textFormat: Text.PlainText
             font: Theme.displayFontSized(Theme.Title2, CategoriesMetrics.sectionTotalsSize / CategoriesMetrics.displayDrawnScale,
                                          Font.DemiBold, true)
-            color: Theme.categories.textSecondary
+            color: CategoriesPalette.textSecondary
         }
 
         TapHandler {
@@ -80,7 +80,7 @@ Column {
         text: section.model.values.emptyText
         textFormat: Text.PlainText
         font: Theme.manrope(CategoriesMetrics.sectionTotalsSize, Font.Normal)
-        color: Theme.categories.textTertiary
+        color: CategoriesPalette.textTertiary
     }
 
     CategoryListColumn {

@@ -28,14 +28,14 @@ Column {
                 text: hidden.model.hiddenHeaderText
                 textFormat: Text.PlainText
                 font: Theme.manrope(CategoriesMetrics.hiddenHeaderSize, Font.DemiBold)
-                color: Theme.categories.textTertiary
+                color: CategoriesPalette.textTertiary
             }
 
             LucideIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "chevron-right"
                 size: CategoriesMetrics.hiddenChevronSize
-                color: Theme.categories.textTertiary
+                color: CategoriesPalette.textTertiary
                 rotation: hidden.model.isShowingHidden ? 90 : 0
             }
         }
@@ -107,7 +107,7 @@ Column {
                         textFormat: Text.PlainText
                         maximumLineCount: 1
                         font: Theme.manrope(CategoriesMetrics.rowNameSize, Font.DemiBold)
-                        color: Theme.categories.textSecondary
+                        color: CategoriesPalette.textSecondary
                     }
 
                     Rectangle {
@@ -124,7 +124,7 @@ Column {
                             text: qsTr("Hidden")
                             textFormat: Text.PlainText
                             font: Theme.manrope(CategoriesMetrics.badgeTextSize, Font.Bold)
-                            color: Theme.categories.textSecondary
+                            color: CategoriesPalette.textSecondary
                         }
                     }
                 }
@@ -134,7 +134,7 @@ Column {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: Kit.hairlineWidth
-                    color: Theme.categories.hairline
+                    color: CategoriesPalette.hairline
                 }
             }
         }

@@ -19,6 +19,9 @@
 #include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/PageSubScreen.h"
+
+#include <QCoreApplication>
 #include "shell/SessionPageStores.h"
 #include "shell/SettingsToaster.h"
 
@@ -81,11 +84,16 @@ public:
         if (pendingLink())
             m_shell->navigator()->clearPendingLink();
     }
-    bool isShowingRules() const override { return navigator() && navigator()->isShowingRules(); }
+    bool isShowingRules() const override { return m_shell && m_shell->subScreen()->isOpen(); }
     void setShowingRules(bool showing) override
     {
-        if (navigation::SectionNavigator *n = navigator())
-            n->setShowingRules(showing);
+        if (!m_shell)
+            return;
+        if (showing)
+            m_shell->subScreen()->open(QCoreApplication::translate("InboxPages", "Rules"),
+                                       QCoreApplication::translate("InboxPages", "Back to Inbox"));
+        else
+            m_shell->subScreen()->close();
     }
     void open(const QString &path) override
     {
@@ -178,8 +186,8 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     dependencies.settings = shell->features().services().settings;
     dependencies.toaster = toaster;
     dependencies.makeRulesEditor = [facade = QPointer<backend::FenlarkBackend>(facade), toaster = QPointer<shell::SettingsToaster>(toaster),
-                                    navigator = QPointer<navigation::SectionNavigator>(shell->navigator())](QObject *owner) -> QObject * {
-        return new InboxRulesModel({facade, toaster, navigator, {}, {}}, owner);
+                                    rules = QPointer<shell::PageSubScreen>(shell->subScreen())](QObject *owner) -> QObject * {
+        return new InboxRulesModel({facade, toaster, rules, {}, {}}, owner);
     };
     dependencies.secondLook = secondLook;
     dependencies.queue = queue;
@@ -203,10 +211,9 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
         QObject::connect(&facade->review(), &backend::ReviewQueueModel::accountIssuesChanged, page, changed);
         QObject::connect(&facade->history(), &backend::TransactionHistoryModel::transactionHistoryChanged, page, changed);
     }
-    if (navigation::SectionNavigator *navigator = shell->navigator()) {
+    if (navigation::SectionNavigator *navigator = shell->navigator())
         QObject::connect(navigator, &navigation::SectionNavigator::pendingLinkChanged, page, changed);
-        QObject::connect(navigator, &navigation::SectionNavigator::isShowingRulesChanged, page, changed);
-    }
+    QObject::connect(shell->subScreen(), &shell::PageSubScreen::changed, page, changed);
     if (shell->pageStoresOwner())
         QObject::connect(shell->pageStoresOwner(), &shell::PageStoresOwner::storesChanged, page, changed);
     page->servicesChanged();

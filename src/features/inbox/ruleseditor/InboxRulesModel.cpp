@@ -7,7 +7,7 @@
 #include "features/inbox/store/InboxCalls.h"
 #include "features/inbox/store/RefileRunWatcher.h"
 #include "features/ledgerkit/picker/CategoryPickerModel.h"
-#include "navigation/SectionNavigator.h"
+#include "shell/PageSubScreen.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "shell/SettingsToaster.h"
 #include "ui/MoneyText.h"
@@ -78,7 +78,7 @@ InboxRulesModel::InboxRulesModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_facade(dependencies.facade)
     , m_toaster(dependencies.toaster)
-    , m_navigator(dependencies.navigator)
+    , m_subScreen(dependencies.subScreen)
     , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
     , m_today(dependencies.today ? std::move(dependencies.today) : [] { return QDate::currentDate(); })
     , m_savedRun(new RefileRunWatcher(this))
@@ -567,8 +567,8 @@ transactions::CategoryPickerModel *InboxRulesModel::makePicker()
 
 void InboxRulesModel::back()
 {
-    if (m_navigator)
-        m_navigator->setShowingRules(false);
+    if (m_subScreen)
+        m_subScreen->close();
 }
 
 void InboxRulesModel::setWindowWidth(double width)

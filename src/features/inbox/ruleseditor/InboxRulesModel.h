@@ -23,10 +23,8 @@
 namespace fenlark::backend {
 class FenlarkBackend;
 }
-namespace fenlark::navigation {
-class SectionNavigator;
-}
 namespace fenlark::shell {
+class PageSubScreen;
 class SettingsToaster;
 }
 
@@ -143,8 +141,8 @@ public:
     {
         backend::FenlarkBackend *facade = nullptr;
         shell::SettingsToaster *toaster = nullptr;
-        // Its showing-rules flag is what the back button clears.
-        navigation::SectionNavigator *navigator = nullptr;
+        // The page's sub-screen the rules are shown in; the back button closes it.
+        shell::PageSubScreen *subScreen = nullptr;
         // The preview's wait; Qt's timers when none.
         std::shared_ptr<realtime::TimerSource> timers;
         // Today, for the samples' day labels; the system's when none.
@@ -254,7 +252,7 @@ private:
 
     QPointer<backend::FenlarkBackend> m_facade;
     QPointer<shell::SettingsToaster> m_toaster;
-    QPointer<navigation::SectionNavigator> m_navigator;
+    QPointer<shell::PageSubScreen> m_subScreen;
     std::shared_ptr<realtime::TimerSource> m_timers;
     std::function<QDate()> m_today;
 

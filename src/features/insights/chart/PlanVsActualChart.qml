@@ -16,13 +16,13 @@ Item {
     function toneColor(tone: int): color {
         switch (tone) {
         case PlanVsActualChartModel.UnderBudget:
-            return Theme.analytics.positive;
+            return AnalyticsPalette.positive;
         case PlanVsActualChartModel.OverBudget:
-            return Theme.analytics.negative;
+            return AnalyticsPalette.negative;
         case PlanVsActualChartModel.NoBudget:
-            return Theme.analytics.accent;
+            return AnalyticsPalette.accent;
         default:
-            return Theme.analytics.inkFaint;
+            return AnalyticsPalette.inkFaint;
         }
     }
 
@@ -61,7 +61,7 @@ Item {
         textFormat: Text.PlainText
         maximumLineCount: 1
         font: chart.model.labelFont
-        color: Theme.analytics.chartAxisLabel
+        color: AnalyticsPalette.chartAxisLabel
         Accessible.ignored: true
     }
 
@@ -82,7 +82,7 @@ Item {
             RuleMark {
                 value: grid.modelData.value
                 startInset: chart.model.plotLeft
-                color: Theme.analytics.chartGrid
+                color: AnalyticsPalette.chartGrid
                 lineWidth: PlanVsActualMetrics.gridLineWidth
                 dashes: [PlanVsActualMetrics.gridDash, PlanVsActualMetrics.gridDash]
             }
@@ -109,28 +109,28 @@ Item {
             barWidth: chart.model.barWidth
             bandOffset: chart.model.budgetOffset
             cornerRadius: PlanVsActualMetrics.barCornerRadius
-            color: Theme.analytics.inkFaint
+            color: AnalyticsPalette.inkFaint
         }
         BarMark {
             points: chart.model.underPoints
             barWidth: chart.model.barWidth
             bandOffset: chart.model.actualOffset
             cornerRadius: PlanVsActualMetrics.barCornerRadius
-            color: Qt.alpha(Theme.analytics.positive, PlanVsActualMetrics.actualBarOpacity)
+            color: Qt.alpha(AnalyticsPalette.positive, PlanVsActualMetrics.actualBarOpacity)
         }
         BarMark {
             points: chart.model.overPoints
             barWidth: chart.model.barWidth
             bandOffset: chart.model.actualOffset
             cornerRadius: PlanVsActualMetrics.barCornerRadius
-            color: Qt.alpha(Theme.analytics.negative, PlanVsActualMetrics.actualBarOpacity)
+            color: Qt.alpha(AnalyticsPalette.negative, PlanVsActualMetrics.actualBarOpacity)
         }
         BarMark {
             points: chart.model.noBudgetPoints
             barWidth: chart.model.barWidth
             bandOffset: chart.model.actualOffset
             cornerRadius: PlanVsActualMetrics.barCornerRadius
-            color: Qt.alpha(Theme.analytics.accent, PlanVsActualMetrics.actualBarOpacity)
+            color: Qt.alpha(AnalyticsPalette.accent, PlanVsActualMetrics.actualBarOpacity)
         }
     }
 

@@ -18,7 +18,7 @@ Rectangle {
     width: implicitWidth
     height: implicitHeight
     radius: PlanVsActualMetrics.readoutRadius
-    color: Theme.analytics.cardFill
+    color: AnalyticsPalette.cardFill
     border.width: PlanVsActualMetrics.readoutBorderWidth
     border.color: Theme.page.rule
 
@@ -89,7 +89,7 @@ Rectangle {
         ReadoutRow {
             id: budgetRow
 
-            swatch: Theme.analytics.inkFaint
+            swatch: AnalyticsPalette.inkFaint
             series: card.model.budgetSeries
             amount: card.model.readoutBudget
         }

@@ -15,8 +15,8 @@ Item {
 
     required property CashFlowMirrorChartModel model
 
-    readonly property color incomeColor: Theme.analytics.income
-    readonly property color spendColor: Theme.analytics.spend
+    readonly property color incomeColor: AnalyticsPalette.income
+    readonly property color spendColor: AnalyticsPalette.spend
 
     function toneColor(tone: int): color {
         switch (tone) {
@@ -90,7 +90,7 @@ Item {
         textFormat: Text.PlainText
         maximumLineCount: 1
         font: Theme.manrope(CashFlowMirrorMetrics.axisLabelSize, Font.Normal)
-        color: Theme.analytics.chartAxisLabel
+        color: AnalyticsPalette.chartAxisLabel
         // The plot speaks as one element: its summary.
         Accessible.ignored: true
     }
@@ -112,7 +112,7 @@ Item {
             y: chart.model.plotTop
             width: chart.model.slotWidth
             height: chart.model.plotBottom - chart.model.plotTop
-            color: Theme.analytics.hoverColumn
+            color: AnalyticsPalette.hoverColumn
         }
 
         ChartCanvas {
@@ -123,7 +123,7 @@ Item {
 
             LineMark {
                 points: chart.model.gridPoints
-                color: Theme.analytics.chartGrid
+                color: AnalyticsPalette.chartGrid
                 lineWidth: CashFlowMirrorMetrics.gridLineWidth
                 cap: StrokedMark.Butt
                 dashes: [CashFlowMirrorMetrics.gridDash, CashFlowMirrorMetrics.gridDash]
@@ -197,7 +197,7 @@ Item {
             y: chart.model.zeroY - height / 2
             width: chart.model.plotWidth
             height: CashFlowMirrorMetrics.zeroLineHeight
-            color: Theme.analytics.baseline
+            color: AnalyticsPalette.baseline
         }
 
         ChartCanvas {

@@ -34,7 +34,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: CashFlowMirrorMetrics.tooltipRadius
-        color: Theme.analytics.tooltipBackground
+        color: AnalyticsPalette.tooltipBackground
         border.width: CashFlowMirrorMetrics.tooltipBorderWidth
         border.color: Theme.page.rule
     }

@@ -40,7 +40,7 @@ PageSection {
             onActivated: section.model.open(entry.index)
             leading: PageRowEmoji {
                 emoji: entry.emoji
-                color: Theme.analytics.chartCategoryColor(entry.color)
+                color: AnalyticsPalette.chartCategoryColor(entry.color)
             }
         }
     }

@@ -149,7 +149,7 @@ PageSection {
                     text: section.model.incomeWord
                     textFormat: Text.PlainText
                     font: inOut.figureFont
-                    color: Theme.analytics.income
+                    color: AnalyticsPalette.income
                     Accessible.ignored: true
                 }
                 CountingFigure {
@@ -158,7 +158,7 @@ PageSection {
                     value: section.model.calloutIncome
                     signed: false
                     font: inOut.figureFont
-                    color: Theme.analytics.income
+                    color: AnalyticsPalette.income
                     Accessible.ignored: true
                 }
             }
@@ -168,7 +168,7 @@ PageSection {
                     text: section.model.spendWord
                     textFormat: Text.PlainText
                     font: inOut.figureFont
-                    color: Theme.analytics.spend
+                    color: AnalyticsPalette.spend
                     Accessible.ignored: true
                 }
                 CountingFigure {
@@ -177,7 +177,7 @@ PageSection {
                     value: section.model.calloutSpend
                     signed: false
                     font: inOut.figureFont
-                    color: Theme.analytics.spend
+                    color: AnalyticsPalette.spend
                     Accessible.ignored: true
                 }
             }

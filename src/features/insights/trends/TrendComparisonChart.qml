@@ -14,7 +14,7 @@ Item {
 
     required property TrendComparisonChartModel model
 
-    readonly property color seriesColor: Theme.analytics.trendMetricColor(chart.model.metric)
+    readonly property color seriesColor: AnalyticsPalette.trendMetricColor(chart.model.metric)
     readonly property color comparisonColor: Qt.alpha(Theme.page.bodyText, TrendsMetrics.comparisonOpacity)
 
     objectName: "trendComparisonChart"
@@ -41,7 +41,7 @@ Item {
         textFormat: Text.PlainText
         maximumLineCount: 1
         font: chart.model.labelFont
-        color: Theme.analytics.chartAxisLabel
+        color: AnalyticsPalette.chartAxisLabel
         Accessible.ignored: true
     }
 
@@ -80,7 +80,7 @@ Item {
 
             LineMark {
                 points: chart.model.gridLines
-                color: Theme.analytics.chartGrid
+                color: AnalyticsPalette.chartGrid
                 lineWidth: TrendsMetrics.gridLineWidth
                 dashes: [TrendsMetrics.gridDash, TrendsMetrics.gridDash]
             }

@@ -26,7 +26,7 @@ Rectangle {
     width: Math.max(TrendsMetrics.tooltipMinWidth, card.contentWidth + 2 * TrendsMetrics.tooltipPaddingH)
     height: stack.implicitHeight + 2 * TrendsMetrics.tooltipPaddingV
     radius: TrendsMetrics.tooltipRadius
-    color: Theme.analytics.cardFill
+    color: AnalyticsPalette.cardFill
     border.width: TrendsMetrics.tooltipBorderWidth
     border.color: Theme.page.rule
 

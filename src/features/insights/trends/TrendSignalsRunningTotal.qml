@@ -31,7 +31,7 @@ PageSection {
             spacing: TrendsMetrics.legendSpacing
 
             AnalyticsLegendKey {
-                color: Theme.analytics.trendSpend
+                color: AnalyticsPalette.trendSpend
                 label: section.model.currentLegend
                 labelFont: Theme.manrope(TrendsMetrics.legendTextSize, Font.Normal)
                 labelColor: Theme.page.tertiaryText

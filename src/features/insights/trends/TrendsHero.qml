@@ -179,14 +179,14 @@ Item {
                     spacing: TrendsMetrics.legendSpacing
 
                     AnalyticsLegendKey {
-                        color: Theme.analytics.trendMetricColor(hero.model.metric)
+                        color: AnalyticsPalette.trendMetricColor(hero.model.metric)
                         label: hero.model.currentRangeLabel
                         labelFont: Theme.manrope(TrendsMetrics.legendTextSize, Font.Normal)
                         labelColor: Theme.page.tertiaryText
                     }
 
                     AnalyticsLegendKey {
-                        color: Theme.analytics.inkColor(TrendsMetrics.comparisonOpacity)
+                        color: AnalyticsPalette.inkColor(TrendsMetrics.comparisonOpacity)
                         label: hero.model.comparisonRangeLabel
                         labelFont: Theme.manrope(TrendsMetrics.legendTextSize, Font.Normal)
                         labelColor: Theme.page.tertiaryText

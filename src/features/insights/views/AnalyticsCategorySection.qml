@@ -70,7 +70,7 @@ PageSection {
 
                 leading: PageRowEmoji {
                     emoji: entry.emoji
-                    color: Theme.analytics.chartCategoryColor(entry.colorText)
+                    color: AnalyticsPalette.chartCategoryColor(entry.colorText)
                 }
 
                 trailing: PageTweenedMoney {

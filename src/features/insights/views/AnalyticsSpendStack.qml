@@ -15,8 +15,8 @@ Column {
     spacing: AnalyticsMetrics.stackSpacing
 
     function segmentColor(colorText: string, isRest: bool): color {
-        return isRest ? DesktopControls.withOpacity(Theme.analytics.slate, AnalyticsMetrics.stackRestOpacity)
-                      : Theme.analytics.chartCategoryColor(colorText);
+        return isRest ? DesktopControls.withOpacity(AnalyticsPalette.slate, AnalyticsMetrics.stackRestOpacity)
+                      : AnalyticsPalette.chartCategoryColor(colorText);
     }
 
     Item {

@@ -20,7 +20,7 @@ Item {
         switch (tone) {
         case PageTone.Positive: return Theme.page.toneFillColor(PageTone.Positive);
         case PageTone.Negative: return Theme.page.toneFillColor(PageTone.Negative);
-        default: return Theme.analytics.slate;
+        default: return AnalyticsPalette.slate;
         }
     }
 

@@ -23,7 +23,7 @@ T.AbstractButton {
     readonly property color fillColor: {
         switch (cell.look) {
         case MonthPickerModel.SelectedHovered:
-            return Theme.analytics.accentPressed;
+            return AnalyticsPalette.accentPressed;
         case MonthPickerModel.Selected:
             return Theme.page.accent;
         case MonthPickerModel.CurrentHovered:
@@ -44,7 +44,7 @@ T.AbstractButton {
             return Theme.page.accent;
         case MonthPickerModel.CurrentHovered:
         case MonthPickerModel.AvailableHovered:
-            return Theme.analytics.accentHoverBorder;
+            return AnalyticsPalette.accentHoverBorder;
         default:
             return Theme.page.rule;
         }

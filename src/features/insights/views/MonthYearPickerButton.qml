@@ -51,7 +51,7 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: MonthNavigatorMetrics.pickerRadius
-        color: button.isCurrent ? Theme.analytics.mint : button.hovered ? Theme.page.raised : Theme.page.panel
+        color: button.isCurrent ? AnalyticsPalette.mint : button.hovered ? Theme.page.raised : Theme.page.panel
         border.width: MonthNavigatorMetrics.borderWidth
         border.color: button.isCurrent ? Theme.page.positive : Theme.page.rule
 

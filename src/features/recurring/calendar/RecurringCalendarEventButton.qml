@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as Controls
 import Fenlark.Ui
+import Fenlark.Recurring
 
 // One expected occurrence in a day cell: a tinted chip with an accent bar on its leading edge,
 // the series' marker and name over the amount, outlined while its series is selected. A button.
@@ -24,7 +25,7 @@ Item {
     // Shown when the chip is too narrow for the whole amount.
     property string shortAmountText: chip.amountText
 
-    readonly property color lookTintColor: Theme.recurring.tintOr(lookTint, lookColor)
+    readonly property color lookTintColor: RecurringPalette.tintOr(lookTint, lookColor)
     readonly property color markColor: hasLook ? lookTintColor : Theme.page.toneColor(PageTone.Muted)
     readonly property color accent: tone >= 0 ? Theme.page.toneFillColor(tone) : markColor
     readonly property color amountColor: tone >= 0 ? Theme.page.toneColor(tone) : Theme.page.bodyText

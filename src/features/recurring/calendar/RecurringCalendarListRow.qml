@@ -99,7 +99,7 @@ Item {
             PageRowEmoji {
                 visible: row.leading === RecurringCalendarModel.Emoji
                 emoji: row.emoji
-                color: Theme.recurring.tintOr(row.lookTint, row.lookColor)
+                color: RecurringPalette.tintOr(row.lookTint, row.lookColor)
             }
         }
 

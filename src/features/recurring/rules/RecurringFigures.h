@@ -112,7 +112,7 @@ struct TreemapItem
     bool perMonthSuffix = false;
     // The category's own colour when it is one the page uses, else none: the kind's tint then.
     std::optional<QColor> categoryColor;
-    ui::RecurringTint tint = ui::RecurringTint::Other;
+    RecurringTint tint = RecurringTint::Other;
     std::optional<QString> emoji;
     bool isStale = false;
 
@@ -153,7 +153,7 @@ struct CalendarLook
 {
     std::optional<QString> emoji;
     std::optional<QColor> categoryColor; // else the tint
-    ui::RecurringTint tint = ui::RecurringTint::Other;
+    RecurringTint tint = RecurringTint::Other;
     std::optional<QString> lucide; // only without a category
     QString detail;
 

@@ -19,7 +19,7 @@ struct LegendEntry
     std::string kind;
     QString shortLabel;
     QString amountText;
-    ui::RecurringTint tint = ui::RecurringTint::Other;
+    RecurringTint tint = RecurringTint::Other;
 
     bool operator==(const LegendEntry &) const = default;
 };

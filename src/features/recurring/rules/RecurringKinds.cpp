@@ -15,7 +15,6 @@ struct KindTr
 
 RecurringKind recurringKind(std::string_view kind)
 {
-    using ui::RecurringTint;
     if (kind == "paycheck")
         return {KindTr::tr("Paycheck"), KindTr::tr("Paychecks"), KindTr::tr("Pay"), QStringLiteral("banknote"), RecurringTint::Paycheck};
     if (kind == "subscription")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/page/RecurringTint.h"
+#include "features/recurring/rules/RecurringTint.h"
 
 #include <QString>
 
@@ -16,7 +16,7 @@ struct RecurringKind
     QString groupLabel;
     QString shortLabel;
     QString lucide;
-    ui::RecurringTint tint = ui::RecurringTint::Other;
+    RecurringTint tint = RecurringTint::Other;
 
     bool operator==(const RecurringKind &) const = default;
 };

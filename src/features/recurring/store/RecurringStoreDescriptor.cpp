@@ -3,7 +3,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "features/recurring/store/RecurringStore.h"
-#include "shell/PageStatusRules.h"
+#include "features/recurring/rules/RecurringStatusRules.h"
 
 #include <chrono>
 
@@ -37,8 +37,7 @@ shell::PageStoreDescriptor recurringStoreDescriptor()
         if (!recurring)
             return std::nullopt;
         const std::string today = records::dayKeyFormatter().format(std::chrono::system_clock::now());
-        return shell::status::recurringStatus(recurring->loadErrorMessage().has_value(), recurring->series(),
-                                              QString::fromStdString(today));
+        return recurringStatus(recurring->loadErrorMessage().has_value(), recurring->series(), QString::fromStdString(today));
     };
     return d;
 }

@@ -3,7 +3,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "features/recurring/store/ReviewRecurringStore.h"
-#include "shell/PageStatusRules.h"
+#include "features/recurring/rules/RecurringStatusRules.h"
 
 namespace fenlark::recurring {
 
@@ -31,7 +31,7 @@ shell::PageStoreDescriptor reviewRecurringStoreDescriptor(realtime::TimerSource 
         auto *suggestions = qobject_cast<ReviewRecurringStore *>(&store);
         if (!suggestions || !backend)
             return std::nullopt;
-        return shell::status::reviewStatus(backend->review().reviewCounts(), suggestions->suggestionCount());
+        return reviewStatus(backend->review().reviewCounts(), suggestions->suggestionCount());
     };
     return d;
 }

@@ -68,7 +68,7 @@ Item {
             PageRowEmoji {
                 visible: root.glyphHasCategory
                 emoji: root.glyphEmoji
-                color: Theme.recurring.tintOr(root.kindTint, root.glyphColor)
+                color: RecurringPalette.tintOr(root.kindTint, root.glyphColor)
             }
 
             PageRowIcon {
@@ -132,7 +132,7 @@ Item {
                 name: root.chipName
                 hasCategory: root.chipHasCategory
                 emoji: root.chipIcon
-                dotColor: Theme.recurring.tintOr(root.kindTint, root.chipDotColor)
+                dotColor: RecurringPalette.tintOr(root.kindTint, root.chipDotColor)
                 accessibleName: root.chipAccessibleName
             }
 

@@ -66,7 +66,7 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: root.radius
-        color: root.treemap.tileFill(Theme.desktop.canvas, Theme.recurring.tintOr(root.tint, root.categoryColor), root.hovered)
+        color: root.treemap.tileFill(Theme.desktop.canvas, RecurringPalette.tintOr(root.tint, root.categoryColor), root.hovered)
 
         Behavior on color {
             ColorAnimation {

@@ -1,7 +1,10 @@
 // The categories page's colours in both schemes, and its tones' inks and fills.
+#include "features/categories/page/CategoriesPalette.h"
 #include "ui/SystemAppearance.h"
 #include "ui/Theme.h"
 #include "ui/page/PageTone.h"
+
+#include "support/ThemeGroupChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +21,7 @@ TEST(CategoriesPaletteTest, LightAndDarkValues)
 {
     LightAppearance appearance;
     ui::Theme theme(appearance);
-    const ui::CategoriesPalette &p = *theme.categories();
+    const CategoriesPalette p(theme);
     const struct
     {
         const char *token;
@@ -45,6 +48,14 @@ TEST(CategoriesPaletteTest, LightAndDarkValues)
             EXPECT_NEAR(c.read().alphaF(), expected.alphaF(), 0.002) << c.token << " " << scheme;
         }
     }
+}
+
+TEST(CategoriesPaletteTest, FollowsTheScheme)
+{
+    LightAppearance appearance;
+    ui::Theme theme(appearance);
+    CategoriesPalette palette(theme);
+    testing::expectGroupFollowsTheScheme(theme, &palette, "categories");
 }
 
 } // namespace

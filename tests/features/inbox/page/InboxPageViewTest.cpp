@@ -69,7 +69,7 @@ protected:
         d.queueState = &queueState;
         d.secondLook = &secondLook;
         d.makeRulesEditor = [this](QObject *owner) -> QObject * {
-            return new InboxRulesModel({h.facade.get(), &toaster, shell.navigator(), timers, [] { return QDate(2025, 3, 15); }},
+            return new InboxRulesModel({h.facade.get(), &toaster, shell.subScreen(), timers, [] { return QDate(2025, 3, 15); }},
                                        owner);
         };
         page = std::make_unique<PageModel>(std::move(d));

@@ -9,7 +9,7 @@
 #include "features/inbox/ruleseditor/InboxRulesModel.h"
 #include "features/inbox/store/RefileRunWatcher.h"
 #include "features/ledgerkit/picker/CategoryPickerModel.h"
-#include "navigation/SectionNavigator.h"
+#include "shell/PageSubScreen.h"
 #include "shell/SettingsToaster.h"
 
 #include <QAbstractItemModelTester>
@@ -64,9 +64,9 @@ protected:
 
     std::shared_ptr<FakeTimers> timers = std::make_shared<FakeTimers>();
     shell::SettingsToaster toaster{std::make_shared<FakeTimers>()};
-    navigation::SectionNavigator navigator;
+    shell::PageSubScreen rulesScreen;
     std::unique_ptr<InboxRulesModel> model = std::make_unique<InboxRulesModel>(InboxRulesModel::Dependencies{
-        h.facade.get(), &toaster, &navigator, timers, [] { return QDate(2025, 3, 15); }});
+        h.facade.get(), &toaster, &rulesScreen, timers, [] { return QDate(2025, 3, 15); }});
     QAbstractItemModelTester samplesTester{qobject_cast<QAbstractItemModel *>(model->samples()),
                                            QAbstractItemModelTester::FailureReportingMode::Fatal};
     QAbstractItemModelTester rulesTester{qobject_cast<QAbstractItemModel *>(model->rules()),
@@ -323,9 +323,9 @@ TEST_F(InboxRulesModelTest, SwitchingActionsKeepsOrDropsTheCategoryAndThePickerO
 
 TEST_F(InboxRulesModelTest, TheBackButtonLeavesTheRulesAndTheLayoutFollowsTheWindow)
 {
-    navigator.setShowingRules(true);
+    rulesScreen.open("Rules", "Back to Inbox");
     model->back();
-    EXPECT_FALSE(navigator.isShowingRules());
+    EXPECT_FALSE(rulesScreen.isOpen());
 
     struct Case
     {

@@ -10,7 +10,7 @@
 
 #include "features/inbox/ruleseditor/InboxRulesModel.h"
 #include "features/inbox/store/RefileRunWatcher.h"
-#include "navigation/SectionNavigator.h"
+#include "shell/PageSubScreen.h"
 #include "shell/SettingsToaster.h"
 #include "support/QuickViewWindow.h"
 
@@ -136,9 +136,9 @@ protected:
 
     std::shared_ptr<FakeTimers> timers = std::make_shared<FakeTimers>();
     shell::SettingsToaster toaster{std::make_shared<FakeTimers>()};
-    navigation::SectionNavigator navigator;
+    shell::PageSubScreen rulesScreen;
     std::unique_ptr<InboxRulesModel> model = std::make_unique<InboxRulesModel>(InboxRulesModel::Dependencies{
-        h.facade.get(), &toaster, &navigator, timers, [] { return QDate(2025, 3, 15); }});
+        h.facade.get(), &toaster, &rulesScreen, timers, [] { return QDate(2025, 3, 15); }});
 };
 
 TEST_F(InboxRulesViewTest, TheEditorRendersEachStateQuietly)
@@ -166,7 +166,7 @@ TEST_F(InboxRulesViewTest, TheEditorRendersEachStateQuietly)
         for (const char *theme : {"light", "dark"}) {
             QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
             model = std::make_unique<InboxRulesModel>(InboxRulesModel::Dependencies{
-                h.facade.get(), &toaster, &navigator, timers, [] { return QDate(2025, 3, 15); }});
+                h.facade.get(), &toaster, &rulesScreen, timers, [] { return QDate(2025, 3, 15); }});
             h.send("review:listRules", std::vector<records::ReviewRule>{});
             auto view = show(size);
             for (const auto &step : steps) {

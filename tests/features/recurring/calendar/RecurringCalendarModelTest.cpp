@@ -129,7 +129,7 @@ TEST_F(RecurringCalendarModelTest, ChipsAndRowsFollowTheSeriesLooksAndSelection)
     rentLook.categoryColor = QColor(0x0E, 0xA5, 0xE9);
     rentLook.detail = QStringLiteral("Housing \u00B7 Monthly");
     figures::CalendarLook gymLook;
-    gymLook.tint = ui::RecurringTint::Subscription;
+    gymLook.tint = RecurringTint::Subscription;
     gymLook.lucide = QStringLiteral("repeat");
     gymLook.detail = QStringLiteral("Subscription \u00B7 Monthly");
     model.setLooks({{"rent", rentLook}, {"gym", gymLook}});
@@ -151,7 +151,7 @@ TEST_F(RecurringCalendarModelTest, ChipsAndRowsFollowTheSeriesLooksAndSelection)
     EXPECT_TRUE(gym.notSeen);
     EXPECT_EQ(gym.tone, int(ui::PageTone::Warning));
     EXPECT_FALSE(gym.lookColor.isValid()) << "the kind's tint";
-    EXPECT_EQ(gym.lookTint, int(ui::RecurringTint::Subscription));
+    EXPECT_EQ(gym.lookTint, int(RecurringTint::Subscription));
 
     const RecurringCalendarChip &pay = cell("2025-03-16").chips.at(0);
     EXPECT_EQ(pay.tone, int(ui::PageTone::Positive));

@@ -68,7 +68,7 @@ const std::string kMarch = calendarJson({
     occurrenceJson("pay", "Paycheck", "2025-03-28", 2500, "inflow"),
 });
 
-figures::CalendarLook look(const char *emoji, std::optional<QColor> color, ui::RecurringTint tint, const char *lucide,
+figures::CalendarLook look(const char *emoji, std::optional<QColor> color, RecurringTint tint, const char *lucide,
                            const char *detail)
 {
     figures::CalendarLook l;
@@ -87,7 +87,6 @@ class RecurringCalendarViewTest : public ::testing::Test, protected backend::tes
 protected:
     RecurringCalendarViewTest()
     {
-        using ui::RecurringTint;
         model.setToday("2025-03-15");
         model.setSeries({seriesItem("gym", "missed", "2025-03-14"), seriesItem("rent", "confirmed", "2025-04-01")});
         model.setLooks({

@@ -33,7 +33,7 @@ TreemapItem tile(const char *id, double monthly, bool stale = false)
     item.name = QString::fromLatin1(id);
     item.subtitle = QStringLiteral("Bill · monthly");
     item.monthly = monthly;
-    item.tint = ui::RecurringTint::Bill;
+    item.tint = RecurringTint::Bill;
     item.isStale = stale;
     return item;
 }
@@ -194,7 +194,7 @@ TEST(RecurringSeriesRowsModel, RowsAndTheirPicker)
     EXPECT_EQ(list.value(0, "stopAccessibleName").toString().toStdString(), "Stop tracking gym");
     // Without a category, the kind's icon; its tint is drawn in the view's colour scheme.
     EXPECT_EQ(list.value(0, "glyphLucide").toString().toStdString(), "receipt-text");
-    EXPECT_EQ(list.value(0, "kindTint").toInt(), int(ui::RecurringTint::Bill));
+    EXPECT_EQ(list.value(0, "kindTint").toInt(), int(RecurringTint::Bill));
 
     // A new day changes the year a day label is read in.
     QSignalSpy changes(&list, &QAbstractItemModel::dataChanged);

@@ -3,8 +3,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Charts
 import Fenlark.Ui
+import Fenlark.Insights
 
-// The insights pages' shared views with sample values, for looking at both schemes:
+// The insights pages' shared views with sample values (and the insights' own palette and change
+// chip), for looking at both schemes:
 // render --qml tests/ui/page/samples/PageInsightsSample.qml --size 960x640 --theme dark --out insights.png
 Rectangle {
     id: sample
@@ -101,38 +103,38 @@ Rectangle {
 
                 RuleMark {
                     value: 0
-                    color: Theme.analytics.chartGrid
+                    color: AnalyticsPalette.chartGrid
                     lineWidth: 1
                     dashes: [3, 3]
                 }
                 RuleMark {
                     value: 50
-                    color: Theme.analytics.chartGrid
+                    color: AnalyticsPalette.chartGrid
                     lineWidth: 1
                     dashes: [3, 3]
                 }
                 RuleMark {
                     value: 100
-                    color: Theme.analytics.chartGrid
+                    color: AnalyticsPalette.chartGrid
                     lineWidth: 1
                     dashes: [3, 3]
                 }
                 RuleMark {
                     value: 150
-                    color: Theme.analytics.chartGrid
+                    color: AnalyticsPalette.chartGrid
                     lineWidth: 1
                     dashes: [3, 3]
                 }
                 BarMark {
                     points: [Qt.point(0, 100), Qt.point(1, 100), Qt.point(2, 0), Qt.point(3, 120)]
-                    color: Theme.analytics.inkFaint
+                    color: AnalyticsPalette.inkFaint
                     barWidth: 22
                     bandOffset: -11
                     cornerRadius: 5
                 }
                 BarMark {
                     points: [Qt.point(0, 80), Qt.point(1, 130), Qt.point(2, 40), Qt.point(3, 3)]
-                    color: Theme.analytics.accent
+                    color: AnalyticsPalette.accent
                     barWidth: 22
                     bandOffset: 11
                     cornerRadius: 5
@@ -142,10 +144,10 @@ Rectangle {
             Row {
                 spacing: 16
 
-                AnalyticsLegendKey { color: Theme.analytics.inkFaint; label: "Budget" }
-                AnalyticsLegendKey { color: Theme.analytics.positive; label: "Under budget" }
-                AnalyticsLegendKey { color: Theme.analytics.negative; label: "Over budget" }
-                AnalyticsLegendKey { color: Theme.analytics.accent; label: "No budget" }
+                AnalyticsLegendKey { color: AnalyticsPalette.inkFaint; label: "Budget" }
+                AnalyticsLegendKey { color: AnalyticsPalette.positive; label: "Under budget" }
+                AnalyticsLegendKey { color: AnalyticsPalette.negative; label: "Over budget" }
+                AnalyticsLegendKey { color: AnalyticsPalette.accent; label: "No budget" }
             }
 
             AnalyticsHeroLabel { text: "Spent in March" }
@@ -199,7 +201,7 @@ Rectangle {
 
                     SparklineMark {
                         values: [40, 40, 40]
-                        color: Theme.analytics.slate
+                        color: AnalyticsPalette.slate
                         lineWidth: 2
                     }
                 }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Recurring
 
 // One kind in the hero's legend: its dot, its short word and its monthly amount on one
 // baseline, at its own size (the legend moves it to the next line rather than cut it).
@@ -23,7 +24,7 @@ Item {
         height: RecurringMetrics.legendDotSize
         radius: width / 2
         y: label.y + label.baselineOffset - RecurringMetrics.legendDotRise - height
-        color: Theme.recurring.tint(entry.tint)
+        color: RecurringPalette.tint(entry.tint)
         Accessible.ignored: true
     }
 

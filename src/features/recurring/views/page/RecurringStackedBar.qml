@@ -27,7 +27,7 @@ FlexGrowLayout {
 
             objectName: "recurring-bar-" + kind
             radius: height / 2
-            color: Theme.recurring.tint(tint)
+            color: RecurringPalette.tint(tint)
         }
     }
 }

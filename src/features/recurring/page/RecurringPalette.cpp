@@ -1,6 +1,12 @@
-#include "ui/page/RecurringPalette.h"
+#include "features/recurring/page/RecurringPalette.h"
 
-namespace fenlark::ui {
+namespace fenlark::recurring {
+
+RecurringPalette *RecurringPalette::create(QQmlEngine *engine, QJSEngine *)
+{
+    const ui::Theme *theme = registeredTheme(engine);
+    return theme ? new RecurringPalette(*theme) : nullptr;
+}
 
 QColor RecurringPalette::tint(int tint) const
 {
@@ -24,4 +30,4 @@ QColor RecurringPalette::tintOr(int tint, const QColor &fixed) const
     return fixed.isValid() ? fixed : this->tint(tint);
 }
 
-} // namespace fenlark::ui
+} // namespace fenlark::recurring

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as Controls
 import Fenlark.Ui
+import Fenlark.Insights
 
 // A small capsule with a change text: red on pink when the change is up, green on mint
 // otherwise, whatever the text says. Its description is the hover help and the spoken label.
@@ -16,7 +17,7 @@ Rectangle {
     implicitWidth: label.implicitWidth + 2 * PageMetrics.chipPaddingH
     implicitHeight: label.implicitHeight + 2 * PageMetrics.chipPaddingV
     radius: height / 2
-    color: chip.isUp ? Theme.analytics.riskFill : Theme.analytics.goodFill
+    color: chip.isUp ? AnalyticsPalette.riskFill : AnalyticsPalette.goodFill
     Accessible.role: Accessible.StaticText
     Accessible.name: chip.description
     Controls.ToolTip.visible: hover.hovered && chip.description !== ""
@@ -34,7 +35,7 @@ Rectangle {
         textFormat: Text.PlainText
         font: Theme.textFontSized(Theme.Caption2, PageMetrics.chipTextSize / PageMetrics.displayDrawnScale,
                                   Font.DemiBold, true)
-        color: chip.isUp ? Theme.analytics.riskText : Theme.analytics.goodText
+        color: chip.isUp ? AnalyticsPalette.riskText : AnalyticsPalette.goodText
         Accessible.ignored: true
     }
 }

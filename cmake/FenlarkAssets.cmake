@@ -72,7 +72,16 @@ endfunction()
 
 # qt_target_qml_sources puts the qmlcachegen commands in the calling folder, but CMake emits a
 # folder's custom commands only for targets of that folder; so a target here asks for them.
+# A file given with its folder (a sub-feature's views/X.qml) keeps its bare name in the module,
+# as the module's other files have.
 function(fenlark_target_qml_sources target)
+  foreach(file IN LISTS ARGN)
+    get_filename_component(name ${file} NAME)
+    get_source_file_property(alias ${file} QT_RESOURCE_ALIAS)
+    if(NOT name STREQUAL file AND NOT alias)
+      set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${name})
+    endif()
+  endforeach()
   qt_target_qml_sources(${target} QML_FILES ${ARGN})
   set(compiled "")
   foreach(file IN LISTS ARGN)
@@ -80,7 +89,9 @@ function(fenlark_target_qml_sources target)
     string(REGEX REPLACE "[$#?]+" "_" name ${name})
     list(APPEND compiled ${CMAKE_CURRENT_BINARY_DIR}/.rcc/qmlcache/${target}_${name}.cpp)
   endforeach()
-  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  # Named by the folder's path: sub-features each have a views folder.
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" folder "${folder}")
   add_custom_target(${target}_${folder}_qmlcache DEPENDS ${compiled})
   add_dependencies(${target} ${target}_${folder}_qmlcache)
 endfunction()

@@ -7,10 +7,10 @@
 #include "features/recurring/page/RecurringSectionFeed.h"
 #include "features/recurring/rules/RecurringFigures.h"
 #include "features/recurring/rules/RecurringHero.h"
-#include "features/recurring/treemap/RecurringListSectionModel.h"
-#include "features/recurring/treemap/RecurringSeriesRowsModel.h"
-#include "features/recurring/treemap/RecurringTreemapModel.h"
-#include "features/recurring/treemap/RecurringTreemapSectionModel.h"
+#include "features/recurring/treemap/page/RecurringListSectionModel.h"
+#include "features/recurring/treemap/page/RecurringSeriesRowsModel.h"
+#include "features/recurring/treemap/page/RecurringTreemapModel.h"
+#include "features/recurring/treemap/page/RecurringTreemapSectionModel.h"
 
 #include <benchmark/benchmark.h>
 

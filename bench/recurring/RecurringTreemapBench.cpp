@@ -4,7 +4,7 @@
 // change of its figures or selection.
 #include "features/recurring/rules/TreemapLayout.h"
 #include "features/recurring/rules/TreemapTileRules.h"
-#include "features/recurring/treemap/RecurringTreemapSectionModel.h"
+#include "features/recurring/treemap/page/RecurringTreemapSectionModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // One rebuild of the recurring calendar's model for a month of 500 series (some 750 expected
 // occurrences, every series with a look, one in ten missed): the grid with each day's chips, the
 // list rows, the legend and the money in and out. Goal: well under 2 ms.
-#include "features/recurring/calendar/RecurringCalendarModel.h"
+#include "features/recurring/calendar/page/RecurringCalendarModel.h"
 #include "features/recurring/store/RecurringCalendarStore.h"
 
 #include "backend/facade/BackendCalls.h"

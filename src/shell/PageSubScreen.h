@@ -6,7 +6,7 @@
 
 namespace fenlark::shell {
 
-// A screen the shown page puts in place of its own within the same section (the inbox's rules):
+// A screen the shown page puts in place of its own within the same section:
 // the header takes its title and offers a way back under the page's label. The window shell
 // closes it whenever the selection changes. Main thread only.
 class PageSubScreen : public QObject

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Fenlark.Ui
 import Fenlark.Shell
 
-// The 80-point band over the page: the page title (and the way back from the Inbox's rules),
+// The 80-point band over the page: the page title (and the way back from a page's sub-screen),
 // the bell and quick add. Its empty parts drag the window, which has no title bar.
 Item {
     id: root

@@ -1,6 +1,6 @@
 #include "features/recurring/RecurringFeature.h"
 
-#include "features/recurring/form/RecurringSeriesForms.h"
+#include "features/recurring/form/page/RecurringSeriesForms.h"
 #include "features/recurring/store/RecurringStoreDescriptor.h"
 #include "features/recurring/store/ReviewRecurringStoreDescriptor.h"
 #include "navigation/LinkPath.h"

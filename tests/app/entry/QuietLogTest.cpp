@@ -12,7 +12,7 @@
 #include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 #include "features/ledgerkit/banksetup/BankAccountSetupSheets.h"
 #include "features/insights/runway/RunwayChartModel.h"
-#include "features/recurring/form/RecurringSeriesForms.h"
+#include "features/recurring/form/page/RecurringSeriesForms.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "localbackend/functions/bankconnections/BankConnectionFunctions.h"

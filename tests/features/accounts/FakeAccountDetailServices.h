@@ -31,6 +31,7 @@ public:
     std::optional<bool> checksAutomatically() const override { return automaticChecks; }
     const std::set<std::string> &openQuestionIds() const override { return openQuestions; }
     bool isReadOnly() const override { return readOnly; }
+    std::string todayKey() const override { return today; }
 
     void present(const std::string &accountId) override { calls.push_back("present " + accountId); }
     void dismiss(const std::string &accountId) override { calls.push_back("dismiss " + accountId); }
@@ -76,6 +77,7 @@ public:
     std::optional<bool> automaticChecks;
     std::set<std::string> openQuestions;
     bool readOnly = false;
+    std::string today = "2026-03-15";
     std::optional<records::AccountValueEntry> latest;
     AccountValuesStore *store = nullptr;
     backend::BackendCalls *facadeCalls = nullptr;

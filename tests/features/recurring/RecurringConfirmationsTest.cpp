@@ -5,8 +5,8 @@
 
 #include "../../backend/facade/StoreHarness.h"
 
-#include "features/recurring/dialogs/RecurringConfirmationTexts.h"
-#include "features/recurring/dialogs/RecurringConfirmations.h"
+#include "features/recurring/dialogs/rules/RecurringConfirmationTexts.h"
+#include "features/recurring/dialogs/page/RecurringConfirmations.h"
 #include "features/recurring/store/RecurringStore.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/recurring/exports/dialog/RecurringDialogModel.h"
-#include "features/recurring/dialogs/RecurringToasts.h"
+#include "features/recurring/dialogs/page/RecurringToasts.h"
 
 #include <QString>
 

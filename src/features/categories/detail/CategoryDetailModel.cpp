@@ -293,7 +293,8 @@ void CategoryDetailModel::sendPage(std::optional<CategoryTransactionPages::Reque
 void CategoryDetailModel::refreshFeed()
 {
     m_feed->setItems(transactions::buildTransactionFeedItems(m_pages.transactions(),
-                                                             transactions::transactionFeedCategoryIndex(m_services.categories())));
+                                                             transactions::transactionFeedCategoryIndex(m_services.categories()),
+                                                             m_services.todayKey()));
 }
 
 void CategoryDetailModel::refresh()

@@ -35,6 +35,8 @@ public:
     virtual bool isReadOnly() const = 0;
     // Today's month key, read afresh each time.
     virtual std::string currentMonth() const = 0;
+    // Today as a day key ("yyyy-MM-dd"), read afresh each time.
+    virtual std::string todayKey() const = 0;
 
     virtual rx::Publisher<std::vector<records::CategoryMonthlyTrend>, OneShotFailure> monthlyTrends(const std::string &categoryId) = 0;
     virtual rx::Publisher<std::optional<records::BudgetRolloverMonthlySummary>, OneShotFailure>

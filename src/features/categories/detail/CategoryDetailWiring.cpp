@@ -56,6 +56,7 @@ public:
     }
     bool isReadOnly() const override { return m_access && m_access->isReadOnly(); }
     std::string currentMonth() const override { return records::monthKeyFormatter().format(std::chrono::system_clock::now()); }
+    std::string todayKey() const override { return records::dayKeyFormatter().format(std::chrono::system_clock::now()); }
 
     rx::Publisher<std::vector<records::CategoryMonthlyTrend>, OneShotFailure> monthlyTrends(const std::string &categoryId) override
     {

@@ -40,8 +40,10 @@ TransactionFeedCategoryIndex transactionFeedCategoryIndex(const std::vector<reco
 }
 
 std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<records::BudgetTransaction> &transactions,
-                                                           const TransactionFeedCategoryIndex &categories)
+                                                           const TransactionFeedCategoryIndex &categories,
+                                                           std::string_view todayKey)
 {
+    const std::string_view year = todayKey.substr(0, std::min<std::size_t>(4, todayKey.size()));
     // Days by their date text, newest first; each keeps its rows in the order given. Months
     // follow from the days, as a day key's first seven characters order with it.
     std::map<std::string_view, std::vector<const records::BudgetTransaction *>, std::greater<>> days;
@@ -66,7 +68,7 @@ std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<rec
             TransactionFeedItem dayHeader;
             dayHeader.id = "day-" + std::string(day);
             dayHeader.kind = TransactionFeedItem::Kind::DayHeader;
-            dayHeader.label = feedWeekdayLabel(day);
+            dayHeader.label = feedDayLabel(day, todayKey, year);
             items.push_back(std::move(dayHeader));
             for (const records::BudgetTransaction *transaction : days[day]) {
                 TransactionFeedItem row;

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -38,8 +39,11 @@ using TransactionFeedCategoryIndex = std::unordered_map<std::string, QString>;
 TransactionFeedCategoryIndex transactionFeedCategoryIndex(const std::vector<records::BudgetCategory> &categories);
 
 // The entries of a feed of `transactions`: months newest first, each with its days newest first
-// (by the date text), each day's rows in the order given. Every row is selectable.
+// (by the date text), each day's rows in the order given. Days are labelled as the ledger labels
+// them on `todayKey` ("yyyy-MM-dd"): "Today", the weekday and date in today's year, with the year
+// in any other. Every row is selectable.
 std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<records::BudgetTransaction> &transactions,
-                                                           const TransactionFeedCategoryIndex &categories);
+                                                           const TransactionFeedCategoryIndex &categories,
+                                                           std::string_view todayKey);
 
 } // namespace fenlark::transactions

@@ -1,9 +1,9 @@
 #include "features/recurring/page/RecurringPageModel.h"
 
 #include "backend/records/QtText.h"
-#include "features/recurring/calendar/RecurringCalendarModel.h"
-#include "features/recurring/dialogs/RecurringConfirmations.h"
-#include "features/recurring/dialogs/RecurringToasts.h"
+#include "features/recurring/calendar/page/RecurringCalendarModel.h"
+#include "features/recurring/dialogs/page/RecurringConfirmations.h"
+#include "features/recurring/dialogs/page/RecurringToasts.h"
 #include "features/recurring/page/RecurringPageServices.h"
 #include "features/recurring/page/RecurringSectionFeed.h"
 #include "features/recurring/rules/RecurringPageTexts.h"

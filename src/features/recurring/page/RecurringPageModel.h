@@ -2,9 +2,9 @@
 
 #include "features/recurring/page/RecurringHeroModel.h"
 #include "features/recurring/rules/RecurringFigures.h"
-#include "features/recurring/treemap/RecurringListSectionModel.h"
-#include "features/recurring/treemap/RecurringSeriesRowsModel.h"
-#include "features/recurring/treemap/RecurringTreemapSectionModel.h"
+#include "features/recurring/treemap/page/RecurringListSectionModel.h"
+#include "features/recurring/treemap/page/RecurringSeriesRowsModel.h"
+#include "features/recurring/treemap/page/RecurringTreemapSectionModel.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientOptions.h"
 
@@ -63,8 +63,8 @@ class RecurringPageModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the recurring page")
     Q_MOC_INCLUDE("shell/SettingsToaster.h")
-    Q_MOC_INCLUDE("features/recurring/calendar/RecurringCalendarModel.h")
-    Q_MOC_INCLUDE("features/recurring/dialogs/RecurringConfirmations.h")
+    Q_MOC_INCLUDE("features/recurring/calendar/page/RecurringCalendarModel.h")
+    Q_MOC_INCLUDE("features/recurring/dialogs/page/RecurringConfirmations.h")
     Q_MOC_INCLUDE("features/recurring/store/RecurringStore.h")
     Q_PROPERTY(State state READ state NOTIFY changed FINAL)
     Q_PROPERTY(QString loadErrorMessage READ loadErrorMessage NOTIFY changed FINAL)

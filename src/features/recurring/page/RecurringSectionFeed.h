@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/recurring/rules/RecurringFigures.h"
-#include "features/recurring/treemap/RecurringTreemapInputs.h"
+#include "features/recurring/treemap/page/RecurringTreemapInputs.h"
 
 #include <optional>
 #include <set>

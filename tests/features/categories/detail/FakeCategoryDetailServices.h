@@ -40,6 +40,7 @@ public:
     const std::set<std::string> &openQuestionIds() const override { return openQuestions; }
     bool isReadOnly() const override { return readOnly; }
     std::string currentMonth() const override { return today; }
+    std::string todayKey() const override { return todayDay; }
 
     rx::Publisher<std::vector<records::CategoryMonthlyTrend>, OneShotFailure> monthlyTrends(const std::string &categoryId) override
     {
@@ -96,6 +97,7 @@ public:
     std::set<std::string> openQuestions;
     bool readOnly = false;
     std::string today = "2025-03";
+    std::string todayDay = "2025-03-15";
     std::vector<std::string> calls;
     // The transaction editor's kind, as the transaction forms register it.
     bool hasEditor = true;

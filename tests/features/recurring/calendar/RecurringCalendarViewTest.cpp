@@ -9,7 +9,7 @@
 
 #include "../../../backend/facade/StoreHarness.h"
 
-#include "features/recurring/calendar/RecurringCalendarModel.h"
+#include "features/recurring/calendar/page/RecurringCalendarModel.h"
 #include "features/recurring/store/RecurringCalendarStore.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"

@@ -3,7 +3,7 @@
 // link section with the sheet it opens.
 #include "../link/LinkFixtures.h"
 
-#include "features/recurring/form/EditRecurringSeriesForm.h"
+#include "features/recurring/form/page/EditRecurringSeriesForm.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "../link/LinkFixtures.h"
 
 #include "features/recurring/RecurringFeature.h"
-#include "features/recurring/form/EditRecurringSeriesForm.h"
-#include "features/recurring/form/RecurringSeriesForms.h"
+#include "features/recurring/form/page/EditRecurringSeriesForm.h"
+#include "features/recurring/form/page/RecurringSeriesForms.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SlideOverPresenter.h"
 

@@ -3,7 +3,7 @@
 // with its toasts, its single call and its end when the panel has gone.
 #include "LinkFixtures.h"
 
-#include "features/recurring/link/RecurringLinkPanelModel.h"
+#include "features/recurring/link/page/RecurringLinkPanelModel.h"
 #include "shell/SettingsToaster.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // before a merge, the one merge in flight, and its states from browsing to done or failed.
 #include "LinkFixtures.h"
 
-#include "features/recurring/link/RecurringLinkSheetModel.h"
+#include "features/recurring/link/page/RecurringLinkSheetModel.h"
 #include "features/recurring/rules/RecurringLinkCandidates.h"
 
 #include <gtest/gtest.h>

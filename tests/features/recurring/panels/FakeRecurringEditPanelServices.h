@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/RecurringSeriesItem.h"
-#include "features/recurring/panels/RecurringEditPanelServices.h"
+#include "features/recurring/panels/page/RecurringEditPanelServices.h"
 #include "platform/reactive/Factories.h"
 
 #include <deque>

@@ -4,8 +4,8 @@
 
 #include "../../../backend/facade/StoreHarness.h"
 
-#include "features/recurring/panels/RecurringEditPanelHost.h"
-#include "features/recurring/panels/RecurringEditPanelModel.h"
+#include "features/recurring/panels/page/RecurringEditPanelHost.h"
+#include "features/recurring/panels/page/RecurringEditPanelModel.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "shell/SettingsToaster.h"
 

@@ -3,7 +3,7 @@
 // outcome through the page's toaster (also after the panel has gone) and closes on success.
 #include "FakeRecurringEditPanelServices.h"
 
-#include "features/recurring/panels/RecurringEditPanelModel.h"
+#include "features/recurring/panels/page/RecurringEditPanelModel.h"
 #include "shell/SettingsToaster.h"
 
 #include <gtest/gtest.h>

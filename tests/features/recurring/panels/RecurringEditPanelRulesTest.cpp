@@ -1,8 +1,8 @@
-// What the page's edit panel shows for a series: its pattern's triggers, lifecycle buttons, the
-// inline editors' texts and the history rows.
+// What the page's edit panel shows for a series beside the shared choices: its lifecycle
+// buttons, the inline editors' texts and the history rows.
 #include "FakeRecurringEditPanelServices.h"
 
-#include "features/recurring/panels/RecurringEditPanelRules.h"
+#include "features/recurring/panels/rules/RecurringEditPanelRules.h"
 
 #include <gtest/gtest.h>
 
@@ -10,37 +10,6 @@ namespace fenlark::recurring {
 namespace {
 
 using testing::historyItem;
-
-TEST(RecurringEditPanelRules, TriggersShowTheChosenOptionOrTheRawText)
-{
-    const struct
-    {
-        const char *kind;
-        const char *icon;
-        const char *label;
-    } kinds[] = {
-        {"subscription", "repeat", "Subscription"}, {"bill", "receipt-text", "Bill"},
-        {"paycheck", "banknote", "Paycheck"},       {"transfer", "arrow-left-right", "Transfer"},
-        {"other", "calendar-clock", "Other recurring"}, {"loan", "repeat", "loan"},
-        {"Bill", "repeat", "Bill"},
-    };
-    for (const auto &c : kinds) {
-        EXPECT_EQ(kindTriggerIcon(QString::fromLatin1(c.kind)), QLatin1String(c.icon)) << c.kind;
-        EXPECT_EQ(kindTriggerLabel(QString::fromLatin1(c.kind)), QLatin1String(c.label)) << c.kind;
-    }
-    EXPECT_EQ(cadenceTriggerLabel(QStringLiteral("biweekly")), QStringLiteral("Every 2 weeks"));
-    EXPECT_EQ(cadenceTriggerLabel(QStringLiteral("annual")), QStringLiteral("Yearly"));
-    EXPECT_EQ(cadenceTriggerLabel(QStringLiteral("daily")), QStringLiteral("daily"));
-
-    QStringList cadences;
-    for (const auto &option : recurringCadenceOptions()) {
-        cadences << option.value;
-        EXPECT_TRUE(option.lucide.isEmpty()) << "cadences have no icons";
-    }
-    EXPECT_EQ(cadences, QStringList({"weekly", "biweekly", "semimonthly", "fourweekly", "monthly", "quarterly", "semiannual",
-                                     "annual", "irregular"}));
-    EXPECT_EQ(recurringKindOptions().size(), 5u);
-}
 
 TEST(RecurringEditPanelRules, LifecycleButtonsFollowTheLifecycleTheSeriesOpenedWith)
 {
@@ -76,8 +45,6 @@ TEST(RecurringEditPanelRules, EditorsReadAsTheSaveWould)
     }
     EXPECT_EQ(dayDisplayText(QString()), QStringLiteral("Choose day"));
     EXPECT_EQ(dayDisplayText(QStringLiteral("15")), QStringLiteral("15"));
-    EXPECT_EQ(askAboutLabel("  Rent \n"), QStringLiteral("Rent"));
-    EXPECT_EQ(askAboutLabel(" \n\t"), QStringLiteral("This item"));
     EXPECT_EQ(historyCountText(3), QStringLiteral("3 linked"));
     EXPECT_EQ(historyCountText(1200), QStringLiteral("1200 linked")) << "plain digits";
 }

@@ -2,10 +2,10 @@
 // makes: the tiles and the entries too small to see for a width, the selection and the arrow
 // keys, the series rows with their picker, the treemap section's header, footer and Selected
 // row, and the list's groups. Every list runs under QAbstractItemModelTester.
-#include "features/recurring/treemap/RecurringListSectionModel.h"
-#include "features/recurring/treemap/RecurringSeriesRowsModel.h"
-#include "features/recurring/treemap/RecurringTreemapModel.h"
-#include "features/recurring/treemap/RecurringTreemapSectionModel.h"
+#include "features/recurring/treemap/page/RecurringListSectionModel.h"
+#include "features/recurring/treemap/page/RecurringSeriesRowsModel.h"
+#include "features/recurring/treemap/page/RecurringTreemapModel.h"
+#include "features/recurring/treemap/page/RecurringTreemapSectionModel.h"
 #include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "ui/page/PageTone.h"
 

@@ -6,7 +6,7 @@
 #include "../../accounts/ViewWarnings.h"
 #include "../RecurringDialogTestSupport.h"
 
-#include "features/recurring/dialogs/RecurringConfirmations.h"
+#include "features/recurring/dialogs/page/RecurringConfirmations.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"

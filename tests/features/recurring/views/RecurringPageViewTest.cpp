@@ -9,7 +9,7 @@
 
 #include "../../../backend/facade/StoreHarness.h"
 
-#include "features/recurring/dialogs/RecurringConfirmations.h"
+#include "features/recurring/dialogs/page/RecurringConfirmations.h"
 #include "features/recurring/page/RecurringPageModel.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "platform/core/DayClock.h"

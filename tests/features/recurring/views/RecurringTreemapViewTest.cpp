@@ -7,8 +7,8 @@
 
 #include "backend/records/QtText.h"
 #include "features/recurring/page/RecurringSectionFeed.h"
-#include "features/recurring/treemap/RecurringListSectionModel.h"
-#include "features/recurring/treemap/RecurringTreemapSectionModel.h"
+#include "features/recurring/treemap/page/RecurringListSectionModel.h"
+#include "features/recurring/treemap/page/RecurringTreemapSectionModel.h"
 #include "support/QuickViewWindow.h"
 #include "ui/controls/DropdownPresenter.h"
 

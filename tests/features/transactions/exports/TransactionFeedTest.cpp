@@ -65,18 +65,22 @@ TEST(TransactionFeedItems, GroupsByMonthAndDayNewestFirstKeepingEachDaysOrder)
          {"month-someday", "day-someday", "odd", "month-", "day-", "none"}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(idsOf(buildTransactionFeedItems(c.transactions, {})), c.ids) << c.name;
+        EXPECT_EQ(idsOf(buildTransactionFeedItems(c.transactions, {}, "2026-03-15")), c.ids) << c.name;
 }
 
 TEST(TransactionFeedItems, HeadersCarryLabelsAndTheMonthsSignedTotal)
 {
     const auto items = buildTransactionFeedItems(
         {row("a", "2026-03-03", 100), row("b", "2026-03-01", -100, "Transfer"), row("c", "2026-02-28", -40),
-         row("d", "2026-02-27", -60), row("odd", "someday", -1), row("none", "", -1)},
-        {});
+         row("d", "2026-02-27", -60), row("odd", "someday", -1), row("none", "", -1),
+         row("today", "2026-03-15", 0), row("last year", "2025-12-31", -5)},
+        {}, "2026-03-15");
     const struct { const char *id; QString label; double total; } cases[] = {
         {"month-2026-03", QStringLiteral("March 2026"), 0},
         {"day-2026-03-03", QStringLiteral("Tuesday, Mar 3"), 0},
+        {"day-2026-03-15", QStringLiteral("Today"), 0}, // the ledger's day labels
+        {"day-2025-12-31", QStringLiteral("Wednesday, Dec 31, 2025"), 0},
+        {"month-2025-12", QStringLiteral("December 2025"), -5},
         {"month-2026-02", QStringLiteral("February 2026"), -100},
         {"month-someday", QStringLiteral("someday"), -1},
         {"day-someday", QStringLiteral("someday"), 0},
@@ -97,7 +101,7 @@ TEST(TransactionFeedItems, SplitRowsNameTheirLinesFromTheIndex)
     const auto items = buildTransactionFeedItems(
         {split("two", {{records::SharedText("food"), -12.5}, {records::SharedText("gone"), -7.5}}),
          split("tiny", {{records::SharedText("home"), 0.004}}), split("empty", {}), row("plain", "2026-03-03", -3)},
-        index);
+        index, "2026-03-15");
     const struct { const char *id; std::optional<QString> breakdown; } cases[] = {
         {"two", QStringLiteral("Groceries $12.50 \u00B7 Category $7.50")},
         {"tiny", QStringLiteral("Home $0.00")},
@@ -175,7 +179,7 @@ TEST(TransactionFeedListModel, FollowsPagesQuestionsBulkModeAndWidth)
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     std::vector<records::BudgetTransaction> page{row("a", "2026-03-03", -1), row("b", "2026-03-02", 5)};
-    model.setItems(buildTransactionFeedItems(page, {}));
+    model.setItems(buildTransactionFeedItems(page, {}, "2026-03-15"));
     ASSERT_EQ(model.rowCount(), 5);
     const auto at = [&](int i, int role) { return model.index(i).data(role); };
     EXPECT_EQ(at(0, Model::TotalTextRole).toString(), QStringLiteral("$4.00"));
@@ -185,7 +189,7 @@ TEST(TransactionFeedListModel, FollowsPagesQuestionsBulkModeAndWidth)
 
     // An older page comes after: its entries are inserted.
     page.push_back(row("c", "2026-02-27", -2));
-    model.setItems(buildTransactionFeedItems(page, {}));
+    model.setItems(buildTransactionFeedItems(page, {}, "2026-03-15"));
     EXPECT_EQ(inserted.count(), 1);
     EXPECT_EQ(reset.count(), 1); // the first items only
     EXPECT_EQ(model.rowCount(), 8);
@@ -219,7 +223,7 @@ TEST(TransactionFeedListModel, FollowsPagesQuestionsBulkModeAndWidth)
     }
 
     // Anything but a page at the end resets the list.
-    model.setItems(buildTransactionFeedItems({row("z", "2026-04-01", -1)}, {}));
+    model.setItems(buildTransactionFeedItems({row("z", "2026-04-01", -1)}, {}, "2026-04-02"));
     EXPECT_EQ(reset.count(), 2);
     EXPECT_EQ(model.rowCount(), 3);
 }

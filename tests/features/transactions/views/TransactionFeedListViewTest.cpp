@@ -36,7 +36,7 @@ std::vector<TransactionFeedItem> sampleItems()
     rows[3].description = "Savings transfer";
     rows[3].category = category("transfer", "Transfer");
     std::vector<TransactionFeedItem> items =
-        buildTransactionFeedItems(rows, transactionFeedCategoryIndex({category("cat_food", "Groceries"), category("fun", "Fun")}));
+        buildTransactionFeedItems(rows, transactionFeedCategoryIndex({category("cat_food", "Groceries"), category("fun", "Fun")}), "2026-03-03");
     for (TransactionFeedItem &item : items)
         if (item.id == "locked")
             item.isSelectable = false;

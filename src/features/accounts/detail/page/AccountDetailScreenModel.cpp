@@ -162,7 +162,8 @@ void AccountDetailScreenModel::refreshFeed()
 {
     static const std::vector<records::BudgetTransaction> none;
     m_feed->setItems(transactions::buildTransactionFeedItems(m_detail ? m_detail->transactions() : none,
-                                                              transactions::transactionFeedCategoryIndex(m_services.categories())));
+                                                              transactions::transactionFeedCategoryIndex(m_services.categories()),
+                                                              m_services.todayKey()));
     Q_EMIT listChanged();
 }
 

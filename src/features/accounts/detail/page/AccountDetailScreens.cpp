@@ -6,6 +6,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/LedgerCalls.h"
 #include "backend/facade/ReviewQueueModel.h"
+#include "backend/records/PosixDateFormatter.h"
 #include "backend/records/QtText.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "features/accounts/detail/page/AccountDetailServices.h"
@@ -22,6 +23,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <chrono>
 
 #include <map>
 
@@ -68,6 +70,7 @@ public:
         return m_questions ? m_questions->openTransactionIds() : m_noQuestions;
     }
     bool isReadOnly() const override { return m_access && m_access->isReadOnly(); }
+    std::string todayKey() const override { return records::dayKeyFormatter().format(std::chrono::system_clock::now()); }
 
     void present(const std::string &accountId) override
     {

@@ -37,13 +37,14 @@ GeneratedStore &household()
     return h;
 }
 
-// The floor: one plain grouped sum of the category lines' cents over the days.
-void plainSum(const char *groups, const char *from, const char *to)
+// The floor: the category lines of the days read by plain SQL through the day index the call
+// reads them by, each line's cents taken and nothing grouped (a grouped sum sorts, which the
+// call does not, and ran slower than the call it was to bound).
+void plainRows(const char *from, const char *to)
 {
-    const int sumColumn = int(QString::fromLatin1(groups).count(u',')) + 1;
-    household().plain(std::string("SELECT ") + groups + ", total(cents) FROM document_lines "
-                          "WHERE household = ?1 AND day >= ?2 AND day <= ?3 GROUP BY " + groups,
-                      sumColumn, [&](SqliteStatement &statement) {
+    household().plain("SELECT day, cents FROM document_lines INDEXED BY document_lines_by_day "
+                      "WHERE household = ?1 AND day >= ?2 AND day <= ?3",
+                      1, [&](SqliteStatement &statement) {
                           statement.bind(1, household().household).bind(2, QString::fromLatin1(from)).bind(3, QString::fromLatin1(to));
                       });
 }
@@ -129,7 +130,7 @@ void measure(benchmark::State &state, const char *name, const std::string &args,
 } // namespace
 
 // The month's dashboard as the store asks for it (ten months of history, eight of trend, the
-// day of the month), against a sum by month and category over the ten months it reads.
+// day of the month), against the lines of the ten months it reads.
 std::string dashboardArgs()
 {
     return json({{u"month"_s, u"2025-03"_s}, {u"historyMonths"_s, 10.0}, {u"trendMonths"_s, 8.0}, {u"asOfDay"_s, 15.0}});
@@ -138,21 +139,21 @@ std::string dashboardArgs()
 static void BM_AnalyticsDashboard(benchmark::State &state)
 {
     measure(state, "analytics:getAnalyticsDashboard", dashboardArgs(),
-            [] { plainSum("substr(day, 1, 7), category", "2024-06-01", "2025-03-31"); });
+            [] { plainRows("2024-06-01", "2025-03-31"); });
 }
 BENCHMARK(BM_AnalyticsDashboard)->Unit(benchmark::kMillisecond);
 
-// The ten windows, against a sum by day over the 24 months they cover.
+// The ten windows, against the lines of the 24 months they cover.
 static void BM_TrendComparisons(benchmark::State &state)
 {
-    measure(state, "trends:getTrendComparisons", windows(), [] { plainSum("day", "2023-04-01", "2025-03-15"); });
+    measure(state, "trends:getTrendComparisons", windows(), [] { plainRows("2023-04-01", "2025-03-15"); });
 }
 BENCHMARK(BM_TrendComparisons)->Unit(benchmark::kMillisecond);
 
-// The five over-time ranges, against a sum by day over the two years they cover.
+// The five over-time ranges, against the lines of the two years they cover.
 static void BM_CashFlowDashboards(benchmark::State &state)
 {
-    measure(state, "analytics:getCashFlowDashboards", ranges(), [] { plainSum("day", "2023-03-16", "2025-03-15"); });
+    measure(state, "analytics:getCashFlowDashboards", ranges(), [] { plainRows("2023-03-16", "2025-03-15"); });
 }
 BENCHMARK(BM_CashFlowDashboards)->Unit(benchmark::kMillisecond);
 

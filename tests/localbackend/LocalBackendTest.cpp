@@ -24,6 +24,7 @@
 #include <QThread>
 #include <QWebSocket>
 
+#include <cmath>
 #include <tuple>
 
 #include <unistd.h>
@@ -679,6 +680,76 @@ TEST(LocalDocumentStore, SumsByBucketTakeEachDayToTheFirstEndOnOrAfterIt)
         {QStringLiteral("a"), QStringLiteral("2025-03-31"), 8.0}, {QStringLiteral("b"), QStringLiteral("2025-01-15"), 64.0},
         {QStringLiteral("b"), QStringLiteral("2025-01-31"), 32.0}};
     EXPECT_EQ(got, expected);
+}
+
+// A search pages its matches newest first, page after page and within its household, whether
+// they are few (read by their row ids) or many (the day index walked until a page is full), for
+// each way to match and for none.
+TEST(LocalDocumentStore, ASearchPagesItsMatchesNewestFirstFewOrMany)
+{
+    const QString txns = QStringLiteral("transactions");
+    LocalDocumentStore db;
+    db.transact([&] {
+        for (int i = 0; i < 1200; ++i) {
+            QJsonObject row{{QStringLiteral("householdId"), QStringLiteral("h")},
+                            {QStringLiteral("accountId"), i % 7 ? QStringLiteral("a") : QStringLiteral("x")},
+                            {QStringLiteral("categoryId"), i % 2 ? QStringLiteral("c") : QStringLiteral("many")},
+                            {QStringLiteral("date"), QDate(2024, 1, 1).addDays(i / 3).toString(Qt::ISODate)},
+                            {QStringLiteral("amount"), i % 300 ? -1.0 - i : -12.34},
+                            {QStringLiteral("description"), i % 100 ? QStringLiteral("SHOP %1").arg(i) : QStringLiteral("Rare Bird %1").arg(i)}};
+            if (i % 50 == 0)
+                row.insert(QStringLiteral("tagIds"), QJsonArray{QStringLiteral("t1")});
+            db.insert(txns, row);
+        }
+        db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("g")}, {QStringLiteral("date"), QStringLiteral("2025-01-01")},
+                         {QStringLiteral("description"), QStringLiteral("rare bird")}, {QStringLiteral("accountId"), QStringLiteral("x")}});
+        return true;
+    });
+    const auto text = [](const char *t) { return TextMatch{QString::fromLatin1(t), {}, {}, {}, std::nullopt}; };
+    const struct {
+        const char *name;
+        TextMatch match;
+    } cases[] = {
+        {"a text many rows hold", text("shop")},
+        {"a text few rows hold, in another case", text("RARE")},
+        {"no match", text("no such shop")},
+        {"a tag", {QString(), {}, {}, {QStringLiteral("t1")}, std::nullopt}},
+        {"an account", {QString(), {QStringLiteral("x")}, {}, {}, std::nullopt}},
+        {"a category many rows hold", {QString(), {}, {QStringLiteral("many")}, {}, std::nullopt}},
+        {"an amount, with a text", {QStringLiteral("bird"), {}, {}, {}, 1234}},
+    };
+    const auto holds = [](const TextMatch &m, const QJsonObject &row) {
+        const QString description = row.value(QStringLiteral("description")).toString().toLower();
+        return (!m.text.isEmpty() && description.contains(m.text.toLower()))
+            || (!m.tags.empty() && row.value(QStringLiteral("tagIds")).toArray().contains(m.tags.front()))
+            || (!m.accounts.empty() && row.value(QStringLiteral("accountId")).toString() == m.accounts.front())
+            || (!m.categories.empty() && row.value(QStringLiteral("categoryId")).toString() == m.categories.front())
+            || (m.cents && std::llround(std::abs(row.value(QStringLiteral("amount")).toDouble()) * 100) == *m.cents);
+    };
+    const auto all = DocumentQuery::from(txns).inHousehold(QStringLiteral("h"));
+    for (const auto &c : cases) {
+        QList<QJsonObject> expected;
+        for (const auto &row : db.select(all))
+            if (holds(c.match, row))
+                expected.append(row);
+        std::sort(expected.begin(), expected.end(), [](const QJsonObject &a, const QJsonObject &b) {
+            const QString da = a.value(QStringLiteral("date")).toString(), dbb = b.value(QStringLiteral("date")).toString();
+            return da != dbb ? da > dbb : a.value(QStringLiteral("_id")).toString() > b.value(QStringLiteral("_id")).toString();
+        });
+        QStringList want, got;
+        for (const auto &row : expected)
+            want.append(row.value(QStringLiteral("_id")).toString());
+        std::optional<PagePosition> after;
+        for (int pages = 0; pages < 100; ++pages) {
+            const auto page = db.page(DocumentQuery(all).matching(c.match).continueAfter(after), 25);
+            for (const auto &row : page.rows)
+                got.append(row.value(QStringLiteral("_id")).toString());
+            if (!page.hasMore)
+                break;
+            after = PagePosition{page.rows.last().value(QStringLiteral("date")).toString(), page.rows.last().value(QStringLiteral("_id")).toString()};
+        }
+        EXPECT_EQ(got, want) << c.name << ": " << want.size() << " matches";
+    }
 }
 
 // Cents by bucket come to what each day's rows add up to, whichever part the kept sums by month

@@ -289,10 +289,6 @@ std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, Documen
         for (auto &t : bucketSumsByAccount(store, days, bucketEnds, byDay))
             out.push_back(std::move(t));
     }
-    // In account order, then bucket order, as one read gives them.
-    std::stable_sort(out.begin(), out.end(), [](const Total &a, const Total &b) {
-        return a.key != b.key ? a.key < b.key : a.thenKey < b.thenKey;
-    });
     return out;
 }
 

@@ -35,8 +35,9 @@ double amountAfter(const LocalDocumentStore &store, const DocumentQuery &query, 
 // the household.
 std::vector<Total> bucketTotalsByAccount(const LocalDocumentStore &store, DocumentQuery query, const QStringList &bucketEnds);
 // The same in whole cents (each amount rounded to its cents), of the days after the first end
-// alone, read through the day index: with `centsAfterByAccount` and the sums per account a
-// history of any length costs what its range holds.
+// alone: the whole months a bucket holds from the sums by month, the other days through the day
+// index. With `centsAfterByAccount` and the sums per account a history of any length costs what
+// its range holds. An account's bucket may come in parts, to be added up, in no order.
 std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, DocumentQuery query, const QStringList &bucketEnds);
 // Sums in whole cents per account of the query's documents after `day` or without a day.
 std::vector<Total> centsAfterByAccount(const LocalDocumentStore &store, const DocumentQuery &query, const QString &day);

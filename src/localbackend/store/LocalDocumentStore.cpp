@@ -7,6 +7,7 @@
 #include "localbackend/store/StoreSql.h"
 #include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/store/projections/Projection.h"
+#include "localbackend/store/projections/TextIndex.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -34,6 +35,8 @@ constexpr int kCheckpointFrames = 1000;
 // Bodies decoded lately. Each commit runs the queries it touches again, and they mostly read
 // the documents their last run read: taking those from here spares parsing them anew.
 constexpr qsizetype kDecodedBodies = 2048;
+// A search that matches at most this many rows reads them by row id.
+constexpr qint64 kFewMatches = 400;
 
 double wallClockMs() { return double(QDateTime::currentMSecsSinceEpoch()); }
 
@@ -333,7 +336,14 @@ LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size)
     std::lock_guard lock(m_mutex);
     query.newestFirst = true;
     query.limit = std::max(0, size) + 1; // one more tells whether the page is the last
-    const Where where = whereOf(query);
+    // A search that matches few rows reads them by row id and sorts them; one that matches many
+    // walks the day index newest first until the page is full.
+    bool byRowId = false;
+    if (query.match) {
+        const auto matched = TextIndex::countMatches(*m_db, query, *query.match, kFewMatches + 1);
+        byRowId = matched && *matched <= kFewMatches;
+    }
+    const Where where = whereOf(query, {}, true, byRowId);
     SqliteStatement &statement = m_db->cached("SELECT day, body FROM documents" + where.sql + orderOf(query));
     const Use use{statement};
     bindAll(statement, where.values);
@@ -356,6 +366,9 @@ LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size)
     // another key read as days would match no write at all.)
     DocumentRead read = readOf(query);
     if (page.hasMore) {
+        // A key held equal stays a condition of the read.
+        if (read.key && read.key != DocumentKey::Day && read.low && read.low == read.high)
+            read.equal.emplace_back(*read.key, *read.low);
         if (read.key != DocumentKey::Day)
             read.high.reset();
         read.key = DocumentKey::Day;

@@ -42,9 +42,9 @@ QJsonObject decoded(QByteArrayView json)
     return QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), json.size())).object();
 }
 
-Where whereOf(const DocumentQuery &query, std::string_view alias, bool withMatch)
+Where whereOf(const DocumentQuery &query, std::string_view alias, bool withMatch, bool byRowId)
 {
-    const std::string a(alias);
+    const std::string a = (byRowId ? "+" : "") + std::string(alias);
     Where w{" WHERE " + a + "tbl = ?", {query.table}};
     if (query.household) {
         w.sql += " AND " + a + "household = ?";

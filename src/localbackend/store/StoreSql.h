@@ -28,8 +28,10 @@ struct Where {
 
 // The one WHERE builder: the query's table, household, keys, days, page position, accounts left
 // out and text match, each value bound. `alias` prefixes every column ("l." for a join), and
-// the text match is left to the caller where `withMatch` is false.
-Where whereOf(const DocumentQuery &query, std::string_view alias = {}, bool withMatch = true);
+// the text match is left to the caller where `withMatch` is false. `byRowId` keeps every index
+// of the documents out but the row ids' (a "+" before each column): a search's few matches are
+// read by their row ids, not by walking an index past every row that does not match.
+Where whereOf(const DocumentQuery &query, std::string_view alias = {}, bool withMatch = true, bool byRowId = false);
 
 // The query's order and limit; the limit is bound, not written in, so that each shape of query is
 // prepared once. `bindLimit` binds it after the WHERE clause's values.

@@ -420,14 +420,17 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         for (const auto &t : sums::centsAfterByAccount(ctx.db, transactions, ends.last()))
             if (const std::size_t i = indexOf.value(t.key, count); i != count && !daily[i])
                 cents[i * bucketCount] -= qint64(t.amount);
+        QHash<QString, std::size_t> bucketOf;
+        for (std::size_t b = 0; b < bucketCount; ++b)
+            bucketOf.insert(ends[qsizetype(b)], b);
         for (const auto &t : sums::bucketCentsByAccount(ctx.db, transactions, ends)) {
             const std::size_t i = indexOf.value(t.key, count);
             if (i == count || daily[i])
                 continue;
-            const auto end = std::find(ends.cbegin(), ends.cend(), t.thenKey);
-            if (end == ends.cend())
+            const std::size_t b = bucketOf.value(t.thenKey, bucketCount);
+            if (b == bucketCount)
                 continue;
-            cents[i * bucketCount + std::size_t(end - ends.cbegin())] += qint64(t.amount);
+            cents[i * bucketCount + b] += qint64(t.amount);
             cents[i * bucketCount] -= qint64(t.amount);
         }
     }

@@ -90,7 +90,11 @@ std::optional<SqliteError> TextIndex::rebuild(SqliteConnection &db)
 // go in as one JSON list each, so that every search has the same shape and is prepared once.
 // Each way to match gives the rowids it finds through its own index; the query then keeps the
 // rows of its order that are among them, which needs no document read.
-void TextIndex::addMatch(std::string &sql, std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match)
+namespace {
+
+// The rowids each way to match finds through its own index, one SELECT after the other; "" when
+// there is no way to match.
+std::string findsOf(std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match)
 {
     std::vector<std::string> finds;
     const auto inScope = [&](const std::string &condition) {
@@ -133,14 +137,33 @@ void TextIndex::addMatch(std::string &sql, std::vector<QString> &values, const D
         inScope("round(abs(amount) * 100) = CAST(? AS INTEGER)");
         values.push_back(QString::number(*match.cents));
     }
-    if (finds.empty()) {
-        sql += " AND 0";
-        return;
-    }
-    sql += " AND rowid IN (";
+    std::string sql;
     for (std::size_t i = 0; i < finds.size(); ++i)
         sql += (i ? " UNION ALL " : "") + finds[i];
-    sql += ")";
+    return sql;
+}
+
+} // namespace
+
+void TextIndex::addMatch(std::string &sql, std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match)
+{
+    const std::string finds = findsOf(values, query, match);
+    sql += finds.empty() ? std::string(" AND 0") : " AND rowid IN (" + finds + ")";
+}
+
+std::optional<qint64> TextIndex::countMatches(SqliteConnection &db, const DocumentQuery &query, const TextMatch &match, qint64 atMost)
+{
+    std::vector<QString> values;
+    const std::string finds = findsOf(values, query, match);
+    if (finds.empty())
+        return 0;
+    SqliteStatement &statement = db.cached("SELECT count(*) FROM (" + finds + " LIMIT ?)");
+    const Use use{statement};
+    bindAll(statement, values);
+    statement.bind(int(values.size()) + 1, atMost);
+    if (statement.step() != SqliteStatement::Step::Row)
+        return std::nullopt;
+    return statement.integer(0);
 }
 
 } // namespace fenlark::localbackend

@@ -17,6 +17,9 @@ public:
     // What a query's text match adds to its WHERE clause (`sql`, with the `values` it binds):
     // the rows each way to match finds through its own index, which the query then keeps.
     static void addMatch(std::string &sql, std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match);
+    // How many rows the ways to match find together, counted up to `atMost`; none when the count
+    // failed.
+    static std::optional<qint64> countMatches(SqliteConnection &db, const DocumentQuery &query, const TextMatch &match, qint64 atMost);
 
     bool follows(const QString &table) const override;
     KeyColumns columns() const override;

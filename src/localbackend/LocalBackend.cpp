@@ -8,7 +8,7 @@
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/dashboard/DashboardFunctions.h"
 #include "localbackend/functions/debt/DebtFunctions.h"
-#include "localbackend/demo/DemoHousehold.h"
+#include "localbackend/demo/DemoHouseholdGenerator.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/accounts/AccountCheckFunctions.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
@@ -294,7 +294,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         demo.size = m_options.demoSize;
         demo.years = m_options.demoYears;
         demo.today = m_options.today;
-        seedDemoHousehold(store, *m_tokens, demo);
+        DemoHouseholdGenerator::generate(store, demo);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped
     // backend, since the app keys its bootstrap flag and offline snapshots by them.

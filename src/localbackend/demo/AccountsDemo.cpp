@@ -88,19 +88,6 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
     const QJsonObject checking = accountNamed(u"Everyday Checking"_s), savings = accountNamed(u"Rainy Day Savings"_s);
     const QJsonObject brokerage = accountNamed(u"Index Fund Brokerage"_s), home = accountNamed(u"Home"_s);
     db.patch(kAccounts, idOf(checking), {{u"reconciledThrough"_s, today.addMonths(-2).toString(u"yyyy-MM"_s)}});
-    // The card's latest statement closed four weeks ago; a payment has posted since.
-    const QJsonObject card = accountNamed(u"Cashback Card"_s);
-    const QDate closed = today.addDays(-28);
-    double owedThen = card.value(u"openingBalance"_s).toDouble();
-    for (const auto &t : sums::totals(db, DocumentQuery::from(kTransactions).inHousehold(householdId).where(DocumentKey::Account, idOf(card))
-                                       .days({}, dayKey(closed)),
-                                   DocumentKey::Account))
-        owedThen += t.amount;
-    db.patch(kAccounts, idOf(card), {{u"providerStatementBalance"_s, round2(std::abs(owedThen))},
-                                         {u"providerStatementDate"_s, dayKey(closed)},
-                                         {u"providerNextPaymentDueDate"_s, dayKey(closed.addDays(25))},
-                                         {u"providerMinimumPayment"_s, 35.0},
-                                         {u"providerLiabilitiesSyncedAt"_s, msBefore(35)}});
     db.patch(kAccounts, idOf(savings), merged(synced(harbor, u"ins_harbor"_s, u"Harbor Bank"_s, u"hb-savings"_s),
                                               {{u"providerBalance"_s, balanceOf(savings)}, {u"providerUpdatedAt"_s, msBefore(12)}}));
     db.patch(kAccounts, idOf(brokerage), merged(synced(evergreen, u"ins_evergreen"_s, u"Evergreen Invest"_s, u"eg-brokerage"_s),

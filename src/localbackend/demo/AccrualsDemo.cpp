@@ -62,6 +62,9 @@ void seedAccrualsDemo(LocalDocumentStore &db, const QString &householdId, const 
     const QDate taxDay = today.addDays(-6);
     transaction(checking, u"Expense"_s, -1280, u"LAKESHORE COUNTY PROPERTY TAX"_s, u"Lakeshore County"_s, taxDay, u"Fees"_s);
     accrual(u"Lakeshore property tax"_s, u"Fees"_s, 1280, taxDay, 11, {});
+    // Its reserve pays it: the month's plan holds the bill.
+    db.insert(u"budgets"_s, inHousehold({{u"categoryId"_s, named(u"categories"_s, u"Fees"_s)}, {u"month"_s, monthKey(taxDay)},
+                                         {u"amount"_s, 1280.0}}));
 
     // An income series whose newest deposits are booked as refunds of the commute.
     const QString benefit = db.insert(kRecurringSeries, inHousehold({{u"name"_s, u"ACME Commuter Benefit"_s},

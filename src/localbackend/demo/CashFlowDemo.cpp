@@ -4,7 +4,6 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/insights/CashFlowIntelFunctions.h"
 #include "localbackend/store/LocalDocumentStore.h"
-#include "localbackend/store/projections/CategoryLines.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -57,24 +56,6 @@ struct DemoSeed {
             extra.insert(key, value);
         return db.insert(u"transactions"_s, in(extra));
     }
-    // Income less spending of a month in cents, as the one who takes the household over sees it:
-    // without the accounts another member keeps private.
-    qint64 keptIn(const QDate &month) const
-    {
-        std::vector<QString> privateAccounts;
-        for (const auto &a : db.select(DocumentQuery::from(u"accounts"_s).inHousehold(household)))
-            if (a.value(u"visibility"_s).toString() == u"private"_s && !a.value(u"ownerUserId"_s).toString().isEmpty())
-                privateAccounts.push_back(a.value(u"_id"_s).toString());
-        qint64 kept = 0;
-        for (const auto &t : CategoryLines::totals(db, DocumentQuery::from(u"transactions"_s)
-                                               .inHousehold(household)
-                                               .days(dayKey(month), dayKey(month.addDays(month.daysInMonth() - 1)))
-                                               .outsideAccounts(privateAccounts),
-                                           CategoryLines::ByKind)) {
-            kept += cashFlowKept(t.kind.toStdString(), t.cents);
-        }
-        return kept;
-    }
     // A monthly series paid on its day in each of the `paidMonths` months before this one, and
     // in this one when its day has come (unless it went by unpaid).
     QString monthly(const QString &name, const QString &categoryName, const QString &accountId, const QString &direction, double amount,
@@ -106,7 +87,6 @@ struct DemoSeed {
 void seedCashFlowDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
 {
     const DemoSeed seed{db, householdId, today};
-    const QDate thisMonth(today.year(), today.month(), 1), lastMonth = thisMonth.addMonths(-1);
     const QString card = seed.account(u"Cashback Card"_s), checking = seed.account(u"Everyday Checking"_s);
 
     const QString group = seed.named(u"categories"_s, u"Car Insurance"_s).value(u"categoryGroupId"_s).toString();
@@ -125,17 +105,6 @@ void seedCashFlowDemo(LocalDocumentStore &db, const QString &householdId, const 
     seed.monthly(u"Lakeside Swim Club"_s, u"Home Services"_s, checking, u"outflow"_s, 60, dayIn(12), 6);
     if (today.day() > 3)
         seed.monthly(u"Clearview Window Cleaning"_s, u"Home Services"_s, checking, u"outflow"_s, 40, today.day() - 3, 5, false);
-
-    // Last month ran past its income: a car repair on the card (the flow's shortfall, red nets).
-    const QString repairs = db.insert(u"categories"_s, seed.in({{u"name"_s, u"Car Repairs"_s}, {u"icon"_s, u"🔧"_s}, {u"color"_s, u"B45309"_s},
-                                                                {u"type"_s, u"Expense"_s}, {u"categoryGroupId"_s, group},
-                                                                {u"isActive"_s, true}, {u"isDefault"_s, false}}));
-    if (const qint64 kept = seed.keptIn(lastMonth); kept > -32000)
-        seed.row(card, u"Expense"_s, -std::ceil(double(kept + 32000) / 100.0), u"Summit Auto Care"_s, lastMonth.addDays(9), repairs);
-    // The month before kept a few dollars: too little to draw at scale.
-    const QDate twoBack = thisMonth.addMonths(-2);
-    if (const qint64 kept = seed.keptIn(twoBack); kept > 600)
-        seed.row(card, u"Expense"_s, -double(kept - 600) / 100.0, u"Summit Auto Care"_s, twoBack.addDays(11), repairs);
 }
 
 void seedThinCheckingDemo(LocalDocumentStore &db, TokenAuthority &tokens, const QString &householdId, const QDate &today)

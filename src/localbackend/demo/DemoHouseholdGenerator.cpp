@@ -1,5 +1,7 @@
 #include "localbackend/demo/DemoHouseholdGenerator.h"
 
+#include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/demo/DemoSeeds.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
 #include <QDateTime>
@@ -7,6 +9,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -37,9 +40,9 @@ struct Category {
     QString name;
 };
 
-} // namespace
-
-QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &options)
+// The household, its people, categories and accounts, and its history of everyday money: pay,
+// bills, spending and transfers to savings.
+QString ledger(LocalDocumentStore &db, const DemoHouseholdGenerator::Options &options)
 {
     Dice dice(options.seed);
     const int size = std::max(1, options.size);
@@ -252,7 +255,7 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
             for (const auto &s : series) {
                 if (s.unit != unit || d.day() != s.day || (s.annual && d.month() != 3))
                     continue;
-                const double amount = s.amount > 0 ? s.amount : dice.amount(90, 160);
+                const double amount = s.amount > 0 ? s.amount : dice.amount(95, 145);
                 const bool onCard = s.category == std::string_view("Subscriptions");
                 const QString bill = addTxn(onCard ? card : check, QStringLiteral("Expense"), -amount, QString::fromUtf8(s.name), d,
                                             cat(s.category),
@@ -262,10 +265,12 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                     yearlyBillDay = d;
                 }
             }
-            // Everyday spending, mostly on the card.
-            if (dice.chance(0.35)) {
+            // Everyday spending, mostly on the card: a weekly shop and a few top-ups, meals out,
+            // fuel and some shopping, each about what its budget allows.
+            const bool weeklyShop = d.dayOfWeek() == 7;
+            if (weeklyShop || dice.chance(0.12)) {
                 const bool split = dice.chance(0.08);
-                const double amount = dice.amount(18, 160);
+                const double amount = weeklyShop ? dice.amount(85, 125) : dice.amount(12, 45);
                 QJsonObject extra{{QStringLiteral("merchantName"), QString::fromUtf8(grocers[dice.below(4)])}};
                 if (split) {
                     const double household = std::round(amount * 30) / 100;
@@ -279,40 +284,41 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                 addTxn(card, QStringLiteral("Expense"), -amount, extra.value(QStringLiteral("merchantName")).toString().toUpper(),
                        d, cat("Groceries"), extra);
             }
-            if (dice.chance(0.4)) {
+            if (dice.chance(0.3)) {
+                // The last few days' meals are still to review, with the category history suggests.
                 QJsonObject extra{{QStringLiteral("merchantName"), QString::fromUtf8(diners[dice.below(5)])},
                                   {QStringLiteral("isPending"), recent && dice.chance(0.5)}};
-                if (recent || dice.chance(0.02)) {
+                if (recent) {
                     extra.insert(QStringLiteral("reviewStatus"), QStringLiteral("pending"));
                     extra.insert(QStringLiteral("categorizationDecision"), decisionHistory);
                 }
                 if (dice.chance(0.05))
                     extra.insert(QStringLiteral("tagIds"), QJsonArray{tagWork});
-                addTxn(card, QStringLiteral("Expense"), -dice.amount(6, 75),
+                addTxn(card, QStringLiteral("Expense"), -dice.amount(6, 62),
                        extra.value(QStringLiteral("merchantName")).toString(), d, cat("Dining Out"), extra);
             }
+            // The midweek commute, which the employer's commuter benefit pays back.
+            if (d.dayOfWeek() == 3)
+                addTxn(card, QStringLiteral("Expense"), -2.9, QStringLiteral("CITY METRO"), d, cat("Transit"),
+                       {{QStringLiteral("merchantName"), QStringLiteral("City Metro")}});
             if (d.dayOfWeek() == 6 && dice.chance(0.8))
                 addTxn(card, QStringLiteral("Expense"), -dice.amount(35, 70), QStringLiteral("Quickfill Gas"), d, cat("Fuel"));
-            if (dice.chance(0.12))
-                addTxn(card, QStringLiteral("Expense"), -dice.amount(12, 220), QString::fromUtf8(shops[dice.below(4)]), d,
-                       dice.chance(0.1) ? cat("Uncategorized") : cat("Shopping"),
-                       dice.chance(0.3) ? QJsonObject{{QStringLiteral("reviewStatus"), QStringLiteral("pending")}} : QJsonObject{});
+            if (dice.chance(0.1)) {
+                // A purchase of the last two weeks that no rule knew waits uncategorized for review.
+                const bool unknown = dice.chance(0.1) && d.daysTo(today) < 14;
+                addTxn(card, QStringLiteral("Expense"), -dice.amount(12, 130), QString::fromUtf8(shops[dice.below(4)]), d,
+                       unknown ? cat("Uncategorized") : cat("Shopping"),
+                       unknown ? QJsonObject{{QStringLiteral("reviewStatus"), QStringLiteral("pending")}} : QJsonObject{});
+            }
             if (d.month() == 7 && d.day() >= 10 && d.day() <= 16 && dice.chance(0.7))
-                addTxn(card, QStringLiteral("Expense"), -dice.amount(60, 380), QStringLiteral("Seaside Hotel"), d, cat("Travel"),
+                addTxn(card, QStringLiteral("Expense"), -dice.amount(60, 240), QStringLiteral("Seaside Hotel"), d, cat("Travel"),
                        {{QStringLiteral("tagIds"), d.day() % 2 == 0 ? QJsonArray{tagVacation, tagGift} : QJsonArray{tagVacation}}});
-            // Monthly transfers: savings and the card payment, both sides linked.
-            if (d.day() == 2 || d.day() == 20) {
-                const bool cardPayment = d.day() == 20;
-                const QString type = cardPayment ? QStringLiteral("Credit Card Payment") : QStringLiteral("Transfer");
-                const QString to = cardPayment ? card : save;
-                const double amount = cardPayment ? dice.amount(900, 1600) : 400;
-                const QString out = addTxn(check, type, -amount,
-                                           cardPayment ? QStringLiteral("CARD PAYMENT THANK YOU") : QStringLiteral("Transfer to savings"),
-                                           d, cat("Uncategorized"),
-                                           {{QStringLiteral("isTransfer"), true}, {QStringLiteral("transferAccountId"), to}});
-                const QString in = addTxn(to, type, amount,
-                                          cardPayment ? QStringLiteral("PAYMENT RECEIVED") : QStringLiteral("Transfer from checking"),
-                                          d, cat("Uncategorized"),
+            // The monthly transfer to savings, both sides linked (the card is paid by its statements).
+            if (d.day() == 2) {
+                const QString type = QStringLiteral("Transfer");
+                const QString out = addTxn(check, type, -400, QStringLiteral("Transfer to savings"), d, cat("Uncategorized"),
+                                           {{QStringLiteral("isTransfer"), true}, {QStringLiteral("transferAccountId"), save}});
+                const QString in = addTxn(save, type, 400, QStringLiteral("Transfer from checking"), d, cat("Uncategorized"),
                                           {{QStringLiteral("isTransfer"), true},
                                            {QStringLiteral("transferAccountId"), check},
                                            {QStringLiteral("linkedTransactionId"), out}});
@@ -337,6 +343,17 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
            cat("Uncategorized"));
     addTxn(checking[0].id, QStringLiteral("Credit Card Payment"), -250, QStringLiteral("Card payment"), today.addDays(-2),
            cat("Uncategorized"));
+
+    // A few rows waiting for review: a meal out still pending at the bank and a grocery run, each
+    // with the category the household's history suggests, and a purchase no rule knows.
+    addTxn(cards[0].id, QStringLiteral("Expense"), -23.8, QStringLiteral("Noodle Bar"), today.addDays(-1), cat("Dining Out"),
+           {{QStringLiteral("merchantName"), QStringLiteral("Noodle Bar")}, {QStringLiteral("isPending"), true},
+            {QStringLiteral("reviewStatus"), QStringLiteral("pending")}, {QStringLiteral("categorizationDecision"), decisionHistory}});
+    addTxn(cards[0].id, QStringLiteral("Expense"), -38.12, QStringLiteral("GREEN BASKET GROCERS"), today.addDays(-2), cat("Groceries"),
+           {{QStringLiteral("merchantName"), QStringLiteral("Green Basket Grocers")},
+            {QStringLiteral("reviewStatus"), QStringLiteral("pending")}, {QStringLiteral("categorizationDecision"), decisionHistory}});
+    addTxn(cards[0].id, QStringLiteral("Expense"), -46.99, QStringLiteral("Online Marketplace"), today.addDays(-3), cat("Uncategorized"),
+           {{QStringLiteral("reviewStatus"), QStringLiteral("pending")}});
 
     // The partner's questions, each about the charge its text names: an open one about last
     // week's dinner out, and one about the yearly car insurance, answered the next morning.
@@ -366,7 +383,7 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
         const std::vector<std::pair<const char *, double>> budgets = {
             {"Rent", 1650.0 * size}, {"Utilities", 150.0 * size}, {"Internet & Phone", 60.0 * size},
             {"Groceries", 600.0 * size}, {"Dining Out", 350.0 * size}, {"Fuel", 220.0 * size},
-            {"Subscriptions", 20.0 * size}, {"Shopping", 250.0 * size}};
+            {"Subscriptions", 30.0 * size}, {"Shopping", 250.0 * size}};
         for (const auto &[name, amount] : budgets)
             db.insert(QStringLiteral("budgets"), inHousehold({{QStringLiteral("categoryId"), cat(name)},
                                                               {QStringLiteral("month"), monthKey(month)},
@@ -402,6 +419,45 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
                                                       {QStringLiteral("totalRows"), 212.0},
                                                       {QStringLiteral("successfulRows"), 210.0},
                                                       {QStringLiteral("failedRows"), 2.0}}));
+    return household;
+}
+
+} // namespace
+
+QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &options)
+{
+    const QString household = ledger(db, options);
+    const QDate &today = options.today;
+    // The parts' documents are made early on the household's today (never after the clock's now
+    // when that is today), so the same options give the same documents.
+    const auto wallClock = db.clock();
+    double created = double(QDateTime(today, QTime(0, 0)).toMSecsSinceEpoch());
+    db.setClock([&created] { return created += 1000; });
+    struct RestoreClock {
+        LocalDocumentStore &db;
+        std::function<double()> clock;
+        ~RestoreClock() { db.setClock(clock); }
+    } restore{db, wallClock};
+    // Each part reads what the earlier ones made, so the order is the story's.
+    demo::seedBankConnectionsDemo(db, household, today);
+    demo::seedAssistantDemo(db, household, today);
+    demo::seedAccountsDemo(db, household, today);
+    demo::seedCategoriesDemo(db, household, today);
+    demo::seedRecurringDemo(db, household, today);
+    demo::seedAccrualsDemo(db, household, today);
+    demo::seedAccountChecksDemo(db, household, today);
+    demo::seedImportsDemo(db, household, today);
+    demo::seedCashFlowDemo(db, household, today);
+    demo::seedInsightsDemo(db, household, today);
+    // After every charge on the cards: their statements and the payments of them.
+    demo::seedCardStatementsDemo(db, household, today);
+    demo::seedSavingsDemo(db, household, today);
+    demo::seedDebtDemo(db, household, today);
+    // Reads the cash flow the backend computes; no one signs in with these tokens.
+    TokenAuthority tokens;
+    demo::seedThinCheckingDemo(db, tokens, household, today);
+    // Last of all: the notices tell the story of the whole demo.
+    demo::seedNotificationsDemo(db, household, today);
     return household;
 }
 

@@ -9,11 +9,14 @@ namespace fenlark::localbackend {
 
 class LocalDocumentStore;
 
-// Fills a store with a demo household: accounts of several kinds, a year of transactions with
-// recurring bills, transfers and splits, categories in groups, budgets and tags. The same
-// options always give the same documents. `size` multiplies accounts and activity and `years`
-// lengthens the history, for the large households the benchmarks use (about 440 transactions
-// per size and year: size 23 over 10 years makes some 100,000).
+// Fills a store with the demo household, every record the pages read, from one story: accounts
+// of several kinds, a year of pay, bills, spending near budget, transfers and splits, categories
+// in groups, budgets and tags; then each area's part of the story (demo/DemoSeeds.h): the card's
+// statements and their payments, debts of the loan and card accounts, goals on savings accounts,
+// series of the bills paid, a few rows to review. The same options always give the same
+// documents. `size` multiplies accounts and activity and `years` lengthens the history, for the
+// large households the benchmarks use (about 400 transactions per size and year: size 23 over
+// 10 years makes some 96,000).
 class DemoHouseholdGenerator
 {
 public:

@@ -10,13 +10,15 @@ class TokenAuthority;
 
 namespace demo {
 
-// What each area adds to the generated household (DemoHouseholdGenerator), in the order
-// `seedDemoHousehold` runs them: a part made later leaves the ids of earlier ones as they were.
+// The parts of the demo household's story, each adding what one area reads to the ledger
+// DemoHouseholdGenerator makes; it runs them in the order the story needs. A new part goes in a
+// file of its own and runs after the parts whose documents it reads.
 
-// The demo household's goals and their contributions.
+// The demo household's goals, each on a real savings account, and their contributions.
 void seedSavingsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
-// The demo household's debts: a credit card without a known rate, a car loan, a student loan.
+// The demo household's debts: its card (without a known rate), car loan and student loan
+// accounts, each debt linked to its account. After the card statements.
 void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
 // The demo household's links: two synced minutes before `today`'s current time, one removed.
@@ -26,9 +28,8 @@ void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId,
 void seedAssistantDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
 // The demo household's accounts in every state the accounts page shows: synced on the demo
-// links (one of them broken), private ones, a phone-wallet card, a year of values, a card
-// statement, an investment question, pending bank accounts and one opened mid-year. Runs after
-// the other demo parts, so the ids they made stay as they were.
+// links (one of them broken), private ones, a phone-wallet card, a year of values, an
+// investment question, pending bank accounts and one opened mid-year.
 void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
 // The demo household's categories and budgets beyond the generator's: categories of its own
@@ -57,11 +58,10 @@ void seedAccountChecksDemo(LocalDocumentStore &db, const QString &householdId, c
 // it. Made after every earlier document, so each keeps its id.
 void seedImportsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
-// The demo household's cash flow in the states the page draws: last month spent past its income,
-// the month before kept a few dollars, and series due within two weeks (a retainer paid in, a
-// cashback filed under an expense category, bills on the checking account, one whose day went by
-// unpaid).
-// Before the insights' demo, which keeps its budgets around what this spends.
+// The demo household's series due within two weeks, as the cash flow page draws them: a
+// retainer paid in, a cashback filed under an expense category, bills on the checking account,
+// one whose day went by unpaid. Before the insights' demo, which keeps its budgets around what
+// this spends.
 void seedCashFlowDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
 // The demo household's activity for the insights, this month and the three before it: budgets
@@ -72,6 +72,11 @@ void seedInsightsDemo(LocalDocumentStore &db, const QString &householdId, const 
 
 // Last of the money: the checking balance left thin the day before the retainer comes in.
 void seedThinCheckingDemo(LocalDocumentStore &db, TokenAuthority &tokens, const QString &householdId, const QDate &today);
+
+// Each generated card's statements from its own rows: closed monthly, paid in full from its
+// family's checking account before they are due; the latest one, its minimum and due date as
+// the card company reports them. After every part that charges a card.
+void seedCardStatementsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
 // The demo household's recent notifications, some read, of several kinds.
 void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);

@@ -710,11 +710,11 @@ TEST_F(AccountFunctionsTest, OneAccountsTrendStatementQuestionAndBranding)
     }
     EXPECT_EQ(refusal(owner->query("accounts:getAccountDetailTrend", {{s("accountId"), card}, {s("range"), s("2Y")}})), s("INVALID_RANGE"));
 
-    // The statement closed on 15 February; the payment of the 20th counts against it.
+    // The statement closed on 25 February; the payment of 7 March counts against it.
     const QJsonObject statement = ok(owner->query("cardStatements:getCardStatement", {{s("accountId"), card}}), "statement").toObject();
-    EXPECT_EQ(statement.value(s("statementDate")).toString(), s("2025-02-15"));
+    EXPECT_EQ(statement.value(s("statementDate")).toString(), s("2025-02-25"));
     double paid = 0;
-    for (const auto &t : backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo).where(DocumentKey::Account, card).days(s("2025-02-16"), {})))
+    for (const auto &t : backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo).where(DocumentKey::Account, card).days(s("2025-02-26"), {})))
         if (t.value(s("type")).toString() == s("Credit Card Payment") && t.value(s("amount")).toDouble() > 0)
             paid += t.value(s("amount")).toDouble();
     ASSERT_GT(paid, 0);

@@ -408,3 +408,31 @@ TEST_F(BankLinkFunctionsTest, TheWalletCardComesFromAPhoneNeverLive)
 }
 
 } // namespace
+
+// A card a bank link brings in owes what its account shows, not what its history adds up to.
+TEST_F(BankLinkFunctionsTest, ALinkedCardsDebtOwesItsAccountsBalance)
+{
+    const QString itemId = ok(exchange(*owner, signIn(linkToken(*owner))), "exchange").toObject().value(s("itemId")).toString();
+    while (backend->bankBackfills().step() > 0)
+        nowMs += 60'000;
+    ASSERT_EQ(progress(itemId).toObject().value(s("stage")).toString(), s("ready"));
+    const auto sync = ok(owner->mutate("debts:syncCreditCardDebts"), "sync").toObject();
+    EXPECT_EQ(sync.value(s("created")).toInt(), 1) << "the new card, and only it";
+
+    const auto cards = backend->store().find(s("accounts"), [&](const QJsonObject &a) {
+        return a.value(s("externalAccountId")).toString() == itemId + s(":card");
+    });
+    ASSERT_EQ(cards.size(), 1);
+    const QString visa = cards.first().value(s("_id")).toString();
+    int found = 0;
+    for (const auto &value : ok(owner->query("debts:getDebts"), "debts").toArray()) {
+        const QJsonObject debt = value.toObject();
+        if (debt.value(s("accountId")).toString() != visa)
+            continue;
+        ++found;
+        EXPECT_NEAR(debt.value(s("currentBalance")).toDouble(), 735.2, 0.001);
+        EXPECT_TRUE(debt.value(s("linkedAccount")).toObject().value(s("balanceAutoSyncs")).toBool());
+    }
+    EXPECT_EQ(found, 1);
+    EXPECT_EQ(ok(owner->mutate("debts:syncCreditCardDebts"), "again").toObject().value(s("created")).toInt(), 0);
+}

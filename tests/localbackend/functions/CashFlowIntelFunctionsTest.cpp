@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace fenlark::localbackend {
 namespace {
@@ -319,13 +320,13 @@ TEST_F(CashFlowIntelFunctionsTest, TheDemoHasEveryStateOfTheCashFlowPage)
             .toObject().value(s("dashboards")).toArray().first().toObject();
     };
     for (LoopbackMember *who : {owner.get(), viewer.get()}) {
-        // Last month spent past its income: a shortfall, a red net.
-        const QJsonObject february = dashboard(*who, "2025-02", "2025-02-01", "2025-02-28").value(s("summary")).toObject();
-        EXPECT_LT(february.value(s("netIncome")).toDouble(), -100);
-        // The month before kept a sliver: a kept node far below a point of the flow's height.
-        const QJsonObject january = dashboard(*who, "2025-01", "2025-01-01", "2025-01-31").value(s("summary")).toObject();
-        EXPECT_GT(january.value(s("netIncome")).toDouble(), 0);
-        EXPECT_LT(january.value(s("netIncome")).toDouble(), january.value(s("income")).toDouble() / 100);
+        // Last month and the one before kept part of their income, as a household on its plan does.
+        for (const auto &[month, start, end] : {std::tuple{"2025-02", "2025-02-01", "2025-02-28"},
+                                                std::tuple{"2025-01", "2025-01-01", "2025-01-31"}}) {
+            const QJsonObject summary = dashboard(*who, month, start, end).value(s("summary")).toObject();
+            EXPECT_GT(summary.value(s("netIncome")).toDouble(), summary.value(s("income")).toDouble() / 10) << month;
+            EXPECT_LT(summary.value(s("netIncome")).toDouble(), summary.value(s("income")).toDouble() * 0.6) << month;
+        }
         // This month a category's refunds pass its spending: the flow's refunds source.
         const QJsonObject march = dashboard(*who, "2025-03", "2025-03-01", "2025-03-15");
         double sliced = 0;

@@ -317,6 +317,17 @@ void addToTotals(TotalsKind kind, double balance, double &assets, double &debts)
     }
 }
 
+} // namespace
+
+double owedOn(const QJsonObject &account, double balance)
+{
+    double assets = 0, debts = 0;
+    addToTotals(totalsKindOf(account), balance, assets, debts);
+    return debts;
+}
+
+namespace {
+
 // ---- queries ----
 
 FunctionResult getAccounts(CallContext &ctx, const QJsonObject &)

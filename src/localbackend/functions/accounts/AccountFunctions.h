@@ -22,4 +22,8 @@ void registerAccountFunctions(FunctionTable &table);
 // The balances of `accounts` today as the accounts page shows them, by id.
 QHash<QString, double> accountBalances(const CallContext &ctx, const QList<QJsonObject> &accounts);
 
+// What an account with `balance` owes, as the accounts page counts it among the debts: a loan's
+// or card's balance owed; 0 for a synced card in credit and for every other kind of account.
+double owedOn(const QJsonObject &account, double balance);
+
 } // namespace fenlark::localbackend

@@ -1,10 +1,13 @@
 #include "localbackend/functions/debt/DebtFunctions.h"
 
+#include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
 #include <QDateTime>
 #include <QJsonArray>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -30,13 +33,60 @@ QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.
 
 FunctionFailure debtNotFound() { return FunctionFailure::refusal(u"DEBT_NOT_FOUND"_s, u"This debt no longer exists."_s); }
 
+// The account a debt is linked to, as the debt forms read it.
+QJsonObject linkedAccountOf(const QJsonObject &account)
+{
+    const QString institution = account.value(u"externalInstitutionName"_s).toString(account.value(u"issuer"_s).toString());
+    QJsonObject out{{u"accountId"_s, account.value(u"_id"_s)},
+                    {u"name"_s, account.value(u"name"_s).toString()},
+                    {u"type"_s, account.value(u"type"_s).toString()},
+                    {u"institution"_s, institution},
+                    {u"last4"_s, account.value(u"last4"_s).toString()},
+                    {u"balanceAutoSyncs"_s, isProviderSynced(account)}};
+    for (const char *key : {"subtype", "visibility", "providerLiabilitiesSyncedAt", "providerApr", "providerMinimumPayment",
+                            "providerNextPaymentDueDate"})
+        if (account.contains(QLatin1String(key)))
+            out.insert(QLatin1String(key), account.value(QLatin1String(key)));
+    return out;
+}
+
+// A debt linked to an account the caller sees owes what that account owes, as the accounts page
+// counts it, and names the account; the balance stored on the debt is only its own when it has
+// no account.
+QList<QJsonObject> withAccounts(const CallContext &ctx, QList<QJsonObject> debts)
+{
+    const AccountAccess access(ctx);
+    QHash<QString, QJsonObject> byId;
+    QList<QJsonObject> linked;
+    for (const auto &d : debts) {
+        const QString id = d.value(u"accountId"_s).toString();
+        if (id.isEmpty() || byId.contains(id))
+            continue;
+        if (const auto account = access.account(id)) {
+            byId.insert(id, *account);
+            linked.append(*account);
+        }
+    }
+    if (linked.isEmpty())
+        return debts;
+    const auto balances = accountBalances(ctx, linked);
+    for (auto &d : debts) {
+        const auto account = byId.constFind(d.value(u"accountId"_s).toString());
+        if (account == byId.cend())
+            continue;
+        d.insert(u"currentBalance"_s, debtRound2(owedOn(*account, balances.value(account.key()))));
+        d.insert(u"linkedAccount"_s, linkedAccountOf(*account));
+    }
+    return debts;
+}
+
 QList<QJsonObject> activeDebts(const CallContext &ctx)
 {
     QList<QJsonObject> out;
     for (const auto &d : ctx.householdDocs(u"debts"_s))
         if (d.value(u"isActive"_s).toBool())
             out.append(d);
-    return out;
+    return withAccounts(ctx, out);
 }
 
 bool lists(const QJsonObject &debt, const QString &list, const QString &field)
@@ -170,10 +220,13 @@ QJsonObject debtJson(const CallContext &ctx, const QJsonObject &d)
 FunctionResult getDebts(CallContext &ctx, const QJsonObject &args)
 {
     const bool includeInactive = args.value(u"includeInactive"_s).toBool();
-    QJsonArray out;
+    QList<QJsonObject> debts;
     for (const auto &d : ctx.householdDocs(u"debts"_s))
         if (includeInactive || d.value(u"isActive"_s).toBool())
-            out.append(debtJson(ctx, d));
+            debts.append(d);
+    QJsonArray out;
+    for (const auto &d : withAccounts(ctx, debts))
+        out.append(debtJson(ctx, d));
     return QJsonValue(out);
 }
 
@@ -372,12 +425,13 @@ FunctionResult getRecommendedPlan(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult getDebtById(CallContext &ctx, const QJsonObject &args)
 {
-    const auto debt = ctx.owned(u"debts"_s, args.value(u"debtId"_s).toString());
-    if (!debt)
+    const auto owned = ctx.owned(u"debts"_s, args.value(u"debtId"_s).toString());
+    if (!owned)
         return QJsonValue(QJsonValue::Null);
+    const auto debt = std::optional<QJsonObject>(withAccounts(ctx, {*owned}).first());
     QJsonObject core;
     for (const char *key : {"_id", "name", "type", "accountId", "originalBalance", "currentBalance", "interestRate", "minimumPayment",
-                            "paymentDueDay", "isActive", "startDate", "notes"})
+                            "paymentDueDay", "isActive", "startDate", "notes", "linkedAccount"})
         if (debt->contains(QLatin1String(key)))
             core.insert(QLatin1String(key), debt->value(QLatin1String(key)));
     QJsonArray payments;
@@ -461,16 +515,18 @@ FunctionResult syncCreditCardDebts(CallContext &ctx, const QJsonObject &)
 {
     int created = 0, updated = 0;
     const auto debts = ctx.householdDocs(u"debts"_s);
-    for (const auto &account : ctx.householdDocs(u"accounts"_s)) {
-        if (account.value(u"type"_s).toString() != u"Credit Card"_s || !account.value(u"isActive"_s).toBool(true))
-            continue;
+    auto cards = ctx.householdDocs(u"accounts"_s);
+    cards.removeIf([](const QJsonObject &a) { return a.value(u"type"_s).toString() != u"Credit Card"_s || !a.value(u"isActive"_s).toBool(true); });
+    // What each card owes is its balance as the accounts page shows it, never a figure of its own.
+    const auto balances = accountBalances(ctx, cards);
+    for (const auto &account : cards) {
         const QString accountId = account.value(u"_id"_s).toString();
-        const double owed = debtRound2(std::abs(account.value(u"balance"_s).toDouble(account.value(u"openingBalance"_s).toDouble())));
+        const double owed = debtRound2(owedOn(account, balances.value(accountId)));
         const auto linked = std::find_if(debts.begin(), debts.end(),
                                          [&](const QJsonObject &d) { return d.value(u"accountId"_s).toString() == accountId; });
         if (linked != debts.end()) {
-            // Only a balance the bank reported moves a linked debt.
-            if (account.contains(u"balance"_s) && linked->value(u"currentBalance"_s).toDouble() != owed) {
+            // The stored figure follows the account's; every read takes the account's anyway.
+            if (linked->value(u"currentBalance"_s).toDouble() != owed) {
                 ctx.db.patch(u"debts"_s, linked->value(u"_id"_s).toString(), {{u"currentBalance"_s, owed}});
                 ++updated;
             }

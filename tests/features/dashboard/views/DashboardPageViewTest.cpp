@@ -268,8 +268,9 @@ TEST_F(DashboardPageViewTest, TheDemoDebtsInBothSchemes)
         ASSERT_TRUE(section);
         EXPECT_EQ(section->property("title").toString(), QStringLiteral("Debt \u00B7 3"));
         const auto rows = debtRows(view);
-        // Largest balance first: the student loan, the car loan, then the card.
-        EXPECT_EQ(rows[0]->property("title").toString(), QStringLiteral("Federal student loan"));
+        // Largest balance first: the car loan, the student loan, then the card, named as their accounts.
+        EXPECT_EQ(rows[0]->property("title").toString(), QStringLiteral("Car Loan"));
+        EXPECT_EQ(rows[1]->property("title").toString(), QStringLiteral("Student Loan"));
         EXPECT_EQ(rows[2]->property("title").toString(), QStringLiteral("Cashback Card"));
         EXPECT_EQ(rows[2]->property("subtitle").toString(), QStringLiteral("Missing a real APR or payment"));
         EXPECT_TRUE(view.find(QStringLiteral("attention-debt-inputs")));

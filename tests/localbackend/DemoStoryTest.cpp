@@ -1,0 +1,203 @@
+// The demo household tells one story: its debts are its loan and card accounts, its card's
+// statement comes from the card's own rows, its goals sit on real accounts, and its months
+// mostly keep to their plan. Each figure is checked against plain SQL over the stored rows.
+#include "InboxBackendTest.h"
+
+#include "localbackend/functions/bankconnections/BankBackfill.h"
+#include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
+#include "localbackend/store/SqliteConnection.h"
+#include "localbackend/store/SqliteStatement.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+
+#include <cmath>
+#include <map>
+
+using namespace fenlark::localbackend;
+using fixture::s;
+
+namespace {
+
+class DemoStoryTest : public fixture::InboxBackendTest
+{
+protected:
+    // One number of plain SQL over the stored documents; `?1` is the demo household.
+    double number(const std::string &sql, const QString &bound = {})
+    {
+        double out = 0;
+        backend->store().withConnection([&](SqliteConnection &c) {
+            SqliteStatement &statement = c.cached(sql);
+            statement.bind(1, demo);
+            if (!bound.isEmpty())
+                statement.bind(2, bound);
+            if (statement.step() == SqliteStatement::Step::Row)
+                out = statement.real(0);
+            statement.reset();
+        });
+        return out;
+    }
+
+    // An account's balance: its opening balance and every row on it.
+    double balanceOf(const QString &account)
+    {
+        return std::round((backend->store().get(s("accounts"), account)->value(s("openingBalance")).toDouble()
+                           + number("SELECT coalesce(sum(amount), 0) FROM documents WHERE tbl = 'transactions' AND household = ?1"
+                                    " AND account = ?2",
+                                    account))
+                          * 100)
+            / 100;
+    }
+};
+
+TEST_F(DemoStoryTest, TheDebtsAreTheLoanAndCardAccountsAndOweWhatTheyOwe)
+{
+    const QJsonArray debts = ok(owner->query("debts:getDebts"), "debts").toArray();
+    std::map<QString, double> owed; // by account id
+    for (const char *name : {"Cashback Card", "Car Loan", "Student Loan"})
+        owed[id("accounts", name)] = -balanceOf(id("accounts", name));
+    ASSERT_EQ(debts.size(), qsizetype(owed.size())) << "one debt per loan and card account, and no other";
+    double total = 0;
+    for (const auto &value : debts) {
+        const QJsonObject debt = value.toObject();
+        const QString account = debt.value(s("accountId")).toString();
+        ASSERT_TRUE(owed.count(account)) << debt.value(s("name")).toString().toStdString();
+        EXPECT_NEAR(debt.value(s("currentBalance")).toDouble(), owed[account], 0.001) << debt.value(s("name")).toString().toStdString();
+        EXPECT_GT(owed[account], 0);
+        const QJsonObject linked = debt.value(s("linkedAccount")).toObject();
+        EXPECT_EQ(linked.value(s("accountId")).toString(), account);
+        EXPECT_EQ(linked.value(s("name")).toString(), debt.value(s("name")).toString()) << "named as the account";
+        EXPECT_FALSE(linked.value(s("last4")).toString().isEmpty());
+        total += owed[account];
+    }
+    EXPECT_EQ(id("accounts", "Student Loan").isEmpty(), false);
+    const QJsonObject summary = ok(owner->query("debts:getDebtSummary"), "summary").toObject();
+    EXPECT_NEAR(summary.value(s("totalDebt")).toDouble(), total, 0.001);
+
+    // The accounts page's debts are the same money.
+    double accountsDebts = 0;
+    for (const auto &value : ok(owner->query("accounts:getAccounts"), "accounts").toArray()) {
+        const QJsonObject a = value.toObject();
+        if (a.value(s("type")).toString() == s("Loan") || a.value(s("type")).toString() == s("Credit Card"))
+            accountsDebts += std::abs(a.value(s("currentBalance")).toDouble());
+    }
+    EXPECT_NEAR(accountsDebts, total, 0.001);
+
+    // A new row on the card moves its debt with it.
+    const QString card = id("accounts", "Cashback Card");
+    backend->store().insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), card}, {s("type"), s("Expense")},
+                                                {s("amount"), -40.0}, {s("description"), s("Corner Deli")}, {s("date"), s("2025-03-15")},
+                                                {s("month"), s("2025-03")}, {s("categoryId"), id("categories", "Groceries")}});
+    for (const auto &value : ok(owner->query("debts:getDebts"), "debts after").toArray())
+        if (value.toObject().value(s("accountId")).toString() == card)
+            EXPECT_NEAR(value.toObject().value(s("currentBalance")).toDouble(), owed[card] + 40, 0.001);
+}
+
+TEST_F(DemoStoryTest, TheCardStatementComesFromTheCardsRowsAndItsLimit)
+{
+    const QString card = id("accounts", "Cashback Card");
+    const QJsonObject account = *backend->store().get(s("accounts"), card);
+    const QString closed = account.value(s("providerStatementDate")).toString();
+    ASSERT_FALSE(closed.isEmpty());
+    // What the card owed when the statement closed.
+    const double owedThen = -(account.value(s("openingBalance")).toDouble()
+                              + number("SELECT coalesce(sum(amount), 0) FROM documents WHERE tbl = 'transactions' AND household = ?1"
+                                       " AND account = ?2 AND day <= '" + closed.toStdString() + "'",
+                                       card));
+    const double statement = account.value(s("providerStatementBalance")).toDouble();
+    EXPECT_NEAR(statement, owedThen, 0.005);
+    EXPECT_GT(statement, 0);
+    const double minimum = account.value(s("providerMinimumPayment")).toDouble();
+    EXPECT_LE(minimum, statement) << "a minimum that fits the statement";
+    EXPECT_GE(minimum, std::min(statement, std::max(35.0, statement * 0.02)));
+    const QDate due = QDate::fromString(account.value(s("providerNextPaymentDueDate")).toString(), s("yyyy-MM-dd"));
+    EXPECT_EQ(QDate::fromString(closed, s("yyyy-MM-dd")).daysTo(due), 25);
+    EXPECT_GE(due, QDate(2025, 3, 15)) << "the latest statement is not yet due";
+    EXPECT_LT(-balanceOf(card), account.value(s("creditLimit")).toDouble()) << "the balance fits under the limit";
+
+    // Every earlier statement was paid in full from checking, both sides linked.
+    const double intoCard = number("SELECT count(*) FROM documents WHERE tbl = 'transactions' AND household = ?1 AND account = ?2"
+                                   " AND json_extract(body, '$.type') = 'Credit Card Payment' AND amount > 0"
+                                   " AND json_extract(body, '$.linkedTransactionId') IS NOT NULL",
+                                   card);
+    EXPECT_GE(intoCard, 11);
+    const QJsonObject reply = ok(owner->query("cardStatements:getCardStatement", {{s("accountId"), card}}), "statement").toObject();
+    EXPECT_NEAR(reply.value(s("statementBalance")).toDouble(), statement, 0.001);
+    EXPECT_NEAR(reply.value(s("minimumPayment")).toDouble(), minimum, 0.001);
+}
+
+TEST_F(DemoStoryTest, MostMonthsKeepToTheirPlanWithAFewThingsToLookAt)
+{
+    // Spending of a month's expense categories by their lines, net of refunds, against its joint
+    // budgets; income as paid in.
+    const auto spentIn = [&](const QString &month) {
+        return -number("SELECT coalesce(sum(l.amount), 0) FROM document_lines l JOIN documents c ON c.id = l.category"
+                       " JOIN documents t ON t.id = l.id WHERE l.tbl = 'transactions' AND l.household = ?1"
+                       " AND substr(l.day, 1, 7) = ?2 AND json_extract(c.body, '$.type') = 'Expense'"
+                       " AND json_extract(t.body, '$.type') IN ('Expense', 'Refund/Return')",
+                       month);
+    };
+    const auto plannedIn = [&](const QString &month) {
+        return number("SELECT coalesce(sum(json_extract(body, '$.amount')), 0) FROM documents WHERE tbl = 'budgets' AND household = ?1"
+                      " AND json_extract(body, '$.month') = ?2 AND coalesce(json_extract(body, '$.scope'), 'joint') <> 'personal'",
+                      month);
+    };
+    const auto incomeIn = [&](const QString &month) {
+        return number("SELECT coalesce(sum(amount), 0) FROM documents WHERE tbl = 'transactions' AND household = ?1"
+                      " AND substr(day, 1, 7) = ?2 AND json_extract(body, '$.type') = 'Income'",
+                      month);
+    };
+    int nearPlan = 0;
+    double kept = 0;
+    for (int back = 11; back >= 1; --back) {
+        const QString month = QDate(2025, 3, 1).addMonths(-back).toString(s("yyyy-MM"));
+        const double spent = spentIn(month), planned = plannedIn(month), income = incomeIn(month);
+        SCOPED_TRACE(month.toStdString());
+        ASSERT_GT(planned, 0);
+        EXPECT_GT(income, spent) << "every month keeps some of its income";
+        if (spent <= planned * 1.15)
+            ++nearPlan;
+        kept += income - spent;
+    }
+    EXPECT_GE(nearPlan, 8) << "most months land near their plan";
+    EXPECT_GT(kept, 0);
+
+    // This month: one category past its budget.
+    int over = 0;
+    backend->store().withConnection([&](SqliteConnection &c) {
+        SqliteStatement &statement = c.cached(
+            "SELECT b.category, sum(json_extract(b.body, '$.amount')) FROM documents b WHERE b.tbl = 'budgets' AND b.household = ?1"
+            " AND json_extract(b.body, '$.month') = '2025-03' AND coalesce(json_extract(b.body, '$.scope'), 'joint') <> 'personal'"
+            " GROUP BY b.category HAVING sum(json_extract(b.body, '$.amount')) < -(SELECT coalesce(sum(l.amount), 0)"
+            " FROM document_lines l WHERE l.tbl = 'transactions' AND l.household = ?1 AND l.category = b.category"
+            " AND substr(l.day, 1, 7) = '2025-03')");
+        statement.bind(1, demo);
+        while (statement.step() == SqliteStatement::Step::Row)
+            ++over;
+        statement.reset();
+    });
+    EXPECT_EQ(over, 1);
+
+    // A few rows to review.
+    const double toReview = number("SELECT count(*) FROM documents WHERE tbl = 'transactions' AND household = ?1"
+                                   " AND json_extract(body, '$.reviewStatus') = 'pending'");
+    EXPECT_GE(toReview, 2);
+    EXPECT_LE(toReview, 8);
+}
+
+TEST_F(DemoStoryTest, EveryGoalSitsOnARealAccount)
+{
+    const QJsonArray goals = ok(owner->query("savingsGoals:getSavingsGoals"), "goals").toArray();
+    ASSERT_FALSE(goals.isEmpty());
+    for (const auto &value : goals) {
+        const QJsonObject goal = value.toObject();
+        const QString account = goal.value(s("accountId")).toString();
+        SCOPED_TRACE(goal.value(s("name")).toString().toStdString());
+        ASSERT_FALSE(account.isEmpty());
+        EXPECT_EQ(backend->store().get(s("accounts"), account)->value(s("type")).toString(), s("Savings"));
+        EXPECT_LE(goal.value(s("currentAmount")).toDouble(), balanceOf(account)) << "a goal holds no more than its account";
+    }
+}
+
+} // namespace

@@ -538,7 +538,7 @@
     <message numerus="yes">
         <source>%1 · tracked as income %2, but %n deposit(s) is/are booked as refunds</source>
         <translation>
-            <numerusform>%1 · tracked as income %2, but a deposit is booked as refunds</numerusform>
+            <numerusform>%1 · tracked as income %2, but a deposit is booked as a refund</numerusform>
             <numerusform>%1 · tracked as income %2, but %n deposits are booked as refunds</numerusform>
         </translation>
     </message>

@@ -783,14 +783,14 @@ TEST_F(AccountFunctionsTest, OneAccountsTrendStatementQuestionAndBranding)
 
     // A due day gone by with some of the statement unpaid is named overdue, from the card's own
     // payments; one still to come, or a statement paid off, is not.
-    const double remaining = statement.value(s("estimatedRemaining")).toDouble();
-    ASSERT_GT(remaining, 0);
+    // The story's card may be paid up; a statement larger than the payments leaves some unpaid.
+    const double remaining = 250.0;
     struct DueCase {
         const char *due;
         double balance;
         const char *availability;
     };
-    const double balance = statement.value(s("statementBalance")).toDouble();
+    const double balance = paid + remaining;
     for (const auto &c : {DueCase{"2025-03-14", balance, "overdue"}, DueCase{"2025-03-15", balance, "available"},
                           DueCase{"2025-03-20", balance, "available"}, DueCase{"2025-03-01", paid, "available"}}) {
         backend->store().patch(s("accounts"), card, {{s("providerNextPaymentDueDate"), s(c.due)}, {s("providerStatementBalance"), c.balance}});

@@ -112,12 +112,17 @@ QString FunctionFailure::code() const
 
 FunctionDef query(std::vector<ArgSpec> args, FunctionBody run)
 {
-    return {FunctionKind::Query, true, std::move(args), run, Writes::Nothing, {}};
+    return {FunctionKind::Query, true, std::move(args), run, Writes::Nothing, {}, true};
+}
+
+FunctionDef callerQuery(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Query, true, std::move(args), run, Writes::Nothing, {}, false};
 }
 
 FunctionDef textQuery(std::vector<ArgSpec> args, TextBody run)
 {
-    return {FunctionKind::Query, true, std::move(args), {}, Writes::Nothing, run};
+    return {FunctionKind::Query, true, std::move(args), {}, Writes::Nothing, run, true};
 }
 
 FunctionDef writeMutation(std::vector<ArgSpec> args, FunctionBody run)
@@ -135,6 +140,11 @@ FunctionDef callerMutation(std::vector<ArgSpec> args, FunctionBody run)
     return {FunctionKind::Mutation, true, std::move(args), run, Writes::CallerOwn, {}};
 }
 
+FunctionDef memberMutation(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Mutation, true, std::move(args), run, Writes::CallerOwn, {}, true};
+}
+
 FunctionDef callerAction(std::vector<ArgSpec> args, FunctionBody run)
 {
     return {FunctionKind::Action, true, std::move(args), run, Writes::CallerOwn, {}};
@@ -144,6 +154,13 @@ bool CallContext::canWrite() const
 {
     return !householdId.isEmpty()
         && (role == QLatin1String("owner") || role == QLatin1String("admin") || role == QLatin1String("member"));
+}
+
+Expected<QString, FunctionFailure> CallContext::household() const
+{
+    if (householdId.isEmpty())
+        return Unexpected(FunctionFailure::noHousehold());
+    return householdId;
 }
 
 const std::vector<QString> &CallContext::hiddenAccounts() const
@@ -256,6 +273,13 @@ const FunctionDef *FunctionTable::find(const QString &name) const
     return it == m_functions.constEnd() ? nullptr : &*it;
 }
 
+QStringList FunctionTable::names() const
+{
+    QStringList out = m_functions.keys();
+    out.sort();
+    return out;
+}
+
 void FunctionTable::resolveHousehold(CallContext &context)
 {
     context.householdId.clear();
@@ -326,12 +350,11 @@ Expected<QJsonObject, FunctionFailure> FunctionTable::admit(const FunctionDef *d
             return Unexpected(FunctionFailure::accountBlocked());
     }
     resolveHousehold(context);
-    if (def->writes == Writes::Household) {
-        if (context.householdId.isEmpty())
-            return Unexpected(FunctionFailure::noHousehold());
-        if (!context.canWrite())
-            return Unexpected(FunctionFailure::forbidden());
-    }
+    if (def->needsHousehold || def->writes == Writes::Household)
+        if (const auto household = context.household(); !household)
+            return Unexpected(household.error());
+    if (def->writes == Writes::Household && !context.canWrite())
+        return Unexpected(FunctionFailure::forbidden());
     return args;
 }
 

@@ -86,7 +86,6 @@ public:
     const std::optional<std::string> &errorMessage() const { return m_errorMessage; }
     QString errorMessageText() const { return QString::fromStdString(m_errorMessage.value_or(std::string())); }
     bool hasStarted() const { return m_hasStarted; }
-    backend::BackendCalls *backend() const { return m_feeds.backend(); }
 
 Q_SIGNALS:
     // The debts and totals change through DebtOverview.
@@ -97,6 +96,7 @@ Q_SIGNALS:
     void errorMessageChanged();
 
 private:
+    backend::BackendCalls *backend() const { return m_feeds.backend(); }
     template<class T>
     void subscribeFeed(const char *function, std::string key, void (*apply)(DebtStore &, T), void (*ended)(DebtStore &),
                        const char *args = nullptr);

@@ -327,15 +327,21 @@ TEST_F(HouseholdFunctionsTest, WithoutAHouseholdEveryHouseholdFunctionAnswersNoH
     const QSet<QString> ownWrites = {QStringLiteral("myFunctions:ensureUserHasOrganization"), QStringLiteral("activity:heartbeat"),
                                      QStringLiteral("users:setThemePreference"), QStringLiteral("users:initiateAccountDeletion"),
                                      QStringLiteral("users:cancelAccountDeletion"), QStringLiteral("pushNotifications:unregisterDevice")};
-    // A value of each kind, so that the call passes the validator.
-    const auto sample = [](ArgKind kind) -> QJsonValue {
-        switch (kind) {
+    // A value of each shape, so that the call passes the validator.
+    const std::function<QJsonValue(const ArgSpec &)> sample = [&sample](const ArgSpec &spec) -> QJsonValue {
+        switch (spec.kind) {
         case ArgKind::String: return QStringLiteral("x");
         case ArgKind::Number: return 1;
         case ArgKind::Boolean: return false;
-        case ArgKind::Object: return QJsonObject();
+        case ArgKind::Object: {
+            QJsonObject object;
+            for (const ArgSpec &field : spec.fields)
+                if (!field.optional)
+                    object.insert(field.name, sample(field));
+            return object;
+        }
         case ArgKind::Array: return QJsonArray();
-        case ArgKind::Any: break;
+        case ArgKind::Loose: break;
         }
         return QJsonValue::Null;
     };
@@ -348,7 +354,7 @@ TEST_F(HouseholdFunctionsTest, WithoutAHouseholdEveryHouseholdFunctionAnswersNoH
         QJsonObject args;
         for (const ArgSpec &arg : def->args)
             if (!arg.optional)
-                args.insert(arg.name, sample(arg.kind));
+                args.insert(arg.name, sample(arg));
         const std::string function = name.toStdString();
         const auto answer = def->kind == FunctionKind::Query      ? caller.query(function, args)
                             : def->kind == FunctionKind::Mutation ? caller.mutate(function, args)

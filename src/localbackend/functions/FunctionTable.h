@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localbackend/functions/ArgShape.h"
 #include "localbackend/store/DocumentQuery.h"
 #include "platform/core/Expected.h"
 
@@ -97,15 +98,6 @@ struct CallContext {
     // The household's documents of `table` whose parent reference (DocumentKeys::parent) is
     // `parentId`, through the store's index, in id order.
     QList<QJsonObject> children(const QString &table, const QString &parentId) const;
-};
-
-enum class ArgKind { String, Number, Boolean, Object, Array, Any };
-
-struct ArgSpec {
-    QString name;
-    ArgKind kind = ArgKind::Any;
-    bool optional = false;
-    bool nullable = false;
 };
 
 // What a function may change, declared when it is registered. A mutation or an action that

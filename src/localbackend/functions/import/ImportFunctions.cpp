@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -572,10 +573,21 @@ void registerImportFunctions(FunctionTable &t)
     t.add(u"imports:createImportSession"_s,
           writeMutation({{u"importType"_s, ArgKind::String}, {u"fileName"_s, ArgKind::String}, {u"totalRows"_s, ArgKind::Number}},
                         createImportSession));
+    // The body judges each row's values and names the row in its refusal: a row only has to be
+    // made of plain values under the keys a row has ("line": its line in the file).
+    const auto rowOf = [](std::initializer_list<const char16_t *> keys) {
+        std::vector<ArgSpec> fields{{u"line"_s, ArgKind::Loose, true}};
+        for (const char16_t *key : keys)
+            fields.push_back({QString::fromUtf16(key), ArgKind::Loose, true});
+        return ArgSpec{{}, ArgKind::Loose}.with(std::move(fields));
+    };
+    const ArgSpec account = rowOf({u"name", u"type", u"issuer", u"last4", u"openingBalance", u"creditLimit"});
+    const ArgSpec transaction = rowOf({u"date", u"account", u"type", u"amount", u"category", u"description", u"note", u"transferAccount"});
+    const auto rows = [](const QString &name, const ArgSpec &row) { return ArgSpec{name, ArgKind::Array}.of(row).upTo(4 * kMaxBatchRows); };
     // "more": further batches follow; the import is finished by the batch without it.
     const ArgSpec more{u"more"_s, ArgKind::Boolean, true};
-    t.add(u"imports:importAccounts"_s, writeMutation({importId, {u"accounts"_s, ArgKind::Array}, more}, importAccounts));
-    t.add(u"imports:importTransactions"_s, writeMutation({importId, {u"transactions"_s, ArgKind::Array}, more}, importTransactions));
+    t.add(u"imports:importAccounts"_s, writeMutation({importId, rows(u"accounts"_s, account), more}, importAccounts));
+    t.add(u"imports:importTransactions"_s, writeMutation({importId, rows(u"transactions"_s, transaction), more}, importTransactions));
     t.add(u"imports:getImportDetails"_s, query({importId}, getImportDetails));
     t.add(u"imports:rollbackImport"_s, writeMutation({importId}, rollbackImport));
 }

@@ -22,7 +22,6 @@ namespace fenlark::localbackend {
 
 namespace {
 
-const ArgSpec kPagination{u"paginationOpts"_s, ArgKind::Object};
 
 QString monthLabel(const QString &key)
 {
@@ -222,15 +221,15 @@ FunctionResult confirmTransactions(CallContext &ctx, const QJsonObject &args)
 void registerReviewFunctions(FunctionTable &t)
 {
     t.add(u"review:getReviewCounts"_s, query({}, getReviewCounts));
-    t.add(u"review:getReviewQueue"_s, query({{u"status"_s, ArgKind::String}, kPagination}, getReviewQueue));
+    t.add(u"review:getReviewQueue"_s, query({{u"status"_s, ArgKind::String}, paginationArg()}, getReviewQueue));
     t.add(u"review:listRules"_s, query({}, listRules));
     t.add(u"monthlyClose:getCloseReadiness"_s, query({{u"today"_s, ArgKind::String}}, getCloseReadiness));
     const ArgSpec transactionId{u"transactionId"_s, ArgKind::String};
     const ArgSpec categoryId{u"categoryId"_s, ArgKind::String};
     t.add(u"review:confirmTransaction"_s,
-          writeMutation({transactionId, categoryId, {u"categoryLines"_s, ArgKind::Array, true}, {u"type"_s, ArgKind::String, true}},
+          writeMutation({transactionId, categoryId, ArgSpec{u"categoryLines"_s, ArgKind::Array, true}.of(splitLineShape()), {u"type"_s, ArgKind::String, true}},
                         reviewconfirm::confirmTransaction));
-    t.add(u"review:confirmTransactions"_s, writeMutation({{u"items"_s, ArgKind::Array}}, reviewconfirm::confirmTransactions));
+    t.add(u"review:confirmTransactions"_s, writeMutation({ArgSpec{u"items"_s, ArgKind::Array}.of(objectShape({transactionId, categoryId}))}, reviewconfirm::confirmTransactions));
 }
 
 } // namespace fenlark::localbackend

@@ -775,8 +775,33 @@ TEST_F(AccountFunctionsTest, OneAccountsTrendStatementQuestionAndBranding)
     EXPECT_NEAR(statement.value(s("postedPayments")).toDouble(), paid, 0.001);
     EXPECT_NEAR(statement.value(s("estimatedRemaining")).toDouble(),
                 std::max(0.0, statement.value(s("statementBalance")).toDouble() - paid), 0.011);
-    EXPECT_EQ(statement.value(s("availability")).toString(), s("available"));
+    // Its due day against the 15th of March says whether it is overdue.
+    const bool pastDue = statement.value(s("dueDate")).toString().left(10) < s("2025-03-15")
+        && statement.value(s("estimatedRemaining")).toDouble() >= 0.01;
+    EXPECT_EQ(statement.value(s("availability")).toString(), s(pastDue ? "overdue" : "available"));
     EXPECT_TRUE(ok(owner->query("cardStatements:getCardStatement", {{s("accountId"), account.value(s("Home"))}}), "no statement").isNull());
+
+    // A due day gone by with some of the statement unpaid is named overdue, from the card's own
+    // payments; one still to come, or a statement paid off, is not.
+    // The story's card may be paid up; a statement larger than the payments leaves some unpaid.
+    const double remaining = 250.0;
+    struct DueCase {
+        const char *due;
+        double balance;
+        const char *availability;
+    };
+    const double balance = paid + remaining;
+    for (const auto &c : {DueCase{"2025-03-14", balance, "overdue"}, DueCase{"2025-03-15", balance, "available"},
+                          DueCase{"2025-03-20", balance, "available"}, DueCase{"2025-03-01", paid, "available"}}) {
+        backend->store().patch(s("accounts"), card, {{s("providerNextPaymentDueDate"), s(c.due)}, {s("providerStatementBalance"), c.balance}});
+        const QJsonObject due = ok(owner->query("cardStatements:getCardStatement", {{s("accountId"), card}}), c.due).toObject();
+        EXPECT_EQ(due.value(s("availability")).toString(), s(c.availability)) << c.due;
+        EXPECT_EQ(due.value(s("dueDate")).toString(), s(c.due));
+        if (std::string_view(c.availability) == "overdue")
+            EXPECT_EQ(due.value(s("availabilityMessage")).toString(),
+                      s("The payment was due Mar 14, 2025 and %1 of this statement is still unpaid.")
+                          .arg(QLocale(QLocale::English, QLocale::UnitedStates).toCurrencyString(remaining, s("$"))));
+    }
 
     const QString reserve = account.value(s("Evergreen Cash Reserve"));
     EXPECT_EQ(ok(owner->query("accounts:getInvestmentQuestions"), "questions").toArray(),

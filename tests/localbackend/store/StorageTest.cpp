@@ -32,6 +32,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 
 using namespace fenlark;
@@ -146,6 +147,79 @@ TEST(Storage, EveryAcknowledgedMutationOutlivesAKill)
         EXPECT_EQ(notes.at(id), u"burst "_s + id);
     for (const QString &id : refused)
         EXPECT_TRUE(notes.at(id).isEmpty()) << id.toStdString();
+}
+
+// The lines the backend writes about records it could not read.
+struct UnreadableLines {
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && QLatin1String(context.category) == QLatin1String("fenlark.localbackend")
+            && message.contains(u"could not be read"_s)) {
+            const std::lock_guard lock(mutex);
+            lines.append(message);
+            return;
+        }
+        previous(type, context, message);
+    }
+    static inline std::mutex mutex;
+    static inline QStringList lines;
+    static inline QtMessageHandler previous = nullptr;
+};
+
+// Damage inside a row's stored text passes the page check at open. The first read that meets
+// the row logs its table and id once, counts it and tells the app; the row is left out of every
+// read, and the rest of the household reads as before.
+TEST(Storage, ARecordWhoseTextIsDamagedIsLeftOutLoggedOnceAndCounted)
+{
+    QTemporaryDir dir;
+    LocalBackend::Options options;
+    options.dataFolder = dir.path();
+    options.today = QDate(2025, 3, 15);
+    QString damaged;
+    {
+        LocalBackend backend(options);
+        ASSERT_TRUE(backend.start());
+        backend.server().write([&] {
+            auto &db = backend.store();
+            const QString household = db.documents(u"households"_s).first().value(u"_id"_s).toString();
+            db.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, kUser}, {u"role"_s, u"owner"_s}});
+            damaged = db.page(DocumentQuery::from(u"transactions"_s).inHousehold(household), 1).rows.first().value(u"_id"_s).toString();
+        });
+    }
+    ASSERT_FALSE(damaged.isEmpty());
+    // A few bytes of its text gone: the page still checks out, the document no longer decodes.
+    runSql(dir.filePath(u"local-backend.db"_s),
+           u"UPDATE documents SET body = substr(body, 1, length(body) - 3) WHERE id = '%1'"_s.arg(damaged).toUtf8().constData());
+
+    UnreadableLines::previous = qInstallMessageHandler(&UnreadableLines::handle);
+    LocalBackend backend(options);
+    std::mutex toldMutex;
+    std::vector<int> told;
+    QObject::connect(&backend, &LocalBackend::unreadableRecordsFound, [&](int count) {
+        const std::lock_guard lock(toldMutex);
+        told.push_back(count);
+    });
+    ASSERT_TRUE(backend.start());
+    LoopbackMember member(backend.deploymentUrl(), backend.tokens(), kUser);
+    ASSERT_TRUE(member.signIn());
+    for (int read = 0; read < 2; ++read) {
+        const auto notes = notesOf(member);
+        EXPECT_GT(notes.size(), 100u) << read;
+        EXPECT_EQ(notes.count(damaged), 0u) << read;
+        EXPECT_EQ(notes.count(QString()), 0u) << read << ": an empty row in its place";
+    }
+    const auto one = member.query("transactions:getTransaction", {{u"transactionId"_s, damaged}});
+    EXPECT_TRUE(!one || !*one || (**one).isNull());
+    qInstallMessageHandler(UnreadableLines::previous);
+
+    EXPECT_EQ(backend.store().unreadableCount(), 1);
+    {
+        const std::lock_guard lock(toldMutex);
+        EXPECT_EQ(told, std::vector<int>{1});
+    }
+    const std::lock_guard lock(UnreadableLines::mutex);
+    ASSERT_EQ(UnreadableLines::lines.size(), 1) << UnreadableLines::lines.join(u'\n').toStdString();
+    EXPECT_TRUE(UnreadableLines::lines.first().contains(u"transactions "_s + damaged)) << UnreadableLines::lines.first().toStdString();
 }
 
 // A file import whose backend is killed between two of its batches lands whole or not at all:

@@ -7,6 +7,7 @@
 #include "features/inbox/lanes/LaneCall.h"
 #include "features/inbox/lanes/LaneTexts.h"
 #include "features/inbox/store/InboxStore.h"
+#include "platform/listmodel/ListRoles.h"
 #include "shell/SettingsToaster.h"
 
 #include <QCoreApplication>
@@ -26,30 +27,15 @@ struct SetAsidesTr
 
 listmodel::KeyedList<SetAsideSuggestionRow>::Roles suggestionRoles()
 {
-    using listmodel::field;
     using R = SetAsideSuggestionRow;
-    return {{"key", field<&R::key>},
-            {"title", field<&R::title>},
-            {"detailText", field<&R::detailText>},
-            {"amountText", field<&R::amountText>},
-            {"busy", field<&R::busy>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, title, detailText, amountText, busy, showsDivider);
 }
 
 listmodel::KeyedList<TrackedSetAsideRow>::Roles trackedRoles()
 {
-    using listmodel::field;
     using R = TrackedSetAsideRow;
-    return {{"key", field<&R::key>},
-            {"title", field<&R::title>},
-            {"paused", field<&R::paused>},
-            {"detailText", field<&R::detailText>},
-            {"hasFunding", field<&R::hasFunding>},
-            {"fundedFraction", field<&R::fundedFraction>},
-            {"monthlyText", field<&R::monthlyText>},
-            {"reservedText", field<&R::reservedText>},
-            {"editName", field<&R::editName>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, title, paused, detailText, hasFunding, fundedFraction, monthlyText, reservedText,
+                                 editName, showsDivider);
 }
 
 } // namespace

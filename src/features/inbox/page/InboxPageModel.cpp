@@ -14,6 +14,7 @@
 #include "features/inbox/setaside/AccrualEditPanelModel.h"
 #include "features/inbox/store/InboxStore.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
+#include "platform/listmodel/ListRoles.h"
 #include "shell/SettingsToaster.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/ColorMath.h"
@@ -32,15 +33,7 @@ using listmodel::field;
 listmodel::KeyedList<InboxReceiptRow>::Roles receiptRoles()
 {
     using R = InboxReceiptRow;
-    return {{"receiptId", field<&R::receiptId>},
-            {"isTransfer", field<&R::isTransfer>},
-            {"name", field<&R::name>},
-            {"note", field<&R::note>},
-            {"icon", field<&R::icon>},
-            {"tone", field<&R::tone>},
-            {"amountText", field<&R::amountText>},
-            {"isPositive", field<&R::isPositive>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, receiptId, isTransfer, name, note, icon, tone, amountText, isPositive, showsDivider);
 }
 
 listmodel::KeyedList<InboxAutoRow>::Roles autoRoles()
@@ -126,9 +119,12 @@ LaneCounts laneCounts(const InboxPageServices *services, std::size_t recurring, 
     const auto &counts = services ? services->reviewCounts() : std::optional<records::ReviewCounts>();
     const double releases = inbox && inbox->releases() ? double(inbox->releases()->size()) : 0;
     const double inferred = inbox && inbox->inferred() ? double(inbox->inferred()->size()) : 0;
-    LaneCounts lanes = LaneCounts::clamped(counts ? counts->pending : 0, counts ? counts->transferSuggestions : 0,
-                                           double(recurring), 0);
-    lanes.setAsides = clampedCount(releases) + clampedCount(inferred);
+    // The backend's counts, when it sends them, are the ones the sidebar and the dashboard show:
+    // a lane may list more (an overdue or ended series) than waits for review.
+    const double recurringCount = counts && counts->recurringSuggestions ? *counts->recurringSuggestions : double(recurring);
+    LaneCounts lanes = LaneCounts::clamped(counts ? counts->pending : 0, counts ? counts->transferSuggestions : 0, recurringCount, 0);
+    lanes.setAsides = counts && counts->setAsideSuggestions ? clampedCount(*counts->setAsideSuggestions)
+                                                            : clampedCount(releases) + clampedCount(inferred);
     return lanes;
 }
 

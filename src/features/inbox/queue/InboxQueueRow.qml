@@ -38,6 +38,8 @@ Item {
     required property string confirmLabel
     required property bool confirmDisabled
     required property InboxSplitEditorModel splitEditor
+    // The day column, the same in every row of the section.
+    property real dateWidth: InboxQueueMetrics.dateWidth
 
     readonly property bool isApproving: root.section.values.isApprovingSelection
 
@@ -93,8 +95,9 @@ Item {
                 }
 
                 Text {
+                    objectName: "inbox-queue-row-date"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: InboxQueueMetrics.dateWidth
+                    width: root.dateWidth
                     text: root.dateText
                     textFormat: Text.PlainText
                     maximumLineCount: 1
@@ -108,8 +111,9 @@ Item {
 
                     readonly property real used: (root.selection === InboxQueueSectionModel.None ? 0
                                                    : InboxQueueMetrics.spacerSize + leading.spacing)
-                                                  + InboxQueueMetrics.dateWidth + leading.spacing
+                                                  + root.dateWidth + leading.spacing
 
+                    objectName: "inbox-queue-row-titles"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.max(0, leading.width - titles.used)
                     spacing: InboxQueueMetrics.titleGap

@@ -205,7 +205,12 @@ void InboxQueueSectionModel::refreshOnce()
     m_ready = queue::readyItems(m_visible, state);
     const std::size_t selectedReady = queue::selectedReadyItems(m_ready, state).size();
 
-    m_rows->setRows(rowValues());
+    std::vector<InboxQueueRow> rows = rowValues();
+    QString widestDateText;
+    for (const InboxQueueRow &row : rows)
+        if (row.dateText.size() > widestDateText.size())
+            widestDateText = row.dateText;
+    m_rows->setRows(std::move(rows));
     // After the rows: an editor's view is let go with its row, and it must go before its model.
     for (InboxSplitEditorModel *editor : std::exchange(m_closedEditors, {}))
         editor->deleteLater();
@@ -225,6 +230,7 @@ void InboxQueueSectionModel::refreshOnce()
     values.canApprove = queue::canApprove(selectedReady, approving);
     values.isApprovingSelection = approving;
     values.showsLoadMore = !review.reviewPendingIsDone();
+    values.widestDateText = widestDateText;
     set(std::move(values));
 }
 

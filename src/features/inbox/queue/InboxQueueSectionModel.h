@@ -63,6 +63,9 @@ struct InboxQueueValues
     FENLARK_VALUE(bool, canApprove);
     FENLARK_VALUE(bool, isApprovingSelection);
     FENLARK_VALUE(bool, showsLoadMore);
+    // The longest of the rows' day texts: the day column is made wide enough for it, so a day of
+    // another year is shown whole and every row's title starts at one edge.
+    FENLARK_VALUE(QString, widestDateText);
     bool operator==(const InboxQueueValues &) const = default;
 };
 

@@ -784,17 +784,26 @@ FunctionResult getCardStatement(CallContext &ctx, const QJsonObject &args)
     }
     const double syncedAt = account->value(u"providerLiabilitiesSyncedAt"_s).toDouble();
     const bool stale = syncedAt <= 0 || double(ctx.now()) - syncedAt > 7.0 * 24 * 3600 * 1000 || closed.daysTo(clockDay(ctx)) > 45;
+    const double remaining = std::max(0.0, round2(balance - paid));
+    // The card's own payments since the statement closed fall short of it and its due day has gone.
+    const QDate due = parseDay(account->value(u"providerNextPaymentDueDate"_s).toString().left(10));
+    const bool overdue = due.isValid() && due < clockDay(ctx) && remaining >= 0.01;
+    QString notice;
+    if (overdue)
+        notice = u"The payment was due %1 and %2 of this statement is still unpaid."_s.arg(
+            QLocale(QLocale::English, QLocale::UnitedStates).toString(due, u"MMM d, yyyy"_s),
+            QLocale(QLocale::English, QLocale::UnitedStates).toCurrencyString(remaining, u"$"_s));
+    else if (stale)
+        notice = u"The bank has not updated this statement lately, so these figures may be out of date."_s;
     QJsonObject out{{u"statementBalance"_s, balance},
                     {u"statementDate"_s, dayKey(closed)},
                     {u"postedPayments"_s, round2(paid)},
-                    {u"estimatedRemaining"_s, std::max(0.0, round2(balance - paid))},
+                    {u"estimatedRemaining"_s, remaining},
                     {u"stale"_s, stale},
                     {u"explanation"_s, u"Posted payments are the card payments recorded since the statement closed; the remaining "
                                        "amount is the statement balance less those payments."_s},
-                    {u"availability"_s, stale ? u"stale"_s : u"available"_s},
-                    {u"availabilityMessage"_s, stale ? u"The bank has not updated this statement lately, so these figures may be "
-                                                       "out of date."_s
-                                                     : QString()}};
+                    {u"availability"_s, overdue ? u"overdue"_s : stale ? u"stale"_s : u"available"_s},
+                    {u"availabilityMessage"_s, notice}};
     for (const auto &[from, to] : {std::pair{u"providerNextPaymentDueDate"_s, u"dueDate"_s},
                                    std::pair{u"providerMinimumPayment"_s, u"minimumPayment"_s}})
         if (account->contains(from))

@@ -2,6 +2,7 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "features/debt/exports/DebtPanels.h"
+#include "features/debt/store/DebtPlanFeedDescriptor.h"
 #include "features/debt/store/DebtStoreDescriptor.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
@@ -9,6 +10,7 @@
 #include "shell/SlideOverPresenter.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 #include <vector>
 
@@ -42,6 +44,7 @@ void registerDebt(shell::FeatureRegistry &registry)
 {
     using shell::RouteIdentity;
     const shell::PageStoreId debtStore = registry.addPageStore(debtStoreDescriptor());
+    registry.addPageStore(debtPlanFeedDescriptor());
     auto &panels = registry.own(std::make_unique<DebtPanels>());
     panels.addDebt = registry.addRouteKind(
         {.name = QStringLiteral("addDebt"), .idPrefix = QStringLiteral("addDebt"), .title = RouteTr::tr("Add Debt")});
@@ -54,6 +57,7 @@ void registerDebt(shell::FeatureRegistry &registry)
                                                   .idPrefix = QStringLiteral("recordDebtPayment:"),
                                                   .identity = RouteIdentity::Record, .title = RouteTr::tr("Record Payment")});
     registry.provide<DebtPanels>(panels);
+    registry.addPage(QStringLiteral("debt"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Debt/DebtShellPage.qml")));
     registry.addQuickAdd({QStringLiteral("debt"), QCoreApplication::translate("GlobalQuickAdd", "Debt"),
                           QStringLiteral("credit-card"), 4,
                           [debtStore, kind = panels.addDebt](shell::AuthenticatedShell &shell) { addDebt(shell, debtStore, kind); }});

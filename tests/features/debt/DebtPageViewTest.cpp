@@ -1,0 +1,138 @@
+// The debt page in a window over fake services and the store and feed on a fake client: the
+// skeleton, the error, the empty state, an estimate, two columns, stacked beside a panel and
+// the chart hovered, light and dark, wide and narrow (PNGs left in the build folder).
+#include "../../backend/facade/StoreHarness.h"
+#include "DebtPageFixtures.h"
+
+#include "features/debt/page/DebtPageModel.h"
+#include "features/debt/store/DebtPlanFeed.h"
+#include "features/debt/store/DebtStore.h"
+#include "shell/SettingsToaster.h"
+#include "support/QuickViewEnvironment.h"
+#include "support/QuickViewWindow.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::debt {
+namespace {
+
+using fenlark::testing::QuickViewEnvironment;
+using testing::comparisonJson;
+using testing::debtJson;
+using testing::FakeServices;
+using testing::kSummaryJson;
+
+std::string simulationJson(int months)
+{
+    std::string rows;
+    for (int m = 1; m <= months; ++m) {
+        const double b = 900.0 * (months - m) / months;
+        const double a = m > months / 2 ? 0 : 240.0 * (months / 2 - m) / (months / 2);
+        rows += std::string(m > 1 ? "," : "") + R"({"month":)" + std::to_string(m) + R"(,"debts":[)" +
+                R"({"debtId":"b","debtName":"b","balance":)" + std::to_string(b) + R"(,"payment":60,"interestCharge":9,)"
+                R"("principalPaid":)" + std::to_string(900.0 / months) + R"(,"isPaidOff":)" + (m == months ? "true" : "false") +
+                R"(},{"debtId":"a","debtName":"a","balance":)" + std::to_string(a) +
+                R"(,"payment":40,"interestCharge":3,"principalPaid":20,"isPaidOff":)" + (a <= 0 ? "true" : "false") +
+                R"(}],"totalPayment":100,"totalInterestThisMonth":12})";
+    }
+    return R"({"strategy":"avalanche","totalInterestPaid":1234.5,"totalMonthsToPay":)" + std::to_string(months) +
+           R"(,"totalPaid":5000,"monthlyBreakdown":[)" + rows + "]}";
+}
+
+class DebtPageViewTest : public ::testing::Test, protected backend::testing::StoreHarness
+{
+protected:
+    DebtPageViewTest()
+    {
+        h.signInAndArm();
+        store.start(h.facade.get());
+        feed.startWith(h.facade.get());
+        pump();
+        page.setShown(true);
+        pump();
+    }
+
+    void load(const std::string &extraC = "")
+    {
+        send("debts:getDebts",
+             "[" + debtJson("a", 240) + "," + debtJson("b", 900) + "," + debtJson("c", 120, true, extraC) + "]",
+             R"("includeInactive":false)");
+        send("debts:getDebtSummary", kSummaryJson);
+        testing::sendToEvery(*this, "debtPlan:comparePayoffMethods", "", comparisonJson("avalanche", 140, 2));
+        send("debts:getDebtPayoffSimulation", simulationJson(27));
+        send("debtPlan:comparePayoffMethods", comparisonJson("avalanche", 140, 2), "monthlyExtraPayment");
+        send("debtPlan:getDebtNextActions",
+             R"([{"kind":"pay_extra_target","priority":1,"headline":"Put extra toward b","detail":"It has the highest rate.","debtId":"b"},)"
+             R"({"kind":"payment_due","priority":2,"headline":"a is due on the 5th","detail":"Minimum $35.00.","debtId":"a"}])");
+    }
+
+    void renderAll(const char *scene, const char *objectName, const std::vector<QSize> &sizes = {QSize(1440, 900), QSize(960, 640)})
+    {
+        for (const char *scheme : {"light", "dark"}) {
+            QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+            for (const QSize size : sizes) {
+                fenlark::testing::QuickViewWindow view("import Fenlark.Debt\nDebtPage {}\n",
+                                                       {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&page)}}, size,
+                                                       QStringLiteral(DEBT_RENDER_DIR));
+                view.settle();
+                EXPECT_TRUE(view.find(QString::fromLatin1(objectName))) << scene << " " << scheme;
+                EXPECT_TRUE(view.save(QStringLiteral("debt-%1-%2-%3x%4.png")
+                                          .arg(QString::fromLatin1(scene), QString::fromLatin1(scheme))
+                                          .arg(size.width())
+                                          .arg(size.height())));
+            }
+        }
+    }
+
+    FakeServices services;
+    DebtStore store;
+    DebtPlanFeed feed;
+    shell::SettingsToaster toaster;
+    DebtPageModel page{{&services, &store, &feed, &toaster,
+                        [] { return QDateTime(QDate(2025, 3, 15), QTime(12, 0), QTimeZone::utc()); }}};
+};
+
+TEST_F(DebtPageViewTest, Skeleton)
+{
+    renderAll("skeleton", "page-skeleton");
+}
+
+TEST_F(DebtPageViewTest, ErrorWithTryAgain)
+{
+    fail("debtPlan:getDebtNextActions");
+    renderAll("error", "debt-error");
+}
+
+TEST_F(DebtPageViewTest, NoActiveDebts)
+{
+    send("debts:getDebts", "[" + debtJson("old", 0, false) + "]", R"("includeInactive":false)");
+    send("debts:getDebtSummary", R"({"totalDebt":0,"totalMinimumPayments":0,"weightedAverageAPR":0,)"
+                                 R"("totalInterestIfMinimums":0,"activeDebtCount":0,"estimatedPayoffMonths":0})");
+    renderAll("empty", "debt-empty");
+}
+
+TEST_F(DebtPageViewTest, ColumnsWithThePlan)
+{
+    load();
+    renderAll("columns", "debt-payoff-chart");
+}
+
+TEST_F(DebtPageViewTest, AnEstimate)
+{
+    load(R"(,"missingFields":["interestRate"])");
+    renderAll("estimate", "debt-placeholder-warning");
+}
+
+TEST_F(DebtPageViewTest, StackedBesideAPanelWithTheChartHovered)
+{
+    load();
+    services.panelOpen = true;
+    page.servicesChanged();
+    page.chart()->hover(9);
+    renderAll("stacked-hover", "debt-chart-readout", {QSize(1440, 900)});
+}
+
+} // namespace
+} // namespace fenlark::debt

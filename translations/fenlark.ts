@@ -3488,6 +3488,511 @@
     </message>
 </context>
 <context>
+    <name>DebtHeaderActions</name>
+    <message>
+        <source>Plan settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtHero</name>
+    <message>
+        <source>Total debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL DEBT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payoff date is a placeholder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix: open the first debt that needs an APR or payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtInputs</name>
+    <message>
+        <source>Add APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add APR + payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm APR + payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add APR · Confirm payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm APR · Add payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtMethodColumn</name>
+    <message>
+        <source>recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtMethodVerdict</name>
+    <message>
+        <source>Method comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding the best payoff method…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your current plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeping your current plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtNextActions</name>
+    <message>
+        <source>What to do next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reviewing your next best actions…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPage</name>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating debt data…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No debts found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a credit card or loan account — linked or manual — to build your payoff plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add first debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snowball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avalanche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/mo min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 APR*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 average APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 average APR, includes placeholder rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 debt missing a real APR or payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 debts missing a real APR or payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working out your payoff date…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt-free %1 on the current plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At current payments these balances never fully pay off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All core payoff inputs are confirmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 debt uses missing or estimated payoff inputs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 debts use missing or estimated payoff inputs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interest · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interest · does not pay off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest rate first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest balance first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlocks with real inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add every debt’s APR and payment to compare methods for real.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No meaningful difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At these inputs, avalanche and snowball land within a negligible cost and timing range. Keep the method you are most likely to follow consistently.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your debts · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 need inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2/mo extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · no extra monthly payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open plan settings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 APR · %2/mo (derived)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 APR · %2/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 input needs confirming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 inputs need confirming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid off %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never at this payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, balance %2, %3. Edit debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, balance %2. Edit debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAYOFF TIMELINE · ESTIMATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAYOFF TIMELINE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built on placeholder APRs or payments — fill them in for a real date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 order — debt-free by %2 with %3 in total interest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At current payments these balances never fully pay off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more per month makes you debt-free %n month(s) sooner and saves %2 in interest.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more per month makes you debt-free %n month(s) sooner.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 more per month is what turns this into a real payoff plan — debt-free by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more per month is what turns this into a real payoff plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error saving plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your payoff plan now follows the %1 method.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPayoffChart</name>
+    <message>
+        <source>Starting balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projected interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAYOFF TIMELINE — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remaining balance falls from %1 to zero over %n months, with %2 in projected interest.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Month %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining balance : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debts remaining : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPayoffPlanSection</name>
+    <message>
+        <source>TARGET</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPlanTexts</name>
+    <message>
+        <source>0 mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 yr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 yr %2 mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1yr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1yr %2mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interest rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimum payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment due day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loan term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maturity date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>promotional APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>promotional APR end date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>original balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paying only the minimums costs an estimated %1 in interest — and at least one balance never fully pays off. Even a small extra monthly payment changes that math quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paying only the minimums costs an estimated %1 in interest over about %2. Even a small extra monthly payment changes that math quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtSkeleton</name>
+    <message>
+        <source>Loading debts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DebtStatus</name>
     <message>
         <source>Estimate</source>

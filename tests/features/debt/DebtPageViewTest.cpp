@@ -131,7 +131,17 @@ TEST_F(DebtPageViewTest, StackedBesideAPanelWithTheChartHovered)
     services.panelOpen = true;
     page.servicesChanged();
     page.chart()->hover(9);
-    renderAll("stacked-hover", "debt-chart-readout", {QSize(1440, 900)});
+    renderAll("stacked", "debt-chart-readout", {QSize(1440, 900)});
+    // The chart alone, hovered, so that the read-out is in the picture.
+    for (const char *scheme : {"light", "dark"}) {
+        QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+        fenlark::testing::QuickViewWindow view("import Fenlark.Debt\nDebtPayoffChart { width: 640 }\n",
+                                               {{QStringLiteral("chart"), QVariant::fromValue<QObject *>(page.chart())}},
+                                               QSize(640, 420), QStringLiteral(DEBT_RENDER_DIR));
+        view.settle();
+        EXPECT_TRUE(view.find(QStringLiteral("debt-chart-readout")));
+        EXPECT_TRUE(view.save(QStringLiteral("debt-chart-hovered-%1-640x420.png").arg(QString::fromLatin1(scheme))));
+    }
 }
 
 } // namespace

@@ -57,10 +57,10 @@ listmodel::KeyedList<DebtPlanRow>::Roles planRoles()
             {"showsTarget", field<&DebtPlanRow::showsTarget>},
             {"balanceText", field<&DebtPlanRow::balanceText>},
             {"showsPrompt", field<&DebtPlanRow::showsPrompt>},
-            {"subtitle", field<&DebtPlanRow::subtitle>},
+            {"detail", field<&DebtPlanRow::subtitle>},
             {"attentionText", field<&DebtPlanRow::attentionText>},
             {"statusText", field<&DebtPlanRow::statusText>},
-            {"showsDivider", field<&DebtPlanRow::showsDivider>},
+            {"hasDivider", field<&DebtPlanRow::showsDivider>},
             {"accessibleName", field<&DebtPlanRow::accessibleName>}};
 }
 
@@ -73,7 +73,7 @@ listmodel::KeyedList<DebtActionRow>::Roles actionRoles()
             {"detail", field<&DebtActionRow::detail>},
             {"actionable", field<&DebtActionRow::actionable>},
             {"debtId", field<&DebtActionRow::debtId>},
-            {"showsDivider", field<&DebtActionRow::showsDivider>}};
+            {"hasDivider", field<&DebtActionRow::showsDivider>}};
 }
 
 } // namespace
@@ -340,9 +340,11 @@ void DebtPageModel::buildPlan(const std::vector<DebtItem> &active, int needInput
             row.subtitle = *item.inputsPrompt;
         } else {
             row.subtitle = aprLine;
-            if (item.attentionCount >= 1)
+            if (item.attentionCount >= 1) {
                 row.attentionText = item.attentionCount == 1 ? PageTr::tr("%1 input needs confirming").arg(item.attentionCount)
                                                              : PageTr::tr("%1 inputs need confirming").arg(item.attentionCount);
+                row.subtitle = PageTr::tr("%1 · %2").arg(aprLine, row.attentionText);
+            }
         }
         if (needInputs < 1 && item.payoffDate)
             row.statusText = PageTr::tr("Paid off %1").arg(debtMonthLabel(item.payoffDate));

@@ -34,7 +34,7 @@ struct DebtPlanRow
     // The prompt in the warning colour instead of the APR line.
     bool showsPrompt = false;
     QString subtitle;
-    // After the APR line, in the warning colour; empty for none.
+    // What the subtitle ends with after the APR line, in the warning colour; empty for none.
     QString attentionText;
     QString statusText;
     bool showsDivider = false;

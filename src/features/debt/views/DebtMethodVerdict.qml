@@ -15,7 +15,7 @@ PageSection {
 
     objectName: "debt-method-comparison"
     title: qsTr("Method comparison")
-    topPadding: DebtMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
     trailing: [
         Text {
             visible: section.values.hasComparison

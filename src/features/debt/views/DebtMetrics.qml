@@ -14,7 +14,6 @@ QtObject {
     readonly property real pageTopInset: 16
     readonly property real pageBottomInset: 112
     readonly property real columnGap: 40
-    readonly property real sectionTopPadding: 22
     readonly property real noteSize: 12
     readonly property real noteBottomPadding: 8
     readonly property real stateVerticalPadding: 64
@@ -22,7 +21,7 @@ QtObject {
     readonly property real stateTextSize: 14
     readonly property real emptyIconSize: 20
     readonly property real emptyIconBottomPadding: 12
-    readonly property real emptyTextSize: 13
+    readonly property real emptyBodySize: 13
     readonly property real emptyTextWidth: 384
     readonly property real emptyTextTopPadding: 4
     readonly property real emptyButtonTopPadding: 20

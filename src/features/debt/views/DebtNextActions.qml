@@ -14,7 +14,7 @@ PageSection {
 
     visible: section.values.shown || section.values.loading
     title: qsTr("What to do next")
-    topPadding: DebtMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
 
     DebtLoadingRow {
         visible: section.values.loading
@@ -34,7 +34,7 @@ PageSection {
             required property string detail
             required property bool actionable
             required property string debtId
-            required property bool showsDivider
+            required property bool hasDivider
 
             objectName: "debt-next-action"
             width: section.width
@@ -42,7 +42,7 @@ PageSection {
             chevron: row.actionable
             title: row.headline
             subtitle: row.detail
-            showsDivider: row.showsDivider
+            showsDivider: row.hasDivider
             onActivated: section.model.openDebt(row.debtId)
             leading: [
                 PageRowIcon {

@@ -152,7 +152,7 @@ Flickable {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: qsTr("Add a credit card or loan account — linked or manual — to build your payoff plan.")
-                        font: Theme.manrope(DebtMetrics.emptyTextSize, Font.Normal)
+                        font: Theme.manrope(DebtMetrics.emptyBodySize, Font.Normal)
                         color: Theme.page.tertiaryText
                     }
 
@@ -204,7 +204,7 @@ Flickable {
                             ]
                         }
 
-                        DebtPlanSection {
+                        DebtPayoffPlanSection {
                             width: parent.width
                             model: page.model
                         }

@@ -18,12 +18,12 @@ Column {
 
     Item {
         width: timeline.width
-        height: header.implicitHeight + DebtMetrics.sectionTopPadding + DebtMetrics.timelineBottomPadding
+        height: header.implicitHeight + Kit.sectionTopPadding + DebtMetrics.timelineBottomPadding
 
         Text {
             id: header
 
-            y: DebtMetrics.sectionTopPadding
+            y: Kit.sectionTopPadding
             text: timeline.values.header
             textFormat: Text.PlainText
             font.family: Theme.manrope(DebtMetrics.timelineHeaderSize, Font.Black).family

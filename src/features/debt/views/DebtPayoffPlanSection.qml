@@ -14,7 +14,7 @@ PageSection {
     readonly property color warning: Theme.page.toneColor(PageTone.Warning)
 
     title: section.values.title
-    topPadding: DebtMetrics.sectionTopPadding
+    topPadding: Kit.sectionTopPadding
     trailing: [
         Text {
             text: section.values.status
@@ -37,17 +37,17 @@ PageSection {
             required property bool showsTarget
             required property string balanceText
             required property bool showsPrompt
-            required property string subtitle
+            required property string detail
             required property string attentionText
             required property string statusText
-            required property bool showsDivider
+            required property bool hasDivider
             required property string accessibleName
 
             objectName: "debt-row-" + row.key
             width: section.width
             interactive: true
             title: row.name
-            subtitle: row.attentionText === "" ? row.subtitle : row.subtitle + " · " + row.attentionText
+            subtitle: row.detail
             subtitleFont: row.showsPrompt ? Theme.manrope(PageMetrics.rowSubtitleSize, Font.Bold)
                                           : Theme.displayFontSized(Theme.Title2, DebtMetrics.statusSize / DebtMetrics.displayDrawnScale,
                                                                    Font.Normal, true)
@@ -57,7 +57,7 @@ PageSection {
             trailingSubtitleFont: Theme.displayFontSized(Theme.Title2, DebtMetrics.statusSize / DebtMetrics.displayDrawnScale,
                                                          Font.Normal, true)
             trailingSubtitleColor: Theme.page.tertiaryText
-            showsDivider: row.showsDivider
+            showsDivider: row.hasDivider
             accessibilityLabel: row.accessibleName
             onActivated: section.model.openDebt(row.key)
             leading: [

@@ -3911,6 +3911,107 @@
     </message>
 </context>
 <context>
+    <name>DebtPlanAssumptions</name>
+    <message>
+        <source>PLAN ASSUMPTIONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum-only payments are expensive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimates and gaps the engine is working around. Replacing them with real numbers sharpens every date on the plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPlanSettings</name>
+    <message>
+        <source>Enter an extra payment of 0 or more, such as 150 or 150.50.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pricing this target…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional — choose a month and we’ll price it out before you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPlanSettingsView</name>
+    <message>
+        <source>Plan settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strategy, extra payment, target date, and plan assumptions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAYOFF STRATEGY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avalanche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest interest rate first. Usually saves the most money.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snowball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest balance first for faster payoff wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXTRA MONTHLY PAYMENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra monthly payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you can pay beyond the minimums; it cascades into your current target debt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TARGET DEBT-FREE DATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save plan settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DebtPlanTexts</name>
     <message>
         <source>0 mo</source>
@@ -3986,6 +4087,100 @@
     </message>
 </context>
 <context>
+    <name>DebtRecordPayment</name>
+    <message>
+        <source>Principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay minimum (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This logs the payment in history. Your loan balance changes when you update its statement balance in Accounts or your connected lender reports a new balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This logs the payment in history. Your connected account updates the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This reduces the manual balance by the principal entered, or the payment total if no breakdown is provided.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a valid payment amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be an amount of 0 or more, such as 12.50.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtRecordPaymentView</name>
+    <message>
+        <source>Payment amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement payment details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal, interest, escrow, and fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These amounts are included in the payment total.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DebtSkeleton</name>
     <message>
         <source>Loading debts</source>
@@ -4000,6 +4195,48 @@
     </message>
     <message>
         <source>No payoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtTargetMonth</name>
+    <message>
+        <source>Choose month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No target selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtTargetMonthField</name>
+    <message>
+        <source>Target debt-free date picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

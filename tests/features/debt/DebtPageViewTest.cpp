@@ -5,6 +5,8 @@
 #include "DebtPageFixtures.h"
 
 #include "features/debt/page/DebtPageModel.h"
+#include "features/debt/panels/DebtPlanSettingsForm.h"
+#include "features/debt/panels/DebtRecordPaymentForm.h"
 #include "features/debt/store/DebtPlanFeed.h"
 #include "features/debt/store/DebtStore.h"
 #include "shell/SettingsToaster.h"
@@ -141,6 +143,69 @@ TEST_F(DebtPageViewTest, StackedBesideAPanelWithTheChartHovered)
         view.settle();
         EXPECT_TRUE(view.find(QStringLiteral("debt-chart-readout")));
         EXPECT_TRUE(view.save(QStringLiteral("debt-chart-hovered-%1-640x420.png").arg(QString::fromLatin1(scheme))));
+    }
+}
+
+// A panel's view at the side panel's size, in both schemes.
+void renderPanel(const char *qml, const char *property, QObject *form, const QString &name, const char *objectName)
+{
+    for (const char *scheme : {"light", "dark"}) {
+        QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+        for (const QSize size : {QSize(520, 900), QSize(520, 640)}) {
+            fenlark::testing::QuickViewWindow view(qml, {{QString::fromLatin1(property), QVariant::fromValue(form)}}, size,
+                                                   QStringLiteral(DEBT_RENDER_DIR));
+            view.settle();
+            EXPECT_TRUE(view.find(QString::fromLatin1(objectName))) << name.toStdString() << " " << scheme;
+            EXPECT_TRUE(view.save(QStringLiteral("debt-%1-%2-%3x%4.png")
+                                      .arg(name, QString::fromLatin1(scheme))
+                                      .arg(size.width())
+                                      .arg(size.height())));
+        }
+    }
+}
+
+TEST_F(DebtPageViewTest, PlanSettingsWithTheMonthGridPricingAndAssumptions)
+{
+    load(R"(,"missingFields":["interestRate","paymentDueDay"],"estimatedFields":["minimumPayment"])");
+    send("debts:getDebtSummary", R"({"totalDebt":1260,"totalMinimumPayments":105,"weightedAverageAPR":18.5,)"
+                                 R"("totalInterestIfMinimums":412.8,"activeDebtCount":3,"estimatedPayoffMonths":38})");
+    send("debts:getPayoffStrategy", R"({"_id":"s","strategy":"snowball","monthlyExtraPayment":150,"targetPayoffDate":"2027-01-01"})");
+    DebtPlanSettingsForm form({&store, {}, {}, [] { return QDate(2025, 3, 15); }});
+    pump();
+    h.live("debtPlan:getRecommendedPlan")
+        ->answer(R"({"target":{"targetPayoffDate":"2027-01-01","achievable":false,"requiredMonthlyExtra":320,)"
+                 R"("note":"Reaching Jan 2027 takes $320.00 a month, $170.00 more than now."}})");
+    pump();
+    renderPanel("import Fenlark.Debt\nDebtPlanSettingsView {}\n", "form", &form, "plan-settings", "debt-minimum-warning");
+    form.targetMonth()->toggle();
+    renderPanel("import Fenlark.Debt\nDebtPlanSettingsView {}\n", "form", &form, "plan-months", "debt.plan.targetMonth");
+    form.targetMonth()->toggleYearMode();
+    form.setMonthlyExtraText("1,234.50");
+    renderPanel("import Fenlark.Debt\nDebtPlanSettingsView {}\n", "form", &form, "plan-years", "debt.plan.monthlyExtra.message");
+}
+
+TEST_F(DebtPageViewTest, RecordPaymentWithTheBreakdownAndEachNote)
+{
+    DebtLinkedAccountContext loan;
+    loan.type = "Loan";
+    DebtLinkedAccountContext synced;
+    synced.type = "Credit Card";
+    synced.balanceAutoSyncs = true;
+    const std::pair<const char *, std::optional<DebtLinkedAccountContext>> notes[] = {
+        {"payment-manual", std::nullopt}, {"payment-loan", loan}, {"payment-synced", synced}};
+    for (const auto &[name, account] : notes) {
+        DebtItem debt;
+        debt.id = "b";
+        debt.name = "Sapphire Preferred";
+        debt.minimumPayment = 35.678;
+        debt.linkedAccount = account;
+        DebtRecordPaymentForm form({&store, debt, {}, [] { return QDate(2025, 3, 15); }});
+        form.setAmount(412.5);
+        form.setShowAllocation(true);
+        form.setPrincipalText("300");
+        form.setInterestText("abc");
+        form.save();
+        renderPanel("import Fenlark.Debt\nDebtRecordPaymentView {}\n", "form", &form, QString::fromLatin1(name), "debt-payment-note");
     }
 }
 

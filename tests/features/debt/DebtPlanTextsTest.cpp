@@ -94,8 +94,9 @@ TEST(DebtNumberTextTest, ReadsOnlyPlainFiniteDecimals)
     for (const auto &[text, expected] : cases) {
         const auto read = readDebtNumber(QString::fromUtf8(text));
         EXPECT_EQ(read.has_value(), expected.has_value()) << text;
-        if (read && expected)
+        if (read && expected) {
             EXPECT_DOUBLE_EQ(*read, *expected) << text;
+        }
     }
     EXPECT_FALSE(std::signbit(*readDebtNumber(QStringLiteral("-0"))));
 }

@@ -125,4 +125,61 @@ QtObject {
     readonly property real skeletonButtonHeight: 36
     readonly property real skeletonCardHeight: 220
     readonly property real skeletonBlockRadius: 6
+
+    // plan settings sheet
+    readonly property real sheetInset: 20
+    readonly property real sheetSectionSpacing: 22
+    readonly property real strategySpacing: 10
+    readonly property real strategyPadding: 14
+    readonly property real strategyRadius: 14
+    readonly property real strategyRowSpacing: 11
+    readonly property real strategyTextSpacing: 3
+    readonly property real strategyRadioSize: 16
+    readonly property real fieldSpacing: 6
+    readonly property real extraFieldHeight: 50
+    readonly property real extraFieldRadius: 15
+    readonly property real extraFieldPaddingH: 14
+    readonly property real extraFieldSpacing: 8
+    readonly property real statusSpacing: 7
+    readonly property real monthFieldSpacing: 8
+    readonly property real monthRowSpacing: 10
+    readonly property real monthIconSize: 16
+    readonly property real monthPanelPadding: 12
+    readonly property real monthPanelSpacing: 12
+    readonly property real monthPagerSize: 34
+    readonly property real monthGridSpacing: 7
+    readonly property real monthCellPaddingV: 10
+    readonly property real monthCellRadius: 10
+    readonly property real monthCellTracking: 0.8
+    readonly property real assumptionsSpacing: 12
+    readonly property real warningPadding: 13
+    readonly property real warningSpacing: 11
+    readonly property real warningBadgeSize: 34
+    readonly property real warningBadgeRadius: 10
+    readonly property real warningTextSpacing: 4
+    readonly property real assumptionPadding: 12
+    readonly property real assumptionLineSpacing: 9
+    readonly property real pillSpacing: 6
+
+    // the debt forms
+    readonly property real formTopInset: 20
+    readonly property real formBottomInset: 32
+    readonly property real formSideInset: 18
+    readonly property real formSectionSpacing: 18
+    readonly property real heroFieldSpacing: 3
+    readonly property real formTitleSize: 17
+    readonly property real pillPaddingH: 12
+    readonly property real pillHeight: 32
+    readonly property real pillTextSize: 12.5
+    readonly property real formCardRadius: 16
+    readonly property real formRowHeight: 52
+    readonly property real toggleRowHeight: 56
+    readonly property real cellPaddingH: 14
+    readonly property real cellPaddingV: 8
+    readonly property real cellTextSize: 14
+    readonly property real cellPrefixWidth: 14
+    readonly property real captionSpacing: 2
+    readonly property real noteTextSize: 12
+    readonly property real noteTopPadding: 10
+    readonly property real noteInset: 4
 }

@@ -165,13 +165,11 @@ QtObject {
     readonly property real formTopInset: 20
     readonly property real formBottomInset: 32
     readonly property real formSideInset: 18
-    readonly property real formSectionSpacing: 18
     readonly property real heroFieldSpacing: 3
     readonly property real formTitleSize: 17
-    readonly property real pillPaddingH: 12
+    readonly property real minimumPillPaddingH: 12
     readonly property real pillHeight: 32
     readonly property real pillTextSize: 12.5
-    readonly property real formCardRadius: 16
     readonly property real formRowHeight: 52
     readonly property real toggleRowHeight: 56
     readonly property real cellPaddingH: 14

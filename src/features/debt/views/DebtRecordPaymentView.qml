@@ -40,7 +40,7 @@ FocusScope {
             x: DebtMetrics.formSideInset
             y: DebtMetrics.formTopInset
             width: scroller.width - 2 * DebtMetrics.formSideInset
-            spacing: DebtMetrics.formSectionSpacing
+            spacing: Kit.formSectionSpacing
 
             Column {
                 width: parent.width
@@ -70,7 +70,7 @@ FocusScope {
                 Rectangle {
                     objectName: "debt-pay-minimum"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: pill.implicitWidth + 2 * DebtMetrics.pillPaddingH
+                    width: pill.implicitWidth + 2 * DebtMetrics.minimumPillPaddingH
                     height: DebtMetrics.pillHeight
                     radius: height / 2
                     color: Qt.alpha(Theme.accent, 0.12)
@@ -100,7 +100,7 @@ FocusScope {
             Rectangle {
                 width: parent.width
                 height: card.implicitHeight
-                radius: DebtMetrics.formCardRadius
+                radius: Kit.formCardRadius
                 color: Theme.cardFill
                 border.width: Kit.hairlineWidth
                 border.color: Theme.hairline

@@ -3545,6 +3545,203 @@
     </message>
 </context>
 <context>
+    <name>DebtAdd</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day %1 of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter valid numbers for the balances, rate, and minimum payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtAddView</name>
+    <message>
+        <source>Debt name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linked account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link one to keep the balance synced automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtEdit</name>
+    <message>
+        <source>Day %1 of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payment(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mark %1 inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter valid numbers for the balances, rate, and minimum payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtEditView</name>
+    <message>
+        <source>Current balance %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the current balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading payment history…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark debt as inactive?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The debt will be hidden from your active list. You can reactivate it later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtForms</name>
+    <message>
+        <source>%1 · Manual balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Synced from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Update the statement balance in Accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Manual balance · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment breakdown not provided</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal %1 · Interest %2 · Escrow %3 · Fees %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DebtHeaderActions</name>
     <message>
         <source>Plan settings</source>
@@ -3643,6 +3840,17 @@
     </message>
     <message>
         <source>Reviewing your next best actions…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtNotesRow</name>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add notes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -184,6 +184,16 @@
     </message>
 </context>
 <context>
+    <name>DebtEdit</name>
+    <message numerus="yes">
+        <source>%n payment(s)</source>
+        <translation>
+            <numerusform>%n payment</numerusform>
+            <numerusform>%n payments</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DebtPage</name>
     <message numerus="yes">
         <source>%1 more per month makes you debt-free %n month(s) sooner and saves %2 in interest.</source>

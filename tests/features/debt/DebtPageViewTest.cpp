@@ -5,6 +5,8 @@
 #include "DebtPageFixtures.h"
 
 #include "features/debt/page/DebtPageModel.h"
+#include "features/debt/panels/DebtAddForm.h"
+#include "features/debt/panels/DebtEditForm.h"
 #include "features/debt/panels/DebtPlanSettingsForm.h"
 #include "features/debt/panels/DebtRecordPaymentForm.h"
 #include "features/debt/store/DebtPlanFeed.h"
@@ -207,6 +209,47 @@ TEST_F(DebtPageViewTest, RecordPaymentWithTheBreakdownAndEachNote)
         form.save();
         renderPanel("import Fenlark.Debt\nDebtRecordPaymentView {}\n", "form", &form, QString::fromLatin1(name), "debt-payment-note");
     }
+}
+
+TEST_F(DebtPageViewTest, AddWithTheAccountPicker)
+{
+    records::BudgetAccount card;
+    card.id = "c1";
+    card.name = "Everyday Card";
+    card.type = "Credit Card";
+    DebtAddForm form({&store, {card}, {}, [] { return QDate(2025, 3, 15); }});
+    form.setName("Klarna sofa");
+    form.setCurrentBalance(640.0);
+    form.togglePicker(DebtPicker::Account);
+    renderPanel("import Fenlark.Debt\nDebtAddView {}\n", "form", &form, "add", "debt-add");
+    form.togglePicker(DebtPicker::DueDay);
+    renderPanel("import Fenlark.Debt\nDebtAddView {}\n", "form", &form, "add-due-day", "debt-add");
+}
+
+TEST_F(DebtPageViewTest, EditWithAReadOnlyBalanceAndItsHistory)
+{
+    DebtItem debt;
+    debt.id = "b";
+    debt.name = "Sapphire Preferred";
+    debt.type = "Credit Card";
+    debt.accountId = "a1";
+    debt.currentBalance = 900;
+    debt.originalBalance = 2500;
+    debt.interestRate = 24.99;
+    debt.minimumPayment = 35;
+    debt.linkedAccount = DebtLinkedAccountContext{};
+    debt.linkedAccount->name = "Sapphire";
+    debt.linkedAccount->type = "Credit Card";
+    debt.linkedAccount->balanceAutoSyncs = true;
+    DebtEditForm form({&store, debt, {}, {}});
+    pump();
+    h.live("debts:getDebtById")
+        ->answer(R"({"debt":{"_id":"b","name":"Sapphire Preferred","type":"Credit Card","originalBalance":2500,"currentBalance":900,)"
+                 R"("interestRate":24.99,"minimumPayment":35,"isActive":true,"startDate":"2024-01-01"},"payments":[)"
+                 R"({"_id":"p1","amount":412.5,"principalPaid":300,"interestPaid":12.5,"escrowPaid":100,"allocationSource":"statement","date":"2025-03-05"},)"
+                 R"({"_id":"p2","amount":200,"principalPaid":200,"interestPaid":0,"date":"2025-02-05"}],"totalPaid":612.5,"totalInterestPaid":12.5})");
+    pump();
+    renderPanel("import Fenlark.Debt\nDebtEditView {}\n", "form", &form, "edit", "debt-edit-read-only-balance");
 }
 
 } // namespace

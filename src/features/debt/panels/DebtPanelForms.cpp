@@ -2,6 +2,8 @@
 
 #include "backend/records/QtText.h"
 #include "features/debt/exports/DebtPanels.h"
+#include "features/debt/panels/DebtAddForm.h"
+#include "features/debt/panels/DebtEditForm.h"
 #include "features/debt/panels/DebtPlanSettingsForm.h"
 #include "features/debt/panels/DebtRecordPaymentForm.h"
 #include "features/debt/store/DebtStore.h"
@@ -48,6 +50,39 @@ DebtPlanSettingsForm *DebtPanelForms::planSettingsForm(shell::SlideOverPresenter
                                                            editDebt, debts, debtId, QVariant::fromValue(debt)));
                                            },
                                            {}});
+    followAccess(form);
+    return form;
+}
+
+DebtAddForm *DebtPanelForms::addDebtForm(shell::SlideOverPresenter *presenter)
+{
+    if (!presenter || !presenter->route())
+        return nullptr;
+    auto *store = qobject_cast<DebtStore *>(presenter->route()->store.data());
+    if (!store)
+        return nullptr;
+    auto *form = new DebtAddForm({store, presenter->route()->record.value<std::vector<records::BudgetAccount>>(),
+                                  closerOfCurrentRoute(presenter), {}});
+    followAccess(form);
+    return form;
+}
+
+DebtEditForm *DebtPanelForms::editDebtForm(shell::SlideOverPresenter *presenter)
+{
+    if (!presenter || !presenter->route() || !presenter->route()->record.canConvert<DebtItem>())
+        return nullptr;
+    auto *store = qobject_cast<DebtStore *>(presenter->route()->store.data());
+    if (!store)
+        return nullptr;
+    QPointer<shell::SlideOverPresenter> shown(presenter);
+    QPointer<DebtStore> debts(store);
+    const shell::RouteKindId recordPayment = m_panels.recordPayment;
+    auto *form = new DebtEditForm({store, presenter->route()->record.value<DebtItem>(), closerOfCurrentRoute(presenter),
+                                   [shown, debts, recordPayment](const DebtItem &debt) {
+                                       if (shown && debts)
+                                           shown->present(shell::SlideOverRoute::withStore(
+                                               recordPayment, debts, records::qstr(debt.id), QVariant::fromValue(debt)));
+                                   }});
     followAccess(form);
     return form;
 }

@@ -13,6 +13,8 @@ class SlideOverPresenter;
 
 namespace fenlark::debt {
 
+class DebtAddForm;
+class DebtEditForm;
 class DebtPlanSettingsForm;
 class DebtRecordPaymentForm;
 struct DebtPanels;
@@ -24,6 +26,8 @@ class DebtPanelForms : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The debt feature makes the debt panels' forms.")
+    Q_MOC_INCLUDE("features/debt/panels/DebtAddForm.h")
+    Q_MOC_INCLUDE("features/debt/panels/DebtEditForm.h")
     Q_MOC_INCLUDE("features/debt/panels/DebtPlanSettingsForm.h")
     Q_MOC_INCLUDE("features/debt/panels/DebtRecordPaymentForm.h")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
@@ -35,6 +39,10 @@ public:
 
     // None when the route carries no debt store; the caller's engine owns the form.
     Q_INVOKABLE fenlark::debt::DebtPlanSettingsForm *planSettingsForm(fenlark::shell::SlideOverPresenter *presenter);
+    // None when the route carries no debt store.
+    Q_INVOKABLE fenlark::debt::DebtAddForm *addDebtForm(fenlark::shell::SlideOverPresenter *presenter);
+    // None when the route carries no debt store or no debt.
+    Q_INVOKABLE fenlark::debt::DebtEditForm *editDebtForm(fenlark::shell::SlideOverPresenter *presenter);
     // None when the route carries no debt store or no debt.
     Q_INVOKABLE fenlark::debt::DebtRecordPaymentForm *recordPaymentForm(fenlark::shell::SlideOverPresenter *presenter);
 

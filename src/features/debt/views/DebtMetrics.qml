@@ -180,4 +180,17 @@ QtObject {
     readonly property real noteTextSize: 12
     readonly property real noteTopPadding: 10
     readonly property real noteInset: 4
+    readonly property real optionRowHeight: 44
+    readonly property real optionInset: 28
+    readonly property real dayGridSpacing: 6
+    readonly property real dayCellHeight: 32
+    readonly property real notesPaddingV: 10
+    readonly property real readOnlyBalanceSize: 44
+    readonly property real readOnlyBalanceTracking: -1.3
+    readonly property real historySpacing: 8
+    readonly property real historyRowSpacing: 3
+    readonly property real historyRowPaddingV: 10
+    readonly property real historyTextSize: 14
+    readonly property real historyCaptionInset: 4
+    readonly property real menuInset: 52
 }

@@ -204,13 +204,22 @@ FocusScope {
 
                         DebtCellPair {
                             width: parent.width
-                            leadingCaption: qsTr("Principal")
-                            leadingText: root.form.principalText
-                            trailingCaption: qsTr("Interest")
-                            trailingText: root.form.interestText
-                            isDisabled: root.form.isSaving
-                            onLeadingEdited: text => root.form.principalText = text
-                            onTrailingEdited: text => root.form.interestText = text
+                            leading: DebtCellField {
+                                width: parent.width
+                                caption: qsTr("Principal")
+                                prefix: "$"
+                                text: root.form.principalText
+                                isDisabled: root.form.isSaving
+                                onEdited: text => root.form.principalText = text
+                            }
+                            trailing: DebtCellField {
+                                width: parent.width
+                                caption: qsTr("Interest")
+                                prefix: "$"
+                                text: root.form.interestText
+                                isDisabled: root.form.isSaving
+                                onEdited: text => root.form.interestText = text
+                            }
                         }
 
                         Rectangle {
@@ -221,13 +230,22 @@ FocusScope {
 
                         DebtCellPair {
                             width: parent.width
-                            leadingCaption: qsTr("Escrow")
-                            leadingText: root.form.escrowText
-                            trailingCaption: qsTr("Fees")
-                            trailingText: root.form.feesText
-                            isDisabled: root.form.isSaving
-                            onLeadingEdited: text => root.form.escrowText = text
-                            onTrailingEdited: text => root.form.feesText = text
+                            leading: DebtCellField {
+                                width: parent.width
+                                caption: qsTr("Escrow")
+                                prefix: "$"
+                                text: root.form.escrowText
+                                isDisabled: root.form.isSaving
+                                onEdited: text => root.form.escrowText = text
+                            }
+                            trailing: DebtCellField {
+                                width: parent.width
+                                caption: qsTr("Fees")
+                                prefix: "$"
+                                text: root.form.feesText
+                                isDisabled: root.form.isSaving
+                                onEdited: text => root.form.feesText = text
+                            }
                         }
                     }
                 }

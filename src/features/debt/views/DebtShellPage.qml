@@ -17,28 +17,22 @@ Item {
 
     objectName: "shell-debt-page"
 
-    Component.onCompleted: if (root.model) root.model.setShown(true)
-    Component.onDestruction: if (root.model) root.model.setShown(false)
+    Component.onCompleted: root.model.setShown(true)
+    Component.onDestruction: root.model.setShown(false)
 
-    Loader {
+    DebtPage {
         anchors.fill: parent
-        active: root.model !== null
-        sourceComponent: Item {
-            DebtPage {
-                anchors.fill: parent
-                model: root.model
-            }
+        model: root.model
+    }
 
-            DebtHeaderActions {
-                key: root.shell.headerActions
-                model: root.model
-            }
+    DebtHeaderActions {
+        key: root.shell.headerActions
+        model: root.model
+    }
 
-            SettingsToastView {
-                anchors.fill: parent
-                toaster: root.model.toaster
-                activity: root.shell.toasts
-            }
-        }
+    SettingsToastView {
+        anchors.fill: parent
+        toaster: root.model.toaster
+        activity: root.shell.toasts
     }
 }

@@ -66,6 +66,9 @@ public:
                                                                     const std::optional<std::string> &targetPayoffDate);
     rx::Publisher<std::optional<DebtDetail>, DebtStoreFailure> loadDebtDetail(const std::string &debtId);
     rx::Publisher<std::string, DebtStoreFailure> deleteDebt(const std::string &debtId);
+    // The add and edit panels' writes, with the arguments each form made.
+    rx::Publisher<std::string, DebtStoreFailure> addDebt(const backend::BackendArgs &args);
+    rx::Publisher<std::string, DebtStoreFailure> updateDebt(const backend::BackendArgs &args);
     // `parts` ("principalPaid", "interestPaid", ...) are added to the arguments and win over them.
     rx::Publisher<std::string, DebtStoreFailure> recordPayment(const std::string &debtId, double amount,
                                                                std::chrono::system_clock::time_point date,

@@ -87,7 +87,11 @@ TEST_F(DebtStoreTest, StartsOnceWithTheFirstFacadeAndSyncsCardsOnce)
     EXPECT_EQ(h.live(kDebts)->args, R"({"includeInactive":false})");
     EXPECT_EQ(h.calls(kSync), 1u);
     EXPECT_TRUE(other.client->requests().empty()) << "a later facade is ignored";
-    EXPECT_EQ(store.backend(), h.facade.get());
+    const auto deletion = store.deleteDebt("a").subscribe([](const std::string &) {}, [](const auto &) {});
+    pump();
+    other.drain();
+    EXPECT_EQ(h.calls("debts:deleteDebt"), 1u) << "its writes go to the first facade too";
+    EXPECT_TRUE(other.client->requests().empty());
 }
 
 TEST_F(DebtStoreTest, DebtsAreLargestFirstKeepingTheBackendsOrderOnTies)
@@ -202,6 +206,27 @@ TEST_F(DebtStoreTest, AFailedSimulationReportsAndWithoutDebtsBothAreCleared)
     EXPECT_EQ(queries(kSimulation), 1u);
     EXPECT_FALSE(store.snowballSimulation());
     EXPECT_FALSE(store.avalancheSimulation());
+}
+
+TEST_F(DebtStoreTest, ARunInFlightIsRetiredWhenTheDebtsAreGone)
+{
+    startWithDebts();
+    store.runSimulations(0);
+    pump();
+    const auto inFlight = h.live(kSimulation);
+    ASSERT_TRUE(inFlight);
+    send(kDebts, "[]");
+    store.runSimulations(0);
+    pump();
+    EXPECT_FALSE(store.isSimulating());
+    inFlight->answer(simulationJson("snowball", 4));
+    pump();
+    if (auto avalanche = h.live(kSimulation, "avalanche"))
+        avalanche->answer(simulationJson("avalanche", 4));
+    pump();
+    EXPECT_FALSE(store.snowballSimulation()) << "no simulation of debts now gone";
+    EXPECT_FALSE(store.avalancheSimulation());
+    EXPECT_FALSE(store.isSimulating());
 }
 
 TEST_F(DebtStoreTest, OperationsBeforeStartFailAsNotReady)

@@ -199,6 +199,10 @@ void DebtStore::runSimulations(double monthlyExtraPayment)
     if (!backend())
         return;
     if (m_debts.empty()) {
+        // A run still in flight was for debts that are gone: retire it.
+        ++m_simulationGeneration;
+        m_simulationTasks.cancel();
+        m_isSimulating = false;
         m_snowballSimulation.reset();
         m_avalancheSimulation.reset();
         Q_EMIT simulationsChanged();
@@ -306,6 +310,20 @@ rx::Publisher<std::string, DebtStoreFailure> DebtStore::deleteDebt(const std::st
     if (!backend())
         return failWith<std::string>(DebtStoreError{});
     return fromClient(backend()->mutation("debts:deleteDebt", backend::BackendArgs().set("debtId", debtId)));
+}
+
+rx::Publisher<std::string, DebtStoreFailure> DebtStore::addDebt(const backend::BackendArgs &args)
+{
+    if (!backend())
+        return failWith<std::string>(DebtStoreError{});
+    return fromClient(backend()->mutation("debts:addDebt", args));
+}
+
+rx::Publisher<std::string, DebtStoreFailure> DebtStore::updateDebt(const backend::BackendArgs &args)
+{
+    if (!backend())
+        return failWith<std::string>(DebtStoreError{});
+    return fromClient(backend()->mutation("debts:updateDebt", args));
 }
 
 rx::Publisher<std::string, DebtStoreFailure> DebtStore::recordPayment(const std::string &debtId, double amount,

@@ -321,6 +321,7 @@ FocusScope {
                         width: parent.width
 
                         Item {
+                            objectName: "debt-edit-loading"
                             visible: !root.form.hasDetail
                             width: parent.width
                             height: DebtMetrics.formRowHeight

@@ -87,7 +87,7 @@ FocusScope {
                         Accessible.name: qsTr("Current balance %1").arg(root.form.storedBalanceText)
                     }
 
-                    AmountField {
+                    DebtHeroAmountField {
                         objectName: "debt-edit-balance"
                         visible: !root.form.isBalanceReadOnly
                         width: parent.width

@@ -7673,6 +7673,24 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SavingsActivityRow</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsEnvelopeCard</name>
+    <message>
+        <source>Add money</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavingsFundingPlan</name>
     <message>
         <source>Restore this goal to change its savings plan.</source>
@@ -7780,6 +7798,26 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 of %2, %3 percent, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL SAVED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7891,6 +7929,18 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Funding envelopes on payday keeps the rhythm automatic in spirit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating savings data…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings view</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8035,6 +8085,13 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 TO GO</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsSkeleton</name>
+    <message>
+        <source>Loading savings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

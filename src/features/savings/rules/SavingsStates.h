@@ -5,23 +5,20 @@
 
 namespace fenlark::savings {
 
-// The states the savings views branch on, as QML reads them.
-class SavingsStates
-{
-    Q_GADGET
-    QML_ELEMENT
-    QML_UNCREATABLE("States only")
+// The states the savings views branch on, as QML reads them (SavingsStates.OnTrack).
+namespace states {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(SavingsStates)
 
-public:
-    // How a goal stands against its target date, tested in this order.
-    enum class PlanState { Complete, DateNeeded, DueToday, PastDue, NotStarted, OnTrack, NeedsAdjustment };
-    Q_ENUM(PlanState)
-    // The envelope card's status chip.
-    enum class ChipTone { Sealed, OffPace, Almost, Plain };
-    Q_ENUM(ChipTone)
-};
+// How a goal stands against its target date, tested in this order.
+enum class PlanState { Complete, DateNeeded, DueToday, PastDue, NotStarted, OnTrack, NeedsAdjustment };
+Q_ENUM_NS(PlanState)
+// The envelope card's status chip.
+enum class ChipTone { Sealed, OffPace, Almost, Plain };
+Q_ENUM_NS(ChipTone)
+} // namespace states
 
-using PlanState = SavingsStates::PlanState;
-using ChipTone = SavingsStates::ChipTone;
+using states::ChipTone;
+using states::PlanState;
 
 } // namespace fenlark::savings

@@ -16,23 +16,17 @@ Item {
 
     objectName: "shell-savings-page"
 
-    Component.onCompleted: root.model?.setShown(true)
-    Component.onDestruction: root.model?.setShown(false)
+    Component.onCompleted: root.model.setShown(true)
+    Component.onDestruction: root.model.setShown(false)
 
-    Loader {
+    SavingsPage {
         anchors.fill: parent
-        active: root.model !== null
-        sourceComponent: Item {
-            SavingsPage {
-                anchors.fill: parent
-                model: root.model
-            }
+        model: root.model
+    }
 
-            SettingsToastView {
-                anchors.fill: parent
-                toaster: root.model.toaster
-                activity: root.shell.toasts
-            }
-        }
+    SettingsToastView {
+        anchors.fill: parent
+        toaster: root.model.toaster
+        activity: root.shell.toasts
     }
 }

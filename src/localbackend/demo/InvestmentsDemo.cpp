@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -188,6 +189,39 @@ void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, con
     add(u"Harbor College 529"_s, u"5290"_s, 2400, linked("ins_harbor", "Harbor Bank", "hb-529", "empty", "529", 2400));
     add(u"Northwind Stock Rewards"_s, u"8807"_s, 350,
         linked("ins_northwind", "Northwind Card Services", "nw-rewards", "unavailable", "brokerage", 350));
+    // The brokerage's activity, rows of the ledger: each month a contribution spent on the
+    // total-market fund and an advisory fee, each quarter a dividend reinvested; last month a
+    // large purchase, a large sale and the money taken out; this month a fee never charged
+    // before, so fees went up. The large purchase was seen already.
+    const auto activity = [&](const QDate &day, const char *kind, double amount, const QString &description) {
+        return db.insert(kTransactions, inHousehold({{u"accountId"_s, idOf(brokerage)}, {u"type"_s, u"Investment"_s},
+                                                     {u"investmentKind"_s, QString::fromLatin1(kind)}, {u"amount"_s, amount},
+                                                     {u"description"_s, description}, {u"date"_s, dayKey(day)},
+                                                     {u"month"_s, monthKey(day)}, {u"categoryId"_s, u""_s}, {u"isPending"_s, false},
+                                                     {u"reviewStatus"_s, u"reviewed"_s}}));
+    };
+    const QDate thisMonth(today.year(), today.month(), 1);
+    for (QDate month(start.year(), start.month(), 1); month <= thisMonth; month = month.addMonths(1)) {
+        const auto on = [&](int day) { return month.addDays(std::min(day, month == thisMonth ? today.day() : month.daysInMonth()) - 1); };
+        if (on(3) < start)
+            continue;
+        activity(on(3), "contribution", 500, u"Contribution from checking"_s);
+        activity(on(4), "buy", -500, u"Bought VTI"_s);
+        if (month.month() % 3 == 0 && on(20) <= today) {
+            activity(on(20), "dividend", 38.4, u"Dividend VTI"_s);
+            activity(on(20), "buy", -38.4, u"Reinvested dividend VTI"_s);
+        }
+        if (on(28) <= today)
+            activity(on(28), "fee", -2.5, u"Advisory fee"_s);
+    }
+    const QDate lastMonth = thisMonth.addMonths(-1);
+    activity(lastMonth.addDays(9), "contribution", 1200, u"Contribution from checking"_s);
+    const QString largePurchase = activity(lastMonth.addDays(10), "buy", -1200, u"Bought VXUS"_s);
+    activity(lastMonth.addDays(14), "sell", 1500, u"Sold NVDA"_s);
+    activity(lastMonth.addDays(15), "withdrawal", -1500, u"Withdrawal to checking"_s);
+    activity(thisMonth.addDays(std::min(today.day(), 5) - 1), "fee", -25, u"Wire transfer fee"_s);
+    db.insert(kInvestingEventMarks, inHousehold({{u"key"_s, u"large_purchase:"_s + largePurchase}, {u"markedAt"_s, msBefore(3 * 24 * 60)}}));
+
     // Kept by hand: the value recorded at each month's end.
     const QString plan = add(u"Company Stock Plan"_s, u"0418"_s, 7600, {{u"issuer"_s, u"Manual"_s}});
     for (int k = 11; k >= 0; --k) {

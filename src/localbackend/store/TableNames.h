@@ -21,6 +21,7 @@ inline const QString kDebts = QStringLiteral("debts");
 inline const QString kImportBatches = QStringLiteral("importBatches");
 inline const QString kImports = QStringLiteral("imports");
 inline const QString kIntelligenceThreads = QStringLiteral("intelligenceThreads");
+inline const QString kInvestingEventMarks = QStringLiteral("investingEventMarks");
 inline const QString kInvestmentHoldings = QStringLiteral("investmentHoldings");
 inline const QString kInvestmentSecurities = QStringLiteral("investmentSecurities");
 inline const QString kInvitations = QStringLiteral("invitations");

@@ -323,5 +323,81 @@ TEST_F(InvestmentFunctionsTest, HoldingsConsentIsTheLinkersAndBringsTheBanksPosi
     EXPECT_TRUE(refresh.contains(s("retryAfterMs")));
 }
 
+// A month of investing from the ledger's investment rows: last month's trades and money moved,
+// this month's fees, each event under a key that stays, the household's seen marks, and who may
+// mark one.
+TEST_F(InvestmentFunctionsTest, AMonthOfInvestingComesFromItsLedgerRowsAndItsEventsKeepTheirKeys)
+{
+    const auto month = [&](fixture::LoopbackMember &who, const QJsonObject &args) {
+        return ok(who.query("investing:getMonthlyInvesting", args), "month").toObject();
+    };
+    const QJsonObject february = month(*owner, {{s("month"), s("2025-02")}});
+    EXPECT_TRUE(february.value(s("hasInvestments")).toBool());
+    struct Sum {
+        const char *key;
+        qint64 cents;
+    };
+    for (const Sum &sum : {Sum{"contributions", 170000}, Sum{"withdrawals", 150000}, Sum{"netInvested", 20000}, Sum{"dividends", 0},
+                           Sum{"fees", 250}, Sum{"bought", 170000}, Sum{"sold", 150000}})
+        EXPECT_EQ(cents(february.value(s(sum.key))), sum.cents) << sum.key;
+    ASSERT_TRUE(february.contains(s("startValue")) && february.contains(s("endValue")));
+    EXPECT_EQ(cents(february.value(s("valueChange"))), cents(february.value(s("endValue"))) - cents(february.value(s("startValue"))));
+    EXPECT_EQ(cents(february.value(s("marketChange"))), cents(february.value(s("valueChange"))) - 20000);
+    const auto events = byKey(february.value(s("events")).toArray(), "kind");
+    EXPECT_EQ(events.keys().size(), 3);
+    EXPECT_TRUE(events.value(s("large_purchase")).value(s("seen")).toBool());
+    for (const char *kind : {"large_sale", "withdrawal"}) {
+        const QJsonObject e = events.value(s(kind));
+        EXPECT_FALSE(e.value(s("seen")).toBool()) << kind;
+        const auto row = backend->store().get(s("transactions"), e.value(s("transactionId")).toString());
+        ASSERT_TRUE(row) << kind << ": its ledger row";
+        EXPECT_EQ(row->value(s("type")).toString(), s("Investment"));
+        EXPECT_EQ(e.value(s("accountName")).toString(), s("Index Fund Brokerage"));
+    }
+    EXPECT_EQ(month(*viewer, {{s("month"), s("2025-02")}}).value(s("events")), february.value(s("events"))) << "the same keys for everyone";
+
+    // This month, the current one when none is named: a fee never charged before, and fees up.
+    const QJsonObject march = month(*owner, {});
+    EXPECT_EQ(march.value(s("month")).toString(), s("2025-03"));
+    const auto marchEvents = byKey(march.value(s("events")).toArray(), "kind");
+    EXPECT_EQ(marchEvents.keys().size(), 2);
+    ASSERT_TRUE(marchEvents.contains(s("new_fee")) && marchEvents.contains(s("fees_up")));
+    EXPECT_EQ(cents(marchEvents.value(s("fees_up")).value(s("amount"))), cents(march.value(s("fees"))));
+
+    const QString newFee = marchEvents.value(s("new_fee")).value(s("key")).toString();
+    QString expense;
+    for (const auto &t : backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo).inMonth(s("2025-03"))))
+        if (t.value(s("type")).toString() == s("Expense"))
+            expense = t.value(s("_id")).toString();
+    const auto mark = [](const QString &key) { return QJsonObject{{s("key"), key}}; };
+    struct Refusal {
+        const char *what;
+        fixture::LoopbackMember *who;
+        QJsonObject args;
+        const char *code;
+    };
+    const Refusal refusals[] = {
+        {"a viewer's mark", viewer.get(), mark(newFee), "FORBIDDEN"},
+        {"the neighbours' mark", neighbour.get(), mark(newFee), "NOT_FOUND"},
+        {"an unknown row", owner.get(), mark(s("new_fee:transactions|nope")), "NOT_FOUND"},
+        {"a row that is no investment", owner.get(), mark(s("withdrawal:") + expense), "NOT_FOUND"},
+        {"a kind of no event", owner.get(), mark(s("bogus") + newFee.mid(newFee.indexOf(u':'))), "NOT_FOUND"},
+        {"a key too long", owner.get(), mark(QString(201, u'k')), ""},
+    };
+    for (const auto &r : refusals)
+        EXPECT_EQ(codeOf(r.who->mutate("investing:markInvestingEventSeen", r.args)), s(r.code)) << r.what;
+    EXPECT_EQ(codeOf(owner->query("investing:getMonthlyInvesting", {{s("month"), s("2025-13")}})), s("INVALID_MONTH"));
+
+    const QString key = marchEvents.value(s("new_fee")).value(s("key")).toString();
+    for (int twice = 0; twice < 2; ++twice)
+        ok(owner->mutate("investing:markInvestingEventSeen", mark(key)), "mark");
+    EXPECT_TRUE(byKey(month(*viewer, {}).value(s("events")).toArray(), "key").value(key).value(s("seen")).toBool()) << "seen by the household";
+    EXPECT_EQ(backend->store().count(DocumentQuery::from(s("investingEventMarks")).inHousehold(demo)), 2) << "one mark a key";
+
+    const QJsonObject theirs = month(*neighbour, {{s("month"), s("2025-02")}});
+    EXPECT_FALSE(theirs.value(s("hasInvestments")).toBool());
+    EXPECT_TRUE(theirs.value(s("events")).toArray().isEmpty());
+}
+
 } // namespace
 } // namespace fenlark::localbackend

@@ -553,6 +553,7 @@ void registerInvestmentFunctions(FunctionTable &t)
     // {} → {total: [{date, value}], accounts: [{accountId, name, observed, points: [{date, value}]}]},
     // days ascending; observed: recorded values rather than positions at the day's closes.
     t.add(u"investments:getInvestmentValueHistory"_s, textQuery({}, getInvestmentValueHistory));
+    registerMonthlyInvestingFunctions(t);
 }
 
 } // namespace fenlark::localbackend

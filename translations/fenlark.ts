@@ -4598,21 +4598,6 @@
     </message>
 </context>
 <context>
-    <name>InboxKit</name>
-    <message>
-        <source>Checked</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mixed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unchecked</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>InboxLaneSelectors</name>
     <message>
         <source>rule</source>
@@ -6396,6 +6381,21 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageCheckbox</name>
+    <message>
+        <source>Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

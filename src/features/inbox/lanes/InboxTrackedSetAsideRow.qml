@@ -26,12 +26,13 @@ ColumnLayout {
     objectName: "inbox-tracked-row-" + key
     spacing: 0
 
-    InboxDivider {
+    PanelHairline {
+        isPageRule: true
         Layout.fillWidth: true
         visible: root.showsDivider
     }
 
-    InboxHoverRow {
+    PageHoverRow {
         Layout.fillWidth: true
 
         ColumnLayout {
@@ -46,7 +47,7 @@ ColumnLayout {
                     Layout.maximumWidth: implicitWidth
                     text: root.title
                 }
-                InboxBadge {
+                PageBadge {
                     objectName: "inbox-tracked-paused-" + root.key
                     visible: root.paused
                     text: qsTr("Paused")
@@ -109,7 +110,7 @@ ColumnLayout {
             }
         }
 
-        InboxIconButton {
+        PageIconButton {
             objectName: "inbox-tracked-edit-" + root.key
             iconName: "pencil"
             label: root.editName

@@ -76,7 +76,7 @@ Item {
                 width: mainLine.width - trailing.width - Kit.rowSpacing
                 spacing: Kit.rowSpacing
 
-                InboxCheckbox {
+                PageCheckbox {
                     objectName: "inbox-queue-row-checkbox"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.selection === InboxQueueSectionModel.Checkbox
@@ -139,7 +139,7 @@ Item {
                             }
                         }
 
-                        InboxBadge {
+                        PageBadge {
                             visible: root.isPending
                             text: qsTr("Pending")
                             uppercase: true
@@ -150,7 +150,7 @@ Item {
                         Repeater {
                             model: root.flagBadges
 
-                            InboxBadge {
+                            PageBadge {
                                 required property string modelData
 
                                 text: modelData
@@ -241,7 +241,7 @@ Item {
                     font: Theme.textFontSized(Theme.Body, InboxQueueMetrics.amountSize, Font.DemiBold, true)
                 }
 
-                InboxIconButton {
+                PageIconButton {
                     objectName: "inbox-queue-split-button"
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "split"
@@ -250,7 +250,7 @@ Item {
                     onClicked: root.section.toggleSplit(root.itemId)
                 }
 
-                InboxIconButton {
+                PageIconButton {
                     objectName: "inbox-queue-transfer-button"
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "arrow-left-right"
@@ -260,7 +260,9 @@ Item {
                     onClicked: root.section.markTransfer(root.itemId)
                 }
 
-                InboxConfirmButton {
+                PageIconButton {
+                    iconName: "check"
+                    isPrimary: true
                     objectName: "inbox-queue-confirm-button"
                     anchors.verticalCenter: parent.verticalCenter
                     label: root.confirmLabel

@@ -9393,6 +9393,15 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>fenlark::app::LocalDataNotices</name>
+    <message numerus="yes">
+        <source>%n record(s) could not be read; the rest of your data is fine.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>fenlark::app::StandInHostedAuthentication</name>
     <message>
         <source>The sign-in was abandoned.</source>

@@ -538,7 +538,7 @@
     <message numerus="yes">
         <source>%1 · tracked as income %2, but %n deposit(s) is/are booked as refunds</source>
         <translation>
-            <numerusform>%1 · tracked as income %2, but a deposit is booked as refunds</numerusform>
+            <numerusform>%1 · tracked as income %2, but a deposit is booked as a refund</numerusform>
             <numerusform>%1 · tracked as income %2, but %n deposits are booked as refunds</numerusform>
         </translation>
     </message>
@@ -680,6 +680,16 @@
         <translation>
             <numerusform>%n month</numerusform>
             <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::app::LocalDataNotices</name>
+    <message numerus="yes">
+        <source>%n record(s) could not be read; the rest of your data is fine.</source>
+        <translation>
+            <numerusform>%n record could not be read; the rest of your data is fine.</numerusform>
+            <numerusform>%n records could not be read; the rest of your data is fine.</numerusform>
         </translation>
     </message>
 </context>

@@ -8,6 +8,16 @@
 
 class QQmlEngine;
 
+// One colour of a group, stated once: the property QML reads and its getter over a kit token.
+// Written among the class's properties; what follows it is private until the next `public:`.
+#define FENLARK_THEME_COLOR(name, Token)                                                           \
+    Q_PROPERTY(QColor name READ name NOTIFY changed FINAL)                                         \
+                                                                                                   \
+public:                                                                                            \
+    QColor name() const { return color(::fenlark::ui::kit::ColorToken::Token); }                   \
+                                                                                                   \
+private:
+
 namespace fenlark::ui {
 
 class Theme;

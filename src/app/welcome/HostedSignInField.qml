@@ -15,6 +15,7 @@ Column {
     property bool secret: false
     property int inputMethodHints: Qt.ImhNone
     property alias text: input.text
+    property alias maximumLength: input.maximumLength
     readonly property alias length: input.length
     readonly property alias echoMode: input.echoMode
 

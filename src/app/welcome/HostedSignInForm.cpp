@@ -26,6 +26,10 @@ HostedSignInForm::Problem HostedSignInForm::placeFailure(const auth::AuthFailure
     case auth::AuthFailure::Kind::Refused:
         break;
     }
+    if (failure.code == QLatin1String("FIRST_NAME_TOO_LONG"))
+        return {Field::FirstName, failure.message};
+    if (failure.code == QLatin1String("LAST_NAME_TOO_LONG"))
+        return {Field::LastName, failure.message};
     if (failure.code == QLatin1String("INVALID_EMAIL") || failure.code == QLatin1String("EMAIL_TAKEN"))
         return {Field::Email, failure.message};
     if (failure.code == QLatin1String("WEAK_PASSWORD") || failure.code == QLatin1String("INVALID_CREDENTIALS"))

@@ -31,6 +31,9 @@ class HostedSignInForm : public QObject
 public:
     enum class Field { None, FirstName, LastName, Email, Password };
     Q_ENUM(Field)
+    // The most characters a name entry holds: as many as the service keeps.
+    enum class Limit { NameLength = 100 };
+    Q_ENUM(Limit)
 
     struct Entries
     {

@@ -121,6 +121,7 @@ Item {
                     visible: sheet.signUp
                     width: parent.width
                     label: qsTr("First name")
+                    maximumLength: HostedSignInForm.NameLength
                     error: sheet.form?.firstNameError ?? ""
                     enabled: !sheet.busy
                     onAccepted: card.submit()
@@ -135,6 +136,7 @@ Item {
                     visible: sheet.signUp
                     width: parent.width
                     label: qsTr("Last name")
+                    maximumLength: HostedSignInForm.NameLength
                     error: sheet.form?.lastNameError ?? ""
                     enabled: !sheet.busy
                     onAccepted: card.submit()

@@ -10,6 +10,9 @@
 
 #include <QJsonArray>
 
+#include <limits>
+#include <tuple>
+
 namespace fenlark::localbackend {
 
 namespace {
@@ -109,6 +112,40 @@ std::optional<std::pair<QJsonObject, QJsonObject>> openSession(const LocalDocume
 
 namespace {
 
+// A person's names as they are kept: trimmed, at most this many characters each.
+constexpr qsizetype kMaxNameCharacters = 100;
+
+qsizetype characters(const QString &text) { return text.toUcs4().size(); }
+
+// The first and last names the arguments give, trimmed, as fields to store (a name not given is
+// left out, null stays null); a name over the cap is refused.
+Expected<QJsonObject, FunctionFailure> nameFields(const QJsonObject &args)
+{
+    QJsonObject fields;
+    for (const auto &[key, code, sentence] :
+         {std::tuple{QStringLiteral("firstName"), QStringLiteral("FIRST_NAME_TOO_LONG"), QStringLiteral("A first name has at most 100 characters.")},
+          std::tuple{QStringLiteral("lastName"), QStringLiteral("LAST_NAME_TOO_LONG"), QStringLiteral("A last name has at most 100 characters.")}}) {
+        if (!args.contains(key))
+            continue;
+        const QJsonValue value = args.value(key);
+        if (!value.isString()) {
+            fields.insert(key, value);
+            continue;
+        }
+        const QString name = value.toString().trimmed();
+        if (characters(name) > kMaxNameCharacters)
+            return Unexpected(FunctionFailure::refusal(code, sentence));
+        fields.insert(key, name);
+    }
+    return fields;
+}
+
+// Any length reaches the body, which refuses a long name in a sentence of its own.
+ArgSpec nameArg(const QString &key)
+{
+    return ArgSpec{key, ArgKind::String, true, true}.upTo(std::numeric_limits<int>::max());
+}
+
 FunctionFailure invalidSession()
 {
     return FunctionFailure::refusal(QStringLiteral("SESSION_INVALID"), QStringLiteral("This session has ended. Sign in again."));
@@ -147,8 +184,8 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
               {FunctionKind::Action, false,
                {{QStringLiteral("email"), ArgKind::String},
                 {QStringLiteral("password"), ArgKind::String},
-                {QStringLiteral("firstName"), ArgKind::String, true, true},
-                {QStringLiteral("lastName"), ArgKind::String, true, true}},
+                nameArg(QStringLiteral("firstName")),
+                nameArg(QStringLiteral("lastName"))},
                [settings](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
                    const QString email = normalizedEmail(args.value(QStringLiteral("email")).toString());
                    const QString password = args.value(QStringLiteral("password")).toString();
@@ -159,6 +196,9 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    if (password.size() < 8 || password.size() > 1024)
                        return Unexpected(FunctionFailure::refusal(QStringLiteral("WEAK_PASSWORD"),
                                                                QStringLiteral("Passwords need at least 8 characters.")));
+                   const auto names = nameFields(args);
+                   if (!names)
+                       return Unexpected(names.error());
                    const bool taken = ctx.db.count(DocumentQuery::from(kUsers).where(DocumentKey::Person, email)) > 0;
                    if (taken)
                        return Unexpected(FunctionFailure::refusal(QStringLiteral("EMAIL_TAKEN"),
@@ -166,11 +206,10 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    const QString hash = PasswordHasher::hash(password, settings.passwordCost);
                    if (hash.isEmpty())
                        return Unexpected(FunctionFailure{QStringLiteral("InternalError: could not hash the password"), std::nullopt});
-                   const QString userId = ctx.db.insert(
-                       kUsers, {{QStringLiteral("email"), email},
-                                {QStringLiteral("passwordHash"), hash},
-                                {QStringLiteral("firstName"), args.value(QStringLiteral("firstName"))},
-                                {QStringLiteral("lastName"), args.value(QStringLiteral("lastName"))}});
+                   QJsonObject user = *names;
+                   user.insert(QStringLiteral("email"), email);
+                   user.insert(QStringLiteral("passwordHash"), hash);
+                   const QString userId = ctx.db.insert(kUsers, user);
                    return startSession(ctx, *ctx.db.get(kUsers, userId));
                },
                Writes::CallerOwn});
@@ -236,18 +275,17 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
     table.add(QStringLiteral("auth:updateUser"),
               {FunctionKind::Action, false,
                {sessionId, sessionSecret,
-                {QStringLiteral("firstName"), ArgKind::String, true, true},
-                {QStringLiteral("lastName"), ArgKind::String, true, true}},
+                nameArg(QStringLiteral("firstName")),
+                nameArg(QStringLiteral("lastName"))},
                [](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
                    auto open = openSession(ctx.db, args);
                    if (!open)
                        return Unexpected(invalidSession());
                    const QString userId = open->second.value(QStringLiteral("_id")).toString();
-                   QJsonObject fields;
-                   for (const auto &key : {QStringLiteral("firstName"), QStringLiteral("lastName")})
-                       if (args.contains(key))
-                           fields.insert(key, args.value(key));
-                   ctx.db.patch(kUsers, userId, fields);
+                   const auto fields = nameFields(args);
+                   if (!fields)
+                       return Unexpected(fields.error());
+                   ctx.db.patch(kUsers, userId, *fields);
                    return QJsonValue(publicUser(*ctx.db.get(kUsers, userId)));
                },
                Writes::CallerOwn});

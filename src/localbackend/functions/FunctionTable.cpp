@@ -6,59 +6,13 @@
 #include "localbackend/store/LocalDocumentStore.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <algorithm>
 
 namespace fenlark::localbackend {
-
-namespace {
-
-QString kindName(ArgKind kind)
-{
-    switch (kind) {
-    case ArgKind::String: return QStringLiteral("v.string()");
-    case ArgKind::Number: return QStringLiteral("v.float64()");
-    case ArgKind::Boolean: return QStringLiteral("v.boolean()");
-    case ArgKind::Object: return QStringLiteral("v.object()");
-    case ArgKind::Array: return QStringLiteral("v.array()");
-    case ArgKind::Any: return QStringLiteral("v.any()");
-    }
-    return {};
-}
-
-bool matches(const QJsonValue &value, const ArgSpec &spec)
-{
-    if (value.isNull())
-        return spec.nullable || spec.kind == ArgKind::Any;
-    switch (spec.kind) {
-    case ArgKind::String: return value.isString();
-    case ArgKind::Number: return value.isDouble();
-    case ArgKind::Boolean: return value.isBool();
-    case ArgKind::Object: return value.isObject();
-    case ArgKind::Array: return value.isArray();
-    case ArgKind::Any: return true;
-    }
-    return false;
-}
-
-QString shown(const QJsonValue &value)
-{
-    if (value.isString())
-        return QLatin1Char('"') + value.toString() + QLatin1Char('"');
-    if (value.isObject())
-        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
-    if (value.isArray())
-        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
-    if (value.isBool())
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (value.isNull())
-        return QStringLiteral("null");
-    return QString::number(value.toDouble());
-}
-
-} // namespace
 
 FunctionFailure FunctionFailure::refusal(const QString &code, const QString &sentence)
 {
@@ -84,6 +38,14 @@ FunctionFailure FunctionFailure::noHousehold()
 FunctionFailure FunctionFailure::monthClosed()
 {
     return refusal(QStringLiteral("MONTH_CLOSED"), QStringLiteral("This month is closed."));
+}
+
+FunctionFailure FunctionFailure::monthClosed(const QString &month, const QString &toDo)
+{
+    // The backend's sentences are English whatever the caller's locale.
+    const QDate first = QDate::fromString(month + QStringLiteral("-01"), Qt::ISODate);
+    const QString name = first.isValid() ? QLocale::c().toString(first, QStringLiteral("MMMM yyyy")) : month;
+    return refusal(QStringLiteral("MONTH_CLOSED"), QStringLiteral("%1 is closed; reopen it to %2.").arg(name, toDo));
 }
 
 FunctionFailure FunctionFailure::accountBlocked()
@@ -233,6 +195,11 @@ bool FunctionTable::add(const QString &name, FunctionDef def)
         qCCritical(lcLocalBackend) << "refused to register" << name << "- it does not declare what it writes";
         return false;
     }
+    for (const auto &arg : def.args)
+        if (const QString problem = arg.declarationProblem(); !problem.isEmpty()) {
+            qCCritical(lcLocalBackend) << "refused to register" << name << "-" << problem;
+            return false;
+        }
     if (bool(def.run) == bool(def.runText)) {
         qCCritical(lcLocalBackend) << "refused to register" << name << "- it needs one body";
         return false;
@@ -288,26 +255,9 @@ Expected<QJsonObject, FunctionFailure> FunctionTable::admit(const FunctionDef *d
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(argsJson), &parseError);
     if (!doc.isObject())
         return Unexpected(FunctionFailure::invalidArguments(QStringLiteral("Arguments are not an object.")));
-    const QJsonObject args = doc.object();
-    for (auto it = args.begin(); it != args.end(); ++it) {
-        const bool known = std::any_of(def->args.begin(), def->args.end(),
-                                       [&](const ArgSpec &a) { return a.name == it.key(); });
-        if (!known)
-            return Unexpected(FunctionFailure::invalidArguments(
-                QStringLiteral("Object contains extra field `%1` that is not in the validator.").arg(it.key())));
-    }
-    for (const auto &spec : def->args) {
-        if (!args.contains(spec.name)) {
-            if (spec.optional)
-                continue;
-            return Unexpected(FunctionFailure::invalidArguments(
-                QStringLiteral("Object is missing the required field `%1`.").arg(spec.name)));
-        }
-        const QJsonValue value = args.value(spec.name);
-        if (!matches(value, spec))
-            return Unexpected(FunctionFailure::invalidArguments(QStringLiteral("Value does not match validator.\nPath: .%1\nValue: %2\nValidator: %3")
-                                                  .arg(spec.name, shown(value), kindName(spec.kind))));
-    }
+    auto args = checkArguments(doc.object(), def->args);
+    if (!args)
+        return Unexpected(FunctionFailure::invalidArguments(args.error()));
     if (def->needsAuth && !context.identity)
         return Unexpected(FunctionFailure::refusal(QStringLiteral("UNAUTHENTICATED"), QStringLiteral("Sign in to continue.")));
     // A blocked account keeps only the sign-in service (to sign out).
@@ -323,7 +273,7 @@ Expected<QJsonObject, FunctionFailure> FunctionTable::admit(const FunctionDef *d
         if (!context.canWrite())
             return Unexpected(FunctionFailure::forbidden());
     }
-    return args;
+    return std::move(*args);
 }
 
 FunctionResult FunctionTable::call(FunctionKind kind, const QString &name, const std::string &argsJson,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localbackend/functions/ArgShape.h"
 #include "localbackend/store/DocumentQuery.h"
 #include "platform/core/Expected.h"
 
@@ -42,6 +43,9 @@ struct FunctionFailure {
     static FunctionFailure notFound(const QString &sentence = {});
     static FunctionFailure noHousehold();
     static FunctionFailure monthClosed();
+    // A write that would change rows of the closed `month` ("yyyy-MM"): the sentence names the
+    // month and says what reopening it allows (`toDo`, "delete this account").
+    static FunctionFailure monthClosed(const QString &month, const QString &toDo);
     static FunctionFailure accountBlocked();
     // The validator's refusal of an argument, as Convex words it.
     static FunctionFailure invalidArguments(const QString &detail);
@@ -91,15 +95,6 @@ struct CallContext {
     // The household's documents of `table` whose parent reference (DocumentKeys::parent) is
     // `parentId`, through the store's index, in id order.
     QList<QJsonObject> children(const QString &table, const QString &parentId) const;
-};
-
-enum class ArgKind { String, Number, Boolean, Object, Array, Any };
-
-struct ArgSpec {
-    QString name;
-    ArgKind kind = ArgKind::Any;
-    bool optional = false;
-    bool nullable = false;
 };
 
 // What a function may change, declared when it is registered. A mutation or an action that

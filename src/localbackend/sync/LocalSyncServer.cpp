@@ -122,6 +122,7 @@ struct LocalSyncServer::Connection {
     quint64 id = 0;
     QWebSocket *socket = nullptr;
     qint64 openedAt = 0;
+    quint64 arrival = 0; // the order its socket came in
     bool connected = false;
     bool closing = false;
     std::string sessionId;
@@ -295,21 +296,40 @@ int LocalSyncServer::activeQueryCount() const
 
 void LocalSyncServer::onNewTcpConnection()
 {
-    // At most this many sockets may be in their handshake: the rest of the places are kept for
-    // connections that finished one.
-    const auto handshakePlaces = std::size_t(std::max(1, m_maxConnections - m_maxConnections / 4));
+    // At most this many sockets may be in their handshake or past it without having sent a
+    // message: the rest of the places are kept for connections that have sent one.
+    const auto unprovenPlaces = std::size_t(std::max(1, m_maxConnections - m_maxConnections / 4));
     while (QTcpSocket *socket = m_tcp->nextPendingConnection()) {
         const char *refusal = admissionRefusal(*socket);
-        if (!refusal && m_handshaking.size() >= handshakePlaces) {
-            // The socket that had the longest to finish makes way.
+        std::size_t silent = 0, open = 0;
+        Connection *longestSilent = nullptr;
+        for (const auto &[ws, conn] : m_connections) {
+            if (conn->closing)
+                continue;
+            ++open;
+            if (conn->connected)
+                continue;
+            ++silent;
+            if (!longestSilent || conn->arrival < longestSilent->arrival)
+                longestSilent = conn.get();
+        }
+        if (!refusal && m_handshaking.size() + silent >= unprovenPlaces) {
+            // The socket that has waited longest makes way.
             const auto longest = std::min_element(m_handshaking.begin(), m_handshaking.end(),
                                                   [](const auto &a, const auto &b) { return a.second < b.second; });
-            QTcpSocket *late = longest->first;
-            m_handshaking.erase(longest);
-            refused("a socket still in its handshake made way for a newer one");
-            closeInHandshake(late);
+            if (longestSilent && (longest == m_handshaking.end() || longestSilent->arrival < longest->second)) {
+                refused("a connection that sent nothing made way for a newer one");
+                longestSilent->closing = true;
+                longestSilent->socket->abort();
+                --open;
+            } else {
+                QTcpSocket *late = longest->first;
+                m_handshaking.erase(longest);
+                refused("a socket still in its handshake made way for a newer one");
+                closeInHandshake(late);
+            }
         }
-        if (!refusal && m_handshaking.size() + m_connections.size() >= std::size_t(m_maxConnections))
+        if (!refusal && m_handshaking.size() + open >= std::size_t(m_maxConnections))
             refusal = "too many connections";
         if (refusal) {
             ++m_refusedConnections;
@@ -375,10 +395,13 @@ void LocalSyncServer::onNewConnection()
 {
     while (QWebSocket *socket = m_server->nextPendingConnection()) {
         // Its handshake is done: the socket it came on leaves the ones that have a deadline.
-        std::erase_if(m_handshaking, [&](const auto &entry) {
+        auto conn = std::make_unique<Connection>();
+        const auto tcp = std::find_if(m_handshaking.begin(), m_handshaking.end(), [&](const auto &entry) {
             return entry.first->peerPort() == socket->peerPort() && entry.first->peerAddress() == socket->peerAddress();
         });
-        auto conn = std::make_unique<Connection>();
+        conn->arrival = tcp != m_handshaking.end() ? tcp->second : ++m_arrivals;
+        if (tcp != m_handshaking.end())
+            m_handshaking.erase(tcp);
         conn->id = ++m_connectionIds;
         conn->socket = socket;
         conn->openedAt = m_nowSeconds();
@@ -466,7 +489,7 @@ void LocalSyncServer::onText(Connection *conn, const QString &text)
     const std::string utf8 = text.toStdString();
     auto message = parseClientMessage(utf8);
     if (!message) {
-        fatal(*conn, "Malformed message: " + message.error());
+        fatal(*conn, "Malformed message", message.error());
         return;
     }
     handle(*conn, *message);
@@ -478,6 +501,7 @@ void LocalSyncServer::receiveFrame(QWebSocket *socket, const QString &text)
     if (it == m_connections.end()) {
         auto conn = std::make_unique<Connection>();
         conn->id = ++m_connectionIds;
+        conn->arrival = ++m_arrivals;
         conn->socket = socket;
         conn->openedAt = m_nowSeconds();
         it = m_connections.emplace(socket, std::move(conn)).first;
@@ -485,12 +509,12 @@ void LocalSyncServer::receiveFrame(QWebSocket *socket, const QString &text)
     onText(it->second.get(), text);
 }
 
-void LocalSyncServer::fatal(Connection &conn, const std::string &reason)
+void LocalSyncServer::fatal(Connection &conn, const char *kind, const std::string &detail)
 {
     if (conn.closing)
         return;
-    qCInfo(lcLocalBackend) << "closing a connection:" << QString::fromStdString(reason);
-    send(conn, FatalError{reason});
+    m_refusals.refused(kind, m_nowSeconds(), RefusalLog::Subject::Closing, QString::fromStdString(detail));
+    send(conn, FatalError{detail.empty() ? std::string(kind) : std::string(kind) + ": " + detail});
     conn.closing = true;
     conn.socket->close(QWebSocketProtocol::CloseCodeProtocolError, QStringLiteral("FatalError"));
 }
@@ -828,7 +852,8 @@ void LocalSyncServer::handleAuthenticate(Connection &conn, const Authenticate &m
             claims = Unexpected(QStringLiteral("fault: token refused"));
         }
         if (!claims) {
-            qCInfo(lcLocalBackend) << "token refused:" << claims.error();
+            const QByteArray why = claims.error().toUtf8();
+            m_refusals.refused(why.constData(), m_nowSeconds(), RefusalLog::Subject::Token);
             send(conn, AuthError{claims.error().toStdString(), m.baseVersion, true});
             return;
         }

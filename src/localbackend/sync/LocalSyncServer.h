@@ -53,9 +53,10 @@ class TokenAuthority;
 // browser, which would run as the user) is refused with a 403 unless the origin is allowed. The
 // app's client and other clients outside a browser send none. Connections are capped; a socket
 // must finish its handshake within a deadline, and a share of the places is kept for sockets that
-// did, so that sockets that never finish one cannot keep a client out: when they hold all of
-// theirs, the one waiting longest makes way for the next. Connections must send Connect within
-// a deadline, and their queries are capped. Refusals are logged once per kind, then counted by
+// have sent their first message, so that sockets that never finish a handshake, or finish one and
+// then say nothing, cannot keep a client out: when they hold all of theirs, the one waiting
+// longest makes way for the next. Connections must send Connect within a deadline, and their
+// queries are capped. Refusals are logged once per kind, then counted by
 // the minute. A token that runs out, or whose session signs out, ends the
 // connection's identity with an AuthError; its queries are not run again until it authenticates.
 // Failed sign-ins make the next ones wait, per account and per connection.
@@ -169,7 +170,8 @@ private:
     void handleAction(Connection &conn, const realtime::sync::Action &m);
     void handleAuthenticate(Connection &conn, const realtime::sync::Authenticate &m);
     void checkIdentity(Connection &conn);
-    void fatal(Connection &conn, const std::string &reason);
+    // Ends the connection with a FatalError: `kind` says why, `detail` what in particular.
+    void fatal(Connection &conn, const char *kind, const std::string &detail = {});
     void send(Connection &conn, const realtime::sync::ServerMessage &message);
     // Runs the connection's queries that a commit made stale and those that never ran (every one
     // with `rerunAll`) and sends what differs.

@@ -15,31 +15,21 @@ class FeedColors : public ThemeColorSet
 {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(QColor ink READ ink NOTIFY changed FINAL)
-    Q_PROPERTY(QColor secondary READ secondary NOTIFY changed FINAL)
-    Q_PROPERTY(QColor accent READ accent NOTIFY changed FINAL)
-    Q_PROPERTY(QColor tagFill READ tagFill NOTIFY changed FINAL)
-    Q_PROPERTY(QColor income READ income NOTIFY changed FINAL)
-    Q_PROPERTY(QColor expense READ expense NOTIFY changed FINAL)
-    Q_PROPERTY(QColor refund READ refund NOTIFY changed FINAL)
-    Q_PROPERTY(QColor transfer READ transfer NOTIFY changed FINAL)
-    Q_PROPERTY(QColor neutral READ neutral NOTIFY changed FINAL)
+    FENLARK_THEME_COLOR(ink, FeedInk)
+    FENLARK_THEME_COLOR(secondary, FeedSecondary)
+    FENLARK_THEME_COLOR(accent, FeedAccent)
+    FENLARK_THEME_COLOR(tagFill, FeedTagFill)
+    FENLARK_THEME_COLOR(income, FeedIncome)
+    FENLARK_THEME_COLOR(expense, FeedExpense)
+    FENLARK_THEME_COLOR(refund, FeedRefund)
+    FENLARK_THEME_COLOR(transfer, FeedTransfer)
+    FENLARK_THEME_COLOR(neutral, FeedNeutral)
 
 public:
     explicit FeedColors(const Theme &theme)
         : ThemeColorSet(theme)
     {
     }
-
-    QColor ink() const { return color(ColorToken::FeedInk); }
-    QColor secondary() const { return color(ColorToken::FeedSecondary); }
-    QColor accent() const { return color(ColorToken::FeedAccent); }
-    QColor tagFill() const { return color(ColorToken::FeedTagFill); }
-    QColor income() const { return color(ColorToken::FeedIncome); }
-    QColor expense() const { return color(ColorToken::FeedExpense); }
-    QColor refund() const { return color(ColorToken::FeedRefund); }
-    QColor transfer() const { return color(ColorToken::FeedTransfer); }
-    QColor neutral() const { return color(ColorToken::FeedNeutral); }
 };
 
 } // namespace fenlark::ui::kit

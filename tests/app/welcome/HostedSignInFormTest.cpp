@@ -85,6 +85,10 @@ TEST(HostedSignInForm, TheServicesAnswerGoesUnderTheEntryItConcerns)
          {Field::Password, "Passwords need at least 8 characters."}},
         {{Kind::Refused, "INVALID_CREDENTIALS", "The e-mail address or password is not right."},
          {Field::Password, "The e-mail address or password is not right."}},
+        {{Kind::Refused, "FIRST_NAME_TOO_LONG", "A first name has at most 100 characters."},
+         {Field::FirstName, "A first name has at most 100 characters."}},
+        {{Kind::Refused, "LAST_NAME_TOO_LONG", "A last name has at most 100 characters."},
+         {Field::LastName, "A last name has at most 100 characters."}},
         // A refusal about no entry in particular is the form's.
         {{Kind::Refused, "TOO_MANY_ATTEMPTS", "Too many attempts. Wait a minute."}, {Field::None, "Too many attempts. Wait a minute."}},
         // Only the network failure speaks of the connection.

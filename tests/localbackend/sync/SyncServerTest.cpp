@@ -124,6 +124,27 @@ struct RefusalCapture {
     static inline QtMessageHandler previous = nullptr;
 };
 
+// Every line the backend writes, from whichever thread writes it.
+struct BackendLines {
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && QLatin1String(context.category) == QLatin1String("fenlark.localbackend")) {
+            const std::lock_guard lock(mutex);
+            lines.append(message);
+            return;
+        }
+        previous(type, context, message);
+    }
+    static QStringList taken()
+    {
+        const std::lock_guard lock(mutex);
+        return std::exchange(lines, {});
+    }
+    static inline std::mutex mutex;
+    static inline QStringList lines;
+    static inline QtMessageHandler previous = nullptr;
+};
+
 } // namespace
 
 TEST_F(SyncServerTest, AdmitsOnlyPeersOfItsOwnUser)
@@ -352,6 +373,11 @@ TEST_F(SyncServerTest, CapsConnectionsAndQueries)
     for (int i = 0; i < 3; ++i) {
         clients.push_back(std::make_unique<WireClient>(backend->deploymentUrl()));
         EXPECT_EQ(clients.back()->open(), i < 2) << i;
+        // A connection holds its place once it has sent a message (one that has not makes way).
+        if (i < 2) {
+            clients.back()->sendConnect(s("capped-%1").arg(i));
+            ASSERT_TRUE(wire::waitFor([&] { return server().connectsReceived() == i + 1; }));
+        }
     }
     EXPECT_EQ(server().refusedConnections(), 1);
     // A place frees up when a connection ends.
@@ -411,6 +437,42 @@ TEST_F(SyncServerTest, SocketsThatNeverFinishTheirHandshakeKeepNoClientOut)
     auto late = flood(20);
     EXPECT_TRUE(wire::waitFor([&] { return closedOf(late) == 20 && server().openSocketCount() == 1; }))
         << closedOf(late) << " closed, " << server().openSocketCount() << " open";
+    EXPECT_TRUE(app.query("users:getCurrentProfile").value_or(QJsonValue()));
+}
+
+// Sockets that finish their handshake and then say nothing, reopened as soon as they are closed,
+// cannot keep the app's client out: they share the places of sockets in their handshake, the
+// one waiting longest making way for the next, and the rest are kept for connections that have
+// sent a message. Past its deadline, a silent one is closed.
+TEST_F(SyncServerTest, HandshakenSilentSocketsKeepNoClientOut)
+{
+    server().setMaxConnections(20); // 15 places for sockets that have sent nothing
+    server().setConnectDeadline(10);
+    std::deque<std::unique_ptr<WireClient>> silent;
+    const auto flood = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            silent.push_back(std::make_unique<WireClient>(backend->deploymentUrl()));
+            (void)silent.back()->open(); // one that is refused, or made way, comes back as the next
+        }
+        std::erase_if(silent, [](const auto &client) { return client->closed(); });
+    };
+    flood(60);
+    EXPECT_TRUE(wire::waitFor([&] { return server().connectionCount() <= 15; })) << server().connectionCount();
+
+    fixture::LoopbackMember app(backend->deploymentUrl(), backend->tokens(), users.at("ada"));
+    ASSERT_TRUE(app.signIn());
+    ASSERT_TRUE(app.query("users:getCurrentProfile").value_or(QJsonValue()));
+    // Once it has spoken, newer silent sockets make way for each other, never for it.
+    flood(40);
+    const auto profile = app.query("users:getCurrentProfile");
+    ASSERT_TRUE(profile && *profile);
+    EXPECT_EQ((**profile).toObject().value(s("email")), s("ada@example.com"));
+    EXPECT_TRUE(wire::waitFor([&] { return server().connectionCount() <= 16; })) << server().connectionCount();
+
+    // Ten seconds after its handshake a silent socket is closed; the app's connection stays.
+    now += 10;
+    server().checkDeadlines();
+    EXPECT_TRUE(wire::waitFor([&] { return server().connectionCount() == 1; })) << server().connectionCount();
     EXPECT_TRUE(app.query("users:getCurrentProfile").value_or(QJsonValue()));
 }
 
@@ -514,6 +576,50 @@ TEST_F(SyncServerTest, RefusalsAreLoggedOnceThenCountedByTheMinute)
     refuse(1);
     EXPECT_EQ(RefusalCapture::taken(), QStringList{s("refused a connection: the peer is another user")});
     qInstallMessageHandler(RefusalCapture::previous);
+    QLoggingCategory::setFilterRules(QString());
+}
+
+// What a peer can cause over and over goes through the same limit: a flood of malformed
+// frames, each closing its connection, and of refused tokens on one connection writes a line per
+// kind, then a count a minute.
+TEST_F(SyncServerTest, FloodsOfRefusedFramesAndTokensWriteAFewLines)
+{
+    QLoggingCategory::setFilterRules(s("fenlark.localbackend.info=true"));
+    BackendLines::previous = qInstallMessageHandler(&BackendLines::handle);
+    constexpr int kTokens = 4'900;
+    constexpr int kMalformed = 100;
+    WireClient guesser(backend->deploymentUrl());
+    ASSERT_TRUE(guesser.open());
+    guesser.sendConnect(s("guesser"));
+    for (int i = 0; i < kTokens; ++i)
+        guesser.sendAuthenticate("not-a-token-" + QByteArray::number(i), 0);
+    for (int i = 0; i < kTokens; ++i)
+        ASSERT_EQ(guesser.nextType(), s("AuthError")) << i;
+    // In rounds below the connection cap, each connection closing while the next ones send.
+    for (int round = 0; round < kMalformed / 100; ++round) {
+        std::vector<std::unique_ptr<WireClient>> garbled;
+        for (int i = 0; i < 100; ++i) {
+            garbled.push_back(std::make_unique<WireClient>(backend->deploymentUrl()));
+            ASSERT_TRUE(garbled.back()->open()) << i;
+            garbled.back()->send({{s("type"), s("Garbled")}, {s("n"), i}});
+        }
+        for (auto &client : garbled)
+            ASSERT_EQ(client->nextType(), s("FatalError"));
+        for (auto &client : garbled)
+            ASSERT_TRUE(client->waitClosed());
+    }
+    const QStringList first = BackendLines::taken();
+    EXPECT_EQ(first.size(), 2) << first.join(u'\n').left(2000).toStdString();
+    EXPECT_TRUE(first.contains(s("refused a token: Token is not a JWT"))) << first.join(u'\n').left(2000).toStdString();
+    now += 60;
+    server().checkDeadlines();
+    const QStringList counts = BackendLines::taken();
+    EXPECT_TRUE(counts.contains(s("refused %1 more tokens in the last minute: Token is not a JWT").arg(kTokens - 1)))
+        << counts.join(u'\n').toStdString();
+    EXPECT_TRUE(counts.contains(s("closed %1 more connections in the last minute: Malformed message").arg(kMalformed - 1)))
+        << counts.join(u'\n').toStdString();
+    EXPECT_EQ(counts.size(), 2) << counts.join(u'\n').toStdString();
+    qInstallMessageHandler(BackendLines::previous);
     QLoggingCategory::setFilterRules(QString());
 }
 

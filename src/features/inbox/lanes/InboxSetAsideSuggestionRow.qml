@@ -19,6 +19,8 @@ ColumnLayout {
     required property string iconName
     required property string dismissTitle
     required property string confirmLabel
+    // The lane's: a read-only member is offered no write.
+    property bool canEdit: true
 
     signal confirmed
     signal dismissed
@@ -60,6 +62,7 @@ ColumnLayout {
         }
 
         InboxLaneActions {
+            visible: root.canEdit
             key: root.key
             dismissTitle: root.dismissTitle
             confirmLabel: root.confirmLabel

@@ -109,6 +109,8 @@ void RecurringLaneModel::setBusyId(std::optional<std::string> id)
 
 void RecurringLaneModel::resolve(const QString &seriesId, bool confirm)
 {
+    if (!m_canEdit)
+        return;
     if (!m_backend || !m_recurring || !m_recurring->series())
         return;
     const auto &series = *m_recurring->series();
@@ -149,6 +151,14 @@ void RecurringLaneModel::manageRecurring()
 {
     if (m_navigator)
         m_navigator->setPendingSection(navigation::AuthenticatedSection::Recurring);
+}
+
+void RecurringLaneModel::setCanEdit(bool canEdit)
+{
+    if (m_canEdit == canEdit)
+        return;
+    m_canEdit = canEdit;
+    Q_EMIT canEditChanged();
 }
 
 } // namespace fenlark::inbox::lanes

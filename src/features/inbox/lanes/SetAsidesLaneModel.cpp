@@ -179,6 +179,8 @@ void SetAsidesLaneModel::send(const std::string &key, const char *function, cons
 
 void SetAsidesLaneModel::resolveRelease(const QString &key, bool confirm)
 {
+    if (!m_canEdit)
+        return;
     if (!m_store || !m_store->releases())
         return;
     const auto &releases = *m_store->releases();
@@ -200,6 +202,8 @@ void SetAsidesLaneModel::resolveRelease(const QString &key, bool confirm)
 
 void SetAsidesLaneModel::startSetAside(const QString &seriesId)
 {
+    if (!m_canEdit)
+        return;
     if (!m_store || !m_store->inferred())
         return;
     const auto &inferred = *m_store->inferred();
@@ -224,12 +228,22 @@ void SetAsidesLaneModel::dismissInferred(const QString &seriesId)
 
 void SetAsidesLaneModel::editSetAside(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     if (!m_store || !m_store->accruals())
         return;
     const auto &items = m_store->accruals()->accruals;
     const auto found = std::find_if(items.begin(), items.end(), [&](const auto &item) { return item.id == id.toStdString(); });
     if (found != items.end())
         Q_EMIT edit(*found);
+}
+
+void SetAsidesLaneModel::setCanEdit(bool canEdit)
+{
+    if (m_canEdit == canEdit)
+        return;
+    m_canEdit = canEdit;
+    Q_EMIT canEditChanged();
 }
 
 } // namespace fenlark::inbox::lanes

@@ -105,6 +105,8 @@ void TransfersLaneModel::setBusyId(std::optional<std::string> id)
 
 void TransfersLaneModel::resolve(const QString &outflowTxnId, bool link)
 {
+    if (!m_canEdit)
+        return;
     if (!m_facade || !m_review)
         return;
     const auto &suggestions = m_review->reviewTransferSuggestions();
@@ -142,6 +144,14 @@ void TransfersLaneModel::resolve(const QString &outflowTxnId, bool link)
         self->setBusyId(std::nullopt);
         self->refresh();
     });
+}
+
+void TransfersLaneModel::setCanEdit(bool canEdit)
+{
+    if (m_canEdit == canEdit)
+        return;
+    m_canEdit = canEdit;
+    Q_EMIT canEditChanged();
 }
 
 } // namespace fenlark::inbox::lanes

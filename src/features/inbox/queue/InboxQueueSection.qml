@@ -15,6 +15,14 @@ Item {
     implicitHeight: loading.visible ? loading.implicitHeight : empty.visible ? empty.implicitHeight : list.implicitHeight
     objectName: "inbox-queue-section"
 
+    // The day column fits the longest day of the rows, in the rows' own font.
+    TextMetrics {
+        id: dateMetrics
+
+        text: root.model.values.widestDateText
+        font: Theme.textFontSized(Theme.Body, InboxQueueMetrics.dateSize, Font.Medium, true)
+    }
+
     // The rows' pill narrows in a narrow column.
     Binding {
         target: root.model
@@ -261,6 +269,7 @@ Item {
                             text: entry.groupActionText
                             style: PageLinkButton.Style.Info
                             size: InboxQueueMetrics.hintTextSize
+                            visible: root.model.canEdit
                             isDisabled: root.model.values.isApprovingSelection
                             onClicked: root.model.selectGroup(entry.itemId)
                         }
@@ -295,6 +304,7 @@ Item {
                         confirmLabel: entry.confirmLabel
                         confirmDisabled: entry.confirmDisabled
                         splitEditor: entry.splitEditor
+                        dateWidth: Math.max(InboxQueueMetrics.dateWidth, Math.ceil(dateMetrics.advanceWidth))
                     }
                 }
             }

@@ -18,11 +18,11 @@ class RecurringPalette : public ui::ThemeColorSet
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QColor paycheck READ paycheck NOTIFY changed FINAL)
-    Q_PROPERTY(QColor subscription READ subscription NOTIFY changed FINAL)
-    Q_PROPERTY(QColor bill READ bill NOTIFY changed FINAL)
-    Q_PROPERTY(QColor transfer READ transfer NOTIFY changed FINAL)
-    Q_PROPERTY(QColor other READ other NOTIFY changed FINAL)
+    FENLARK_THEME_COLOR(paycheck, RecurringPaycheck)
+    FENLARK_THEME_COLOR(subscription, RecurringSubscription)
+    FENLARK_THEME_COLOR(bill, RecurringBill)
+    FENLARK_THEME_COLOR(transfer, RecurringTransfer)
+    FENLARK_THEME_COLOR(other, RecurringOther)
 
 public:
     explicit RecurringPalette(const ui::Theme &theme)
@@ -31,12 +31,6 @@ public:
     }
     // Over the theme its engine has; none before one is registered.
     static RecurringPalette *create(QQmlEngine *engine, QJSEngine *);
-
-    QColor paycheck() const { return color(ui::kit::ColorToken::RecurringPaycheck); }
-    QColor subscription() const { return color(ui::kit::ColorToken::RecurringSubscription); }
-    QColor bill() const { return color(ui::kit::ColorToken::RecurringBill); }
-    QColor transfer() const { return color(ui::kit::ColorToken::RecurringTransfer); }
-    QColor other() const { return color(ui::kit::ColorToken::RecurringOther); }
 
     // A RecurringTint value's colour; an unknown value reads as the other kinds' tint.
     Q_INVOKABLE QColor tint(int tint) const;

@@ -360,7 +360,8 @@ void registerBalanceHistoryFunctions(FunctionTable &t)
 {
     using namespace historyimport;
     const ArgSpec accountId{u"accountId"_s, ArgKind::String};
-    const ArgSpec csv{u"csv"_s, ArgKind::String};
+    // Past the body's own cap, which it words for the person.
+    const ArgSpec csv = ArgSpec{u"csv"_s, ArgKind::String}.upTo(4 * kMaxBytes);
     t.add(u"loanBalances:importHistory"_s, writeMutation({accountId, csv}, importLoanHistory));
     t.add(u"accountValues:importValueHistory"_s, writeMutation({accountId, csv}, importValueHistory));
     const auto optional = [](const char16_t *name, ArgKind kind) { return ArgSpec{QString::fromUtf16(name), kind, true}; };

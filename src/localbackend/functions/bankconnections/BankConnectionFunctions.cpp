@@ -437,7 +437,10 @@ void registerBankConnectionFunctions(FunctionTable &t)
                  exchangePublicToken));
     t.add(u"plaid:unlinkConnection"_s, writeAction({itemId}, unlinkConnection));
     t.add(u"plaid:getPendingAccountSetup"_s, query({itemId}, getPendingAccountSetup));
-    t.add(u"plaid:finalizeAccountSetup"_s, writeAction({itemId, {u"decisions"_s, ArgKind::Array}}, finalizeAccountSetup));
+    t.add(u"plaid:finalizeAccountSetup"_s, writeAction({itemId, ArgSpec{u"decisions"_s, ArgKind::Array}.of(objectShape(
+                                                                   {{u"externalAccountId"_s, ArgKind::String},
+                                                                    {u"linkToAccountId"_s, ArgKind::String, true}}))},
+                      finalizeAccountSetup));
     t.add(u"plaid:requestSync"_s,
           writeAction({itemId, {u"afterReconnect"_s, ArgKind::Boolean, true}}, requestSync));
     std::vector<ArgSpec> exit{{u"platform"_s, ArgKind::String}, {u"updateMode"_s, ArgKind::Boolean}, {u"kind"_s, ArgKind::String}};

@@ -538,7 +538,8 @@ void LinkResponder::mint(QTcpSocket *socket, const Request &request)
     if (!kept)
         return send(jsonResponse(503, linkError("API_ERROR", "INTERNAL_SERVER_ERROR", "the sign-in could not be saved")));
     if (!publicToken) {
-        qCInfo(lcLocalBackend) << "link responder refused a sign-in: no live link token, or a bank it cannot link";
+        m_refusals.refused("no live link token, or a bank it cannot link", qint64(m_db.clock()()) / 1000,
+                           RefusalLog::Subject::SignIn);
         return send(jsonResponse(403, linkError("INVALID_INPUT", "INVALID_LINK_TOKEN", "link token is invalid or expired")));
     }
     send(jsonResponse(200, {{u"publicToken"_s, *publicToken}}));

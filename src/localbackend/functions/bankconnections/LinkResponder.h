@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localbackend/sync/RefusalLog.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QUrl>
@@ -57,6 +59,7 @@ private:
     LocalDocumentStore &m_db;
     std::unique_ptr<QTcpServer> m_tcp;
     std::map<QTcpSocket *, QByteArray> m_pending; // bytes read so far, by socket
+    RefusalLog m_refusals;
     uint m_ownUid = 0;
 };
 

@@ -206,7 +206,9 @@ void registerBudgetFunctions(FunctionTable &t)
     const ArgSpec scope{u"scope"_s, ArgKind::String, true};
     t.add(u"budgets:setBudget"_s,
           writeMutation({{u"categoryId"_s, ArgKind::String}, month, {u"amount"_s, ArgKind::Number},
-                         {u"rolloverPolicy"_s, ArgKind::Object, true}, scope},
+                         ArgSpec{u"rolloverPolicy"_s, ArgKind::Object, true}.with({{u"enabled"_s, ArgKind::Boolean},
+                                                                                     {u"effectiveMonth"_s, ArgKind::String},
+                                                                                     {u"openingBalance"_s, ArgKind::Number}}), scope},
                         setBudget));
     t.add(u"budgetRollovers:getMonthlySummary"_s,
           query({month, {u"categoryId"_s, ArgKind::String, true}, scope}, getMonthlySummary));

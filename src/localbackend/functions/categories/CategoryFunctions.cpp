@@ -308,7 +308,7 @@ void registerCategoryFunctions(FunctionTable &t)
     t.add(u"categories:getCategoryDeletionImpact"_s, query({categoryId}, getCategoryDeletionImpact));
     t.add(u"categories:deleteCategory"_s, writeMutation({categoryId}, deleteCategory));
     t.add(u"transactions:getTransactionsByCategory"_s,
-          query({categoryId, {u"paginationOpts"_s, ArgKind::Object}}, getTransactionsByCategory));
+          query({categoryId, paginationArg()}, getTransactionsByCategory));
     t.add(u"analytics:getCategoryMonthlyTrends"_s,
           query({categoryId, {u"allMonths"_s, ArgKind::Boolean, true}}, getCategoryMonthlyTrends));
 }

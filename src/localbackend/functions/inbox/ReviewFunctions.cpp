@@ -2,6 +2,7 @@
 
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/ledger/ReviewCount.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
@@ -22,7 +23,6 @@ namespace fenlark::localbackend {
 
 namespace {
 
-const ArgSpec kPagination{u"paginationOpts"_s, ArgKind::Object};
 
 QString monthLabel(const QString &key)
 {
@@ -37,12 +37,11 @@ DocumentQuery reviewItems(const CallContext &ctx, const QString &status)
 
 FunctionResult getReviewCounts(CallContext &ctx, const QJsonObject &)
 {
-    // Counted in the database: the rows themselves are not read.
-    const double pending = double(ctx.db.count(reviewItems(ctx, u"pending"_s)));
-    const double flagged = double(sums::countWithList(ctx.db, reviewItems(ctx, u"pending"_s), u"flags"_s));
-    const double transfers = double(transferPairs(ctx).size());
-    return QJsonValue(QJsonObject{{u"pending"_s, pending}, {u"flagged"_s, flagged},
-                                  {u"transferSuggestions"_s, transfers}, {u"total"_s, pending + transfers}});
+    const figures::ReviewCount c = figures::reviewCount(ctx);
+    return QJsonValue(QJsonObject{{u"pending"_s, double(c.pending)}, {u"flagged"_s, double(c.flagged)},
+                                  {u"transferSuggestions"_s, double(c.transferSuggestions)},
+                                  {u"recurringSuggestions"_s, double(c.recurringSuggestions)},
+                                  {u"setAsideSuggestions"_s, double(c.setAsideSuggestions)}, {u"total"_s, double(c.total())}});
 }
 
 FunctionResult getReviewQueue(CallContext &ctx, const QJsonObject &args)
@@ -222,15 +221,15 @@ FunctionResult confirmTransactions(CallContext &ctx, const QJsonObject &args)
 void registerReviewFunctions(FunctionTable &t)
 {
     t.add(u"review:getReviewCounts"_s, query({}, getReviewCounts));
-    t.add(u"review:getReviewQueue"_s, query({{u"status"_s, ArgKind::String}, kPagination}, getReviewQueue));
+    t.add(u"review:getReviewQueue"_s, query({{u"status"_s, ArgKind::String}, paginationArg()}, getReviewQueue));
     t.add(u"review:listRules"_s, query({}, listRules));
     t.add(u"monthlyClose:getCloseReadiness"_s, query({{u"today"_s, ArgKind::String}}, getCloseReadiness));
     const ArgSpec transactionId{u"transactionId"_s, ArgKind::String};
     const ArgSpec categoryId{u"categoryId"_s, ArgKind::String};
     t.add(u"review:confirmTransaction"_s,
-          writeMutation({transactionId, categoryId, {u"categoryLines"_s, ArgKind::Array, true}, {u"type"_s, ArgKind::String, true}},
+          writeMutation({transactionId, categoryId, ArgSpec{u"categoryLines"_s, ArgKind::Array, true}.of(splitLineShape()), {u"type"_s, ArgKind::String, true}},
                         reviewconfirm::confirmTransaction));
-    t.add(u"review:confirmTransactions"_s, writeMutation({{u"items"_s, ArgKind::Array}}, reviewconfirm::confirmTransactions));
+    t.add(u"review:confirmTransactions"_s, writeMutation({ArgSpec{u"items"_s, ArgKind::Array}.of(objectShape({transactionId, categoryId}))}, reviewconfirm::confirmTransactions));
 }
 
 } // namespace fenlark::localbackend

@@ -1043,8 +1043,19 @@ void registerInsightsFunctions(FunctionTable &t)
                  {u"trendMonths"_s, ArgKind::Number, true},
                  {u"asOfDay"_s, ArgKind::Number, true}},
                 getAnalyticsDashboard));
-    t.add(u"trends:getTrendComparisons"_s, textQuery({{u"windows"_s, ArgKind::Array}}, getTrendComparisons));
-    t.add(u"analytics:getCashFlowDashboards"_s, query({{u"ranges"_s, ArgKind::Array}}, getCashFlowDashboards));
+    const std::vector<ArgSpec> periods{{u"startDate"_s, ArgKind::String},
+                                       {u"endDate"_s, ArgKind::String},
+                                       {u"comparisonStartDate"_s, ArgKind::String},
+                                       {u"comparisonEndDate"_s, ArgKind::String}};
+    std::vector<ArgSpec> window{{u"key"_s, ArgKind::String}, {u"bucketSize"_s, ArgKind::String},
+                                {u"comparisonChartEndDate"_s, ArgKind::String, true}};
+    window.insert(window.end(), periods.begin(), periods.end());
+    std::vector<ArgSpec> range{{u"preset"_s, ArgKind::String}};
+    range.insert(range.end(), periods.begin(), periods.end());
+    t.add(u"trends:getTrendComparisons"_s,
+          textQuery({ArgSpec{u"windows"_s, ArgKind::Array}.of(objectShape(std::move(window)))}, getTrendComparisons));
+    t.add(u"analytics:getCashFlowDashboards"_s,
+          query({ArgSpec{u"ranges"_s, ArgKind::Array}.of(objectShape(std::move(range)))}, getCashFlowDashboards));
 }
 
 } // namespace fenlark::localbackend

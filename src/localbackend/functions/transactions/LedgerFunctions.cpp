@@ -502,9 +502,9 @@ FunctionResult createTag(CallContext &ctx, const QJsonObject &args)
 
 void registerLedgerFunctions(FunctionTable &t)
 {
-    const ArgSpec ids{u"transactionIds"_s, ArgKind::Array};
+    const ArgSpec ids = ArgSpec{u"transactionIds"_s, ArgKind::Array}.of(stringShape());
     t.add(u"transactions:getTransactions"_s,
-          query({{u"month"_s, ArgKind::String, true}, {u"accountId"_s, ArgKind::String, true}, {u"paginationOpts"_s, ArgKind::Object}},
+          query({{u"month"_s, ArgKind::String, true}, {u"accountId"_s, ArgKind::String, true}, paginationArg()},
                 getTransactions));
     t.add(u"transactions:getTransaction"_s, query({{u"transactionId"_s, ArgKind::String}}, getTransaction));
     t.add(u"categories:getCategoryGroups"_s, query({}, getCategoryGroups));
@@ -514,12 +514,12 @@ void registerLedgerFunctions(FunctionTable &t)
                          {u"type"_s, ArgKind::String, true},
                          {u"amount"_s, ArgKind::Number, true},
                          {u"categoryId"_s, ArgKind::String, true},
-                         {u"categoryLines"_s, ArgKind::Array, true},
+                         ArgSpec{u"categoryLines"_s, ArgKind::Array, true}.of(splitLineShape()),
                          {u"description"_s, ArgKind::String, true},
                          {u"displayNameOverride"_s, ArgKind::String, true, true},
                          {u"note"_s, ArgKind::String, true, true},
                          {u"date"_s, ArgKind::String, true},
-                         {u"tagIds"_s, ArgKind::Array, true},
+                         ArgSpec{u"tagIds"_s, ArgKind::Array, true}.of(stringShape()),
                          {u"transferAccountId"_s, ArgKind::String, true},
                          {u"resolveReview"_s, ArgKind::Boolean, true}},
                         updateTransaction));
@@ -527,7 +527,7 @@ void registerLedgerFunctions(FunctionTable &t)
     t.add(u"transactions:searchTransactionsPaged"_s,
           query({{u"searchTerm"_s, ArgKind::String}, {u"cursor"_s, ArgKind::String, true, true}}, searchTransactionsPaged));
     t.add(u"transactions:getTransactionsMinimal"_s,
-          query({{u"paginationOpts"_s, ArgKind::Object}}, getTransactionsMinimal));
+          query({paginationArg()}, getTransactionsMinimal));
     t.add(u"transactions:bulkUpdateTransactionCategory"_s,
           writeMutation({ids, {u"categoryId"_s, ArgKind::String}}, bulkUpdateTransactionCategory));
     t.add(u"transferMatch:bulkMarkAsTransfer"_s, writeMutation({ids}, bulkMarkAsTransfer));

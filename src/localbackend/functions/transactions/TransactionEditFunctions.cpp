@@ -3,6 +3,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/recurring/RecurringSchedule.h"
+#include "localbackend/functions/transactions/TransactionRecords.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -748,7 +749,7 @@ void registerTransactionEditFunctions(FunctionTable &t)
                     {u"amount"_s, ArgKind::Number},
                     {u"description"_s, ArgKind::String},
                     {u"date"_s, ArgKind::String},
-                    {u"tagIds"_s, ArgKind::Array},
+                    ArgSpec{u"tagIds"_s, ArgKind::Array}.of(stringShape()),
                     {u"note"_s, ArgKind::String, false, true}},
                    updateTransferTransaction));
     t.add(u"transactions:addTransaction"_s,
@@ -758,10 +759,10 @@ void registerTransactionEditFunctions(FunctionTable &t)
                     {u"description"_s, ArgKind::String},
                     {u"date"_s, ArgKind::String},
                     {u"categoryId"_s, ArgKind::String, true},
-                    {u"categoryLines"_s, ArgKind::Array, true},
+                    ArgSpec{u"categoryLines"_s, ArgKind::Array, true}.of(splitLineShape()),
                     {u"transferAccountId"_s, ArgKind::String, true},
                     {u"note"_s, ArgKind::String, true},
-                    {u"tagIds"_s, ArgKind::Array, true}},
+                    ArgSpec{u"tagIds"_s, ArgKind::Array, true}.of(stringShape())},
                    addTransaction));
     t.add(u"transferMatch:getTransferLinkOptions"_s,
           query({transactionId, {u"accountId"_s, ArgKind::String}}, getTransferLinkOptions));

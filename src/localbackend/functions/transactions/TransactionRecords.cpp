@@ -91,6 +91,21 @@ FunctionResult newestFirstPage(const CallContext &ctx, DocumentQuery query, cons
     return pageOf(ctx, std::move(query), args, row);
 }
 
+ArgSpec splitLineShape()
+{
+    return objectShape({{u"categoryId"_s, ArgKind::String}, {u"amount"_s, ArgKind::Number}});
+}
+
+ArgSpec paginationArg()
+{
+    return ArgSpec{u"paginationOpts"_s, ArgKind::Object}.with({{u"numItems"_s, ArgKind::Number},
+                                                              {u"cursor"_s, ArgKind::String, false, true},
+                                                              {u"endCursor"_s, ArgKind::String, true, true},
+                                                              {u"id"_s, ArgKind::Number, true},
+                                                              {u"maximumRowsRead"_s, ArgKind::Number, true},
+                                                              {u"maximumBytesRead"_s, ArgKind::Number, true}});
+}
+
 QString pageCursor(const PagePosition &position) { return cursorOf(position); }
 
 std::optional<PagePosition> cursorPosition(const QString &cursor) { return positionOf(cursor); }

@@ -121,6 +121,10 @@ using RowRecord = std::function<QJsonObject(const QJsonObject &)>;
 RowRecord transactionRecords(const CallContext &ctx);
 // One newest-first page of `query` after the cursor in the arguments' `paginationOpts`.
 FunctionResult newestFirstPage(const CallContext &ctx, DocumentQuery query, const QJsonObject &args, const RowRecord &row);
+// The argument shapes the transaction functions of every feature share: a split line as a write
+// takes it, and a page request (`paginationOpts`, as a standard client sends it).
+ArgSpec splitLineShape();
+ArgSpec paginationArg();
 // A page's cursor: the position of its last row, as opaque text, and back.
 QString pageCursor(const PagePosition &position);
 std::optional<PagePosition> cursorPosition(const QString &cursor);

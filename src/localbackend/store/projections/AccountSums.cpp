@@ -14,26 +14,20 @@ using namespace sql;
 
 namespace {
 
-// One document's part in its account's sum.
-struct AccountShare {
-    qint64 cents = 0;
-    qint64 odd = 0;
-};
-
-AccountShare shareOf(const std::optional<double> &amount)
-{
-    if (!amount)
-        return {};
-    if (!AccountSums::isWholeCents(*amount))
-        return {0, 1};
-    return {qint64(std::llround(*amount * 100.0)), 0};
-}
-
 constexpr const char *kSumsSchema =
     "CREATE TABLE IF NOT EXISTS document_sums (tbl TEXT NOT NULL, household TEXT NOT NULL, account TEXT NOT NULL, "
     "rows INTEGER NOT NULL, cents INTEGER NOT NULL, odd INTEGER NOT NULL, PRIMARY KEY (tbl, household, account)) WITHOUT ROWID";
 
 } // namespace
+
+AccountSums::Share AccountSums::shareOf(const std::optional<double> &amount)
+{
+    if (!amount)
+        return {};
+    if (!isWholeCents(*amount))
+        return {0, 1};
+    return {qint64(std::llround(*amount * 100.0)), 0};
+}
 
 bool AccountSums::isWholeCents(double amount)
 {
@@ -55,7 +49,7 @@ std::vector<const char *> AccountSums::tables() const { return {"document_sums"}
 std::optional<SqliteError> AccountSums::update(SqliteConnection &db, const DocumentChange &change)
 {
     const DocumentKeys *before = change.before, *after = change.after;
-    const auto add = [&](const DocumentKeys &keys, qint64 rows, const AccountShare &share) -> std::optional<SqliteError> {
+    const auto add = [&](const DocumentKeys &keys, qint64 rows, const Share &share) -> std::optional<SqliteError> {
         SqliteStatement &statement = db.cached(
             "INSERT INTO document_sums (tbl, household, account, rows, cents, odd) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
             "ON CONFLICT (tbl, household, account) DO UPDATE SET rows = rows + ?4, cents = cents + ?5, odd = odd + ?6");
@@ -68,11 +62,11 @@ std::optional<SqliteError> AccountSums::update(SqliteConnection &db, const Docum
     if (before && after && before->household == after->household && before->account == after->account) {
         if (before->amount == after->amount)
             return std::nullopt;
-        const AccountShare was = shareOf(before->amount), is = shareOf(after->amount);
+        const Share was = shareOf(before->amount), is = shareOf(after->amount);
         return add(*after, 0, {is.cents - was.cents, is.odd - was.odd});
     }
     if (before) {
-        const AccountShare was = shareOf(before->amount);
+        const Share was = shareOf(before->amount);
         if (auto error = add(*before, -1, {-was.cents, -was.odd}))
             return error;
         SqliteStatement &statement = db.cached("DELETE FROM document_sums WHERE tbl = ? AND household = ? AND account = ? AND rows <= 0");
@@ -99,7 +93,7 @@ std::optional<SqliteError> AccountSums::rebuild(SqliteConnection &db)
         const Use use{statement};
         SqliteStatement::Step step;
         while ((step = statement.step()) == SqliteStatement::Step::Row) {
-            const AccountShare share = shareOf(statement.isNull(2) ? std::nullopt : std::optional<double>(statement.real(2)));
+            const Share share = shareOf(statement.isNull(2) ? std::nullopt : std::optional<double>(statement.real(2)));
             auto &sum = sums[{statement.text(0), statement.text(1)}];
             sum[0] += 1;
             sum[1] += share.cents;

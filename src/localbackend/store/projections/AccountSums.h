@@ -2,6 +2,7 @@
 
 #include "localbackend/store/projections/Projection.h"
 
+#include <optional>
 #include <vector>
 
 namespace fenlark::localbackend {
@@ -23,6 +24,12 @@ public:
     };
     // The sums of the query's accounts: it names the household and the accounts left out.
     static std::vector<Sum> read(const LocalDocumentStore &store, const DocumentQuery &query);
+    // One document's part in a kept sum: its whole cents, or one odd amount.
+    struct Share {
+        qint64 cents = 0;
+        qint64 odd = 0;
+    };
+    static Share shareOf(const std::optional<double> &amount);
     // Whether an amount is a whole number of cents, so that its sum can be kept exactly.
     static bool isWholeCents(double amount);
 

@@ -6,7 +6,6 @@
 #include "localbackend/store/projections/AccountSums.h"
 
 #include <array>
-#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -15,20 +14,6 @@ namespace fenlark::localbackend {
 using namespace sql;
 
 namespace {
-
-struct MonthShare {
-    qint64 cents = 0;
-    qint64 odd = 0;
-};
-
-MonthShare monthShareOf(const std::optional<double> &amount)
-{
-    if (!amount)
-        return {};
-    if (!AccountSums::isWholeCents(*amount))
-        return {0, 1};
-    return {qint64(std::llround(*amount * 100.0)), 0};
-}
 
 QString monthKeyOf(const QString &day) { return day.left(7); }
 
@@ -52,7 +37,7 @@ std::vector<const char *> MonthSums::tables() const { return {"document_month_su
 std::optional<SqliteError> MonthSums::update(SqliteConnection &db, const DocumentChange &change)
 {
     const DocumentKeys *before = change.before, *after = change.after;
-    const auto add = [&](const DocumentKeys &keys, qint64 rows, const MonthShare &share) -> std::optional<SqliteError> {
+    const auto add = [&](const DocumentKeys &keys, qint64 rows, const AccountSums::Share &share) -> std::optional<SqliteError> {
         SqliteStatement &statement = db.cached(
             "INSERT INTO document_month_sums (household, account, month, rows, cents, odd) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
             "ON CONFLICT (household, account, month) DO UPDATE SET rows = rows + ?4, cents = cents + ?5, odd = odd + ?6");
@@ -66,11 +51,11 @@ std::optional<SqliteError> MonthSums::update(SqliteConnection &db, const Documen
         && monthKeyOf(before->day) == monthKeyOf(after->day)) {
         if (before->amount == after->amount)
             return std::nullopt;
-        const MonthShare was = monthShareOf(before->amount), is = monthShareOf(after->amount);
+        const AccountSums::Share was = AccountSums::shareOf(before->amount), is = AccountSums::shareOf(after->amount);
         return add(*after, 0, {is.cents - was.cents, is.odd - was.odd});
     }
     if (before) {
-        const MonthShare was = monthShareOf(before->amount);
+        const AccountSums::Share was = AccountSums::shareOf(before->amount);
         if (auto error = add(*before, -1, {-was.cents, -was.odd}))
             return error;
         SqliteStatement &statement =
@@ -81,7 +66,7 @@ std::optional<SqliteError> MonthSums::update(SqliteConnection &db, const Documen
             return db.lastError();
     }
     if (after)
-        return add(*after, 1, monthShareOf(after->amount));
+        return add(*after, 1, AccountSums::shareOf(after->amount));
     return std::nullopt;
 }
 
@@ -97,7 +82,7 @@ std::optional<SqliteError> MonthSums::rebuild(SqliteConnection &db)
         const Use use{statement};
         SqliteStatement::Step step;
         while ((step = statement.step()) == SqliteStatement::Step::Row) {
-            const MonthShare share = monthShareOf(statement.isNull(3) ? std::nullopt : std::optional<double>(statement.real(3)));
+            const AccountSums::Share share = AccountSums::shareOf(statement.isNull(3) ? std::nullopt : std::optional<double>(statement.real(3)));
             auto &sum = sums[{statement.text(0), statement.text(1), statement.text(2)}];
             sum[0] += 1;
             sum[1] += share.cents;

@@ -10112,59 +10112,11 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paycheck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Other income</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Subscription</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Other expense</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 2 weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Twice a month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 4 weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 6 months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Irregular</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -69,7 +69,7 @@ CategoryDetailModel::CategoryDetailModel(CategoryDetailServices &services, recor
 {
     m_feed->setOpenQuestionIds(m_services.openQuestionIds());
     connect(m_transactionPresenter, &shell::SlideOverPresenter::routeChanged, this, &CategoryDetailModel::transactionRouteChanged);
-    connect(this, &CategoryDetailModel::transactionRouteChanged, this, &CategoryDetailModel::overlayChanged);
+    connect(m_transactionPresenter, &shell::SlideOverPresenter::routeChanged, this, &CategoryDetailModel::overlayChanged);
     connect(this, &CategoryDetailModel::pickerChanged, this, &CategoryDetailModel::overlayChanged);
     connect(this, &CategoryDetailModel::categoryChanged, this, &CategoryDetailModel::groupPickerChanged);
     connect(this, &CategoryDetailModel::deletionChanged, this, &CategoryDetailModel::groupPickerChanged);

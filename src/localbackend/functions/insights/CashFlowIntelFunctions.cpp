@@ -1,6 +1,6 @@
 #include "localbackend/functions/insights/CashFlowIntelFunctions.h"
 
-#include "localbackend/functions/DayNumber.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
@@ -236,8 +236,6 @@ QJsonObject intelOf(const CallContext &ctx)
 
 FunctionResult getCashFlowIntel(CallContext &ctx, const QJsonObject &)
 {
-    if (ctx.householdId.isEmpty())
-        return Unexpected(FunctionFailure::noHousehold());
     return QJsonValue(intelOf(ctx));
 }
 

@@ -6,6 +6,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/StoreSchema.h"
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "localbackend/store/DocumentSums.h"
@@ -630,6 +631,9 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
         "UPDATE documents SET ref = NULL WHERE tbl IN ('accounts', 'plaidPendingAccounts'); PRAGMA user_version = 3",
         "DROP TABLE document_refs; DROP INDEX documents_by_parent; CREATE INDEX documents_by_parent ON documents (tbl, household, ref, id); "
         "PRAGMA user_version = 5",
+        // Before version 11 a debt's payments named it in their body alone.
+        "UPDATE documents SET ref = NULL WHERE tbl = 'debtPayments'; DELETE FROM document_refs WHERE tbl = 'debtPayments'; "
+        "PRAGMA user_version = 10",
     };
     for (const char *downgrade : downgrades) {
         SCOPED_TRACE(downgrade);
@@ -641,7 +645,7 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
                 ids.append(d.value(u"_id"_s).toString());
             return ids;
         };
-        QString first, second, loose, question, account, pending;
+        QString first, second, loose, question, account, pending, payment;
         {
             auto db = LocalDocumentStore::open(path);
             ASSERT_TRUE(db) << db.error().toStdString();
@@ -658,6 +662,7 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
                 question = (*db)->insert(u"transactionQuestions"_s, {{u"householdId"_s, u"h"_s}, {u"transactionId"_s, first}});
                 account = (*db)->insert(u"accounts"_s, {{u"householdId"_s, u"h"_s}, {u"externalConnectionId"_s, u"item"_s}});
                 pending = (*db)->insert(u"plaidPendingAccounts"_s, {{u"householdId"_s, u"h"_s}, {u"itemId"_s, u"item"_s}});
+                payment = (*db)->insert(u"debtPayments"_s, {{u"householdId"_s, u"h"_s}, {u"debtId"_s, u"debt"_s}, {u"amount"_s, 25.0}});
                 return true;
             }, nullptr));
         }
@@ -672,6 +677,9 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
             EXPECT_EQ(children(store, u"transactionQuestions"_s, second), QStringList()) << "run " << run;
             EXPECT_EQ(children(store, u"accounts"_s, u"item"_s), QStringList{account}) << "run " << run;
             EXPECT_EQ(children(store, u"plaidPendingAccounts"_s, u"item"_s), QStringList{pending}) << "run " << run;
+            EXPECT_EQ(children(store, u"debtPayments"_s, u"debt"_s), QStringList{payment}) << "run " << run;
+            EXPECT_EQ(ChildCounts::read(store, DocumentQuery::from(u"debtPayments"_s).inHousehold(u"h"_s), {u"debt"_s}).value(u"debt"_s).count, 1)
+                << "run " << run;
             EXPECT_EQ(ChildCounts::read(store, DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s), {u"series"_s}).value(u"series"_s).count, 2)
                 << "run " << run;
         }
@@ -956,7 +964,7 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsAccountSums)
         EXPECT_EQ(keptSums(**db, all), expected) << "run " << run;
         std::optional<qint64> version;
         (*db)->withConnection([&](SqliteConnection &c) { version = c.integer("PRAGMA user_version"); });
-        EXPECT_EQ(version, 10) << "run " << run;
+        EXPECT_EQ(version, schema::kVersion) << "run " << run;
     }
     auto db = LocalDocumentStore::open(path);
     ASSERT_TRUE(db);
@@ -1033,7 +1041,7 @@ TEST(Storage, AVersionNineDatabaseGetsIndexesOfTheDocumentsWithTheirKey)
                 plan += explain.text(3);
             explain.reset();
         });
-        EXPECT_EQ(version, 10) << "run " << run;
+        EXPECT_EQ(version, schema::kVersion) << "run " << run;
         EXPECT_EQ(partial, 4) << "run " << run;
         EXPECT_TRUE(plan.contains(u"documents_by_status"_s)) << plan.toStdString();
         EXPECT_EQ(reads(**db), before) << "run " << run;

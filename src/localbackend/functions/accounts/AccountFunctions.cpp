@@ -958,9 +958,8 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
             ctx.db.patch(kDebts, idOf(debt), {{u"isActive"_s, false}, {u"accountId"_s, QJsonValue::Null}});
             continue;
         }
-        for (const auto &p : ctx.householdDocs(kDebtPayments))
-            if (p.value(u"debtId"_s).toString() == idOf(debt))
-                ctx.db.remove(kDebtPayments, idOf(p));
+        for (const auto &p : ctx.children(kDebtPayments, idOf(debt)))
+            ctx.db.remove(kDebtPayments, idOf(p));
         ctx.db.remove(kDebts, idOf(debt));
     }
     // Notices only who sees the account may read go with it.

@@ -31,7 +31,7 @@ constexpr const char *kTablesWithParents =
     "SELECT id, tbl, body FROM documents WHERE tbl IN ('transactions', 'transactionQuestions', 'accounts', 'plaidPendingAccounts')";
 constexpr const char *kTablesWithParentsSince4 =
     "SELECT id, tbl, body FROM documents WHERE tbl IN ('accounts', 'plaidPendingAccounts')";
-// Since data version 11 a debt's payments name it as their parent.
+// Data version 11 gave debt payments theirs.
 constexpr const char *kTablesWithParentsSince11 = "SELECT id, tbl, body FROM documents WHERE tbl = 'debtPayments'";
 
 // Since data version 7 the day index holds each row's account and amount: a window of days is
@@ -77,8 +77,8 @@ std::optional<SqliteError> fillParents(SqliteConnection &db, qint64 version)
     // The rows are read into memory first: an update while the same table is being stepped
     // through could visit a row twice.
     std::vector<std::tuple<QString, QString, QString>> rows;
-    const char *select = version < 3 ? kTablesWithParents : version < 4 ? kTablesWithParentsSince4 : kTablesWithParentsSince11;
-    if (auto error = eachDocument(db, select,
+    const char *tables = version < 3 ? kTablesWithParents : version < 4 ? kTablesWithParentsSince4 : kTablesWithParentsSince11;
+    if (auto error = eachDocument(db, tables,
                                   [&](const QString &table, const QString &id, const DocumentKeys &keys) {
                                       if (!keys.parent.isEmpty())
                                           rows.emplace_back(table, id, keys.parent);
@@ -144,7 +144,7 @@ bool create(SqliteConnection &db, const Projections &projections)
 // and pending bank accounts, version 4 no category lines, version 5 no counts of children,
 // version 6 a day index without accounts and amounts, version 7 lines without kinds, merchants
 // and cents, version 8 no sums per account, version 9 indexes by key over every document and
-// no sums per account and month, and version 10 payments without their debt as parent:
+// no sums per account and month, and version 10 no parent references on debt payments:
 // what is missing is built from the documents, in one transaction.
 std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
 {
@@ -185,8 +185,9 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
         if (auto error = projections.months().rebuild(db))
             return error;
     }
+    // The counts of children take in the payments' new references.
     if (*version < 11) {
-        if (auto error = fillParents(db, std::max<qint64>(*version, 4)))
+        if (auto error = fillParents(db, 4))
             return error;
         if (auto error = projections.children().rebuild(db))
             return error;

@@ -144,7 +144,8 @@ bool create(SqliteConnection &db, const Projections &projections)
 // and pending bank accounts, version 4 no category lines, version 5 no counts of children,
 // version 6 a day index without accounts and amounts, version 7 lines without kinds, merchants
 // and cents, version 8 no sums per account, version 9 indexes by key over every document and
-// no sums per account and month, and version 10 no parent references on debt payments:
+// no sums per account and month, version 10 no parent references on debt payments, and
+// version 11 no line for a split's lines that name no category:
 // what is missing is built from the documents, in one transaction.
 std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
 {
@@ -192,6 +193,10 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
         if (auto error = projections.children().rebuild(db))
             return error;
     }
+    // Lines made above are whole already.
+    if (*version < 12 && *version >= 8)
+        if (auto error = projections.lines().rebuild(db))
+            return error;
     if (!db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str()))
         return db.lastError();
     return transaction.commit();

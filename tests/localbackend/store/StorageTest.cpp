@@ -9,6 +9,8 @@
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "localbackend/store/DocumentSums.h"
+#include "localbackend/store/StoreSchema.h"
+#include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/store/projections/AccountSums.h"
 #include "localbackend/store/projections/ChildCounts.h"
 #include "localbackend/store/projections/MonthSums.h"
@@ -1030,7 +1032,7 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsAccountSums)
         EXPECT_EQ(keptSums(**db, all), expected) << "run " << run;
         std::optional<qint64> version;
         (*db)->withConnection([&](SqliteConnection &c) { version = c.integer("PRAGMA user_version"); });
-        EXPECT_EQ(version, 11) << "run " << run;
+        EXPECT_EQ(version, schema::kVersion) << "run " << run;
     }
     auto db = LocalDocumentStore::open(path);
     ASSERT_TRUE(db);
@@ -1107,7 +1109,7 @@ TEST(Storage, AVersionNineDatabaseGetsIndexesOfTheDocumentsWithTheirKey)
                 plan += explain.text(3);
             explain.reset();
         });
-        EXPECT_EQ(version, 11) << "run " << run;
+        EXPECT_EQ(version, schema::kVersion) << "run " << run;
         EXPECT_EQ(partial, 4) << "run " << run;
         EXPECT_TRUE(plan.contains(u"documents_by_status"_s)) << plan.toStdString();
         EXPECT_EQ(reads(**db), before) << "run " << run;
@@ -1150,4 +1152,32 @@ TEST(Storage, AnEarlierVersionDatabaseFindsADebtsPaymentsThroughIt)
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.first().value(u"_id"_s).toString(), payment);
     EXPECT_EQ(ChildCounts::read(**db, payments, {u"d"_s}).value(u"d"_s).count, 1);
+}
+
+// A version-11 database kept no line for a split's lines that name no category: it gets one,
+// so that the money counts as uncategorized.
+TEST(Storage, AnEarlierVersionDatabaseCountsASplitsLinesOfNoCategory)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"date"_s, u"2025-03-01"_s},
+                                              {u"type"_s, u"Expense"_s}, {u"amount"_s, -15.0}, {u"isCategorySplit"_s, true},
+                                              {u"categoryLines"_s, QJsonArray{QJsonObject{{u"categoryId"_s, u"food"_s}, {u"amount"_s, -10.0}},
+                                                                             QJsonObject{{u"categoryId"_s, u""_s}, {u"amount"_s, -5.0}}}}});
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "DELETE FROM document_lines WHERE category = ''; PRAGMA user_version = 11");
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db) << db.error().toStdString();
+    const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s);
+    std::map<QString, qint64> cents;
+    for (const auto &t : CategoryLines::totals(**db, DocumentQuery(all).days(u"2025-03-01"_s, u"2025-03-31"_s), CategoryLines::ByCategory))
+        cents[t.category] += t.cents;
+    EXPECT_EQ(cents, (std::map<QString, qint64>{{u""_s, -500}, {u"food"_s, -1000}}));
+    EXPECT_EQ(CategoryLines::count(**db, all, QString()), 1);
 }

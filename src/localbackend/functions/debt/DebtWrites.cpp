@@ -97,8 +97,8 @@ FunctionResult deleteDebt(CallContext &ctx, const QJsonObject &args)
 }
 
 // A payment is logged on its debt. A balance kept by hand drops by the principal entered, or by
-// the whole payment without a breakdown; a balance that a bank link or a loan's statement keeps
-// is that account's, and changes when the account does.
+// the whole payment without a breakdown; a debt on an account owes what the account does, so a
+// loan's or a synced account's payment is only logged and any other account's is refused.
 FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
 {
     const auto owned = ctx.owned(kDebts, args.value(u"debtId"_s).toString());
@@ -107,6 +107,13 @@ FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
     if (auto refused = debtchecks::payment(args))
         return Unexpected(*refused);
     const QJsonObject debt = debts::withAccounts(ctx, {*owned}).first();
+    const QJsonObject account = debt.value(u"linkedAccount"_s).toObject();
+    const bool accountKeepsBalance = account.value(u"balanceAutoSyncs"_s).toBool() || account.value(u"type"_s).toString() == u"Loan"_s;
+    // Any other account's balance moves only with a row on it, which the ledger records.
+    if (!account.isEmpty() && !accountKeepsBalance)
+        return Unexpected(refuse(u"PAYMENT_ON_ACCOUNT"_s,
+                                 u"This debt's balance comes from its account, %1: add the payment as a transfer to that account in "
+                                 "Transactions, and the debt follows."_s.arg(account.value(u"name"_s).toString())));
     const double amount = args.value(u"amount"_s).toDouble();
     const bool split = args.contains(u"principalPaid"_s);
     const double principal = split ? args.value(u"principalPaid"_s).toDouble() : amount;
@@ -122,9 +129,7 @@ FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
     if (split)
         payment.insert(u"allocationSource"_s, u"statement"_s);
     const QString id = ctx.db.insert(kDebtPayments, payment);
-    const QJsonObject account = debt.value(u"linkedAccount"_s).toObject();
-    const bool accountKeepsBalance = account.value(u"balanceAutoSyncs"_s).toBool() || account.value(u"type"_s).toString() == u"Loan"_s;
-    if (!accountKeepsBalance) {
+    if (account.isEmpty()) {
         const double balance = debt.value(u"currentBalance"_s).toDouble();
         ctx.db.patch(kDebts, debt.value(u"_id"_s).toString(), {{u"currentBalance"_s, round2(std::max(0.0, balance - principal))}});
     }
@@ -250,7 +255,8 @@ void registerDebtWrites(FunctionTable &t)
                         savePayoffStrategy));
     t.add(u"debts:deleteDebt"_s, writeMutation({debtId}, deleteDebt));
     // {debtId, amount (> 0), date "yyyy-MM-dd", principalPaid?, interestPaid?, escrowPaid?,
-    // feesPaid? (0-1e9)} -> the payment's id. INVALID_PAYMENT, INVALID_DATE, DEBT_NOT_FOUND.
+    // feesPaid? (0-1e9)} -> the payment's id. INVALID_PAYMENT, INVALID_DATE, DEBT_NOT_FOUND,
+    // PAYMENT_ON_ACCOUNT (a debt on an account that is neither a loan nor synced).
     t.add(u"debts:recordDebtPayment"_s,
           writeMutation({debtId, field("amount", ArgKind::Number), field("date", ArgKind::String),
                          field("principalPaid", ArgKind::Number, true), field("interestPaid", ArgKind::Number, true),

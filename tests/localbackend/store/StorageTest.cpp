@@ -619,9 +619,10 @@ TEST(Storage, AFirstVersionDatabaseGetsItsTextIndex)
 
 
 // A database of data version 2 has no parent references, one of version 3 none on accounts and
-// pending bank accounts, one of version 5 no counts of children: opening it adds them, filled
-// from the documents, so that a question is found through its transaction, a series' rows
-// through the series and a bank link's accounts through the link, and writes from then on keep
+// pending bank accounts, one of version 5 no counts of children, one of version 10 none on
+// savings contributions: opening it adds them, filled from the documents, so that a question is
+// found through its transaction, a series' rows through the series, a bank link's accounts
+// through the link and a goal's contributions through the goal, and writes from then on keep
 // them.
 TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
 {
@@ -630,6 +631,8 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
         "UPDATE documents SET ref = NULL WHERE tbl IN ('accounts', 'plaidPendingAccounts'); PRAGMA user_version = 3",
         "DROP TABLE document_refs; DROP INDEX documents_by_parent; CREATE INDEX documents_by_parent ON documents (tbl, household, ref, id); "
         "PRAGMA user_version = 5",
+        "UPDATE documents SET ref = NULL WHERE tbl = 'savingsContributions'; DELETE FROM document_refs WHERE tbl = 'savingsContributions'; "
+        "PRAGMA user_version = 10",
     };
     for (const char *downgrade : downgrades) {
         SCOPED_TRACE(downgrade);
@@ -641,7 +644,7 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
                 ids.append(d.value(u"_id"_s).toString());
             return ids;
         };
-        QString first, second, loose, question, account, pending;
+        QString first, second, loose, question, account, pending, contribution;
         {
             auto db = LocalDocumentStore::open(path);
             ASSERT_TRUE(db) << db.error().toStdString();
@@ -658,6 +661,8 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
                 question = (*db)->insert(u"transactionQuestions"_s, {{u"householdId"_s, u"h"_s}, {u"transactionId"_s, first}});
                 account = (*db)->insert(u"accounts"_s, {{u"householdId"_s, u"h"_s}, {u"externalConnectionId"_s, u"item"_s}});
                 pending = (*db)->insert(u"plaidPendingAccounts"_s, {{u"householdId"_s, u"h"_s}, {u"itemId"_s, u"item"_s}});
+                contribution = (*db)->insert(u"savingsContributions"_s, {{u"householdId"_s, u"h"_s}, {u"goalId"_s, u"goal"_s},
+                                                                         {u"amount"_s, 25}, {u"date"_s, u"2025-03-02"_s}});
                 return true;
             }, nullptr));
         }
@@ -672,6 +677,10 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
             EXPECT_EQ(children(store, u"transactionQuestions"_s, second), QStringList()) << "run " << run;
             EXPECT_EQ(children(store, u"accounts"_s, u"item"_s), QStringList{account}) << "run " << run;
             EXPECT_EQ(children(store, u"plaidPendingAccounts"_s, u"item"_s), QStringList{pending}) << "run " << run;
+            EXPECT_EQ(children(store, u"savingsContributions"_s, u"goal"_s), QStringList{contribution}) << "run " << run;
+            EXPECT_EQ(ChildCounts::read(store, DocumentQuery::from(u"savingsContributions"_s).inHousehold(u"h"_s), {u"goal"_s})
+                          .value(u"goal"_s).count, 1)
+                << "run " << run;
             EXPECT_EQ(ChildCounts::read(store, DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s), {u"series"_s}).value(u"series"_s).count, 2)
                 << "run " << run;
         }

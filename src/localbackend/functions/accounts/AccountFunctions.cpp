@@ -5,6 +5,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/functions/savings/AllocationFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/projections/AccountSums.h"
@@ -927,6 +928,7 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
             ctx.db.remove(u"transactionQuestions"_s, idOf(q));
         ctx.db.remove(kTransactions, idOf(t));
     }
+    removeAllocationsOnAccount(ctx, id);
     // The other side of a transfer stays in its account, unlinked, even in an account the caller
     // does not see: it must name neither the account nor a row that is gone. Neither
     // link is indexed; deleting an account is rare enough to read the household's rows once.

@@ -9,6 +9,7 @@
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "localbackend/store/DocumentSums.h"
+#include "localbackend/store/StoreSchema.h"
 #include "localbackend/store/projections/AccountSums.h"
 #include "localbackend/store/projections/ChildCounts.h"
 #include "localbackend/store/projections/MonthSums.h"
@@ -697,8 +698,9 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
     }
 }
 
-// A parent's children are counted on every write, per account, and found at the two ends of the
-// parent index: a reader who may not see an account sees neither its rows nor their count.
+// A parent's children are counted and added up on every write, per account, and found at the two
+// ends of the parent index: a reader who may not see an account sees neither its rows nor their
+// count nor their sum.
 TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
 {
     LocalDocumentStore store;
@@ -720,6 +722,7 @@ TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
         qint64 count;
         const char *first, *last;
         double lastAmount;
+        qint64 cents;
     };
     const auto check = [&](const DocumentQuery &query, const Expected &e, const char *what) {
         const auto rows = ChildCounts::read(store, query, {u"p"_s, u"none"_s});
@@ -729,25 +732,29 @@ TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
         EXPECT_EQ(p.firstDay, QString::fromLatin1(e.first)) << what;
         EXPECT_EQ(p.lastDay, QString::fromLatin1(e.last)) << what;
         EXPECT_EQ(p.lastAmount, e.lastAmount) << what;
+        EXPECT_EQ(p.cents, e.cents) << what;
     };
-    check(all, {4, "2024-01-05", "2025-02-05", -99}, "every account");
-    check(withoutB, {3, "2024-01-05", "2025-01-05", -12}, "without b");
+    check(all, {4, "2024-01-05", "2025-02-05", -99, -13200}, "every account");
+    check(withoutB, {3, "2024-01-05", "2025-01-05", -12, -3300}, "without b");
     ASSERT_TRUE(store.transact([&] {
         return store.patch(u"transactions"_s, hidden, {{u"accountId"_s, u"a"_s}}) && store.remove(u"transactions"_s, oldest)
-            && store.patch(u"transactions"_s, newest, {{u"recurringSeriesId"_s, u"q"_s}});
+            && store.patch(u"transactions"_s, newest, {{u"recurringSeriesId"_s, u"q"_s}, {u"amount"_s, -12.345}});
     }).ts);
-    check(withoutB, {2, "2024-06-05", "2025-02-05", -99}, "after the moves");
+    check(withoutB, {2, "2024-06-05", "2025-02-05", -99, -11000}, "after the moves");
     EXPECT_EQ(ChildCounts::read(store, all, {u"q"_s}).value(u"q"_s).count, 1);
+    EXPECT_EQ(ChildCounts::read(store, all, {u"q"_s}).value(u"q"_s).cents, -1235) << "each amount in whole cents";
+    ASSERT_TRUE(store.transact([&] { return store.patch(u"transactions"_s, hidden, {{u"amount"_s, -0.5}}); }).ts);
+    check(withoutB, {2, "2024-06-05", "2025-02-05", -0.5, -1150}, "a new amount");
     // The newest and the oldest child go: the ends are those of the children that stay.
     const QString middle = DocumentKeys::of(u"transactions"_s, store.select(DocumentQuery(all).where(DocumentKey::Parent, u"p"_s)).first()).id;
     ASSERT_TRUE(store.transact([&] { return store.remove(u"transactions"_s, hidden); }).ts);
-    check(all, {1, "2024-06-05", "2024-06-05", -11}, "without the newest");
+    check(all, {1, "2024-06-05", "2024-06-05", -11, -1100}, "without the newest");
     ASSERT_TRUE(store.transact([&] {
         row("2023-05-05", "a", -5);
         return true;
     }).ts);
     ASSERT_TRUE(store.transact([&] { return store.remove(u"transactions"_s, middle); }).ts);
-    check(all, {1, "2023-05-05", "2023-05-05", -5}, "without the one that was the newest");
+    check(all, {1, "2023-05-05", "2023-05-05", -5, -500}, "without the one that was the newest");
 }
 
 // A database of data version 6 has a day index without accounts and amounts: opening it builds
@@ -965,7 +972,7 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsAccountSums)
         EXPECT_EQ(keptSums(**db, all), expected) << "run " << run;
         std::optional<qint64> version;
         (*db)->withConnection([&](SqliteConnection &c) { version = c.integer("PRAGMA user_version"); });
-        EXPECT_EQ(version, 10) << "run " << run;
+        EXPECT_EQ(version, schema::kVersion) << "run " << run;
     }
     auto db = LocalDocumentStore::open(path);
     ASSERT_TRUE(db);
@@ -1042,7 +1049,7 @@ TEST(Storage, AVersionNineDatabaseGetsIndexesOfTheDocumentsWithTheirKey)
                 plan += explain.text(3);
             explain.reset();
         });
-        EXPECT_EQ(version, 10) << "run " << run;
+        EXPECT_EQ(version, schema::kVersion) << "run " << run;
         EXPECT_EQ(partial, 4) << "run " << run;
         EXPECT_TRUE(plan.contains(u"documents_by_status"_s)) << plan.toStdString();
         EXPECT_EQ(reads(**db), before) << "run " << run;

@@ -15,6 +15,7 @@
 #include <QTextBoundaryFinder>
 
 #include <cmath>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -91,16 +92,21 @@ FunctionResult getAllContributions(CallContext &ctx, const QJsonObject &args)
     const auto limit = listLimit(args);
     if (!limit)
         return Unexpected(refuse(u"INVALID_LIMIT"_s, u"Ask for 1 to 200 contributions."_s));
-    QHash<QString, QJsonObject> goals;
-    for (const auto &g : ctx.householdDocs(kSavingsGoals))
-        goals.insert(docId(g), g);
+    // The goals of the rows shown, each looked up once; none for a goal the caller does not see.
+    QHash<QString, std::optional<QJsonObject>> goals;
+    const auto goalOf = [&](const QString &id) -> const std::optional<QJsonObject> & {
+        auto found = goals.find(id);
+        if (found == goals.end())
+            found = goals.insert(id, ctx.owned(kSavingsGoals, id));
+        return *found;
+    };
     QJsonArray out;
     DocumentQuery query = contributionsQuery(ctx).orderNewestFirst();
     while (out.size() < *limit) {
         const auto page = ctx.db.page(query, *limit);
         for (const auto &c : page.rows) {
-            const auto goal = goals.constFind(c.value(u"goalId"_s).toString());
-            if (goal == goals.constEnd())
+            const auto &goal = goalOf(c.value(u"goalId"_s).toString());
+            if (!goal)
                 continue;
             QJsonObject row = contributionJson(c);
             row.insert(u"goalName"_s, goal->value(u"name"_s));

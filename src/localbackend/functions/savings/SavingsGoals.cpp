@@ -3,12 +3,12 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
-#include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/store/projections/ChildCounts.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -48,15 +48,23 @@ QHash<QString, Progress> progressOf(const CallContext &ctx, const QList<QJsonObj
     if (goals.isEmpty())
         return out;
     QStringList ids;
+    // The few accounts the goals name, each looked up once.
     QHash<QString, QJsonObject> accounts;
-    for (const auto &a : AccountAccess(ctx).accounts())
-        accounts.insert(a.value(u"_id"_s).toString(), a);
+    const AccountAccess access(ctx);
     QList<QJsonObject> followed;
+    QSet<QString> followedIds;
     for (const auto &g : goals) {
         ids.append(g.value(u"_id"_s).toString());
-        if (followsBalance(g))
-            if (const auto account = accounts.constFind(g.value(u"accountId"_s).toString()); account != accounts.constEnd())
-                followed.append(*account);
+        const QString accountId = g.value(u"accountId"_s).toString();
+        if (accountId.isEmpty())
+            continue;
+        if (!accounts.contains(accountId))
+            accounts.insert(accountId, access.account(accountId).value_or(QJsonObject()));
+        const QJsonObject &account = accounts[accountId];
+        if (followsBalance(g) && !account.isEmpty() && !followedIds.contains(accountId)) {
+            followedIds.insert(accountId);
+            followed.append(account);
+        }
     }
     const auto counts = ChildCounts::read(ctx.db, contributionsQuery(ctx), ids);
     const auto balances = accountBalances(ctx, followed);
@@ -70,10 +78,7 @@ QHash<QString, Progress> progressOf(const CallContext &ctx, const QList<QJsonObj
             const QString account = g.value(u"accountId"_s).toString();
             current = balances.contains(account) ? balances.value(account) - g.value(u"baselineAmount"_s).toDouble() : 0;
         } else {
-            current = g.value(u"baselineAmount"_s).toDouble();
-            if (p.count > 0)
-                for (const auto &t : sums::totals(ctx.db, contributionsOf(ctx, id), DocumentKey::Parent))
-                    current += t.amount;
+            current = g.value(u"baselineAmount"_s).toDouble() + double(counts.value(id).cents) / 100.0;
         }
         const double target = g.value(u"targetAmount"_s).toDouble();
         p.current = cents2(current);

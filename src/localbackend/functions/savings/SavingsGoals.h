@@ -43,8 +43,8 @@ struct Progress {
     qint64 count = 0;
     QString accountName; // the linked account's, "" without one the caller sees
 };
-// The progress of each of `goals` (the caller sees them), by id: one read of the contributions'
-// counts, one sum per goal through the parent index, and the balances of the accounts followed.
+// The progress of each of `goals` (the caller sees them), by id: one read of the counts and sums
+// the store keeps of each goal's contributions, and the balances of the accounts followed.
 QHash<QString, Progress> progressOf(const CallContext &ctx, const QList<QJsonObject> &goals);
 
 // The goal as the client reads it: the organization instead of the household, with its progress;

@@ -47,7 +47,8 @@ Household &household()
 
 double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The goals' bodies, and the contributions summed per goal through the parent index.
+// The goals' bodies, and the contributions summed per goal through the parent index: what the
+// goals' saved amounts are made of.
 void goalsFloor()
 {
     GeneratedStore &h = household().generated;
@@ -58,15 +59,14 @@ void goalsFloor()
             1, bindHousehold);
 }
 
-// The goals' bodies, and the newest 50 contributions' bodies through the day index.
+// The newest 50 contributions' bodies through the day index, each with its goal's body.
 void contributionsFloor()
 {
     GeneratedStore &h = household().generated;
-    const auto bindHousehold = [&](SqliteStatement &s) { s.bind(1, h.household); };
-    h.plain("SELECT length(body), 0 FROM documents WHERE tbl = 'savingsGoals' AND household = ?1", 1, bindHousehold);
-    h.plain("SELECT length(body), amount FROM documents INDEXED BY documents_by_day WHERE tbl = 'savingsContributions' AND household = ?1 "
-            "ORDER BY day DESC, id DESC LIMIT 50",
-            1, bindHousehold);
+    h.plain("SELECT length(c.body) + length(g.body), c.amount FROM (SELECT body, amount FROM documents INDEXED BY documents_by_day "
+            "WHERE tbl = 'savingsContributions' AND household = ?1 ORDER BY day DESC, id DESC LIMIT 50) c "
+            "JOIN documents g ON g.id = json_extract(c.body, '$.goalId')",
+            1, [&](SqliteStatement &s) { s.bind(1, h.household); });
 }
 
 void measure(benchmark::State &state, const char *name, const QJsonObject &args, const std::function<void()> &floor = {})

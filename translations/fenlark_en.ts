@@ -118,6 +118,72 @@
     </message>
 </context>
 <context>
+    <name>Dashboard</name>
+    <message numerus="yes">
+        <source>%n category(s)</source>
+        <translation>
+            <numerusform>%n category</numerusform>
+            <numerusform>%n categories</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n category(s) budgeted at %1 for %2.</source>
+        <translation>
+            <numerusform>%n category budgeted at %1 for %2.</numerusform>
+            <numerusform>%n categories budgeted at %1 for %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %n day(s) left</source>
+        <translation>
+            <numerusform>%1 · %n day left</numerusform>
+            <numerusform>%1 · %n days left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bank connection(s) need attention</source>
+        <translation>
+            <numerusform>A bank connection needs attention</numerusform>
+            <numerusform>%n bank connections need attention</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more categories over budget</source>
+        <translation>
+            <numerusform>%n more category over budget</numerusform>
+            <numerusform>%n more categories over budget</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n debt(s) missing a real APR or payment</source>
+        <translation>
+            <numerusform>%n debt missing a real APR or payment</numerusform>
+            <numerusform>%n debts missing a real APR or payment</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n budget(s) drifted from your recent spending</source>
+        <translation>
+            <numerusform>%n budget drifted from your recent spending</numerusform>
+            <numerusform>%n budgets drifted from your recent spending</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n proposed line(s) — review each before anything applies</source>
+        <translation>
+            <numerusform>%n proposed line — review each before anything applies</numerusform>
+            <numerusform>%n proposed lines — review each before anything applies</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Estimate · %n debt(s) missing a real APR or payment</source>
+        <translation>
+            <numerusform>Estimate · %n debt missing a real APR or payment</numerusform>
+            <numerusform>Estimate · %n debts missing a real APR or payment</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxLanes</name>
     <message numerus="yes">
         <source>Seen %n time(s) · %1% confidence</source>
@@ -135,6 +201,16 @@
         <translation>
             <numerusform>%1%2 · used %n time</numerusform>
             <numerusform>%1%2 · used %n times</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceLauncher</name>
+    <message numerus="yes">
+        <source>Ask Fenlark Intelligence, %n new reply(s)</source>
+        <translation>
+            <numerusform>Ask Fenlark Intelligence, %n new reply</numerusform>
+            <numerusform>Ask Fenlark Intelligence, %n new replies</numerusform>
         </translation>
     </message>
 </context>
@@ -462,7 +538,7 @@
     <message numerus="yes">
         <source>%1 · tracked as income %2, but %n deposit(s) is/are booked as refunds</source>
         <translation>
-            <numerusform>%1 · tracked as income %2, but a deposit is booked as refunds</numerusform>
+            <numerusform>%1 · tracked as income %2, but a deposit is booked as a refund</numerusform>
             <numerusform>%1 · tracked as income %2, but %n deposits are booked as refunds</numerusform>
         </translation>
     </message>
@@ -604,6 +680,16 @@
         <translation>
             <numerusform>%n month</numerusform>
             <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::app::LocalDataNotices</name>
+    <message numerus="yes">
+        <source>%n record(s) could not be read; the rest of your data is fine.</source>
+        <translation>
+            <numerusform>%n record could not be read; the rest of your data is fine.</numerusform>
+            <numerusform>%n records could not be read; the rest of your data is fine.</numerusform>
         </translation>
     </message>
 </context>

@@ -5,6 +5,7 @@
 #include "app/AppRootController.h"
 #include "app/BackendServices.h"
 #include "app/DevicePasswordPrompt.h"
+#include "app/LocalDataNotices.h"
 #include "app/PortalSystemAppearance.h"
 #include "app/PrivateFolder.h"
 #include "app/SignInSource.h"
@@ -129,6 +130,7 @@ FenlarkApp::~FenlarkApp()
     m_gateViews.reset();
     m_engine.reset();
     m_passwordPrompt.reset();
+    m_localDataNotices.reset();
     m_root.reset();
     m_slideOver.reset();
     m_features.reset();
@@ -284,6 +286,20 @@ bool FenlarkApp::start()
                          root->setSceneActive(state == Qt::ApplicationActive);
                      });
     m_root->setSceneActive(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    if (localbackend::LocalBackend *local = m_services->localBackend()) {
+        m_localDataNotices = std::make_unique<LocalDataNotices>([root = m_root.get()](const QString &message) {
+            if (!root->shell())
+                return false;
+            root->shell()->showNotice(message);
+            return true;
+        });
+        LocalDataNotices *notices = m_localDataNotices.get();
+        QObject::connect(local, &localbackend::LocalBackend::unreadableRecordsFound, m_root.get(),
+                         [notices](int count) { notices->unreadableRecordsFound(count); }, Qt::QueuedConnection);
+        QObject::connect(m_root.get(), &AppRootController::shellChanged, m_root.get(), [notices] { notices->windowOpened(); });
+        // What the start read already (an import left unfinished, say).
+        notices->unreadableRecordsFound(local->unreadableRecords());
+    }
     // Every sign-out path runs the features' sign-out steps, then ends the sign-in session; the
     // root view then resets the facade.
     const auto signOut = [this] {

@@ -48,6 +48,7 @@ class AppLockController;
 class AppRootController;
 class BackendServices;
 class DevicePasswordPrompt;
+class LocalDataNotices;
 class SignedOutServices;
 class SignInSource;
 class TipCenter;
@@ -107,6 +108,8 @@ private:
     // Which toasts are on screen: one record per run.
     std::unique_ptr<shell::ToastActivity> m_toasts;
     std::unique_ptr<AppRootController> m_root;
+    // What the embedded backend's reads found damaged, told in the window's toast.
+    std::unique_ptr<LocalDataNotices> m_localDataNotices;
     std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     // The signed-in window's views and the household gate's, loaded ahead on the engine's loader thread.

@@ -169,6 +169,11 @@ bool LocalBackend::start(quint16 port, QString *error)
     return true;
 }
 
+int LocalBackend::unreadableRecords() const
+{
+    return m_store ? m_store->unreadableCount() : 0;
+}
+
 void LocalBackend::stop()
 {
     if (!m_thread)
@@ -196,6 +201,7 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
         return false;
     }
     m_store = std::move(*store);
+    m_store->setUnreadableListener([this](int count) { Q_EMIT unreadableRecordsFound(count); });
     // An import the last run left unfinished is undone before anyone reads it.
     m_store->transact([&] {
         recoverInterruptedImports(*m_store, *m_tokens);

@@ -75,6 +75,14 @@ public:
     // The bank-link page's stand-in provider (its origin is the link script's host).
     LinkResponder &linkResponder() { return *m_linkResponder; }
 
+    // How many records whose stored text is damaged reads have met so far (see below).
+    int unreadableRecords() const;
+
+Q_SIGNALS:
+    // Reads met `count` records in all whose stored text is damaged: they are left out, and the
+    // person should hear that the rest is fine. From the backend's thread.
+    void unreadableRecordsFound(int count);
+
 private:
     bool startOnThread(quint16 port, QString *error);
     Expected<std::unique_ptr<LocalDocumentStore>, QString> openStore() const;

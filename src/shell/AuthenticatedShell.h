@@ -226,6 +226,8 @@ public:
     bool isSigningOut() const { return m_isSigningOut; }
     QString toastMessage() const { return m_toastMessage; }
     Q_INVOKABLE void dismissToast();
+    // A passing notice from outside the window's pages (the app's own data), as its toast.
+    void showNotice(const QString &message) { showToast(message); }
     // False while no feature provides the write access.
     bool isReadOnly() const;
     QString readOnlyNotice() const;

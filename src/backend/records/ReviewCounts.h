@@ -2,6 +2,8 @@
 
 #include "backend/records/RecordFields.h"
 
+#include <optional>
+
 namespace fenlark::records {
 
 // The inbox counters.
@@ -11,6 +13,10 @@ struct ReviewCounts
     double flagged = 0;
     double transferSuggestions = 0;
     double total = 0;
+    // The newly detected recurring series and the set-aside suggestions, when the backend counts
+    // them into `total`: then `total` is everything that waits in the inbox.
+    std::optional<double> recurringSuggestions;
+    std::optional<double> setAsideSuggestions;
 
     bool operator==(const ReviewCounts &) const = default;
 
@@ -18,7 +24,9 @@ struct ReviewCounts
     {
         using R = ReviewCounts;
         return fieldList(required("pending", &R::pending), required("flagged", &R::flagged),
-                         required("transferSuggestions", &R::transferSuggestions), required("total", &R::total));
+                         required("transferSuggestions", &R::transferSuggestions), required("total", &R::total),
+                         optional("recurringSuggestions", &R::recurringSuggestions),
+                         optional("setAsideSuggestions", &R::setAsideSuggestions));
     }
 };
 

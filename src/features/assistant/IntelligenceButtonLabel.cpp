@@ -1,14 +1,27 @@
 #include "features/assistant/IntelligenceButtonLabel.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
+
 namespace fenlark::assistant {
+
+namespace {
+
+struct LauncherTr
+{
+    Q_DECLARE_TR_FUNCTIONS(IntelligenceLauncher)
+};
+
+} // namespace
 
 QString intelligenceButtonLabel(std::int64_t unreadReplies)
 {
-    const QString base = QStringLiteral("Ask Fenlark Intelligence");
     if (unreadReplies < 1)
-        return base;
-    return base + QStringLiteral(", ") + QString::number(unreadReplies) + QStringLiteral(" new ")
-        + (unreadReplies == 1 ? QStringLiteral("reply") : QStringLiteral("replies"));
+        return LauncherTr::tr("Ask Fenlark Intelligence");
+    return LauncherTr::tr("Ask Fenlark Intelligence, %n new reply(s)", nullptr,
+                          int(std::min<std::int64_t>(unreadReplies, INT_MAX)));
 }
 
 } // namespace fenlark::assistant

@@ -6,6 +6,7 @@
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "features/bankconnections/exports/PlaidLinkSheets.h"
 #include "features/bankconnections/page/BankReconnectHost.h"
+#include "features/household/exports/HouseholdAccess.h"
 #include "shell/FeatureRegistry.h"
 
 #include <memory>
@@ -20,7 +21,7 @@ QUrl view(const char *file) { return QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Ba
 
 void registerBankConnections(shell::FeatureRegistry &registry)
 {
-    registry.addPageStore(plaidConnectionsStoreDescriptor());
+    registry.addPageStore(plaidConnectionsStoreDescriptor(registry.provided()));
     auto &announcements = registry.own(std::make_unique<BackfillAnnouncements>());
     registry.provide<BackfillAnnouncements>(announcements);
     const auto &services = registry.services();
@@ -33,6 +34,7 @@ void registerBankConnections(shell::FeatureRegistry &registry)
     auto &reconnects = registry.own(std::make_unique<BankReconnectHost>(
         BankReconnectHost::Dependencies{facade ? backend::callsOf(facade) : nullptr, &announcements, nullptr}));
     registry.provide<BankReconnects>(reconnects);
+    registry.whenProvided<household::HouseholdAccess>([host = &reconnects](household::HouseholdAccess &access) { host->setAccess(&access); });
     registry.whenProvided<PlaidLinkSheets>([host = &reconnects](PlaidLinkSheets &sheets) { host->setSheets(&sheets); });
     registry.addOverlay(view("BankReconnectOverlay.qml"), {shell::takes<BankReconnects>(QStringLiteral("reconnects"))});
     registry.addOverlay(view("BankBackfillOverlay.qml"));

@@ -24,7 +24,7 @@ std::optional<navigation::PendingLink> calendarLink(const navigation::LinkPath &
 void registerRecurring(shell::FeatureRegistry &registry)
 {
     registry.addPageStore(reviewRecurringStoreDescriptor(registry.services().timers));
-    registry.addPageStore(recurringStoreDescriptor());
+    registry.addPageStore(recurringStoreDescriptor(registry.provided()));
     registry.addPage(QStringLiteral("recurring"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Recurring/RecurringShellPage.qml")));
     registry.addLinkRoute(QStringLiteral("/recurring"), &calendarLink);
     // The series form's panel, on the "editRecurringSeries" route.

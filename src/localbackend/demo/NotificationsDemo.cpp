@@ -136,6 +136,7 @@ struct DemoStory
                                {u"amount"_s, recurring::expectedAmountOf(s)},
                                {u"dueDate"_s, notificationDayKey(due)},
                                {u"days"_s, today.daysTo(due)},
+                               {u"accountId"_s, s.doc.value(u"accountId"_s)},
                                {u"accountName"_s, accounts.value(s.doc.value(u"accountId"_s).toString()).value(u"name"_s)}};
         }
         return next;
@@ -178,14 +179,20 @@ QList<QJsonObject> storyNotices(const DemoStory &story, const QDateTime &anchor)
     const QDate &today = story.today;
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     QList<QJsonObject> out;
+    // A notice that names an account says which, so that it reads the account's name of the day.
     const auto add = [&](const QString &kind, const QString &severity, const QString &title, const QString &body,
-                         const QString &deepLink, const QDateTime &occurred, bool read) {
+                         const QString &deepLink, const QDateTime &occurred, bool read,
+                         const std::optional<QJsonObject> &named = std::nullopt) {
         QJsonObject doc{{u"householdId"_s, story.household}, {u"kind"_s, kind},   {u"severity"_s, severity},
                         {u"title"_s, title},                 {u"body"_s, body},   {u"occurredAt"_s, double(occurred.toMSecsSinceEpoch())}};
         if (!deepLink.isEmpty())
             doc.insert(u"deepLink"_s, deepLink);
         if (read)
             doc.insert(u"readByDefault"_s, true);
+        if (named && !named->value(u"accountName"_s).toString().isEmpty()) {
+            doc.insert(u"namedAccountId"_s, named->value(u"accountId"_s));
+            doc.insert(u"namedAccountName"_s, named->value(u"accountName"_s));
+        }
         out.append(doc);
     };
 
@@ -197,7 +204,7 @@ QList<QJsonObject> storyNotices(const DemoStory &story, const QDateTime &anchor)
             body += u" from "_s + bill->value(u"accountName"_s).toString();
         body += u" on "_s + english.toString(due, u"dddd, MMMM d"_s) + u"."_s;
         add(u"upcoming_bill"_s, u"warning"_s, name + u" "_s + dueText(bill->value(u"days"_s).toInteger()), body,
-            u"/recurring"_s, anchor.addSecs(-25 * 60), false);
+            u"/recurring"_s, anchor.addSecs(-25 * 60), false, bill);
     }
     if (const auto risk = story.budgetRisk()) {
         const QString name = risk->value(u"name"_s).toString();
@@ -218,7 +225,7 @@ QList<QJsonObject> storyNotices(const DemoStory &story, const QDateTime &anchor)
         const QDateTime landed = std::min(QDateTime(paid, QTime(9, 0), Qt::UTC), anchor.addSecs(-60 * 60));
         add(u"income_arrived"_s, u"info"_s, u"Paycheck arrived"_s,
             money(pay->value(u"amount"_s).toDouble()) + u" landed in "_s + pay->value(u"accountName"_s).toString() + u"."_s,
-            u"/transactions?transaction="_s + pay->value(u"_id"_s).toString(), landed, false);
+            u"/transactions?transaction="_s + pay->value(u"_id"_s).toString(), landed, false, pay);
     }
     add(u"household_close"_s, u"info"_s, u"Last month is ready to close"_s,
         u"Review %1's spending and close the month with your household."_s.arg(english.monthName(today.addMonths(-1).month())),

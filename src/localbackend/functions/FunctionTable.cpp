@@ -6,6 +6,7 @@
 #include "localbackend/store/LocalDocumentStore.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -37,6 +38,14 @@ FunctionFailure FunctionFailure::noHousehold()
 FunctionFailure FunctionFailure::monthClosed()
 {
     return refusal(QStringLiteral("MONTH_CLOSED"), QStringLiteral("This month is closed."));
+}
+
+FunctionFailure FunctionFailure::monthClosed(const QString &month, const QString &toDo)
+{
+    // The backend's sentences are English whatever the caller's locale.
+    const QDate first = QDate::fromString(month + QStringLiteral("-01"), Qt::ISODate);
+    const QString name = first.isValid() ? QLocale::c().toString(first, QStringLiteral("MMMM yyyy")) : month;
+    return refusal(QStringLiteral("MONTH_CLOSED"), QStringLiteral("%1 is closed; reopen it to %2.").arg(name, toDo));
 }
 
 FunctionFailure FunctionFailure::accountBlocked()

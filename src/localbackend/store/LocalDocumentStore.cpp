@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QJsonDocument>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -45,6 +47,8 @@ double wallClockMs() { return double(QDateTime::currentMSecsSinceEpoch()); }
 // Keyed by the body's text itself, so that a write or a rollback can never leave a stale entry.
 struct LocalDocumentStore::DecodedBodies {
     QHash<QByteArray, QJsonObject> documents;
+    // The texts that did not decode: each is looked up, logged and counted once.
+    QSet<QByteArray> unreadable;
 };
 
 LocalDocumentStore::LocalDocumentStore()
@@ -269,11 +273,49 @@ QJsonObject LocalDocumentStore::decode(QByteArrayView body) const
     auto &documents = m_decoded->documents;
     if (const auto it = documents.constFind(QByteArray::fromRawData(body.data(), body.size())); it != documents.constEnd())
         return *it;
-    QJsonObject document = decoded(body);
+    QJsonParseError error;
+    const QJsonDocument parsed = QJsonDocument::fromJson(QByteArray::fromRawData(body.data(), body.size()), &error);
+    if (error.error != QJsonParseError::NoError || !parsed.isObject()) {
+        noteUnreadable(body);
+        return {};
+    }
+    QJsonObject document = parsed.object();
     if (documents.size() >= kDecodedBodies)
         documents.clear();
     documents.insert(body.toByteArray(), document);
     return document;
+}
+
+void LocalDocumentStore::noteUnreadable(QByteArrayView body) const
+{
+    auto &unreadable = m_decoded->unreadable;
+    const QByteArray text = body.toByteArray();
+    if (unreadable.contains(text))
+        return;
+    unreadable.insert(text);
+    // Rare: a scan for the row that holds the text, to name it.
+    SqliteStatement &statement = m_db->cached("SELECT tbl, id FROM documents WHERE body = ?");
+    const Use use{statement};
+    statement.bind(1, body);
+    QStringList rows;
+    while (statement.step() == SqliteStatement::Step::Row)
+        rows.append(statement.text(0) + u' ' + statement.text(1));
+    qCWarning(lcLocalBackend).noquote() << "a record could not be read and is left out:"
+                                        << (rows.isEmpty() ? u"(its row was not found)"_s : rows.join(u", "_s));
+    if (m_onUnreadable)
+        m_onUnreadable(int(unreadable.size()));
+}
+
+int LocalDocumentStore::unreadableCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return int(m_decoded->unreadable.size());
+}
+
+void LocalDocumentStore::setUnreadableListener(std::function<void(int)> listener)
+{
+    std::lock_guard lock(m_mutex);
+    m_onUnreadable = std::move(listener);
 }
 
 std::optional<QJsonObject> LocalDocumentStore::load(const QString &table, const QString &id) const
@@ -282,7 +324,10 @@ std::optional<QJsonObject> LocalDocumentStore::load(const QString &table, const 
     const Use use{statement};
     statement.bind(1, id).bind(2, table);
     switch (statement.step()) {
-    case SqliteStatement::Step::Row: return decode(statement.bytes(0));
+    case SqliteStatement::Step::Row:
+        if (QJsonObject document = decode(statement.bytes(0)); !document.isEmpty())
+            return document;
+        return std::nullopt; // damaged: counted, left out
     case SqliteStatement::Step::Done: return std::nullopt;
     case SqliteStatement::Step::Failed: break;
     }
@@ -305,7 +350,10 @@ std::optional<std::pair<QString, QJsonObject>> LocalDocumentStore::getAny(const 
     const Use use{statement};
     statement.bind(1, id);
     switch (statement.step()) {
-    case SqliteStatement::Step::Row: return std::make_pair(statement.text(0), decode(statement.bytes(1)));
+    case SqliteStatement::Step::Row:
+        if (QJsonObject document = decode(statement.bytes(1)); !document.isEmpty())
+            return std::make_pair(statement.text(0), std::move(document));
+        return std::nullopt; // damaged: counted, left out
     case SqliteStatement::Step::Done: return std::nullopt;
     case SqliteStatement::Step::Failed: break;
     }
@@ -325,7 +373,8 @@ QList<QJsonObject> LocalDocumentStore::select(const DocumentQuery &query) const
     QList<QJsonObject> out;
     SqliteStatement::Step step;
     while ((step = statement.step()) == SqliteStatement::Step::Row)
-        out.append(decode(statement.bytes(0)));
+        if (QJsonObject document = decode(statement.bytes(0)); !document.isEmpty())
+            out.append(std::move(document));
     if (step == SqliteStatement::Step::Failed)
         fail("selecting documents");
     return out;
@@ -357,7 +406,8 @@ LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size)
             lowest = statement.text(0);
             break;
         }
-        page.rows.append(decode(statement.bytes(1)));
+        if (QJsonObject document = decode(statement.bytes(1)); !document.isEmpty())
+            page.rows.append(std::move(document));
     }
     if (step == SqliteStatement::Step::Failed)
         fail("reading a page");

@@ -92,7 +92,8 @@ public:
         void record(DocumentRead read) const;
         // The read failed: the run's result cannot be trusted.
         void fail(const char *what) const;
-        // A document's body, through the store's memory of bodies decoded lately.
+        // A document's body, through the store's memory of bodies decoded lately; empty for a
+        // damaged one (counted), which the read leaves out.
         QJsonObject decode(QByteArrayView body) const;
 
     private:
@@ -181,6 +182,13 @@ public:
     // How many values are kept now (for tests).
     std::size_t keptCount() const;
 
+    // ---- damage ----
+    // A row whose stored text does not decode to a document is left out of every read; the first
+    // read that meets it logs its table and id and counts it. `listener` hears the new count, on
+    // the thread that read it.
+    int unreadableCount() const;
+    void setUnreadableListener(std::function<void(int)> listener);
+
     // ---- the data file (DataFile.cpp) ----
     // The data file of earlier versions and of fixtures: {"tables": {name: [documents]},
     // "nextId": n}. `loadJson` replaces every document; a file of another shape is refused.
@@ -212,6 +220,7 @@ private:
                                        const DocumentKeys *after, qint64 rowid = 0);
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
     QJsonObject decode(QByteArrayView body) const;
+    void noteUnreadable(QByteArrayView body) const;
     void record(DocumentRead read) const;
     void fail(const char *what, std::optional<SqliteError> error = std::nullopt) const;
     bool failed() const { return bool(m_failure); }
@@ -238,6 +247,7 @@ private:
     std::function<double()> m_nowMs;
     struct DecodedBodies;
     std::unique_ptr<DecodedBodies> m_decoded;
+    std::function<void(int)> m_onUnreadable;
     mutable KeptResults m_kept;
 };
 

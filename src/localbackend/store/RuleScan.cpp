@@ -74,7 +74,10 @@ RuleScan scanRuleMatches(const LocalDocumentStore &store, DocumentQuery query, c
             ++scan.scanned;
             scan.last = PagePosition{statement.text(0), statement.text(1)};
             if (statement.integer(2) != 0) {
-                scan.matches.append(r.decode(statement.bytes(3)));
+                QJsonObject match = r.decode(statement.bytes(3));
+                if (match.isEmpty())
+                    continue; // damaged: counted, left out
+                scan.matches.append(std::move(match));
                 scan.matchedAt.append(*scan.last);
             }
         }

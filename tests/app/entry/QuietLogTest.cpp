@@ -9,6 +9,7 @@
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "features/accounts/add/AddAccountModel.h"
+#include "features/bankconnections/exports/BankReconnects.h"
 #include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 #include "features/ledgerkit/banksetup/BankAccountSetupSheets.h"
 #include "features/insights/runway/RunwayChartModel.h"
@@ -1132,6 +1133,8 @@ TEST_F(QuietLogTest, WalkingTheImportPanelLeavesNothingFromQmlInTheLog)
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 
+// The viewer goes on through Recurring, the Inbox and a bank-linked account: each shows its
+// work and offers none of its writes, and the bank links start no reconnect.
 TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
 {
     signUp(QStringLiteral("Ash"), QStringLiteral("ash@example.com"));
@@ -1191,11 +1194,68 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     drawn();
 
     // What a viewer is not offered: hidden, or shown disabled (delete sits in the more-options menu).
+    const auto offered = [&](const char *write) {
+        const QQuickItem *found = item(QLatin1String(write));
+        return found && found->isEnabled();
+    };
     for (const char *write : {"transactionsBulkToggle", "formFooterPrimary", "editTransactionMoreOptions",
-                              "editTransactionTransferButton"}) {
-        const QQuickItem *offered = item(QLatin1String(write));
-        EXPECT_TRUE(!offered || !offered->isEnabled()) << write;
-    }
+                              "editTransactionTransferButton"})
+        EXPECT_FALSE(offered(write)) << write;
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("shell-panel-editTransaction")); }));
+
+    // Recurring: the series are listed with their edit, which only shows one; no link, stop or
+    // category pick, and the edit panel neither saves nor pauses.
+    click(QStringLiteral("sidebar-row-recurring"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("recurring-treemap-section")); }));
+    QObject *recurringPage = item(QStringLiteral("shell-recurring-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(recurringPage);
+    EXPECT_FALSE(recurringPage->property("canEdit").toBool());
+    recurringPage->setProperty("viewChoice", QStringLiteral("ListChoice"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("recurring-list-section")) && shown(QStringLiteral("recurring-edit-button")); }));
+    drawn();
+    for (const char *write : {"recurring-link-button", "recurring-stop-button", "recurring-category-chip"})
+        EXPECT_FALSE(offered(write)) << write;
+    click(QStringLiteral("recurring-edit-button"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("recurring-edit-panel")) && shown(QStringLiteral("recurring-panel-primary")); }));
+    drawn();
+    for (const char *write : {"recurring-panel-primary", "recurring-lifecycle"})
+        EXPECT_FALSE(offered(write)) << write;
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("recurring-edit-panel")); }));
+    recurringPage->setProperty("viewChoice", QStringLiteral("TreemapChoice"));
+
+    // The inbox: the work to review, without its confirm, transfer, split, selection or rules.
+    click(QStringLiteral("sidebar-row-review"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("review-inbox")) && shown(QStringLiteral("inbox-filter-pills")); }));
+    QObject *inbox = item(QStringLiteral("shell-review-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(inbox);
+    EXPECT_FALSE(inbox->property("canEdit").toBool());
+    drawn();
+    for (const char *write : {"inbox-queue-confirm-button", "inbox-queue-transfer-button", "inbox-queue-split-button",
+                              "inbox-queue-select-all", "inbox-queue-row-checkbox", "inbox-rules-row"})
+        EXPECT_FALSE(offered(write)) << write;
+
+    // An account's bank actions: its panel offers no reconnect, and the bank links start none.
+    const auto linked = std::find_if(facade.accountTrust().begin(), facade.accountTrust().end(),
+                                     [](const auto &entry) { return entry.second.connectionItemId.has_value(); });
+    ASSERT_NE(linked, facade.accountTrust().end()) << "the demo household has bank links";
+    click(QStringLiteral("sidebar-row-accounts"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-row")); }));
+    QObject *accountsPage = item(QStringLiteral("shell-accounts-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(accountsPage);
+    QMetaObject::invokeMethod(accountsPage, "toggleAccountPanel", Q_ARG(QString, QString::fromStdString(linked->first)));
+    ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("accounts-detail-panel")); }));
+    drawn();
+    if (const QQuickItem *reconnect = item(QStringLiteral("accountDetail.reconnect")))
+        EXPECT_FALSE(reconnect->property("clickable").toBool());
+    auto *reconnects = shell->features().provided().get<fenlark::bankconnections::BankReconnects>();
+    ASSERT_TRUE(reconnects);
+    std::optional<fenlark::bankconnections::BankReconnects::Outcome> reconnected;
+    reconnects->reconnect(QString::fromStdString(linked->second.connectionItemId->str()), [&](auto outcome) { reconnected = outcome; });
+    EXPECT_EQ(reconnected, fenlark::bankconnections::BankReconnects::Outcome::NotRepaired) << "ended at once";
+    drawn();
+    EXPECT_FALSE(shown(QStringLiteral("bankReconnect.notice")));
 
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();

@@ -277,6 +277,38 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     app->theme()->setPreference(QStringLiteral("light"));
     window->resize(1280, 820);
     ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1280; }));
+
+    // The pages that show the household's shared figures, light and dark, for looking at side by
+    // side with the dashboard: the same month's spending, the one review count, what is upcoming.
+    struct Page {
+        const char *section, *name, *shownItem;
+        bool trendsTab = false;
+    };
+    for (const Page &page : {Page{"review", "inbox", "review-inbox"}, Page{"accounts", "accounts", "accounts.page"},
+                             Page{"categories", "categories", "categories-page"}, Page{"recurring", "recurring", nullptr},
+                             Page{"cashFlow", "cash-flow", nullptr}, Page{"analytics", "analytics", "shell-analytics-page"},
+                             Page{"analytics", "trends", "analytics-tabs", true}}) {
+        if (QQuickItem *row = item((std::string("sidebar-row-") + page.section).c_str()))
+            fenlark::testing::clickWhenSettled([&] { return row; });
+        if (!waitFor([&] { return shell->selectionText() == QLatin1String(page.section); }))
+            continue;
+        if (page.shownItem)
+            waitFor([&] { return shown(page.shownItem); });
+        if (page.trendsTab) {
+            if (QQuickItem *tabs = item("analytics-tabs"))
+                QMetaObject::invokeMethod(tabs, "selected", Q_ARG(QVariant, QVariant(1)));
+            waitFor([&] { return shown("trends-tab"); });
+        }
+        for (const char *scheme : {"light", "dark"}) {
+            app->theme()->setPreference(QString::fromLatin1(scheme));
+            // The page's queries answer from the local backend: what the render shows, not what is checked.
+            QTest::qWait(600);
+            render(QStringLiteral("running-app-%1-%2.png").arg(QLatin1String(page.name), QLatin1String(scheme)).toLatin1().constData());
+        }
+        app->theme()->setPreference(QStringLiteral("light"));
+    }
+    click("sidebar-row-dashboard");
+    ASSERT_TRUE(waitFor([&] { return shell->selectionText() == QLatin1String("dashboard"); }));
     item("shell")->setProperty("animates", true);
 
     // A side panel opens from quick add and closes with Escape.

@@ -101,6 +101,40 @@ Item {
             compare(end.children[2].text, "Mar 31");
         }
 
+        function meets(a: Item, b: Item): bool {
+            const ra = a.mapToItem(stage, 0, 0, a.width, a.height);
+            const rb = b.mapToItem(stage, 0, 0, b.width, b.height);
+            return ra.x < rb.x + rb.width && rb.x < ra.x + ra.width;
+        }
+
+        // Narrow charts, as with a side panel open: the crossing label keeps clear of the 1st and of
+        // today, or is left out when there is no room between them.
+        function test_crossingLabelKeepsClearOfTheDayLabels_data() {
+            return [
+                { tag: "wide, over on the 5th", width: 600, day: 19, crossing: 5 },
+                { tag: "panel open, over on the 5th", width: 420, day: 19, crossing: 5 },
+                { tag: "narrow, over on the 5th", width: 300, day: 19, crossing: 5 },
+                { tag: "narrow, over on the 2nd, late in the month", width: 360, day: 27, crossing: 2 },
+            ];
+        }
+
+        function test_crossingLabelKeepsClearOfTheDayLabels(data) {
+            const amounts = [];
+            for (let d = 1; d <= data.day; ++d)
+                amounts.push(d < data.crossing ? 100 : 3000);
+            const chart = createTemporaryObject(chartComponent, stage, {
+                width: data.width, points: points(amounts), budget: 2000, day: data.day });
+            const crossing = findChild(chart, "burnDownCrossingLabel");
+            const start = findChild(chart, "burnDownStartLabel");
+            const today = findChild(chart, "burnDownTodayLabel");
+            if (data.width >= 600)
+                verify(crossing.visible, "a wide chart has room for the crossing");
+            if (!crossing.visible)
+                return;
+            verify(!meets(crossing, start), "the crossing label meets the 1st");
+            verify(!meets(crossing, today), "the crossing label meets today");
+        }
+
         function test_loadingPlaceholder() {
             const placeholder = createTemporaryObject(loadingComponent, stage);
             compare(placeholder.objectName, "burn-down-chart");

@@ -146,6 +146,12 @@ TEST(ReviewCountsTest, AllFourAreRequiredNumbers)
     ASSERT_TRUE(counts.has_value());
     EXPECT_EQ(*counts, (ReviewCounts{3.0, 1.0, 2.0, 6.0}));
     EXPECT_EQ(roundTripped(*counts), *counts);
+    // A backend that counts every lane sends the recurring and set-aside suggestions too.
+    const auto every = decode<ReviewCounts>(
+        R"({"pending":3,"flagged":1,"transferSuggestions":2,"recurringSuggestions":4,"setAsideSuggestions":1,"total":10})");
+    ASSERT_TRUE(every.has_value());
+    EXPECT_EQ(*every, (ReviewCounts{3.0, 1.0, 2.0, 10.0, 4.0, 1.0}));
+    EXPECT_EQ(roundTripped(*every), *every);
     EXPECT_TRUE(decodeFailsAt<ReviewCounts>(R"({"pending":3,"flagged":1,"transferSuggestions":2})", DecodeReason::MissingKey, "total"));
 }
 

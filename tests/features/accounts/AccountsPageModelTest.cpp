@@ -246,6 +246,29 @@ TEST(AccountsPageModelTest, ViewersAreOfferedNoWrite)
     EXPECT_TRUE(p.world.writes.isEmpty());
 }
 
+// The row menu hands the view typed actions, the destructive one marked; a viewer keeps only
+// what reads.
+TEST(AccountsPageModelTest, RowMenuActions)
+{
+    using A = Model::RowAction;
+    const auto menu = [](const listmodel::KeyedListModel &rows) {
+        std::vector<std::pair<A, bool>> items;
+        for (const QVariant &item : rows.value(1, "menuItems").toList())
+            items.emplace_back(A(item.toMap().value("value").toInt()), item.toMap().value("isDestructive").toBool());
+        return items;
+    };
+    for (const bool readOnly : {false, true}) {
+        Page p;
+        p.world.readOnly = readOnly;
+        p.world.accountList = {account("i", "Investment", 1)};
+        Model &m = p.make();
+        const auto expected = readOnly ? std::vector<std::pair<A, bool>>{{A::MenuViewHoldings, false}}
+                                       : std::vector<std::pair<A, bool>>{{A::MenuViewHoldings, false}, {A::MenuUpdateValue, false},
+                                                                         {A::MenuEdit, false}, {A::MenuDelete, true}};
+        EXPECT_EQ(menu(*m.leftRows()), expected) << "read-only " << readOnly;
+    }
+}
+
 TEST(AccountsPageModelTest, TrustBadgesAndNavigation)
 {
     Page p;

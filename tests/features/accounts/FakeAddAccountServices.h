@@ -2,6 +2,7 @@
 
 #include "features/accounts/add/AddAccountServices.h"
 #include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 
 #include <QObject>
 #include <QUrl>
@@ -42,11 +43,16 @@ struct FakeAddAccountServices : AddAccountServices
         return new bankconnections::PlaidLinkBridge(token, {QUrl(QStringLiteral("https://app.fenlark.test")), std::nullopt}, parent);
     }
     void announceBackfill(const bankconnections::BackfillSession &session) override { announced.push_back(session); }
-    QObject *makeSetupSheet(const QString &itemId, const std::optional<QString> &, QObject *owner,
-                            std::function<void()> closed) override
+    bankconnections::BankAccountSetupSheetModel *makeSetupSheet(const QString &itemId,
+                                                                const std::optional<QString> &institutionName,
+                                                                QObject *owner, std::function<void()> closed) override
     {
         setupSheets.push_back({itemId, std::move(closed)});
-        return new QObject(owner);
+        // No backend: the sheet reads and sends nothing.
+        std::optional<std::string> institution;
+        if (institutionName)
+            institution = institutionName->toStdString();
+        return new bankconnections::BankAccountSetupSheetModel({itemId.toStdString(), institution}, {}, owner);
     }
     void addAccount(const backend::BackendArgs &args, WriteDone done) override { writes.push_back({args.toJson(), std::move(done)}); }
     bool isReadOnly() const override { return readOnly; }

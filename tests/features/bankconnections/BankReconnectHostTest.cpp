@@ -8,6 +8,8 @@
 #include "features/bankconnections/exports/PlaidLinkSheets.h"
 #include "features/bankconnections/page/BankReconnectHost.h"
 
+#include "support/FakeHouseholdAccess.h"
+
 #include <gtest/gtest.h>
 
 namespace fenlark::bankconnections {
@@ -142,6 +144,22 @@ TEST(BankReconnectHost, NoTokenOrNoSheetEndsNotRepaired)
     late.h.drain();
     EXPECT_TRUE(late.modifier().bridge());
     EXPECT_EQ(late.sheets.tokens, std::vector<std::string>{"link-update-2"});
+}
+
+
+// A read-only member's reconnect ends at once, not repaired, with no token asked for.
+TEST(BankReconnectHost, AViewersReconnectEndsAtOnce)
+{
+    Host t;
+    fenlark::testing::FakeHouseholdAccess access(true);
+    t.host.setAccess(&access);
+    t.reconnect("item-1");
+    EXPECT_EQ(t.outcomes, std::vector<HostOutcome>{HostOutcome::NotRepaired});
+    EXPECT_EQ(t.h.calls(kUpdateTokenCall), 0u);
+
+    access.setReadOnly(false);
+    t.reconnect("item-1");
+    EXPECT_EQ(t.h.calls(kUpdateTokenCall), 1u);
 }
 
 } // namespace

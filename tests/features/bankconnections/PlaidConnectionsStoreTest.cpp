@@ -3,6 +3,8 @@
 #include "features/bankconnections/store/PlaidConnectionsStore.h"
 #include "backend/records/RecordCodec.h"
 
+#include "support/FakeHouseholdAccess.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -262,6 +264,27 @@ TEST_F(PlaidCallsTest, WithoutAFacadeEveryCallFailsBeforeSendingAnything)
     const auto later = store2.requestSync("i");
     gone.reset();
     EXPECT_EQ(*run(later)->failure(), notConfigured);
+}
+
+// A read-only member's bank calls fail with the backend's own refusal of the role before
+// anything is sent; once the member may write they go.
+TEST_F(PlaidCallsTest, AViewersBankCallsFailBeforeSendingAnything)
+{
+    fenlark::testing::FakeHouseholdAccess access(true);
+    PlaidConnectionsStore viewer({nullptr, &access});
+    viewer.setBackend(d.h.facade.get());
+    const PlaidCallError refused(household::HouseholdAccess::refusal());
+    EXPECT_EQ(*run(viewer.createLinkToken())->failure(), refused);
+    EXPECT_EQ(*run(viewer.createUpdateLinkToken("item_1"))->failure(), refused);
+    EXPECT_EQ(*run(viewer.exchangePublicToken("pt", std::nullopt, std::nullopt, false))->failure(), refused);
+    EXPECT_EQ(*run(viewer.unlinkConnection("item_2"))->failure(), refused);
+    EXPECT_EQ(*run(viewer.requestSync("item_3"))->failure(), refused);
+    EXPECT_TRUE(d.h.client->requests().empty());
+    EXPECT_EQ(describe(refused), "Your role can't change this household.");
+
+    access.setReadOnly(false);
+    run(viewer.requestSync("item_3"));
+    EXPECT_EQ(d.h.call("plaid:requestSync")->args, R"({"itemId":"item_3"})");
 }
 
 } // namespace

@@ -8,10 +8,13 @@
 #include "features/inbox/InboxFeature.h"
 #include "features/inbox/store/InboxStore.h"
 #include "shell/FeatureRegistry.h"
+#include "support/FakeHouseholdAccess.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace fenlark::inbox::testing {
 namespace {
@@ -180,6 +183,38 @@ TEST_F(InboxStoreTest, OnePostingAtATimeAndARefusalIsNotRepeated)
     EXPECT_FALSE(store->isPosting());
     send(kAccruals, accrualListJson(false, {accrualItemJson("a1"), accrualItemJson("a2")}));
     EXPECT_EQ(h.calls(kPost), 2u) << "nothing left to book";
+}
+
+// The posting is a write: not sent for a viewer, nor before the access knows the member; asked
+// for meanwhile, it goes as soon as the member may write.
+TEST_F(InboxStoreTest, TheSetAsidesArePostedOnlyWithWriteAccess)
+{
+    const std::string due = accrualListJson(true, {accrualItemJson("a1")});
+    const struct
+    {
+        const char *name;
+        std::function<void(fenlark::testing::FakeHouseholdAccess &)> before;
+    } cases[] = {
+        {"a viewer", [](fenlark::testing::FakeHouseholdAccess &a) { a.setReadOnly(true); }},
+        {"no member known yet", [](fenlark::testing::FakeHouseholdAccess &a) { a.forget(); }},
+    };
+    std::size_t sent = 0;
+    for (const auto &c : cases) {
+        fenlark::testing::FakeHouseholdAccess access;
+        c.before(access);
+        InboxStore guarded({[this] { return today; }, &access});
+        guarded.start(h.facade.get());
+        pump();
+        send(kAccruals, due);
+        EXPECT_FALSE(guarded.isPosting()) << c.name;
+        EXPECT_EQ(h.calls(kPost), sent) << c.name;
+        access.setReadOnly(false);
+        EXPECT_TRUE(guarded.isPosting()) << c.name;
+        EXPECT_EQ(h.calls(kPost), ++sent) << c.name << ": once the member may write";
+        reply(kPost, "null");
+        access.setReadOnly(false);
+        EXPECT_EQ(h.calls(kPost), sent) << c.name << ": asked once, sent once";
+    }
 }
 
 TEST_F(InboxStoreTest, AStoreThatWentAwayLeavesItsRetryIdle)

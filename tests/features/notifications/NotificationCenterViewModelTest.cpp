@@ -68,14 +68,14 @@ struct ViewHarness : NotificationHarness
 TEST(NotificationCenterViewModel, ShowsLoadingThenEmptyThenTheList)
 {
     ViewHarness v;
-    EXPECT_EQ(v.vm.content(), QStringLiteral("loading"));
+    EXPECT_EQ(v.vm.content(), VM::Content::Loading);
     v.sendInbox("");
-    EXPECT_EQ(v.vm.content(), QStringLiteral("empty"));
+    EXPECT_EQ(v.vm.content(), VM::Content::Empty);
     EXPECT_FALSE(v.vm.showsUnreadLine());
     EXPECT_FALSE(v.vm.hasUnread());
     EXPECT_FALSE(v.vm.hasRead());
     v.sendInbox(itemJson("a", msAt(19, 8)));
-    EXPECT_EQ(v.vm.content(), QStringLiteral("list"));
+    EXPECT_EQ(v.vm.content(), VM::Content::List);
 }
 
 TEST(NotificationCenterViewModel, HeaderCountsFollowTheInbox)
@@ -146,7 +146,7 @@ TEST(NotificationCenterViewModel, RowsCarryWhatTheCardDraws)
     EXPECT_EQ(v.role("a", Rows::DestinationLabelRole), QStringLiteral("View budget"));
     EXPECT_TRUE(v.role("a", Rows::HasDestinationRole).toBool());
     EXPECT_TRUE(v.role("a", Rows::IsUnreadRole).toBool());
-    EXPECT_EQ(v.role("a", Rows::ToneRole), QStringLiteral("warning"));
+    EXPECT_EQ(VM::RowTone(v.role("a", Rows::ToneRole).toInt()), VM::RowTone::Warning);
     EXPECT_EQ(v.role("b", Rows::IconRole), QStringLiteral("bell"));
     EXPECT_FALSE(v.role("b", Rows::HasDestinationRole).toBool());
     EXPECT_FALSE(v.role("b", Rows::IsUnreadRole).toBool());

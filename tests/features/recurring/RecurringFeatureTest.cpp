@@ -13,6 +13,7 @@
 #include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/ServiceDirectory.h"
 #include "support/RailStatusCases.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,8 @@ TEST_F(RecurringFeatureTest, ALinkToTheCalendarAsksThePageForIt)
 
 TEST_F(RecurringFeatureTest, TheSeriesStoreReloadsOnlyAFailedListAndRetriesTheFailedMonths)
 {
-    const auto d = recurringStoreDescriptor();
+    const shell::ServiceDirectory noServices;
+    const auto d = recurringStoreDescriptor(noServices);
     auto made = d.create(h.facade.get());
     auto &store = *qobject_cast<RecurringStore *>(made.get());
     d.start(store, h.facade.get());
@@ -108,7 +110,8 @@ TEST_F(RecurringFeatureTest, TheSeriesStoreReloadsOnlyAFailedListAndRetriesTheFa
 
 TEST_F(RecurringFeatureTest, TheSidebarCountsStaleSeriesAndTheSuggestionsToReview)
 {
-    const auto recurring = recurringStoreDescriptor();
+    const shell::ServiceDirectory noServices;
+    const auto recurring = recurringStoreDescriptor(noServices);
     auto series = recurring.create(h.facade.get());
     EXPECT_EQ(recurring.status(*series, h.facade.get()), std::nullopt) << "not loaded";
     recurring.start(*series, h.facade.get());

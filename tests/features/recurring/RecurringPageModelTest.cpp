@@ -13,6 +13,7 @@
 #include "features/recurring/page/RecurringPageModel.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "platform/core/DayClock.h"
+#include "support/FakeHouseholdAccess.h"
 #include "shell/SettingsToaster.h"
 #include "support/FakeTimers.h"
 
@@ -423,6 +424,53 @@ TEST_F(RecurringPageModelTest, ARowsCategoryPickAsksWithTheSeriesAndCategoryName
     ASSERT_TRUE(confirmations->categoryDialog()->isOpen());
     EXPECT_EQ(confirmations->categoryDialog()->values().title, QStringLiteral("Set rent to Utilities?"));
     EXPECT_EQ(confirmations->categoryState(), RecurringConfirmations::CategoryState::Checking);
+}
+
+// A viewer reads the series, opens the edit panel on one, and is offered no link, stop or
+// category pick: the rows say so, and the page asks no confirmation and opens no link panel.
+// Becoming a writer offers them again; a writer made a viewer loses an open link panel.
+TEST_F(RecurringPageModelTest, AViewerIsOfferedNoWriteOfTheRows)
+{
+    fenlark::testing::FakeHouseholdAccess access(true);
+    RecurringStore viewerStore{{h.facade.get(), [] { return FacadeHarness::day(2025, 3, 15); }, &access}};
+    services.cats = {category("c1", "Housing"), category("c2", "Utilities")};
+    Model::Dependencies d;
+    d.services = &services;
+    d.store = &viewerStore;
+    d.settings = &settings;
+    d.dayClock = &clock;
+    d.timers = timers;
+    Model page(std::move(d));
+    page.setShown(true);
+    pump();
+    send(kList, listJson({kBill, kMissed, kEnded}));
+    page.toggleEnded();
+
+    EXPECT_FALSE(page.canEdit());
+    EXPECT_FALSE(page.endedRows()->canEdit());
+    EXPECT_FALSE(page.treemapSection()->selectedRow()->canEdit());
+    ASSERT_FALSE(page.endedRows()->inputs().empty());
+    EXPECT_EQ(page.endedRows()->makePicker(0), nullptr) << "no category picker";
+    page.askToStop(QStringLiteral("water"));
+    page.pickCategory(QStringLiteral("rent"), QStringLiteral("c2"));
+    page.openLinkPanel(QStringLiteral("rent"));
+    EXPECT_FALSE(page.confirmations()->stopDialog()->isOpen());
+    EXPECT_FALSE(page.confirmations()->categoryDialog()->isOpen());
+    EXPECT_EQ(page.panelMode(), Model::PanelMode::None);
+    page.openEditPanel(QStringLiteral("rent"));
+    EXPECT_EQ(page.panelKey(), QStringLiteral("edit-rent")) << "the series is still shown";
+
+    access.setReadOnly(false);
+    EXPECT_TRUE(page.canEdit());
+    EXPECT_TRUE(page.endedRows()->canEdit());
+    EXPECT_NE(page.endedRows()->makePicker(0), nullptr);
+    page.openLinkPanel(QStringLiteral("rent"));
+    EXPECT_EQ(page.panelKey(), QStringLiteral("link-rent"));
+    page.askToStop(QStringLiteral("water"));
+    EXPECT_TRUE(page.confirmations()->stopDialog()->isOpen());
+
+    access.setReadOnly(true);
+    EXPECT_EQ(page.panelMode(), Model::PanelMode::None) << "the link panel closes";
 }
 
 } // namespace

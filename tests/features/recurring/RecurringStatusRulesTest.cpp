@@ -27,6 +27,14 @@ TEST(RecurringStatusRules, Review)
     records::ReviewCounts huge;
     huge.pending = 1e300;
     expectStatus(reviewStatus(huge, 1), line("9007199254740992 to review", Tone::Warning), "a count past the whole numbers");
+    // The backend's one count of everything in the inbox, whatever the suggestions feed holds.
+    records::ReviewCounts counted = some;
+    counted.recurringSuggestions = 1;
+    counted.setAsideSuggestions = 2;
+    counted.total = 7;
+    expectStatus(reviewStatus(counted, 5), line("7 to review", Tone::Warning), "the backend's total");
+    counted.total = 0;
+    expectStatus(reviewStatus(counted, 5), line("All clear", Tone::Positive), "the backend's total, none");
 }
 
 records::RecurringSeriesItem series(const char *status, const char *direction, const char *nextExpectedDate,

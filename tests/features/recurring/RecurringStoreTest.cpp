@@ -7,10 +7,13 @@
 
 #include "backend/records/RecordCodec.h"
 #include "features/recurring/store/RecurringStore.h"
+#include "support/FakeHouseholdAccess.h"
 
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+
+#include <functional>
 
 namespace fenlark::recurring::testing {
 namespace {
@@ -27,6 +30,15 @@ std::vector<std::string> ids(const std::optional<std::vector<RecurringSeriesItem
         for (const auto &s : *series)
             out.push_back(s.id.str());
     return out;
+}
+
+// The failure the publisher ends with at once, before any reply; none when it waits for one.
+template<class T>
+std::optional<ClientError> failureAtOnce(rx::Publisher<T, ClientError> publisher)
+{
+    Recorder<T, ClientError> recorder;
+    auto token = recorder.subscribe(std::move(publisher));
+    return recorder.failure() ? std::optional<ClientError>(*recorder.failure()) : std::nullopt;
 }
 
 class RecurringStoreTest : public ::testing::Test, protected backend::testing::StoreHarness
@@ -212,6 +224,45 @@ TEST_F(RecurringStoreTest, OperationsPassTheirFailuresOnUnchanged)
     Recorder<std::string, ClientError> dismissed;
     auto dismissedToken = dismissed.subscribe(alone.dismissSeries("a"));
     EXPECT_TRUE(dismissed.failure()) << "without a backend every operation fails";
+}
+
+// A read-only member's writes fail at once with the backend's own refusal of the role and send
+// nothing, while the reads go on; once the member may write, the writes go again.
+TEST_F(RecurringStoreTest, AViewersWritesFailUnsentUntilTheMemberMayWrite)
+{
+    fenlark::testing::FakeHouseholdAccess access(true);
+    RecurringStore viewer{{h.facade.get(), [] { return FacadeHarness::day(2025, 3, 15); }, &access}};
+    QSignalSpy canEditChanges(&viewer, &RecurringStore::canEditChanged);
+    EXPECT_FALSE(viewer.canEdit());
+    const struct
+    {
+        const char *function;
+        std::function<std::optional<ClientError>()> write;
+    } writes[] = {
+        {"recurring:setSeriesCategory", [&] { return failureAtOnce(viewer.setCategory("a", "c2", true)); }},
+        {"recurring:dismissSeries", [&] { return failureAtOnce(viewer.dismissSeries("a")); }},
+        {"recurring:mergeSeries", [&] { return failureAtOnce(viewer.mergeSeries("a", "b")); }},
+        {"recurring:updateSeries", [&] { return failureAtOnce(viewer.updateSeries(backend::BackendArgs().set("seriesId", "a"))); }},
+        {"recurring:setSeriesLifecycle", [&] { return failureAtOnce(viewer.setSeriesLifecycle("a", "paused")); }},
+    };
+    for (const auto &w : writes) {
+        EXPECT_EQ(w.write(), household::HouseholdAccess::refusal()) << w.function;
+        pump();
+        EXPECT_FALSE(h.call(w.function)) << w.function << " was sent";
+    }
+    Recorder<std::vector<records::RecurringHistoryItem>, backend::OneShotFailure> history;
+    auto historyToken = history.subscribe(viewer.seriesHistory("a"));
+    pump();
+    EXPECT_TRUE(h.live("recurring:listSeriesHistory")) << "a viewer still reads";
+
+    access.setReadOnly(false);
+    EXPECT_EQ(canEditChanges.count(), 1);
+    EXPECT_TRUE(viewer.canEdit());
+    for (const auto &w : writes) {
+        EXPECT_EQ(w.write(), std::nullopt) << w.function;
+        pump();
+        EXPECT_TRUE(h.call(w.function)) << w.function << " was not sent";
+    }
 }
 
 } // namespace

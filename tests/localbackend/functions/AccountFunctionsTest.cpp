@@ -22,6 +22,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -105,6 +106,16 @@ protected:
                                                          {s("isActive"), true}, {s("visibility"), s("shared")}});
         });
         return id;
+    }
+
+    // The demo household closed January 2025, and every demo account has rows in it.
+    void reopenClosedMonths()
+    {
+        backend->server().write([&] {
+            auto &db = backend->store();
+            for (const auto &close : db.select(DocumentQuery::from(s("monthlyCloses")).inHousehold(demo)))
+                db.remove(s("monthlyCloses"), close.value(s("_id")).toString());
+        });
     }
 
     QHash<QString, QString> account, item;
@@ -609,6 +620,7 @@ TEST_F(AccountFunctionsTest, FinishingASetupTakesOneDecisionEachAndEachTargetOnc
 // in its account, no longer tied to the deleted one.
 TEST_F(AccountFunctionsTest, DeletingAnAccountKeepsTheOtherSideOfItsTransfers)
 {
+    reopenClosedMonths();
     const QString savings = account.value(s("Rainy Day Savings")), checking = account.value(s("Everyday Checking"));
     std::vector<QString> otherSides;
     for (const auto &t : backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo).where(DocumentKey::Account, savings)))
@@ -635,6 +647,7 @@ TEST_F(AccountFunctionsTest, DeletingAnAccountKeepsTheOtherSideOfItsTransfers)
 // account goes with its payments, as it must show to no one else.
 TEST_F(AccountFunctionsTest, DeletingAnAccountUnlinksTheRowsNamingItAndEndsItsDebts)
 {
+    reopenClosedMonths();
     const QString savings = account.value(s("Rainy Day Savings")), mine = account.value(s("Personal Savings"));
     QString byHand, onHidden, sharedDebt, privateDebt, payment;
     backend->server().write([&] {
@@ -670,6 +683,47 @@ TEST_F(AccountFunctionsTest, DeletingAnAccountUnlinksTheRowsNamingItAndEndsItsDe
     ASSERT_EQ(refusal(owner->mutate("accounts:deleteAccountAndHistory", {{s("accountId"), mine}})), QString());
     EXPECT_FALSE(backend->store().get(s("debts"), privateDebt));
     EXPECT_FALSE(backend->store().get(s("debtPayments"), payment));
+}
+
+// Deleting an account changes no row of a closed month: neither its own rows nor a row of
+// another account, any member's, that names it. Refused as a whole, naming the month.
+TEST_F(AccountFunctionsTest, DeletingAnAccountTouchingAClosedMonthIsRefusedNamingIt)
+{
+    const auto transferTo = [&](const QString &from, const QString &to, const char *day) {
+        backend->server().write([&] {
+            backend->store().insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), from}, {s("date"), s(day)},
+                                                        {s("month"), s(day).left(7)}, {s("amount"), -50.0}, {s("type"), s("Transfer")},
+                                                        {s("isTransfer"), true}, {s("transferAccountId"), to}, {s("description"), s("Moved")}});
+        });
+    };
+    struct Case {
+        const char *name;
+        std::function<QString()> account;
+    };
+    const Case cases[] = {
+        {"its own rows", [&] { return account.value(s("Rainy Day Savings")); }},
+        {"a row naming it on a shared account", [&] {
+             const QString fresh = addAccount(s("Fresh Savings"), s("Savings"));
+             transferTo(account.value(s("Everyday Checking")), fresh, "2025-01-20");
+             return fresh;
+         }},
+        {"a row naming it on a partner's private account", [&] {
+             const QString fresh = addAccount(s("Another Savings"), s("Savings"));
+             transferTo(account.value(s("Jordan's Checking")), fresh, "2025-01-21");
+             return fresh;
+         }},
+    };
+    for (const auto &c : cases) {
+        const QString id = c.account();
+        const QJsonObject before = snapshot();
+        const auto refused = owner->mutate("accounts:deleteAccountAndHistory", {{s("accountId"), id}});
+        EXPECT_EQ(refusal(refused), s("MONTH_CLOSED")) << c.name;
+        EXPECT_EQ(LoopbackMember::refusalSentence(refused), s("January 2025 is closed; reopen it to delete this account.")) << c.name;
+        EXPECT_EQ(snapshot(), before) << c.name;
+    }
+    // The viewer is refused for the role, the neighbour finds no account.
+    EXPECT_EQ(refusal(viewer->mutate("accounts:deleteAccountAndHistory", {{s("accountId"), account.value(s("Rainy Day Savings"))}})), s("FORBIDDEN"));
+    EXPECT_EQ(refusal(neighbour->mutate("accounts:deleteAccountAndHistory", {{s("accountId"), account.value(s("Rainy Day Savings"))}})), s("NOT_FOUND"));
 }
 
 // The demo household shows every trust state; only who made a broken link may reconnect it.
@@ -721,8 +775,33 @@ TEST_F(AccountFunctionsTest, OneAccountsTrendStatementQuestionAndBranding)
     EXPECT_NEAR(statement.value(s("postedPayments")).toDouble(), paid, 0.001);
     EXPECT_NEAR(statement.value(s("estimatedRemaining")).toDouble(),
                 std::max(0.0, statement.value(s("statementBalance")).toDouble() - paid), 0.011);
-    EXPECT_EQ(statement.value(s("availability")).toString(), s("available"));
+    // Its due day against the 15th of March says whether it is overdue.
+    const bool pastDue = statement.value(s("dueDate")).toString().left(10) < s("2025-03-15")
+        && statement.value(s("estimatedRemaining")).toDouble() >= 0.01;
+    EXPECT_EQ(statement.value(s("availability")).toString(), s(pastDue ? "overdue" : "available"));
     EXPECT_TRUE(ok(owner->query("cardStatements:getCardStatement", {{s("accountId"), account.value(s("Home"))}}), "no statement").isNull());
+
+    // A due day gone by with some of the statement unpaid is named overdue, from the card's own
+    // payments; one still to come, or a statement paid off, is not.
+    // The story's card may be paid up; a statement larger than the payments leaves some unpaid.
+    const double remaining = 250.0;
+    struct DueCase {
+        const char *due;
+        double balance;
+        const char *availability;
+    };
+    const double balance = paid + remaining;
+    for (const auto &c : {DueCase{"2025-03-14", balance, "overdue"}, DueCase{"2025-03-15", balance, "available"},
+                          DueCase{"2025-03-20", balance, "available"}, DueCase{"2025-03-01", paid, "available"}}) {
+        backend->store().patch(s("accounts"), card, {{s("providerNextPaymentDueDate"), s(c.due)}, {s("providerStatementBalance"), c.balance}});
+        const QJsonObject due = ok(owner->query("cardStatements:getCardStatement", {{s("accountId"), card}}), c.due).toObject();
+        EXPECT_EQ(due.value(s("availability")).toString(), s(c.availability)) << c.due;
+        EXPECT_EQ(due.value(s("dueDate")).toString(), s(c.due));
+        if (std::string_view(c.availability) == "overdue")
+            EXPECT_EQ(due.value(s("availabilityMessage")).toString(),
+                      s("The payment was due Mar 14, 2025 and %1 of this statement is still unpaid.")
+                          .arg(QLocale(QLocale::English, QLocale::UnitedStates).toCurrencyString(remaining, s("$"))));
+    }
 
     const QString reserve = account.value(s("Evergreen Cash Reserve"));
     EXPECT_EQ(ok(owner->query("accounts:getInvestmentQuestions"), "questions").toArray(),

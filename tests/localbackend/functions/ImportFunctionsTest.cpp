@@ -17,6 +17,8 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <functional>
+
 namespace fenlark::localbackend {
 namespace {
 
@@ -340,6 +342,94 @@ TEST_F(ImportFunctionsTest, ClosedMonthKeepsAnImport)
     EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("imports:rollbackImport", {{s("importId"), id}})), s("MONTH_CLOSED"));
     EXPECT_EQ(ids("transactions", demo), before);
     EXPECT_EQ(details(id).value(s("status")).toString(), s("completed"));
+}
+
+// A rollback changes no row of a closed month: neither a row it made nor the other side of a
+// pair one of them joined since. Refused as a whole, naming the month.
+TEST_F(ImportFunctionsTest, ARollbackTouchingAClosedMonthIsRefusedNamingIt)
+{
+    auto &db = backend->store();
+    // The demo household closed January 2025.
+    const QString january = db.page(DocumentQuery::from(s("transactions")).inHousehold(demo).days(s("2025-01-01"), s("2025-01-31")), 1)
+                                .rows.first().value(s("_id")).toString();
+    struct Case {
+        const char *name;
+        std::function<void(const QString &madeRow)> close;
+        const char *sentence;
+    };
+    const Case cases[] = {
+        {"a row it made", [&](const QString &) {
+             db.insert(s("monthlyCloses"), {{s("householdId"), demo}, {s("month"), s("2025-03")}, {s("status"), s("sealed")}});
+         }, "March 2025 is closed; reopen it to roll this import back."},
+        {"the other side of a pair", [&](const QString &made) {
+             db.patch(s("transactions"), made, {{s("linkedTransactionId"), january}});
+             db.patch(s("transactions"), january, {{s("linkedTransactionId"), made}});
+         }, "January 2025 is closed; reopen it to roll this import back."},
+    };
+    for (const auto &c : cases) {
+        const QString id = session("transactions", 1);
+        send(id, {row(2)});
+        const QString made = details(id).value(s("importedIds")).toArray().first().toString();
+        backend->server().write([&] { c.close(made); });
+        const QJsonObject before = snapshot();
+        const auto refused = owner->mutate("imports:rollbackImport", {{s("importId"), id}});
+        EXPECT_EQ(LoopbackMember::refusalCode(refused), s("MONTH_CLOSED")) << c.name;
+        EXPECT_EQ(LoopbackMember::refusalSentence(refused), s(c.sentence)) << c.name;
+        EXPECT_EQ(snapshot(), before) << c.name;
+        backend->server().write([&] {
+            for (const auto &close : db.select(DocumentQuery::from(s("monthlyCloses")).inHousehold(demo).where(DocumentKey::Status, s("sealed"))))
+                if (close.value(s("month")).toString() == s("2025-03"))
+                    db.remove(s("monthlyCloses"), close.value(s("_id")).toString());
+        });
+    }
+}
+
+// A rollback removes what the caller may see: the rows a partner's import put in the partner's
+// private account stay when an owner rolls it back.
+TEST_F(ImportFunctionsTest, ARollbackLeavesAnotherMembersPrivateRows)
+{
+    const QString partnerId =
+        backend->store().select(DocumentQuery::from(s("users")).where(DocumentKey::Person, s("partner@demo.fenlark"))).first().value(s("_id")).toString();
+    auto partner = member(partnerId);
+    const QString id = ok(partner->mutate("imports:createImportSession",
+                                          {{s("importType"), s("transactions")}, {s("fileName"), s("jordan.csv")}, {s("totalRows"), 2}}),
+                          "session")
+                           .toString();
+    QJsonObject theirs = row(3);
+    theirs.insert(s("account"), s("Jordan's Checking"));
+    ok(partner->mutate("imports:importTransactions", {{s("importId"), id}, {s("transactions"), QJsonArray{row(2), theirs}}}), "batch");
+    QStringList made;
+    for (const auto &v : details(id, partner.get()).value(s("importedIds")).toArray())
+        made.append(v.toString());
+    ASSERT_EQ(made.size(), 2);
+
+    const auto rolledBack = fixture::decodedReply<records::ImportRollbackResult>(
+        ok(owner->mutate("imports:rollbackImport", {{s("importId"), id}}), "rollback"));
+    ASSERT_TRUE(rolledBack);
+    EXPECT_EQ(rolledBack->deletedCount, 1);
+    EXPECT_FALSE(backend->store().get(s("transactions"), made.at(0)));
+    EXPECT_TRUE(backend->store().get(s("transactions"), made.at(1)));
+}
+
+// The backend's own undoing of an import left unfinished is no member's: it takes the rows the
+// import put in a member's private account too.
+TEST_F(ImportFunctionsTest, AnUnfinishedImportIntoAPrivateAccountIsUndoneWhole)
+{
+    const QString partnerId =
+        backend->store().select(DocumentQuery::from(s("users")).where(DocumentKey::Person, s("partner@demo.fenlark"))).first().value(s("_id")).toString();
+    auto partner = member(partnerId);
+    const QSet<QString> before = ids("transactions", demo);
+    const QString id = ok(partner->mutate("imports:createImportSession",
+                                          {{s("importType"), s("transactions")}, {s("fileName"), s("jordan.csv")}, {s("totalRows"), 4}}),
+                          "session")
+                           .toString();
+    QJsonObject theirs = row(3);
+    theirs.insert(s("account"), s("Jordan's Checking"));
+    ok(partner->mutate("imports:importTransactions", {{s("importId"), id}, {s("transactions"), QJsonArray{row(2), theirs}}, {s("more"), true}}),
+       "first batch");
+    EXPECT_EQ(ids("transactions", demo).size(), before.size() + 2);
+    EXPECT_EQ(restart(), 1);
+    EXPECT_EQ(ids("transactions", demo), before);
 }
 
 TEST_F(ImportFunctionsTest, EachRowIsCheckedAgain)

@@ -358,7 +358,58 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
         const qint64 pending = sqlCount("SELECT count(*) FROM documents WHERE tbl = 'transactions' AND household = ?1 AND status = 'pending'");
         const QJsonObject counts = shown("review:getReviewCounts").toObject();
         out.push_back({"transactions to review", pending, {{"review counts", qint64(counts.value(s("pending")).toDouble())}}});
+        // Everything the inbox's lanes hold for review: the rows, the transfer pairs, the newly
+        // detected series (not the missed or ended ones the lane lists besides) and the set-aside
+        // suggestions; the sidebar and the dashboard show the same one count.
+        qint64 detected = 0;
+        for (const auto &value : shown("recurring:listRecurringSeries").toArray())
+            detected += value.toObject().value(s("status")).toString() == s("detected") ? 1 : 0;
+        const qint64 inInbox = pending + shown("transferMatch:getTransferSuggestions").toArray().size() + detected
+            + shown("accruals:getAccrualReleaseSuggestions").toArray().size() + shown("accruals:inferAccrualsFromHistory").toArray().size();
+        qint64 onDashboard = 0;
+        for (const auto &value : shown("insights:getDashboardInsights").toArray())
+            if (value.toObject().value(s("id")).toString() == s("review-backlog"))
+                onDashboard = value.toObject().value(s("title")).toString().split(u' ').first().toLongLong();
+        out.push_back({"inbox items to review", inInbox,
+                       {{"review counts total", qint64(counts.value(s("total")).toDouble())},
+                        {"review counts by lane", qint64(counts.value(s("pending")).toDouble() + counts.value(s("transferSuggestions")).toDouble()
+                                                         + counts.value(s("recurringSuggestions")).toDouble()
+                                                         + counts.value(s("setAsideSuggestions")).toDouble())},
+                        {"dashboard", onDashboard}}});
         return out;
+    }
+
+    // What is upcoming: each series' next expected day after its last paid occurrence, the same on
+    // the dashboard and in the cash flow; in the past only when named overdue; never one its
+    // rows have paid already.
+    void expectUpcomingHolds(const char *stage)
+    {
+        const QString day = today();
+        const QJsonObject intel = shown("insights:getCashFlowIntel").toObject();
+        std::map<QString, QString> overdueInCashFlow; // name -> day
+        for (const auto &value : intel.value(s("markers")).toArray())
+            if (value.toObject().value(s("overdue")).toBool())
+                overdueInCashFlow[value.toObject().value(s("name")).toString()] = value.toObject().value(s("date")).toString();
+        const QJsonArray items = shown("insights:getUpcomingRecurring").toObject().value(s("items")).toArray();
+        for (const auto &value : items) {
+            const QJsonObject item = value.toObject();
+            const QString due = item.value(s("dueDate")).toString(), name = item.value(s("displayName")).toString();
+            const std::string what = std::string(stage) + ": " + name.toStdString() + " due " + due.toStdString();
+            EXPECT_EQ(item.value(s("overdue")).toBool(), due < day) << what;
+            if (due < day) {
+                EXPECT_EQ(overdueInCashFlow[name], due) << what << " in the cash flow";
+            }
+            const QString seriesId = item.value(s("seriesId")).toString();
+            qint64 paid = -1;
+            backend->store().read([&](const LocalDocumentStore::Reading &r) {
+                SqliteStatement st = r.db.prepare("SELECT count(*) FROM documents WHERE tbl = 'transactions' AND household = ?1 "
+                                                  "AND json_extract(body, '$.recurringSeriesId') = ?2 AND day >= ?3 AND day <= ?4");
+                st.bind(1, demo).bind(2, seriesId).bind(3, QDate::fromString(due, Qt::ISODate).addDays(-3).toString(Qt::ISODate)).bind(4, day);
+                if (st.step() == SqliteStatement::Step::Row)
+                    paid = qint64(st.real(0));
+            });
+            EXPECT_EQ(paid, 0) << what << ": its rows paid it";
+        }
     }
 
     void expectAgrees(const std::vector<Figure> &figures, const char *stage)
@@ -374,6 +425,7 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
         for (const QDate month : {day, day.addMonths(-1)})
             expectAgrees(figuresOf(month.toString(s("yyyy-MM"))), stage);
         expectAgrees(householdFigures(), stage);
+        expectUpcomingHolds(stage);
     }
 
     // ---- what changes the ledger ----

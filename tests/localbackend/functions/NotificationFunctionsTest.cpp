@@ -57,6 +57,30 @@ protected:
     QString foreign, forViewer;
 };
 
+// The paycheck's notice names the account it landed in: renamed, the notice reads the new name.
+TEST_F(NotificationFunctionsTest, ANoticeNamingAnAccountReadsItsNameAfterARename)
+{
+    const auto paycheck = [&] {
+        for (const auto &value : inbox())
+            if (value.toObject().value(s("kind")).toString() == s("income_arrived"))
+                return value.toObject();
+        return QJsonObject();
+    };
+    const QString before = paycheck().value(s("body")).toString();
+    ASSERT_TRUE(before.contains(s(" landed in Everyday Checking."))) << before.toStdString();
+    QString checking;
+    for (const auto &a : backend->store().select(DocumentQuery::from(s("accounts")).inHousehold(demo)))
+        if (a.value(s("name")).toString() == s("Everyday Checking"))
+            checking = a.value(s("_id")).toString();
+    ASSERT_FALSE(checking.isEmpty());
+    ASSERT_TRUE(mutate("accounts:updateAccount", {{s("accountId"), checking}, {s("name"), s("Joint Checking")},
+                                                  {s("type"), s("Checking")}, {s("visibility"), s("shared")},
+                                                  {s("issuer"), s("")}, {s("last4"), s("")}, {s("isActive"), true}}));
+    const QString after = paycheck().value(s("body")).toString();
+    EXPECT_TRUE(after.endsWith(s(" landed in Joint Checking."))) << after.toStdString();
+    EXPECT_FALSE(after.contains(s("Everyday Checking")));
+}
+
 TEST_F(NotificationFunctionsTest, DemoInboxIsNewestFirstWithSeveralKindsAndLinks)
 {
     const QJsonArray items = inbox();

@@ -57,10 +57,12 @@ TEST_F(ReviewFunctionsTest, TheCountsCountTheQueueAndTheTransferSuggestions)
     EXPECT_EQ(counts->pending, double(pending.size()));
     EXPECT_EQ(counts->flagged, 2.0);
     EXPECT_EQ(counts->transferSuggestions, 1.0) << "the online transfer";
-    EXPECT_EQ(counts->total, double(pending.size()) + 1);
+    ASSERT_TRUE(counts->recurringSuggestions && counts->setAsideSuggestions);
+    EXPECT_EQ(counts->total, double(pending.size()) + 1 + *counts->recurringSuggestions + *counts->setAsideSuggestions);
     EXPECT_EQ(ok(viewer->query("review:getReviewCounts"), "viewer"), ok(owner->query("review:getReviewCounts"), "owner"));
     EXPECT_EQ(ok(neighbour->query("review:getReviewCounts"), "neighbour").toObject(),
-              (QJsonObject{{s("pending"), 0}, {s("flagged"), 0}, {s("transferSuggestions"), 0}, {s("total"), 0}}));
+              (QJsonObject{{s("pending"), 0}, {s("flagged"), 0}, {s("transferSuggestions"), 0}, {s("recurringSuggestions"), 0},
+                           {s("setAsideSuggestions"), 0}, {s("total"), 0}}));
 }
 
 TEST_F(ReviewFunctionsTest, ConfirmingOneRowReviewsItWithItsChoices)

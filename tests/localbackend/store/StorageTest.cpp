@@ -33,6 +33,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <set>
 
 using namespace fenlark;
@@ -147,6 +148,79 @@ TEST(Storage, EveryAcknowledgedMutationOutlivesAKill)
         EXPECT_EQ(notes.at(id), u"burst "_s + id);
     for (const QString &id : refused)
         EXPECT_TRUE(notes.at(id).isEmpty()) << id.toStdString();
+}
+
+// The lines the backend writes about records it could not read.
+struct UnreadableLines {
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (context.category && QLatin1String(context.category) == QLatin1String("fenlark.localbackend")
+            && message.contains(u"could not be read"_s)) {
+            const std::lock_guard lock(mutex);
+            lines.append(message);
+            return;
+        }
+        previous(type, context, message);
+    }
+    static inline std::mutex mutex;
+    static inline QStringList lines;
+    static inline QtMessageHandler previous = nullptr;
+};
+
+// Damage inside a row's stored text passes the page check at open. The first read that meets
+// the row logs its table and id once, counts it and tells the app; the row is left out of every
+// read, and the rest of the household reads as before.
+TEST(Storage, ARecordWhoseTextIsDamagedIsLeftOutLoggedOnceAndCounted)
+{
+    QTemporaryDir dir;
+    LocalBackend::Options options;
+    options.dataFolder = dir.path();
+    options.today = QDate(2025, 3, 15);
+    QString damaged;
+    {
+        LocalBackend backend(options);
+        ASSERT_TRUE(backend.start());
+        backend.server().write([&] {
+            auto &db = backend.store();
+            const QString household = db.documents(u"households"_s).first().value(u"_id"_s).toString();
+            db.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, kUser}, {u"role"_s, u"owner"_s}});
+            damaged = db.page(DocumentQuery::from(u"transactions"_s).inHousehold(household), 1).rows.first().value(u"_id"_s).toString();
+        });
+    }
+    ASSERT_FALSE(damaged.isEmpty());
+    // A few bytes of its text gone: the page still checks out, the document no longer decodes.
+    runSql(dir.filePath(u"local-backend.db"_s),
+           u"UPDATE documents SET body = substr(body, 1, length(body) - 3) WHERE id = '%1'"_s.arg(damaged).toUtf8().constData());
+
+    UnreadableLines::previous = qInstallMessageHandler(&UnreadableLines::handle);
+    LocalBackend backend(options);
+    std::mutex toldMutex;
+    std::vector<int> told;
+    QObject::connect(&backend, &LocalBackend::unreadableRecordsFound, [&](int count) {
+        const std::lock_guard lock(toldMutex);
+        told.push_back(count);
+    });
+    ASSERT_TRUE(backend.start());
+    LoopbackMember member(backend.deploymentUrl(), backend.tokens(), kUser);
+    ASSERT_TRUE(member.signIn());
+    for (int read = 0; read < 2; ++read) {
+        const auto notes = notesOf(member);
+        EXPECT_GT(notes.size(), 100u) << read;
+        EXPECT_EQ(notes.count(damaged), 0u) << read;
+        EXPECT_EQ(notes.count(QString()), 0u) << read << ": an empty row in its place";
+    }
+    const auto one = member.query("transactions:getTransaction", {{u"transactionId"_s, damaged}});
+    EXPECT_TRUE(!one || !*one || (**one).isNull());
+    qInstallMessageHandler(UnreadableLines::previous);
+
+    EXPECT_EQ(backend.store().unreadableCount(), 1);
+    {
+        const std::lock_guard lock(toldMutex);
+        EXPECT_EQ(told, std::vector<int>{1});
+    }
+    const std::lock_guard lock(UnreadableLines::mutex);
+    ASSERT_EQ(UnreadableLines::lines.size(), 1) << UnreadableLines::lines.join(u'\n').toStdString();
+    EXPECT_TRUE(UnreadableLines::lines.first().contains(u"transactions "_s + damaged)) << UnreadableLines::lines.first().toStdString();
 }
 
 // A file import whose backend is killed between two of its batches lands whole or not at all:
@@ -620,8 +694,8 @@ TEST(Storage, AFirstVersionDatabaseGetsItsTextIndex)
 
 
 // A database of data version 2 has no parent references, one of version 3 none on accounts and
-// pending bank accounts, one of version 5 no counts of children, one of version 10 none on
-// savings contributions: opening it adds them, filled from the documents, so that a question is
+// pending bank accounts, one of version 5 no counts of children, one of version 11 none on
+// savings contributions and no sums of children: opening it adds them, filled from the documents, so that a question is
 // found through its transaction, a series' rows through the series, a bank link's accounts
 // through the link and a goal's contributions through the goal, and writes from then on keep
 // them.
@@ -633,7 +707,7 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
         "DROP TABLE document_refs; DROP INDEX documents_by_parent; CREATE INDEX documents_by_parent ON documents (tbl, household, ref, id); "
         "PRAGMA user_version = 5",
         "UPDATE documents SET ref = NULL WHERE tbl = 'savingsContributions'; DELETE FROM document_refs WHERE tbl = 'savingsContributions'; "
-        "PRAGMA user_version = 10",
+        "ALTER TABLE document_refs DROP COLUMN cents; PRAGMA user_version = 11",
     };
     for (const char *downgrade : downgrades) {
         SCOPED_TRACE(downgrade);
@@ -679,9 +753,9 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
             EXPECT_EQ(children(store, u"accounts"_s, u"item"_s), QStringList{account}) << "run " << run;
             EXPECT_EQ(children(store, u"plaidPendingAccounts"_s, u"item"_s), QStringList{pending}) << "run " << run;
             EXPECT_EQ(children(store, u"savingsContributions"_s, u"goal"_s), QStringList{contribution}) << "run " << run;
-            EXPECT_EQ(ChildCounts::read(store, DocumentQuery::from(u"savingsContributions"_s).inHousehold(u"h"_s), {u"goal"_s})
-                          .value(u"goal"_s).count, 1)
-                << "run " << run;
+            const auto goal = ChildCounts::read(store, DocumentQuery::from(u"savingsContributions"_s).inHousehold(u"h"_s), {u"goal"_s});
+            EXPECT_EQ(goal.value(u"goal"_s).count, 1) << "run " << run;
+            EXPECT_EQ(goal.value(u"goal"_s).cents, 2500) << "run " << run;
             EXPECT_EQ(ChildCounts::read(store, DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s), {u"series"_s}).value(u"series"_s).count, 2)
                 << "run " << run;
         }
@@ -1065,4 +1139,31 @@ TEST(Storage, AVersionNineDatabaseGetsIndexesOfTheDocumentsWithTheirKey)
     }).ts);
     EXPECT_EQ((*db)->count(DocumentQuery::from(u"transactions"_s).inHousehold(household).where(DocumentKey::Status, u"pending"_s)),
               before[2].toLongLong() + 1);
+}
+
+// A database of data version 10 has no parent references on debt payments: opening it gives them
+// theirs and counts them, so that a debt's payments are found through the debt.
+TEST(Storage, AnEarlierVersionDatabaseFindsADebtsPaymentsThroughIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    QString payment;
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            payment = (*db)->insert(u"debtPayments"_s, {{u"householdId"_s, u"h"_s}, {u"debtId"_s, u"d"_s}, {u"amount"_s, 10.0},
+                                                       {u"date"_s, u"2025-03-01"_s}});
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "UPDATE documents SET ref = NULL WHERE tbl = 'debtPayments'; DELETE FROM document_refs WHERE tbl = 'debtPayments'; "
+                 "PRAGMA user_version = 10");
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db) << db.error().toStdString();
+    const auto payments = DocumentQuery::from(u"debtPayments"_s).inHousehold(u"h"_s);
+    const auto found = (*db)->select(DocumentQuery(payments).where(DocumentKey::Parent, u"d"_s));
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first().value(u"_id"_s).toString(), payment);
+    EXPECT_EQ(ChildCounts::read(**db, payments, {u"d"_s}).value(u"d"_s).count, 1);
 }

@@ -2,6 +2,7 @@
 // rows that changed, never a reset. Each case runs under Qt's model tester from before the first
 // row, and a copy kept only from the model's signals must end equal to the model.
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -319,6 +320,24 @@ TEST(KeyedList, KeysRowsByANumber)
     EXPECT_EQ(inserts.count(), 1);
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(model.value(2, "key"), QVariant(2));
+}
+
+// The table named after the fields is the one written out: the same names in the same order,
+// reading the same fields; one field alone too.
+TEST(KeyedList, RoleTablesNamedAfterTheirFields)
+{
+    const KeyedList<Row>::Roles written = roles();
+    const KeyedList<Row>::Roles named = FENLARK_LIST_ROLES(Row, key, name, amount);
+    const Row row{QStringLiteral("k"), QStringLiteral("Rent"), 12};
+    ASSERT_EQ(named.size(), written.size());
+    for (std::size_t i = 0; i < named.size(); ++i) {
+        EXPECT_STREQ(named[i].name, written[i].name);
+        EXPECT_EQ(named[i].value(row), written[i].value(row)) << written[i].name;
+    }
+    const KeyedList<Row>::Roles one = FENLARK_LIST_ROLES(Row, amount);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_STREQ(one[0].name, "amount");
+    EXPECT_EQ(one[0].value(row), QVariant(12));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "features/accounts/rules/AccountsText.h"
 #include "features/ledgerkit/banklink/PlaidLinkBridge.h"
 #include "features/ledgerkit/banklink/PlaidLinkExitRules.h"
+#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 
 namespace fenlark::accounts {
 
@@ -25,9 +26,14 @@ void AddAccountModel::setReadOnly(bool readOnly)
     Q_EMIT linkChanged();
 }
 
-QObject *AddAccountModel::linkBridge() const
+bankconnections::PlaidLinkBridge *AddAccountModel::linkBridge() const
 {
     return m_bridge.data();
+}
+
+bankconnections::BankAccountSetupSheetModel *AddAccountModel::setupSheet() const
+{
+    return m_setupSheet.data();
 }
 
 QString AddAccountModel::linkExitTitle() const

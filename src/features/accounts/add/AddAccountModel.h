@@ -12,6 +12,7 @@
 #include <optional>
 
 namespace fenlark::bankconnections {
+class BankAccountSetupSheetModel;
 class PlaidLinkBridge;
 struct PlaidLinkExitDetails;
 struct PlaidLinkExitPresentation;
@@ -31,13 +32,15 @@ class AddAccountModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AddAccountPanels makes the add-account sheet's model.")
+    Q_MOC_INCLUDE("features/ledgerkit/banklink/PlaidLinkBridge.h")
+    Q_MOC_INCLUDE("features/ledgerkit/banksetup/BankAccountSetupSheetModel.h")
     Q_PROPERTY(Step step READ step NOTIFY stepChanged FINAL)
     Q_PROPERTY(fenlark::accounts::ManualAccountForm *form READ form CONSTANT FINAL)
     Q_PROPERTY(bool isReadOnly READ isReadOnly NOTIFY linkChanged FINAL)
     Q_PROPERTY(bool isStartingLink READ isStartingLink NOTIFY linkChanged FINAL)
     Q_PROPERTY(bool canStartBankLink READ canStartBankLink NOTIFY linkChanged FINAL)
     // The bridge of the link sheet; null while no sheet is up.
-    Q_PROPERTY(QObject *linkBridge READ linkBridge NOTIFY linkChanged FINAL)
+    Q_PROPERTY(fenlark::bankconnections::PlaidLinkBridge *linkBridge READ linkBridge NOTIFY linkChanged FINAL)
     // The notice after a failed link.
     Q_PROPERTY(bool hasLinkExit READ hasLinkExit NOTIFY linkChanged FINAL)
     Q_PROPERTY(QString linkExitTitle READ linkExitTitle NOTIFY linkChanged FINAL)
@@ -50,7 +53,7 @@ class AddAccountModel : public QObject
     Q_PROPERTY(QString setupItemId READ setupItemId NOTIFY linkChanged FINAL)
     // The setup sheet's model once an exchange needs review, kept until the sheet closes;
     // null before.
-    Q_PROPERTY(QObject *setupSheet READ setupSheet NOTIFY linkChanged FINAL)
+    Q_PROPERTY(fenlark::bankconnections::BankAccountSetupSheetModel *setupSheet READ setupSheet NOTIFY linkChanged FINAL)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged FINAL)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY savingChanged FINAL)
 
@@ -69,7 +72,7 @@ public:
     void setReadOnly(bool readOnly);
     bool isStartingLink() const { return m_startingLink; }
     bool canStartBankLink() const { return !m_startingLink && !m_readOnly; }
-    QObject *linkBridge() const;
+    bankconnections::PlaidLinkBridge *linkBridge() const;
     bool hasLinkExit() const { return m_linkExit != nullptr; }
     QString linkExitTitle() const;
     QString linkExitMessage() const;
@@ -78,7 +81,7 @@ public:
     QString duplicateMessage() const;
     QString setupItemId() const;
     std::optional<QString> setupInstitutionName() const;
-    QObject *setupSheet() const { return m_setupSheet; }
+    bankconnections::BankAccountSetupSheetModel *setupSheet() const;
     const QString &errorMessage() const { return m_errorMessage; }
     bool isSaving() const { return m_saving; }
 
@@ -136,7 +139,7 @@ private:
     std::optional<DuplicatePrompt> m_duplicate;
     bool m_promptShown = false;
     std::optional<SetupRequest> m_setup;
-    QPointer<QObject> m_setupSheet;
+    QPointer<bankconnections::BankAccountSetupSheetModel> m_setupSheet;
     QString m_errorMessage;
     bool m_saving = false;
 };

@@ -58,7 +58,7 @@ Item {
         BankAccountSetupSheet {
             width: root.width
             height: root.height
-            model: root.model.setupSheet as BankAccountSetupSheetModel
+            model: root.model.setupSheet
             escapeStack: root.shell.escapeStack
         }
     }

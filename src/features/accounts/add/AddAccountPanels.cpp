@@ -95,8 +95,9 @@ public:
             announcements->announce(session);
     }
 
-    QObject *makeSetupSheet(const QString &itemId, const std::optional<QString> &institutionName, QObject *owner,
-                            std::function<void()> closed) override
+    bankconnections::BankAccountSetupSheetModel *makeSetupSheet(const QString &itemId,
+                                                                const std::optional<QString> &institutionName,
+                                                                QObject *owner, std::function<void()> closed) override
     {
         if (!m_shell)
             return nullptr;

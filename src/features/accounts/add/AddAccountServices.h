@@ -15,6 +15,7 @@
 class QObject;
 
 namespace fenlark::bankconnections {
+class BankAccountSetupSheetModel;
 class PlaidLinkBridge;
 }
 
@@ -50,8 +51,9 @@ public:
     // The setup sheet's model of a new link whose accounts need review, owned by `owner`;
     // `closed` runs when the sheet is done, finished or left for later. None when no sheet can
     // show.
-    virtual QObject *makeSetupSheet(const QString &itemId, const std::optional<QString> &institutionName, QObject *owner,
-                                    std::function<void()> closed) = 0;
+    virtual bankconnections::BankAccountSetupSheetModel *makeSetupSheet(const QString &itemId,
+                                                                        const std::optional<QString> &institutionName,
+                                                                        QObject *owner, std::function<void()> closed) = 0;
 
     // The sentence to show on failure, none on success.
     using WriteDone = std::function<void(std::optional<QString> failure)>;

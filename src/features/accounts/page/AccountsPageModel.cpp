@@ -9,6 +9,7 @@
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/rules/TrustBadge.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 #include "shell/SettingsToaster.h"
 #include "ui/kit/InstitutionBrand.h"
 
@@ -100,47 +101,12 @@ listmodel::KeyedList<AccountColumnRow>::Roles columnRoles()
 {
     using listmodel::field;
     using R = AccountColumnRow;
-    return {{"key", field<&R::key>},
-            {"kind", field<&R::kind>},
-            {"heading", field<&R::heading>},
-            {"hasHoldings", field<&R::hasHoldings>},
-            {"accountId", field<&R::accountId>},
-            {"name", field<&R::name>},
-            {"kicker", field<&R::kicker>},
-            {"subtitle", field<&R::subtitle>},
-            {"balanceText", field<&R::balanceText>},
-            {"isPrivate", field<&R::isPrivate>},
-            {"noteKind", field<&R::noteKind>},
-            {"noteText", field<&R::noteText>},
-            {"noteTone", field<&R::noteTone>},
-            {"isSelected", field<&R::isSelected>},
-            {"showsDivider", field<&R::showsDivider>},
-            {"hasBadge", field<&R::hasBadge>},
-            {"badgeLabel", field<&R::badgeLabel>},
-            {"badgeIcon", field<&R::badgeIcon>},
-            {"badgeTone", field<&R::badgeTone>},
-            {"badgeSpin", field<&R::badgeSpin>},
-            {"badgeActionable", field<&R::badgeActionable>},
-            {"badgeTooltip", field<&R::badgeTooltip>},
-            {"badgeAccessibleName", field<&R::badgeAccessibleName>},
-            {"showsSparkline", field<&R::showsSparkline>},
-            {"sparkLoading", field<&R::sparkLoading>},
-            {"sparkPoints", field<&R::sparkPoints>},
-            {"sparkGood", field<&R::sparkGood>},
-            {"sparkXMax", field<&R::sparkXMax>},
-            {"sparkYMin", field<&R::sparkYMin>},
-            {"sparkYMax", field<&R::sparkYMax>},
-            {"typeIcon", field<&R::typeIcon>},
-            {"tint", field<&R::tint>},
-            {"canViewHoldings", field<&R::canViewHoldings>},
-            {"canUpdateValue", field<&R::canUpdateValue>},
-            {"menuLabel", field<&R::menuLabel>},
-            {"menuItems", field<&R::menuItems>},
-            {"hasBrandTint", field<&R::hasBrandTint>},
-            {"brandTint", field<&R::brandTint>},
-            {"thumbnail", field<&R::thumbnail>},
-            {"monogram", field<&R::monogram>},
-            {"logo", field<&R::logo>}};
+    return FENLARK_LIST_ROLES(R, key, kind, heading, hasHoldings, accountId, name, kicker, subtitle, balanceText,
+                                 isPrivate, noteKind, noteText, noteTone, isSelected, showsDivider, hasBadge,
+                                 badgeLabel, badgeIcon, badgeTone, badgeSpin, badgeActionable, badgeTooltip,
+                                 badgeAccessibleName, showsSparkline, sparkLoading, sparkPoints, sparkGood, sparkXMax,
+                                 sparkYMin, sparkYMax, typeIcon, tint, canViewHoldings, canUpdateValue, menuLabel,
+                                 menuItems, hasBrandTint, brandTint, thumbnail, monogram, logo);
 }
 
 listmodel::KeyedList<AccountSetupRow>::Roles setupRoles()
@@ -185,31 +151,34 @@ struct RowContext
     const AccountsPageServices *services = nullptr;
 };
 
-// The row menu's items as the view lists them: {value, title, icon}; a viewer gets no write.
+// The row menu's items as the view lists them: {value (a RowAction), title, icon, isDestructive};
+// a viewer gets no write.
 QVariantList menuItems(const records::BudgetAccount &account, bool canUpdate, bool canEdit)
 {
+    using Action = AccountsPageModel::RowAction;
     QVariantList items;
     for (const RowMenuItem item : rowMenuItems(account, canUpdate)) {
-        const auto add = [&](const char *value, const QString &title, const char *icon) {
-            items << QVariantMap{{QStringLiteral("value"), QString::fromLatin1(value)},
+        const auto add = [&](Action value, const QString &title, const char *icon) {
+            items << QVariantMap{{QStringLiteral("value"), int(value)},
                                  {QStringLiteral("title"), title},
-                                 {QStringLiteral("icon"), QString::fromLatin1(icon)}};
+                                 {QStringLiteral("icon"), QString::fromLatin1(icon)},
+                                 {QStringLiteral("isDestructive"), value == Action::MenuDelete}};
         };
         switch (item) {
         case RowMenuItem::ViewHoldings:
-            add("holdings", AccountsTr::tr("View holdings"), "line-chart");
+            add(Action::MenuViewHoldings, AccountsTr::tr("View holdings"), "line-chart");
             break;
         case RowMenuItem::UpdateValue:
             if (canEdit)
-                add("value", AccountsTr::tr("Update value"), "trending-up");
+                add(Action::MenuUpdateValue, AccountsTr::tr("Update value"), "trending-up");
             break;
         case RowMenuItem::Edit:
             if (canEdit)
-                add("edit", AccountsTr::tr("Edit account"), "pencil");
+                add(Action::MenuEdit, AccountsTr::tr("Edit account"), "pencil");
             break;
         case RowMenuItem::Delete:
             if (canEdit)
-                add("delete", AccountsTr::tr("Delete account"), "trash-2");
+                add(Action::MenuDelete, AccountsTr::tr("Delete account"), "trash-2");
             break;
         }
     }

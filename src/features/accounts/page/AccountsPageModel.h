@@ -82,6 +82,10 @@ public:
     Q_ENUM(RowKind)
     enum class DeleteChoice { StopSyncing, Delete };
     Q_ENUM(DeleteChoice)
+    // An account row's menu item, as the view's menu hands it back (named apart from the
+    // panel's modes, as QML sees every value of the class in one scope).
+    enum class RowAction { MenuViewHoldings, MenuUpdateValue, MenuEdit, MenuDelete };
+    Q_ENUM(RowAction)
     enum class NoteKind { None, Credit, Utilisation };
     Q_ENUM(NoteKind)
     // What a row's thumbnail shows over its tint: our monogram of a known institution, the

@@ -7,6 +7,7 @@
 #include "features/accounts/panel/AccountPanelServices.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/MoneyText.h"
 
@@ -52,20 +53,9 @@ QVariantMap badge(const records::BudgetCategory *category)
 
 listmodel::KeyedList<AccountPanelRow>::Roles panelRoles()
 {
-    using listmodel::field;
     using R = AccountPanelRow;
-    return {{"key", field<&R::key>},
-            {"kind", field<&R::kind>},
-            {"label", field<&R::label>},
-            {"amountText", field<&R::amountText>},
-            {"amountPositive", field<&R::amountPositive>},
-            {"transactionId", field<&R::transactionId>},
-            {"control", field<&R::control>},
-            {"categoryName", field<&R::categoryName>},
-            {"categoryIcon", field<&R::categoryIcon>},
-            {"categoryColor", field<&R::categoryColor>},
-            {"badges", field<&R::badges>},
-            {"accessibleCategory", field<&R::accessibleCategory>}};
+    return FENLARK_LIST_ROLES(R, key, kind, label, amountText, amountPositive, transactionId, control, categoryName,
+                                 categoryIcon, categoryColor, badges, accessibleCategory);
 }
 
 } // namespace

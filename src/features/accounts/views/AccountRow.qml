@@ -307,7 +307,7 @@ Item {
 
                         text: item.modelData.title
                         icon: item.modelData.icon
-                        isDestructive: item.modelData.value === "delete"
+                        isDestructive: item.modelData.isDestructive
                         onAction: row.runMenu(item.modelData.value)
                     }
                 }
@@ -341,14 +341,14 @@ Item {
         color: AccountsPalette.divider
     }
 
-    function runMenu(value: string): void {
-        if (value === "holdings")
+    function runMenu(value: int): void {
+        if (value === AccountsPageModel.MenuViewHoldings)
             viewHoldings();
-        else if (value === "value")
+        else if (value === AccountsPageModel.MenuUpdateValue)
             updateValue();
-        else if (value === "edit")
+        else if (value === AccountsPageModel.MenuEdit)
             edit();
-        else if (value === "delete")
+        else if (value === AccountsPageModel.MenuDelete)
             remove();
     }
 }

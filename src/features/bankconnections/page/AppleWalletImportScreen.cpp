@@ -3,6 +3,7 @@
 #include "features/bankconnections/store/AppleWalletStore.h"
 #include "features/bankconnections/store/BankBackfillStore.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 #include "platform/realtime/QtTimerSource.h"
 
 #include <QCoreApplication>
@@ -38,24 +39,14 @@ namespace {
 
 listmodel::KeyedList<AppleWalletStepRow>::Roles appleWalletStepRoles()
 {
-    using listmodel::field;
     using R = AppleWalletStepRow;
-    return {{"key", field<&R::key>},
-            {"title", field<&R::title>},
-            {"detail", field<&R::detail>},
-            {"state", field<&R::state>},
-            {"accessibleValue", field<&R::accessibleValue>}};
+    return FENLARK_LIST_ROLES(R, key, title, detail, state, accessibleValue);
 }
 
 listmodel::KeyedList<AppleWalletAccountRow>::Roles appleWalletAccountRoles()
 {
-    using listmodel::field;
     using R = AppleWalletAccountRow;
-    return {{"key", field<&R::key>},
-            {"name", field<&R::name>},
-            {"countText", field<&R::countText>},
-            {"state", field<&R::state>},
-            {"accessibleValue", field<&R::accessibleValue>}};
+    return FENLARK_LIST_ROLES(R, key, name, countText, state, accessibleValue);
 }
 
 using Stage = AppleWalletImportTracker::Stage;

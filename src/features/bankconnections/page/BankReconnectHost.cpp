@@ -1,5 +1,7 @@
 #include "features/bankconnections/page/BankReconnectHost.h"
 
+#include "features/household/exports/HouseholdAccess.h"
+
 #include <utility>
 
 namespace fenlark::bankconnections {
@@ -21,9 +23,15 @@ void BankReconnectHost::setSheets(PlaidLinkSheets *sheets)
     m_modifier->setSheets(sheets);
 }
 
+void BankReconnectHost::setAccess(household::HouseholdAccess *access)
+{
+    m_access = access;
+}
+
 void BankReconnectHost::reconnect(const QString &itemId, Done done)
 {
-    if (itemId.isEmpty() || m_modifier->state() == BankReconnectModifier::State::LinkOpen) {
+    if (itemId.isEmpty() || m_modifier->state() == BankReconnectModifier::State::LinkOpen
+        || !household::HouseholdAccess::allowsWrites(m_access)) {
         if (done)
             done(Outcome::NotRepaired);
         return;

@@ -9,6 +9,9 @@
 namespace fenlark::backend {
 class BackendCalls;
 }
+namespace fenlark::household {
+class HouseholdAccess;
+}
 
 namespace fenlark::bankconnections {
 
@@ -34,6 +37,9 @@ public:
 
     // The maker of link sheets may come after this service.
     void setSheets(PlaidLinkSheets *sheets);
+    // A read-only member's reconnect ends at once, not repaired: the link belongs to who may
+    // write. The household's access may come after this service.
+    void setAccess(household::HouseholdAccess *access);
 
     BankReconnectModifier *modifier() const { return m_modifier.get(); }
 
@@ -43,6 +49,7 @@ private:
     void end(bool repaired);
 
     Dependencies m_deps;
+    QPointer<household::HouseholdAccess> m_access;
     std::unique_ptr<BankReconnectModifier> m_modifier;
     Done m_done;
 };

@@ -2,6 +2,7 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "ui/DateText.h"
 
@@ -28,13 +29,8 @@ namespace {
 
 listmodel::KeyedList<BankBackfillStepRow>::Roles bankBackfillStepRoles()
 {
-    using listmodel::field;
     using R = BankBackfillStepRow;
-    return {{"key", field<&R::key>},
-            {"title", field<&R::title>},
-            {"detail", field<&R::detail>},
-            {"state", field<&R::state>},
-            {"accessibleValue", field<&R::accessibleValue>}};
+    return FENLARK_LIST_ROLES(R, key, title, detail, state, accessibleValue);
 }
 
 struct BackfillTr

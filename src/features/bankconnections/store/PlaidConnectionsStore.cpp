@@ -1,6 +1,7 @@
 #include "features/bankconnections/store/PlaidConnectionsStore.h"
 
 #include "backend/records/RecordCodec.h"
+#include "features/household/exports/HouseholdAccess.h"
 #include "features/ledgerkit/banklink/PlaidLinkExitRules.h"
 #include "platform/reactive/Factories.h"
 
@@ -41,12 +42,16 @@ rx::Publisher<T, PlaidCallError> notConfigured()
 }
 
 // The facade is read when the call is subscribed, so one gone by then never gets a call.
+// The access is read then too: each of these calls changes the household's links.
 template<class T, class Call>
-rx::Publisher<T, PlaidCallError> withBackend(QPointer<backend::BackendCalls> backend, Call call)
+rx::Publisher<T, PlaidCallError> withBackend(QPointer<backend::BackendCalls> backend, QPointer<household::HouseholdAccess> access,
+                                             Call call)
 {
-    return rx::deferred([backend, call]() -> rx::Publisher<T, PlaidCallError> {
+    return rx::deferred([backend, access, call]() -> rx::Publisher<T, PlaidCallError> {
         if (!backend)
             return notConfigured<T>();
+        if (!household::HouseholdAccess::allowsWrites(access))
+            return rx::fail<T>(PlaidCallError(household::HouseholdAccess::refusal()));
         return call(*backend);
     });
 }
@@ -56,6 +61,7 @@ rx::Publisher<T, PlaidCallError> withBackend(QPointer<backend::BackendCalls> bac
 PlaidConnectionsStore::PlaidConnectionsStore(Dependencies dependencies, QObject *parent)
     : BankConnections(parent)
     , m_feeds(dependencies.backend)
+    , m_access(dependencies.access)
 {
 }
 
@@ -92,14 +98,14 @@ std::vector<BankConnection> PlaidConnectionsStore::activeConnections() const
 
 rx::Publisher<std::string, PlaidCallError> PlaidConnectionsStore::createLinkToken() const
 {
-    return withBackend<std::string>(backend(), [](backend::BackendCalls &b) {
+    return withBackend<std::string>(backend(), m_access, [](backend::BackendCalls &b) {
         return b.action<std::string>("plaid:createLinkToken", backend::BackendArgs().set("platform", "web")).mapError(clientError);
     });
 }
 
 rx::Publisher<std::string, PlaidCallError> PlaidConnectionsStore::createUpdateLinkToken(const std::string &itemId) const
 {
-    return withBackend<std::string>(backend(), [itemId](backend::BackendCalls &b) {
+    return withBackend<std::string>(backend(), m_access, [itemId](backend::BackendCalls &b) {
         return b.action<std::string>("plaid:createLinkToken", backend::BackendArgs().set("itemId", itemId).set("platform", "web"))
             .mapError(clientError);
     });
@@ -118,7 +124,7 @@ PlaidConnectionsStore::exchangePublicToken(const std::string &publicToken, const
         args.set("institutionName", *institutionName);
     if (allowDuplicateInstitution)
         args.set("allowDuplicateInstitution", true);
-    return withBackend<ExchangeResult>(backend(), [args, institutionName](backend::BackendCalls &b) {
+    return withBackend<ExchangeResult>(backend(), m_access, [args, institutionName](backend::BackendCalls &b) {
         return b.action<ExchangeResult>("plaid:exchangePublicToken", args).mapError([institutionName](const ClientError &error) {
             if (auto name = duplicateInstitutionName(error, institutionName))
                 return PlaidCallError(PlaidStoreError::duplicateInstitution(std::move(*name)));
@@ -129,7 +135,7 @@ PlaidConnectionsStore::exchangePublicToken(const std::string &publicToken, const
 
 rx::Publisher<bool, PlaidCallError> PlaidConnectionsStore::unlinkConnection(const std::string &itemId) const
 {
-    return withBackend<bool>(backend(), [itemId](backend::BackendCalls &b) {
+    return withBackend<bool>(backend(), m_access, [itemId](backend::BackendCalls &b) {
         return b.action("plaid:unlinkConnection", backend::BackendArgs().set("itemId", itemId))
             .map([](const std::string &) { return true; })
             .mapError(clientError);
@@ -138,7 +144,7 @@ rx::Publisher<bool, PlaidCallError> PlaidConnectionsStore::unlinkConnection(cons
 
 rx::Publisher<SyncRequestResult, PlaidCallError> PlaidConnectionsStore::requestSync(const std::string &itemId) const
 {
-    return withBackend<SyncRequestResult>(backend(), [itemId](backend::BackendCalls &b) {
+    return withBackend<SyncRequestResult>(backend(), m_access, [itemId](backend::BackendCalls &b) {
         return b.action<SyncRequestResult>("plaid:requestSync", backend::BackendArgs().set("itemId", itemId)).mapError(clientError);
     });
 }

@@ -10,10 +10,15 @@
 #include "platform/reactive/Publisher.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace fenlark::household {
+class HouseholdAccess;
+}
 
 namespace fenlark::bankconnections {
 
@@ -22,6 +27,9 @@ namespace fenlark::bankconnections {
 struct PlaidConnectionsStoreDependencies
 {
     backend::BackendCalls *backend = nullptr;
+    // The member's access: a read-only member's bank calls fail unsent with the backend's
+    // refusal. None: every call goes.
+    household::HouseholdAccess *access = nullptr;
 };
 
 // The household's bank links, kept live with an offline snapshot so the list shows at once,
@@ -83,6 +91,7 @@ private:
     void receive(std::vector<BankConnection> connections);
 
     backend::StoreFeeds m_feeds;
+    QPointer<household::HouseholdAccess> m_access;
     rx::CancellableBag m_reports;
     std::vector<BankConnection> m_connections;
     bool m_hasLoaded = false;

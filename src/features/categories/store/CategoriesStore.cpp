@@ -167,11 +167,6 @@ void CategoriesStore::startTimers()
     });
 }
 
-backend::FenlarkBackend *CategoriesStore::backend() const
-{
-    return m_backend.data();
-}
-
 bool CategoriesStore::isLoaded() const
 {
     return m_breakdown && m_budgets && (m_rollovers || m_rolloverFailed);

@@ -82,7 +82,6 @@ public:
     const std::optional<std::string> &month() const { return m_month; }
     // The Categories line of the sidebar; none until loaded and while the household has no categories.
     std::optional<navigation::RailStatus> summary() const;
-    backend::FenlarkBackend *backend() const;
 
 Q_SIGNALS:
     void hiddenCategoriesChanged();

@@ -6,6 +6,8 @@
 #include "features/dashboard/insights/DashboardIntelStore.h"
 #include "ui/MoneyText.h"
 
+#include <QDate>
+
 namespace fenlark::dashboard {
 
 namespace {
@@ -76,6 +78,7 @@ void BudgetDraftSheetModel::reload()
         return;
     m_loadKey = key;
     m_load = rx::Cancellable();
+    m_monthBeforeLoad = rx::Cancellable();
     const std::uint64_t generationOfLoad = ++m_loadGeneration;
     const bool hadValues = m_currentBudgets || m_currentBudgetError;
     m_currentBudgets.reset();
@@ -87,24 +90,67 @@ void BudgetDraftSheetModel::reload()
     if (!draft || !m_backend)
         return;
     QPointer<BudgetDraftSheetModel> self(this);
+    const std::string targetMonth = draft->targetMonth.str();
     m_load = m_backend
                  ->liveQuery<std::vector<CurrentDraftBudget>>("budgets:getBudgetsForMonth",
                                                               backend::BackendArgs().set("month", draft->targetMonth))
                  .subscribe(
-                     [self, generationOfLoad](std::vector<CurrentDraftBudget> budgets) {
+                     [self, generationOfLoad, targetMonth](std::vector<CurrentDraftBudget> budgets) {
                          if (!self || self->m_loadGeneration != generationOfLoad)
                              return;
-                         self->m_currentBudgets = std::move(budgets);
-                         self->refreshRows();
-                         Q_EMIT self->changed();
+                         if (budgets.empty()) {
+                             if (self->m_monthBeforeLoad.isEmpty())
+                                 self->loadMonthBefore(targetMonth, generationOfLoad);
+                             return;
+                         }
+                         self->m_monthBeforeLoad = rx::Cancellable();
+                         ++self->m_monthBeforeGeneration;
+                         self->budgetsArrived(std::move(budgets));
                      },
                      [self, generationOfLoad](rx::Completion<realtime::ClientError> completion) {
                          if (!self || self->m_loadGeneration != generationOfLoad || !completion.isFailure())
                              return;
-                         // The rows keep the amounts they had; the comparison says it failed.
-                         self->m_currentBudgetError = true;
-                         Q_EMIT self->changed();
+                         self->budgetsFailed();
                      });
+}
+
+void BudgetDraftSheetModel::loadMonthBefore(const std::string &targetMonth, std::uint64_t generation)
+{
+    const QDate first = QDate::fromString(QString::fromStdString(targetMonth), QStringLiteral("yyyy-MM"));
+    if (!first.isValid()) {
+        budgetsArrived({});
+        return;
+    }
+    const std::string before = first.addMonths(-1).toString(QStringLiteral("yyyy-MM")).toStdString();
+    QPointer<BudgetDraftSheetModel> self(this);
+    const std::uint64_t monthBefore = ++m_monthBeforeGeneration;
+    m_monthBeforeLoad =
+        m_backend
+            ->liveQuery<std::vector<CurrentDraftBudget>>("budgets:getBudgetsForMonth", backend::BackendArgs().set("month", before))
+            .subscribe(
+                [self, generation, monthBefore](std::vector<CurrentDraftBudget> budgets) {
+                    if (self && self->m_loadGeneration == generation && self->m_monthBeforeGeneration == monthBefore)
+                        self->budgetsArrived(std::move(budgets));
+                },
+                [self, generation, monthBefore](rx::Completion<realtime::ClientError> completion) {
+                    if (self && self->m_loadGeneration == generation && self->m_monthBeforeGeneration == monthBefore
+                        && completion.isFailure())
+                        self->budgetsFailed();
+                });
+}
+
+void BudgetDraftSheetModel::budgetsArrived(std::vector<CurrentDraftBudget> budgets)
+{
+    m_currentBudgets = std::move(budgets);
+    refreshRows();
+    Q_EMIT changed();
+}
+
+void BudgetDraftSheetModel::budgetsFailed()
+{
+    // The rows keep the amounts they had; the comparison says it failed.
+    m_currentBudgetError = true;
+    Q_EMIT changed();
 }
 
 void BudgetDraftSheetModel::refreshRows()

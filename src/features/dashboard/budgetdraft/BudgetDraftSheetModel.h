@@ -123,6 +123,10 @@ private:
     void draftChanged();
     void reload();
     void refreshRows();
+    void budgetsArrived(std::vector<CurrentDraftBudget> budgets);
+    void budgetsFailed();
+    // The month before the draft's, for when the draft's own month has no budget yet.
+    void loadMonthBefore(const std::string &targetMonth, std::uint64_t generation);
 
     QPointer<DashboardIntelStore> m_store;
     QPointer<backend::FenlarkBackend> m_backend;
@@ -134,6 +138,9 @@ private:
     std::string m_loadKey;
     std::uint64_t m_loadGeneration = 0;
     rx::Cancellable m_load;
+    // Open while the draft's month has no budget: the month before's are the ones in force now.
+    rx::Cancellable m_monthBeforeLoad;
+    std::uint64_t m_monthBeforeGeneration = 0;
 };
 
 } // namespace fenlark::dashboard

@@ -3,11 +3,13 @@
 #include "backend/records/PosixDateFormatter.h"
 #include "ui/MoneyText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace fenlark::dashboard::BudgetDraftTexts {
@@ -116,7 +118,11 @@ std::string accessibilityLabel(const BudgetDraft &draft, const std::string &comp
         + basisText(draft) + ". " + comparison + ".";
 }
 
-std::string countText(std::size_t lines) { return std::to_string(lines) + (lines == 1 ? " category" : " categories"); }
+std::string countText(std::size_t lines)
+{
+    const int n = int(std::min<std::size_t>(lines, INT_MAX));
+    return QCoreApplication::translate("Dashboard", "%n category(s)", nullptr, n).toStdString();
+}
 
 std::string lineDetailText(const BudgetDraftLine &line, std::optional<double> current)
 {
@@ -155,8 +161,10 @@ std::string appliedText(const BudgetDraftApplyResult &result)
 {
     const double count = std::isfinite(result.appliedCount) ? std::trunc(std::clamp(result.appliedCount, -1e15, 1e15)) : 0;
     const auto whole = std::int64_t(count);
-    return std::to_string(whole) + (whole == 1 ? " category" : " categories") + " budgeted at "
-        + draftMoney(result.appliedTotal) + " for " + draftMonthLabel(result.targetMonth) + ".";
+    const int n = int(std::clamp<std::int64_t>(whole, 0, INT_MAX));
+    return QCoreApplication::translate("Dashboard", "%n category(s) budgeted at %1 for %2.", nullptr, n)
+        .arg(QString::fromStdString(draftMoney(result.appliedTotal)), QString::fromStdString(draftMonthLabel(result.targetMonth)))
+        .toStdString();
 }
 
 } // namespace fenlark::dashboard::BudgetDraftTexts

@@ -41,6 +41,7 @@ Item {
         daysInMonth: chart.daysInMonth
         monthShort: chart.monthShort
         width: chart.width
+        labelFont: Theme.manrope(PageMetrics.chartLabelTextSize, Font.DemiBold)
     }
 
     NumberAnimation {

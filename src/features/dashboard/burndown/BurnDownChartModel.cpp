@@ -2,6 +2,7 @@
 
 #include "ui/MoneyText.h"
 
+#include <QFontMetricsF>
 #include <QVariantMap>
 
 #include <cmath>
@@ -96,9 +97,44 @@ void BurnDownChartModel::setWidth(qreal width)
     recompute();
 }
 
+void BurnDownChartModel::setLabelFont(const QFont &font)
+{
+    if (font == m_labelFont)
+        return;
+    m_labelFont = font;
+    Q_EMIT inputsChanged();
+    recompute();
+}
+
+QString BurnDownChartModel::startLabel() const
+{
+    return m_monthShort + QStringLiteral(" 1");
+}
+
+QString BurnDownChartModel::endLabel() const
+{
+    return m_monthShort + QLatin1Char(' ') + QString::number(m_daysInMonth);
+}
+
+QString BurnDownChartModel::crossingLabel(int day) const
+{
+    return QStringLiteral("crossed budget \u00B7 ") + m_monthShort + QLatin1Char(' ') + QString::number(day);
+}
+
 void BurnDownChartModel::recompute()
 {
-    m_geometry = burndown::burnDownGeometry({m_points, m_budget, m_day, m_daysInMonth, m_width});
+    const QFontMetricsF metrics(m_labelFont);
+    burndown::BurnDownInput input{m_points, m_budget, m_day, m_daysInMonth, m_width};
+    input.startLabelWidth = metrics.horizontalAdvance(startLabel());
+    input.todayLabelWidth = metrics.horizontalAdvance(QStringLiteral("today"));
+    input.endLabelWidth = metrics.horizontalAdvance(
+        m_day >= m_daysInMonth ? QStringLiteral("today \u00B7 ") + endLabel() : endLabel());
+    m_geometry = burndown::burnDownGeometry(input);
+    // The crossing's text names its day, which the first pass finds.
+    if (m_geometry.crossingDay) {
+        input.crossingLabelWidth = metrics.horizontalAdvance(crossingLabel(*m_geometry.crossingDay));
+        m_geometry = burndown::burnDownGeometry(input);
+    }
     update();
 }
 
@@ -119,15 +155,14 @@ void BurnDownChartModel::update()
     values.badgeRight = g.badgeRight;
     values.badgeTop = g.badgeTop;
     values.overText = ui::MoneyText::wholeMagnitude(g.last - m_budget) + QStringLiteral(" over");
-    values.startLabel = m_monthShort + QStringLiteral(" 1");
-    values.endLabel = m_monthShort + QLatin1Char(' ') + QString::number(m_daysInMonth);
+    values.startLabel = startLabel();
+    values.endLabel = endLabel();
     values.todayIsLastDay = g.todayIsLastDay;
     values.todayLabelX = m_width * g.todayFraction;
     values.crossingLabelShown = g.crossingLabelFraction.has_value();
     values.crossingLabelX = m_width * g.crossingLabelFraction.value_or(0);
     if (g.crossingDay)
-        values.crossingLabel =
-            QStringLiteral("crossed budget \u00B7 ") + m_monthShort + QLatin1Char(' ') + QString::number(*g.crossingDay);
+        values.crossingLabel = crossingLabel(*g.crossingDay);
     values.budgetLegend = QStringLiteral("Budget ") + ui::MoneyText::wholeMagnitude(m_budget);
     if (m_budget > 0) {
         values.accessibilityLabel = QStringLiteral("Cumulative spend ") + chartMoney(g.last) + QStringLiteral(" against ")

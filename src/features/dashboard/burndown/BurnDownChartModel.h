@@ -3,6 +3,7 @@
 #include "features/dashboard/burndown/BurnDownGeometry.h"
 #include "ui/page/SectionObject.h"
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -58,6 +59,9 @@ class BurnDownChartModel
     Q_PROPERTY(int daysInMonth READ daysInMonth WRITE setDaysInMonth NOTIFY inputsChanged FINAL)
     Q_PROPERTY(QString monthShort READ monthShort WRITE setMonthShort NOTIFY inputsChanged FINAL)
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY inputsChanged FINAL)
+    // The day labels' font (the emphasised one, the wider), which they are measured in so that
+    // the crossing label keeps clear of the others.
+    Q_PROPERTY(QFont labelFont READ labelFont WRITE setLabelFont NOTIFY inputsChanged FINAL)
     Q_PROPERTY(fenlark::dashboard::BurnDownChartValues values READ values NOTIFY changed FINAL)
 
 public:
@@ -75,6 +79,8 @@ public:
     void setMonthShort(const QString &month);
     qreal width() const { return m_width; }
     void setWidth(qreal width);
+    QFont labelFont() const { return m_labelFont; }
+    void setLabelFont(const QFont &font);
 
     const burndown::BurnDownGeometry &geometry() const { return m_geometry; }
 
@@ -89,6 +95,9 @@ Q_SIGNALS:
 private:
     void recompute();
     void update();
+    QString startLabel() const;
+    QString endLabel() const;
+    QString crossingLabel(int day) const;
 
     QVariantList m_pointsInput;
     QList<QPointF> m_points;
@@ -97,6 +106,7 @@ private:
     int m_daysInMonth = 30;
     QString m_monthShort;
     qreal m_width = 0;
+    QFont m_labelFont;
     burndown::BurnDownGeometry m_geometry;
 };
 

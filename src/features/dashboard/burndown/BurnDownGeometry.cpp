@@ -84,6 +84,20 @@ BurnDownGeometry burnDownGeometry(const BurnDownInput &input)
         // A small tolerance: 0.5 - 0.3 must count as reaching 0.2.
         if (cf >= kCrossingLabelMin - 1e-9)
             g.crossingLabelFraction = cf;
+        // On a narrow plot the fractions alone put it over the 1st or today: it moves right of
+        // the 1st, and is left out when it cannot fit before today's label.
+        if (g.crossingLabelFraction && w > 0) {
+            const double half = input.crossingLabelWidth / 2;
+            const double lo = input.startLabelWidth + kDayLabelGap + half;
+            const double hi = (g.todayIsLastDay ? w - input.endLabelWidth
+                                                : w * g.todayFraction - input.todayLabelWidth / 2)
+                            - kDayLabelGap - half;
+            const double centre = std::max(w * *g.crossingLabelFraction, lo);
+            if (centre > hi)
+                g.crossingLabelFraction.reset();
+            else
+                g.crossingLabelFraction = centre / w;
+        }
     }
 
     g.badgeRight = std::max(g.todayX - kBadgeGap, 0.0);

@@ -19,6 +19,12 @@ struct BurnDownInput
     int day = 1;
     int daysInMonth = 30;
     double width = 0;
+    // What the day labels under the plot take across: the 1st's, today's, the month's end (with
+    // "today" before it on the last day) and the crossing's. Zero widths place by fractions alone.
+    double startLabelWidth = 0;
+    double todayLabelWidth = 0;
+    double endLabelWidth = 0;
+    double crossingLabelWidth = 0;
 };
 
 // The plot's geometry, in points of the 150-point plot box (origin top-left, y down).
@@ -34,7 +40,8 @@ struct BurnDownGeometry
     double dotY = 140;               // the today dot's centre
     double todayFraction = 0.1;      // today's share of the width, clamped to 0.1 ... 0.9
     bool todayIsLastDay = false;
-    std::optional<double> crossingLabelFraction; // present only when the label is shown
+    // Present only when the label is shown, moved right of the 1st's label when it would meet it.
+    std::optional<double> crossingLabelFraction;
     double badgeRight = 0;           // the over badge's right edge
     double badgeTop = 154;           // and its top
     // The plot box: days 1 to dayDomainMax across the width, 0 to topValue from y 140 up to y 12.
@@ -46,6 +53,8 @@ struct BurnDownGeometry
 inline constexpr double kPlotHeight = 150;
 inline constexpr double kZeroY = 140;
 inline constexpr double kTopY = 12;
+// Room kept between two day labels.
+inline constexpr double kDayLabelGap = 8;
 
 // The plot box of a width, a month's days and a top value.
 charts::PlotFrame burnDownFrame(double width, int daysInMonth, double topValue);

@@ -2,6 +2,8 @@
 
 #include "ui/MoneyText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -75,7 +77,9 @@ std::string heroStatusLine(const HeroFigure &figure, const DashMonth &month)
         }
     }
     const int left = month.daysInMonth - month.day;
-    return status + " \u00B7 " + std::to_string(left) + (left == 1 ? " day left" : " days left");
+    return QCoreApplication::translate("Dashboard", "%1 \u00B7 %n day(s) left", nullptr, left)
+        .arg(QString::fromStdString(status))
+        .toStdString();
 }
 
 std::string heroAccessibleLabel(const HeroFigure &figure)

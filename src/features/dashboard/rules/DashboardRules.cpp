@@ -4,6 +4,7 @@
 #include "backend/records/RecurringSeriesItem.h"
 #include "ui/MoneyText.h"
 
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cctype>
@@ -41,7 +42,8 @@ std::int64_t roundedWhole(double value)
     return static_cast<std::int64_t>(std::round(std::clamp(value, -limit, limit)));
 }
 
-std::string plural(std::int64_t n, const char *one, const char *many) { return n == 1 ? one : many; }
+// A count as tr's plural number; a count beyond int is shown as the largest.
+int countOf(std::int64_t n) { return int(std::clamp<std::int64_t>(n, 0, std::numeric_limits<int>::max())); }
 
 } // namespace
 
@@ -202,8 +204,9 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
     std::vector<AttentionItem> items;
     if (brokenBankConnections >= 1)
         items.push_back({"bank-sync", AttentionIcon::sync, ui::PageTone::Negative,
-                         brokenBankConnections == 1 ? std::string("A bank connection needs attention")
-                                                    : std::to_string(brokenBankConnections) + " bank connections need attention",
+                         QCoreApplication::translate("Dashboard", "%n bank connection(s) need attention", nullptr,
+                                                     countOf(brokenBankConnections))
+                             .toStdString(),
                          "Reconnect so new transactions keep syncing", AttentionTarget::of(Kind::settingsData)});
 
     const std::size_t shown = overBudget.size() >= 4 ? 2 : overBudget.size();
@@ -226,7 +229,8 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
         for (std::size_t i = shown; i < overBudget.size(); ++i)
             names.push_back(overBudget[i].categoryName);
         items.push_back({"over-more", AttentionIcon::over, ui::PageTone::Negative,
-                         std::to_string(left) + " more " + plural(left, "category", "categories") + " over budget",
+                         QCoreApplication::translate("Dashboard", "%n more categories over budget", nullptr, countOf(left))
+                             .toStdString(),
                          nameList(names, 3), AttentionTarget::of(Kind::categories)});
     }
 
@@ -234,7 +238,9 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
         const auto m = std::int64_t(std::count_if(debts->begin(), debts->end(), debtNeedsInputs));
         if (m >= 1)
             items.push_back({"debt-inputs", AttentionIcon::debt, ui::PageTone::Warning, "Debt payoff date is a guess",
-                             std::to_string(m) + plural(m, " debt", " debts") + " missing a real APR or payment",
+                             QCoreApplication::translate("Dashboard", "%n debt(s) missing a real APR or payment", nullptr,
+                                                         countOf(m))
+                                 .toStdString(),
                              AttentionTarget::of(Kind::debt)});
     }
 
@@ -270,9 +276,13 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
         items.push_back({"budget-draft", AttentionIcon::draft, ui::PageTone::Muted,
                          adjustment ? std::string("Spending shifted \u2014 review suggested adjustments")
                                     : "We drafted your " + monthText(draft->targetMonth) + " budget",
-                         adjustment ? std::to_string(p) + plural(p, " budget", " budgets") + " drifted from your recent spending"
-                                    : std::to_string(p) + " proposed " + plural(p, "line", "lines")
-                                          + " \u2014 review each before anything applies",
+                         adjustment ? QCoreApplication::translate("Dashboard", "%n budget(s) drifted from your recent spending",
+                                                                  nullptr, countOf(p))
+                                          .toStdString()
+                                    : QCoreApplication::translate(
+                                          "Dashboard", "%n proposed line(s) \u2014 review each before anything applies",
+                                          nullptr, countOf(p))
+                                          .toStdString(),
                          AttentionTarget::of(Kind::budgetDraft)});
     }
     return items;

@@ -3,6 +3,8 @@
 #include "features/dashboard/rules/DashboardRules.h"
 #include "ui/MoneyText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -40,7 +42,9 @@ std::string aprNote(const std::vector<DebtItem> &activeDebts, const DebtTotals &
     if (k > 0) {
         if (isWarning)
             *isWarning = true;
-        return "Estimate \u00B7 " + std::to_string(k) + " " + (k == 1 ? "debt" : "debts") + " missing a real APR or payment";
+        return QCoreApplication::translate("Dashboard", "Estimate \u00B7 %n debt(s) missing a real APR or payment", nullptr,
+                                           int(k))
+            .toStdString();
     }
     if (totals.weightedAverageAPR > 15 && !activeDebts.empty()) {
         // The first of the highest rates, zero balances included.

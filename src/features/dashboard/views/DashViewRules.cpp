@@ -1,9 +1,10 @@
 #include "features/dashboard/views/DashViewRules.h"
 
 #include "features/dashboard/rules/HeroAmountText.h"
+#include "ui/DateText.h"
 
+#include <QDate>
 #include <QDateTime>
-#include <QLocale>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -13,11 +14,8 @@ namespace fenlark::dashboard {
 
 namespace {
 
-QString posixDate(double ms, const QString &pattern)
-{
-    const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(ms), QTimeZone::systemTimeZone());
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(at, pattern);
-}
+// The local day of a moment in milliseconds.
+QDate localDay(double ms) { return QDateTime::fromMSecsSinceEpoch(qint64(ms), QTimeZone::systemTimeZone()).date(); }
 
 bool needsAttention(const std::string &status) { return status == "login_required" || status == "error"; }
 
@@ -36,19 +34,19 @@ std::optional<SyncPillStatus> syncPillStatus(const std::vector<SyncPillConnectio
         return std::nullopt;
 
     SyncPillStatus out;
-    out.help = "Last successful sync " + posixDate(newest, QStringLiteral("MMM d, yyyy")).toStdString();
+    out.help = "Last successful sync " + ui::DateText::dayWithYear(localDay(newest)).toStdString();
     if (std::any_of(connections.begin(), connections.end(), [](const SyncPillConnection &c) { return needsAttention(c.status); })) {
         out.text = "Sync needs attention";
-        out.dot = "attention";
+        out.dot = SyncPillStatus::Dot::Attention;
         return out;
     }
     const double age = std::max(0.0, std::round((nowSeconds * 1000 - newest) / 1000));
     if (age >= 86400) {
-        out.text = "Last sync " + posixDate(newest, QStringLiteral("MMM d")).toStdString();
-        out.dot = "secondary";
+        out.text = "Last sync " + ui::DateText::day(localDay(newest)).toStdString();
+        out.dot = SyncPillStatus::Dot::Secondary;
         return out;
     }
-    out.dot = "live";
+    out.dot = SyncPillStatus::Dot::Live;
     const auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
     if (age < 60)
         out.text = "Synced " + whole(age) + "s ago";

@@ -11,12 +11,13 @@
 
 namespace fenlark::dashboard {
 
-// What the bank-sync pill shows: its text, the dot's colour as a token name ("attention",
-// "live" or "secondary") and the tooltip.
+// What the bank-sync pill shows: its text, the dot's colour and the tooltip.
 struct SyncPillStatus
 {
+    enum class Dot { Secondary, Live, Attention };
+
     std::string text;
-    std::string dot;
+    Dot dot = Dot::Secondary;
     std::string help;
 
     bool operator==(const SyncPillStatus &) const = default;

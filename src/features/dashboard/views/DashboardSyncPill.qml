@@ -64,8 +64,8 @@ T.AbstractButton {
             width: 6
             height: 6
             radius: width / 2
-            color: pill.model?.dot === "attention" ? Theme.shell.warning
-                 : pill.model?.dot === "live" ? Theme.shell.positive : Theme.textSecondary
+            color: pill.model?.dot === DashboardSyncPillModel.Attention ? Theme.shell.warning
+                 : pill.model?.dot === DashboardSyncPillModel.Live ? Theme.shell.positive : Theme.textSecondary
         }
 
         Text {

@@ -28,7 +28,9 @@ void DashboardSyncPillModel::setNowSeconds(double seconds)
 }
 
 QString DashboardSyncPillModel::text() const { return m_status ? QString::fromStdString(m_status->text) : QString(); }
-QString DashboardSyncPillModel::dot() const { return m_status ? QString::fromStdString(m_status->dot) : QString(); }
+static_assert(int(DashboardSyncPillModel::Dot::Attention) == int(SyncPillStatus::Dot::Attention));
+
+DashboardSyncPillModel::Dot DashboardSyncPillModel::dot() const { return m_status ? Dot(int(m_status->dot)) : Dot::Secondary; }
 QString DashboardSyncPillModel::help() const { return m_status ? QString::fromStdString(m_status->help) : QString(); }
 
 void DashboardSyncPillModel::openDataSettings() { Q_EMIT settingsRequested(QStringLiteral("data"), QStringLiteral("root")); }

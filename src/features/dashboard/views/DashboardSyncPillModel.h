@@ -22,10 +22,14 @@ class DashboardSyncPillModel : public QObject
     Q_PROPERTY(double nowSeconds READ nowSeconds WRITE setNowSeconds NOTIFY changed)
     Q_PROPERTY(bool isShown READ isShown NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
-    Q_PROPERTY(QString dot READ dot NOTIFY changed)
+    Q_PROPERTY(Dot dot READ dot NOTIFY changed)
     Q_PROPERTY(QString help READ help NOTIFY changed)
 
 public:
+    // The dot's colour; Secondary while no pill shows.
+    enum class Dot { Secondary = int(SyncPillStatus::Dot::Secondary), Live, Attention };
+    Q_ENUM(Dot)
+
     explicit DashboardSyncPillModel(QObject *parent = nullptr);
 
     void setConnections(std::vector<SyncPillConnection> connections);
@@ -35,7 +39,7 @@ public:
 
     bool isShown() const { return m_status.has_value(); }
     QString text() const;
-    QString dot() const;
+    Dot dot() const;
     QString help() const;
     const std::optional<SyncPillStatus> &status() const { return m_status; }
 

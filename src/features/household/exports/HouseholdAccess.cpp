@@ -9,4 +9,10 @@ HouseholdAccess::HouseholdAccess(QObject *parent)
 
 HouseholdAccess::~HouseholdAccess() = default;
 
+realtime::ClientError HouseholdAccess::refusal()
+{
+    return realtime::ClientError::functionError("Your role can't change this household.",
+                                                R"({"code":"FORBIDDEN","message":"Your role can't change this household."})");
+}
+
 } // namespace fenlark::household

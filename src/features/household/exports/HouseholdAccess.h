@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/realtime/ClientError.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -36,6 +38,13 @@ public:
 
     virtual bool isReadOnly() const = 0;
     virtual const std::vector<Member> &members() const = 0;
+
+    // Whether a store may send a write: not for a read-only member. No access object (a page
+    // or a test without the household) lets every write go, for the backend to judge.
+    static bool allowsWrites(const HouseholdAccess *access) { return !access || !access->isReadOnly(); }
+    // What a store answers a write it does not send for a read-only member: the backend's own
+    // refusal of the role.
+    static realtime::ClientError refusal();
 
 Q_SIGNALS:
     // The flag or the members changed.

@@ -3,6 +3,7 @@
 #include "backend/records/QtText.h"
 #include "features/import/page/ImportViewRules.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 
 namespace fenlark::imports {
 
@@ -19,10 +20,8 @@ namespace {
 
 listmodel::KeyedList<ImportErrorRow>::Roles errorRoles()
 {
-    using listmodel::field;
     using R = ImportErrorRow;
-    return {{"key", field<&R::key>},
-            {"message", field<&R::message>}};
+    return FENLARK_LIST_ROLES(R, key, message);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "features/import/run/ImportRunner.h"
 #include "features/settings/exports/SettingsExportFolder.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,23 +54,14 @@ namespace {
 
 listmodel::KeyedList<ImportNewCategoryRow>::Roles newCategoryRoles()
 {
-    using listmodel::field;
     using R = ImportNewCategoryRow;
-    return {{"key", field<&R::key>},
-            {"name", field<&R::name>},
-            {"detail", field<&R::detail>}};
+    return FENLARK_LIST_ROLES(R, key, name, detail);
 }
 
 listmodel::KeyedList<ImportHistoryRow>::Roles historyRoles()
 {
-    using listmodel::field;
     using R = ImportHistoryRow;
-    return {{"key", field<&R::key>},
-            {"fileName", field<&R::fileName>},
-            {"detail", field<&R::detail>},
-            {"isAccounts", field<&R::isAccounts>},
-            {"isBusy", field<&R::isBusy>},
-            {"canRollback", field<&R::canRollback>}};
+    return FENLARK_LIST_ROLES(R, key, fileName, detail, isAccounts, isBusy, canRollback);
 }
 
 struct ModelTr

@@ -30,6 +30,7 @@ ColumnLayout {
                     id: row
 
                     Layout.fillWidth: true
+                    canEdit: root.model.canEdit
                     onConfirmed: root.model.confirm(row.key)
                     onDismissed: root.model.dismiss(row.key)
                 }

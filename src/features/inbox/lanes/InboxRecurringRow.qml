@@ -23,6 +23,8 @@ ColumnLayout {
     required property string confidenceLabel
     required property bool busy
     required property bool showsDivider
+    // The lane's: a read-only member is offered no write.
+    property bool canEdit: true
 
     signal confirmed
     signal dismissed
@@ -97,6 +99,7 @@ ColumnLayout {
         }
 
         InboxLaneActions {
+            visible: root.canEdit
             key: root.key
             dismissTitle: qsTr("Not recurring")
             confirmLabel: qsTr("Confirm")

@@ -18,6 +18,8 @@ ColumnLayout {
     required property string iconName
     required property string dismissTitle
     required property string confirmLabel
+    // The lane's: a read-only member is offered no write.
+    property bool canEdit: true
 
     signal confirmed
     signal dismissed
@@ -57,6 +59,7 @@ ColumnLayout {
         }
 
         InboxLaneActions {
+            visible: root.canEdit
             key: root.key
             dismissTitle: root.dismissTitle
             confirmLabel: root.confirmLabel

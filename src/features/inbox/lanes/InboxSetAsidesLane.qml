@@ -49,6 +49,7 @@ ColumnLayout {
                     id: release
 
                     Layout.fillWidth: true
+                    canEdit: root.model.canEdit
                     iconName: "piggy-bank"
                     dismissTitle: qsTr("Not this one")
                     confirmLabel: qsTr("Pay from reserve")
@@ -82,6 +83,7 @@ ColumnLayout {
                     id: inferred
 
                     Layout.fillWidth: true
+                    canEdit: root.model.canEdit
                     iconName: "sparkles"
                     dismissTitle: qsTr("Dismiss")
                     confirmLabel: qsTr("Start set-aside")
@@ -114,6 +116,7 @@ ColumnLayout {
                     id: tracked
 
                     Layout.fillWidth: true
+                    canEdit: root.model.canEdit
                     onEdit: root.model.editSetAside(tracked.key)
                 }
             }

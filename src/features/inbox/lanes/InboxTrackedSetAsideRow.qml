@@ -20,6 +20,8 @@ ColumnLayout {
     required property string reservedText
     required property string editName
     required property bool showsDivider
+    // The lane's: a read-only member is offered no write.
+    property bool canEdit: true
 
     signal edit
 
@@ -111,6 +113,7 @@ ColumnLayout {
 
         InboxIconButton {
             objectName: "inbox-tracked-edit-" + root.key
+            visible: root.canEdit
             iconName: "pencil"
             label: root.editName
             tooltip: qsTr("Edit set-aside")

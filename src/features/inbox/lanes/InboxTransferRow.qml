@@ -19,6 +19,8 @@ ColumnLayout {
     required property string amountText
     required property bool busy
     required property bool showsDivider
+    // The lane's: a read-only member is offered no write.
+    property bool canEdit: true
 
     signal linked
     signal rejected
@@ -88,6 +90,7 @@ ColumnLayout {
         }
 
         InboxLaneActions {
+            visible: root.canEdit
             key: root.key
             dismissTitle: qsTr("Not a transfer")
             confirmLabel: qsTr("Link")

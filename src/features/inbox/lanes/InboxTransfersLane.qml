@@ -21,6 +21,7 @@ ColumnLayout {
             id: row
 
             Layout.fillWidth: true
+            canEdit: root.model.canEdit
             onLinked: root.model.link(row.key)
             onRejected: root.model.reject(row.key)
         }

@@ -8,6 +8,7 @@
 #include "features/inbox/lanes/LaneTexts.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
 #include "navigation/SectionNavigator.h"
+#include "platform/listmodel/ListRoles.h"
 #include "shell/SettingsToaster.h"
 
 #include <QCoreApplication>
@@ -27,22 +28,9 @@ struct RecurringTr
 
 listmodel::KeyedList<RecurringSuggestionRow>::Roles recurringSuggestionRoles()
 {
-    using listmodel::field;
     using R = RecurringSuggestionRow;
-    return {{"key", field<&R::key>},
-            {"iconName", field<&R::iconName>},
-            {"title", field<&R::title>},
-            {"chipText", field<&R::chipText>},
-            {"chipPositive", field<&R::chipPositive>},
-            {"badgeText", field<&R::badgeText>},
-            {"detailText", field<&R::detailText>},
-            {"amountText", field<&R::amountText>},
-            {"amountPositive", field<&R::amountPositive>},
-            {"dotsFilled", field<&R::dotsFilled>},
-            {"confidenceTooltip", field<&R::confidenceTooltip>},
-            {"confidenceLabel", field<&R::confidenceLabel>},
-            {"busy", field<&R::busy>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, iconName, title, chipText, chipPositive, badgeText, detailText, amountText,
+                                 amountPositive, dotsFilled, confidenceTooltip, confidenceLabel, busy, showsDivider);
 }
 
 } // namespace
@@ -121,6 +109,8 @@ void RecurringLaneModel::setBusyId(std::optional<std::string> id)
 
 void RecurringLaneModel::resolve(const QString &seriesId, bool confirm)
 {
+    if (!m_canEdit)
+        return;
     if (!m_backend || !m_recurring || !m_recurring->series())
         return;
     const auto &series = *m_recurring->series();
@@ -161,6 +151,14 @@ void RecurringLaneModel::manageRecurring()
 {
     if (m_navigator)
         m_navigator->setPendingSection(navigation::AuthenticatedSection::Recurring);
+}
+
+void RecurringLaneModel::setCanEdit(bool canEdit)
+{
+    if (m_canEdit == canEdit)
+        return;
+    m_canEdit = canEdit;
+    Q_EMIT canEditChanged();
 }
 
 } // namespace fenlark::inbox::lanes

@@ -67,6 +67,8 @@ class RecurringLaneModel : public QObject
     // The empty list's message, or the failed load's.
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY displayChanged FINAL)
     Q_PROPERTY(QString manageText READ manageText CONSTANT FINAL)
+    // Whether the member may confirm or dismiss a pattern; a viewer sees them only.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
     // Rows; the empty state (with the link to the Recurring page); the load failure; the spinner.
@@ -101,7 +103,12 @@ public:
     Q_INVOKABLE void dismiss(const QString &seriesId) { resolve(seriesId, false); }
     Q_INVOKABLE void manageRecurring();
 
+    bool canEdit() const { return m_canEdit; }
+    // The page follows the household's access.
+    void setCanEdit(bool canEdit);
+
 Q_SIGNALS:
+    void canEditChanged();
     void displayChanged();
     void busyIdChanged();
 
@@ -118,6 +125,7 @@ private:
     std::optional<std::string> m_busyId;
     Display m_display = Display::Loading;
     listmodel::KeyedList<RecurringSuggestionRow> m_rows;
+    bool m_canEdit = true;
 };
 
 } // namespace fenlark::inbox::lanes

@@ -7,6 +7,7 @@
 #include "features/inbox/lanes/LaneCall.h"
 #include "features/inbox/lanes/LaneTexts.h"
 #include "features/inbox/store/InboxStore.h"
+#include "platform/listmodel/ListRoles.h"
 #include "shell/SettingsToaster.h"
 
 #include <QCoreApplication>
@@ -26,30 +27,15 @@ struct SetAsidesTr
 
 listmodel::KeyedList<SetAsideSuggestionRow>::Roles suggestionRoles()
 {
-    using listmodel::field;
     using R = SetAsideSuggestionRow;
-    return {{"key", field<&R::key>},
-            {"title", field<&R::title>},
-            {"detailText", field<&R::detailText>},
-            {"amountText", field<&R::amountText>},
-            {"busy", field<&R::busy>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, title, detailText, amountText, busy, showsDivider);
 }
 
 listmodel::KeyedList<TrackedSetAsideRow>::Roles trackedRoles()
 {
-    using listmodel::field;
     using R = TrackedSetAsideRow;
-    return {{"key", field<&R::key>},
-            {"title", field<&R::title>},
-            {"paused", field<&R::paused>},
-            {"detailText", field<&R::detailText>},
-            {"hasFunding", field<&R::hasFunding>},
-            {"fundedFraction", field<&R::fundedFraction>},
-            {"monthlyText", field<&R::monthlyText>},
-            {"reservedText", field<&R::reservedText>},
-            {"editName", field<&R::editName>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, title, paused, detailText, hasFunding, fundedFraction, monthlyText, reservedText,
+                                 editName, showsDivider);
 }
 
 } // namespace
@@ -193,6 +179,8 @@ void SetAsidesLaneModel::send(const std::string &key, const char *function, cons
 
 void SetAsidesLaneModel::resolveRelease(const QString &key, bool confirm)
 {
+    if (!m_canEdit)
+        return;
     if (!m_store || !m_store->releases())
         return;
     const auto &releases = *m_store->releases();
@@ -214,6 +202,8 @@ void SetAsidesLaneModel::resolveRelease(const QString &key, bool confirm)
 
 void SetAsidesLaneModel::startSetAside(const QString &seriesId)
 {
+    if (!m_canEdit)
+        return;
     if (!m_store || !m_store->inferred())
         return;
     const auto &inferred = *m_store->inferred();
@@ -238,12 +228,22 @@ void SetAsidesLaneModel::dismissInferred(const QString &seriesId)
 
 void SetAsidesLaneModel::editSetAside(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     if (!m_store || !m_store->accruals())
         return;
     const auto &items = m_store->accruals()->accruals;
     const auto found = std::find_if(items.begin(), items.end(), [&](const auto &item) { return item.id == id.toStdString(); });
     if (found != items.end())
         Q_EMIT edit(*found);
+}
+
+void SetAsidesLaneModel::setCanEdit(bool canEdit)
+{
+    if (m_canEdit == canEdit)
+        return;
+    m_canEdit = canEdit;
+    Q_EMIT canEditChanged();
 }
 
 } // namespace fenlark::inbox::lanes

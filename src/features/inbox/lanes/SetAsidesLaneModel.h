@@ -82,6 +82,8 @@ class SetAsidesLaneModel : public QObject
     Q_PROPERTY(QString inferredNote READ inferredNote CONSTANT FINAL)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
     Q_PROPERTY(QString emptyMessage READ emptyMessage CONSTANT FINAL)
+    // Whether the member may book, start or edit a set-aside; a viewer sees them only.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
     // Nothing at all until the three feeds have delivered; the empty state; the sections.
@@ -125,7 +127,12 @@ public:
     // Asks the page to edit the tracked set-aside of that id.
     Q_INVOKABLE void editSetAside(const QString &id);
 
+    bool canEdit() const { return m_canEdit; }
+    // The page follows the household's access.
+    void setCanEdit(bool canEdit);
+
 Q_SIGNALS:
+    void canEditChanged();
     void displayChanged();
     void busyIdChanged();
     void countsChanged();
@@ -151,6 +158,7 @@ private:
     listmodel::KeyedList<SetAsideSuggestionRow> m_releases;
     listmodel::KeyedList<SetAsideSuggestionRow> m_inferred;
     listmodel::KeyedList<TrackedSetAsideRow> m_tracked;
+    bool m_canEdit = true;
 };
 
 } // namespace fenlark::inbox::lanes

@@ -8,6 +8,7 @@
 #include "features/inbox/lanes/LaneCall.h"
 #include "features/inbox/lanes/LaneTexts.h"
 #include "features/inbox/store/InboxCalls.h"
+#include "platform/listmodel/ListRoles.h"
 #include "shell/SettingsToaster.h"
 
 #include <QCoreApplication>
@@ -27,17 +28,8 @@ struct TransfersTr
 
 listmodel::KeyedList<TransferSuggestionRow>::Roles transferSuggestionRoles()
 {
-    using listmodel::field;
     using R = TransferSuggestionRow;
-    return {{"key", field<&R::key>},
-            {"iconName", field<&R::iconName>},
-            {"title", field<&R::title>},
-            {"dateText", field<&R::dateText>},
-            {"fromName", field<&R::fromName>},
-            {"toName", field<&R::toName>},
-            {"amountText", field<&R::amountText>},
-            {"busy", field<&R::busy>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, iconName, title, dateText, fromName, toName, amountText, busy, showsDivider);
 }
 
 } // namespace
@@ -113,6 +105,8 @@ void TransfersLaneModel::setBusyId(std::optional<std::string> id)
 
 void TransfersLaneModel::resolve(const QString &outflowTxnId, bool link)
 {
+    if (!m_canEdit)
+        return;
     if (!m_facade || !m_review)
         return;
     const auto &suggestions = m_review->reviewTransferSuggestions();
@@ -150,6 +144,14 @@ void TransfersLaneModel::resolve(const QString &outflowTxnId, bool link)
         self->setBusyId(std::nullopt);
         self->refresh();
     });
+}
+
+void TransfersLaneModel::setCanEdit(bool canEdit)
+{
+    if (m_canEdit == canEdit)
+        return;
+    m_canEdit = canEdit;
+    Q_EMIT canEditChanged();
 }
 
 } // namespace fenlark::inbox::lanes

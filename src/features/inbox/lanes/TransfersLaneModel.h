@@ -57,6 +57,8 @@ class TransfersLaneModel : public QObject
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
     Q_PROPERTY(QString emptyMessage READ emptyMessage CONSTANT FINAL)
+    // Whether the member may link or reject a pair; a viewer sees the pairs only.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
     // Rows; the spinner while the counts announce pairs the list has not brought yet; the empty state.
@@ -89,7 +91,12 @@ public:
     Q_INVOKABLE void link(const QString &outflowTxnId) { resolve(outflowTxnId, true); }
     Q_INVOKABLE void reject(const QString &outflowTxnId) { resolve(outflowTxnId, false); }
 
+    bool canEdit() const { return m_canEdit; }
+    // The page follows the household's access.
+    void setCanEdit(bool canEdit);
+
 Q_SIGNALS:
+    void canEditChanged();
     void displayChanged();
     void expectedChanged();
     void busyIdChanged();
@@ -109,6 +116,7 @@ private:
     std::optional<std::string> m_busyId;
     Display m_display = Display::Empty;
     listmodel::KeyedList<TransferSuggestionRow> m_rows;
+    bool m_canEdit = true;
 };
 
 } // namespace fenlark::inbox::lanes

@@ -57,6 +57,7 @@ Flickable {
 
                 InboxRulesRow {
                     width: parent.width
+                    visible: page.model.canEdit
                     countText: page.model.ruleCountText
                     onActivated: page.model.openRules()
                 }

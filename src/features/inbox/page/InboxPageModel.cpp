@@ -14,6 +14,7 @@
 #include "features/inbox/setaside/AccrualEditPanelModel.h"
 #include "features/inbox/store/InboxStore.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
+#include "platform/listmodel/ListRoles.h"
 #include "shell/SettingsToaster.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/ColorMath.h"
@@ -32,15 +33,7 @@ using listmodel::field;
 listmodel::KeyedList<InboxReceiptRow>::Roles receiptRoles()
 {
     using R = InboxReceiptRow;
-    return {{"receiptId", field<&R::receiptId>},
-            {"isTransfer", field<&R::isTransfer>},
-            {"name", field<&R::name>},
-            {"note", field<&R::note>},
-            {"icon", field<&R::icon>},
-            {"tone", field<&R::tone>},
-            {"amountText", field<&R::amountText>},
-            {"isPositive", field<&R::isPositive>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, receiptId, isTransfer, name, note, icon, tone, amountText, isPositive, showsDivider);
 }
 
 listmodel::KeyedList<InboxAutoRow>::Roles autoRoles()
@@ -126,9 +119,12 @@ LaneCounts laneCounts(const InboxPageServices *services, std::size_t recurring, 
     const auto &counts = services ? services->reviewCounts() : std::optional<records::ReviewCounts>();
     const double releases = inbox && inbox->releases() ? double(inbox->releases()->size()) : 0;
     const double inferred = inbox && inbox->inferred() ? double(inbox->inferred()->size()) : 0;
-    LaneCounts lanes = LaneCounts::clamped(counts ? counts->pending : 0, counts ? counts->transferSuggestions : 0,
-                                           double(recurring), 0);
-    lanes.setAsides = clampedCount(releases) + clampedCount(inferred);
+    // The backend's counts, when it sends them, are the ones the sidebar and the dashboard show:
+    // a lane may list more (an overdue or ended series) than waits for review.
+    const double recurringCount = counts && counts->recurringSuggestions ? *counts->recurringSuggestions : double(recurring);
+    LaneCounts lanes = LaneCounts::clamped(counts ? counts->pending : 0, counts ? counts->transferSuggestions : 0, recurringCount, 0);
+    lanes.setAsides = counts && counts->setAsideSuggestions ? clampedCount(*counts->setAsideSuggestions)
+                                                            : clampedCount(releases) + clampedCount(inferred);
     return lanes;
 }
 
@@ -358,7 +354,7 @@ SecondLookSectionModel *InboxPageModel::secondLookSection() const
 
 QObject *InboxPageModel::makeAccrualPanel(QObject *owner)
 {
-    if (!m_editingAccrual)
+    if (!m_editingAccrual || !m_canEdit)
         return nullptr;
     auto *panel = new AccrualEditPanelModel({m_backend, m_toaster, m_now}, *m_editingAccrual, owner);
     connect(panel, &AccrualEditPanelModel::closed, this, &InboxPageModel::closeAccrualEditor);
@@ -367,7 +363,7 @@ QObject *InboxPageModel::makeAccrualPanel(QObject *owner)
 
 QObject *InboxPageModel::makeRulesEditor(QObject *owner) const
 {
-    return m_makeRulesEditor ? m_makeRulesEditor(owner) : nullptr;
+    return m_makeRulesEditor && m_canEdit ? m_makeRulesEditor(owner) : nullptr;
 }
 
 QVariant InboxPageModel::addCategoryItem() const
@@ -417,6 +413,8 @@ void InboxPageModel::appendReceipt(const QVariant &value)
 void InboxPageModel::requestAddCategory(const QString &itemId, int lineIndex, const QString &prefill,
                                         const QString &effectiveType)
 {
+    if (!m_canEdit)
+        return;
     m_addCategory = InboxAddCategoryRequest{QUuid::createUuid(), itemId, lineIndex, prefill, newCategoryType(effectiveType)};
     Q_EMIT addCategoryChanged();
 }
@@ -441,6 +439,8 @@ void InboxPageModel::cancelAddCategory()
 
 void InboxPageModel::editAccrual(AccrualItem accrual)
 {
+    if (!m_canEdit)
+        return;
     m_editingAccrual = std::move(accrual);
     Q_EMIT editingAccrualChanged();
 }
@@ -477,9 +477,30 @@ void InboxPageModel::openTransaction(const QString &transactionId)
         m_services->open(QStringLiteral("/transactions?transaction=") + transactionId);
 }
 
+void InboxPageModel::applyAccess()
+{
+    m_canEdit = !m_services || !m_services->isReadOnly();
+    if (m_transfersLane)
+        m_transfersLane->setCanEdit(m_canEdit);
+    if (m_recurringLane)
+        m_recurringLane->setCanEdit(m_canEdit);
+    if (m_setAsidesLane)
+        m_setAsidesLane->setCanEdit(m_canEdit);
+    if (m_secondLookSection)
+        m_secondLookSection->setCanEdit(m_canEdit);
+    if (m_queue)
+        m_queue->setCanEdit(m_canEdit);
+    if (m_canEdit)
+        return;
+    // A member who may no longer write keeps no editor open.
+    closeAccrualEditor();
+    if (m_services && m_services->isShowingRules())
+        m_services->setShowingRules(false);
+}
+
 void InboxPageModel::openRules()
 {
-    if (m_services)
+    if (m_services && m_canEdit)
         m_services->setShowingRules(true);
 }
 
@@ -532,6 +553,7 @@ void InboxPageModel::rebuild()
         m_transfersLane->setExpected(int(m_counts.transfers));
     if (m_queue)
         m_queue->setWindowWidth(m_windowWidth);
+    applyAccess();
 
     m_arrangement = Arrangement(int(inboxArrangement({m_windowWidth, hasMainColumn(), m_hasSecondLook, showsAutoCategorized(), m_contentWidth})));
     Q_EMIT changed();

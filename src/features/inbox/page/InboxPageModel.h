@@ -140,6 +140,9 @@ class InboxPageModel : public QObject
     Q_PROPERTY(double setAsideCount READ setAsideCountValue NOTIFY changed FINAL)
     Q_PROPERTY(double totalToReview READ totalToReviewValue NOTIFY changed FINAL)
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY changed FINAL)
+    // Whether the member may write: a viewer's lanes, queue, second look, set-aside editor and
+    // rules editor offer none of their writes.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed FINAL)
     // Counts as QML's numbers; the baseline -1 until every feed delivered.
     Q_PROPERTY(double sessionBaseline READ sessionBaselineValue NOTIFY changed FINAL)
     Q_PROPERTY(bool hasMainColumn READ hasMainColumn NOTIFY changed FINAL)
@@ -318,6 +321,7 @@ public:
     Q_INVOKABLE QObject *makeAccrualPanel(QObject *owner);
     // The rules editor's model (an InboxRulesModel) for its view `owner`; null without one.
     Q_INVOKABLE QObject *makeRulesEditor(QObject *owner) const;
+    bool canEdit() const { return m_canEdit; }
     Q_INVOKABLE void keepSecondLook(const QString &key);
     Q_INVOKABLE void showAllTransactions();
     Q_INVOKABLE void openTransaction(const QString &transactionId);
@@ -335,6 +339,8 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    // Follows the household's access: the page's and its parts' `canEdit`.
+    void applyAccess();
     void connectQueue();
     void consumeReviewTab();
     void startVisit();
@@ -358,6 +364,7 @@ private:
 
     bool m_shown = false;
     bool m_wasConnected = false;
+    bool m_canEdit = true;
     qreal m_windowWidth = 1440;
     qreal m_contentWidth = 1100;
 

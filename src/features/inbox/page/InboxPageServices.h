@@ -42,6 +42,8 @@ public:
     virtual void showTransactions() = 0;
     // The recurring store's own way back from a failed load.
     virtual void reloadRecurring() = 0;
+    // The household's access says the member may not write: the page offers none of its writes.
+    virtual bool isReadOnly() const { return false; }
 };
 
 } // namespace fenlark::inbox

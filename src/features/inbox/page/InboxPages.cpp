@@ -4,6 +4,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/facade/TransactionHistoryModel.h"
+#include "features/household/exports/HouseholdAccess.h"
 #include "features/inbox/lanes/RecurringLaneModel.h"
 #include "features/inbox/lanes/SetAsidesLaneModel.h"
 #include "features/inbox/lanes/TransfersLaneModel.h"
@@ -39,10 +40,12 @@ const QString kRecurringStore = QStringLiteral("recurring");
 class InboxWiring : public QObject, public InboxPageServices
 {
 public:
-    InboxWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, QObject *recurring)
+    InboxWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, QObject *recurring,
+                household::HouseholdAccess *access)
         : m_shell(shell)
         , m_facade(facade)
         , m_recurring(recurring)
+        , m_access(access)
     {
     }
 
@@ -67,6 +70,7 @@ public:
         return m_facade ? m_facade->accounts() : m_noAccounts;
     }
     int reviewRuleCount() const override { return m_facade ? int(m_facade->reviewRules().size()) : 0; }
+    bool isReadOnly() const override { return m_access && m_access->isReadOnly(); }
     bool isConnected() const override { return m_facade && m_facade->isConnected(); }
     std::optional<QString> organizationId() const override
     {
@@ -130,6 +134,7 @@ private:
     QPointer<shell::AuthenticatedShell> m_shell;
     QPointer<backend::FenlarkBackend> m_facade;
     QPointer<QObject> m_recurring;
+    QPointer<household::HouseholdAccess> m_access;
     std::optional<records::ReviewCounts> m_noCounts;
     std::vector<records::AccountIssue> m_noIssues;
     std::vector<records::BudgetTransaction> m_noTransactions;
@@ -159,13 +164,14 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     // What the page owns for as long as it lives: its lanes, its toaster and, without the
     // household's stores, stores of its own.
     auto *own = new QObject();
+    auto *access = shell->features().provided().get<household::HouseholdAccess>();
     InboxStore *inbox = stores->find<InboxStore>();
     if (!inbox)
-        inbox = new InboxStore(own);
+        inbox = new InboxStore({{}, access}, own);
     auto *recurring = stores->find<recurring::RecurringSeriesList>();
     if (!recurring)
         recurring = qobject_cast<recurring::RecurringSeriesList *>(ownStore(shell->features(), kRecurringStore, facade, own));
-    auto *wiring = new InboxWiring(shell, facade, recurring);
+    auto *wiring = new InboxWiring(shell, facade, recurring, access);
     // The visit's one toaster, which the lanes report through as the page does.
     auto *toaster = new shell::SettingsToaster();
     auto *transfers = new lanes::TransfersLaneModel({facade, toaster, {}}, own);
@@ -202,6 +208,8 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     toaster->setParent(page);
 
     const auto changed = [page] { page->servicesChanged(); };
+    if (access)
+        QObject::connect(access, &household::HouseholdAccess::changed, page, changed);
     if (facade) {
         QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, changed);
         QObject::connect(facade, &backend::AppDataSets::recentTransactionsChanged, page, changed);

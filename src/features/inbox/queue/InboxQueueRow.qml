@@ -38,6 +38,8 @@ Item {
     required property string confirmLabel
     required property bool confirmDisabled
     required property InboxSplitEditorModel splitEditor
+    // The day column, the same in every row of the section.
+    property real dateWidth: InboxQueueMetrics.dateWidth
 
     readonly property bool isApproving: root.section.values.isApprovingSelection
 
@@ -79,7 +81,7 @@ Item {
                 InboxCheckbox {
                     objectName: "inbox-queue-row-checkbox"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.selection === InboxQueueSectionModel.Checkbox
+                    visible: root.selection === InboxQueueSectionModel.Checkbox && root.section.canEdit
                     isOn: root.isSelected
                     isDisabled: root.isApproving
                     label: root.checkboxLabel
@@ -87,14 +89,15 @@ Item {
                 }
 
                 Item {
-                    visible: root.selection === InboxQueueSectionModel.Spacer
+                    visible: root.selection === InboxQueueSectionModel.Spacer && root.section.canEdit
                     width: InboxQueueMetrics.spacerSize
                     height: InboxQueueMetrics.spacerSize
                 }
 
                 Text {
+                    objectName: "inbox-queue-row-date"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: InboxQueueMetrics.dateWidth
+                    width: root.dateWidth
                     text: root.dateText
                     textFormat: Text.PlainText
                     maximumLineCount: 1
@@ -108,8 +111,9 @@ Item {
 
                     readonly property real used: (root.selection === InboxQueueSectionModel.None ? 0
                                                    : InboxQueueMetrics.spacerSize + leading.spacing)
-                                                  + InboxQueueMetrics.dateWidth + leading.spacing
+                                                  + root.dateWidth + leading.spacing
 
+                    objectName: "inbox-queue-row-titles"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.max(0, leading.width - titles.used)
                     spacing: InboxQueueMetrics.titleGap
@@ -183,7 +187,7 @@ Item {
                 Rectangle {
                     objectName: "inbox-queue-type-switch"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.showsTypeSwitch
+                    visible: root.showsTypeSwitch && root.section.canEdit
                     width: segments.implicitWidth + 2 * InboxQueueMetrics.switchInset
                     height: segments.implicitHeight + 2 * InboxQueueMetrics.switchInset
                     radius: InboxQueueMetrics.switchRadius
@@ -217,6 +221,7 @@ Item {
 
                 InboxQueueCategoryPill {
                     anchors.verticalCenter: parent.verticalCenter
+                    enabled: root.section.canEdit
                     section: root.section
                     itemId: root.itemId
                     isSplit: root.isSplit
@@ -243,6 +248,7 @@ Item {
 
                 InboxIconButton {
                     objectName: "inbox-queue-split-button"
+                    visible: root.section.canEdit
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "split"
                     label: qsTr("Split across categories")
@@ -252,6 +258,7 @@ Item {
 
                 InboxIconButton {
                     objectName: "inbox-queue-transfer-button"
+                    visible: root.section.canEdit
                     anchors.verticalCenter: parent.verticalCenter
                     iconName: "arrow-left-right"
                     label: qsTr("Mark as transfer")
@@ -262,6 +269,7 @@ Item {
 
                 InboxConfirmButton {
                     objectName: "inbox-queue-confirm-button"
+                    visible: root.section.canEdit
                     anchors.verticalCenter: parent.verticalCenter
                     label: root.confirmLabel
                     isDisabled: root.confirmDisabled

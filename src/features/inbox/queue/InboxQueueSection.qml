@@ -15,6 +15,14 @@ Item {
     implicitHeight: loading.visible ? loading.implicitHeight : empty.visible ? empty.implicitHeight : list.implicitHeight
     objectName: "inbox-queue-section"
 
+    // The day column fits the longest day of the rows, in the rows' own font.
+    TextMetrics {
+        id: dateMetrics
+
+        text: root.model.values.widestDateText
+        font: Theme.textFontSized(Theme.Body, InboxQueueMetrics.dateSize, Font.Medium, true)
+    }
+
     // The rows' pill narrows in a narrow column.
     Binding {
         target: root.model
@@ -258,6 +266,7 @@ Item {
                             title: entry.groupActionText
                             style: InboxTextAction.Style.Link
                             size: InboxQueueMetrics.hintTextSize
+                            visible: root.model.canEdit
                             isDisabled: root.model.values.isApprovingSelection
                             onClicked: root.model.selectGroup(entry.itemId)
                         }
@@ -292,6 +301,7 @@ Item {
                         confirmLabel: entry.confirmLabel
                         confirmDisabled: entry.confirmDisabled
                         splitEditor: entry.splitEditor
+                        dateWidth: Math.max(InboxQueueMetrics.dateWidth, Math.ceil(dateMetrics.advanceWidth))
                     }
                 }
             }

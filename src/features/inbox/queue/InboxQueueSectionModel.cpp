@@ -205,7 +205,12 @@ void InboxQueueSectionModel::refreshOnce()
     m_ready = queue::readyItems(m_visible, state);
     const std::size_t selectedReady = queue::selectedReadyItems(m_ready, state).size();
 
-    m_rows->setRows(rowValues());
+    std::vector<InboxQueueRow> rows = rowValues();
+    QString widestDateText;
+    for (const InboxQueueRow &row : rows)
+        if (row.dateText.size() > widestDateText.size())
+            widestDateText = row.dateText;
+    m_rows->setRows(std::move(rows));
     // After the rows: an editor's view is let go with its row, and it must go before its model.
     for (InboxSplitEditorModel *editor : std::exchange(m_closedEditors, {}))
         editor->deleteLater();
@@ -214,7 +219,8 @@ void InboxQueueSectionModel::refreshOnce()
     const queue::CheckState check = queue::bulkCheckState(selectedReady, m_ready.size());
     InboxQueueValues values;
     values.phase = !review.reviewPendingHasLoaded() ? Phase::Loading : m_visible.empty() ? Phase::Empty : Phase::List;
-    values.showsBulkBar = !m_ready.empty();
+    // A read-only member approves nothing, so selects nothing.
+    values.showsBulkBar = m_canEdit && !m_ready.empty();
     values.bulkChecked = check == queue::CheckState::On;
     values.bulkMixed = check == queue::CheckState::Mixed;
     values.bulkEmphasis = queue::bulkEmphasis(selectedReady);
@@ -224,6 +230,7 @@ void InboxQueueSectionModel::refreshOnce()
     values.canApprove = queue::canApprove(selectedReady, approving);
     values.isApprovingSelection = approving;
     values.showsLoadMore = !review.reviewPendingIsDone();
+    values.widestDateText = widestDateText;
     set(std::move(values));
 }
 
@@ -389,6 +396,8 @@ void InboxQueueSectionModel::selectGroup(const QString &itemId)
 
 void InboxQueueSectionModel::approveSelected()
 {
+    if (!m_canEdit)
+        return;
     if (!m_state || !m_facade)
         return;
     const InboxQueueState &state = m_state->state();
@@ -439,6 +448,8 @@ void InboxQueueSectionModel::loadMore()
 
 void InboxQueueSectionModel::confirm(const QString &itemId)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *found = m_state && m_facade ? visibleItem(itemId.toStdString()) : nullptr;
     if (!found)
         return;
@@ -479,6 +490,8 @@ void InboxQueueSectionModel::confirm(const QString &itemId)
 
 void InboxQueueSectionModel::markTransfer(const QString &itemId)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *found = m_state ? visibleItem(itemId.toStdString()) : nullptr;
     if (!found)
         return;
@@ -521,6 +534,8 @@ void InboxQueueSectionModel::toggleSelection(const QString &itemId)
 
 void InboxQueueSectionModel::toggleSplit(const QString &itemId)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *item = visibleItem(itemId.toStdString());
     if (!item)
         return;
@@ -530,6 +545,8 @@ void InboxQueueSectionModel::toggleSplit(const QString &itemId)
 
 void InboxQueueSectionModel::setType(const QString &itemId, const QString &type)
 {
+    if (!m_canEdit)
+        return;
     const std::string id = itemId.toStdString();
     if (!visibleItem(id))
         return;
@@ -542,6 +559,8 @@ void InboxQueueSectionModel::setType(const QString &itemId, const QString &type)
 
 void InboxQueueSectionModel::pickCategory(const QString &itemId, const QString &categoryId)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *item = visibleItem(itemId.toStdString());
     if (!item)
         return;
@@ -557,6 +576,8 @@ void InboxQueueSectionModel::applyLines(const std::string &itemId, std::vector<C
 
 void InboxQueueSectionModel::requestNewCategory(const QString &itemId, int lineIndex, const QString &prefill)
 {
+    if (!m_canEdit)
+        return;
     const ReviewQueueItem *item = visibleItem(itemId.toStdString());
     if (!item)
         return;
@@ -570,6 +591,8 @@ void InboxQueueSectionModel::requestNewCategory(const QString &itemId, int lineI
 
 transactions::CategoryPickerModel *InboxQueueSectionModel::makePicker(const QString &itemId)
 {
+    if (!m_canEdit)
+        return nullptr;
     const ReviewQueueItem *item = m_facade ? visibleItem(itemId.toStdString()) : nullptr;
     if (!item)
         return nullptr;
@@ -590,6 +613,15 @@ transactions::CategoryPickerModel *InboxQueueSectionModel::makePicker(const QStr
     connect(m_picker, &transactions::CategoryPickerModel::newCategoryRequested, this,
             [this, itemId](const QString &prefill) { requestNewCategory(itemId, 0, prefill); });
     return m_picker;
+}
+
+void InboxQueueSectionModel::setCanEdit(bool canEdit)
+{
+    if (m_canEdit == canEdit)
+        return;
+    m_canEdit = canEdit;
+    Q_EMIT canEditChanged();
+    refresh();
 }
 
 } // namespace fenlark::inbox

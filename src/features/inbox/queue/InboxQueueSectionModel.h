@@ -63,6 +63,9 @@ struct InboxQueueValues
     FENLARK_VALUE(bool, canApprove);
     FENLARK_VALUE(bool, isApprovingSelection);
     FENLARK_VALUE(bool, showsLoadMore);
+    // The longest of the rows' day texts: the day column is made wide enough for it, so a day of
+    // another year is shown whole and every row's title starts at one edge.
+    FENLARK_VALUE(QString, widestDateText);
     bool operator==(const InboxQueueValues &) const = default;
 };
 
@@ -87,6 +90,8 @@ class InboxQueueSectionModel
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(double windowWidth READ windowWidth WRITE setWindowWidth NOTIFY windowWidthChanged FINAL)
     Q_PROPERTY(double rowWidth READ rowWidth WRITE setRowWidth NOTIFY windowWidthChanged FINAL)
+    // Whether the member may confirm, re-type, split or file a transaction; a viewer sees the queue only.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
     using Phase = queueview::Phase;
@@ -132,7 +137,12 @@ public:
     // The row's grouped category picker (the one picker this section keeps).
     Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makePicker(const QString &itemId);
 
+    bool canEdit() const { return m_canEdit; }
+    // The page follows the household's access.
+    void setCanEdit(bool canEdit);
+
 Q_SIGNALS:
+    void canEditChanged();
     void windowWidthChanged();
     // One per item confirmed or marked as a transfer.
     void cleared(const fenlark::inbox::InboxReceipt &receipt);
@@ -167,6 +177,7 @@ private:
     std::uint64_t m_nextCall = 0;
     bool m_refreshing = false;
     bool m_refreshAgain = false;
+    bool m_canEdit = true;
 };
 
 } // namespace fenlark::inbox

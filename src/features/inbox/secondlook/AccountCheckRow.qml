@@ -64,7 +64,7 @@ SecondLookRowFrame {
 
     SecondLookAction {
         objectName: "account-issue-confirm"
-        visible: root.offersConfirmAmount
+        visible: root.offersConfirmAmount && root.sectionModel.canEdit
         title: qsTr("Amount is correct")
         isDisabled: root.isBusy
         onTriggered: root.sectionModel.confirmAmount(root.rowId)
@@ -94,7 +94,7 @@ SecondLookRowFrame {
 
     SecondLookAction {
         objectName: "account-issue-acknowledge"
-        visible: root.offersAcknowledge
+        visible: root.offersAcknowledge && root.sectionModel.canEdit
         title: qsTr("I’ve seen this")
         isDisabled: root.isBusy
         onTriggered: root.sectionModel.acknowledge(root.rowId)

@@ -21,7 +21,7 @@ SecondLookRowFrame {
 
     SecondLookAction {
         objectName: "second-look-refund"
-        visible: root.isSeries
+        visible: root.isSeries && root.sectionModel.canEdit
         title: qsTr("Mark as refund")
         isPrimary: true
         isDisabled: root.isBusy
@@ -30,7 +30,7 @@ SecondLookRowFrame {
 
     SecondLookAction {
         objectName: "second-look-stop"
-        visible: root.isSeries
+        visible: root.isSeries && root.sectionModel.canEdit
         title: qsTr("Stop tracking as income")
         isDisabled: root.isBusy
         onTriggered: root.sectionModel.askStopTracking(root.rowId)
@@ -38,7 +38,7 @@ SecondLookRowFrame {
 
     SecondLookAction {
         objectName: "second-look-set-budget"
-        visible: !root.isSeries
+        visible: !root.isSeries && root.sectionModel.canEdit
         title: qsTr("Set budget")
         isPrimary: true
         onTriggered: root.sectionModel.setBudget(root.rowId)
@@ -46,7 +46,7 @@ SecondLookRowFrame {
 
     SecondLookAction {
         objectName: "second-look-track"
-        visible: !root.isSeries
+        visible: !root.isSeries && root.sectionModel.canEdit
         title: qsTr("Track as recurring")
         onTriggered: root.sectionModel.trackAsRecurring(root.rowId)
     }

@@ -246,6 +246,8 @@ void SecondLookSectionModel::rebuild()
 
 void SecondLookSectionModel::askMarkAsRefund(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     const SecondLookItem *item = itemWithId(id.toStdString());
     const auto *series = item ? std::get_if<SecondLookItem::InflowSeries>(&item->payload) : nullptr;
     if (!series || m_busy == series->id)
@@ -255,6 +257,8 @@ void SecondLookSectionModel::askMarkAsRefund(const QString &id)
 
 void SecondLookSectionModel::askStopTracking(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     const SecondLookItem *item = itemWithId(id.toStdString());
     const auto *series = item ? std::get_if<SecondLookItem::InflowSeries>(&item->payload) : nullptr;
     if (!series || m_busy == series->id)
@@ -270,6 +274,8 @@ void SecondLookSectionModel::keepItem(const QString &id)
 
 void SecondLookSectionModel::setBudget(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     const SecondLookItem *item = itemWithId(id.toStdString());
     if (const auto *charge = item ? std::get_if<SecondLookItem::UnbudgetedCharge>(&item->payload) : nullptr)
         open(setBudgetLink(*charge));
@@ -277,6 +283,8 @@ void SecondLookSectionModel::setBudget(const QString &id)
 
 void SecondLookSectionModel::trackAsRecurring(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     const SecondLookItem *item = itemWithId(id.toStdString());
     if (const auto *charge = item ? std::get_if<SecondLookItem::UnbudgetedCharge>(&item->payload) : nullptr)
         open(trackAsRecurringLink(*charge));
@@ -290,6 +298,8 @@ void SecondLookSectionModel::openIssue(const QString &id)
 
 void SecondLookSectionModel::confirmAmount(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     const AccountIssue *issue = issueWithId(id.toStdString());
     if (!issue || !accountCheckLook(*issue).offersConfirmAmount || m_busy == issue->id.str())
         return;
@@ -301,6 +311,8 @@ void SecondLookSectionModel::confirmAmount(const QString &id)
 
 void SecondLookSectionModel::acknowledge(const QString &id)
 {
+    if (!m_canEdit)
+        return;
     const AccountIssue *issue = issueWithId(id.toStdString());
     if (!issue || issue->acknowledged || m_busy == issue->id.str())
         return;
@@ -514,6 +526,14 @@ void SecondLookSectionModel::open(const QString &path)
 {
     if (m_navigator && !path.isEmpty())
         m_navigator->open(path);
+}
+
+void SecondLookSectionModel::setCanEdit(bool canEdit)
+{
+    if (m_canEdit == canEdit)
+        return;
+    m_canEdit = canEdit;
+    Q_EMIT canEditChanged();
 }
 
 } // namespace fenlark::inbox

@@ -112,6 +112,8 @@ class SecondLookSectionModel
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *itemRows READ itemRows CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringDialogModel *refundDialog READ refundDialog CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringDialogModel *stopDialog READ stopDialog CONSTANT FINAL)
+    // Whether the member may act on an item (refund, stop, budget, track, confirm); a viewer may still keep one, which is remembered on this computer only.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
     static constexpr const char *kDismissSeries = "recurring:dismissSeries";
@@ -173,7 +175,12 @@ public:
     Q_INVOKABLE void confirmAmount(const QString &id);
     Q_INVOKABLE void acknowledge(const QString &id);
 
+    bool canEdit() const { return m_canEdit; }
+    // The page follows the household's access.
+    void setCanEdit(bool canEdit);
+
 Q_SIGNALS:
+    void canEditChanged();
     // The user keeps an item as it is; the host leaves it out from then on.
     void keep(const QString &key);
 
@@ -216,6 +223,7 @@ private:
     std::array<std::pair<QUuid, QUuid>, 2> m_buttonIds;
     recurring::RecurringDialogModel *m_refundDialog;
     recurring::RecurringDialogModel *m_stopDialog;
+    bool m_canEdit = true;
 };
 
 // The run's wording on the refund's toasts, by its end.

@@ -1,6 +1,7 @@
 #include "features/inbox/store/InboxStore.h"
 
 #include "backend/records/PosixDateFormatter.h"
+#include "features/household/exports/HouseholdAccess.h"
 #include "platform/core/AssignIfChanged.h"
 
 #include <QPointer>
@@ -26,7 +27,10 @@ InboxStore::InboxStore(QObject *parent)
 InboxStore::InboxStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_access(dependencies.access)
 {
+    if (m_access)
+        connect(m_access, &household::HouseholdAccess::changed, this, &InboxStore::postIfAsked);
 }
 
 InboxStore::~InboxStore() = default;
@@ -124,9 +128,25 @@ void InboxStore::receiveAccruals(AccrualList list)
     if (assignIfChanged(m_accruals, std::move(list)))
         Q_EMIT accrualsChanged();
     // Each value that asks for a posting asks once: values arriving while one is in flight ask
-    // nothing more, and a refused request (a viewer's) is not repeated until the next value.
-    if (needsPosting && !m_isPosting && m_feeds[index(Feed::Accruals)].backend())
-        ensureAccrualsPosted();
+    // nothing more, and a refused request is not repeated until the next value.
+    m_postingAsked = needsPosting && !m_isPosting;
+    postIfAsked();
+}
+
+bool InboxStore::mayPost() const
+{
+    // The access is known once its members are: before that a viewer reads as a writer.
+    if (!m_access)
+        return true;
+    return !m_access->members().empty() && household::HouseholdAccess::allowsWrites(m_access);
+}
+
+void InboxStore::postIfAsked()
+{
+    if (!m_postingAsked || m_isPosting || !m_feeds[index(Feed::Accruals)].backend() || !mayPost())
+        return;
+    m_postingAsked = false;
+    ensureAccrualsPosted();
 }
 
 void InboxStore::ensureAccrualsPosted()

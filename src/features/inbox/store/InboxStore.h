@@ -8,6 +8,7 @@
 #include "platform/reactive/Cancellable.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -19,11 +20,16 @@
 #include <string_view>
 #include <vector>
 
+namespace fenlark::household {
+class HouseholdAccess;
+}
+
 namespace fenlark::inbox {
 
 // Keeps the inbox's set-aside feeds live (release suggestions, set-asides inferred from history,
 // the household's set-asides with their posting flag, the month's budget lines) and books due
-// set-aside contributions by itself, one request at a time. A failed feed keeps its last value
+// set-aside contributions by itself, one request at a time, only for a member who may write (and
+// once the access says so). A failed feed keeps its last value
 // and is retried by the facade's named retry service. One per household; main thread only.
 class InboxStore : public QObject
 {
@@ -43,6 +49,8 @@ public:
     {
         // The clock of the current month; none: the system clock.
         Clock now = {};
+        // The member's access; none: the store posts whenever the set-asides ask.
+        household::HouseholdAccess *access = nullptr;
     };
 
     explicit InboxStore(QObject *parent = nullptr);
@@ -78,6 +86,8 @@ private:
     void subscribe(Feed feed);
     void receiveAccruals(AccrualList list);
     void ensureAccrualsPosted();
+    void postIfAsked();
+    bool mayPost() const;
     void feedFailed(Feed feed, const rx::Completion<realtime::ClientError> &completion);
     void setPosting(bool posting);
     std::string currentMonth() const;
@@ -93,6 +103,9 @@ private:
     std::optional<AccrualList> m_accruals;
     std::optional<std::vector<InboxBudget>> m_budgets;
     bool m_isPosting = false;
+    // The last set-aside list asked for a posting not sent yet.
+    bool m_postingAsked = false;
+    QPointer<household::HouseholdAccess> m_access;
     rx::Cancellable m_posting;
 };
 

@@ -1,18 +1,22 @@
 #include "features/inbox/store/InboxStoreDescriptor.h"
 
 #include "backend/facade/FenlarkBackend.h"
+#include "features/household/exports/HouseholdAccess.h"
 #include "features/inbox/store/InboxStore.h"
+#include "shell/ServiceDirectory.h"
 
 namespace fenlark::inbox {
 
-shell::PageStoreDescriptor inboxStoreDescriptor()
+shell::PageStoreDescriptor inboxStoreDescriptor(const shell::ServiceDirectory &provided)
 {
     shell::PageStoreDescriptor d;
     d.name = QStringLiteral("inbox");
     d.creationOrder = 14;
     d.warmUpOrder = 14;
     d.recoveryOrder = 10;
-    d.create = [](backend::FenlarkBackend *) { return std::make_unique<InboxStore>(); };
+    d.create = [provided = &provided](backend::FenlarkBackend *) {
+        return std::make_unique<InboxStore>(InboxStore::Dependencies{{}, provided->get<household::HouseholdAccess>()});
+    };
     d.start = [](QObject &store, backend::FenlarkBackend *backend) {
         if (auto *inbox = qobject_cast<InboxStore *>(&store))
             inbox->start(backend::callsOf(backend));

@@ -42,8 +42,11 @@ std::vector<CashFlowHeroSegment> cashFlowHeroComparison(const CashFlowHeroInputs
         if (noPriorData) {
             line.push_back({HeroTr::tr("No prior-month data to compare"), Kind::Literal});
         } else {
-            // Zero and a value that is not a number show the down arrow.
-            const QString arrow = inputs.netPercentChange > 0 ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC");
+            // Zero and a value that is not a number show the down arrow. Between two overspends
+            // the arrow is the overspend's: a net that rose is a smaller overspend, pointing down.
+            const bool bothOverspent = inputs.summary.netIncome < 0 && comparedNet < 0;
+            const bool up = bothOverspent ? inputs.netPercentChange < 0 : inputs.netPercentChange > 0;
+            const QString arrow = up ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC");
             const bool gained = inputs.summary.netIncome >= comparedNet;
             line.push_back({arrow + QLatin1Char(' ') + ui::MoneyText::percentText(inputs.netPercentChange),
                             gained ? Kind::Gain : Kind::Loss});

@@ -2,6 +2,7 @@
 
 #include "backend/records/QtText.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -36,16 +37,8 @@ struct CategoriesTr
 
 listmodel::KeyedList<PeriodCategoryRow>::Roles periodCategoryRoles()
 {
-    using listmodel::field;
     using R = PeriodCategoryRow;
-    return {{"key", field<&R::key>},
-            {"title", field<&R::title>},
-            {"subtitle", field<&R::subtitle>},
-            {"emoji", field<&R::emoji>},
-            {"color", field<&R::color>},
-            {"amount", field<&R::amount>},
-            {"opens", field<&R::opens>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, title, subtitle, emoji, color, amount, opens, showsDivider);
 }
 
 

@@ -2,6 +2,7 @@
 
 #include "backend/records/QtText.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 
 #include <QCoreApplication>
 
@@ -26,11 +27,8 @@ struct WeeksTr
 
 listmodel::KeyedList<WeekPillRow>::Roles weekPillRoles()
 {
-    using listmodel::field;
     using R = WeekPillRow;
-    return {{"key", field<&R::key>},
-            {"label", field<&R::label>},
-            {"isSelected", field<&R::isSelected>}};
+    return FENLARK_LIST_ROLES(R, key, label, isSelected);
 }
 
 

@@ -2,6 +2,7 @@
 
 #include "features/insights/page/AnalyticsPageRules.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -35,11 +36,13 @@ struct AnalyticsWatchListRow
     bool operator==(const AnalyticsWatchListRow &) const = default;
 };
 
+static_assert(int(AnalyticsOverviewModel::CategoryKind::Refunds) == int(CategoryRow::Kind::Refunds));
+
 // One row of the category section.
 struct AnalyticsCategoryListRow
 {
     QString key;
-    QString kind;
+    AnalyticsOverviewModel::CategoryKind kind = AnalyticsOverviewModel::CategoryKind::Slice;
     QString categoryId;
     QString title;
     QString subtitle;
@@ -60,47 +63,21 @@ namespace {
 
 listmodel::KeyedList<AnalyticsStackRow>::Roles stackRoles()
 {
-    using listmodel::field;
     using R = AnalyticsStackRow;
-    return {{"key", field<&R::key>},
-            {"name", field<&R::name>},
-            {"amount", field<&R::amount>},
-            {"colorText", field<&R::colorText>},
-            {"isRest", field<&R::isRest>},
-            {"share", field<&R::share>}};
+    return FENLARK_LIST_ROLES(R, key, name, amount, colorText, isRest, share);
 }
 
 listmodel::KeyedList<AnalyticsWatchListRow>::Roles watchRoles()
 {
-    using listmodel::field;
     using R = AnalyticsWatchListRow;
-    return {{"key", field<&R::key>},
-            {"isItem", field<&R::isItem>},
-            {"categoryId", field<&R::categoryId>},
-            {"tone", field<&R::tone>},
-            {"title", field<&R::title>},
-            {"note", field<&R::note>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, isItem, categoryId, tone, title, note, showsDivider);
 }
 
 listmodel::KeyedList<AnalyticsCategoryListRow>::Roles analyticsCategoryListRoles()
 {
-    using listmodel::field;
     using R = AnalyticsCategoryListRow;
-    return {{"key", field<&R::key>},
-            {"kind", field<&R::kind>},
-            {"categoryId", field<&R::categoryId>},
-            {"title", field<&R::title>},
-            {"subtitle", field<&R::subtitle>},
-            {"emoji", field<&R::emoji>},
-            {"colorText", field<&R::colorText>},
-            {"amount", field<&R::amount>},
-            {"trailingText", field<&R::trailingText>},
-            {"hasChip", field<&R::hasChip>},
-            {"chipText", field<&R::chipText>},
-            {"chipIsUp", field<&R::chipIsUp>},
-            {"chipDescription", field<&R::chipDescription>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, kind, categoryId, title, subtitle, emoji, colorText, amount, trailingText,
+                                 hasChip, chipText, chipIsUp, chipDescription, showsDivider);
 }
 
 struct OverviewModelTr
@@ -262,8 +239,7 @@ void AnalyticsCategorySectionModel::set(const CategorySectionView &view)
     std::vector<AnalyticsCategoryListRow> rows;
     for (const auto &row : view.rows) {
         const AnalyticsChangeChip chip = row.chip.value_or(AnalyticsChangeChip{});
-        static const char *const kinds[] = {"slice", "empty", "refunds"};
-        rows.push_back({row.key, QString::fromLatin1(kinds[int(row.kind)]), row.categoryId, row.title, row.subtitle, row.emoji,
+        rows.push_back({row.key, AnalyticsOverviewModel::CategoryKind(int(row.kind)), row.categoryId, row.title, row.subtitle, row.emoji,
                         row.colorText, row.amount, row.trailingText, row.chip.has_value(), chip.text, chip.isUp,
                         chip.description, row.showsDivider});
     }

@@ -226,6 +226,9 @@ class AnalyticsOverviewModel : public QObject
 public:
     enum class State { Sections = int(AnalyticsOverviewState::Sections), Failure, Skeleton };
     Q_ENUM(State)
+    // What a row of "Spending by category" is.
+    enum class CategoryKind { Slice = int(CategoryRow::Kind::Slice), Empty, Refunds };
+    Q_ENUM(CategoryKind)
 
     explicit AnalyticsOverviewModel(std::function<QDate()> today, QObject *parent = nullptr);
 

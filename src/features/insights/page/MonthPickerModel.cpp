@@ -3,6 +3,7 @@
 #include "features/insights/page/MonthPickerRules.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 
 #include <QDate>
 
@@ -24,13 +25,8 @@ namespace {
 
 listmodel::KeyedList<MonthPickerRow>::Roles cellRoles()
 {
-    using listmodel::field;
     using R = MonthPickerRow;
-    return {{"key", field<&R::key>},
-            {"label", field<&R::label>},
-            {"isAvailable", field<&R::isAvailable>},
-            {"isSelected", field<&R::isSelected>},
-            {"isCurrent", field<&R::isCurrent>}};
+    return FENLARK_LIST_ROLES(R, key, label, isAvailable, isSelected, isCurrent);
 }
 
 } // namespace

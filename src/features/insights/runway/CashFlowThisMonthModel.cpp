@@ -3,6 +3,7 @@
 #include "features/insights/rules/CashFlowPageRules.h"
 #include "features/insights/rules/CashFlowTexts.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -32,18 +33,9 @@ namespace {
 
 listmodel::KeyedList<UpcomingItemRow>::Roles upcomingRoles()
 {
-    using listmodel::field;
     using R = UpcomingItemRow;
-    return {{"key", field<&R::key>},
-            {"itemTitle", field<&R::itemTitle>},
-            {"subtitleText", field<&R::subtitleText>},
-            {"subtitleTone", field<&R::subtitleTone>},
-            {"badgeMonth", field<&R::badgeMonth>},
-            {"badgeDay", field<&R::badgeDay>},
-            {"overdue", field<&R::overdue>},
-            {"amountText", field<&R::amountText>},
-            {"amountPositive", field<&R::amountPositive>},
-            {"divider", field<&R::divider>}};
+    return FENLARK_LIST_ROLES(R, key, itemTitle, subtitleText, subtitleTone, badgeMonth, badgeDay, overdue, amountText,
+                                 amountPositive, divider);
 }
 
 struct ThisMonthTr

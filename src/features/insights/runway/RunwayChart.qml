@@ -48,6 +48,11 @@ Item {
         property: "width"
         value: chart.width
     }
+    Binding {
+        target: chart.model
+        property: "labelFont"
+        value: Theme.manrope(RunwayMetrics.labelSize, Font.Bold)
+    }
 
     ChartCanvas {
         id: canvas

@@ -5,6 +5,7 @@
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +22,21 @@ constexpr double kLabelLift = 12;
 constexpr double kTodayLabelTop = 12;
 constexpr double kMarkerLabelTop = 11;
 constexpr double kBaselineDrop = 3;
-// Neighbouring marker labels alternate in height by this much.
+// Neighbouring marker labels alternate in height by this much; a label that would still meet an
+// earlier one climbs by the same step, or else hangs under its dot.
 constexpr double kStagger = 14;
+constexpr double kBelowGap = 8;
+// Room kept between two labels side by side; a line's own leading parts them vertically.
+constexpr double kLabelGap = 2;
+// The amounts' size in the design space, until the view hands its font over.
+constexpr int kDesignLabelPixels = 10;
+
+bool meetsAny(const QRectF &box, const std::vector<RunwayChartModel::Label> &placed)
+{
+    const QRectF padded = box.adjusted(-kLabelGap, 0, kLabelGap, 0);
+    return std::any_of(placed.begin(), placed.end(),
+                       [&](const RunwayChartModel::Label &l) { return padded.intersects(l.box); });
+}
 
 QString chartText(const records::Text &value) { return QString::fromUtf8(value.view()); }
 
@@ -66,6 +80,8 @@ RunwayGeometry runwayGeometry(const std::vector<CashFlowRunwayPoint> &points)
 RunwayChartModel::RunwayChartModel(QObject *parent)
     : QObject(parent)
 {
+    m_labelFont.setPixelSize(kDesignLabelPixels);
+    m_labelFont.setBold(true);
     rebuild();
 }
 
@@ -91,6 +107,26 @@ void RunwayChartModel::setWidth(qreal width)
     Q_EMIT labelsChanged();
     if (m_hovered >= 0)
         Q_EMIT hoverChanged();
+}
+
+void RunwayChartModel::setLabelFont(const QFont &font)
+{
+    if (font == m_labelFont)
+        return;
+    m_labelFont = font;
+    rebuild();
+    setHovered(-1);
+    Q_EMIT geometryChanged();
+    Q_EMIT labelsChanged();
+}
+
+QRectF RunwayChartModel::labelBox(const QString &text, double x, double bottom, Anchor anchor) const
+{
+    const QFontMetricsF metrics(m_labelFont);
+    const double w = metrics.horizontalAdvance(text);
+    const double h = metrics.height();
+    const double left = anchor == Anchor::Leading ? x : anchor == Anchor::Trailing ? x - w : x - w / 2;
+    return {left, bottom - h, w, h};
 }
 
 void RunwayChartModel::rebuild()
@@ -126,9 +162,10 @@ void RunwayChartModel::rebuild()
         m_today = up(m_actual.back()); // back to design units
         const QPointF at = *m_today;
         const Anchor anchor = at.x() < 40 ? Anchor::Leading : at.x() > 600 ? Anchor::Trailing : Anchor::Centre;
-        m_labels.push_back({QCoreApplication::translate("RunwayChartModel", "today"),
-                            QPointF(at.x(), std::max(at.y() - kLabelLift, kTodayLabelTop) + kBaselineDrop), anchor,
-                            LabelTone::Today});
+        const QString text = QCoreApplication::translate("RunwayChartModel", "today");
+        const double bottom = std::max(at.y() - kLabelLift, kTodayLabelTop) + kBaselineDrop;
+        m_labels.push_back({text, QPointF(at.x(), bottom), anchor, LabelTone::Today,
+                            labelBox(text, at.x(), bottom, anchor)});
     }
     if (!points.empty())
         m_end = QPointF(g.x(g.count - 1), g.y(points.back().balance));
@@ -147,12 +184,30 @@ void RunwayChartModel::rebuild()
             m.amountText = ui::MoneyText::full(m.signedAmount);
             m.help = QStringLiteral("%1 · %2 · %3")
                          .arg(chartText(marker.name), shortDateLabel(chartText(marker.date)), m.amountText);
-            const double lift = m_markers.size() % 2 == 1 ? kStagger : 0;
             const double x = m.design.x();
             const Anchor anchor = x < 92 ? Anchor::Leading : x > 548 ? Anchor::Trailing : Anchor::Centre;
-            m_labels.push_back({m.amountText,
-                                QPointF(x, std::max(m.design.y() - kLabelLift - lift, kMarkerLabelTop) + kBaselineDrop),
-                                anchor, m.signedAmount >= 0.005 ? LabelTone::Inflow : LabelTone::Outflow});
+            const LabelTone tone = m.signedAmount >= 0.005 ? LabelTone::Inflow : LabelTone::Outflow;
+            // The first free place: the alternating height, then a step higher while the top
+            // allows, then under the dot. A label with no free place is left out; its dot keeps
+            // the help that names it.
+            std::optional<double> bottom;
+            for (double lift = m_markers.size() % 2 == 1 ? kStagger : 0;; lift += kStagger) {
+                const double raw = m.design.y() - kLabelLift - lift;
+                const double at = std::max(raw, kMarkerLabelTop) + kBaselineDrop;
+                if (!meetsAny(labelBox(m.amountText, x, at, anchor), m_labels)) {
+                    bottom = at;
+                    break;
+                }
+                if (raw <= kMarkerLabelTop)
+                    break;
+            }
+            const double h = QFontMetricsF(m_labelFont).height();
+            for (double at = m.design.y() + kBelowGap + h; !bottom && at <= kDesignHeight; at += kStagger) {
+                if (!meetsAny(labelBox(m.amountText, x, at, anchor), m_labels))
+                    bottom = at;
+            }
+            if (bottom)
+                m_labels.push_back({m.amountText, QPointF(x, *bottom), anchor, tone, labelBox(m.amountText, x, *bottom, anchor)});
             m_markers.push_back(std::move(m));
         }
     }

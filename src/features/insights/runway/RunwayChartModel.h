@@ -3,8 +3,10 @@
 #include "features/insights/records/CashFlowDashboards.h"
 #include "platform/charts/PlotFrame.h"
 
+#include <QFont>
 #include <QList>
 #include <QObject>
+#include <QRectF>
 #include <QPointF>
 #include <QString>
 #include <QVariantList>
@@ -58,6 +60,8 @@ class RunwayChartModel : public QObject
     Q_PROPERTY(bool isDrawable READ isDrawable NOTIFY widthChanged FINAL)
     Q_PROPERTY(qreal designWidth READ designWidth CONSTANT FINAL)
     Q_PROPERTY(qreal designHeight READ designHeight CONSTANT FINAL)
+    // The amounts' font at design size, which the labels are measured in so that none meets another.
+    Q_PROPERTY(QFont labelFont READ labelFont WRITE setLabelFont NOTIFY labelsChanged FINAL)
 
     Q_PROPERTY(QList<QPointF> actualLine READ actualLine NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> projectedLine READ projectedLine NOTIFY geometryChanged FINAL)
@@ -101,6 +105,8 @@ public:
 
     qreal width() const { return m_width; }
     void setWidth(qreal width);
+    QFont labelFont() const { return m_labelFont; }
+    void setLabelFont(const QFont &font);
     qreal height() const { return m_width * kDesignHeight / kDesignWidth; }
     qreal scale() const { return m_width / kDesignWidth; }
     bool isDrawable() const { return m_width > 0; }
@@ -149,6 +155,7 @@ public:
         QPointF design; // the anchor point, y down
         Anchor anchor = Anchor::Centre;
         LabelTone tone = LabelTone::Today;
+        QRectF box; // what its text takes in design units, y down
     };
     const std::vector<Marker> &chartedMarkers() const { return m_markers; }
     const std::vector<Label> &chartLabels() const { return m_labels; }
@@ -167,11 +174,14 @@ private:
     static QPointF up(QPointF design) { return {design.x(), up(design.y())}; }
     qreal symbolSize(qreal designDiameter) const;
     void rebuild();
+    // Where a label's text lies when its bottom edge is pinned at `bottom` (design units).
+    QRectF labelBox(const QString &text, double x, double bottom, Anchor anchor) const;
     void setHovered(int index);
 
     std::optional<CashFlowIntel> m_intel;
     QString m_endLabel;
     qreal m_width = 0;
+    QFont m_labelFont;
     RunwayGeometry m_geometry;
     QList<QPointF> m_actual;
     QList<QPointF> m_projected;

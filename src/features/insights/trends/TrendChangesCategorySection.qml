@@ -70,7 +70,7 @@ PageSection {
             id: entry
 
             required property string key
-            required property string kind
+            required property int kind
             required property string categoryId
             required property string title
             required property string subtitle
@@ -83,13 +83,13 @@ PageSection {
 
             objectName: "trendsCategoryRow-" + entry.key
             width: section.width
-            implicitHeight: entry.kind === "category" ? categoryRow.implicitHeight
-                          : entry.kind === "toggle" ? toggleRow.implicitHeight : emptyRow.implicitHeight
+            implicitHeight: entry.kind === TrendChangesModel.Category ? categoryRow.implicitHeight
+                          : entry.kind === TrendChangesModel.Toggle ? toggleRow.implicitHeight : emptyRow.implicitHeight
 
             PageRow {
                 id: categoryRow
 
-                visible: entry.kind === "category"
+                visible: entry.kind === TrendChangesModel.Category
                 width: parent.width
                 interactive: true
                 chevron: true
@@ -113,7 +113,7 @@ PageSection {
                 id: toggleRow
 
                 objectName: "trendsCategoryToggle"
-                visible: entry.kind === "toggle"
+                visible: entry.kind === TrendChangesModel.Toggle
                 width: parent.width
                 interactive: true
                 title: entry.title
@@ -124,7 +124,7 @@ PageSection {
             PageRow {
                 id: emptyRow
 
-                visible: entry.kind === "empty"
+                visible: entry.kind === TrendChangesModel.Empty
                 width: parent.width
                 title: entry.title
             }

@@ -55,7 +55,7 @@ PageSection {
             id: entry
 
             required property string key
-            required property string kind
+            required property int kind
             required property string title
             required property string subtitle
             required property string valueText

@@ -2,6 +2,7 @@
 
 #include "backend/records/QtText.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 
 #include <set>
 
@@ -11,7 +12,7 @@ namespace fenlark::insights {
 struct TrendCategoryListRow
 {
     QString key;
-    QString kind;
+    TrendChangesModel::EntryKind kind = TrendChangesModel::EntryKind::Category;
     QString categoryId;
     QString title;
     QString subtitle;
@@ -29,7 +30,7 @@ struct TrendCategoryListRow
 struct TrendMerchantListRow
 {
     QString key;
-    QString kind;
+    TrendChangesModel::EntryKind kind = TrendChangesModel::EntryKind::Merchant;
     QString title;
     QString subtitle;
     QString valueText;
@@ -56,44 +57,21 @@ namespace {
 
 listmodel::KeyedList<TrendCategoryListRow>::Roles trendCategoryListRoles()
 {
-    using listmodel::field;
     using R = TrendCategoryListRow;
-    return {{"key", field<&R::key>},
-            {"kind", field<&R::kind>},
-            {"categoryId", field<&R::categoryId>},
-            {"title", field<&R::title>},
-            {"subtitle", field<&R::subtitle>},
-            {"emoji", field<&R::emoji>},
-            {"colorText", field<&R::colorText>},
-            {"amountText", field<&R::amountText>},
-            {"changeText", field<&R::changeText>},
-            {"tone", field<&R::tone>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, kind, categoryId, title, subtitle, emoji, colorText, amountText, changeText, tone,
+                                 showsDivider);
 }
 
 listmodel::KeyedList<TrendMerchantListRow>::Roles merchantRoles()
 {
-    using listmodel::field;
     using R = TrendMerchantListRow;
-    return {{"key", field<&R::key>},
-            {"kind", field<&R::kind>},
-            {"title", field<&R::title>},
-            {"subtitle", field<&R::subtitle>},
-            {"valueText", field<&R::valueText>},
-            {"toned", field<&R::toned>},
-            {"tone", field<&R::tone>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, kind, title, subtitle, valueText, toned, tone, showsDivider);
 }
 
 listmodel::KeyedList<TrendNoteListRow>::Roles noteRoles()
 {
-    using listmodel::field;
     using R = TrendNoteListRow;
-    return {{"key", field<&R::key>},
-            {"title", field<&R::title>},
-            {"note", field<&R::note>},
-            {"tone", field<&R::tone>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, title, note, tone, showsDivider);
 }
 
 // Row keys are unique in a list even when the backend repeats an id or a name.
@@ -208,16 +186,16 @@ void TrendChangesModel::rebuild()
     std::vector<TrendCategoryListRow> categoryRows;
     RowKeys categoryKeys;
     if (categories.rows.empty()) {
-        categoryRows.push_back({QStringLiteral("empty"), QStringLiteral("empty"), QString(), categories.emptyTitle,
+        categoryRows.push_back({QStringLiteral("empty"), EntryKind::Empty, QString(), categories.emptyTitle,
                                 QString(), QString(), QString(), QString(), QString(), int(ui::PageTone::Muted), false});
     }
     for (const auto &row : categories.rows) {
-        categoryRows.push_back({categoryKeys.next(QStringLiteral("category:") + row.categoryId), QStringLiteral("category"),
+        categoryRows.push_back({categoryKeys.next(QStringLiteral("category:") + row.categoryId), EntryKind::Category,
                                 row.categoryId, row.title, row.subtitle, row.emoji, row.colorText, row.amountText,
                                 row.changeText, int(row.tone), row.showsDivider});
     }
     if (categories.toggleTitle) {
-        categoryRows.push_back({QStringLiteral("toggle"), QStringLiteral("toggle"), QString(), *categories.toggleTitle,
+        categoryRows.push_back({QStringLiteral("toggle"), EntryKind::Toggle, QString(), *categories.toggleTitle,
                                 QString(), QString(), QString(), QString(), QString(), int(ui::PageTone::Muted), false});
     }
     m_categoryRows->setRows(std::move(categoryRows));
@@ -225,11 +203,11 @@ void TrendChangesModel::rebuild()
     std::vector<TrendMerchantListRow> merchantRows;
     RowKeys merchantKeys;
     if (merchants.rows.empty()) {
-        merchantRows.push_back({QStringLiteral("empty"), QStringLiteral("empty"), merchants.emptyTitle, QString(),
+        merchantRows.push_back({QStringLiteral("empty"), EntryKind::Empty, merchants.emptyTitle, QString(),
                                 QString(), false, int(ui::PageTone::Muted), false});
     }
     for (const auto &row : merchants.rows) {
-        merchantRows.push_back({merchantKeys.next(QStringLiteral("merchant:") + row.name), QStringLiteral("merchant"),
+        merchantRows.push_back({merchantKeys.next(QStringLiteral("merchant:") + row.name), EntryKind::Merchant,
                                 row.name, row.subtitle, row.valueText, row.toned, int(row.tone), row.showsDivider});
     }
     m_merchantRows->setRows(std::move(merchantRows));

@@ -45,6 +45,9 @@ public:
     Q_ENUM(CategoryType)
     enum MerchantView { Up = int(TrendMerchantView::Up), Down = int(TrendMerchantView::Down), New = int(TrendMerchantView::New) };
     Q_ENUM(MerchantView)
+    // What a row of the category or merchant list is.
+    enum class EntryKind { Category, Merchant, Toggle, Empty };
+    Q_ENUM(EntryKind)
 
     explicit TrendChangesModel(QObject *parent = nullptr);
 

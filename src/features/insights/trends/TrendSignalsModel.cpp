@@ -1,5 +1,6 @@
 #include "features/insights/trends/TrendSignalsModel.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 
 namespace fenlark::insights {
 
@@ -23,17 +24,9 @@ namespace {
 
 listmodel::KeyedList<TrendSignalListRow>::Roles signalRoles()
 {
-    using listmodel::field;
     using R = TrendSignalListRow;
-    return {{"key", field<&R::key>},
-            {"title", field<&R::title>},
-            {"subtitle", field<&R::subtitle>},
-            {"tone", field<&R::tone>},
-            {"value", field<&R::value>},
-            {"valueStyle", field<&R::valueStyle>},
-            {"trailingSubtitle", field<&R::trailingSubtitle>},
-            {"opensCategories", field<&R::opensCategories>},
-            {"showsDivider", field<&R::showsDivider>}};
+    return FENLARK_LIST_ROLES(R, key, title, subtitle, tone, value, valueStyle, trailingSubtitle, opensCategories,
+                                 showsDivider);
 }
 
 } // namespace

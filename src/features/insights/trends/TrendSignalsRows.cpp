@@ -43,8 +43,16 @@ TrendSignalRow paceRow(const TrendSignalsInput &input)
     return row;
 }
 
-TrendSignalRow usualRow(const MonthAnalytics &a)
+// This month's spending as the page shows it: the month-to-date window's once the feed has it.
+// The comparison and the projection below are worked from it, so that they agree with it.
+double shownSpend(const TrendSignalsInput &input)
 {
+    return input.monthToDate ? input.monthToDate->current.spend : input.analytics.totalExpenseActual;
+}
+
+TrendSignalRow usualRow(const TrendSignalsInput &input)
+{
+    const MonthAnalytics &a = input.analytics;
     TrendSignalRow row;
     row.key = QStringLiteral("usual");
     row.title = SignalsTr::tr("vs your usual");
@@ -58,22 +66,29 @@ TrendSignalRow usualRow(const MonthAnalytics &a)
     }
     row.subtitle = SignalsTr::tr("So far vs %1 by %2")
                        .arg(Money::full(usual->usualSpend), a.throughDayLabel.value_or(SignalsTr::tr("this point")));
-    row.value = Money::trendChangePercentLabel(a.totalExpenseActual, usual->usualSpend);
+    const double spent = shownSpend(input);
+    row.value = Money::trendChangePercentLabel(spent, usual->usualSpend);
     row.valueStyle = TrendSignalValueStyle::Toned;
-    if (usual->percentChange <= 0)
+    // (this − usual) ÷ usual, with its sign.
+    const double change = usual->usualSpend != 0 ? (spent - usual->usualSpend) / std::fabs(usual->usualSpend) * 100 : usual->percentChange;
+    if (!(change > 0))
         row.tone = PageTone::Positive;
-    else if (usual->percentChange >= 20)
+    else if (change >= 20)
         row.tone = PageTone::Negative;
     else
         row.tone = PageTone::Warning;
     return row;
 }
 
-TrendSignalRow projectionRow(const MonthAnalytics &a)
+TrendSignalRow projectionRow(const TrendSignalsInput &input)
 {
+    const MonthAnalytics &a = input.analytics;
     TrendSignalRow row;
     row.key = QStringLiteral("projection");
-    const std::optional<double> &projected = a.paceStats.projectedSpend;
+    // Never less than what is already spent.
+    const std::optional<double> projected = a.paceStats.projectedSpend
+        ? std::optional<double>(std::max(*a.paceStats.projectedSpend, shownSpend(input)))
+        : std::nullopt;
     const std::optional<double> &utilization = a.paceStats.projectedUtilization;
     row.title = projected ? SignalsTr::tr("Projected to spend") : SignalsTr::tr("Spent so far");
     if (a.totalExpenseBudget > 0) {
@@ -87,7 +102,7 @@ TrendSignalRow projectionRow(const MonthAnalytics &a)
     }
     const bool overPace = projected && a.totalExpenseBudget > 0 && utilization && *utilization > 100;
     row.tone = overPace ? PageTone::Negative : projected ? PageTone::Positive : PageTone::Muted;
-    row.value = Money::full(projected.value_or(a.totalExpenseActual));
+    row.value = Money::full(projected.value_or(shownSpend(input)));
     return row;
 }
 
@@ -144,7 +159,7 @@ double comparisonMonthSpend(const TrendWindowData &window)
 std::vector<TrendSignalRow> trendSignalRows(const TrendSignalsInput &input)
 {
     const MonthAnalytics &a = input.analytics;
-    return {paceRow(input), usualRow(a), projectionRow(a), overBudgetRow(a), unbudgetedRow(a), streakRow(a)};
+    return {paceRow(input), usualRow(input), projectionRow(input), overBudgetRow(a), unbudgetedRow(a), streakRow(a)};
 }
 
 } // namespace fenlark::insights

@@ -3,6 +3,7 @@
 #include "backend/records/QtText.h"
 #include "features/insights/rules/TrendLabels.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 #include "ui/MoneyText.h"
 #include "ui/page/PageTone.h"
 
@@ -38,22 +39,14 @@ namespace {
 
 listmodel::KeyedList<OverTimeRangeRow>::Roles rangeRoles()
 {
-    using listmodel::field;
     using R = OverTimeRangeRow;
-    return {{"key", field<&R::key>},
-            {"preset", field<&R::preset>},
-            {"label", field<&R::label>},
-            {"rangeLabel", field<&R::rangeLabel>},
-            {"isSelected", field<&R::isSelected>}};
+    return FENLARK_LIST_ROLES(R, key, preset, label, rangeLabel, isSelected);
 }
 
 listmodel::KeyedList<OverTimePeriodRow>::Roles periodRoles()
 {
-    using listmodel::field;
     using R = OverTimePeriodRow;
-    return {{"key", field<&R::key>},
-            {"label", field<&R::label>},
-            {"isSelected", field<&R::isSelected>}};
+    return FENLARK_LIST_ROLES(R, key, label, isSelected);
 }
 
 struct OverTimeTr

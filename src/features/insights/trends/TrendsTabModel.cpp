@@ -1,5 +1,6 @@
 #include "features/insights/trends/TrendsTabModel.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
@@ -35,25 +36,14 @@ namespace {
 
 listmodel::KeyedList<TrendWindowPillRow>::Roles trendWindowPillRoles()
 {
-    using listmodel::field;
     using R = TrendWindowPillRow;
-    return {{"key", field<&R::key>},
-            {"windowId", field<&R::windowId>},
-            {"label", field<&R::label>},
-            {"selected", field<&R::selected>}};
+    return FENLARK_LIST_ROLES(R, key, windowId, label, selected);
 }
 
 listmodel::KeyedList<TrendStatRow>::Roles statRoles()
 {
-    using listmodel::field;
     using R = TrendStatRow;
-    return {{"key", field<&R::key>},
-            {"label", field<&R::label>},
-            {"value", field<&R::value>},
-            {"previous", field<&R::previous>},
-            {"change", field<&R::change>},
-            {"tone", field<&R::tone>},
-            {"accessibleText", field<&R::accessibleText>}};
+    return FENLARK_LIST_ROLES(R, key, label, value, previous, change, tone, accessibleText);
 }
 
 struct TabTr

@@ -35,7 +35,7 @@ PageSection {
             id: entry
 
             required property string key
-            required property string kind
+            required property int kind
             required property string categoryId
             required property string title
             required property string subtitle
@@ -49,7 +49,7 @@ PageSection {
             required property string chipDescription
             required property bool showsDivider
 
-            readonly property bool isSlice: entry.kind === "slice"
+            readonly property bool isSlice: entry.kind === AnalyticsOverviewModel.Slice
 
             objectName: "category-row-" + entry.key
             width: section.width

@@ -2,6 +2,7 @@
 
 #include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/listmodel/ListRoles.h"
 
 #include <QCoreApplication>
 
@@ -26,16 +27,8 @@ namespace {
 
 listmodel::KeyedList<BankLinkOptionRow>::Roles optionRoles()
 {
-    using listmodel::field;
     using R = BankLinkOptionRow;
-    return {{"key", field<&R::key>},
-            {"kind", field<&R::kind>},
-            {"icon", field<&R::icon>},
-            {"title", field<&R::title>},
-            {"subtitle", field<&R::subtitle>},
-            {"isSelected", field<&R::isSelected>},
-            {"isDisabled", field<&R::isDisabled>},
-            {"choice", field<&R::choice>}};
+    return FENLARK_LIST_ROLES(R, key, kind, icon, title, subtitle, isSelected, isDisabled, choice);
 }
 
 } // namespace

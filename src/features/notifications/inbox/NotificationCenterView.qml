@@ -51,7 +51,7 @@ Rectangle {
     Timer {
         interval: 60000
         repeat: true
-        running: inbox.content === "list"
+        running: inbox.content === NotificationCenterViewModel.List
         onTriggered: inbox.tick()
     }
 
@@ -195,7 +195,7 @@ Rectangle {
 
         ColumnLayout {
             objectName: "notifications.loading"
-            visible: inbox.content === "loading"
+            visible: inbox.content === NotificationCenterViewModel.Loading
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -228,7 +228,7 @@ Rectangle {
 
         ColumnLayout {
             objectName: "notifications.empty"
-            visible: inbox.content === "empty"
+            visible: inbox.content === NotificationCenterViewModel.Empty
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.leftMargin: _metrics.emptyInsetH
@@ -269,7 +269,7 @@ Rectangle {
             id: list
 
             objectName: "notifications.inbox"
-            visible: inbox.content === "list"
+            visible: inbox.content === NotificationCenterViewModel.List
             anchors.fill: parent
             clip: true
             model: inbox.rows
@@ -307,7 +307,7 @@ Rectangle {
                 required property string timeText
                 required property bool isUnread
                 required property string icon
-                required property string tone
+                required property int tone
                 required property string destinationLabel
                 required property bool hasDestination
                 required property bool isUpdating

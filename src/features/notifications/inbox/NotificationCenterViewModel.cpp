@@ -66,11 +66,13 @@ void NotificationCenterViewModel::setFirstDayOfWeek(int day)
     rebuild();
 }
 
-QString NotificationCenterViewModel::content() const
+static_assert(int(NotificationCenterViewModel::RowTone::Critical) == int(inboxrow::Tone::Critical));
+
+NotificationCenterViewModel::Content NotificationCenterViewModel::content() const
 {
     if (!m_store || !m_store->hasLoadedInbox())
-        return QStringLiteral("loading");
-    return m_store->inbox().empty() ? QStringLiteral("empty") : QStringLiteral("list");
+        return Content::Loading;
+    return m_store->inbox().empty() ? Content::Empty : Content::List;
 }
 
 int NotificationCenterViewModel::unreadCount() const

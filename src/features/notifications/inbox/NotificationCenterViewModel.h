@@ -2,6 +2,7 @@
 
 #include "navigation/SectionNavigator.h"
 #include "features/notifications/inbox/NotificationInboxListModel.h"
+#include "features/notifications/inbox/NotificationInboxRowRules.h"
 #include "features/notifications/records/NotificationInboxItem.h"
 
 #include <QObject>
@@ -33,8 +34,7 @@ class NotificationCenterViewModel : public QObject
     Q_MOC_INCLUDE("shell/NotificationCounter.h")
     Q_PROPERTY(fenlark::shell::NotificationCounter *store READ store WRITE setStore NOTIFY storeChanged FINAL)
     Q_PROPERTY(fenlark::navigation::SectionNavigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged FINAL)
-    // "loading", "empty" or "list".
-    Q_PROPERTY(QString content READ content NOTIFY stateChanged FINAL)
+    Q_PROPERTY(Content content READ content NOTIFY stateChanged FINAL)
     Q_PROPERTY(int unreadCount READ unreadCount NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool showsUnreadLine READ showsUnreadLine NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString unreadText READ unreadText NOTIFY stateChanged FINAL)
@@ -48,6 +48,12 @@ class NotificationCenterViewModel : public QObject
     Q_PROPERTY(QAbstractListModel *rows READ rowsObject CONSTANT FINAL)
 
 public:
+    enum class Content { Loading, Empty, List };
+    Q_ENUM(Content)
+    // The colour of a row's icon, as its `tone` role gives it.
+    enum class RowTone { Accent = int(inboxrow::Tone::Accent), Warning, Critical };
+    Q_ENUM(RowTone)
+
     using Clock = std::function<QDateTime()>;
 
     explicit NotificationCenterViewModel(QObject *parent = nullptr);
@@ -62,7 +68,7 @@ public:
     // 1 Monday … 7 Sunday; by default the locale's.
     void setFirstDayOfWeek(int day);
 
-    QString content() const;
+    Content content() const;
     int unreadCount() const;
     bool showsUnreadLine() const { return unreadCount() >= 1; }
     QString unreadText() const;

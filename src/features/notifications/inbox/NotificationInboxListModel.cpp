@@ -4,23 +4,6 @@
 
 namespace fenlark::notifications {
 
-namespace {
-
-QString toneName(inboxrow::Tone tone)
-{
-    switch (tone) {
-    case inboxrow::Tone::Critical:
-        return QStringLiteral("critical");
-    case inboxrow::Tone::Warning:
-        return QStringLiteral("warning");
-    case inboxrow::Tone::Accent:
-        break;
-    }
-    return QStringLiteral("accent");
-}
-
-} // namespace
-
 QString NotificationInboxListModel::Entry::key() const
 {
     return isSection ? QStringLiteral("s:") + notificationInboxPeriodRawValue(period)
@@ -97,7 +80,7 @@ QVariant NotificationInboxListModel::data(const QModelIndex &index, int role) co
     case IconRole:
         return inboxrow::lucideIconName(inboxrow::iconName(item.kind));
     case ToneRole:
-        return toneName(inboxrow::tone(item.severity));
+        return int(inboxrow::tone(item.severity));
     case DestinationLabelRole:
         return inboxrow::destinationLabel(item).value_or(QString());
     case HasDestinationRole:

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Fenlark.Ui
+import Fenlark.Notifications
 
 // One inbox item as a card: its kind's icon in the severity colour, title, relative time and
 // body; the destination, "Mark read" and "Clear" actions. Unread items are tinted, striped and
@@ -17,7 +18,7 @@ Item {
     required property string timeText
     required property bool isUnread
     required property string icon
-    required property string tone
+    required property int tone
     required property string destinationLabel
     required property bool hasDestination
     required property bool isUpdating
@@ -45,8 +46,9 @@ Item {
     QtObject {
         id: _private
 
-        readonly property color toneColor: row.tone === "critical" ? Theme.danger
-                                           : row.tone === "warning" ? Theme.warning : Theme.accent
+        readonly property color toneColor: row.tone === NotificationCenterViewModel.Critical ? Theme.danger
+                                           : row.tone === NotificationCenterViewModel.Warning ? Theme.warning
+                                           : Theme.accent
         readonly property real unreadAmount: row.isUnread ? 1 : 0
     }
 

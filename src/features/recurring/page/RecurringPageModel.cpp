@@ -88,6 +88,12 @@ RecurringPageModel::RecurringPageModel(Dependencies dependencies, QObject *paren
     if (m_store) {
         connect(m_store, &RecurringSeriesList::seriesChanged, this, &RecurringPageModel::seriesChanged);
         connect(m_store, &RecurringSeriesList::loadErrorMessageChanged, this, &RecurringPageModel::rebuild);
+        // A member who may no longer write loses the link panel with the rows' writes.
+        connect(m_store, &RecurringStore::canEditChanged, this, [this] {
+            if (!canEdit() && panelMode() == PanelMode::Link)
+                closePanel();
+            rebuild();
+        });
         m_confirmations = new RecurringConfirmations({m_store, m_toasts.get()}, this);
         // A stopped series' panel closes; a panel on another series stays.
         connect(m_confirmations, &RecurringConfirmations::seriesStopped, this, [this](const QString &seriesId) {
@@ -197,6 +203,7 @@ void RecurringPageModel::rebuildSections(const std::vector<records::BudgetCatego
     context.todayKey = m_todayKey;
     context.pickable = figures::pickableCategories(categories);
     context.categoryGroups = m_services ? m_services->categoryGroups() : noGroups;
+    context.canEdit = canEdit();
     m_treemap.setRowContext(context);
     m_list.setRowContext(context);
     m_endedRows.setContext(std::move(context));
@@ -391,9 +398,14 @@ void RecurringPageModel::openEditPanel(const QString &seriesId)
         openPanel(PanelMode::Edit, seriesId);
 }
 
+bool RecurringPageModel::canEdit() const
+{
+    return m_store && m_store->canEdit();
+}
+
 void RecurringPageModel::openLinkPanel(const QString &seriesId)
 {
-    if (findSeries(seriesId.toStdString()))
+    if (canEdit() && findSeries(seriesId.toStdString()))
         openPanel(PanelMode::Link, seriesId);
 }
 
@@ -414,14 +426,14 @@ void RecurringPageModel::closePanel()
 void RecurringPageModel::askToStop(const QString &seriesId)
 {
     const records::RecurringSeriesItem *series = findSeries(seriesId.toStdString());
-    if (series && m_confirmations)
+    if (series && m_confirmations && canEdit())
         m_confirmations->askToStop(seriesId, qstr(series->displayName));
 }
 
 void RecurringPageModel::pickCategory(const QString &seriesId, const QString &categoryId)
 {
     const records::RecurringSeriesItem *series = findSeries(seriesId.toStdString());
-    if (!series || !m_confirmations || !m_services)
+    if (!series || !m_confirmations || !m_services || !canEdit())
         return;
     for (const records::BudgetCategory &category : m_services->categories())
         if (qstr(category.id) == categoryId) {

@@ -67,6 +67,9 @@ class RecurringPageModel : public QObject
     Q_MOC_INCLUDE("features/recurring/dialogs/page/RecurringConfirmations.h")
     Q_MOC_INCLUDE("features/recurring/store/RecurringStore.h")
     Q_PROPERTY(State state READ state NOTIFY changed FINAL)
+    // Whether the member may change the series: a viewer gets no link, stop or category pick,
+    // and the edit panel only shows the series.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed FINAL)
     Q_PROPERTY(QString loadErrorMessage READ loadErrorMessage NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringHeroModel *hero READ hero CONSTANT FINAL)
     Q_PROPERTY(fenlark::recurring::treemap::RecurringTreemapSectionModel *treemapSection READ treemapSection CONSTANT FINAL)
@@ -147,6 +150,7 @@ public:
     void servicesChanged();
 
     State state() const { return m_state; }
+    bool canEdit() const;
     QString loadErrorMessage() const;
     RecurringHeroModel *hero() { return &m_hero; }
     const RecurringHeroModel &heroModel() const { return m_hero; }

@@ -1,6 +1,7 @@
 #include "features/recurring/page/RecurringPages.h"
 
 #include "backend/facade/FenlarkBackend.h"
+#include "features/household/exports/HouseholdAccess.h"
 #include "features/recurring/page/RecurringPageModel.h"
 #include "features/recurring/page/RecurringPageServices.h"
 #include "features/recurring/store/RecurringStore.h"
@@ -79,7 +80,9 @@ RecurringPageModel *RecurringPages::make(shell::AuthenticatedShell *shell, shell
     auto *wiring = new RecurringWiring(shell, facade);
     RecurringStore *store = stores->find<RecurringStore>();
     // Without the household's store the page keeps one of its own, and recovers it itself.
-    RecurringStore *own = store ? nullptr : new RecurringStore({backend::callsOf(facade), {}});
+    RecurringStore *own =
+        store ? nullptr
+              : new RecurringStore({backend::callsOf(facade), {}, shell->features().provided().get<household::HouseholdAccess>()});
     RecurringPageModel::Dependencies dependencies;
     dependencies.services = wiring;
     dependencies.store = store ? store : own;

@@ -42,7 +42,10 @@ std::optional<RailStatus> reviewStatus(const std::optional<records::ReviewCounts
 {
     if (!counts)
         return std::nullopt;
-    const double n = std::trunc(counts->pending) + std::trunc(counts->transferSuggestions) + recurringSuggestions;
+    // A backend that counts the recurring suggestions itself sends the inbox's one total.
+    const double n = counts->recurringSuggestions
+        ? std::trunc(counts->total)
+        : std::trunc(counts->pending) + std::trunc(counts->transferSuggestions) + recurringSuggestions;
     if (n == 0)
         return plainStatus(StatusTr::tr("All clear"), Tone::Positive);
     const qlonglong count = wholeCount(n);

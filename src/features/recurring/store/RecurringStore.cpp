@@ -1,6 +1,7 @@
 #include "features/recurring/store/RecurringStore.h"
 
 #include "backend/calls/BackendErrorText.h"
+#include "features/household/exports/HouseholdAccess.h"
 
 #include <QCoreApplication>
 
@@ -31,8 +32,25 @@ rx::Publisher<T, E> failWith(E failure)
 RecurringStore::RecurringStore(Dependencies dependencies, QObject *parent)
     : RecurringSeriesList(parent)
     , m_calendar(new RecurringCalendarStore({dependencies.backend, std::move(dependencies.now)}, this))
+    , m_access(dependencies.access)
     , m_feeds(dependencies.backend)
 {
+    if (m_access)
+        connect(m_access, &household::HouseholdAccess::changed, this, &RecurringStore::canEditChanged);
+}
+
+bool RecurringStore::canEdit() const
+{
+    return household::HouseholdAccess::allowsWrites(m_access);
+}
+
+Expected<backend::BackendCalls *, ClientError> RecurringStore::writer() const
+{
+    if (!backend())
+        return Unexpected(noBackend());
+    if (!canEdit())
+        return Unexpected(household::HouseholdAccess::refusal());
+    return backend();
 }
 
 RecurringStore::~RecurringStore() = default;
@@ -96,27 +114,46 @@ rx::Publisher<records::RecurringCategoryImpact, OneShotFailure> RecurringStore::
 rx::Publisher<records::RecurringSetCategoryResult, ClientError>
 RecurringStore::setCategory(const std::string &seriesId, const std::string &categoryId, bool applyToHistory)
 {
-    if (!backend())
-        return failWith<records::RecurringSetCategoryResult, ClientError>(noBackend());
-    return backend()->mutation<records::RecurringSetCategoryResult>(
+    const auto calls = writer();
+    if (!calls)
+        return failWith<records::RecurringSetCategoryResult, ClientError>(calls.error());
+    return (*calls)->mutation<records::RecurringSetCategoryResult>(
         "recurring:setSeriesCategory",
         BackendArgs().set("seriesId", seriesId).set("categoryId", categoryId).set("applyToHistory", applyToHistory));
 }
 
 rx::Publisher<std::string, ClientError> RecurringStore::dismissSeries(const std::string &seriesId)
 {
-    if (!backend())
-        return failWith<std::string, ClientError>(noBackend());
-    return backend()->mutation("recurring:dismissSeries", BackendArgs().set("seriesId", seriesId));
+    const auto calls = writer();
+    if (!calls)
+        return failWith<std::string, ClientError>(calls.error());
+    return (*calls)->mutation("recurring:dismissSeries", BackendArgs().set("seriesId", seriesId));
 }
 
 rx::Publisher<records::RecurringMergeResult, ClientError> RecurringStore::mergeSeries(const std::string &sourceSeriesId,
                                                                                        const std::string &targetSeriesId)
 {
-    if (!backend())
-        return failWith<records::RecurringMergeResult, ClientError>(noBackend());
-    return backend()->mutation<records::RecurringMergeResult>(
+    const auto calls = writer();
+    if (!calls)
+        return failWith<records::RecurringMergeResult, ClientError>(calls.error());
+    return (*calls)->mutation<records::RecurringMergeResult>(
         "recurring:mergeSeries", BackendArgs().set("sourceSeriesId", sourceSeriesId).set("targetSeriesId", targetSeriesId));
+}
+
+rx::Publisher<std::string, ClientError> RecurringStore::updateSeries(const backend::BackendArgs &arguments)
+{
+    const auto calls = writer();
+    if (!calls)
+        return failWith<std::string, ClientError>(calls.error());
+    return (*calls)->mutation("recurring:updateSeries", arguments);
+}
+
+rx::Publisher<std::string, ClientError> RecurringStore::setSeriesLifecycle(const std::string &seriesId, const std::string &lifecycle)
+{
+    const auto calls = writer();
+    if (!calls)
+        return failWith<std::string, ClientError>(calls.error());
+    return (*calls)->mutation("recurring:setSeriesLifecycle", BackendArgs().set("seriesId", seriesId).set("lifecycle", lifecycle));
 }
 
 rx::Publisher<std::vector<records::RecurringHistoryItem>, OneShotFailure> RecurringStore::seriesHistory(const std::string &seriesId)

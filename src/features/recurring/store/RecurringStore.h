@@ -8,8 +8,10 @@
 #include "backend/records/RecurringSetCategoryResult.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
 #include "features/recurring/store/RecurringCalendarStore.h"
+#include "platform/core/Expected.h"
 #include "platform/reactive/Publisher.h"
 
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -18,6 +20,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace fenlark::household {
+class HouseholdAccess;
+}
 
 namespace fenlark::recurring {
 
@@ -29,12 +35,15 @@ struct RecurringStoreDependencies
     backend::BackendCalls *backend = nullptr;
     // The clock of the calendar's first month; none: the system clock.
     std::function<std::chrono::system_clock::time_point()> now;
+    // The member's access: a read-only member's writes are not sent. None: every write goes.
+    household::HouseholdAccess *access = nullptr;
 };
 
 // The household's recurring series, live from the offline snapshot "recurring.series" first,
 // with the calendar of expected occurrences it owns, and the operations on one series. A failed
 // list keeps what it showed and its failure until `reload`; the store retries nothing itself,
-// and no operation touches the list: the server's next value does. Main thread only.
+// and no operation touches the list: the server's next value does. A read-only member's writes
+// fail at once with the backend's refusal, unsent. Main thread only.
 class RecurringStore : public RecurringSeriesList
 {
     Q_OBJECT
@@ -43,6 +52,8 @@ class RecurringStore : public RecurringSeriesList
     Q_PROPERTY(bool isLoaded READ isLoaded NOTIFY seriesChanged FINAL)
     Q_PROPERTY(QString loadErrorMessage READ loadErrorMessageText NOTIFY loadErrorMessageChanged FINAL)
     Q_PROPERTY(fenlark::recurring::RecurringCalendarStore *calendar READ calendar CONSTANT FINAL)
+    // Whether the member may change the series; the panels offer their writes only then.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
     using Dependencies = RecurringStoreDependencies;
@@ -65,7 +76,7 @@ public:
     bool isLoaded() const { return m_series.has_value(); }
     QString loadErrorMessageText() const { return QString::fromStdString(m_loadErrorMessage.value_or(std::string())); }
     RecurringCalendarStore *calendar() const { return m_calendar; }
-    backend::BackendCalls *backend() const { return m_feeds.backend(); }
+    bool canEdit() const;
 
     // The series' past transactions, and those of them booked in another category than this one.
     rx::Publisher<records::RecurringCategoryImpact, backend::OneShotFailure> categoryImpact(const std::string &seriesId,
@@ -79,10 +90,20 @@ public:
     // Moves the source series' transactions into the target series.
     rx::Publisher<records::RecurringMergeResult, ClientError> mergeSeries(const std::string &sourceSeriesId,
                                                                            const std::string &targetSeriesId);
+    // "recurring:updateSeries" with the save's argument map.
+    rx::Publisher<std::string, ClientError> updateSeries(const backend::BackendArgs &arguments);
+    // "recurring:setSeriesLifecycle": "active", "paused" or "archived".
+    rx::Publisher<std::string, ClientError> setSeriesLifecycle(const std::string &seriesId, const std::string &lifecycle);
     // The transactions linked to the series, in the backend's order.
     rx::Publisher<std::vector<records::RecurringHistoryItem>, backend::OneShotFailure> seriesHistory(const std::string &seriesId);
 
+Q_SIGNALS:
+    void canEditChanged();
+
 private:
+    backend::BackendCalls *backend() const { return m_feeds.backend(); }
+    // The backend when a write may go; else the failure it meets.
+    Expected<backend::BackendCalls *, ClientError> writer() const;
     void subscribeSeries();
     void received(std::vector<records::RecurringSeriesItem> series);
     void ended(const rx::Completion<ClientError> &completion);
@@ -91,6 +112,7 @@ private:
     std::optional<std::vector<records::RecurringSeriesItem>> m_series;
     std::optional<std::string> m_loadErrorMessage;
     RecurringCalendarStore *m_calendar = nullptr;
+    QPointer<household::HouseholdAccess> m_access;
     backend::StoreFeeds m_feeds;
 };
 

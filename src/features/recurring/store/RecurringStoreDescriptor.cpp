@@ -2,22 +2,25 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/PosixDateFormatter.h"
+#include "features/household/exports/HouseholdAccess.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "features/recurring/rules/RecurringStatusRules.h"
+#include "shell/ServiceDirectory.h"
 
 #include <chrono>
 
 namespace fenlark::recurring {
 
-shell::PageStoreDescriptor recurringStoreDescriptor()
+shell::PageStoreDescriptor recurringStoreDescriptor(const shell::ServiceDirectory &provided)
 {
     shell::PageStoreDescriptor d;
     d.name = QStringLiteral("recurring");
     d.creationOrder = 4;
     d.warmUpOrder = 8;
     d.recoveryOrder = 2;
-    d.create = [](backend::FenlarkBackend *backend) {
-        return std::make_unique<RecurringStore>(RecurringStore::Dependencies{backend::callsOf(backend), {}});
+    d.create = [provided = &provided](backend::FenlarkBackend *backend) {
+        return std::make_unique<RecurringStore>(
+            RecurringStore::Dependencies{backend::callsOf(backend), {}, provided->get<household::HouseholdAccess>()});
     };
     d.start = [](QObject &store, backend::FenlarkBackend *) {
         if (auto *recurring = qobject_cast<RecurringStore *>(&store))

@@ -785,17 +785,26 @@ FunctionResult getCardStatement(CallContext &ctx, const QJsonObject &args)
     }
     const double syncedAt = account->value(u"providerLiabilitiesSyncedAt"_s).toDouble();
     const bool stale = syncedAt <= 0 || double(ctx.now()) - syncedAt > 7.0 * 24 * 3600 * 1000 || closed.daysTo(clockDay(ctx)) > 45;
+    const double remaining = std::max(0.0, round2(balance - paid));
+    // The card's own payments since the statement closed fall short of it and its due day has gone.
+    const QDate due = parseDay(account->value(u"providerNextPaymentDueDate"_s).toString().left(10));
+    const bool overdue = due.isValid() && due < clockDay(ctx) && remaining >= 0.01;
+    QString notice;
+    if (overdue)
+        notice = u"The payment was due %1 and %2 of this statement is still unpaid."_s.arg(
+            QLocale(QLocale::English, QLocale::UnitedStates).toString(due, u"MMM d, yyyy"_s),
+            QLocale(QLocale::English, QLocale::UnitedStates).toCurrencyString(remaining, u"$"_s));
+    else if (stale)
+        notice = u"The bank has not updated this statement lately, so these figures may be out of date."_s;
     QJsonObject out{{u"statementBalance"_s, balance},
                     {u"statementDate"_s, dayKey(closed)},
                     {u"postedPayments"_s, round2(paid)},
-                    {u"estimatedRemaining"_s, std::max(0.0, round2(balance - paid))},
+                    {u"estimatedRemaining"_s, remaining},
                     {u"stale"_s, stale},
                     {u"explanation"_s, u"Posted payments are the card payments recorded since the statement closed; the remaining "
                                        "amount is the statement balance less those payments."_s},
-                    {u"availability"_s, stale ? u"stale"_s : u"available"_s},
-                    {u"availabilityMessage"_s, stale ? u"The bank has not updated this statement lately, so these figures may be "
-                                                       "out of date."_s
-                                                     : QString()}};
+                    {u"availability"_s, overdue ? u"overdue"_s : stale ? u"stale"_s : u"available"_s},
+                    {u"availabilityMessage"_s, notice}};
     for (const auto &[from, to] : {std::pair{u"providerNextPaymentDueDate"_s, u"dueDate"_s},
                                    std::pair{u"providerMinimumPayment"_s, u"minimumPayment"_s}})
         if (account->contains(from))
@@ -923,22 +932,35 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
     QSet<QString> removed;
     for (const auto &t : history)
         removed.insert(idOf(t));
+    // The other side of a transfer stays in its account, unlinked, even in an account the caller
+    // does not see: it must name neither the account nor a row that is gone. Neither
+    // link is indexed; deleting an account is rare enough to read the household's rows once.
+    const auto allRows = DocumentQuery::from(kTransactions).inHousehold(ctx.householdId);
+    QList<QJsonObject> naming; // rows of other accounts that name it or a row of it
+    for (const auto &t : ctx.db.select(allRows))
+        if (removed.contains(t.value(u"linkedTransactionId"_s).toString()) || t.value(u"transferAccountId"_s).toString() == id)
+            if (!removed.contains(idOf(t)))
+                naming.append(t);
+    // All or nothing: a closed month keeps its rows, those of the account and those naming it.
+    const QSet<QString> sealed = ctx.sealedMonths();
+    QString closed;
+    const auto notice = [&](const QJsonObject &t) {
+        if (const QString month = t.value(u"month"_s).toString(); sealed.contains(month) && (closed.isEmpty() || month < closed))
+            closed = month;
+    };
+    std::for_each(history.begin(), history.end(), notice);
+    std::for_each(naming.begin(), naming.end(), notice);
+    if (!closed.isEmpty())
+        return Unexpected(FunctionFailure::monthClosed(closed, u"delete this account"_s));
     for (const auto &t : history) {
         for (const auto &q : ctx.children(u"transactionQuestions"_s, idOf(t)))
             ctx.db.remove(u"transactionQuestions"_s, idOf(q));
         ctx.db.remove(kTransactions, idOf(t));
     }
     removeAllocationsOnAccount(ctx, id);
-    // The other side of a transfer stays in its account, unlinked, even in an account the caller
-    // does not see: it must name neither the account nor a row that is gone. Neither
-    // link is indexed; deleting an account is rare enough to read the household's rows once.
-    const auto allRows = DocumentQuery::from(kTransactions).inHousehold(ctx.householdId);
-    for (const auto &t : ctx.db.select(allRows)) {
-        const bool linkedRowGone = removed.contains(t.value(u"linkedTransactionId"_s).toString());
-        if (!linkedRowGone && t.value(u"transferAccountId"_s).toString() != id)
-            continue;
+    for (const auto &t : naming) {
         QJsonObject unlinked{{u"transferAccountId"_s, QJsonValue::Null}};
-        if (linkedRowGone)
+        if (removed.contains(t.value(u"linkedTransactionId"_s).toString()))
             unlinked.insert(u"linkedTransactionId"_s, QJsonValue::Null);
         ctx.db.patch(kTransactions, idOf(t), unlinked);
     }
@@ -960,9 +982,8 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
             ctx.db.patch(kDebts, idOf(debt), {{u"isActive"_s, false}, {u"accountId"_s, QJsonValue::Null}});
             continue;
         }
-        for (const auto &p : ctx.householdDocs(kDebtPayments))
-            if (p.value(u"debtId"_s).toString() == idOf(debt))
-                ctx.db.remove(kDebtPayments, idOf(p));
+        for (const auto &p : ctx.children(kDebtPayments, idOf(debt)))
+            ctx.db.remove(kDebtPayments, idOf(p));
         ctx.db.remove(kDebts, idOf(debt));
     }
     // Notices only who sees the account may read go with it.

@@ -56,9 +56,12 @@ void importMonth(RowIntake &intake, const QJsonObject &account, const QDate &mon
 {
     const QString accountId = account.value(u"_id"_s).toString(), type = account.value(u"type"_s).toString();
     const QString household = account.value(u"householdId"_s).toString();
-    const auto row = [&](const QDate &day, int n, double amount, const QString &description, const QString &merchant) {
+    // Money between accounts (a card's payment, a transfer in, a loan's payment) is the bank's
+    // own kind of row: neither spending nor income.
+    const auto row = [&](const QDate &day, int n, double amount, const QString &description, const QString &merchant,
+                         const QString &kind = {}) {
         QJsonObject t{{u"householdId"_s, household}, {u"accountId"_s, accountId},
-                      {u"type"_s, amount < 0 ? u"Expense"_s : u"Income"_s}, {u"amount"_s, amount},
+                      {u"type"_s, !kind.isEmpty() ? kind : amount < 0 ? u"Expense"_s : u"Income"_s}, {u"amount"_s, amount},
                       {u"description"_s, description}, {u"date"_s, dayKey(day)}, {u"month"_s, day.toString(u"yyyy-MM"_s)},
                       {u"isPending"_s, false},
                       {u"externalTransactionId"_s, accountId + u'-' + dayKey(day) + u'-' + QString::number(n)}};
@@ -81,14 +84,14 @@ void importMonth(RowIntake &intake, const QJsonObject &account, const QDate &mon
                 row(day, n, -dice.amount(3, 120), merchant.toUpper(), merchant);
             }
             if (day.day() == 20)
-                row(day, 9, dice.amount(400, 900), u"PAYMENT THANK YOU"_s, {});
+                row(day, 9, dice.amount(400, 900), u"PAYMENT THANK YOU"_s, {}, u"Credit Card Payment"_s);
         } else if (type == u"Savings"_s) {
             if (day.day() == 1)
-                row(day, 0, 200, u"TRANSFER FROM CHECKING"_s, {});
+                row(day, 0, 200, u"TRANSFER FROM CHECKING"_s, {}, u"Transfer"_s);
             if (day.day() == 28)
                 row(day, 1, dice.amount(8, 30), u"INTEREST PAYMENT"_s, {});
         } else if (type == u"Loan"_s && day.day() == 5) {
-            row(day, 0, 412.5, u"LOAN PAYMENT"_s, {});
+            row(day, 0, 412.5, u"LOAN PAYMENT"_s, {}, u"Transfer"_s);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
+#include "localbackend/functions/ledger/ReviewCount.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/functions/recurring/RecurringFunctions.h"
@@ -123,11 +124,12 @@ FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
                                                us.toString(qint64(std::round(outlierNow))), us.toString(qint64(std::round(outlierUsual))))}});
     }
 
-    const qint64 pending = ctx.db.count(ctx.inHousehold(u"transactions"_s).where(DocumentKey::Status, u"pending"_s));
+    // The inbox's one count: what the sidebar and the inbox show too.
+    const qint64 pending = figures::reviewCount(ctx).total();
     const qint64 uncategorized = figures::uncategorizedCount(ctx, month);
     if (pending > 0)
         out.append(QJsonObject{{u"id"_s, u"review-backlog"_s}, {u"kind"_s, u"review"_s}, {u"severity"_s, u"info"_s},
-                               {u"title"_s, pending == 1 ? u"1 transaction to review"_s : u"%1 transactions to review"_s.arg(pending)},
+                               {u"title"_s, pending == 1 ? u"1 item to review"_s : u"%1 items to review"_s.arg(pending)},
                                {u"body"_s, u"Confirm their categories so your budgets stay accurate."_s},
                                {u"action"_s, u"review"_s}, {u"actionLabel"_s, u"Review"_s}});
     if (uncategorized > 0)

@@ -466,25 +466,40 @@ FunctionResult getImportDetails(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(out);
 }
 
-// Removes what the import made that is still there (rows deleted since are gone already), all or
-// nothing: a closed month keeps its rows, so then nothing goes (MONTH_CLOSED). Answers how many
-// rows went.
+// Removes what the import made that is still there and the caller may see, all or nothing: a
+// closed month keeps its rows, and the other side of a pair stays unlinked, so a row of either in
+// one keeps everything (MONTH_CLOSED, naming the month). Answers how many rows went.
 Expected<qsizetype, FunctionFailure> removeImportedRows(const CallContext &ctx, const QJsonObject &import)
 {
+    // What is still there of what it made that the caller may see: rows deleted since are gone
+    // already, and another member's private account keeps its rows.
     QList<QJsonObject> rows;
     QSet<QString> removed;
     const QSet<QString> sealed = ctx.sealedMonths();
+    QString closed;
     for (const auto &batch : batchesOf(ctx, idOf(import)))
         for (const auto &id : batch.value(u"ids"_s).toArray()) {
-            const auto row = ctx.db.get(kTransactions, id.toString());
-            if (!row || row->value(u"householdId"_s).toString() != ctx.householdId || removed.contains(id.toString()))
+            const auto row = removed.contains(id.toString()) ? std::nullopt : ctx.owned(kTransactions, id.toString());
+            if (!row)
                 continue;
-            if (sealed.contains(row->value(u"month"_s).toString()))
-                return Unexpected(FunctionFailure::refusal(
-                    u"MONTH_CLOSED"_s, u"Some of these transactions are in a closed month; reopen it to roll this import back."_s));
+            if (const QString month = row->value(u"month"_s).toString(); sealed.contains(month) && (closed.isEmpty() || month < closed))
+                closed = month;
             rows.append(*row);
             removed.insert(id.toString());
         }
+    // The other side of a pair stays, unlinked, and so must not be in a closed month either.
+    for (const auto &row : rows) {
+        const QString linked = row.value(u"linkedTransactionId"_s).toString();
+        if (linked.isEmpty() || removed.contains(linked))
+            continue;
+        const auto other = ctx.db.get(kTransactions, linked);
+        if (const QString month = other ? other->value(u"month"_s).toString() : QString();
+            sealed.contains(month) && (closed.isEmpty() || month < closed))
+            closed = month;
+    }
+    // All or nothing: a closed month keeps its rows, so the import stays as it is.
+    if (!closed.isEmpty())
+        return Unexpected(FunctionFailure::monthClosed(closed, u"roll this import back"_s));
     for (const auto &row : rows) {
         // The other side of a pair stays, unlinked.
         const QString linked = row.value(u"linkedTransactionId"_s).toString();
@@ -533,7 +548,8 @@ int recoverInterruptedImports(LocalDocumentStore &db, TokenAuthority &tokens)
     for (const QString &status : {fns::kPending, fns::kImporting})
         for (const auto &import : db.select(DocumentQuery::from(kImports).where(DocumentKey::Status, status))) {
             const QString household = import.value(u"householdId"_s).toString();
-            const CallContext ctx{db, tokens, std::nullopt, household, u"owner"_s, qint64(db.clock()())};
+            // The backend's own undoing sees every member's accounts, the private ones too.
+            const CallContext ctx{db, tokens, std::nullopt, household, u"owner"_s, qint64(db.clock()()), std::vector<QString>()};
             // An accounts import takes its rows in one call, so an unfinished one holds none.
             const auto removed = import.value(u"importType"_s).toString() == fns::kTransactionsImport
                 ? fns::removeImportedRows(ctx, import)

@@ -461,6 +461,13 @@ QSet<QString> activeCategories(const CallContext &ctx)
     return out;
 }
 
+qint64 openSuggestionCount(const CallContext &ctx)
+{
+    const auto sizeOf = [](const FunctionResult &r) { return r && r->isArray() ? qint64(r->toArray().size()) : qint64(0); };
+    return sizeOf(accrualfns::getAccrualReleaseSuggestions(const_cast<CallContext &>(ctx), {}))
+        + sizeOf(accrualfns::inferAccrualsFromHistory(const_cast<CallContext &>(ctx), {}));
+}
+
 } // namespace accruals
 
 void registerAccrualFunctions(FunctionTable &t)

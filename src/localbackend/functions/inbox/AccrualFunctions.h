@@ -20,6 +20,9 @@ namespace accruals {
 
 // The categories of the set-asides the caller sees that are active.
 QSet<QString> activeCategories(const CallContext &ctx);
+// How many set-aside suggestions wait in the inbox: bills a reserve can pay and lumpy bills the
+// recurring history suggests a set-aside for.
+qint64 openSuggestionCount(const CallContext &ctx);
 
 } // namespace accruals
 

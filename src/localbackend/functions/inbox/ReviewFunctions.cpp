@@ -2,6 +2,7 @@
 
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/ledger/ReviewCount.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
@@ -36,12 +37,11 @@ DocumentQuery reviewItems(const CallContext &ctx, const QString &status)
 
 FunctionResult getReviewCounts(CallContext &ctx, const QJsonObject &)
 {
-    // Counted in the database: the rows themselves are not read.
-    const double pending = double(ctx.db.count(reviewItems(ctx, u"pending"_s)));
-    const double flagged = double(sums::countWithList(ctx.db, reviewItems(ctx, u"pending"_s), u"flags"_s));
-    const double transfers = double(transferPairs(ctx).size());
-    return QJsonValue(QJsonObject{{u"pending"_s, pending}, {u"flagged"_s, flagged},
-                                  {u"transferSuggestions"_s, transfers}, {u"total"_s, pending + transfers}});
+    const figures::ReviewCount c = figures::reviewCount(ctx);
+    return QJsonValue(QJsonObject{{u"pending"_s, double(c.pending)}, {u"flagged"_s, double(c.flagged)},
+                                  {u"transferSuggestions"_s, double(c.transferSuggestions)},
+                                  {u"recurringSuggestions"_s, double(c.recurringSuggestions)},
+                                  {u"setAsideSuggestions"_s, double(c.setAsideSuggestions)}, {u"total"_s, double(c.total())}});
 }
 
 FunctionResult getReviewQueue(CallContext &ctx, const QJsonObject &args)

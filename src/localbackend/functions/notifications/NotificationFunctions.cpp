@@ -106,6 +106,17 @@ std::optional<QJsonObject> visibleNotification(const CallContext &ctx, const QJs
     return n;
 }
 
+// A notice written when an account had another name reads the name it has now.
+QString withCurrentAccountName(const CallContext &ctx, const QJsonObject &n, const QString &text)
+{
+    const QString then = n.value(u"namedAccountName"_s).toString();
+    if (then.isEmpty())
+        return text;
+    const auto account = ctx.owned(u"accounts"_s, n.value(u"namedAccountId"_s).toString());
+    const QString now = account ? account->value(u"name"_s).toString() : QString();
+    return now.isEmpty() || now == then ? text : QString(text).replace(then, now);
+}
+
 FunctionResult listInbox(CallContext &ctx, const QJsonObject &args)
 {
     const double limit = args.contains(u"limit"_s) ? std::clamp(args.value(u"limit"_s).toDouble(), 0.0, 200.0) : 50;
@@ -115,8 +126,10 @@ FunctionResult listInbox(CallContext &ctx, const QJsonObject &args)
             break;
         const QJsonObject &n = entry.notification;
         QJsonObject item{{u"_id"_s, n.value(u"_id"_s)},          {u"kind"_s, n.value(u"kind"_s)},
-                         {u"severity"_s, n.value(u"severity"_s)}, {u"title"_s, n.value(u"title"_s)},
-                         {u"body"_s, n.value(u"body"_s)},         {u"occurredAt"_s, n.value(u"occurredAt"_s)}};
+                         {u"severity"_s, n.value(u"severity"_s)},
+                         {u"title"_s, withCurrentAccountName(ctx, n, n.value(u"title"_s).toString())},
+                         {u"body"_s, withCurrentAccountName(ctx, n, n.value(u"body"_s).toString())},
+                         {u"occurredAt"_s, n.value(u"occurredAt"_s)}};
         if (n.contains(u"deepLink"_s))
             item.insert(u"deepLink"_s, n.value(u"deepLink"_s));
         if (entry.readAt)

@@ -96,6 +96,8 @@ double expectedAmountOf(const SeriesState &s)
 
 bool isForecast(const SeriesState &state) { return isRunning(state.doc) && isTracked(state.timing.status); }
 
+bool isNewDetection(const SeriesState &state) { return state.timing.status == u"detected"_s; }
+
 QString directionOf(const QJsonObject &series, const QHash<QString, QJsonObject> &categories, double lastAmount, bool seen)
 {
     if (const QString direction = series.value(u"direction"_s).toString(); !direction.isEmpty())

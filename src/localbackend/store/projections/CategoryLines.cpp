@@ -188,7 +188,8 @@ CategoryLines::Page CategoryLines::page(const LocalDocumentStore &store, Documen
                 page.hasMore = true;
                 break;
             }
-            page.rows.append(r.decode(statement.bytes(0)));
+            if (QJsonObject row = r.decode(statement.bytes(0)); !row.isEmpty())
+                page.rows.append(std::move(row)); // else damaged: counted, left out
         }
         if (step == SqliteStatement::Step::Failed)
             r.fail("reading a category's page");

@@ -13,6 +13,8 @@
 #include "support/FakeTimers.h"
 #include "support/QuickViewWindow.h"
 
+#include "support/FakeHouseholdAccess.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -376,7 +378,20 @@ Rectangle {
                  w.click(w.find(QStringLiteral("bankReconnect.ok")));
                  QuickViewWindow::settle();
                  EXPECT_FALSE(w.find(QStringLiteral("bankReconnect.notice"))) << "OK clears it";
-             }}});
+             }},
+            {"viewer", [](auto &keep, auto &) {
+                 // A viewer's reconnect is not started: no sheet, no notice over the page.
+                 auto access = std::make_unique<fenlark::testing::FakeHouseholdAccess>(true);
+                 auto host = std::make_unique<BankReconnectHost>(BankReconnectHost::Dependencies{});
+                 host->setAccess(access.get());
+                 host->reconnect(QStringLiteral("item-1"), {});
+                 QVariantMap properties{{QStringLiteral("reconnects"), QVariant::fromValue(host.get())}};
+                 keep.push_back(std::move(host));
+                 keep.push_back(std::move(access));
+                 return properties;
+             },
+             [](QuickViewWindow &w) { EXPECT_FALSE(w.find(QStringLiteral("bankReconnect.notice"))); },
+             {}}});
 }
 
 } // namespace

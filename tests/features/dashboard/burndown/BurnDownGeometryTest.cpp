@@ -136,6 +136,42 @@ TEST(BurnDownGeometry, TodayAndCrossingLabelPositions)
     EXPECT_DOUBLE_EQ(geometry(series({1, 2}), 100, 30, 30).todayX, 300);
 }
 
+TEST(BurnDownGeometry, CrossingLabelKeepsClearOfTheDayLabelsOnANarrowPlot)
+{
+    // Over on the 5th of a 31-day month, today the 19th (0.6 of the width): the fractions put the
+    // crossing's centre at 0.2. The 1st's label is 36 across, today's 40, the crossing's 150.
+    struct Case
+    {
+        const char *name;
+        double width;
+        int day;
+        std::optional<double> centre; // pixels; none: left out
+    };
+    const Case cases[] = {
+        {"wide: where the fractions put it", 900, 19, 180},
+        {"side panel open: right of the 1st", 420, 19, 36 + kDayLabelGap + 75},
+        {"no room before today", 300, 19, std::nullopt},
+        // The last day: the end's "today · Dec 31" (90 across) bounds it instead.
+        {"last day, just room", 36 + 150 + 90 + 2 * kDayLabelGap, 31, 36 + kDayLabelGap + 75},
+        {"last day, no room", 36 + 150 + 90 + 2 * kDayLabelGap - 1, 31, std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<QPointF> points;
+        for (int d = 1; d <= c.day; ++d)
+            points.emplace_back(d, d >= 5 ? 200.0 : 50.0);
+        BurnDownInput input{points, 100, c.day, 31, c.width};
+        input.startLabelWidth = 36;
+        input.todayLabelWidth = 40;
+        input.endLabelWidth = 90;
+        input.crossingLabelWidth = 150;
+        const BurnDownGeometry g = burnDownGeometry(input);
+        ASSERT_EQ(g.crossingLabelFraction.has_value(), c.centre.has_value());
+        if (c.centre)
+            EXPECT_NEAR(*g.crossingLabelFraction * c.width, *c.centre, 1e-9);
+    }
+}
+
 TEST(BurnDownGeometry, OverBadgeSitsLeftOfTodayUnderTheDot)
 {
     const auto points = series({50, 150, 250});

@@ -201,6 +201,35 @@ TEST_F(SheetModelTest, FollowsTheDraftAndItsMonthsBudgets)
               R"({"draftId":"draft_1","categoryId":"a","scope":"joint","action":"skip"})");
 }
 
+// A draft for a month nobody has budgeted yet is compared with the month before it, whose budgets
+// are the ones in force now; once its own month has budgets, those.
+TEST_F(SheetModelTest, ADraftForAnUnbudgetedMonthIsComparedWithTheMonthBefore)
+{
+    BudgetDraftSheetModel sheet(&store, d.h.facade.get());
+    sendDraft("2026-01", lineJson("a") + "," + lineJson("b"));
+    d.send(kBudgets, "[]", R"("month":"2026-01")");
+    EXPECT_EQ(sheet.comparisonText(), "Checking current budgets\u2026");
+    d.send(kBudgets, R"([{"categoryId":"a","amount":600,"categoryType":"Expense"},)"
+                     R"({"categoryId":"b","amount":300,"categoryType":"Expense"}])",
+           R"("month":"2025-12")");
+    EXPECT_EQ(sheet.comparisonText(), "+$100 vs. now");
+    ASSERT_EQ(sheet.lineModel().rows().size(), 2u);
+    EXPECT_EQ(sheet.lineModel().rows()[0].currentAmount, 600);
+    EXPECT_EQ(lineDetailText(sheet.lineModel().rows()[1].line, sheet.lineModel().rows()[1].currentAmount), "Now $300");
+
+    // Budgets set for January itself take over.
+    d.send(kBudgets, R"([{"categoryId":"a","amount":1000,"categoryType":"Expense"}])", R"("month":"2026-01")");
+    EXPECT_EQ(sheet.comparisonText(), "Same as now");
+    EXPECT_EQ(sheet.lineModel().rows()[1].currentAmount, 0);
+
+    // A failure of the month before is said as any other.
+    sendDraft("2026-03", lineJson("a"));
+    d.send(kBudgets, "[]", R"("month":"2026-03")");
+    d.h.live(kBudgets, R"("month":"2026-02")")->fail(realtime::ClientError::serverError("boom"));
+    d.pump();
+    EXPECT_EQ(sheet.comparisonText(), "Couldn't load current budgets");
+}
+
 TEST_F(SheetModelTest, AFailedDismissalStaysOpenWithItsError)
 {
     sendDraft("2025-04", lineJson("a"));

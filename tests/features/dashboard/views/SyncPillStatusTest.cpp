@@ -14,25 +14,26 @@ constexpr double kNowMs = kNow * 1000;
 
 TEST(SyncPillStatus, ShowsTheNewestSyncOrTheAttention)
 {
+    using Dot = SyncPillStatus::Dot;
     struct Case
     {
         const char *name;
         std::vector<SyncPillConnection> links;
         const char *text; // nullptr: no pill
-        const char *dot;
+        SyncPillStatus::Dot dot;
     };
     const std::vector<Case> cases = {
-        {"no links", {}, nullptr, ""},
-        {"only disconnected", {{"disconnected", kNowMs - 5000}}, nullptr, ""},
-        {"never synced, even in error", {{"error", std::nullopt}, {"active", 0}}, nullptr, ""},
-        {"a disconnected link's sync counts", {{"disconnected", kNowMs - 45000}, {"active", std::nullopt}}, "Synced 45s ago", "live"},
-        {"attention wins", {{"login_required", std::nullopt}, {"active", kNowMs - 60000}}, "Sync needs attention", "attention"},
-        {"error counts as attention", {{"error", kNowMs - 1000}}, "Sync needs attention", "attention"},
-        {"90 s rounds up to 2 m", {{"active", kNowMs - 90000}}, "Synced 2m ago", "live"},
-        {"5400 s", {{"active", kNowMs - 5400000}}, "Synced 2h ago", "live"},
-        {"86399 s", {{"active", kNowMs - 86399000}}, "Synced 24h ago", "live"},
-        {"a day old", {{"active", kNowMs - 86400000}}, "Last sync Mar 14", "secondary"},
-        {"clock skew", {{"active", kNowMs + 20000}}, "Synced 0s ago", "live"},
+        {"no links", {}, nullptr, Dot::Secondary},
+        {"only disconnected", {{"disconnected", kNowMs - 5000}}, nullptr, Dot::Secondary},
+        {"never synced, even in error", {{"error", std::nullopt}, {"active", 0}}, nullptr, Dot::Secondary},
+        {"a disconnected link's sync counts", {{"disconnected", kNowMs - 45000}, {"active", std::nullopt}}, "Synced 45s ago", Dot::Live},
+        {"attention wins", {{"login_required", std::nullopt}, {"active", kNowMs - 60000}}, "Sync needs attention", Dot::Attention},
+        {"error counts as attention", {{"error", kNowMs - 1000}}, "Sync needs attention", Dot::Attention},
+        {"90 s rounds up to 2 m", {{"active", kNowMs - 90000}}, "Synced 2m ago", Dot::Live},
+        {"5400 s", {{"active", kNowMs - 5400000}}, "Synced 2h ago", Dot::Live},
+        {"86399 s", {{"active", kNowMs - 86399000}}, "Synced 24h ago", Dot::Live},
+        {"a day old", {{"active", kNowMs - 86400000}}, "Last sync Mar 14", Dot::Secondary},
+        {"clock skew", {{"active", kNowMs + 20000}}, "Synced 0s ago", Dot::Live},
     };
     for (const auto &c : cases) {
         const auto status = syncPillStatus(c.links, kNow);

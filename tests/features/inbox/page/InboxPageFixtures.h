@@ -31,6 +31,7 @@ public:
     void open(const QString &path) override { opened.push_back(path); }
     void showTransactions() override { ++transactionsShown; }
     void reloadRecurring() override { ++recurringReloads; }
+    bool isReadOnly() const override { return readOnly; }
 
     std::optional<records::ReviewCounts> counts;
     std::vector<records::AccountIssue> issues;
@@ -45,6 +46,7 @@ public:
     std::vector<QString> opened;
     int transactionsShown = 0;
     int recurringReloads = 0;
+    bool readOnly = false;
 };
 
 class PageSeriesList : public recurring::RecurringSeriesList

@@ -522,5 +522,47 @@ TEST_F(InboxPageModelTest, EachVisitStartsFresh)
     EXPECT_EQ(series.starts, 2);
 }
 
+// A viewer's page offers none of its writes: the page and every part it holds say so, and a
+// set-aside release, its editor, a new category and the rules editor do nothing. The page
+// follows the access both ways.
+TEST_F(InboxPageModelTest, AViewersPageOffersNoWrite)
+{
+    services.readOnly = true;
+    page = makePage(true);
+    show();
+    loadEverything();
+    const auto parts = [&] {
+        return std::vector<bool>{page->canEdit(), transfers.canEdit(), setAsides.canEdit(), queue.canEdit(), secondLook.canEdit()};
+    };
+    EXPECT_EQ(parts(), std::vector<bool>(5, false));
+    ASSERT_TRUE(store.releases() && !store.releases()->empty());
+    const QString release = QString::fromStdString(store.releases()->front().identity());
+    setAsides.confirmRelease(release);
+    pump();
+    EXPECT_EQ(h.calls("accruals:confirmRelease"), 0u);
+    AccrualItem accrual;
+    accrual.id = "acc-2";
+    page->editAccrual(accrual);
+    EXPECT_FALSE(page->editingAccrual());
+    page->requestAddCategory(QStringLiteral("t1"), 0, QStringLiteral("Pets"), QStringLiteral("Expense"));
+    EXPECT_FALSE(page->addCategory());
+    page->openRules();
+    EXPECT_FALSE(services.showingRules);
+    EXPECT_EQ(page->makeRulesEditor(page.get()), nullptr);
+
+    services.readOnly = false;
+    page->servicesChanged();
+    EXPECT_EQ(parts(), std::vector<bool>(5, true));
+    setAsides.confirmRelease(release);
+    pump();
+    EXPECT_EQ(h.calls("accruals:confirmRelease"), 1u);
+    page->editAccrual(accrual);
+    ASSERT_TRUE(page->editingAccrual());
+
+    services.readOnly = true;
+    page->servicesChanged();
+    EXPECT_FALSE(page->editingAccrual()) << "the editor closes for a viewer";
+}
+
 } // namespace
 } // namespace fenlark::inbox::testing

@@ -188,6 +188,22 @@ TEST_F(InboxPageViewTest, FullHouseholdInOneOrTwoColumns)
     });
 }
 
+// A viewer's page shows every lane's work and offers none of it: no lane's confirm or dismiss,
+// no queue actions or selection, no rules editor.
+TEST_F(InboxPageViewTest, AViewerSeesTheWorkWithoutItsActions)
+{
+    services.readOnly = true;
+    loadHousehold();
+    EXPECT_FALSE(page->canEdit());
+    renderAll("viewer", "inbox-queue-section", [](QuickViewWindow &view) {
+        EXPECT_TRUE(view.find(QStringLiteral("inbox-transfers-lane")));
+        for (const char *write : {"inbox-lane-confirm-o1", "inbox-lane-dismiss-o1", "inbox-lane-confirm-s1", "inbox-queue-confirm-button",
+                                  "inbox-queue-transfer-button", "inbox-queue-split-button", "inbox-queue-select-all",
+                                  "inbox-queue-row-checkbox", "inbox-rules-row"})
+            EXPECT_FALSE(view.find(QLatin1String(write))) << write << " is offered";
+    });
+}
+
 TEST_F(InboxPageViewTest, EmptyHousehold)
 {
     loadEmpty();

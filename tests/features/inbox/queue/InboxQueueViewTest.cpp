@@ -219,6 +219,45 @@ TEST(InboxQueueView, TheQueueRendersItsRowsAtThePageWidthsQuietly)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+// A charge of last December beside this year's: its date is shown whole, and the titles of
+// every row start at one edge after the widest date.
+TEST(InboxQueueView, ADateOfAnotherYearIsShownWholeAndTheTitlesStayInLine)
+{
+    const accounts::testing::ViewWarnings warnings;
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    for (const Width &w : kWidths) {
+        SCOPED_TRACE(w.name);
+        Queue queue;
+        queue.section.setWindowWidth(w.window);
+        std::vector<ReviewQueueItem> items = morning();
+        ReviewQueueItem late = queueItem("late", -18.2);
+        late.date = "2024-12-30";
+        late.month = "2024-12";
+        items.push_back(late);
+        queue.load(items, false);
+        Scene scene(queue.section, w.window - kSidebar - 2 * kPagePadding + 48);
+        std::optional<double> titlesAt;
+        for (const char *id : {"late", "pay", "coffee0"}) {
+            SCOPED_TRACE(id);
+            QQuickItem *row = scene.row(id);
+            ASSERT_TRUE(row);
+            QQuickItem *date = scene.view.find(QStringLiteral("inbox-queue-row-date"), row);
+            QQuickItem *titles = scene.view.find(QStringLiteral("inbox-queue-row-titles"), row);
+            ASSERT_TRUE(date && titles);
+            EXPECT_LE(date->implicitWidth(), date->width()) << date->property("text").toString().toStdString();
+            EXPECT_GE(titles->mapToItem(row, QPointF()).x(), date->mapToItem(row, QPointF(date->width(), 0)).x());
+            const double at = titles->mapToItem(row, QPointF()).x();
+            if (!titlesAt)
+                titlesAt = at;
+            EXPECT_DOUBLE_EQ(at, *titlesAt);
+        }
+        EXPECT_EQ(scene.view.find(QStringLiteral("inbox-queue-row-date"), scene.row("late"))->property("text").toString(),
+                  "Dec 30, 2024");
+        EXPECT_TRUE(scene.view.save(QStringLiteral("inbox-queue-last-year-%1.png").arg(QLatin1String(w.name))));
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 TEST(InboxQueueView, LoadingAndCaughtUpRenderQuietly)
 {
     const accounts::testing::ViewWarnings warnings;

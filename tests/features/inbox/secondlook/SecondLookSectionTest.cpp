@@ -151,7 +151,7 @@ TEST_F(SecondLookSectionTest, RowTextsOfSeriesAndCharges)
         const char *detail;
     };
     const Case cases[] = {
-        {series("s", 12.5, 1), "$12.50", true, "Mar 1 · tracked as income monthly, but a deposit is booked as refunds"},
+        {series("s", 12.5, 1), "$12.50", true, "Mar 1 · tracked as income monthly, but a deposit is booked as a refund"},
         {series("s", 0.004, 2), "$0.00", false, "Mar 1 · tracked as income monthly, but 2 deposits are booked as refunds"},
         {series("s", 10, 2, "last week"), "$10.00", true, "last week · tracked as income monthly, but 2 deposits are booked as refunds"},
         {charge("t", -140, "2025-03-04"), "($140.00)", false, "Mar 4 · Travel has no budget this month"},

@@ -175,6 +175,39 @@ TEST(CashFlowHeroModelTest, ComparisonLineFollowsItsRulesInOrder)
     }
 }
 
+// Beside "overspent" the arrow speaks of the overspend: a smaller one points down, in green.
+TEST(CashFlowHeroModelTest, BetweenTwoOverspendsTheArrowFollowsTheOverspend)
+{
+    const CashFlowTotals aprilOver{2000, 3000, -1000, 40};
+    const struct
+    {
+        const char *what;
+        CashFlowTotals summary;
+        CashFlowTotals comparison;
+        double percent;
+        const char *change;
+        Kind kind;
+    } cases[] = {
+        {"a smaller overspend", totals(1000, 1880, 9), aprilOver, 12, "\u25BC 12%", Kind::Gain},
+        {"a larger overspend", totals(1000, 2120, 9), aprilOver, -12, "\u25B2 12%", Kind::Loss},
+        {"the same overspend", totals(1000, 2000, 9), aprilOver, 0, "\u25BC 0.0%", Kind::Gain},
+        // Across kept and overspent the net's own direction still reads true.
+        {"from overspent to kept", totals(3000, 2000, 9), aprilOver, 200, "\u25B2 200%", Kind::Gain},
+        {"from kept to overspent", totals(1000, 2000, 9), totals(3000, 2000, 9), -200, "\u25BC 200%", Kind::Loss},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CashFlowHeroInputs inputs = currentMonthHero();
+        inputs.summary = c.summary;
+        inputs.comparison = c.comparison;
+        inputs.netPercentChange = c.percent;
+        const std::vector<CashFlowHeroSegment> line = cashFlowHeroComparison(inputs);
+        ASSERT_FALSE(line.empty());
+        EXPECT_EQ(line[0].text, QString::fromUtf8(c.change));
+        EXPECT_EQ(line[0].kind, c.kind);
+    }
+}
+
 TEST(CashFlowHeroModelTest, TheChangeIsGreenWhenTheNetIsAtLeastTheComparisons)
 {
     CashFlowHeroInputs inputs = currentMonthHero();

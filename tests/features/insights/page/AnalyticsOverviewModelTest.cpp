@@ -76,7 +76,7 @@ TEST_F(AnalyticsOverviewModelTest, CurrentMonthFillsTheHeroAndTheSections)
     EXPECT_EQ(categories->value(1, "chipDescription").toString(),
               "+27% vs the same days of February: $560.00 to $712.40");
     EXPECT_EQ(categories->value(7, "title").toString(), "Other (1)");
-    EXPECT_EQ(categories->value(8, "kind").toString(), "refunds");
+    EXPECT_EQ(categories->value(8, "kind").value<AnalyticsOverviewModel::CategoryKind>(), AnalyticsOverviewModel::CategoryKind::Refunds);
     EXPECT_FALSE(model.trends()->values().shown);
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRectF>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -153,6 +154,51 @@ TEST(CashFlowThisMonthView, SixItemsAndARunwayAcrossZeroWithAMarkerHovered)
         }
     }
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// Bills a day or two apart, and two on one day, beside today: no two amounts meet, and every one
+// stays inside the chart.
+TEST(CashFlowThisMonthView, RunwayAmountsOfNeighbouringDaysDoNotMeet)
+{
+    accounts::testing::ViewWarnings warnings;
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    for (const auto &column : kThisMonthColumns) {
+        SCOPED_TRACE(column.name);
+        CashFlowThisMonthModel model;
+        CashFlowThisMonthInputs in;
+        in.upcoming = upcomingPage(3);
+        in.intel = crossingIntel();
+        in.intel->markers = {runwayMarker("2025-06-13", "Water", 32.1, "outflow"),
+                             runwayMarker("2025-06-14", "Insurance", 1480.25, "outflow"),
+                             runwayMarker("2025-06-15", "Rent", 1200, "outflow"),
+                             runwayMarker("2025-06-17", "Gym", 40, "outflow"),
+                             runwayMarker("2025-06-20", "Payroll", 2400, "inflow"),
+                             runwayMarker("2025-06-20", "Bonus", 350, "inflow"),
+                             runwayMarker("2025-06-21", "Cashback", 45.5, "inflow")};
+        model.setInputs(in);
+        ThisMonthScene scene(model, column.column);
+        QQuickItem *chart = scene.view.find(QStringLiteral("runwayChart"));
+        ASSERT_TRUE(chart);
+        const auto labels = scene.all(QStringLiteral("runwayLabel"));
+        ASSERT_GE(labels.size(), 2);
+        const QRectF inside(0, -2, chart->width(), chart->height() + 4);
+        // A line's height is rounded up to whole pixels: lines a step apart may share under one.
+        const auto box = [&](QQuickItem *label) {
+            return label->mapRectToItem(chart, label->boundingRect()).adjusted(0, 0.5, 0, -0.5);
+        };
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const QRectF a = box(labels[i]);
+            const QString at = labels[i]->property("text").toString();
+            EXPECT_TRUE(inside.contains(a)) << at.toStdString();
+            for (qsizetype j = i + 1; j < labels.size(); ++j) {
+                const QRectF b = box(labels[j]);
+                EXPECT_FALSE(a.intersects(b))
+                    << at.toStdString() << " meets " << labels[j]->property("text").toString().toStdString();
+            }
+        }
+        EXPECT_TRUE(scene.view.save(QStringLiteral("cash-flow-runway-crowded-%1.png").arg(QLatin1String(column.name))));
+    }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

@@ -304,7 +304,7 @@ TEST(TrendChangesModel, ShowAllTypeAndOrderAndOpeningACategory)
     EXPECT_EQ(f.model.categoryTitle(), "Where spending moved");
     auto *rows = f.model.categoryRows();
     ASSERT_EQ(rows->count(), 9); // eight and "Show all 9"
-    EXPECT_EQ(rows->value(8, "kind"), "toggle");
+    EXPECT_EQ(rows->value(8, "kind").value<TrendChangesModel::EntryKind>(), TrendChangesModel::EntryKind::Toggle);
     EXPECT_EQ(rows->value(8, "title"), "Show all 9");
     EXPECT_EQ(rows->value(0, "categoryId"), "travel");
 

@@ -68,6 +68,30 @@ TEST(TrendSignals, SixRowsReadTheMonthInOrder)
     EXPECT_EQ(rows, expected);
 }
 
+// The month's spending the page shows leads: the comparison with the usual month and the
+// projection are worked from it, whatever the month's categorised figures say.
+TEST(TrendSignals, TheComparisonAndTheProjectionFollowTheSpendingShown)
+{
+    TrendSignalsInput input = signalsJune();
+    input.monthToDate->current.spend = 10762.44;
+    input.analytics.totalExpenseActual = 5723;
+    input.analytics.usual = AnalyticsUsualComparison{10391.71, 6, -44.93};
+    input.analytics.paceStats.projectedSpend = 9982.67;
+    input.analytics.totalExpenseBudget = 20000;
+    input.analytics.paceStats.projectedUtilization = 49.9;
+    const std::vector<TrendSignalRow> rows = trendSignalRows(input);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[1].value, "+4%") << "(10,762.44 − 10,391.71) ÷ 10,391.71";
+    EXPECT_EQ(rows[1].tone, PageTone::Warning);
+    EXPECT_EQ(rows[2].value, "$10,762.44") << "never below what is spent";
+
+    input.monthToDate->current.spend = 9000;
+    const std::vector<TrendSignalRow> under = trendSignalRows(input);
+    EXPECT_EQ(under[1].value, "−13%");
+    EXPECT_EQ(under[1].tone, PageTone::Positive);
+    EXPECT_EQ(under[2].value, "$9,982.67");
+}
+
 TEST(TrendSignals, RowsTurnAtTheirEdges)
 {
     const auto nan = std::numeric_limits<double>::quiet_NaN();
@@ -91,16 +115,17 @@ TEST(TrendSignals, RowsTurnAtTheirEdges)
         {"one cent more", [](TrendSignalsInput &i) { i.monthToDate->current.spend = 1000.01; }, 0,
          {"pace", "vs May", "$1,000.01 spent vs $1,000.00 by the same day", PageTone::Warning, "0%", Style::Toned,
           "$2,321.75 all month", false, true}},
-        {"usual change of exactly 20", [](TrendSignalsInput &i) { i.analytics.usual->percentChange = 20; }, 1,
-         {"usual", "vs your usual", "So far vs $1,000.00 by Jun 14", PageTone::Negative, "+18%", Style::Toned, "", false, true}},
-        {"usual change of 19.9", [](TrendSignalsInput &i) { i.analytics.usual->percentChange = 19.9; }, 1,
-         {"usual", "vs your usual", "So far vs $1,000.00 by Jun 14", PageTone::Warning, "+18%", Style::Toned, "", false, true}},
+        // The change is worked from the spending shown: (this − usual) ÷ usual.
+        {"usual change of exactly 20", [](TrendSignalsInput &i) { i.monthToDate->current.spend = 1200; }, 1,
+         {"usual", "vs your usual", "So far vs $1,000.00 by Jun 14", PageTone::Negative, "+20%", Style::Toned, "", false, true}},
+        {"usual change of 19.9", [](TrendSignalsInput &i) { i.monthToDate->current.spend = 1199; }, 1,
+         {"usual", "vs your usual", "So far vs $1,000.00 by Jun 14", PageTone::Warning, "+20%", Style::Toned, "", false, true}},
         {"usual change of 0, no through-day",
          [](TrendSignalsInput &i) {
-             i.analytics.usual->percentChange = 0;
+             i.monthToDate->current.spend = 1000;
              i.analytics.throughDayLabel.reset();
          },
-         1, {"usual", "vs your usual", "So far vs $1,000.00 by this point", PageTone::Positive, "+18%", Style::Toned, "", false, true}},
+         1, {"usual", "vs your usual", "So far vs $1,000.00 by this point", PageTone::Positive, "0%", Style::Toned, "", false, true}},
         {"no usual month", [](TrendSignalsInput &i) { i.analytics.usual.reset(); }, 1,
          {"usual", "vs your usual", "Not enough history yet", PageTone::Muted, "—", Style::Strong, "", false, true}},
         {"no activity hides the usual month", [](TrendSignalsInput &i) { i.analytics.hasActivity = false; }, 1,

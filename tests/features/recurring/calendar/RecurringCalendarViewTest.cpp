@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QSignalSpy>
 
 #include <functional>
@@ -209,6 +211,47 @@ TEST_F(RecurringCalendarViewTest, TheGridHasSevenEqualColumnsAndMarksToday)
     QAccessibleInterface *todayCell = QAccessible::queryAccessibleInterface(today);
     ASSERT_TRUE(todayCell);
     EXPECT_TRUE(todayCell->state().selected);
+}
+
+// The page beside a side panel: a chip too narrow for the cents shows whole dollars, never a cut
+// amount, and a name that cannot show three letters is left to the tooltip.
+TEST_F(RecurringCalendarViewTest, NarrowChipsShowWholeAmountsAndNoStubsOfNames)
+{
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    answer("2025-03", kMarch);
+    // The page at 1440 beside the widest panel, and narrower still.
+    for (const int width : {1440 - 240 - 520, 560}) {
+        SCOPED_TRACE(width);
+        QuickViewWindow view = show(width);
+        view.settle();
+        QList<QQuickItem *> chips;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->isVisible() && item->objectName().startsWith(QLatin1String("recurring-calendar-chip-")))
+                chips.append(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(view.window.contentItem());
+        ASSERT_FALSE(chips.isEmpty());
+        for (QQuickItem *chip : chips) {
+            SCOPED_TRACE(chip->objectName().toStdString());
+            QQuickItem *amount = view.find(QStringLiteral("chipAmount"), chip);
+            ASSERT_TRUE(amount);
+            EXPECT_FALSE(amount->property("truncated").toBool()) << amount->property("text").toString().toStdString();
+            QQuickItem *name = view.findAny(QStringLiteral("chipName"), chip);
+            ASSERT_TRUE(name);
+            if (name->isVisible() && name->property("truncated").toBool()) {
+                const QString text = name->property("text").toString();
+                const QFontMetricsF metrics(name->property("font").value<QFont>());
+                EXPECT_LE(metrics.horizontalAdvance(text.left(3) + QChar(0x2026)), name->width()) << text.toStdString();
+            }
+        }
+        QQuickItem *rent = view.find(QStringLiteral("recurring-calendar-chip-rent-2025-03-01"));
+        ASSERT_TRUE(rent);
+        const QString rentAmount = view.find(QStringLiteral("chipAmount"), rent)->property("text").toString();
+        EXPECT_TRUE(rentAmount == "($1,800.00)" || rentAmount == "($1,800)") << rentAmount.toStdString();
+        EXPECT_TRUE(saveFitted(view, QStringLiteral("recurring-calendar-beside-a-panel-%1.png").arg(width)));
+    }
 }
 
 TEST_F(RecurringCalendarViewTest, NextMonthShiftsTheWindowAndLoadsIt)

@@ -12,6 +12,7 @@
 #include "features/recurring/dialogs/page/RecurringConfirmations.h"
 #include "features/recurring/page/RecurringPageModel.h"
 #include "features/recurring/store/RecurringStore.h"
+#include "support/FakeHouseholdAccess.h"
 #include "platform/core/DayClock.h"
 #include "shell/AuthenticatedShell.h"
 #include "support/FakeTimers.h"
@@ -164,7 +165,8 @@ protected:
     std::shared_ptr<fenlark::testing::FakeTimers> timers = std::make_shared<fenlark::testing::FakeTimers>();
     platform::DayClock clock{{[] { return QDateTime(QDate(2025, 3, 15), QTime(9, 0)); }, timers}};
     FakeRecurringPageServices services;
-    RecurringStore store{{h.facade.get(), [] { return FacadeHarness::day(2025, 3, 15); }}};
+    fenlark::testing::FakeHouseholdAccess access;
+    RecurringStore store{{h.facade.get(), [] { return FacadeHarness::day(2025, 3, 15); }, &access}};
     shell::AuthenticatedShell shell{shell::AuthenticatedShell::Dependencies{}};
     std::unique_ptr<Model> page = makePage();
 };
@@ -245,6 +247,37 @@ TEST_F(RecurringPageViewTest, ASeriesLinkPanelBesideThePage)
     page->setViewChoice(RecurringPageModel::ViewChoice::ListChoice);
     page->openLinkPanel(QStringLiteral("stream"));
     renderAll("link-panel", "recurring-link-panel-content");
+}
+
+// A viewer's page: the rows keep their edit button but show no link or stop, and the edit
+// panel shows the series with its history, offering no lifecycle change and no save.
+TEST_F(RecurringPageViewTest, AViewersRowsAndEditPanel)
+{
+    access.setReadOnly(true);
+    show();
+    send(kList, kHousehold);
+    page->setViewChoice(RecurringPageModel::ViewChoice::ListChoice);
+    page->openEditPanel(QStringLiteral("rent"));
+    const auto history = [this] {
+        send("recurring:listSeriesHistory",
+             R"([{"_id":"t1","date":"2025-03-01","amount":-1850,"description":"ACH OAK PROPERTIES","merchantName":"Oak Properties",)"
+             R"("account":{"_id":"a1","name":"Everyday Checking","last4":"1234"},"category":{"_id":"c-home","name":"Housing"}}])");
+    };
+    renderAll("viewer", "recurring-edit-panel", history);
+
+    auto view = showPage(QSize(1440, 900));
+    pump();
+    history();
+    view->settle();
+    EXPECT_TRUE(view->find(QStringLiteral("recurring-edit-button")));
+    for (const char *write : {"recurring-link-button", "recurring-stop-button", "recurring-lifecycle"})
+        EXPECT_FALSE(view->find(QLatin1String(write))) << write << " is offered";
+    const QQuickItem *chip = view->find(QStringLiteral("recurring-category-chip"));
+    ASSERT_TRUE(chip);
+    EXPECT_FALSE(chip->isEnabled());
+    const QQuickItem *save = view->find(QStringLiteral("recurring-panel-primary"));
+    ASSERT_TRUE(save);
+    EXPECT_FALSE(save->isEnabled());
 }
 
 TEST_F(RecurringPageViewTest, TheStopConfirmationOverThePage)

@@ -341,6 +341,9 @@ void AccountDetailScreenModel::footerAppeared()
 
 void AccountDetailScreenModel::startReconnect()
 {
+    // The bank link is repaired by who may write.
+    if (!m_canEdit)
+        return;
     const std::optional<records::AccountTrustState> trust = trustEntry();
     if (m_bankLink != BankLinkKind::Reconnect || !trust || !trust->connectionItemId)
         return;

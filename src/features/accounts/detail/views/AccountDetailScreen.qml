@@ -77,7 +77,7 @@ Item {
                 visible: screen.model.bankLink !== AccountDetailScreenModel.None
                 width: sections.width
                 status: screen.model.bankLinkCard
-                clickable: screen.model.bankLink === AccountDetailScreenModel.Reconnect
+                clickable: screen.model.bankLink === AccountDetailScreenModel.Reconnect && screen.model.canEdit
                 onClicked: screen.model.startReconnect()
             }
 

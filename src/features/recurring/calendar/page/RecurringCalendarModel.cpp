@@ -40,6 +40,7 @@ QVariantMap chipMap(const RecurringCalendarChip &chip)
         {QStringLiteral("seriesId"), qs(chip.seriesId)},
         {QStringLiteral("name"), name},
         {QStringLiteral("amountText"), chip.amountText},
+        {QStringLiteral("shortAmountText"), chip.shortAmountText},
         {QStringLiteral("date"), date},
         {QStringLiteral("tone"), chip.tone},
         {QStringLiteral("hasLook"), chip.hasLook},
@@ -274,6 +275,7 @@ void RecurringCalendarModel::rebuild()
         chip.name = o.base.name;
         chip.date = o.base.date;
         chip.amountText = money;
+        chip.shortAmountText = ui::MoneyText::compactWhole(amount);
         chip.tone = o.notSeen ? int(PageTone::Warning) : inflow ? int(PageTone::Positive) : -1;
         chip.hasLook = look != nullptr;
         if (look) {

@@ -33,6 +33,8 @@ struct RecurringCalendarChip
     records::Text name;
     records::Text date;
     QString amountText;
+    // The amount in whole dollars, for a chip too narrow for the cents.
+    QString shortAmountText;
     int tone = -1; // a PageTone, or -1 for none: the series' own colour
     bool hasLook = false;
     QString emoji;

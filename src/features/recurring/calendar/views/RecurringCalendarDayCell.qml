@@ -84,6 +84,7 @@ Item {
                 width: content.width
                 name: modelData.name
                 amountText: modelData.amountText
+                shortAmountText: modelData.shortAmountText
                 date: modelData.date
                 tone: modelData.tone
                 hasLook: modelData.hasLook

@@ -22,6 +22,8 @@ Item {
     required property bool notSeen
     required property string tooltip
     required property string accessibleName
+    // Shown when the chip is too narrow for the whole amount.
+    property string shortAmountText: chip.amountText
 
     readonly property color lookTintColor: RecurringPalette.tintOr(lookTint, lookColor)
     readonly property color markColor: hasLook ? lookTintColor : Theme.page.toneColor(PageTone.Muted)
@@ -128,10 +130,19 @@ Item {
                 }
             }
 
+            // A name is left to the tooltip when not even its first three letters fit.
+            TextMetrics {
+                id: nameStart
+
+                text: chip.name.substring(0, 3) + "\u2026"
+                font: nameText.font
+            }
+
             Text {
                 id: nameText
 
                 objectName: "chipName"
+                visible: nameText.implicitWidth <= nameText.width || nameStart.advanceWidth <= nameText.width
                 x: marker.width + RecurringCalendarMetrics.chipMarkerSpacing
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.max(0, parent.width - x)
@@ -144,10 +155,19 @@ Item {
             }
         }
 
+        TextMetrics {
+            id: wholeAmount
+
+            text: chip.amountText
+            font: amountLabel.font
+        }
+
         Text {
+            id: amountLabel
+
             objectName: "chipAmount"
             width: parent.width
-            text: chip.amountText
+            text: wholeAmount.advanceWidth <= width ? chip.amountText : chip.shortAmountText
             textFormat: Text.PlainText
             maximumLineCount: 1
             elide: Text.ElideRight

@@ -197,14 +197,9 @@ void EditRecurringSeriesForm::save()
         Q_EMIT closeRequested();
         return;
     }
-    auto *backend = m_store->backend();
-    if (!backend) {
-        setErrorMessage(tr("Please try again."));
-        return;
-    }
     setBusy(true, m_isDeleting);
     QPointer<EditRecurringSeriesForm> self(this);
-    runUnderOwner<std::string, ClientError>(*m_store, backend->mutation("recurring:updateSeries", edit.changes.arguments(m_series.id.str())),
+    runUnderOwner<std::string, ClientError>(*m_store, m_store->updateSeries(edit.changes.arguments(m_series.id.str())),
                                             [self](std::optional<std::string>, const rx::Completion<ClientError> &completion) {
                                                 if (!self)
                                                     return;

@@ -71,19 +71,12 @@ void RecurringLifecycleActions::send(const std::string &lifecycle)
 {
     if (m_isBusy || !m_store)
         return;
-    auto *backend = m_store->backend();
     setErrorMessage({});
-    if (!backend) {
-        setErrorMessage(tr("Please try again."));
-        return;
-    }
     m_isBusy = true;
     Q_EMIT busyChanged();
     QPointer<RecurringLifecycleActions> self(this);
     runUnderOwner<std::string, realtime::ClientError>(
-        *m_store,
-        backend->mutation("recurring:setSeriesLifecycle",
-                          backend::BackendArgs().set("seriesId", m_series.id.str()).set("lifecycle", lifecycle)),
+        *m_store, m_store->setSeriesLifecycle(m_series.id.str(), lifecycle),
         [self](std::optional<std::string>, const rx::Completion<realtime::ClientError> &completion) {
             if (!self)
                 return;

@@ -97,6 +97,7 @@ RecurringEditPanelModel::RecurringEditPanelModel(RecurringEditPanelServices &ser
     , m_services(services)
     , m_toaster(toaster)
     , m_series(std::move(series))
+    , m_canEdit(services.canEdit())
     , m_kindOptions(new listmodel::KeyedList<RecurringPanelOptionRow>(recurringPanelOptionRoles(), this))
     , m_cadenceOptions(new listmodel::KeyedList<RecurringPanelOptionRow>(recurringPanelOptionRoles(), this))
     , m_lifecycleButtons(new listmodel::KeyedList<RecurringLifecycleRow>(lifecycleRoles(), this))
@@ -219,7 +220,7 @@ void RecurringEditPanelModel::commitAmount()
 
 void RecurringEditPanelModel::save()
 {
-    if (m_isSaving)
+    if (m_isSaving || !m_canEdit)
         return;
     const SeriesEdit edit = seriesEdit(SeriesEditForm::Panel, m_series, {m_name, m_kind, m_cadence, m_amountText, m_dayText});
     if (edit.refusal) {
@@ -253,7 +254,7 @@ void RecurringEditPanelModel::save()
 
 void RecurringEditPanelModel::setLifecycle(const QString &lifecycle)
 {
-    if (m_isSaving)
+    if (m_isSaving || !m_canEdit)
         return;
     setSaving(true);
     QPointer<RecurringEditPanelModel> self(this);

@@ -66,6 +66,9 @@ class RecurringEditPanelModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The recurring page's edit panel makes its model.")
     Q_PROPERTY(QString seriesId READ seriesId CONSTANT FINAL)
+    // A read-only member's panel shows the series and its history and offers no save or
+    // lifecycle change; taken when the panel opens.
+    Q_PROPERTY(bool canEdit READ canEdit CONSTANT FINAL)
     Q_PROPERTY(QString askAboutLabel READ askAboutLabel CONSTANT FINAL)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged FINAL)
     Q_PROPERTY(QString kind READ kind NOTIFY patternChanged FINAL)
@@ -103,6 +106,7 @@ public:
     ~RecurringEditPanelModel() override;
 
     QString seriesId() const;
+    bool canEdit() const { return m_canEdit; }
     QString askAboutLabel() const;
     const QString &name() const { return m_name; }
     // Cut to the name's longest length as it changes.
@@ -162,6 +166,7 @@ private:
     RecurringEditPanelServices &m_services;
     QPointer<shell::SettingsToaster> m_toaster;
     const records::RecurringSeriesItem m_series;
+    const bool m_canEdit = true;
     QString m_name;
     QString m_kind;
     QString m_cadence;

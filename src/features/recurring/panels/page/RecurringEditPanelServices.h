@@ -21,6 +21,9 @@ public:
 
     virtual ~RecurringEditPanelServices() = default;
 
+    // Whether the member may change the series; a read-only member's panel only shows it.
+    virtual bool canEdit() const { return true; }
+
     virtual rx::Publisher<std::vector<records::RecurringHistoryItem>, OneShotFailure> seriesHistory(const std::string &seriesId) = 0;
     // "recurring:updateSeries" with the save's argument map.
     virtual rx::Publisher<std::string, ClientError> updateSeries(const backend::BackendArgs &arguments) = 0;

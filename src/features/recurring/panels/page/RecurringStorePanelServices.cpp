@@ -19,6 +19,11 @@ RecurringStorePanelServices::RecurringStorePanelServices(RecurringStore *store)
 {
 }
 
+bool RecurringStorePanelServices::canEdit() const
+{
+    return m_store && m_store->canEdit();
+}
+
 rx::Publisher<std::vector<records::RecurringHistoryItem>, backend::OneShotFailure>
 RecurringStorePanelServices::seriesHistory(const std::string &seriesId)
 {
@@ -29,18 +34,17 @@ RecurringStorePanelServices::seriesHistory(const std::string &seriesId)
 
 rx::Publisher<std::string, realtime::ClientError> RecurringStorePanelServices::updateSeries(const backend::BackendArgs &arguments)
 {
-    if (!m_store || !m_store->backend())
+    if (!m_store)
         return rx::fail<std::string>(noStore());
-    return m_store->backend()->mutation("recurring:updateSeries", arguments);
+    return m_store->updateSeries(arguments);
 }
 
 rx::Publisher<std::string, realtime::ClientError> RecurringStorePanelServices::setSeriesLifecycle(const std::string &seriesId,
                                                                                                    const std::string &lifecycle)
 {
-    if (!m_store || !m_store->backend())
+    if (!m_store)
         return rx::fail<std::string>(noStore());
-    return m_store->backend()->mutation("recurring:setSeriesLifecycle",
-                                        backend::BackendArgs().set("seriesId", seriesId).set("lifecycle", lifecycle));
+    return m_store->setSeriesLifecycle(seriesId, lifecycle);
 }
 
 } // namespace fenlark::recurring

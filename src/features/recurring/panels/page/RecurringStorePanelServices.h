@@ -15,6 +15,8 @@ class RecurringStorePanelServices final : public RecurringEditPanelServices
 public:
     explicit RecurringStorePanelServices(RecurringStore *store);
 
+    bool canEdit() const override;
+
     rx::Publisher<std::vector<records::RecurringHistoryItem>, OneShotFailure> seriesHistory(const std::string &seriesId) override;
     rx::Publisher<std::string, ClientError> updateSeries(const backend::BackendArgs &arguments) override;
     rx::Publisher<std::string, ClientError> setSeriesLifecycle(const std::string &seriesId, const std::string &lifecycle) override;

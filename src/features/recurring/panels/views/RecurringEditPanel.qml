@@ -79,6 +79,7 @@ FocusScope {
 
                     objectName: "recurring-edit-name"
                     Layout.fillWidth: true
+                    readOnly: !root.model.canEdit
                     text: root.model.name
                     clip: true
                     selectByMouse: true
@@ -168,6 +169,8 @@ FocusScope {
 
                     RecurringPanelCard {
                         width: parent.width
+                        // A read-only member reads the pattern without changing it.
+                        enabled: root.model.canEdit
 
                         RecurringPatternTrigger {
                             objectName: "recurring-kind-trigger"
@@ -221,6 +224,7 @@ FocusScope {
 
                     RecurringPanelCard {
                         width: parent.width
+                        enabled: root.model.canEdit
 
                         Row {
                             id: occurrence
@@ -394,6 +398,7 @@ FocusScope {
 
         Column {
             objectName: "recurring-lifecycle"
+            visible: root.model.canEdit
             Layout.fillWidth: true
             Layout.leftMargin: RecurringPanelMetrics.contentInset
             Layout.rightMargin: RecurringPanelMetrics.contentInset
@@ -434,6 +439,7 @@ FocusScope {
             primaryTitle: qsTr("Save Changes")
             busyTitle: qsTr("Saving...")
             isBusy: root.model.isSaving
+            isPrimaryDisabled: !root.model.canEdit
             onPrimary: root.model.save()
             onCancel: root.model.cancel()
         }

@@ -109,8 +109,11 @@ void RecurringSeriesRowsModel::setContext(SeriesRowContext context)
 {
     if (context == m_context)
         return;
+    const bool editable = context.canEdit != m_context.canEdit;
     m_context = std::move(context);
     refresh();
+    if (editable)
+        Q_EMIT canEditChanged();
 }
 
 void RecurringSeriesRowsModel::setInputs(std::vector<SeriesRowInput> rows)
@@ -147,7 +150,7 @@ QString RecurringSeriesRowsModel::stopLabel() const
 
 transactions::CategoryPickerModel *RecurringSeriesRowsModel::makePicker(int row)
 {
-    if (row < 0 || row >= int(m_inputs.size()))
+    if (row < 0 || row >= int(m_inputs.size()) || !m_context.canEdit)
         return nullptr;
     const records::RecurringSeriesItem &item = m_inputs[std::size_t(row)].item;
     if (m_picker)

@@ -61,6 +61,8 @@ class RecurringSeriesRowsModel : public QObject
     Q_PROPERTY(QString linkLabel READ linkLabel CONSTANT FINAL)
     Q_PROPERTY(QString editLabel READ editLabel CONSTANT FINAL)
     Q_PROPERTY(QString stopLabel READ stopLabel CONSTANT FINAL)
+    // Whether the rows offer their writes (link, stop, a category pick); editing shows the series.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
     explicit RecurringSeriesRowsModel(QObject *parent = nullptr);
@@ -74,9 +76,11 @@ public:
     QString linkLabel() const;
     QString editLabel() const;
     QString stopLabel() const;
+    bool canEdit() const { return m_context.canEdit; }
 
     // The chip's picker for the row's series: the pickable categories under their groups, the
     // series' category selected; a choice reports `categoryPicked`. Replaces the previous one.
+    // None for a read-only member.
     Q_INVOKABLE fenlark::transactions::CategoryPickerModel *makePicker(int row);
 
     // One row as its delegate draws it.
@@ -84,6 +88,7 @@ public:
 
 Q_SIGNALS:
     void categoryPicked(const QString &seriesId, const QString &categoryId);
+    void canEditChanged();
 
 private:
     void refresh();

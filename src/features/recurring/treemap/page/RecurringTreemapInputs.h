@@ -38,6 +38,8 @@ struct SeriesRowContext
     std::string todayKey;
     std::vector<records::BudgetCategory> pickable;
     std::vector<records::BudgetCategoryGroup> categoryGroups;
+    // A read-only member is offered no link, stop or category pick.
+    bool canEdit = true;
 
     bool operator==(const SeriesRowContext &) const = default;
 };

@@ -25,6 +25,8 @@ T.AbstractButton {
     readonly property bool isHovered: hovered
     readonly property color ink: root.hasCategory || root.hovered ? Theme.page.ink : Theme.page.tertiaryText
 
+    // A read-only member sees the category but picks none.
+    enabled: root.rows !== null && root.rows.canEdit
     hoverEnabled: true
     padding: 0
     leftPadding: RecurringTreemapMetrics.chipPaddingH

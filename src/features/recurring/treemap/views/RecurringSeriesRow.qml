@@ -145,6 +145,7 @@ Item {
 
                 RecurringRowAction {
                     objectName: "recurring-link-button"
+                    visible: root.rows !== null && root.rows.canEdit
                     lucide: "link-2"
                     iconSize: RecurringTreemapMetrics.rowActionIconSize
                     label: root.rows.linkLabel
@@ -165,6 +166,7 @@ Item {
 
                 RecurringRowAction {
                     objectName: "recurring-stop-button"
+                    visible: root.rows !== null && root.rows.canEdit
                     lucide: "x-circle"
                     iconSize: RecurringTreemapMetrics.rowStopIconSize
                     label: root.rows.stopLabel

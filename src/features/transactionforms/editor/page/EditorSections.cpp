@@ -1,28 +1,21 @@
 #include "features/transactionforms/editor/page/EditorSections.h"
 
+#include "platform/listmodel/ListRoles.h"
+
 namespace fenlark::transactionforms {
 
 namespace {
 
 listmodel::KeyedList<EditorCategoryRow>::Roles categoryRoles()
 {
-    using listmodel::field;
     using R = EditorCategoryRow;
-    return {{"key", field<&R::key>},
-            {"name", field<&R::name>},
-            {"color", field<&R::color>},
-            {"icon", field<&R::icon>},
-            {"chosen", field<&R::chosen>}};
+    return FENLARK_LIST_ROLES(R, key, name, color, icon, chosen);
 }
 
 listmodel::KeyedList<EditorTransferRow>::Roles candidateRoles()
 {
-    using listmodel::field;
     using R = EditorTransferRow;
-    return {{"key", field<&R::key>},
-            {"title", field<&R::title>},
-            {"subtitle", field<&R::subtitle>},
-            {"chosen", field<&R::chosen>}};
+    return FENLARK_LIST_ROLES(R, key, title, subtitle, chosen);
 }
 
 } // namespace

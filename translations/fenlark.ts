@@ -2856,6 +2856,10 @@
         <source> · %1% on track</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Categorized spend</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategoriesPage</name>

@@ -94,9 +94,8 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
         if (document.value(u"isCategorySplit"_s).toBool() && !split.isEmpty()) {
             for (const auto &value : split) {
                 const QJsonObject line = value.toObject();
+                // A line that names no category is uncategorized money, as a row without one is.
                 const QString category = textField(line, u"categoryId"_s);
-                if (category.isEmpty())
-                    continue;
                 const double amount = line.value(u"amount"_s).toDouble();
                 const auto same = std::find_if(keys.lines.begin(), keys.lines.end(), [&](const Line &l) { return l.category == category; });
                 if (same != keys.lines.end())

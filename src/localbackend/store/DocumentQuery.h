@@ -50,8 +50,9 @@ struct DocumentKeys {
     // The categories a transaction counts for, with the amount it gives each: its split lines
     // (one entry per category), else its category and its whole amount. Kept in their own
     // index, which a category's rows and sums are read through; empty on other tables. A
-    // transaction without a category has one line under "". Each line also carries what the
-    // insights sum by: the kind of money (`kind`), the merchant and the amount in cents.
+    // transaction without a category has one line under "", and the split lines that name none
+    // share one there. Each line also carries what the insights sum by: the kind of money
+    // (`kind`), the merchant and the amount in cents.
     struct Line {
         QString category;
         double amount = 0;

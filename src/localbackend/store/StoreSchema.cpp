@@ -31,10 +31,10 @@ constexpr const char *kTablesWithParents =
     "SELECT id, tbl, body FROM documents WHERE tbl IN ('transactions', 'transactionQuestions', 'accounts', 'plaidPendingAccounts')";
 constexpr const char *kTablesWithParentsSince4 =
     "SELECT id, tbl, body FROM documents WHERE tbl IN ('accounts', 'plaidPendingAccounts')";
-// Data version 11 gave debt payments theirs, data version 12 savings contributions theirs, their
+// Data version 11 gave debt payments theirs, data version 13 savings contributions theirs, their
 // goal.
 constexpr const char *kTablesWithParentsSince11 = "SELECT id, tbl, body FROM documents WHERE tbl = 'debtPayments'";
-constexpr const char *kTablesWithParentsSince12 = "SELECT id, tbl, body FROM documents WHERE tbl = 'savingsContributions'";
+constexpr const char *kTablesWithParentsSince13 = "SELECT id, tbl, body FROM documents WHERE tbl = 'savingsContributions'";
 
 // Since data version 7 the day index holds each row's account and amount: a window of days is
 // paired by size and account from it alone, without a look at the table.
@@ -144,8 +144,9 @@ bool create(SqliteConnection &db, const Projections &projections)
 // and pending bank accounts, version 4 no category lines, version 5 no counts of children,
 // version 6 a day index without accounts and amounts, version 7 lines without kinds, merchants
 // and cents, version 8 no sums per account, version 9 indexes by key over every document and
-// no sums per account and month, version 10 no parent references on debt payments and version 11
-// none on savings contributions and no sums of children:
+// no sums per account and month, version 10 no parent references on debt payments, version 11
+// no line for a split's lines that name no category, and version 12 no parent references on
+// savings contributions and no sums of children:
 // what is missing is built from the documents, in one transaction.
 std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
 {
@@ -191,10 +192,14 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
     if (*version < 11)
         if (auto error = fillParents(db, kTablesWithParentsSince11))
             return error;
+    // Lines made above are whole already.
+    if (*version < 12 && *version >= 8)
+        if (auto error = projections.lines().rebuild(db))
+            return error;
     // Contributions are found through their goal; the counts of children take in the new
     // references and keep their sums.
-    if (*version < 12) {
-        if (auto error = fillParents(db, kTablesWithParentsSince12))
+    if (*version < 13) {
+        if (auto error = fillParents(db, kTablesWithParentsSince13))
             return error;
         if (auto error = projections.children().rebuild(db))
             return error;

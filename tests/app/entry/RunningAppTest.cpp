@@ -275,16 +275,17 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
         }
     }
     app->theme()->setPreference(QStringLiteral("light"));
-    window->resize(1280, 820);
-    ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1280; }));
 
-    // The pages that show the household's shared figures, light and dark, for looking at side by
-    // side with the dashboard: the same month's spending, the one review count, what is upcoming.
+    // The pages that show the household's shared figures, light and dark, at 1440x900, for
+    // looking at side by side: the same month's spending, the one review count, what is upcoming.
+    window->resize(1440, 900);
+    ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
     struct Page {
         const char *section, *name, *shownItem;
         bool trendsTab = false;
     };
-    for (const Page &page : {Page{"review", "inbox", "review-inbox"}, Page{"accounts", "accounts", "accounts.page"},
+    for (const Page &page : {Page{"dashboard", "dashboard", "dashboardColumn"}, Page{"review", "inbox", "review-inbox"},
+                             Page{"accounts", "accounts", "accounts.page"},
                              Page{"categories", "categories", "categories-page"}, Page{"recurring", "recurring", nullptr},
                              Page{"cashFlow", "cash-flow", nullptr}, Page{"analytics", "analytics", "shell-analytics-page"},
                              Page{"analytics", "trends", "analytics-tabs", true}}) {
@@ -309,6 +310,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     }
     click("sidebar-row-dashboard");
     ASSERT_TRUE(waitFor([&] { return shell->selectionText() == QLatin1String("dashboard"); }));
+    window->resize(1280, 820);
+    ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1280; }));
     item("shell")->setProperty("animates", true);
 
     // A side panel opens from quick add and closes with Escape.

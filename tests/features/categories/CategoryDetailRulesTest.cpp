@@ -71,10 +71,12 @@ TEST(CategoryDetailRules, MonthFiguresComeFromTheSummaryOrTheMonthsTrend)
     EXPECT_FALSE(selectedTrend(std::nullopt, "2025-02"));
     EXPECT_FALSE(selectedTrend(trends, "2025-04"));
 
-    EXPECT_DOUBLE_EQ(amountLeft(std::nullopt, feb), 150);
-    EXPECT_DOUBLE_EQ(amountLeft(std::nullopt, std::nullopt), 0);
-    EXPECT_DOUBLE_EQ(amountLeft(summary(200, true, true, -35), feb), -35) << "an effective carry-over wins";
-    EXPECT_DOUBLE_EQ(amountLeft(summary(200, true, false, -35), feb), 150);
+    EXPECT_EQ(amountLeft(std::nullopt, feb), 150);
+    EXPECT_EQ(amountLeft(std::nullopt, std::nullopt), std::nullopt) << "no budget: nothing left or over";
+    EXPECT_EQ(amountLeft(std::nullopt, selectedTrend(trends, "2025-03")), std::nullopt) << "spent without a budget";
+    EXPECT_EQ(amountLeft(summary(200, true, true, -35), feb), -35) << "an effective carry-over wins";
+    EXPECT_EQ(amountLeft(summary(0, true, true, -35), feb), -35) << "even on no base budget";
+    EXPECT_EQ(amountLeft(summary(200, true, false, -35), feb), 150);
 
     EXPECT_DOUBLE_EQ(monthBudget(summary(0), feb), 0) << "a loaded summary wins even at 0";
     EXPECT_DOUBLE_EQ(monthBudget(std::nullopt, feb), 200);
@@ -248,6 +250,9 @@ TEST(CategoryDetailRules, SpendingLinesCarryTheSignInTheWord)
         EXPECT_EQ(lines.left, c.text) << c.left;
     }
     EXPECT_EQ(spendingSummary(true, "2025-04", std::nullopt, 0, usd).spent, "Spent in Apr $0.00");
+    const auto unbudgeted = spendingSummary(true, "2025-03", march, std::nullopt, usd);
+    EXPECT_EQ(unbudgeted.spent, "Spent in Mar $42.50");
+    EXPECT_EQ(unbudgeted.left, "No budget set");
 }
 
 TEST(CategoryDetailRules, RolloverRowsSignCarryInAndClosingOnly)

@@ -155,6 +155,16 @@ TEST_F(AccrualFunctionsTest, PostingBooksEachMonthOnce)
         {"no amount yet: nothing", accrual({{s("expectedAmount"), QJsonValue()}, {s("lastPostedMonth"), s("2025-02")}}), 100},
         {"every six months: half a year's share", accrual({{s("frequency"), s("semiannual")}, {s("intervalMonths"), 6},
                                                            {s("lastPostedMonth"), s("2025-02")}}), 300},
+        // A third of 100 is 33.33: the due month's share takes what the others leave.
+        {"due this month: the remainder", accrual({{s("frequency"), s("quarterly")}, {s("intervalMonths"), 3}, {s("expectedAmount"), 100.0},
+                                                   {s("nextDueDate"), s("2025-03-20")}, {s("balance"), 66.66},
+                                                   {s("lastPostedMonth"), s("2025-02")}}), 100},
+        {"behind into the due month", accrual({{s("frequency"), s("quarterly")}, {s("intervalMonths"), 3}, {s("expectedAmount"), 100.0},
+                                               {s("nextDueDate"), s("2025-03-20")}, {s("balance"), 0.0},
+                                               {s("lastPostedMonth"), s("2024-12")}}), 100},
+        {"before the due month: the share", accrual({{s("frequency"), s("quarterly")}, {s("intervalMonths"), 3}, {s("expectedAmount"), 100.0},
+                                                     {s("nextDueDate"), s("2025-04-20")}, {s("balance"), 33.33},
+                                                     {s("lastPostedMonth"), s("2025-02")}}), 66.66},
     };
     QHash<QString, const Case *> made;
     for (const auto &c : cases) {
@@ -167,7 +177,7 @@ TEST_F(AccrualFunctionsTest, PostingBooksEachMonthOnce)
     for (auto it = made.constBegin(); it != made.constEnd(); ++it)
         EXPECT_DOUBLE_EQ(doc("accruals", it.key()).value(s("balance")).toDouble(), it.value()->balanceAfter) << it.value()->name;
     EXPECT_DOUBLE_EQ(item(homeInsurance()).value(s("balance")).toDouble(), 960);
-    EXPECT_DOUBLE_EQ(item(propertyTax()).value(s("balance")).toDouble(), 1280.04);
+    EXPECT_DOUBLE_EQ(item(propertyTax()).value(s("balance")).toDouble(), 1280) << "a year's twelve shares";
     EXPECT_FALSE(list(*owner).value(s("needsPosting")).toBool());
 }
 

@@ -162,5 +162,58 @@ TEST_F(DebtFunctionsTest, WritesCheckTheRoleAndTheHousehold)
     EXPECT_EQ(sync->toObject().value(QStringLiteral("created")).toInt(), 0) << "the demo card is already tracked";
 }
 
+// A debt on an account owes what the account does: a payment never lowers a figure of the
+// debt's own. A loan's or a synced account's payment is logged for its history; another account
+// moves only with a row on it, so the payment is refused with a sentence saying where it goes.
+// A debt of its own (no account) drops by the principal.
+TEST_F(DebtFunctionsTest, APaymentLeavesTheBalanceOfADebtOnAnAccountToTheAccount)
+{
+    const QString own = backend->store().insert(QStringLiteral("debts"), {{QStringLiteral("householdId"), demo},
+                                                                          {QStringLiteral("name"), QStringLiteral("Family loan")},
+                                                                          {QStringLiteral("type"), QStringLiteral("Personal Loan")},
+                                                                          {QStringLiteral("currentBalance"), 1000.0},
+                                                                          {QStringLiteral("interestRate"), 0.0},
+                                                                          {QStringLiteral("isActive"), true}});
+    const auto stored = [&](const QString &id) { return backend->store().get(QStringLiteral("debts"), id).value_or(QJsonObject()); };
+    const auto payments = [&](const QString &id) {
+        return query("debts:getDebtById", {{QStringLiteral("debtId"), id}}).toObject().value(QStringLiteral("payments")).toArray().size();
+    };
+    int checked = 0, refused = 0;
+    for (const auto &value : debts()) {
+        const QJsonObject debt = value.toObject();
+        const QString id = debt.value(QStringLiteral("_id")).toString();
+        const std::string name = debt.value(QStringLiteral("name")).toString().toStdString();
+        const QJsonObject account = debt.value(QStringLiteral("linkedAccount")).toObject();
+        const bool logged = account.isEmpty() || account.value(QStringLiteral("type")).toString() == QStringLiteral("Loan")
+                         || account.value(QStringLiteral("balanceAutoSyncs")).toBool();
+        const QJsonObject before = stored(id);
+        const qsizetype paidBefore = payments(id);
+        const auto result = call(FunctionKind::Mutation, "debts:recordDebtPayment",
+                                 {{QStringLiteral("debtId"), id}, {QStringLiteral("amount"), 100.0}, {QStringLiteral("date"), QStringLiteral("2025-03-05")}});
+        if (logged) {
+            ASSERT_TRUE(result) << name;
+            EXPECT_EQ(payments(id), paidBefore + 1) << name;
+        } else {
+            ASSERT_FALSE(result) << name;
+            ++refused;
+            EXPECT_EQ(result.error().code(), QStringLiteral("PAYMENT_ON_ACCOUNT")) << name;
+            EXPECT_TRUE(result.error().message.contains(account.value(QStringLiteral("name")).toString())) << name;
+            EXPECT_EQ(payments(id), paidBefore) << name;
+        }
+        if (!account.isEmpty()) {
+            ++checked;
+            EXPECT_EQ(stored(id), before) << name << ": a figure of its own changed";
+            for (const auto &again : debts())
+                if (again.toObject().value(QStringLiteral("_id")).toString() == id) {
+                    EXPECT_EQ(again.toObject().value(QStringLiteral("currentBalance")), debt.value(QStringLiteral("currentBalance"))) << name;
+                }
+        } else if (id == own) {
+            EXPECT_DOUBLE_EQ(stored(id).value(QStringLiteral("currentBalance")).toDouble(), 900) << name;
+        }
+    }
+    EXPECT_EQ(checked, 3) << "the demo's three debts are on its loan and card accounts";
+    EXPECT_EQ(refused, 1) << "the card's account is kept by hand";
+}
+
 } // namespace
 } // namespace fenlark::localbackend

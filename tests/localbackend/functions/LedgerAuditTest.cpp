@@ -27,7 +27,7 @@ namespace {
 qint64 centsOf(double amount) { return std::llround(amount * 100.0); }
 
 // Each transaction's category lines, as plain SQL reads the stored rows: a split counts per line
-// that names a category, any other row whole under its own category. `spent` is money out on
+// (a line that names no category under ""), any other row whole under its own category. `spent` is money out on
 // expenses, less refunds; `income` money in on income; transfers (flagged, or of any other type:
 // card and loan payments, investment activity) are neither.
 constexpr const char *kLinesSql = R"(
@@ -43,9 +43,9 @@ lines AS (
          json_extract(body, '$.amount') AS amount, 1 AS first
   FROM t WHERE NOT split
   UNION ALL
-  SELECT t.day, t.type, t.transfer, json_extract(l.value, '$.categoryId'), json_extract(l.value, '$.amount'), l.key = 0
+  SELECT t.day, t.type, t.transfer, coalesce(json_extract(l.value, '$.categoryId'), ''), json_extract(l.value, '$.amount'), l.key = 0
   FROM t, json_each(t.body, '$.categoryLines') l
-  WHERE t.split AND coalesce(json_extract(l.value, '$.categoryId'), '') <> '')
+  WHERE t.split)
 SELECT category,
        total(CASE WHEN NOT transfer AND type IN ('Expense', 'Refund/Return') THEN round(-amount * 100) ELSE 0 END),
        total(CASE WHEN NOT transfer AND type = 'Income' THEN round(amount * 100) ELSE 0 END),
@@ -306,13 +306,19 @@ FROM documents a WHERE a.tbl = 'accounts' AND a.household = ?1
             shownBalance[value.toObject().value(s("_id")).toString()] = centsOf(value.toObject().value(s("currentBalance")).toDouble());
         for (const auto &[account, cents] : balances)
             out.push_back({"balance of " + account.toStdString(), cents, {{"accounts", shownBalance[account]}}});
-        // A debt linked to an account owes what the account does.
+        // A debt linked to an account owes what the account does, and names that account.
         for (const auto &value : shown("debts:getDebts").toArray()) {
             const QJsonObject debt = value.toObject();
-            const QString account = debt.value(s("linkedAccount")).toObject().value(s("_id")).toString();
-            if (!account.isEmpty() && balances.count(account))
-                out.push_back({"debt on " + account.toStdString(), std::abs(balances.at(account)),
-                               {{"debts", centsOf(debt.value(s("currentBalance")).toDouble())}}});
+            const QString account = debt.value(s("accountId")).toString();
+            if (account.isEmpty())
+                continue;
+            const std::string what = "debt on " + account.toStdString();
+            EXPECT_EQ(debt.value(s("linkedAccount")).toObject().value(s("accountId")).toString(), account) << what;
+            if (balances.count(account) == 0) {
+                ADD_FAILURE() << what << ": an account the ledger does not hold";
+                continue;
+            }
+            out.push_back({what, std::abs(balances.at(account)), {{"debts", centsOf(debt.value(s("currentBalance")).toDouble())}}});
         }
         // What each goal holds: the balance of the account it follows (less what it held when
         // the goal began), else its contributions; the savings page, the dashboard's goals and a
@@ -452,6 +458,9 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
                         {s("amount"), 310.0}, {s("description"), s("Side gig")}},
             QJsonObject{{s("date"), s("2025-02-20")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
                         {s("amount"), -19.99}, {s("description"), s("Unknown shop")}},
+            // The demo's closed month: refused.
+            QJsonObject{{s("date"), s("2025-01-20")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
+                        {s("amount"), -23.45}, {s("description"), s("Hardware Haven")}},
         };
         const QString session = ok(owner->mutate("imports:createImportSession", {{s("importType"), s("transactions")},
                                                                                  {s("fileName"), s("bank.csv")},
@@ -460,12 +469,42 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
         ok(owner->mutate("imports:importTransactions", {{s("importId"), session}, {s("transactions"), rows}}), "import");
     }
 
+    // One of this month's expenses split in two, its second line naming no category; its id.
+    QString splitWithALineOfNoCategory()
+    {
+        QString id;
+        QJsonObject row;
+        for (const auto &t : backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo).inMonth(s("2025-03"))))
+            if (t.value(s("type")).toString() == s("Expense") && t.value(s("amount")).toDouble() < -20 && !t.value(s("isCategorySplit")).toBool()
+                && !t.value(s("categoryId")).toString().isEmpty()) {
+                row = t;
+                break;
+            }
+        id = row.value(s("_id")).toString();
+        const double amount = row.value(s("amount")).toDouble(), part = std::round(amount * 30) / 100;
+        const QJsonArray lines{QJsonObject{{s("categoryId"), row.value(s("categoryId"))}, {s("amount"), part}},
+                               QJsonObject{{s("categoryId"), s("")}, {s("amount"), std::round((amount - part) * 100) / 100}}};
+        EXPECT_TRUE(backend->server().write([&] {
+            backend->store().patch(s("transactions"), id, {{s("categoryLines"), lines}, {s("isCategorySplit"), true}});
+        }));
+        return id;
+    }
+
     qint64 nowMs = QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch();
 };
 
 TEST_F(LedgerAuditTest, EveryPageShowsTheLedgersFiguresOnTheDemoAfterABankLinkAndAfterAnImport)
 {
     expectAllAgree("the demo household");
+    const QString split = splitWithALineOfNoCategory();
+    expectAllAgree("after a split line of no category");
+    // The Uncategorized category lists the row its line puts there.
+    bool listed = false;
+    for (const auto &row : shown("transactions:getTransactionsByCategory",
+                                 {{s("categoryId"), uncategorized()}, {s("paginationOpts"), QJsonObject{{s("numItems"), 200}, {s("cursor"), QJsonValue()}}}})
+                               .toObject().value(s("page")).toArray())
+        listed = listed || row.toObject().value(s("_id")).toString() == split;
+    EXPECT_TRUE(listed);
     linkSandboxBank();
     expectAllAgree("after a bank link");
     importRows();
@@ -478,9 +517,16 @@ namespace {
 
 // A bank's history and a file's rows come in through the one intake: the household's rules file
 // what they match (whatever its capitalisation), the rest waits for review, and the review count
-// and the uncategorized nudge count the new rows.
+// and the uncategorized nudge count the new rows. None comes into a closed month, which keeps
+// the figures it was closed with.
 TEST_F(LedgerAuditTest, NewRowsFromABankAndAFileAreFiledByTheRulesOrWaitForReview)
 {
+    QSet<QString> closed;
+    for (const auto &c : backend->store().select(DocumentQuery::from(s("monthlyCloses")).inHousehold(demo)))
+        if (c.value(s("status")).toString() == s("sealed"))
+            closed.insert(c.value(s("month")).toString());
+    ASSERT_TRUE(closed.contains(s("2025-01")));
+    const LedgerMonth closedBefore = ledgerMonth(s("2025-01"));
     const QString household = id("categories", "Household");
     ok(owner->mutate("review:createRule", {{s("matchType"), s("merchant")}, {s("matchValue"), s("hardware HAVEN")},
                                            {s("action"), s("category")}, {s("categoryId"), household}}),
@@ -501,6 +547,7 @@ TEST_F(LedgerAuditTest, NewRowsFromABankAndAFileAreFiledByTheRulesOrWaitForRevie
         const bool byRule = t.value(s("categorizationDecision")).toObject().value(s("source")).toString() == s("explicit_rule");
         const QString status = t.value(s("reviewStatus")).toString();
         const std::string what = (t.value(s("date")).toString() + u' ' + t.value(s("description")).toString()).toStdString();
+        EXPECT_FALSE(closed.contains(t.value(s("date")).toString().left(7))) << what << ": in a closed month";
         EXPECT_EQ(status, s(byRule ? "reviewed" : "pending")) << what;
         if (hardware) {
             ++filed;
@@ -512,6 +559,9 @@ TEST_F(LedgerAuditTest, NewRowsFromABankAndAFileAreFiledByTheRulesOrWaitForRevie
     EXPECT_GT(filed, 10);
     EXPECT_GT(waiting, 100);
     EXPECT_EQ(shown("review:getReviewCounts").toObject().value(s("pending")).toDouble(), pendingBefore + waiting);
+    const LedgerMonth closedAfter = ledgerMonth(s("2025-01"));
+    EXPECT_EQ(closedAfter.spent, closedBefore.spent);
+    EXPECT_EQ(closedAfter.income, closedBefore.income);
     expectAllAgree("after the intake");
 }
 

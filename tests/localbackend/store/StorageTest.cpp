@@ -10,6 +10,7 @@
 #include "localbackend/auth/TokenAuthority.h"
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/StoreSchema.h"
+#include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/store/projections/AccountSums.h"
 #include "localbackend/store/projections/ChildCounts.h"
 #include "localbackend/store/projections/MonthSums.h"
@@ -694,7 +695,7 @@ TEST(Storage, AFirstVersionDatabaseGetsItsTextIndex)
 
 
 // A database of data version 2 has no parent references, one of version 3 none on accounts and
-// pending bank accounts, one of version 5 no counts of children, one of version 11 none on
+// pending bank accounts, one of version 5 no counts of children, one of version 12 none on
 // savings contributions and no sums of children: opening it adds them, filled from the documents, so that a question is
 // found through its transaction, a series' rows through the series, a bank link's accounts
 // through the link and a goal's contributions through the goal, and writes from then on keep
@@ -707,7 +708,7 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
         "DROP TABLE document_refs; DROP INDEX documents_by_parent; CREATE INDEX documents_by_parent ON documents (tbl, household, ref, id); "
         "PRAGMA user_version = 5",
         "UPDATE documents SET ref = NULL WHERE tbl = 'savingsContributions'; DELETE FROM document_refs WHERE tbl = 'savingsContributions'; "
-        "ALTER TABLE document_refs DROP COLUMN cents; PRAGMA user_version = 11",
+        "ALTER TABLE document_refs DROP COLUMN cents; PRAGMA user_version = 12",
     };
     for (const char *downgrade : downgrades) {
         SCOPED_TRACE(downgrade);
@@ -1166,4 +1167,32 @@ TEST(Storage, AnEarlierVersionDatabaseFindsADebtsPaymentsThroughIt)
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.first().value(u"_id"_s).toString(), payment);
     EXPECT_EQ(ChildCounts::read(**db, payments, {u"d"_s}).value(u"d"_s).count, 1);
+}
+
+// A version-11 database kept no line for a split's lines that name no category: it gets one,
+// so that the money counts as uncategorized.
+TEST(Storage, AnEarlierVersionDatabaseCountsASplitsLinesOfNoCategory)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"date"_s, u"2025-03-01"_s},
+                                              {u"type"_s, u"Expense"_s}, {u"amount"_s, -15.0}, {u"isCategorySplit"_s, true},
+                                              {u"categoryLines"_s, QJsonArray{QJsonObject{{u"categoryId"_s, u"food"_s}, {u"amount"_s, -10.0}},
+                                                                             QJsonObject{{u"categoryId"_s, u""_s}, {u"amount"_s, -5.0}}}}});
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "DELETE FROM document_lines WHERE category = ''; PRAGMA user_version = 11");
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db) << db.error().toStdString();
+    const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s);
+    std::map<QString, qint64> cents;
+    for (const auto &t : CategoryLines::totals(**db, DocumentQuery(all).days(u"2025-03-01"_s, u"2025-03-31"_s), CategoryLines::ByCategory))
+        cents[t.category] += t.cents;
+    EXPECT_EQ(cents, (std::map<QString, qint64>{{u""_s, -500}, {u"food"_s, -1000}}));
+    EXPECT_EQ(CategoryLines::count(**db, all, QString()), 1);
 }

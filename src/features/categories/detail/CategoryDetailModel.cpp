@@ -292,9 +292,10 @@ void CategoryDetailModel::sendPage(std::optional<CategoryTransactionPages::Reque
 
 void CategoryDetailModel::refreshFeed()
 {
+    // The month headers add what each row gives this category, as its spending figures do.
     m_feed->setItems(transactions::buildTransactionFeedItems(m_pages.transactions(),
                                                              transactions::transactionFeedCategoryIndex(m_services.categories()),
-                                                             m_services.todayKey()));
+                                                             m_services.todayKey(), m_category.id.view()));
 }
 
 void CategoryDetailModel::refresh()

@@ -64,10 +64,12 @@ std::optional<records::CategoryMonthlyTrend> selectedTrend(const std::optional<T
     return found != trends->end() ? std::optional(*found) : std::nullopt;
 }
 
-double amountLeft(const std::optional<Summary> &summary, const std::optional<records::CategoryMonthlyTrend> &trend)
+std::optional<double> amountLeft(const std::optional<Summary> &summary, const std::optional<records::CategoryMonthlyTrend> &trend)
 {
     if (summary && summary->policyEnabled && summary->isEffective)
         return finite(summary->closingBalance);
+    if (!(monthBudget(summary, trend) > 0))
+        return std::nullopt;
     return trend ? finite(trend->budget) - finite(trend->spent) : 0.0;
 }
 
@@ -168,7 +170,7 @@ std::optional<double> parseSignedAmountInput(QStringView text, const QLocale &lo
 }
 
 SpendingLines spendingSummary(bool trendsLoaded, const std::string &selectedMonth,
-                              const std::optional<records::CategoryMonthlyTrend> &trend, double left,
+                              const std::optional<records::CategoryMonthlyTrend> &trend, std::optional<double> left,
                               const ui::MoneyFormatter &money)
 {
     const QString monthName = shortMonthLabel(selectedMonth);
@@ -176,10 +178,13 @@ SpendingLines spendingSummary(bool trendsLoaded, const std::string &selectedMont
         return {DetailTr::tr("Spent in %1 %2").arg(monthName, ui::MoneyText::full(0, money)),
                 DetailTr::tr("%1 left").arg(ui::MoneyText::full(0, money)), true};
     const double spent = trend ? finite(trend->spent) : 0.0;
-    left = finite(left);
-    const QString magnitude = ui::MoneyText::full(std::abs(left), money);
-    return {DetailTr::tr("Spent in %1 %2").arg(monthName, ui::MoneyText::full(spent, money)),
-            left >= 0 ? DetailTr::tr("%1 left").arg(magnitude) : DetailTr::tr("%1 over budget").arg(magnitude), false};
+    const QString spentLine = DetailTr::tr("Spent in %1 %2").arg(monthName, ui::MoneyText::full(spent, money));
+    // Without a budget nothing is over it: the line says so, as the category list does.
+    if (!left)
+        return {spentLine, DetailTr::tr("No budget set"), false};
+    const double amount = finite(*left);
+    const QString magnitude = ui::MoneyText::full(std::abs(amount), money);
+    return {spentLine, amount >= 0 ? DetailTr::tr("%1 left").arg(magnitude) : DetailTr::tr("%1 over budget").arg(magnitude), false};
 }
 
 std::vector<SummaryRow> rolloverSummaryRows(const Summary &summary, const ui::MoneyFormatter &money)

@@ -29,8 +29,9 @@ const records::BudgetCategory &currentCategory(const records::BudgetCategory &op
 // The trend of `month` (the picked month, else the current one); none before the trends load.
 std::optional<records::CategoryMonthlyTrend> selectedTrend(const std::optional<Trends> &trends, const std::string &month);
 
-// An effective carry-over's closing balance, else the month's budget less its spending.
-double amountLeft(const std::optional<Summary> &summary, const std::optional<records::CategoryMonthlyTrend> &trend);
+// An effective carry-over's closing balance, else the month's budget less its spending; none
+// when the month has no budget (nothing can be left of it, or gone over it).
+std::optional<double> amountLeft(const std::optional<Summary> &summary, const std::optional<records::CategoryMonthlyTrend> &trend);
 
 // Expense categories that are not the system's and have no active child category.
 bool supportsBudget(const records::BudgetCategory &current, const std::vector<records::BudgetCategory> &published);
@@ -80,7 +81,7 @@ struct SpendingLines
     bool placeholder = false;
 };
 SpendingLines spendingSummary(bool trendsLoaded, const std::string &selectedMonth,
-                              const std::optional<records::CategoryMonthlyTrend> &trend, double left,
+                              const std::optional<records::CategoryMonthlyTrend> &trend, std::optional<double> left,
                               const ui::MoneyFormatter &money = ui::MoneyText::sharedFormatter());
 
 // An effective carry-over's five figure rows; signed rows show a plus before a positive amount.

@@ -180,7 +180,12 @@ void CategoriesPageModel::rebuild()
             noBudget += line.hasNoBudget() ? 1 : 0;
         }
     // The hero counts what the search leaves, before the filter.
-    const HeroInputs heroInputs = HeroInputs::fromGroups(expenseGroups, lines.hasPersonalBudgets, 0);
+    HeroInputs heroInputs = HeroInputs::fromGroups(expenseGroups, lines.hasPersonalBudgets, 0);
+    for (const records::BudgetCategory &c : categories)
+        if (c.isSystem.value_or(false) && c.type == "Expense")
+            for (const BudgetLineMap *scope : {&lines.joint, &lines.personal})
+                if (const auto line = scope->find(c.id.str()); line != scope->end())
+                    heroInputs.uncategorized += line->second.spent;
     const int countOf[] = {0, over, near, noBudget};
     m_effectiveFilter = countOf[int(m_filter)] == 0 ? CategoryListFilter::All : m_filter;
     if (m_effectiveFilter != CategoryListFilter::All) {

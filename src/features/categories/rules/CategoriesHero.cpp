@@ -44,6 +44,9 @@ HeroView heroView(const HeroInputs &in)
     HeroView v;
     const double s = in.spent > 0 ? in.spent : 0;
     const double b = in.budget > 0 ? in.budget : 0;
+    // The figure is the listed categories' spending; when some of the month's spending has no
+    // category, the label says so, so that it is not read as the month's whole spending.
+    v.spentLabel = std::abs(in.uncategorized) >= 0.005 ? HeroTr::tr("Categorized spend") : HeroTr::tr("Current spend");
     v.spentText = full(s);
     v.hasBudget = b > 0;
     v.budgetText = v.hasBudget ? full(b) : HeroTr::tr("Not set");

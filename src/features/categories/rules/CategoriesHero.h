@@ -31,6 +31,9 @@ struct HeroInputs
     int overCount = 0;
     double monthFraction = 0;
     std::optional<ScopeTotals> scopeTotals;
+    // The month's spending on the system's Uncategorized category, which the page lists no line
+    // for and so leaves out of `spent`.
+    double uncategorized = 0;
 
     static HeroInputs fromGroups(const std::vector<CategoryGroup> &expenseGroups, bool hasPersonalBudgets, double monthFraction);
 };
@@ -43,6 +46,7 @@ struct HeroView
     // -1 without a tick.
     Q_PROPERTY(double today READ todayOrNone)
 
+    FENLARK_VALUE(QString, spentLabel); // "Categorized spend" while uncategorized spending is left out
     FENLARK_VALUE(QString, spentText);
     FENLARK_VALUE(QString, budgetText); // "Not set" without a budget
     FENLARK_VALUE(bool, hasBudget);

@@ -35,7 +35,7 @@ HeroCard {
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
                 width: parent.width * 0.6
-                label: qsTr("Current spend")
+                label: hero.model.values.spentLabel
                 value: hero.model.values.spentText
             }
 

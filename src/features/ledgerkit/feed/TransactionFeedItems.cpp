@@ -28,6 +28,24 @@ QString splitBreakdownOf(const records::BudgetTransaction &transaction, const Tr
     return pieces.join(QStringLiteral(" \u00B7 "));
 }
 
+// What the row adds to a month's total: its amount, or in a category's feed its share of it.
+double countedAmount(const records::BudgetTransaction &transaction, std::string_view category)
+{
+    if (category.empty() || !transaction.isCategorySplit || transaction.categoryLines.empty())
+        return transaction.amount;
+    double mine = 0, none = 0;
+    bool hasMine = false;
+    for (const records::TransactionCategoryLine &line : transaction.categoryLines) {
+        if (line.categoryId.view() == category) {
+            mine += line.amount;
+            hasMine = true;
+        } else if (line.categoryId.view().empty()) {
+            none += line.amount;
+        }
+    }
+    return hasMine ? mine : none;
+}
+
 } // namespace
 
 TransactionFeedCategoryIndex transactionFeedCategoryIndex(const std::vector<records::BudgetCategory> &categories)
@@ -41,7 +59,7 @@ TransactionFeedCategoryIndex transactionFeedCategoryIndex(const std::vector<reco
 
 std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<records::BudgetTransaction> &transactions,
                                                            const TransactionFeedCategoryIndex &categories,
-                                                           std::string_view todayKey)
+                                                           std::string_view todayKey, std::string_view category)
 {
     const std::string_view year = todayKey.substr(0, std::min<std::size_t>(4, todayKey.size()));
     // Days by their date text, newest first; each keeps its rows in the order given. Months
@@ -62,7 +80,7 @@ std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<rec
         header.label = feedMonthLabel(month);
         for (std::string_view day : monthDays)
             for (const records::BudgetTransaction *transaction : days[day])
-                header.total += transaction->amount;
+                header.total += countedAmount(*transaction, category);
         items.push_back(std::move(header));
         for (std::string_view day : monthDays) {
             TransactionFeedItem dayHeader;

@@ -23,7 +23,7 @@ struct TransactionFeedItem
     std::string id;
     Kind kind = Kind::Row;
     QString label;  // headers
-    double total = 0; // month headers: every amount of the month as stored, summed
+    double total = 0; // month headers: the month's amounts summed (see buildTransactionFeedItems)
     records::BudgetTransaction transaction; // rows
     bool isSelectable = true;
     // A split row's lines as "Name $12.50 · Name $3.00"; absent for a row that is not split.
@@ -41,9 +41,11 @@ TransactionFeedCategoryIndex transactionFeedCategoryIndex(const std::vector<reco
 // The entries of a feed of `transactions`: months newest first, each with its days newest first
 // (by the date text), each day's rows in the order given. Days are labelled as the ledger labels
 // them on `todayKey` ("yyyy-MM-dd"): "Today", the weekday and date in today's year, with the year
-// in any other. Every row is selectable.
+// in any other. Every row is selectable. A month's total sums its rows' amounts as stored; a
+// feed of one category's rows (`category` its id) sums what each row gives the category: a
+// split row its lines of the category, or, listed for its lines of no category, those.
 std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<records::BudgetTransaction> &transactions,
                                                            const TransactionFeedCategoryIndex &categories,
-                                                           std::string_view todayKey);
+                                                           std::string_view todayKey, std::string_view category = {});
 
 } // namespace fenlark::transactions

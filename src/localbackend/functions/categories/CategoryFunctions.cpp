@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -239,8 +240,27 @@ FunctionResult getTransactionsByCategory(CallContext &ctx, const QJsonObject &ar
             return Unexpected(FunctionFailure{u"InvalidCursor: the cursor does not belong to this query."_s, std::nullopt});
     }
     const int size = int(std::min(numItems.toDouble(), double(kCategoryPageLimit)));
-    const auto page = CategoryLines::page(ctx.db, ctx.inHousehold(kTransactions).continueAfter(after),
-                                          category->value(u"_id"_s).toString(), size);
+    const QString id = category->value(u"_id"_s).toString();
+    const DocumentQuery rowsAfter = ctx.inHousehold(kTransactions).continueAfter(after);
+    auto page = CategoryLines::page(ctx.db, rowsAfter, id, size);
+    // Rows that name no category are the Uncategorized category's: both lists, newest first,
+    // merged (a split with lines in both once).
+    if (id == figures::uncategorizedId(ctx)) {
+        const auto none = CategoryLines::page(ctx.db, rowsAfter, QString(), size);
+        const auto newer = [](const QJsonObject &a, const QJsonObject &b) {
+            const QString da = a.value(u"date"_s).toString(), db = b.value(u"date"_s).toString();
+            return da != db ? da > db : a.value(u"_id"_s).toString() > b.value(u"_id"_s).toString();
+        };
+        QList<QJsonObject> rows;
+        std::merge(page.rows.begin(), page.rows.end(), none.rows.begin(), none.rows.end(), std::back_inserter(rows), newer);
+        rows.erase(std::unique(rows.begin(), rows.end(),
+                               [](const QJsonObject &a, const QJsonObject &b) { return a.value(u"_id"_s) == b.value(u"_id"_s); }),
+                   rows.end());
+        page.hasMore = page.hasMore || none.hasMore || rows.size() > size;
+        if (rows.size() > size)
+            rows.resize(size);
+        page.rows = std::move(rows);
+    }
     const RowRecord record = transactionRecords(ctx);
     QJsonArray rows;
     for (const auto &t : page.rows)

@@ -489,6 +489,17 @@ FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
     const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
     if (!(amount > 0) || !date.isValid())
         return Unexpected(FunctionFailure::refusal(u"INVALID_PAYMENT"_s, u"A payment needs a positive amount and a yyyy-MM-dd date."_s));
+    // A debt on an account owes what the account owes, so the payment cannot lower a figure of
+    // the debt's own. A loan's or a bank-synced account's payment is logged, as the form's note
+    // says: the loan's balance is updated in Accounts, a synced one by its bank. Any other
+    // account's balance moves only with a row on it, which the ledger, not this form, records.
+    const QString accountId = debt->value(u"accountId"_s).toString();
+    const auto account = accountId.isEmpty() ? std::nullopt : AccountAccess(ctx).account(accountId);
+    if (account && account->value(u"type"_s).toString() != u"Loan"_s && !isProviderSynced(*account))
+        return Unexpected(FunctionFailure::refusal(
+            u"PAYMENT_ON_ACCOUNT"_s,
+            u"This debt's balance comes from its account, %1: add the payment as a transfer to that account in Transactions, "
+            "and the debt follows."_s.arg(account->value(u"name"_s).toString())));
     const double balance = debt->value(u"currentBalance"_s).toDouble();
     // Without a statement split, a month's interest comes off first.
     const double interest = args.contains(u"interestPaid"_s) ? args.value(u"interestPaid"_s).toDouble()
@@ -506,7 +517,8 @@ FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
     if (args.contains(u"principalPaid"_s))
         payment.insert(u"allocationSource"_s, u"statement"_s);
     const QString id = ctx.db.insert(u"debtPayments"_s, payment);
-    ctx.db.patch(u"debts"_s, debt->value(u"_id"_s).toString(), {{u"currentBalance"_s, debtRound2(std::max(0.0, balance - principal))}});
+    if (!account)
+        ctx.db.patch(u"debts"_s, debt->value(u"_id"_s).toString(), {{u"currentBalance"_s, debtRound2(std::max(0.0, balance - principal))}});
     return QJsonValue(id);
 }
 

@@ -281,11 +281,11 @@ FunctionResult importAccounts(CallContext &ctx, const QJsonObject &args)
 // ---- transactions ----
 
 // What the rows of one batch are matched against, read once per batch: the accounts the caller
-// sees and the active categories, by their names ignoring case, and the closed months.
+// sees and the active categories, by their names ignoring case.
 class Ledger
 {
 public:
-    explicit Ledger(CallContext &ctx) : m_ctx(ctx), m_sealed(ctx.sealedMonths())
+    explicit Ledger(CallContext &ctx) : m_ctx(ctx)
     {
         for (const auto &a : ctx.householdDocs(kAccounts))
             m_accounts.insert(a.value(u"name"_s).toString().trimmed().toLower(), a);
@@ -300,8 +300,6 @@ public:
         const auto it = m_accounts.constFind(name.toLower());
         return it == m_accounts.constEnd() ? nullptr : &*it;
     }
-
-    bool isSealed(const QString &day) const { return m_sealed.contains(day.left(7)); }
 
     // The category of that name and type; a missing one is made in the group "Other" of its type.
     QString category(const QString &type, const QString &name)
@@ -346,7 +344,6 @@ private:
     }
 
     CallContext &m_ctx;
-    QSet<QString> m_sealed;
     QHash<QString, QJsonObject> m_accounts;
     QHash<QString, QString> m_categories; // "type::name" → id
     QHash<QString, QString> m_groups;     // type → the group "Other"
@@ -400,8 +397,8 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         facts.transferMatch = matchOf(transfer);
         facts.transferIsOwnAccount = account && transfer && idOf(*transfer) == idOf(*account);
         QStringList problems = importrows::transactionRowProblems(facts);
-        // Closed months keep their transactions as they are.
-        if (date.isValid() && ledger.isSealed(day))
+        // Closed months keep their transactions as they are: the intake takes no row into one.
+        if (date.isValid() && intake.isClosed(day))
             problems.append(u"its month is closed"_s);
         if (!problems.isEmpty()) {
             errors.append(importrows::importRowError(rowNumber(row, first + i), problems));
@@ -426,7 +423,8 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
             doc.insert(u"transferAccountId"_s, idOf(*transfer));
             doc.insert(u"isTransfer"_s, true);
         }
-        made.append(intake.admit(doc));
+        if (const auto id = intake.admit(doc))
+            made.append(*id);
     }
     return finishBatch(ctx, *import, made, errors, args.value(u"more"_s).toBool());
 }

@@ -96,6 +96,17 @@ double monthlyOf(const QJsonObject &accrual)
     return expected ? round2(*expected / intervalOf(accrual)) : 0.0;
 }
 
+// What one month books: the monthly share, rounded to the cent, except in the month the bill is
+// due, whose share takes the remainder, so that a cycle's shares add up to the amount.
+double shareOf(const QJsonObject &accrual, const QDate &month)
+{
+    const auto expected = expectedOf(accrual);
+    const QDate due = recurring::dayOf(accrual.value(u"nextDueDate"_s).toString());
+    if (!expected || !due.isValid() || due.year() != month.year() || due.month() != month.month())
+        return monthlyOf(accrual);
+    return std::max(0.0, round2(*expected - monthlyOf(accrual) * (intervalOf(accrual) - 1)));
+}
+
 // The months still to book, oldest first: from the one after the last booked (or from the
 // set-aside's first month) to this month. Only an active set-aside with an amount books any.
 std::vector<QDate> dueMonths(const QJsonObject &accrual, const QDate &thisMonth)
@@ -311,7 +322,10 @@ FunctionResult ensureAccrualsPosted(CallContext &ctx, const QJsonObject &)
         if (months.empty())
             continue;
         // Every month since the last booking, once: the month booked goes with the balance.
-        const double balance = round2(a.value(u"balance"_s).toDouble() + monthlyOf(a) * double(months.size()));
+        double balance = a.value(u"balance"_s).toDouble();
+        for (const QDate &month : months)
+            balance += shareOf(a, month);
+        balance = round2(balance);
         ctx.db.patch(kAccruals, a.value(u"_id"_s).toString(), {{u"balance"_s, balance}, {u"lastPostedMonth"_s, monthKey(thisMonth)}});
         posted += qint64(months.size());
     }

@@ -10,10 +10,16 @@ RowIntake::RowIntake(LocalDocumentStore &db, const QString &household)
     : m_db(db)
     , m_rules(db, household)
 {
+    for (const auto &close : db.select(DocumentQuery::from(u"monthlyCloses"_s).inHousehold(household).where(DocumentKey::Status, u"sealed"_s)))
+        m_closed.insert(close.value(u"month"_s).toString());
 }
 
-QString RowIntake::admit(QJsonObject row)
+bool RowIntake::isClosed(const QString &day) const { return m_closed.contains(day.left(7)); }
+
+std::optional<QString> RowIntake::admit(QJsonObject row)
 {
+    if (isClosed(row.value(u"date"_s).toString()))
+        return std::nullopt;
     // Nobody has looked at a new row yet.
     row.insert(u"reviewStatus"_s, u"pending"_s);
     if (const auto filed = m_rules.fieldsFor(row))

@@ -118,6 +118,27 @@ TEST_F(CategoriesPageModelTest, SectionsPillsAndTheEffectiveFilter)
     EXPECT_FALSE(page.hasPills());
 }
 
+// The page lists no line for the system's Uncategorized category: while it holds spending, the
+// hero's figure is named for what it counts.
+TEST_F(CategoriesPageModelTest, TheHeroSaysItCountsCategorizedSpendingWhileSomeHasNoCategory)
+{
+    auto none = category("none", "Uncategorized", "g");
+    none.isSystem = true;
+    services.cats.push_back(none);
+    page.setShown(true);
+    pump();
+    send("analytics:getCurrentMonthBudgetBreakdown", kRows.substr(0, kRows.size() - 1) + R"(,{"categoryId":"none","scope":"joint","budgeted":0,"actual":46.99}])");
+    send("budgets:getBudgetsForMonth", "[]");
+    send("budgetRollovers:getMonthlySummary", "[]");
+    page.servicesChanged();
+    ASSERT_EQ(page.state(), State::Sections);
+    EXPECT_EQ(page.heroModel().values().spentText.toStdString(), "$245.00") << "the listed categories";
+    EXPECT_EQ(page.heroModel().values().spentLabel.toStdString(), "Categorized spend");
+
+    send("analytics:getCurrentMonthBudgetBreakdown", kRows);
+    EXPECT_EQ(page.heroModel().values().spentLabel.toStdString(), "Current spend") << "every dollar has a category";
+}
+
 TEST_F(CategoriesPageModelTest, TwoColumnsOnAWideWindowWithoutPanels)
 {
     load();

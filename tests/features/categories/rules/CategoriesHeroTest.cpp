@@ -42,6 +42,14 @@ TEST(CategoriesHeroTest, ThePaceAgainstTheMonth)
     EXPECT_EQ(none.leftText.toStdString(), "No budget set");
     EXPECT_FALSE(none.today) << "no tick without a budget";
     EXPECT_EQ(heroView(inputs(-20, 100)).spentText.toStdString(), "$0.00");
+    HeroInputs withUncategorized = inputs(40, 100);
+    EXPECT_EQ(heroView(withUncategorized).spentLabel.toStdString(), "Current spend");
+    for (const double left : {46.99, -12.0}) {
+        withUncategorized.uncategorized = left;
+        EXPECT_EQ(heroView(withUncategorized).spentLabel.toStdString(), "Categorized spend") << left;
+    }
+    withUncategorized.uncategorized = 0.004;
+    EXPECT_EQ(heroView(withUncategorized).spentLabel.toStdString(), "Current spend") << "less than a cent";
     EXPECT_EQ(heroView(inputs(45.26, 100)).paceAccessibilityValue.toStdString(), "45.3% of budget used, 50% of the month elapsed");
 }
 

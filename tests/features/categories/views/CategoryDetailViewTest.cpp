@@ -136,6 +136,22 @@ struct Panel
         services.takeCalls();
     }
 
+    // A month without a budget or a carry-over, one of its rows split with another category.
+    void loadUnbudgetedWithASplit()
+    {
+        std::vector<records::CategoryMonthlyTrend> trends = panelTrends();
+        for (auto &t : trends)
+            t.budget = 0;
+        records::CategoryTransactionsPage page = panelPage();
+        records::BudgetTransaction &split = page.page[1];
+        split.isCategorySplit = true;
+        split.categoryLines = {{records::SharedText("c1"), -10.0}, {records::SharedText("c2"), split.amount + 10.0}};
+        services.trends.back().succeed(trends);
+        services.pages.back().succeed(page);
+        services.summaries.back().succeed(std::nullopt);
+        services.takeCalls();
+    }
+
     void fail()
     {
         services.trends.back().fail(realtime::ClientError::serverError("The trend is not available right now."));
@@ -170,6 +186,7 @@ TEST(CategoryDetailView, RendersLoadedFailedAndWithTheEditorOverIt)
          "category-budget-field"},
         {"failed", [](Panel &p) { p.fail(); }, "category-transactions-error"},
         {"editor", [](Panel &p) { p.load(); p.model->openTransaction(QStringLiteral("t2")); }, "category-transaction-editor"},
+        {"unbudgeted", [](Panel &p) { p.loadUnbudgetedWithASplit(); }, "category-trend-chart"},
     };
     for (const Scene &scene : scenes)
         for (const char *theme : {"light", "dark"})
@@ -185,6 +202,25 @@ TEST(CategoryDetailView, RendersLoadedFailedAndWithTheEditorOverIt)
                                           .arg(size.height())));
             }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// Without a budget the summary says so; the month's header adds the category's line of a split
+// row, not the row's whole amount (the six rows spend 395.40; the split one gives 10.00 of its 40.40).
+TEST(CategoryDetailView, AMonthWithoutABudgetAndASplitRow)
+{
+    Panel p;
+    QuickViewWindow view = p.show({550, 900});
+    p.loadUnbudgetedWithASplit();
+    QuickViewWindow::settle();
+    ASSERT_TRUE(view.find(QStringLiteral("category-summary-left")));
+    EXPECT_EQ(view.find(QStringLiteral("category-summary-left"))->property("text").toString(), QStringLiteral("No budget set"));
+    QQuickItem *month = view.find(QStringLiteral("transaction-feed-month"));
+    ASSERT_TRUE(month);
+    QString total;
+    for (QQuickItem *child : month->childItems())
+        if (child->property("text").toString().startsWith(u'('))
+            total = child->property("text").toString();
+    EXPECT_EQ(total, QStringLiteral("($365.00)"));
 }
 
 TEST(CategoryDetailView, EscapeClosesWhatLiesOverThePanelFirst)

@@ -94,6 +94,25 @@ TEST(TransactionFeedItems, HeadersCarryLabelsAndTheMonthsSignedTotal)
     EXPECT_TRUE(entry(items, "a").isSelectable);
 }
 
+// A category's feed totals what each row gives the category: a split row its lines of it (or,
+// listed for its lines of no category, those), any other row its amount; a feed of no one
+// category totals the amounts as stored.
+TEST(TransactionFeedItems, ACategorysFeedTotalsTheCategorysLines)
+{
+    const auto two = split("two", {{records::SharedText("food"), -12.5}, {records::SharedText("home"), -7.5}});
+    const auto twice = split("twice", {{records::SharedText("food"), -4}, {records::SharedText("food"), -6}, {records::SharedText("home"), -10}});
+    const auto none = split("none", {{records::SharedText("home"), -15}, {records::SharedText(""), -5}});
+    const auto plain = row("plain", "2026-03-02", -3);
+    const struct { const char *category; std::vector<records::BudgetTransaction> rows; double total; } cases[] = {
+        {"food", {two, twice, plain}, -12.5 - 10 - 3},
+        {"home", {two, twice, none, plain}, -7.5 - 10 - 15 - 3},
+        {"uncategorized", {none, plain}, -5 - 3}, // listed for its line of no category
+        {"", {two, twice, none, plain}, -20 - 20 - 20 - 3},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(entry(buildTransactionFeedItems(c.rows, {}, "2026-03-15", c.category), "month-2026-03").total, c.total) << c.category;
+}
+
 TEST(TransactionFeedItems, SplitRowsNameTheirLinesFromTheIndex)
 {
     const TransactionFeedCategoryIndex index = transactionFeedCategoryIndex(

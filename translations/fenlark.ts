@@ -3549,6 +3549,914 @@
     </message>
 </context>
 <context>
+    <name>DebtAdd</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day %1 of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter valid numbers for the balances, rate, and minimum payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtAddView</name>
+    <message>
+        <source>Debt name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linked account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link one to keep the balance synced automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtEdit</name>
+    <message>
+        <source>Day %1 of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n payment(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mark %1 inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter valid numbers for the balances, rate, and minimum payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtEditView</name>
+    <message>
+        <source>Current balance %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the current balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark as Inactive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading payment history…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark debt as inactive?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The debt will be hidden from your active list. You can reactivate it later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtForms</name>
+    <message>
+        <source>%1 · Manual balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Synced from %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Update the statement balance in Accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Manual balance · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment breakdown not provided</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal %1 · Interest %2 · Escrow %3 · Fees %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtHeaderActions</name>
+    <message>
+        <source>Plan settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtHero</name>
+    <message>
+        <source>Total debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL DEBT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payoff date is a placeholder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix: open the first debt that needs an APR or payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtInputs</name>
+    <message>
+        <source>Add APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add APR + payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm APR + payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add APR · Confirm payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm APR · Add payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtMethodColumn</name>
+    <message>
+        <source>recommended</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtMethodVerdict</name>
+    <message>
+        <source>Method comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finding the best payoff method…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your current plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeping your current plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtNextActions</name>
+    <message>
+        <source>What to do next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reviewing your next best actions…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtNotesRow</name>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPage</name>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating debt data…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No debts found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a credit card or loan account — linked or manual — to build your payoff plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add first debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snowball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avalanche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/mo min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 APR*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 average APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 average APR, includes placeholder rates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 debt missing a real APR or payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 debts missing a real APR or payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working out your payoff date…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt-free %1 on the current plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At current payments these balances never fully pay off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All core payoff inputs are confirmed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 debt uses missing or estimated payoff inputs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 debts use missing or estimated payoff inputs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interest · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interest · does not pay off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest rate first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest balance first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlocks with real inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add every debt’s APR and payment to compare methods for real.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No meaningful difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At these inputs, avalanche and snowball land within a negligible cost and timing range. Keep the method you are most likely to follow consistently.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 wins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your debts · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 need inputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2/mo extra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · no extra monthly payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open plan settings: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 APR · %2/mo (derived)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 APR · %2/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 input needs confirming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 inputs need confirming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paid off %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never at this payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% paid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, balance %2, %3. Edit debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, balance %2. Edit debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAYOFF TIMELINE · ESTIMATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAYOFF TIMELINE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built on placeholder APRs or payments — fill them in for a real date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 order — debt-free by %2 with %3 in total interest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At current payments these balances never fully pay off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more per month makes you debt-free %n month(s) sooner and saves %2 in interest.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more per month makes you debt-free %n month(s) sooner.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 more per month is what turns this into a real payoff plan — debt-free by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more per month is what turns this into a real payoff plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error saving plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An error occurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plan saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your payoff plan now follows the %1 method.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPayoffChart</name>
+    <message>
+        <source>Starting balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projected interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAYOFF TIMELINE — %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remaining balance falls from %1 to zero over %n months, with %2 in projected interest.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Month %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining balance : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debts remaining : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPayoffPlanSection</name>
+    <message>
+        <source>TARGET</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPlanAssumptions</name>
+    <message>
+        <source>PLAN ASSUMPTIONS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum-only payments are expensive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimates and gaps the engine is working around. Replacing them with real numbers sharpens every date on the plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPlanSettings</name>
+    <message>
+        <source>Enter an extra payment of 0 or more, such as 150 or 150.50.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pricing this target…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional — choose a month and we’ll price it out before you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPlanSettingsView</name>
+    <message>
+        <source>Plan settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strategy, extra payment, target date, and plan assumptions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAYOFF STRATEGY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avalanche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest interest rate first. Usually saves the most money.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snowball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest balance first for faster payoff wins.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EXTRA MONTHLY PAYMENT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extra monthly payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>per month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What you can pay beyond the minimums; it cascades into your current target debt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TARGET DEBT-FREE DATE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save plan settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPlanTexts</name>
+    <message>
+        <source>0 mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 yr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 yr %2 mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1yr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1yr %2mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interest rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minimum payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>payment due day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>loan term</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>maturity date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>promotional APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>promotional APR end date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>original balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>current balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paying only the minimums costs an estimated %1 in interest — and at least one balance never fully pays off. Even a small extra monthly payment changes that math quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paying only the minimums costs an estimated %1 in interest over about %2. Even a small extra monthly payment changes that math quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtRecordPayment</name>
+    <message>
+        <source>Principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payment to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pay minimum (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This logs the payment in history. Your loan balance changes when you update its statement balance in Accounts or your connected lender reports a new balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This logs the payment in history. Your connected account updates the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This reduces the manual balance by the principal entered, or the payment total if no breakdown is provided.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a valid payment amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 must be an amount of 0 or more, such as 12.50.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtRecordPaymentView</name>
+    <message>
+        <source>Payment amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement payment details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal, interest, escrow, and fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These amounts are included in the payment total.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Principal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtSkeleton</name>
+    <message>
+        <source>Loading debts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DebtStatus</name>
     <message>
         <source>Estimate</source>
@@ -3556,6 +4464,48 @@
     </message>
     <message>
         <source>No payoff</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtTargetMonth</name>
+    <message>
+        <source>Choose month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next years</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No target selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtTargetMonthField</name>
+    <message>
+        <source>Target debt-free date picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -184,6 +184,50 @@
     </message>
 </context>
 <context>
+    <name>DebtEdit</name>
+    <message numerus="yes">
+        <source>%n payment(s)</source>
+        <translation>
+            <numerusform>%n payment</numerusform>
+            <numerusform>%n payments</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DebtPage</name>
+    <message numerus="yes">
+        <source>%1 more per month makes you debt-free %n month(s) sooner and saves %2 in interest.</source>
+        <translation>
+            <numerusform>%1 more per month makes you debt-free %n month sooner and saves %2 in interest.</numerusform>
+            <numerusform>%1 more per month makes you debt-free %n months sooner and saves %2 in interest.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 more per month makes you debt-free %n month(s) sooner.</source>
+        <translation>
+            <numerusform>%1 more per month makes you debt-free %n month sooner.</numerusform>
+            <numerusform>%1 more per month makes you debt-free %n months sooner.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>DebtPayoffChart</name>
+    <message numerus="yes">
+        <source>%n months</source>
+        <translation>
+            <numerusform>%n month</numerusform>
+            <numerusform>%n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remaining balance falls from %1 to zero over %n months, with %2 in projected interest.</source>
+        <translation>
+            <numerusform>Remaining balance falls from %1 to zero over %n month, with %2 in projected interest.</numerusform>
+            <numerusform>Remaining balance falls from %1 to zero over %n months, with %2 in projected interest.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxLanes</name>
     <message numerus="yes">
         <source>Seen %n time(s) · %1% confidence</source>

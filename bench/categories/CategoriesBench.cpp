@@ -96,6 +96,15 @@ void BM_FirstPage(benchmark::State &state)
 }
 BENCHMARK(BM_FirstPage)->Unit(benchmark::kMillisecond);
 
+// The Uncategorized category's first page: its own rows and those that name no category, merged.
+void BM_FirstPageUncategorized(benchmark::State &state)
+{
+    large().run(state, "transactions:getTransactionsByCategory",
+                {{u"categoryId"_s, large().category[u"Uncategorized"_s]},
+                 {u"paginationOpts"_s, QJsonObject{{u"numItems"_s, 100}, {u"cursor"_s, QJsonValue()}}}});
+}
+BENCHMARK(BM_FirstPageUncategorized)->Unit(benchmark::kMillisecond);
+
 void BM_MonthSummary(benchmark::State &state)
 {
     large().run(state, "budgetRollovers:getMonthlySummary",

@@ -2,6 +2,9 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "features/debt/exports/DebtPanels.h"
+#include "features/debt/panels/DebtPanelForms.h"
+#include "features/household/exports/HouseholdAccess.h"
+#include "features/debt/store/DebtPlanFeedDescriptor.h"
 #include "features/debt/store/DebtStoreDescriptor.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
@@ -9,6 +12,7 @@
 #include "shell/SlideOverPresenter.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 #include <vector>
 
@@ -42,18 +46,32 @@ void registerDebt(shell::FeatureRegistry &registry)
 {
     using shell::RouteIdentity;
     const shell::PageStoreId debtStore = registry.addPageStore(debtStoreDescriptor());
+    registry.addPageStore(debtPlanFeedDescriptor());
     auto &panels = registry.own(std::make_unique<DebtPanels>());
-    panels.addDebt = registry.addRouteKind(
-        {.name = QStringLiteral("addDebt"), .idPrefix = QStringLiteral("addDebt"), .title = RouteTr::tr("Add Debt")});
+    auto &forms = registry.own(std::make_unique<DebtPanelForms>(panels));
+    registry.whenProvided<household::HouseholdAccess>([forms = &forms](household::HouseholdAccess &access) { forms->setAccess(&access); });
+    panels.addDebt = registry.addRouteKind({.name = QStringLiteral("addDebt"),
+                                            .idPrefix = QStringLiteral("addDebt"),
+                                            .title = RouteTr::tr("Add Debt"),
+                                            .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Debt/DebtAddPanel.qml")),
+                                            .panelServices = {shell::takes<DebtPanelForms>(QStringLiteral("debtForms"))}});
     panels.planSettings = registry.addRouteKind({.name = QStringLiteral("debtPlanSettings"),
                                                  .idPrefix = QStringLiteral("debtPlanSettings"),
-                                                 .title = RouteTr::tr("Plan Settings")});
+                                                 .title = RouteTr::tr("Plan Settings"),
+                                                 .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Debt/DebtPlanSettingsPanel.qml")),
+                                                 .panelServices = {shell::takes<DebtPanelForms>(QStringLiteral("debtForms"))}});
     panels.editDebt = registry.addRouteKind({.name = QStringLiteral("editDebt"), .idPrefix = QStringLiteral("editDebt:"),
-                                             .identity = RouteIdentity::Record, .title = RouteTr::tr("Edit Debt")});
+                                             .identity = RouteIdentity::Record, .title = RouteTr::tr("Edit Debt"),
+                                             .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Debt/DebtEditPanel.qml")),
+                                             .panelServices = {shell::takes<DebtPanelForms>(QStringLiteral("debtForms"))}});
     panels.recordPayment = registry.addRouteKind({.name = QStringLiteral("recordDebtPayment"),
                                                   .idPrefix = QStringLiteral("recordDebtPayment:"),
-                                                  .identity = RouteIdentity::Record, .title = RouteTr::tr("Record Payment")});
+                                                  .identity = RouteIdentity::Record, .title = RouteTr::tr("Record Payment"),
+                                                  .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Debt/DebtRecordPaymentPanel.qml")),
+                                                  .panelServices = {shell::takes<DebtPanelForms>(QStringLiteral("debtForms"))}});
     registry.provide<DebtPanels>(panels);
+    registry.provide<DebtPanelForms>(forms);
+    registry.addPage(QStringLiteral("debt"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Debt/DebtShellPage.qml")));
     registry.addQuickAdd({QStringLiteral("debt"), QCoreApplication::translate("GlobalQuickAdd", "Debt"),
                           QStringLiteral("credit-card"), 4,
                           [debtStore, kind = panels.addDebt](shell::AuthenticatedShell &shell) { addDebt(shell, debtStore, kind); }});

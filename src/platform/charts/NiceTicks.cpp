@@ -84,6 +84,19 @@ std::vector<double> niceAxisTicksFromZero(int count, double maximum)
     return ticks;
 }
 
+std::vector<int> integerAxisTicksFromZero(int maximum, int count)
+{
+    if (maximum < 1)
+        return {0, 1};
+    const int intervals = std::max(count - 1, 1);
+    const int step = std::max(1, maximum / intervals + (maximum % intervals != 0 ? 1 : 0));
+    const long long top = static_cast<long long>(step) * (maximum / step + (maximum % step != 0 ? 1 : 0));
+    std::vector<int> ticks;
+    for (long long tick = 0; tick <= top; tick += step)
+        ticks.push_back(static_cast<int>(std::min<long long>(tick, std::numeric_limits<int>::max())));
+    return ticks;
+}
+
 std::vector<double> niceAxisTicks(double lo, double hi, double count)
 {
     lo = std::isfinite(lo) ? std::min(lo, 0.0) : 0.0;

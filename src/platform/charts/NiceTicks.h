@@ -18,6 +18,11 @@ double niceTickStep(double lo, double hi, int desiredCount);
 // not above 0 or not finite gives 0, 1, 2, 3, 4. A count below 2 counts as 2.
 std::vector<double> niceAxisTicksFromZero(int count, double maximum);
 
+// Whole-number ticks from 0 for a count axis: the step is maximum / (count - 1) rounded up (at
+// least 1) and the ticks run to the first multiple of it not below the maximum (7 gives 0, 2, 4,
+// 6, 8). A maximum below 1 gives 0, 1. A count below 2 counts as 2.
+std::vector<int> integerAxisTicksFromZero(int maximum, int count);
+
 // Ticks for a value axis that always spans zero: lo is taken down to 0 and hi up to 0 (a bound
 // that is not finite reads as 0), the step is (hi - lo) / count rounded up to 1, 2, 2.5, 5 or 10
 // times a power of ten (1 when that is not a positive number), and the ticks run from the

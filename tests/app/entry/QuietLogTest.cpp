@@ -321,6 +321,17 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
         EXPECT_EQ(shell->selectionText(), QStringLiteral("settings"));
         drawn();
     }
+    // The debt page once its debts are in, and its plan settings sheet with the target month open.
+    click(QStringLiteral("sidebar-row-debt"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt.page")) && shown(QStringLiteral("debt-hero")); }));
+    QObject *debtPage = item(QStringLiteral("shell-debt-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(debtPage);
+    QMetaObject::invokeMethod(debtPage, "openPlanSettings");
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-plan-settings")); }));
+    click(QStringLiteral("debt.plan.targetMonth"));
+    drawn();
+    shell->slideOver()->close();
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("debt-plan-settings")); }));
     // The accounts page's side panel on one account, in view mode, until its activity is in.
     click(QStringLiteral("sidebar-row-accounts"));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-row")); }));
@@ -1256,6 +1267,18 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     EXPECT_EQ(reconnected, fenlark::bankconnections::BankReconnects::Outcome::NotRepaired) << "ended at once";
     drawn();
     EXPECT_FALSE(shown(QStringLiteral("bankReconnect.notice")));
+
+    // The debt page and its plan sheet, whose save a viewer is not offered.
+    shell->slideOver()->close();
+    click(QStringLiteral("sidebar-row-debt"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt.page")); }));
+    QObject *debtPage = item(QStringLiteral("shell-debt-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(debtPage);
+    EXPECT_FALSE(debtPage->property("canEdit").toBool());
+    QMetaObject::invokeMethod(debtPage, "openPlanSettings");
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-plan-settings")) && shown(QStringLiteral("formFooterPrimary")); }));
+    drawn();
+    EXPECT_FALSE(item(QStringLiteral("formFooterPrimary"))->isEnabled()) << "the plan's save";
 
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();

@@ -204,6 +204,27 @@ TEST_F(DebtStoreTest, AFailedSimulationReportsAndWithoutDebtsBothAreCleared)
     EXPECT_FALSE(store.avalancheSimulation());
 }
 
+TEST_F(DebtStoreTest, ARunInFlightIsRetiredWhenTheDebtsAreGone)
+{
+    startWithDebts();
+    store.runSimulations(0);
+    pump();
+    const auto inFlight = h.live(kSimulation);
+    ASSERT_TRUE(inFlight);
+    send(kDebts, "[]");
+    store.runSimulations(0);
+    pump();
+    EXPECT_FALSE(store.isSimulating());
+    inFlight->answer(simulationJson("snowball", 4));
+    pump();
+    if (auto avalanche = h.live(kSimulation, "avalanche"))
+        avalanche->answer(simulationJson("avalanche", 4));
+    pump();
+    EXPECT_FALSE(store.snowballSimulation()) << "no simulation of debts now gone";
+    EXPECT_FALSE(store.avalancheSimulation());
+    EXPECT_FALSE(store.isSimulating());
+}
+
 TEST_F(DebtStoreTest, OperationsBeforeStartFailAsNotReady)
 {
     store.reload();

@@ -8,6 +8,7 @@
 #include <vector>
 
 using fenlark::charts::niceAxisTicks;
+using fenlark::charts::integerAxisTicksFromZero;
 using fenlark::charts::niceAxisTicksFromZero;
 using fenlark::charts::niceTicks;
 using fenlark::charts::niceTickStep;
@@ -87,6 +88,9 @@ TEST(NiceTicks, AxisFromZeroUpToTheMaximum)
         {2, 7, {0, 10}},
         {1, 7, {0, 10}},               // a count below 2 counts as 2
         {5, 12000, {0, 5000, 10000, 15000}},
+        {5, 12345, {0, 5000, 10000, 15000}},
+        {5, 800, {0, 200, 400, 600, 800}},
+        {5, 900, {0, 250, 500, 750, 1000}},
         {5, 0, {0, 1, 2, 3, 4}},
         {5, -80, {0, 1, 2, 3, 4}},
         {5, nan, {0, 1, 2, 3, 4}},
@@ -102,6 +106,26 @@ TEST(NiceTicks, AxisFromZeroUpToTheMaximum)
     const std::vector<double> huge = niceAxisTicksFromZero(5, 1e308);
     EXPECT_LE(huge.size(), 6u);
     EXPECT_GE(huge.back(), 1e308);
+}
+
+TEST(NiceTicks, WholeNumberAxisFromZero)
+{
+    struct Case
+    {
+        int maximum;
+        int count;
+        std::vector<int> expected;
+    };
+    const std::vector<Case> cases = {
+        {3, 5, {0, 1, 2, 3}},     {7, 5, {0, 2, 4, 6, 8}}, {12, 5, {0, 3, 6, 9, 12}},
+        {0, 5, {0, 1}},           {-4, 5, {0, 1}},         {1, 5, {0, 1}},
+        {13, 5, {0, 4, 8, 12, 16}}, {7, 1, {0, 7}},        // a count below 2 counts as 2
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(integerAxisTicksFromZero(c.maximum, c.count), c.expected) << "maximum " << c.maximum;
+    const std::vector<int> huge = integerAxisTicksFromZero(std::numeric_limits<int>::max(), 5);
+    EXPECT_LE(huge.size(), 6u);
+    EXPECT_EQ(huge.back(), std::numeric_limits<int>::max()) << "the top tick stays in range";
 }
 
 TEST(NiceTicks, AxisThroughZero)

@@ -7,28 +7,33 @@
 
 namespace fenlark::debt {
 
+// What reaching a chosen debt-free month takes. Declared outside the preview: clang reads a
+// nested type's default member initialisers only once the enclosing type is complete, too late
+// for the codec's optional of it.
+struct DebtPlanTarget
+{
+    records::Text targetPayoffDate;
+    bool achievable = false;
+    std::optional<double> requiredMonthlyExtra;
+    std::optional<double> additionalMonthlyExtra;
+    records::Text note;
+
+    bool operator==(const DebtPlanTarget &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = DebtPlanTarget;
+        using namespace records;
+        return fieldList(required("targetPayoffDate", &R::targetPayoffDate), required("achievable", &R::achievable),
+                         optional("requiredMonthlyExtra", &R::requiredMonthlyExtra),
+                         optional("additionalMonthlyExtra", &R::additionalMonthlyExtra), required("note", &R::note));
+    }
+};
+
 // The price of reaching a chosen debt-free month; no target when the backend prices none.
 struct DebtRecommendedPlanPreview
 {
-    struct Target
-    {
-        records::Text targetPayoffDate;
-        bool achievable = false;
-        std::optional<double> requiredMonthlyExtra;
-        std::optional<double> additionalMonthlyExtra;
-        records::Text note;
-
-        bool operator==(const Target &) const = default;
-
-        static constexpr auto jsonFields()
-        {
-            using R = Target;
-            using namespace records;
-            return fieldList(required("targetPayoffDate", &R::targetPayoffDate), required("achievable", &R::achievable),
-                             optional("requiredMonthlyExtra", &R::requiredMonthlyExtra),
-                             optional("additionalMonthlyExtra", &R::additionalMonthlyExtra), required("note", &R::note));
-        }
-    };
+    using Target = DebtPlanTarget;
 
     std::optional<Target> target;
 

@@ -1,6 +1,7 @@
 // The value types this feature moves through the backend's generic calls and snapshots.
 #include "backend/records/RecordTypeCodec.h"
 
+#include "features/debt/records/DebtComparison.h"
 #include "features/debt/records/DebtDetail.h"
 #include "features/debt/exports/DebtItem.h"
 #include "features/debt/records/DebtFieldSourcesCodec.h"
@@ -19,6 +20,7 @@ using namespace fenlark::debt;
 
 namespace fenlark::records {
 
+FENLARK_RECORD_TYPE(DebtComparison)
 FENLARK_RECORD_TYPE(DebtPayoffComparison)
 FENLARK_RECORD_TYPE(DebtRecommendedPlanPreview)
 FENLARK_RECORD_TYPE(DebtSimulation)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
+#include "backend/records/SharedText.h"
 
 #include <cstdint>
 #include <string>
@@ -13,8 +14,9 @@ struct DebtSimulation
 {
     struct MonthDebt
     {
-        records::Text debtId;
-        records::Text debtName;
+        // Shared: every month repeats each debt's id and name.
+        records::SharedText debtId;
+        records::SharedText debtName;
         double balance = 0;
         double payment = 0;
         double interestCharge = 0;

@@ -1,5 +1,6 @@
 #include "features/debt/rules/DebtStatusRule.h"
 
+#include "features/debt/rules/DebtInputRules.h"
 #include "shell/PageStatusRules.h"
 #include "ui/DateText.h"
 
@@ -19,16 +20,12 @@ struct StatusTr
     Q_DECLARE_TR_FUNCTIONS(DebtStatus)
 };
 
+// The page's own rule, so the sidebar and the page agree on which debts need inputs.
 bool needsInputs(const Debt &debt)
 {
-    const QStringList missing = debt.missingFields.value_or(
-        debt.paymentDueDay ? QStringList() : QStringList{QStringLiteral("paymentDueDay")});
-    const QStringList estimated = debt.estimatedFields.value_or(
-        debt.hasEstimatedRate.value_or(false) ? QStringList{QStringLiteral("interestRate")} : QStringList());
-    const QString rate = QStringLiteral("interestRate");
-    const QString minimum = QStringLiteral("minimumPayment");
-    return missing.contains(rate) || estimated.contains(rate) || missing.contains(minimum) ||
-           debt.minimumPayment <= 0 || estimated.contains(minimum);
+    return debtNeedsInputs(debtInputKeys(debt.missingFields, debt.estimatedFields, debt.paymentDueDay.has_value(),
+                                         debt.hasEstimatedRate.value_or(false)),
+                           debt.minimumPayment);
 }
 
 } // namespace

@@ -199,6 +199,10 @@ void DebtStore::runSimulations(double monthlyExtraPayment)
     if (!backend())
         return;
     if (m_debts.empty()) {
+        // A run still in flight was for debts that are gone: retire it.
+        ++m_simulationGeneration;
+        m_simulationTasks.cancel();
+        m_isSimulating = false;
         m_snowballSimulation.reset();
         m_avalancheSimulation.reset();
         Q_EMIT simulationsChanged();

@@ -1,8 +1,58 @@
 #include "features/debt/store/DebtStoreDescriptor.h"
 
+#include "backend/records/QtText.h"
+#include "features/debt/rules/DebtStatusRule.h"
 #include "features/debt/store/DebtStore.h"
 
 namespace fenlark::debt {
+
+namespace {
+
+std::optional<QStringList> keysOf(const std::optional<std::vector<records::Text>> &list)
+{
+    if (!list)
+        return std::nullopt;
+    QStringList keys;
+    for (const records::Text &key : *list)
+        keys << records::qstr(key);
+    return keys;
+}
+
+status::PayoffRun runOf(const DebtPayoffComparison::MethodRun &run)
+{
+    status::PayoffRun out;
+    out.allPaidOff = run.allPaidOff;
+    if (run.debtFreeDate)
+        out.debtFreeDate = records::qstr(*run.debtFreeDate);
+    return out;
+}
+
+// The sidebar's debt line from what the store holds.
+std::optional<navigation::RailStatus> statusOf(const DebtStore &store)
+{
+    std::vector<status::Debt> debts;
+    debts.reserve(store.debts().size());
+    for (const DebtItem &item : store.debts()) {
+        status::Debt debt;
+        debt.isActive = item.isActive;
+        debt.minimumPayment = item.minimumPayment;
+        if (item.paymentDueDay)
+            debt.paymentDueDay = double(*item.paymentDueDay);
+        debt.hasEstimatedRate = item.hasEstimatedRate;
+        debt.missingFields = keysOf(item.missingFields);
+        debt.estimatedFields = keysOf(item.estimatedFields);
+        debts.push_back(std::move(debt));
+    }
+    std::optional<status::PayoffComparison> comparison;
+    if (const auto &c = store.payoffComparison())
+        comparison = status::PayoffComparison{runOf(c->avalanche), runOf(c->snowball), records::qstr(c->verdict.recommended)};
+    std::optional<QString> saved;
+    if (const auto &plan = store.savedStrategy())
+        saved = records::qstr(plan->strategy);
+    return status::debtStatus(store.hasLoadedDebts(), debts, comparison, saved);
+}
+
+} // namespace
 
 shell::PageStoreDescriptor debtStoreDescriptor()
 {
@@ -20,6 +70,11 @@ shell::PageStoreDescriptor debtStoreDescriptor()
         auto *debt = qobject_cast<DebtStore *>(&store);
         if (debt && debt->errorMessage())
             debt->reload();
+    };
+    d.statusSection = navigation::AuthenticatedSection::Debt;
+    d.status = [](QObject &store, backend::FenlarkBackend *) -> std::optional<navigation::RailStatus> {
+        auto *debt = qobject_cast<DebtStore *>(&store);
+        return debt ? statusOf(*debt) : std::nullopt;
     };
     return d;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/calls/BackendErrorText.h"
 #include "backend/facade/OneShotQueryError.h"
 #include "platform/realtime/ClientError.h"
 
@@ -36,6 +37,18 @@ inline DebtStoreFailure toDebtStoreFailure(const backend::OneShotFailure &failur
 inline std::string debtFailureText(const DebtStoreFailure &failure)
 {
     return std::visit([](const auto &e) { return e.description(); }, failure);
+}
+
+// The line a form shows for a failed operation: a backend refusal through the app's one mapping
+// (its codes, never the backend's wording), else `fallback` when the failure says nothing.
+inline std::string debtFailureMessage(const DebtStoreFailure &failure, std::string_view fallback)
+{
+    if (const auto *client = std::get_if<realtime::ClientError>(&failure))
+        return backend::userFacingErrorMessage(*client, fallback);
+    if (const auto *query = std::get_if<backend::OneShotQueryError>(&failure))
+        return backend::userFacingErrorMessage(backend::OneShotFailure(*query), fallback);
+    const std::string text = debtFailureText(failure);
+    return text.empty() ? std::string(fallback) : text;
 }
 
 } // namespace fenlark::debt

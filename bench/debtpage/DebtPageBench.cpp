@@ -1,0 +1,169 @@
+// 50 debts whose plan runs 480 months: the simulation's decode (what the client's thread does
+// before the window gets it) and the page model's rebuild over it (the window's thread).
+#include "backend/facade/BackendCalls.h"
+#include "backend/records/RecordTypeCodec.h"
+#include "features/debt/page/DebtPageModel.h"
+#include "features/debt/page/DebtPageServices.h"
+#include "features/debt/store/DebtPlanFeed.h"
+#include "features/debt/store/DebtStore.h"
+#include "platform/reactive/Factories.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTimeZone>
+
+#include <map>
+#include <string>
+
+namespace fenlark::debt {
+namespace {
+
+constexpr int kDebts = 50;
+constexpr int kMonths = 480;
+
+std::string id(int i) { return "debt" + std::to_string(1000 + i); }
+
+std::string debtsJson()
+{
+    std::string out = "[";
+    for (int i = 0; i < kDebts; ++i)
+        out += std::string(i ? "," : "") + R"({"_id":")" + id(i) + R"(","name":"Debt )" + std::to_string(i) +
+               R"(","type":"Credit Card","originalBalance":5000,"currentBalance":)" + std::to_string(1000 + 97 * i) +
+               R"(,"interestRate":19.99,"minimumPayment":35,"paymentDueDay":5,"isActive":true,"startDate":"2024-01-01",)"
+               R"("totalPaid":0,"remainingPrincipal":0,"progressPercent":12.5,"estimatedPayoffMonths":48})";
+    return out + "]";
+}
+
+std::string runJson(const char *strategy)
+{
+    std::string perDebt;
+    for (int i = 0; i < kDebts; ++i)
+        perDebt += std::string(i ? "," : "") + R"({"debtId":")" + id(i) + R"(","name":"Debt )" + std::to_string(i) +
+                   R"(","position":)" + std::to_string(i + 1) + R"(,"startingBalance":)" + std::to_string(1000 + 97 * i) +
+                   R"(,"paymentUsed":35,"paymentWasDerived":false,"payoffDate":"2060-01"})";
+    return std::string(R"({"strategy":")") + strategy + R"(","totalInterestPaid":123456.78,"totalMonthsToPay":480,)"
+           R"("totalPaid":400000,"allPaidOff":true,"debtFreeDate":"2065-03","perDebt":[)" + perDebt + "]}";
+}
+
+std::string comparisonJson()
+{
+    return R"({"hasDebts":true,"monthlyExtraPayment":150,"avalanche":)" + runJson("avalanche") + R"(,"snowball":)" +
+           runJson("snowball") + R"(,"verdict":{"recommended":"avalanche","interestSaved":410,"monthsSaved":3,"reason":"Saves."}})";
+}
+
+std::string simulationJson()
+{
+    std::string out = R"({"strategy":"avalanche","totalInterestPaid":123456.78,"totalMonthsToPay":480,"totalPaid":400000,"monthlyBreakdown":[)";
+    for (int m = 1; m <= kMonths; ++m) {
+        out += std::string(m > 1 ? "," : "") + R"({"month":)" + std::to_string(m) + R"(,"debts":[)";
+        for (int i = 0; i < kDebts; ++i) {
+            const double balance = (1000 + 97 * i) * double(kMonths - m) / kMonths;
+            out += std::string(i ? "," : "") + R"({"debtId":")" + id(i) + R"(","debtName":"Debt )" + std::to_string(i) +
+                   R"(","balance":)" + std::to_string(balance) + R"(,"payment":35,"interestCharge":1.25,"principalPaid":2.5,"isPaidOff":)" +
+                   (m == kMonths ? "true" : "false") + "}";
+        }
+        out += R"(],"totalPayment":1750,"totalInterestThisMonth":62.5})";
+    }
+    return out + "]}";
+}
+
+// Answers every live query at once from canned JSON, decoded by the query's own record type.
+class CannedCalls : public backend::BackendCalls
+{
+public:
+    std::map<std::string, std::string> answers;
+
+    bool isConnected() const override { return true; }
+    rx::Publisher<bool> waitUntilConnected() override { return rx::just(true); }
+    void scheduleSubscriptionRetry(const std::string &, std::function<void()>) override {}
+
+protected:
+    rx::Publisher<records::AnyValue, ClientError> answer(const std::string &name, const records::RecordType &type)
+    {
+        const auto found = answers.find(name);
+        std::string error;
+        records::AnyValue value = found == answers.end() ? nullptr : type.decode(found->second, false, error);
+        return rx::Publisher<records::AnyValue, ClientError>([value](rx::Subscriber<records::AnyValue, ClientError> down) {
+            if (value)
+                down.send(value);
+            return rx::Cancellable();
+        });
+    }
+    rx::Publisher<records::AnyValue, ClientError> liveValues(std::string name, backend::BackendArgs,
+                                                             const records::RecordType &type) override
+    {
+        return answer(name, type);
+    }
+    rx::Publisher<records::AnyValue, ClientError> cachedLiveValues(std::string name, backend::BackendArgs, std::string,
+                                                                   const records::RecordType &type) override
+    {
+        return answer(name, type);
+    }
+    rx::Publisher<records::AnyValue, backend::OneShotFailure> firstValue(std::string, backend::BackendArgs,
+                                                                         const records::RecordType &, bool) override
+    {
+        return rx::Publisher<records::AnyValue, backend::OneShotFailure>(
+            [](rx::Subscriber<records::AnyValue, backend::OneShotFailure>) { return rx::Cancellable(); });
+    }
+    rx::Publisher<records::AnyValue, ClientError> call(Call, std::string, backend::BackendArgs, const records::RecordType &) override
+    {
+        return rx::Publisher<records::AnyValue, ClientError>([](rx::Subscriber<records::AnyValue, ClientError>) { return rx::Cancellable(); });
+    }
+    rx::Publisher<std::string, ClientError> callText(Call, std::string, backend::BackendArgs) override
+    {
+        return rx::Publisher<std::string, ClientError>([](rx::Subscriber<std::string, ClientError>) { return rx::Cancellable(); });
+    }
+};
+
+class QuietServices : public DebtPageServices
+{
+public:
+    bool isBootstrapping() const override { return false; }
+    bool isReadOnly() const override { return false; }
+    std::optional<QString> editingDebtId() const override { return std::nullopt; }
+    bool isDebtPanelOpen() const override { return false; }
+    void startData() override {}
+    void openDebt(const DebtItem &) override {}
+    void openAddDebt() override {}
+    void openPlanSettings() override {}
+    void savePlan(const backend::BackendArgs &, Done) override {}
+};
+
+void BM_SimulationDecode_24000DebtMonths(benchmark::State &state)
+{
+    const std::string json = simulationJson();
+    for (auto _ : state) {
+        auto decoded = records::decode<DebtSimulation>(json);
+        benchmark::DoNotOptimize(decoded);
+    }
+    state.counters["bytes"] = double(json.size());
+}
+
+void BM_PageModelRebuild_50Debts480Months(benchmark::State &state)
+{
+    CannedCalls calls;
+    calls.answers = {{"debts:getDebts", debtsJson()},
+                     {"debts:getDebtSummary", R"({"totalDebt":170000,"totalMinimumPayments":1750,"weightedAverageAPR":19.99,)"
+                                              R"("totalInterestIfMinimums":200000,"activeDebtCount":50,"estimatedPayoffMonths":480})"},
+                     {"debtPlan:comparePayoffMethods", comparisonJson()},
+                     {"debts:getDebtPayoffSimulation", simulationJson()},
+                     {"debtPlan:getDebtNextActions", "[]"}};
+    DebtStore store;
+    DebtPlanFeed feed;
+    QuietServices services;
+    store.start(&calls);
+    feed.startWith(&calls);
+    shell::SettingsToaster toaster;
+    DebtPageModel model({&services, &store, &feed, &toaster, [] { return QDateTime(QDate(2025, 3, 15), QTime(12, 0), QTimeZone::utc()); }});
+    model.setShown(true);
+    if (model.planRowModel().rows().size() != kDebts || model.chart()->pointCount() != kMonths + 1)
+        state.SkipWithError("the page did not take the plan");
+    for (auto _ : state)
+        model.servicesChanged();
+}
+
+BENCHMARK(BM_SimulationDecode_24000DebtMonths)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageModelRebuild_50Debts480Months)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace fenlark::debt

@@ -1,0 +1,84 @@
+#include "features/debt/rules/DebtFormRules.h"
+
+#include "backend/records/QtText.h"
+#include "features/debt/rules/DebtNumberText.h"
+#include "ui/MoneyText.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace fenlark::debt {
+
+namespace {
+
+struct FormTr
+{
+    Q_DECLARE_TR_FUNCTIONS(DebtForms)
+};
+
+} // namespace
+
+const QStringList &debtTypeOptions()
+{
+    static const QStringList options{QStringLiteral("Credit Card"), QStringLiteral("Student Loan"), QStringLiteral("Personal Loan"),
+                                     QStringLiteral("Mortgage"),    QStringLiteral("BNPL"),         QStringLiteral("Auto Loan"),
+                                     QStringLiteral("Other")};
+    return options;
+}
+
+bool debtFormNumbersValid(const QString &originalBalance, std::optional<double> currentBalance, const QString &apr,
+                          const QString &minimumPayment)
+{
+    const auto original = readDebtNumber(originalBalance);
+    const auto rate = readDebtNumber(apr);
+    const auto minimum = readDebtNumber(minimumPayment);
+    return original && *original >= 0 && currentBalance && *currentBalance >= 0 && rate && *rate >= 0 && *rate <= 100 &&
+           minimum && *minimum >= 0;
+}
+
+int debtFormDueDay(const std::optional<std::int64_t> &stored)
+{
+    return stored ? int(std::clamp<std::int64_t>(*stored, 1, 31)) : 15;
+}
+
+bool debtBalanceIsReadOnly(const DebtItem &debt)
+{
+    return debt.linkedAccount && (debt.linkedAccount->balanceAutoSyncs || debt.linkedAccount->type.view() == "Loan");
+}
+
+QString debtBalanceSourceLine(const DebtItem &debt, const QString &formType, QString *icon)
+{
+    const auto setIcon = [icon](const char *name) {
+        if (icon)
+            *icon = QString::fromLatin1(name);
+    };
+    const QString type = records::qstr(debt.type);
+    if (!debt.linkedAccount) {
+        setIcon("pencil-line");
+        return FormTr::tr("%1 · Manual balance").arg(formType);
+    }
+    const QString account = records::qstr(debt.linkedAccount->name);
+    if (debt.linkedAccount->balanceAutoSyncs) {
+        setIcon("refresh-cw");
+        return FormTr::tr("%1 · Synced from %2").arg(type, account);
+    }
+    if (debt.linkedAccount->type.view() == "Loan") {
+        setIcon("landmark");
+        return FormTr::tr("%1 · Update the statement balance in Accounts").arg(type);
+    }
+    setIcon("pencil-line");
+    return FormTr::tr("%1 · Manual balance · %2").arg(type, account);
+}
+
+QString debtPaymentBreakdown(const DebtPaymentRecord &payment)
+{
+    if (!payment.allocationSource || payment.allocationSource->view() != "statement")
+        return FormTr::tr("Payment breakdown not provided");
+    using ui::MoneyText::full;
+    return FormTr::tr("Principal %1 · Interest %2 · Escrow %3 · Fees %4")
+        .arg(full(payment.principalPaid), full(payment.interestPaid), full(payment.escrowPaid.value_or(0)),
+             full(payment.feesPaid.value_or(0)));
+}
+
+} // namespace fenlark::debt

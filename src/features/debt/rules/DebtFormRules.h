@@ -1,0 +1,37 @@
+#pragma once
+
+#include "features/debt/exports/DebtItem.h"
+#include "features/debt/records/DebtPaymentRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+
+// What the add and edit debt forms share: the seven kinds, the number checks, the due day, the
+// balance's source and a payment's breakdown line.
+namespace fenlark::debt {
+
+// "Credit Card", "Student Loan", "Personal Loan", "Mortgage", "BNPL", "Auto Loan", "Other":
+// both the label and the stored `type`.
+const QStringList &debtTypeOptions();
+
+// The form's four amounts as typed (the balance already read by its field): each must read,
+// the balances and the minimum as 0 or more and the APR from 0 to 100.
+bool debtFormNumbersValid(const QString &originalBalance, std::optional<double> currentBalance, const QString &apr,
+                          const QString &minimumPayment);
+
+// A stored due day in 1 to 31; 15 without one.
+int debtFormDueDay(const std::optional<std::int64_t> &stored);
+
+// The balance comes from the linked account: it syncs, or it is a loan kept in Accounts.
+bool debtBalanceIsReadOnly(const DebtItem &debt);
+// "Credit Card · Manual balance", "… · Synced from Sapphire", …; its icon in `icon`.
+QString debtBalanceSourceLine(const DebtItem &debt, const QString &formType, QString *icon = nullptr);
+
+// "Principal $300.00 · Interest $12.00 · Escrow $0.00 · Fees $0.00" for a statement's split,
+// else "Payment breakdown not provided".
+QString debtPaymentBreakdown(const DebtPaymentRecord &payment);
+
+} // namespace fenlark::debt

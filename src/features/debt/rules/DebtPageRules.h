@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/page/PageTone.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// The debt page's choices that are not texts: the method it follows, when the verdict counts,
+// and the icon of a next action.
+namespace fenlark::debt {
+
+// The saved plan's method when it is exactly "snowball" or "avalanche", else the comparison's
+// recommendation (any text), else "avalanche".
+QString debtStrategyKey(const std::optional<QString> &savedStrategy, const std::optional<QString> &recommended);
+
+// At least 25 of interest or 2 months either way; signs are ignored.
+bool debtVerdictIsMeaningful(double interestSaved, std::int64_t monthsSaved);
+
+// A percentage as a whole number for "% paid", halves away from zero; non-finite values read 0
+// and huge ones are clamped before the conversion.
+int debtWholePercent(double percent);
+
+struct DebtActionStyle
+{
+    QString icon;
+    ui::PageTone tone = ui::PageTone::Muted;
+
+    bool operator==(const DebtActionStyle &) const = default;
+};
+// By exact kind: "payment_due", "pay_extra_target", "promo_expiring", ...; a calendar otherwise.
+DebtActionStyle debtNextActionStyle(const QString &kind);
+
+} // namespace fenlark::debt

@@ -1,0 +1,291 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Debt
+
+// The record-payment form: the amount with its pay-minimum pill, the date, the statement
+// breakdown, the note of how the balance follows, the error, and the footer.
+FocusScope {
+    id: root
+
+    required property DebtRecordPaymentForm form
+
+    // Ends text editing: a field losing the focus commits its text.
+    function endTextEditing(): void {
+        root.forceActiveFocus();
+    }
+
+    objectName: "debt-record-payment"
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.pageBackground
+    }
+
+    Flickable {
+        id: scroller
+
+        anchors.top: parent.top
+        anchors.bottom: footer.top
+        width: parent.width
+        contentWidth: width
+        contentHeight: sections.implicitHeight + DebtMetrics.formTopInset + DebtMetrics.formBottomInset
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+
+        Column {
+            id: sections
+
+            x: DebtMetrics.formSideInset
+            y: DebtMetrics.formTopInset
+            width: scroller.width - 2 * DebtMetrics.formSideInset
+            spacing: Kit.formSectionSpacing
+
+            Column {
+                width: parent.width
+                spacing: DebtMetrics.heroFieldSpacing
+
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    text: root.form.title
+                    textFormat: Text.PlainText
+                    font: Theme.textFontSized(Theme.Body, DebtMetrics.formTitleSize, Font.Bold)
+                    color: Theme.textPrimary
+                }
+
+                AmountField {
+                    objectName: "debt-payment-amount"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width
+                    amount: root.form.amount
+                    accessibilityLabel: qsTr("Payment amount")
+                    isDisabled: root.form.isSaving
+                    onEdited: amount => root.form.setAmount(amount)
+                }
+
+                Rectangle {
+                    objectName: "debt-pay-minimum"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: pill.implicitWidth + 2 * DebtMetrics.minimumPillPaddingH
+                    height: DebtMetrics.pillHeight
+                    radius: height / 2
+                    color: Qt.alpha(Theme.accent, 0.12)
+                    Accessible.role: Accessible.Button
+                    Accessible.name: pill.text
+
+                    Text {
+                        id: pill
+
+                        anchors.centerIn: parent
+                        text: root.form.payMinimumText
+                        textFormat: Text.PlainText
+                        font: Theme.textFontSized(Theme.Body, DebtMetrics.pillTextSize, Font.DemiBold)
+                        color: Theme.accentText
+                    }
+
+                    TapHandler {
+                        enabled: !root.form.isSaving
+                        onTapped: {
+                            root.endTextEditing();
+                            root.form.payMinimum();
+                        }
+                    }
+                }
+            }
+
+            Rectangle {
+                width: parent.width
+                height: card.implicitHeight
+                radius: Kit.formCardRadius
+                color: Theme.cardFill
+                border.width: Kit.hairlineWidth
+                border.color: Theme.hairline
+
+                Column {
+                    id: card
+
+                    width: parent.width
+
+                    Item {
+                        width: parent.width
+                        height: Math.max(DebtMetrics.formRowHeight, dateField.implicitHeight + 2 * DebtMetrics.cellPaddingV)
+
+                        Text {
+                            x: DebtMetrics.cellPaddingH
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Date")
+                            font: Theme.textFontSized(Theme.Body, DebtMetrics.cellTextSize, Font.DemiBold)
+                            color: Theme.textPrimary
+                        }
+
+                        DatePickerField {
+                            id: dateField
+
+                            objectName: "debt-payment-date"
+                            anchors.right: parent.right
+                            anchors.rightMargin: DebtMetrics.cellPaddingH
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width / 2
+                            date: root.form.dateKey
+                            isDisabled: root.form.isSaving
+                            onOpened: root.endTextEditing()
+                            onPicked: date => root.form.setDateKey(date)
+                        }
+                    }
+
+                    Rectangle {
+                        width: parent.width
+                        height: Kit.hairlineWidth
+                        color: Theme.hairline
+                    }
+
+                    Item {
+                        width: parent.width
+                        height: Math.max(DebtMetrics.toggleRowHeight, toggleText.implicitHeight + 2 * DebtMetrics.cellPaddingV)
+
+                        Column {
+                            id: toggleText
+
+                            x: DebtMetrics.cellPaddingH
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: DebtMetrics.captionSpacing
+
+                            Text {
+                                text: qsTr("Statement payment details")
+                                font: Theme.textFontSized(Theme.Body, DebtMetrics.cellTextSize, Font.DemiBold)
+                                color: Theme.textPrimary
+                            }
+
+                            Text {
+                                text: qsTr("Principal, interest, escrow, and fees")
+                                font: Theme.textFontSized(Theme.Body, DebtMetrics.noteTextSize, Font.Normal)
+                                color: Qt.alpha(Theme.textSecondary, 0.72)
+                            }
+                        }
+
+                        WebSwitch {
+                            objectName: "debt-payment-breakdown"
+                            anchors.right: parent.right
+                            anchors.rightMargin: DebtMetrics.cellPaddingH
+                            anchors.verticalCenter: parent.verticalCenter
+                            label: qsTr("Statement payment details")
+                            isOn: root.form.showAllocation
+                            isDisabled: root.form.isSaving
+                            onToggled: isOn => {
+                                root.endTextEditing();
+                                root.form.showAllocation = isOn;
+                            }
+                        }
+                    }
+
+                    Column {
+                        visible: root.form.showAllocation
+                        width: parent.width
+
+                        Rectangle {
+                            width: parent.width
+                            height: Kit.hairlineWidth
+                            color: Theme.hairline
+                        }
+
+                        Text {
+                            x: DebtMetrics.cellPaddingH
+                            width: parent.width - 2 * DebtMetrics.cellPaddingH
+                            topPadding: DebtMetrics.noteTopPadding
+                            wrapMode: Text.WordWrap
+                            text: qsTr("These amounts are included in the payment total.")
+                            font: Theme.textFontSized(Theme.Body, DebtMetrics.noteTextSize, Font.Normal)
+                            color: Qt.alpha(Theme.textSecondary, 0.72)
+                        }
+
+                        DebtCellPair {
+                            width: parent.width
+                            leading: DebtCellField {
+                                width: parent.width
+                                caption: qsTr("Principal")
+                                prefix: "$"
+                                text: root.form.principalText
+                                isDisabled: root.form.isSaving
+                                onEdited: text => root.form.principalText = text
+                            }
+                            trailing: DebtCellField {
+                                width: parent.width
+                                caption: qsTr("Interest")
+                                prefix: "$"
+                                text: root.form.interestText
+                                isDisabled: root.form.isSaving
+                                onEdited: text => root.form.interestText = text
+                            }
+                        }
+
+                        Rectangle {
+                            width: parent.width
+                            height: Kit.hairlineWidth
+                            color: Theme.hairline
+                        }
+
+                        DebtCellPair {
+                            width: parent.width
+                            leading: DebtCellField {
+                                width: parent.width
+                                caption: qsTr("Escrow")
+                                prefix: "$"
+                                text: root.form.escrowText
+                                isDisabled: root.form.isSaving
+                                onEdited: text => root.form.escrowText = text
+                            }
+                            trailing: DebtCellField {
+                                width: parent.width
+                                caption: qsTr("Fees")
+                                prefix: "$"
+                                text: root.form.feesText
+                                isDisabled: root.form.isSaving
+                                onEdited: text => root.form.feesText = text
+                            }
+                        }
+                    }
+                }
+            }
+
+            Text {
+                objectName: "debt-payment-note"
+                x: DebtMetrics.noteInset
+                width: parent.width - 2 * DebtMetrics.noteInset
+                wrapMode: Text.WordWrap
+                text: root.form.balanceNote
+                font: Theme.textFontSized(Theme.Body, DebtMetrics.noteTextSize, Font.Normal)
+                color: Qt.alpha(Theme.textSecondary, 0.72)
+            }
+
+            PremiumErrorLabel {
+                visible: root.form.errorMessage !== ""
+                width: parent.width
+                message: root.form.errorMessage
+            }
+        }
+    }
+
+    PremiumFormFooter {
+        id: footer
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        primaryTitle: qsTr("Record Payment")
+        cancelTitle: qsTr("Cancel")
+        isSaving: root.form.isSaving
+        isPrimaryDisabled: !root.form.canSave
+        isCancelDisabled: root.form.isSaving
+        onPrimary: {
+            root.endTextEditing();
+            root.form.save();
+        }
+        onCancel: {
+            root.endTextEditing();
+            root.form.cancel();
+        }
+    }
+}

@@ -1,0 +1,243 @@
+// The add and edit debt forms over a real debt store on a fake client: what they send, what
+// they refuse, the read-only balance, the cleared note, the payment history and a failed save.
+#include "../../backend/facade/StoreHarness.h"
+
+#include "features/debt/panels/DebtAddForm.h"
+#include "features/debt/panels/DebtEditForm.h"
+#include "features/debt/rules/DebtFormRules.h"
+#include "features/debt/store/DebtStore.h"
+
+#include <QAbstractItemModelTester>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::debt {
+namespace debtforms {
+
+const char *kAdd = "debts:addDebt";
+const char *kUpdate = "debts:updateDebt";
+const char *kDetail = "debts:getDebtById";
+
+records::BudgetAccount account(const char *id, const char *name, const char *type)
+{
+    records::BudgetAccount a;
+    a.id = id;
+    a.name = name;
+    a.type = type;
+    return a;
+}
+
+DebtItem stored()
+{
+    DebtItem d;
+    d.id = "d1";
+    d.name = "Visa";
+    d.type = "Credit Card";
+    d.originalBalance = 2500.5;
+    d.currentBalance = 1800;
+    d.interestRate = 7;
+    d.minimumPayment = 35;
+    d.paymentDueDay = 40;
+    d.notes = "Autopay on";
+    return d;
+}
+
+class DebtFormsTest : public ::testing::Test, protected backend::testing::StoreHarness
+{
+protected:
+    DebtFormsTest()
+    {
+        store.start(h.facade.get());
+        pump();
+    }
+    std::unique_ptr<DebtAddForm> addForm()
+    {
+        return std::make_unique<DebtAddForm>(DebtAddForm::Dependencies{
+            &store, {account("c1", "Everyday Card", "Credit Card"), account("l1", "Car Loan", "Loan")}, [this] { ++closes; },
+            [] { return QDate(2025, 3, 15); }});
+    }
+    std::unique_ptr<DebtEditForm> editForm(DebtItem debt = stored())
+    {
+        auto form = std::make_unique<DebtEditForm>(
+            DebtEditForm::Dependencies{&store, std::move(debt), [this] { ++closes; }, [this](const DebtItem &) { ++payments; }});
+        pump();
+        return form;
+    }
+
+    DebtStore store;
+    int closes = 0;
+    int payments = 0;
+};
+
+TEST_F(DebtFormsTest, TheFormNumbersAreCheckedTogether)
+{
+    struct Case
+    {
+        const char *original;
+        std::optional<double> balance;
+        const char *apr;
+        const char *minimum;
+        bool valid;
+    };
+    for (const Case &c : {Case{"0", 0.0, "0", "0", true}, Case{"2500", 100.0, "100", "35", true}, Case{"2500", 100.0, "19,99", "35", true},
+                          Case{"2500", 100.0, "100.01", "35", false}, Case{"2500", 100.0, "-1", "35", false},
+                          Case{"2500", 100.0, "19%", "35", false}, Case{"", 100.0, "5", "35", false},
+                          Case{"2500", std::nullopt, "5", "35", false}, Case{"2500", -1.0, "5", "35", false},
+                          Case{"1,234.56", 100.0, "5", "35", false}, Case{"$300", 100.0, "5", "35", false},
+                          Case{"2500", 100.0, "nan", "35", false}})
+        EXPECT_EQ(debtFormNumbersValid(c.original, c.balance, c.apr, c.minimum), c.valid) << c.original << " " << c.apr;
+}
+
+TEST_F(DebtFormsTest, AddingSendsTheTypedDebt)
+{
+    auto form = addForm();
+    QAbstractItemModelTester tester(form->accountOptions(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_EQ(form->type(), "Credit Card");
+    EXPECT_EQ(form->linkedAccountLabel(), "None");
+    EXPECT_EQ(form->dueDayText(), "Day 15 of the month");
+    form->setName("   ");
+    form->setCurrentBalance(1200.0);
+    form->setOriginalBalanceText("2500");
+    form->setInterestRateText("19,99");
+    form->setMinimumPaymentText("0");
+    EXPECT_FALSE(form->canSave()) << "a name of spaces";
+    form->setName("  Everyday  ");
+    EXPECT_TRUE(form->canSave());
+
+    form->togglePicker(DebtPicker::Account);
+    form->togglePicker(DebtPicker::Type);
+    EXPECT_EQ(form->expanded(), DebtPicker::Type) << "one picker at a time";
+    form->selectType("BNPL");
+    EXPECT_EQ(form->expanded(), DebtPicker::None);
+    form->selectAccount("l1");
+    EXPECT_EQ(form->linkedAccountLabel(), "Car Loan (Loan)");
+    EXPECT_TRUE(form->accountOptionModel().rows()[2].isSelected);
+    form->selectDueDay(31);
+    form->setStartDateKey("2024-11-30");
+    form->setNotes("  \n ");
+    form->save();
+    pump();
+    ASSERT_TRUE(h.call(kAdd));
+    EXPECT_EQ(h.call(kAdd)->args,
+              R"({"name":"Everyday","type":"BNPL","originalBalance":2500,"currentBalance":1200,"interestRate":19.99,)"
+              R"("minimumPayment":0,"paymentDueDay":31,"startDate":"2024-11-30","accountId":"l1"})");
+    refuseWith(kAdd, "INVALID_BALANCE", "balance must be between 0 and 1e9");
+    EXPECT_FALSE(form->errorMessage().isEmpty());
+    EXPECT_EQ(form->name(), "  Everyday  ") << "a failed save keeps every value";
+    EXPECT_EQ(closes, 0);
+    form->selectAccount("");
+    form->save();
+    pump();
+    EXPECT_EQ(h.call(kAdd)->args.find("accountId"), std::string::npos) << "None again sends no link";
+    reply(kAdd, R"("d9")");
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(DebtFormsTest, AnAddWithoutABackendOrAsAViewerSendsNothing)
+{
+    DebtStore unstarted;
+    DebtAddForm form({&unstarted, {}, [] {}, {}});
+    form.setName("Loan");
+    form.setCurrentBalance(1.0);
+    form.setOriginalBalanceText("1");
+    form.setInterestRateText("1");
+    form.setMinimumPaymentText("1");
+    form.save();
+    EXPECT_EQ(form.errorMessage(), "The debt store is not connected yet. Try again in a moment.");
+    EXPECT_FALSE(form.isSaving());
+    auto viewer = addForm();
+    viewer->setCanEdit(false);
+    viewer->save();
+    pump();
+    EXPECT_EQ(h.calls(kAdd), 0u);
+}
+
+TEST_F(DebtFormsTest, EditingPrefillsAndSendsAClearedNote)
+{
+    auto form = editForm();
+    EXPECT_EQ(form->originalBalanceText(), "2500.50");
+    EXPECT_EQ(form->interestRateText(), "7");
+    EXPECT_EQ(form->dueDayText(), "Day 31 of the month") << "40 is clamped";
+    EXPECT_EQ(form->balanceSource(), QString::fromUtf8("Credit Card · Manual balance"));
+    form->setNotes("   ");
+    form->save();
+    pump();
+    ASSERT_TRUE(h.call(kUpdate));
+    EXPECT_EQ(h.call(kUpdate)->args, R"({"debtId":"d1","originalBalance":2500.5,"currentBalance":1800,"interestRate":7,)"
+                                     R"("minimumPayment":35,"paymentDueDay":31,"notes":""})")
+        << "the stored note is cleared, not kept";
+    reply(kUpdate, R"("ok")");
+    EXPECT_EQ(closes, 1);
+
+    DebtItem bare = stored();
+    bare.notes.reset();
+    auto noNote = editForm(bare);
+    noNote->selectType("Mortgage");
+    noNote->save();
+    pump();
+    EXPECT_EQ(h.call(kUpdate)->args.find("notes"), std::string::npos) << "no note before, none after";
+    EXPECT_NE(h.call(kUpdate)->args.find(R"("type":"Mortgage")"), std::string::npos);
+}
+
+TEST_F(DebtFormsTest, ALinkedBalanceIsReadOnlyAndSentAsStored)
+{
+    struct Case
+    {
+        const char *type;
+        bool syncs;
+        bool readOnly;
+        const char *line;
+    };
+    for (const Case &c : {Case{"Credit Card", true, true, "Credit Card · Synced from Sapphire"},
+                          Case{"Loan", false, true, "Credit Card · Update the statement balance in Accounts"},
+                          Case{"Checking", false, false, "Credit Card · Manual balance · Sapphire"}}) {
+        DebtItem debt = stored();
+        debt.accountId = "a1";
+        debt.linkedAccount = DebtLinkedAccountContext{};
+        debt.linkedAccount->name = "Sapphire";
+        debt.linkedAccount->type = c.type;
+        debt.linkedAccount->balanceAutoSyncs = c.syncs;
+        auto form = editForm(debt);
+        EXPECT_EQ(form->isBalanceReadOnly(), c.readOnly) << c.type;
+        EXPECT_EQ(form->balanceSource(), QString::fromUtf8(c.line));
+        EXPECT_FALSE(form->showsType()) << "a debt on an account keeps its kind";
+        form->setCurrentBalance(QVariant());
+        EXPECT_EQ(form->canSave(), c.readOnly) << "an editable balance cleared blocks the save";
+        EXPECT_EQ(form->showsBalanceHint(), !c.readOnly);
+        if (c.readOnly) {
+            form->save();
+            pump();
+            EXPECT_NE(h.call(kUpdate)->args.find(R"("currentBalance":1800)"), std::string::npos);
+            EXPECT_EQ(h.call(kUpdate)->args.find("\"type\""), std::string::npos);
+        }
+    }
+}
+
+TEST_F(DebtFormsTest, TheHistoryShowsFivePaymentsWithTheirSplit)
+{
+    auto form = editForm();
+    QAbstractItemModelTester tester(form->payments(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_FALSE(form->hasDetail());
+    ASSERT_TRUE(h.live(kDetail));
+    std::string recorded;
+    for (int i = 1; i <= 7; ++i)
+        recorded += std::string(i > 1 ? "," : "") + R"({"_id":"p)" + std::to_string(i) + R"(","amount":100,"principalPaid":80,)"
+                    R"("interestPaid":20,"date":")" + (i == 2 ? "03/05/2025" : "2025-03-05") + "\"" +
+                    (i == 1 ? R"(,"allocationSource":"statement","feesPaid":1})" : "}");
+    h.live(kDetail)->answer(R"({"debt":{"_id":"d1","name":"Visa","type":"Credit Card","originalBalance":1,"currentBalance":1,"interestRate":7,)"
+                            R"("minimumPayment":35,"isActive":true,"startDate":"2024-01-01"},"payments":[)" + recorded + R"(],"totalPaid":700,"totalInterestPaid":140})");
+    pump();
+    ASSERT_TRUE(form->hasDetail());
+    EXPECT_EQ(form->paymentCountText(), "7 payments");
+    const auto &rows = form->paymentModel().rows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].breakdown, QString::fromUtf8("Principal $80.00 · Interest $20.00 · Escrow $0.00 · Fees $1.00"));
+    EXPECT_EQ(rows[1].dateText, "03/05/2025") << "a date that does not read is shown as it is";
+    EXPECT_EQ(rows[2].breakdown, "Payment breakdown not provided");
+    EXPECT_EQ(rows[2].dateText, "Mar 5, 2025");
+    form->openRecordPayment();
+    EXPECT_EQ(payments, 1);
+}
+
+} // namespace debtforms
+} // namespace fenlark::debt

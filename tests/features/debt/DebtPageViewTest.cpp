@@ -1,0 +1,256 @@
+// The debt page in a window over fake services and the store and feed on a fake client: the
+// skeleton, the error, the empty state, an estimate, two columns, stacked beside a panel and
+// the chart hovered, light and dark, wide and narrow (PNGs left in the build folder).
+#include "../../backend/facade/StoreHarness.h"
+#include "DebtPageFixtures.h"
+
+#include "features/debt/page/DebtPageModel.h"
+#include "features/debt/panels/DebtAddForm.h"
+#include "features/debt/panels/DebtEditForm.h"
+#include "features/debt/panels/DebtPlanSettingsForm.h"
+#include "features/debt/panels/DebtRecordPaymentForm.h"
+#include "features/debt/store/DebtPlanFeed.h"
+#include "features/debt/store/DebtStore.h"
+#include "shell/SettingsToaster.h"
+#include "support/QuickViewEnvironment.h"
+#include "support/QuickViewWindow.h"
+
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::debt {
+namespace {
+
+using fenlark::testing::QuickViewEnvironment;
+using testing::comparisonJson;
+using testing::debtJson;
+using testing::FakeServices;
+using testing::kSummaryJson;
+
+std::string simulationJson(int months)
+{
+    std::string rows;
+    for (int m = 1; m <= months; ++m) {
+        const double b = 900.0 * (months - m) / months;
+        const double a = m > months / 2 ? 0 : 240.0 * (months / 2 - m) / (months / 2);
+        rows += std::string(m > 1 ? "," : "") + R"({"month":)" + std::to_string(m) + R"(,"debts":[)" +
+                R"({"debtId":"b","debtName":"b","balance":)" + std::to_string(b) + R"(,"payment":60,"interestCharge":9,)"
+                R"("principalPaid":)" + std::to_string(900.0 / months) + R"(,"isPaidOff":)" + (m == months ? "true" : "false") +
+                R"(},{"debtId":"a","debtName":"a","balance":)" + std::to_string(a) +
+                R"(,"payment":40,"interestCharge":3,"principalPaid":20,"isPaidOff":)" + (a <= 0 ? "true" : "false") +
+                R"(}],"totalPayment":100,"totalInterestThisMonth":12})";
+    }
+    return R"({"strategy":"avalanche","totalInterestPaid":1234.5,"totalMonthsToPay":)" + std::to_string(months) +
+           R"(,"totalPaid":5000,"monthlyBreakdown":[)" + rows + "]}";
+}
+
+class DebtPageViewTest : public ::testing::Test, protected backend::testing::StoreHarness
+{
+protected:
+    DebtPageViewTest()
+    {
+        h.signInAndArm();
+        store.start(h.facade.get());
+        feed.startWith(h.facade.get());
+        pump();
+        page.setShown(true);
+        pump();
+    }
+
+    void load(const std::string &extraC = "")
+    {
+        send("debts:getDebts",
+             "[" + debtJson("a", 240) + "," + debtJson("b", 900) + "," + debtJson("c", 120, true, extraC) + "]",
+             R"("includeInactive":false)");
+        send("debts:getDebtSummary", kSummaryJson);
+        testing::sendToEvery(*this, "debtPlan:comparePayoffMethods", "", comparisonJson("avalanche", 140, 2));
+        send("debts:getDebtPayoffSimulation", simulationJson(27));
+        send("debtPlan:comparePayoffMethods", comparisonJson("avalanche", 140, 2), "monthlyExtraPayment");
+        send("debtPlan:getDebtNextActions",
+             R"([{"kind":"pay_extra_target","priority":1,"headline":"Put extra toward b","detail":"It has the highest rate.","debtId":"b"},)"
+             R"({"kind":"payment_due","priority":2,"headline":"a is due on the 5th","detail":"Minimum $35.00.","debtId":"a"}])");
+    }
+
+    void renderAll(const char *scene, const char *objectName, const std::vector<QSize> &sizes = {QSize(1440, 900), QSize(960, 640)})
+    {
+        for (const char *scheme : {"light", "dark"}) {
+            QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+            for (const QSize size : sizes) {
+                fenlark::testing::QuickViewWindow view("import Fenlark.Debt\nDebtPage {}\n",
+                                                       {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&page)}}, size,
+                                                       QStringLiteral(DEBT_RENDER_DIR));
+                view.settle();
+                EXPECT_TRUE(view.find(QString::fromLatin1(objectName))) << scene << " " << scheme;
+                EXPECT_TRUE(view.save(QStringLiteral("debt-%1-%2-%3x%4.png")
+                                          .arg(QString::fromLatin1(scene), QString::fromLatin1(scheme))
+                                          .arg(size.width())
+                                          .arg(size.height())));
+            }
+        }
+    }
+
+    FakeServices services;
+    DebtStore store;
+    DebtPlanFeed feed;
+    shell::SettingsToaster toaster;
+    DebtPageModel page{{&services, &store, &feed, &toaster,
+                        [] { return QDateTime(QDate(2025, 3, 15), QTime(12, 0), QTimeZone::utc()); }}};
+};
+
+TEST_F(DebtPageViewTest, Skeleton)
+{
+    renderAll("skeleton", "page-skeleton");
+}
+
+TEST_F(DebtPageViewTest, ErrorWithTryAgain)
+{
+    fail("debtPlan:getDebtNextActions");
+    renderAll("error", "debt-error");
+}
+
+TEST_F(DebtPageViewTest, NoActiveDebts)
+{
+    send("debts:getDebts", "[" + debtJson("old", 0, false) + "]", R"("includeInactive":false)");
+    send("debts:getDebtSummary", R"({"totalDebt":0,"totalMinimumPayments":0,"weightedAverageAPR":0,)"
+                                 R"("totalInterestIfMinimums":0,"activeDebtCount":0,"estimatedPayoffMonths":0})");
+    renderAll("empty", "debt-empty");
+}
+
+TEST_F(DebtPageViewTest, ColumnsWithThePlan)
+{
+    load();
+    renderAll("columns", "debt-payoff-chart");
+}
+
+TEST_F(DebtPageViewTest, AnEstimate)
+{
+    load(R"(,"missingFields":["interestRate"])");
+    renderAll("estimate", "debt-placeholder-warning");
+}
+
+TEST_F(DebtPageViewTest, StackedBesideAPanelWithTheChartHovered)
+{
+    load();
+    services.panelOpen = true;
+    page.servicesChanged();
+    page.chart()->hover(9);
+    renderAll("stacked", "debt-chart-readout", {QSize(1440, 900)});
+    // The chart alone, hovered, so that the read-out is in the picture.
+    for (const char *scheme : {"light", "dark"}) {
+        QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+        fenlark::testing::QuickViewWindow view("import Fenlark.Debt\nDebtPayoffChart { width: 640 }\n",
+                                               {{QStringLiteral("chart"), QVariant::fromValue<QObject *>(page.chart())}},
+                                               QSize(640, 420), QStringLiteral(DEBT_RENDER_DIR));
+        view.settle();
+        EXPECT_TRUE(view.find(QStringLiteral("debt-chart-readout")));
+        EXPECT_TRUE(view.save(QStringLiteral("debt-chart-hovered-%1-640x420.png").arg(QString::fromLatin1(scheme))));
+    }
+}
+
+// A panel's view at the side panel's size, in both schemes.
+void renderPanel(const char *qml, const char *property, QObject *form, const QString &name, const char *objectName)
+{
+    for (const char *scheme : {"light", "dark"}) {
+        QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+        for (const QSize size : {QSize(520, 900), QSize(520, 640)}) {
+            fenlark::testing::QuickViewWindow view(qml, {{QString::fromLatin1(property), QVariant::fromValue(form)}}, size,
+                                                   QStringLiteral(DEBT_RENDER_DIR));
+            view.settle();
+            EXPECT_TRUE(view.find(QString::fromLatin1(objectName))) << name.toStdString() << " " << scheme;
+            EXPECT_TRUE(view.save(QStringLiteral("debt-%1-%2-%3x%4.png")
+                                      .arg(name, QString::fromLatin1(scheme))
+                                      .arg(size.width())
+                                      .arg(size.height())));
+        }
+    }
+}
+
+TEST_F(DebtPageViewTest, PlanSettingsWithTheMonthGridPricingAndAssumptions)
+{
+    load(R"(,"missingFields":["interestRate","paymentDueDay"],"estimatedFields":["minimumPayment"])");
+    send("debts:getDebtSummary", R"({"totalDebt":1260,"totalMinimumPayments":105,"weightedAverageAPR":18.5,)"
+                                 R"("totalInterestIfMinimums":412.8,"activeDebtCount":3,"estimatedPayoffMonths":38})");
+    send("debts:getPayoffStrategy", R"({"_id":"s","strategy":"snowball","monthlyExtraPayment":150,"targetPayoffDate":"2027-01-01"})");
+    DebtPlanSettingsForm form({&store, {}, {}, [] { return QDate(2025, 3, 15); }});
+    pump();
+    h.live("debtPlan:getRecommendedPlan")
+        ->answer(R"({"target":{"targetPayoffDate":"2027-01-01","achievable":false,"requiredMonthlyExtra":320,)"
+                 R"("note":"Reaching Jan 2027 takes $320.00 a month, $170.00 more than now."}})");
+    pump();
+    renderPanel("import Fenlark.Debt\nDebtPlanSettingsView {}\n", "form", &form, "plan-settings", "debt-minimum-warning");
+    form.targetMonth()->toggle();
+    renderPanel("import Fenlark.Debt\nDebtPlanSettingsView {}\n", "form", &form, "plan-months", "debt.plan.targetMonth");
+    form.targetMonth()->toggleYearMode();
+    form.setMonthlyExtraText("1,234.50");
+    renderPanel("import Fenlark.Debt\nDebtPlanSettingsView {}\n", "form", &form, "plan-years", "debt.plan.monthlyExtra.message");
+}
+
+TEST_F(DebtPageViewTest, RecordPaymentWithTheBreakdownAndEachNote)
+{
+    DebtLinkedAccountContext loan;
+    loan.type = "Loan";
+    DebtLinkedAccountContext synced;
+    synced.type = "Credit Card";
+    synced.balanceAutoSyncs = true;
+    const std::pair<const char *, std::optional<DebtLinkedAccountContext>> notes[] = {
+        {"payment-manual", std::nullopt}, {"payment-loan", loan}, {"payment-synced", synced}};
+    for (const auto &[name, account] : notes) {
+        DebtItem debt;
+        debt.id = "b";
+        debt.name = "Sapphire Preferred";
+        debt.minimumPayment = 35.678;
+        debt.linkedAccount = account;
+        DebtRecordPaymentForm form({&store, debt, {}, [] { return QDate(2025, 3, 15); }});
+        form.setAmount(412.5);
+        form.setShowAllocation(true);
+        form.setPrincipalText("300");
+        form.setInterestText("abc");
+        form.save();
+        renderPanel("import Fenlark.Debt\nDebtRecordPaymentView {}\n", "form", &form, QString::fromLatin1(name), "debt-payment-note");
+    }
+}
+
+TEST_F(DebtPageViewTest, AddWithTheAccountPicker)
+{
+    records::BudgetAccount card;
+    card.id = "c1";
+    card.name = "Everyday Card";
+    card.type = "Credit Card";
+    DebtAddForm form({&store, {card}, {}, [] { return QDate(2025, 3, 15); }});
+    form.setName("Klarna sofa");
+    form.setCurrentBalance(640.0);
+    form.togglePicker(DebtPicker::Account);
+    renderPanel("import Fenlark.Debt\nDebtAddView {}\n", "form", &form, "add", "debt-add");
+    form.togglePicker(DebtPicker::DueDay);
+    renderPanel("import Fenlark.Debt\nDebtAddView {}\n", "form", &form, "add-due-day", "debt-add");
+}
+
+TEST_F(DebtPageViewTest, EditWithAReadOnlyBalanceAndItsHistory)
+{
+    DebtItem debt;
+    debt.id = "b";
+    debt.name = "Sapphire Preferred";
+    debt.type = "Credit Card";
+    debt.accountId = "a1";
+    debt.currentBalance = 900;
+    debt.originalBalance = 2500;
+    debt.interestRate = 24.99;
+    debt.minimumPayment = 35;
+    debt.linkedAccount = DebtLinkedAccountContext{};
+    debt.linkedAccount->name = "Sapphire";
+    debt.linkedAccount->type = "Credit Card";
+    debt.linkedAccount->balanceAutoSyncs = true;
+    DebtEditForm form({&store, debt, {}, {}});
+    pump();
+    h.live("debts:getDebtById")
+        ->answer(R"({"debt":{"_id":"b","name":"Sapphire Preferred","type":"Credit Card","originalBalance":2500,"currentBalance":900,)"
+                 R"("interestRate":24.99,"minimumPayment":35,"isActive":true,"startDate":"2024-01-01"},"payments":[)"
+                 R"({"_id":"p1","amount":412.5,"principalPaid":300,"interestPaid":12.5,"escrowPaid":100,"allocationSource":"statement","date":"2025-03-05"},)"
+                 R"({"_id":"p2","amount":200,"principalPaid":200,"interestPaid":0,"date":"2025-02-05"}],"totalPaid":612.5,"totalInterestPaid":12.5})");
+    pump();
+    renderPanel("import Fenlark.Debt\nDebtEditView {}\n", "form", &form, "edit", "debt-edit-read-only-balance");
+}
+
+} // namespace
+} // namespace fenlark::debt

@@ -272,7 +272,9 @@ TEST_F(HouseholdFunctionsTest, WritesDeclareWhatTheyWriteAndTheRoleIsCheckedBefo
         {"a household write", writeMutation({}, planted), true},
         {"a household action", writeAction({}, planted), true},
         {"the caller's own write", callerMutation({}, planted), true},
+        {"a member's own write", memberMutation({}, planted), true},
         {"a query", query({}, planted), true},
+        {"the caller's own read", callerQuery({}, planted), true},
     };
     for (const auto &r : registrations) {
         const QString name = QStringLiteral("planted:") + QString::fromUtf8(r.name);
@@ -296,6 +298,11 @@ TEST_F(HouseholdFunctionsTest, WritesDeclareWhatTheyWriteAndTheRoleIsCheckedBefo
         {"nobody1", FunctionKind::Mutation, "planted:a household write", "NO_HOUSEHOLD"},
         {"viewer1", FunctionKind::Mutation, "planted:the caller's own write", ""},
         {"nobody1", FunctionKind::Mutation, "planted:the caller's own write", ""},
+        {"viewer1", FunctionKind::Mutation, "planted:a member's own write", ""},
+        {"nobody1", FunctionKind::Mutation, "planted:a member's own write", "NO_HOUSEHOLD"},
+        {"viewer1", FunctionKind::Query, "planted:a query", ""},
+        {"nobody1", FunctionKind::Query, "planted:a query", "NO_HOUSEHOLD"},
+        {"nobody1", FunctionKind::Query, "planted:the caller's own read", ""},
     };
     for (const auto &c : calls) {
         runs = 0;
@@ -304,6 +311,60 @@ TEST_F(HouseholdFunctionsTest, WritesDeclareWhatTheyWriteAndTheRoleIsCheckedBefo
         EXPECT_EQ(result ? QString() : result.error().code(), QString::fromUtf8(c.code)) << c.who << " " << c.function;
         EXPECT_EQ(runs, *c.code ? 0 : 1) << c.who << " " << c.function;
     }
+}
+
+// Someone signed in who belongs to no household meets NO_HOUSEHOLD, over the wire, from every
+// registered function that reads or writes a household; only the caller's own records answer.
+TEST_F(HouseholdFunctionsTest, WithoutAHouseholdEveryHouseholdFunctionAnswersNoHousehold)
+{
+    const QString nobody = backend->store().insert(QStringLiteral("users"), {{QStringLiteral("email"), QStringLiteral("nobody@example.com")}});
+    fixture::LoopbackMember caller(backend->deploymentUrl(), backend->tokens(), nobody);
+    ASSERT_TRUE(caller.signIn());
+    // The reads that answer without a household, and the caller's own writes (not sent: they would
+    // set one up, or change the caller's account).
+    const QSet<QString> ownReads = {QStringLiteral("users:getCurrentProfile"), QStringLiteral("notifications:getDeliveryCapabilities"),
+                                    QStringLiteral("intelligence/chat:getStatus")};
+    const QSet<QString> ownWrites = {QStringLiteral("myFunctions:ensureUserHasOrganization"), QStringLiteral("activity:heartbeat"),
+                                     QStringLiteral("users:setThemePreference"), QStringLiteral("users:initiateAccountDeletion"),
+                                     QStringLiteral("users:cancelAccountDeletion"), QStringLiteral("pushNotifications:unregisterDevice")};
+    // A value of each shape, so that the call passes the validator.
+    const std::function<QJsonValue(const ArgSpec &)> sample = [&sample](const ArgSpec &spec) -> QJsonValue {
+        switch (spec.kind) {
+        case ArgKind::String: return QStringLiteral("x");
+        case ArgKind::Number: return 1;
+        case ArgKind::Boolean: return false;
+        case ArgKind::Object: {
+            QJsonObject object;
+            for (const ArgSpec &field : spec.fields)
+                if (!field.optional)
+                    object.insert(field.name, sample(field));
+            return object;
+        }
+        case ArgKind::Array: return QJsonArray();
+        case ArgKind::Loose: break;
+        }
+        return QJsonValue::Null;
+    };
+    const FunctionTable &table = backend->functions();
+    ASSERT_TRUE(table.names().contains(QStringLiteral("accounts:getAccounts")));
+    for (const QString &name : table.names()) {
+        const FunctionDef *def = table.find(name);
+        if (!def->needsAuth || ownWrites.contains(name))
+            continue; // the sign-in service, and the writes above
+        QJsonObject args;
+        for (const ArgSpec &arg : def->args)
+            if (!arg.optional)
+                args.insert(arg.name, sample(arg));
+        const std::string function = name.toStdString();
+        const auto answer = def->kind == FunctionKind::Query      ? caller.query(function, args)
+                            : def->kind == FunctionKind::Mutation ? caller.mutate(function, args)
+                                                                  : caller.act(function, args);
+        if (ownReads.contains(name))
+            EXPECT_TRUE(answer && *answer) << function << " answers the caller's own records";
+        else
+            EXPECT_EQ(fixture::LoopbackMember::refusalCode(answer), QStringLiteral("NO_HOUSEHOLD")) << function;
+    }
+    EXPECT_TRUE(backend->store().select(DocumentQuery::from(QStringLiteral("members")).where(DocumentKey::Person, nobody)).isEmpty());
 }
 
 TEST_F(HouseholdFunctionsTest, HeartbeatTakesThePlatformTheAppSends)

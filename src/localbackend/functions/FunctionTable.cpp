@@ -65,12 +65,17 @@ QString FunctionFailure::code() const
 
 FunctionDef query(std::vector<ArgSpec> args, FunctionBody run)
 {
-    return {FunctionKind::Query, true, std::move(args), run, Writes::Nothing, {}};
+    return {FunctionKind::Query, true, std::move(args), run, Writes::Nothing, {}, true};
+}
+
+FunctionDef callerQuery(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Query, true, std::move(args), run, Writes::Nothing, {}, false};
 }
 
 FunctionDef textQuery(std::vector<ArgSpec> args, TextBody run)
 {
-    return {FunctionKind::Query, true, std::move(args), {}, Writes::Nothing, run};
+    return {FunctionKind::Query, true, std::move(args), {}, Writes::Nothing, run, true};
 }
 
 FunctionDef writeMutation(std::vector<ArgSpec> args, FunctionBody run)
@@ -88,6 +93,11 @@ FunctionDef callerMutation(std::vector<ArgSpec> args, FunctionBody run)
     return {FunctionKind::Mutation, true, std::move(args), run, Writes::CallerOwn, {}};
 }
 
+FunctionDef memberMutation(std::vector<ArgSpec> args, FunctionBody run)
+{
+    return {FunctionKind::Mutation, true, std::move(args), run, Writes::CallerOwn, {}, true};
+}
+
 FunctionDef callerAction(std::vector<ArgSpec> args, FunctionBody run)
 {
     return {FunctionKind::Action, true, std::move(args), run, Writes::CallerOwn, {}};
@@ -97,6 +107,13 @@ bool CallContext::canWrite() const
 {
     return !householdId.isEmpty()
         && (role == QLatin1String("owner") || role == QLatin1String("admin") || role == QLatin1String("member"));
+}
+
+Expected<QString, FunctionFailure> CallContext::household() const
+{
+    if (householdId.isEmpty())
+        return Unexpected(FunctionFailure::noHousehold());
+    return householdId;
 }
 
 const std::vector<QString> &CallContext::hiddenAccounts() const
@@ -214,6 +231,13 @@ const FunctionDef *FunctionTable::find(const QString &name) const
     return it == m_functions.constEnd() ? nullptr : &*it;
 }
 
+QStringList FunctionTable::names() const
+{
+    QStringList out = m_functions.keys();
+    out.sort();
+    return out;
+}
+
 void FunctionTable::resolveHousehold(CallContext &context)
 {
     context.householdId.clear();
@@ -267,12 +291,11 @@ Expected<QJsonObject, FunctionFailure> FunctionTable::admit(const FunctionDef *d
             return Unexpected(FunctionFailure::accountBlocked());
     }
     resolveHousehold(context);
-    if (def->writes == Writes::Household) {
-        if (context.householdId.isEmpty())
-            return Unexpected(FunctionFailure::noHousehold());
-        if (!context.canWrite())
-            return Unexpected(FunctionFailure::forbidden());
-    }
+    if (def->needsHousehold || def->writes == Writes::Household)
+        if (const auto household = context.household(); !household)
+            return Unexpected(household.error());
+    if (def->writes == Writes::Household && !context.canWrite())
+        return Unexpected(FunctionFailure::forbidden());
     return std::move(*args);
 }
 

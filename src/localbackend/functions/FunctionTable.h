@@ -9,6 +9,7 @@
 #include <QJsonValue>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -71,6 +72,8 @@ struct CallContext {
     mutable std::optional<std::vector<QString>> hiddenAccountsRead = {};
 
     bool canWrite() const;
+    // The caller's household, or the NO_HOUSEHOLD refusal every function answers without one.
+    Expected<QString, FunctionFailure> household() const;
     // The time of the call in milliseconds since the epoch: the injected clock, else the wall clock.
     qint64 now() const;
     // The household's accounts the caller may not see: another member's private ones
@@ -119,6 +122,8 @@ struct FunctionDef {
     Writes writes = Writes::Undeclared;
     // Instead of `run`: the answer written as JSON text by the body itself.
     std::function<TextResult(CallContext &, const QJsonObject &)> runText = {};
+    // Runs only for a member of a household (any role); a household write always needs one.
+    bool needsHousehold = false;
 };
 
 using FunctionBody = FunctionResult (*)(CallContext &, const QJsonObject &);
@@ -130,8 +135,12 @@ class Batch;
 using RunStep = void (*)(CallContext &ctx, QJsonObject &run, refile::Batch &batch);
 using TextBody = TextResult (*)(CallContext &, const QJsonObject &);
 
-// Functions for a signed-in caller.
+// Functions for a signed-in caller. A query reads the caller's household: without one it is
+// answered NO_HOUSEHOLD before its body runs, the same way for every query.
 FunctionDef query(std::vector<ArgSpec> args, FunctionBody run);
+// A read of the caller's own records (a profile, devices, what the app may offer), with or
+// without a household.
+FunctionDef callerQuery(std::vector<ArgSpec> args, FunctionBody run);
 // A query whose large answer is written straight as text: built as a QJsonValue, each of its
 // many small objects would cost more than the figures in it, only to be written out again.
 FunctionDef textQuery(std::vector<ArgSpec> args, TextBody run);
@@ -140,6 +149,9 @@ FunctionDef writeMutation(std::vector<ArgSpec> args, FunctionBody run);
 FunctionDef writeAction(std::vector<ArgSpec> args, FunctionBody run);
 // A write of the caller's own records (see Writes::CallerOwn).
 FunctionDef callerMutation(std::vector<ArgSpec> args, FunctionBody run);
+// A write of the caller's own records in the caller's household (read marks, preferences, a
+// device): any role, but NO_HOUSEHOLD without a household.
+FunctionDef memberMutation(std::vector<ArgSpec> args, FunctionBody run);
 FunctionDef callerAction(std::vector<ArgSpec> args, FunctionBody run);
 
 // The backend's functions by name ("module:function"). Calls are checked before they run:
@@ -151,6 +163,8 @@ public:
     // action that does not declare what it writes and a query that declares a write.
     bool add(const QString &name, FunctionDef def);
     const FunctionDef *find(const QString &name) const;
+    // Every registered name, sorted.
+    QStringList names() const;
     // The step of the refile runs of `kind`, which the functions that start them register.
     void addRunKind(const QString &kind, RunStep step) { m_runKinds.insert(kind, step); }
     RunStep runKind(const QString &kind) const { return m_runKinds.value(kind, nullptr); }

@@ -116,7 +116,10 @@ TEST(PlaidConnectionsStore, BindsOnceAndAgainOnlyAfterItsFacadeWentAway)
     store.bind(second.h.facade.get());
     second.pump();
     EXPECT_EQ(second.listQueries(), 1u);
-    EXPECT_EQ(store.backend(), second.h.facade.get());
+    // Its calls go to the new facade.
+    const auto sync = store.requestSync("item_1").subscribe([](const SyncRequestResult &) {}, [](const auto &) {});
+    second.pump();
+    EXPECT_TRUE(second.h.call("plaid:requestSync"));
 
     // A store handed its facade directly can call but never loads the list.
     PlaidConnectionsStore direct;
@@ -206,8 +209,8 @@ TEST_F(PlaidCallsTest, EachCallSendsItsArgumentMap)
     ASSERT_EQ(sync->values.size(), 1u);
     EXPECT_EQ(sync->values.front(), (SyncRequestResult{true, 30000.0}));
 
-    Recorder<bool> afterReconnect;
-    cancellables.push_back(afterReconnect.subscribe(PlaidConnectionsStore::requestSyncAfterReconnect(*d.h.facade, "item_4")));
+    Recorder<bool, PlaidCallError> afterReconnect;
+    cancellables.push_back(afterReconnect.subscribe(store.requestSyncAfterReconnect("item_4")));
     d.pump();
     EXPECT_EQ(d.h.call("plaid:requestSync")->args, R"({"itemId":"item_4","afterReconnect":true})");
 }
@@ -279,6 +282,7 @@ TEST_F(PlaidCallsTest, AViewersBankCallsFailBeforeSendingAnything)
     EXPECT_EQ(*run(viewer.exchangePublicToken("pt", std::nullopt, std::nullopt, false))->failure(), refused);
     EXPECT_EQ(*run(viewer.unlinkConnection("item_2"))->failure(), refused);
     EXPECT_EQ(*run(viewer.requestSync("item_3"))->failure(), refused);
+    EXPECT_EQ(*run(viewer.requestSyncAfterReconnect("item_4"))->failure(), refused);
     EXPECT_TRUE(d.h.client->requests().empty());
     EXPECT_EQ(describe(refused), "Your role can't change this household.");
 

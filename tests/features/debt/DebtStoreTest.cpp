@@ -87,7 +87,11 @@ TEST_F(DebtStoreTest, StartsOnceWithTheFirstFacadeAndSyncsCardsOnce)
     EXPECT_EQ(h.live(kDebts)->args, R"({"includeInactive":false})");
     EXPECT_EQ(h.calls(kSync), 1u);
     EXPECT_TRUE(other.client->requests().empty()) << "a later facade is ignored";
-    EXPECT_EQ(store.backend(), h.facade.get());
+    const auto deletion = store.deleteDebt("a").subscribe([](const std::string &) {}, [](const auto &) {});
+    pump();
+    other.drain();
+    EXPECT_EQ(h.calls("debts:deleteDebt"), 1u) << "its writes go to the first facade too";
+    EXPECT_TRUE(other.client->requests().empty());
 }
 
 TEST_F(DebtStoreTest, DebtsAreLargestFirstKeepingTheBackendsOrderOnTies)

@@ -70,7 +70,7 @@ TEST(AccountButtonTest, ItsOwnStoreIsBoundOnceAndNotTheSessionStore)
     ShellBench b;
     auto *own = qobject_cast<SettingsStore *>(b.shell->accountSettings());
     ASSERT_TRUE(own);
-    EXPECT_FALSE(own->backend()) << "made empty";
+    EXPECT_FALSE(own->isSubscribed()) << "made empty";
     EXPECT_NE(static_cast<QObject *>(own), b.shell->stores()->find<SettingsStore>());
     b.s.pump();
     EXPECT_EQ(b.s.queries(kAccountProfile), 0u);
@@ -78,7 +78,7 @@ TEST(AccountButtonTest, ItsOwnStoreIsBoundOnceAndNotTheSessionStore)
     b.shell->bindAccountSettings();
     b.shell->bindAccountSettings();
     b.s.pump();
-    EXPECT_EQ(own->backend(), b.s.h.facade.get());
+    EXPECT_TRUE(own->isSubscribed());
     EXPECT_EQ(b.s.queries(kAccountProfile), 1u) << "shown again with the same facade: no new subscription";
 }
 

@@ -56,7 +56,7 @@ TEST(SettingsStoreTest, BindingTheSameFacadeTwiceKeepsOneSubscriptionAndAnotherR
     store.configure(first.h.facade.get());
     first.pump();
     EXPECT_EQ(first.queries(kProfile), 1u);
-    EXPECT_EQ(store.backend(), first.h.facade.get());
+    EXPECT_TRUE(store.isSubscribed());
 
     store.configure(second.h.facade.get());
     first.pump();
@@ -243,13 +243,13 @@ TEST(SettingsStoreTest, TheDescriptorMakesAnUnboundStoreThatItsStepBindsOnce)
     std::unique_ptr<QObject> made = d.create(s.h.facade.get());
     auto *store = qobject_cast<SettingsStore *>(made.get());
     ASSERT_TRUE(store);
-    EXPECT_FALSE(store->backend()) << "made without the facade";
+    EXPECT_FALSE(store->isSubscribed()) << "made without the facade";
     s.pump();
     EXPECT_EQ(s.queries(kProfile), 0u);
     d.start(*store, s.h.facade.get());
     d.start(*store, s.h.facade.get());
     s.pump();
-    EXPECT_EQ(store->backend(), s.h.facade.get());
+    EXPECT_TRUE(store->isSubscribed());
     EXPECT_EQ(s.queries(kProfile), 1u);
 }
 

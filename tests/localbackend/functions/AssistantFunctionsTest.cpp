@@ -46,15 +46,17 @@ TEST_F(AssistantFunctionsTest, TheDemoHouseholdHasTheAssistantAndOneUnreadReply)
     EXPECT_EQ(unread->latestThreadId, unread->threadIds.front());
 }
 
-TEST_F(AssistantFunctionsTest, SomeoneOutsideAHouseholdFindsItUnavailableWithNothingUnread)
+// The app opens the unread feed only while the assistant is available, which it is not outside a
+// household; the feed itself reads the household's threads.
+TEST_F(AssistantFunctionsTest, SomeoneOutsideAHouseholdFindsItUnavailableAndHasNoUnreadFeed)
 {
     const QJsonObject month{{s("month"), s("2025-03")}};
     const auto status = query<assistant::IntelligenceStatus>("intelligence/chat:getStatus", month, s("stranger"));
     ASSERT_TRUE(status);
     EXPECT_EQ(status->state, "unavailable");
-    const auto unread = query<assistant::IntelligenceUnread>("intelligence/chat:getUnread", {}, s("stranger"));
-    ASSERT_TRUE(unread);
-    EXPECT_EQ(*unread, assistant::IntelligenceUnread{});
+    EXPECT_FALSE(status->canApplyChanges);
+    const auto unread = call(FunctionKind::Query, "intelligence/chat:getUnread", {}, s("stranger"));
+    EXPECT_EQ(unread ? QString() : unread.error().code(), s("NO_HOUSEHOLD"));
 }
 
 } // namespace

@@ -153,7 +153,8 @@ TEST_F(NotificationFunctionsTest, OtherHouseholdsAndMembersNotificationsAreOutOf
         EXPECT_FALSE(mutate("notifications:clearNotification", {{s("notificationId"), id}})) << id.toStdString();
     }
     EXPECT_TRUE(mutate("notifications:markRead", {{s("notificationId"), forViewer}}, s("viewer1")));
-    EXPECT_TRUE(inbox(s("stranger")).isEmpty());
+    const auto strangers = call(FunctionKind::Query, "notifications:listInbox", {}, s("stranger"));
+    EXPECT_EQ(strangers ? QString() : strangers.error().code(), s("NO_HOUSEHOLD"));
 }
 
 TEST_F(NotificationFunctionsTest, PreferencesRoundTripAndRefuseOddQuietHours)

@@ -201,7 +201,7 @@ TEST_F(QuestionFunctionsTest, OutsidersAndOtherTablesSeeNothing)
     EXPECT_TRUE(query(kGetQuestion, {{s("questionId"), id}}, s("neighbour1")).isNull());
     EXPECT_TRUE(query(kForTransaction, {{s("transactionId"), txn}}, s("neighbour1")).isNull());
     EXPECT_TRUE(query(kListOpen, {}, s("neighbour1")).toArray().isEmpty());
-    EXPECT_TRUE(query(kListOpen, {}, s("stranger")).toArray().isEmpty()) << "someone of no household";
+    EXPECT_EQ(codeOf(call(FunctionKind::Query, kListOpen, {}, s("stranger"))), s("NO_HOUSEHOLD"));
     EXPECT_TRUE(query(kGetQuestion, {{s("questionId"), s("tra_999999")}}).isNull()) << "no such document";
     EXPECT_EQ(codeOf(call(FunctionKind::Query, kGetQuestion, {{s("questionId"), txn}})), s("ArgumentValidationError"));
     EXPECT_FALSE(query(kForTransaction, {{s("transactionId"), txn}}, s("viewer1")).isNull()) << "a viewer reads";

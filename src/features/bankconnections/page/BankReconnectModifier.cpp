@@ -30,7 +30,7 @@ void BankReconnectModifier::appear(backend::BackendCalls *facade)
 {
     m_appeared = true;
     m_facade = facade;
-    if (!m_store.backend())
+    if (!m_store.hasBackend())
         m_store.setBackend(facade);
 }
 
@@ -72,7 +72,7 @@ void BankReconnectModifier::startReconnect(const std::string &itemId)
         clearItemId();
         return;
     }
-    if (!m_store.backend())
+    if (!m_store.hasBackend())
         m_store.setBackend(m_facade);
     const std::uint64_t attempt = ++m_attempt;
     m_requesting = true;
@@ -106,8 +106,7 @@ void BankReconnectModifier::handleLinkSuccess(const PlaidLinkSuccess &)
     if (!m_session)
         return;
     const std::string itemId = m_session->updateItemId;
-    if (auto *facade = m_store.backend())
-        m_syncCall = PlaidConnectionsStore::requestSyncAfterReconnect(*facade, itemId).subscribe([](bool) {}, [](const auto &) {});
+    m_syncCall = m_store.requestSyncAfterReconnect(itemId).subscribe([](bool) {}, [](const auto &) {});
     if (m_deps.announcements)
         m_deps.announcements->announce(BackfillSession{QString::fromStdString(itemId), std::nullopt, true});
     m_session.reset();

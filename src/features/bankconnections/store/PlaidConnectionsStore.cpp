@@ -98,14 +98,14 @@ std::vector<BankConnection> PlaidConnectionsStore::activeConnections() const
 
 rx::Publisher<std::string, PlaidCallError> PlaidConnectionsStore::createLinkToken() const
 {
-    return withBackend<std::string>(backend(), m_access, [](backend::BackendCalls &b) {
+    return withBackend<std::string>(m_feeds.backend(), m_access, [](backend::BackendCalls &b) {
         return b.action<std::string>("plaid:createLinkToken", backend::BackendArgs().set("platform", "web")).mapError(clientError);
     });
 }
 
 rx::Publisher<std::string, PlaidCallError> PlaidConnectionsStore::createUpdateLinkToken(const std::string &itemId) const
 {
-    return withBackend<std::string>(backend(), m_access, [itemId](backend::BackendCalls &b) {
+    return withBackend<std::string>(m_feeds.backend(), m_access, [itemId](backend::BackendCalls &b) {
         return b.action<std::string>("plaid:createLinkToken", backend::BackendArgs().set("itemId", itemId).set("platform", "web"))
             .mapError(clientError);
     });
@@ -124,7 +124,7 @@ PlaidConnectionsStore::exchangePublicToken(const std::string &publicToken, const
         args.set("institutionName", *institutionName);
     if (allowDuplicateInstitution)
         args.set("allowDuplicateInstitution", true);
-    return withBackend<ExchangeResult>(backend(), m_access, [args, institutionName](backend::BackendCalls &b) {
+    return withBackend<ExchangeResult>(m_feeds.backend(), m_access, [args, institutionName](backend::BackendCalls &b) {
         return b.action<ExchangeResult>("plaid:exchangePublicToken", args).mapError([institutionName](const ClientError &error) {
             if (auto name = duplicateInstitutionName(error, institutionName))
                 return PlaidCallError(PlaidStoreError::duplicateInstitution(std::move(*name)));
@@ -135,7 +135,7 @@ PlaidConnectionsStore::exchangePublicToken(const std::string &publicToken, const
 
 rx::Publisher<bool, PlaidCallError> PlaidConnectionsStore::unlinkConnection(const std::string &itemId) const
 {
-    return withBackend<bool>(backend(), m_access, [itemId](backend::BackendCalls &b) {
+    return withBackend<bool>(m_feeds.backend(), m_access, [itemId](backend::BackendCalls &b) {
         return b.action("plaid:unlinkConnection", backend::BackendArgs().set("itemId", itemId))
             .map([](const std::string &) { return true; })
             .mapError(clientError);
@@ -144,22 +144,23 @@ rx::Publisher<bool, PlaidCallError> PlaidConnectionsStore::unlinkConnection(cons
 
 rx::Publisher<SyncRequestResult, PlaidCallError> PlaidConnectionsStore::requestSync(const std::string &itemId) const
 {
-    return withBackend<SyncRequestResult>(backend(), m_access, [itemId](backend::BackendCalls &b) {
+    return withBackend<SyncRequestResult>(m_feeds.backend(), m_access, [itemId](backend::BackendCalls &b) {
         return b.action<SyncRequestResult>("plaid:requestSync", backend::BackendArgs().set("itemId", itemId)).mapError(clientError);
     });
 }
 
-rx::Publisher<bool, ClientError> PlaidConnectionsStore::requestSyncAfterReconnect(backend::BackendCalls &facade,
-                                                                                 const std::string &itemId)
+rx::Publisher<bool, PlaidCallError> PlaidConnectionsStore::requestSyncAfterReconnect(const std::string &itemId) const
 {
-    return facade
-        .action<SyncRequestResult>("plaid:requestSync", backend::BackendArgs().set("itemId", itemId).set("afterReconnect", true))
-        .map([](const SyncRequestResult &) { return true; });
+    return withBackend<bool>(m_feeds.backend(), m_access, [itemId](backend::BackendCalls &b) {
+        return b.action<SyncRequestResult>("plaid:requestSync", backend::BackendArgs().set("itemId", itemId).set("afterReconnect", true))
+            .map([](const SyncRequestResult &) { return true; })
+            .mapError(clientError);
+    });
 }
 
 void PlaidConnectionsStore::reportLinkExit(const PlaidLinkExitDetails &details, bool updateMode)
 {
-    auto *facade = backend();
+    auto *facade = m_feeds.backend();
     if (!isReportable(details.input) || !facade)
         return;
     qCInfo(lcPlaidLink).noquote() << linkExitLogLine(details);

@@ -53,7 +53,7 @@ public:
     void bind(backend::BackendCalls *facade) override;
     // For holders that want the calls without the list.
     void setBackend(backend::BackendCalls *facade) { m_feeds.setBackend(facade); }
-    backend::BackendCalls *backend() const { return m_feeds.backend(); }
+    bool hasBackend() const { return m_feeds.backend() != nullptr; }
 
     const std::vector<BankConnection> &connections() const override { return m_connections; }
     bool hasLoaded() const { return m_hasLoaded; }
@@ -70,9 +70,8 @@ public:
     // The list is not touched: the live query delivers the changed item.
     rx::Publisher<bool, PlaidCallError> unlinkConnection(const std::string &itemId) const;
     rx::Publisher<SyncRequestResult, PlaidCallError> requestSync(const std::string &itemId) const;
-    // Needs no bound store; the answer is dropped.
-    static rx::Publisher<bool, realtime::ClientError> requestSyncAfterReconnect(backend::BackendCalls &facade,
-                                                                                const std::string &itemId);
+    // The sync that follows a reconnect; needs no bound list, and its answer says nothing more.
+    rx::Publisher<bool, PlaidCallError> requestSyncAfterReconnect(const std::string &itemId) const;
 
     // Tells the backend of an exit worth diagnosing, without waiting; returns at once. Dropped
     // without a backend; a failed report is logged and forgotten.

@@ -1,7 +1,6 @@
 #include "features/debt/panels/DebtAddForm.h"
 
 #include "backend/facade/BackendArgs.h"
-#include "backend/facade/BackendCalls.h"
 #include "backend/records/QtText.h"
 #include "features/debt/rules/DebtFormRules.h"
 #include "features/debt/rules/DebtNumberText.h"
@@ -169,8 +168,7 @@ void DebtAddForm::save()
         Q_EMIT changed();
         return;
     }
-    backend::BackendCalls *calls = m_store ? m_store->backend() : nullptr;
-    if (!calls) {
+    if (!m_store) {
         m_errorMessage = QString::fromStdString(DebtStoreError{}.description());
         Q_EMIT changed();
         return;
@@ -192,15 +190,15 @@ void DebtAddForm::save()
     m_errorMessage.reset();
     Q_EMIT changed();
     QPointer<DebtAddForm> self(this);
-    m_saving.add(calls->mutation("debts:addDebt", args)
+    m_saving.add(m_store->addDebt(args)
                      .subscribe([](const std::string &) {},
-                                [self](const rx::Completion<realtime::ClientError> &completion) {
+                                [self](const rx::Completion<DebtStoreFailure> &completion) {
                                     if (!self)
                                         return;
                                     self->m_isSaving = false;
                                     if (completion.isFailure())
                                         self->m_errorMessage =
-                                            QString::fromStdString(backend::userFacingErrorMessage(completion.error(), "Try again."));
+                                            QString::fromStdString(debtFailureMessage(completion.error(), "Try again."));
                                     Q_EMIT self->changed();
                                     if (!completion.isFailure() && self->m_close)
                                         self->m_close();

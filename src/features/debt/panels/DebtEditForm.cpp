@@ -1,7 +1,6 @@
 #include "features/debt/panels/DebtEditForm.h"
 
 #include "backend/facade/BackendArgs.h"
-#include "backend/facade/BackendCalls.h"
 #include "backend/records/QtText.h"
 #include "features/debt/rules/DebtFormRules.h"
 #include "features/debt/rules/DebtNumberText.h"
@@ -187,8 +186,7 @@ void DebtEditForm::save()
         Q_EMIT changed();
         return;
     }
-    backend::BackendCalls *calls = m_store ? m_store->backend() : nullptr;
-    if (!calls) {
+    if (!m_store) {
         m_errorMessage = QString::fromStdString(DebtStoreError{}.description());
         Q_EMIT changed();
         return;
@@ -210,13 +208,13 @@ void DebtEditForm::save()
     m_errorMessage.reset();
     Q_EMIT changed();
     QPointer<DebtEditForm> self(this);
-    m_saving.add(calls->mutation("debts:updateDebt", args)
+    m_saving.add(m_store->updateDebt(args)
                      .subscribe([](const std::string &) {},
-                                [self](const rx::Completion<realtime::ClientError> &completion) {
+                                [self](const rx::Completion<DebtStoreFailure> &completion) {
                                     if (!self)
                                         return;
                                     self->finish(completion.isFailure() ? std::optional<QString>(QString::fromStdString(
-                                                                              backend::userFacingErrorMessage(completion.error(), "Try again.")))
+                                                                              debtFailureMessage(completion.error(), "Try again.")))
                                                                         : std::nullopt);
                                 }));
 }

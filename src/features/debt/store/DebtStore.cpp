@@ -312,6 +312,20 @@ rx::Publisher<std::string, DebtStoreFailure> DebtStore::deleteDebt(const std::st
     return fromClient(backend()->mutation("debts:deleteDebt", backend::BackendArgs().set("debtId", debtId)));
 }
 
+rx::Publisher<std::string, DebtStoreFailure> DebtStore::addDebt(const backend::BackendArgs &args)
+{
+    if (!backend())
+        return failWith<std::string>(DebtStoreError{});
+    return fromClient(backend()->mutation("debts:addDebt", args));
+}
+
+rx::Publisher<std::string, DebtStoreFailure> DebtStore::updateDebt(const backend::BackendArgs &args)
+{
+    if (!backend())
+        return failWith<std::string>(DebtStoreError{});
+    return fromClient(backend()->mutation("debts:updateDebt", args));
+}
+
 rx::Publisher<std::string, DebtStoreFailure> DebtStore::recordPayment(const std::string &debtId, double amount,
                                                                       std::chrono::system_clock::time_point date,
                                                                       const std::map<std::string, double> &parts)

@@ -66,6 +66,9 @@ public:
                                                                     const std::optional<std::string> &targetPayoffDate);
     rx::Publisher<std::optional<DebtDetail>, DebtStoreFailure> loadDebtDetail(const std::string &debtId);
     rx::Publisher<std::string, DebtStoreFailure> deleteDebt(const std::string &debtId);
+    // The add and edit panels' writes, with the arguments each form made.
+    rx::Publisher<std::string, DebtStoreFailure> addDebt(const backend::BackendArgs &args);
+    rx::Publisher<std::string, DebtStoreFailure> updateDebt(const backend::BackendArgs &args);
     // `parts` ("principalPaid", "interestPaid", ...) are added to the arguments and win over them.
     rx::Publisher<std::string, DebtStoreFailure> recordPayment(const std::string &debtId, double amount,
                                                                std::chrono::system_clock::time_point date,
@@ -86,7 +89,6 @@ public:
     const std::optional<std::string> &errorMessage() const { return m_errorMessage; }
     QString errorMessageText() const { return QString::fromStdString(m_errorMessage.value_or(std::string())); }
     bool hasStarted() const { return m_hasStarted; }
-    backend::BackendCalls *backend() const { return m_feeds.backend(); }
 
 Q_SIGNALS:
     // The debts and totals change through DebtOverview.
@@ -97,6 +99,7 @@ Q_SIGNALS:
     void errorMessageChanged();
 
 private:
+    backend::BackendCalls *backend() const { return m_feeds.backend(); }
     template<class T>
     void subscribeFeed(const char *function, std::string key, void (*apply)(DebtStore &, T), void (*ended)(DebtStore &),
                        const char *args = nullptr);

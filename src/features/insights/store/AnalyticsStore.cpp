@@ -79,11 +79,6 @@ AnalyticsStore::AnalyticsStore(Dependencies dependencies, QObject *parent)
 
 AnalyticsStore::~AnalyticsStore() = default;
 
-backend::FenlarkBackend *AnalyticsStore::backend() const
-{
-    return m_backend.data();
-}
-
 QDate AnalyticsStore::today() const
 {
     return localDayOf(m_now());

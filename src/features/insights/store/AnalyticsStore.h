@@ -121,7 +121,6 @@ public:
     bool hasSubscription() const { return m_feeds.isOpen(); }
     int authRetryAttempts() const { return m_authRetry.attempts(); }
     bool hasPendingAuthRetry() const { return m_authRetry.isPending(); }
-    backend::FenlarkBackend *backend() const;
 
 Q_SIGNALS:
     void errorMessageChanged();

@@ -61,11 +61,6 @@ CashFlowStore::CashFlowStore(Dependencies dependencies, QObject *parent)
 
 CashFlowStore::~CashFlowStore() = default;
 
-backend::FenlarkBackend *CashFlowStore::backend() const
-{
-    return m_backend.data();
-}
-
 QDate CashFlowStore::today() const
 {
     return localDayOf(m_now());

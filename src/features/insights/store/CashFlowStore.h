@@ -111,7 +111,6 @@ public:
     int intelRetryAttempts() const { return m_intelRetry.loop.attempts(); }
     int upcomingRetryAttempts() const { return m_upcomingRetry.loop.attempts(); }
     int dashboardsRetryAttempts() const { return m_dashboardsRetry.loop.attempts(); }
-    backend::FenlarkBackend *backend() const;
 
 Q_SIGNALS:
     void monthChanged();

@@ -59,7 +59,6 @@ public:
     explicit SettingsStore(Dependencies dependencies = {}, QObject *parent = nullptr);
     ~SettingsStore() override;
 
-    backend::BackendCalls *backend() const { return m_feeds.backend(); }
     const std::optional<SettingsUserProfile> &profile() const { return m_profile; }
     bool hasProfile() const { return m_profile.has_value(); }
     bool profileIsLoading() const { return m_profileIsLoading; }
@@ -114,6 +113,7 @@ Q_SIGNALS:
     void exportedFileChanged();
 
 private:
+    backend::BackendCalls *backend() const { return m_feeds.backend(); }
     void setProfileIsLoading(bool loading);
     void setIsUpdatingDeletion(bool updating);
     void setErrorMessage(std::string message);

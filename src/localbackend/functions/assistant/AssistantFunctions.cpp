@@ -48,7 +48,7 @@ FunctionResult getUnread(CallContext &ctx, const QJsonObject &)
 void registerAssistantFunctions(FunctionTable &t)
 {
     t.add(u"intelligence/chat:getStatus"_s,
-          query({{u"month"_s, ArgKind::String}, {u"client"_s, ArgKind::String, true}}, getStatus));
+          callerQuery({{u"month"_s, ArgKind::String}, {u"client"_s, ArgKind::String, true}}, getStatus));
     t.add(u"intelligence/chat:getUnread"_s, query({}, getUnread));
 }
 

@@ -66,8 +66,6 @@ QJsonObject connectionOf(const CallContext &ctx, const QJsonObject &item)
 FunctionResult getConnections(CallContext &ctx, const QJsonObject &)
 {
     QJsonArray out;
-    if (ctx.householdId.isEmpty())
-        return QJsonValue(out);
     const auto items = ctx.householdDocs(kBankLinks);
     for (const auto &item : items)
         out.append(connectionOf(ctx, item));

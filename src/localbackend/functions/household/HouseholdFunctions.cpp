@@ -37,8 +37,6 @@ FunctionResult ensureUserHasOrganization(CallContext &ctx, const QJsonObject &ar
 
 FunctionResult ensureUserHasCategories(CallContext &ctx, const QJsonObject &)
 {
-    if (ctx.householdId.isEmpty())
-        return Unexpected(FunctionFailure::noHousehold());
     if (ctx.db.count(ctx.inHousehold(u"categories"_s)) > 0)
         return QJsonValue(QJsonValue::Null);
     if (!ctx.canWrite())
@@ -71,7 +69,7 @@ void registerHouseholdFunctions(FunctionTable &t)
           callerMutation({{u"userName"_s, ArgKind::String, true, true}}, ensureUserHasOrganization));
     // Runs at every start, for viewers too: it writes only while the household has no
     // categories, and then only for a role that may write (checked in the body).
-    t.add(u"myFunctions:ensureUserHasCategories"_s, callerMutation({}, ensureUserHasCategories));
+    t.add(u"myFunctions:ensureUserHasCategories"_s, memberMutation({}, ensureUserHasCategories));
     // The app names its platform ("macos"); the stand-in accepts and ignores it.
     t.add(u"activity:heartbeat"_s, callerMutation({{u"platform"_s, ArgKind::String, true}}, heartbeat));
 }

@@ -131,8 +131,6 @@ Expected<QString, FunctionFailure> limited(const QJsonValue &value, const QStrin
 FunctionResult listOpen(CallContext &ctx, const QJsonObject &)
 {
     QJsonArray out;
-    if (ctx.householdId.isEmpty())
-        return QJsonValue(out);
     auto open = ctx.db.select(ctx.inHousehold(kTransactionQuestions).where(DocumentKey::Status, kOpen));
     std::sort(open.begin(), open.end(), newerFirst);
     for (const QJsonObject &q : open) {

@@ -27,8 +27,6 @@ constexpr qsizetype kLongestOrigin = 2048;
 // Longer than any id this backend hands out.
 constexpr qsizetype kLongestId = 128;
 
-FunctionFailure noHousehold() { return FunctionFailure::noHousehold(); }
-
 FunctionFailure cannotManage()
 {
     return FunctionFailure::refusal(u"MANAGERS_ONLY"_s, u"Only the household's owner and admins can manage its members."_s);
@@ -43,7 +41,7 @@ FunctionFailure invalidRole() { return FunctionFailure::refusal(u"INVALID_ROLE"_
 
 bool canManageMembers(const CallContext &ctx)
 {
-    return !ctx.householdId.isEmpty() && (ctx.role == u"owner"_s || ctx.role == u"admin"_s);
+    return ctx.role == u"owner"_s || ctx.role == u"admin"_s;
 }
 
 QString roleKey(const QString &role)
@@ -98,7 +96,7 @@ void expireOldInvitations(CallContext &ctx)
 // The caller's household's membership of `userId`.
 std::optional<QJsonObject> teamMembershipOf(const CallContext &ctx, const QString &userId)
 {
-    if (ctx.householdId.isEmpty() || userId.isEmpty() || userId.size() > kLongestId)
+    if (userId.isEmpty() || userId.size() > kLongestId)
         return std::nullopt;
     const auto found = ctx.db.select(ctx.inHousehold(kMembers).where(DocumentKey::Person, userId).take(1));
     if (found.isEmpty())
@@ -174,8 +172,6 @@ int memberLimitOf(const CallContext &ctx)
 
 FunctionResult getTeamOverview(CallContext &ctx, const QJsonObject &)
 {
-    if (ctx.householdId.isEmpty())
-        return Unexpected(noHousehold());
     const auto household = ctx.db.get(u"households"_s, ctx.householdId).value_or(QJsonObject());
     QJsonArray members;
     for (const auto &membership : householdMembers(ctx))
@@ -196,8 +192,6 @@ FunctionResult getTeamOverview(CallContext &ctx, const QJsonObject &)
 
 FunctionResult createInvitation(CallContext &ctx, const QJsonObject &args)
 {
-    if (ctx.householdId.isEmpty())
-        return Unexpected(noHousehold());
     if (!canManageMembers(ctx))
         return Unexpected(cannotManage());
     const QString address = args.value(u"emailAddress"_s).toString().trimmed().toLower();
@@ -285,8 +279,6 @@ FunctionResult removeMember(CallContext &ctx, const QJsonObject &args)
 // the same.
 FunctionResult refresh(CallContext &ctx, const QJsonObject &)
 {
-    if (ctx.householdId.isEmpty())
-        return Unexpected(noHousehold());
     if (!canManageMembers(ctx))
         return Unexpected(cannotManage());
     return QJsonValue(QJsonObject{{u"success"_s, true}});

@@ -55,8 +55,6 @@ QJsonObject startRun(CallContext &ctx, const QString &kind, const QString &subje
 
 std::optional<QJsonObject> runningRunOf(const CallContext &ctx, const QString &kind, const QString &subjectId)
 {
-    if (ctx.householdId.isEmpty())
-        return std::nullopt;
     for (const auto &run : ctx.db.select(ctx.inHousehold(kRefileRuns).where(DocumentKey::Status, kRunning)))
         if (run.value(u"kind"_s).toString() == kind && run.value(u"subjectId"_s).toString() == subjectId)
             return run;

@@ -109,8 +109,6 @@ QSet<QString> rejectedInflows(const CallContext &ctx, const QString &outflowId)
 
 std::vector<TransferPair> pairsOf(const CallContext &ctx)
 {
-    if (ctx.householdId.isEmpty())
-        return {};
     const QDate newest = dayOf(ctx.db.newestDay(ctx.inHousehold(kTransactions)));
     if (!newest.isValid())
         return {};

@@ -236,8 +236,6 @@ QJsonObject intelOf(const CallContext &ctx)
 
 FunctionResult getCashFlowIntel(CallContext &ctx, const QJsonObject &)
 {
-    if (ctx.householdId.isEmpty())
-        return Unexpected(FunctionFailure::noHousehold());
     return QJsonValue(intelOf(ctx));
 }
 

@@ -452,8 +452,6 @@ QString monthName(const QDate &first) { return english().toString(first, u"MMMM 
 
 FunctionResult getAnalyticsDashboard(CallContext &ctx, const QJsonObject &args)
 {
-    if (ctx.householdId.isEmpty())
-        return Unexpected(FunctionFailure::noHousehold());
     const auto month = checkedMonth(args.value(u"month"_s));
     if (!month)
         return Unexpected(refuse(u"INVALID_MONTH"_s, u"A month is written yyyy-MM, from 2000 to 2100."_s));
@@ -877,8 +875,6 @@ QDate todayOf(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ct
 
 TextResult getTrendComparisons(CallContext &ctx, const QJsonObject &args)
 {
-    if (ctx.householdId.isEmpty())
-        return Unexpected(FunctionFailure::noHousehold());
     const auto windows = checkedWindows(args);
     if (!windows)
         return Unexpected(windows.error());
@@ -1010,8 +1006,6 @@ QJsonObject dashboardJson(const Range &r, const Ledger &ledger, const Categories
 
 FunctionResult getCashFlowDashboards(CallContext &ctx, const QJsonObject &args)
 {
-    if (ctx.householdId.isEmpty())
-        return Unexpected(FunctionFailure::noHousehold());
     const auto ranges = checkedRanges(args);
     if (!ranges)
         return Unexpected(ranges.error());

@@ -60,14 +60,12 @@ MonthFigures monthFigures(const LocalDocumentStore &db, DocumentQuery query, con
 
 MonthFigures monthFigures(const CallContext &ctx, const QString &month)
 {
-    if (ctx.householdId.isEmpty())
-        return {};
     return monthFigures(ctx.db, ctx.inHousehold(kTransactions), month);
 }
 
 MonthFigures ownPrivateFigures(const CallContext &ctx, const QString &month)
 {
-    if (ctx.householdId.isEmpty() || !ctx.identity || ctx.identity->userId.isEmpty())
+    if (!ctx.identity || ctx.identity->userId.isEmpty())
         return {};
     DocumentQuery query = ctx.inHousehold(kTransactions);
     std::vector<QString> others = query.outside;
@@ -116,8 +114,6 @@ void foldUnknownCategories(MonthFigures &figures, const std::vector<QString> &kn
 
 qint64 uncategorizedCount(const CallContext &ctx, const QString &month)
 {
-    if (ctx.householdId.isEmpty())
-        return 0;
     std::vector<QString> known;
     for (const auto &c : ctx.householdDocs(u"categories"_s))
         known.push_back(c.value(u"_id"_s).toString());

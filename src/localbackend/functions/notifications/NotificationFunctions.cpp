@@ -41,7 +41,7 @@ QString notificationUser(const CallContext &ctx) { return ctx.identity ? ctx.ide
 // see never gets this far: the household's reads leave it out.
 bool isForCaller(const CallContext &ctx, const QJsonObject &n)
 {
-    if (ctx.householdId.isEmpty() || n.value(u"householdId"_s).toString() != ctx.householdId)
+    if (n.value(u"householdId"_s).toString() != ctx.householdId)
         return false;
     const QString recipient = n.value(u"userId"_s).toString();
     if (!recipient.isEmpty() && recipient != notificationUser(ctx))
@@ -197,8 +197,6 @@ FunctionResult clearRead(CallContext &ctx, const QJsonObject &) { return markInb
 
 FunctionResult updatePreferences(CallContext &ctx, const QJsonObject &args)
 {
-    if (ctx.householdId.isEmpty())
-        return Unexpected(FunctionFailure::notFound());
     QJsonObject doc{{u"userId"_s, notificationUser(ctx)}, {u"householdId"_s, ctx.householdId}};
     for (const QString &flag : kPreferenceFlags)
         doc.insert(flag, args.value(flag).toBool());
@@ -230,8 +228,6 @@ QList<QJsonObject> devicesOf(const CallContext &ctx, const QString &deviceId)
 
 FunctionResult registerDevice(CallContext &ctx, const QJsonObject &args)
 {
-    if (ctx.householdId.isEmpty())
-        return Unexpected(FunctionFailure::notFound());
     const QString deviceId = args.value(u"deviceId"_s).toString();
     const QString token = args.value(u"token"_s).toString();
     if (deviceId.isEmpty() || deviceId.size() > 64 || token.isEmpty() || token.size() > 512)
@@ -269,15 +265,15 @@ void registerNotificationFunctions(FunctionTable &t)
     preferenceArgs.push_back({u"quietHoursEnd"_s, ArgKind::Number, true});
     preferenceArgs.push_back({u"timeZone"_s, ArgKind::String});
     t.add(u"notifications:getPreferences"_s, query({}, getPreferences));
-    t.add(u"notifications:getDeliveryCapabilities"_s, query({}, getDeliveryCapabilities));
+    t.add(u"notifications:getDeliveryCapabilities"_s, callerQuery({}, getDeliveryCapabilities));
     t.add(u"notifications:listInbox"_s, query({{u"limit"_s, ArgKind::Number, true}}, listInbox));
-    t.add(u"notifications:markRead"_s, callerMutation({notificationId}, markRead));
-    t.add(u"notifications:clearNotification"_s, callerMutation({notificationId}, clearNotification));
-    t.add(u"notifications:markAllRead"_s, callerMutation({}, markAllRead));
-    t.add(u"notifications:clearRead"_s, callerMutation({}, clearRead));
-    t.add(u"notifications:updatePreferences"_s, callerMutation(std::move(preferenceArgs), updatePreferences));
+    t.add(u"notifications:markRead"_s, memberMutation({notificationId}, markRead));
+    t.add(u"notifications:clearNotification"_s, memberMutation({notificationId}, clearNotification));
+    t.add(u"notifications:markAllRead"_s, memberMutation({}, markAllRead));
+    t.add(u"notifications:clearRead"_s, memberMutation({}, clearRead));
+    t.add(u"notifications:updatePreferences"_s, memberMutation(std::move(preferenceArgs), updatePreferences));
     t.add(u"pushNotifications:registerDevice"_s,
-          callerMutation({deviceId, {u"token"_s, ArgKind::String}, {u"environment"_s, ArgKind::String}, {u"bundleId"_s, ArgKind::String}},
+          memberMutation({deviceId, {u"token"_s, ArgKind::String}, {u"environment"_s, ArgKind::String}, {u"bundleId"_s, ArgKind::String}},
                    registerDevice));
     t.add(u"pushNotifications:unregisterDevice"_s, callerMutation({deviceId}, unregisterDevice));
 }

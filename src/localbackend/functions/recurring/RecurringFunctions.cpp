@@ -64,8 +64,6 @@ std::vector<SeriesState> seriesStates(const LocalDocumentStore &db, const Docume
 
 std::vector<SeriesState> seriesStates(const CallContext &ctx, const QDate &today)
 {
-    if (ctx.householdId.isEmpty())
-        return {};
     return seriesStates(ctx.db, ctx.inHousehold(kRecurringSeries), ctx.inHousehold(kTransactions), today);
 }
 
@@ -80,8 +78,6 @@ QString keptKey(const CallContext &ctx, const QString &what, const QDate &today)
 
 std::shared_ptr<const std::vector<SeriesState>> keptSeriesStates(const CallContext &ctx, const QDate &today)
 {
-    if (ctx.householdId.isEmpty())
-        return std::make_shared<const std::vector<SeriesState>>();
     return ctx.db.kept<std::vector<SeriesState>>(keptKey(ctx, u"recurring.states"_s, today),
                                                  [&] { return seriesStates(ctx, today); });
 }

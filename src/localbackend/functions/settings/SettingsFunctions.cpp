@@ -81,7 +81,7 @@ FunctionResult cancelAccountDeletion(CallContext &ctx, const QJsonObject &)
 
 void registerSettingsFunctions(FunctionTable &table)
 {
-    table.add(u"users:getCurrentProfile"_s, query({}, getCurrentProfile));
+    table.add(u"users:getCurrentProfile"_s, callerQuery({}, getCurrentProfile));
     table.add(u"users:setThemePreference"_s,
               callerMutation({{u"themePreference"_s, ArgKind::String}}, setThemePreference));
     table.add(u"users:initiateAccountDeletion"_s, callerMutation({}, initiateAccountDeletion));

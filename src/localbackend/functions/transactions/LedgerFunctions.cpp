@@ -118,7 +118,7 @@ FunctionResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args
             return Unexpected(FunctionFailure{u"InvalidCursor: the cursor does not belong to this query."_s, std::nullopt});
     }
     QJsonObject reply{{u"transactions"_s, QJsonArray()}, {u"matchedCategories"_s, QJsonArray()}};
-    if (term.isEmpty() || ctx.householdId.isEmpty())
+    if (term.isEmpty())
         return QJsonValue(reply);
 
     const QString needle = term.toLower();

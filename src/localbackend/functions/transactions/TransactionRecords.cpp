@@ -65,9 +65,6 @@ FunctionResult pageOf(const CallContext &ctx, DocumentQuery query, const QJsonOb
             return Unexpected(FunctionFailure{u"InvalidCursor: the cursor does not belong to this query."_s, std::nullopt});
     }
     const int size = int(std::min(numItems.toDouble(), 8192.0));
-    if (ctx.householdId.isEmpty())
-        return QJsonValue(QJsonObject{{u"page"_s, QJsonArray()}, {u"isDone"_s, true},
-                                      {u"continueCursor"_s, cursorOf({})}});
     const auto page = ctx.db.page(query.continueAfter(after), size);
     QJsonArray rows;
     for (const auto &document : page.rows)

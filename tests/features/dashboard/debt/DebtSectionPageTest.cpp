@@ -47,7 +47,7 @@ TEST_F(DebtSectionPageTest, ShowingThePageStartsTheStoreWhichFillsTheSectionOnce
     page.setShown(true);
     d.pump();
     EXPECT_TRUE(store.hasStarted());
-    EXPECT_EQ(store.backend(), d.h.facade.get());
+    EXPECT_EQ(d.queries(kDebts), 1u) << "on the page's facade";
     page.startStores();
     d.pump();
     EXPECT_EQ(d.queries(kDebts), 1u) << "starting again opens nothing new";

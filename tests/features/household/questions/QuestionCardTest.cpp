@@ -21,7 +21,7 @@ struct CardHarness : QuestionHarness
 {
     explicit CardHarness(const char *accountId = "shared", bool canWrite = true,
                          std::vector<std::pair<std::string, std::string>> others = {{"user_2", " Jordan Lee "}})
-        : card({store, thread, s.h.facade.get()}, transaction("t1", accountId))
+        : card({store, thread}, transaction("t1", accountId))
     {
         bind();
         giveAccounts({account("shared", "shared"), account("mine", "private"), account("open", std::nullopt)});

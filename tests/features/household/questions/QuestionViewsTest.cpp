@@ -99,7 +99,7 @@ TEST(TransactionQuestionCardView, DrawsEachLayoutInBothSchemes)
             thread.subscribe(q.store, "t1");
             q.s.pump();
             q.s.send(kForTransaction, shown.question ? shown.question->json() : std::string("null"));
-            TransactionQuestionCardModel card({q.store, thread, q.s.h.facade.get()}, transaction());
+            TransactionQuestionCardModel card({q.store, thread}, transaction());
             ASSERT_EQ(card.layout(), shown.layout) << shown.name;
             SceneWindow w("TransactionQuestionCard", &card, QSize(460, 300));
             for (const char *name : shown.present)
@@ -127,7 +127,7 @@ TEST(TransactionQuestionCardView, WithdrawingConfirmsFirstAndShowsItsError)
     QuestionJson waiting;
     waiting.askedBy = "user_1";
     q.s.send(kForTransaction, waiting.json());
-    TransactionQuestionCardModel card({q.store, thread, q.s.h.facade.get()}, transaction());
+    TransactionQuestionCardModel card({q.store, thread}, transaction());
     SceneWindow w("TransactionQuestionCard", &card, QSize(460, 420));
     w.click(w.find(QStringLiteral("questionWithdraw")));
     w.settle();

@@ -1,6 +1,6 @@
 #include "features/household/questions/page/TransactionQuestionCardModel.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/records/BudgetAccount.h"
 #include "features/household/questions/page/TransactionQuestionAnswerPanelModel.h"
 #include "features/household/questions/page/TransactionQuestionAskPanelModel.h"
 #include "features/household/questions/rules/QuestionTexts.h"
@@ -33,13 +33,12 @@ TransactionQuestionCardModel::TransactionQuestionCardModel(Dependencies dependen
     : QObject(parent)
     , m_store(&dependencies.store)
     , m_thread(&dependencies.thread)
-    , m_backend(dependencies.backend)
     , m_transaction(std::move(transaction))
 {
     connect(m_store, &TransactionQuestionsStore::membersChanged, this, &TransactionQuestionCardModel::changed);
     connect(m_thread, &TransactionQuestionThread::changed, this, &TransactionQuestionCardModel::changed);
-    if (m_backend)
-        connect(m_backend, &backend::AppDataSets::accountsChanged, this, &TransactionQuestionCardModel::changed);
+    // Whether the transaction's account is shared decides what is offered.
+    connect(m_store, &TransactionQuestionsStore::accountsChanged, this, &TransactionQuestionCardModel::changed);
 }
 
 TransactionQuestionCardModel::~TransactionQuestionCardModel() = default;
@@ -62,14 +61,14 @@ QString TransactionQuestionCardModel::partner() const
 
 bool TransactionQuestionCardModel::canAsk() const
 {
-    return m_store && m_backend && m_store->canAsk(m_transaction, m_backend->accounts());
+    return m_store && m_store->canAsk(m_transaction, m_store->accounts());
 }
 
 TransactionQuestionCardModel::Layout TransactionQuestionCardModel::layout() const
 {
-    if (!m_backend || !m_thread)
+    if (!m_store || !m_thread)
         return Layout::Hidden;
-    const auto &accounts = m_backend->accounts();
+    const auto &accounts = m_store->accounts();
     const auto account = std::find_if(accounts.begin(), accounts.end(),
                                       [&](const records::BudgetAccount &a) { return a.id == m_transaction.accountId; });
     // A private account's transactions show no questions at all, whatever is stored.

@@ -10,9 +10,6 @@
 
 #include <optional>
 
-namespace fenlark::backend {
-class FenlarkBackend;
-}
 
 namespace fenlark::household::questions {
 
@@ -62,8 +59,6 @@ public:
     {
         TransactionQuestionsStore &store;
         TransactionQuestionThread &thread;
-        // Whose accounts decide whether the transaction's account is shared.
-        backend::FenlarkBackend *backend = nullptr;
     };
 
     TransactionQuestionCardModel(Dependencies dependencies, records::BudgetTransaction transaction, QObject *parent = nullptr);
@@ -123,7 +118,6 @@ private:
 
     QPointer<TransactionQuestionsStore> m_store;
     QPointer<TransactionQuestionThread> m_thread;
-    QPointer<backend::FenlarkBackend> m_backend;
     records::BudgetTransaction m_transaction;
     QPointer<TransactionQuestionAskPanelModel> m_askPanel;
     QPointer<TransactionQuestionAnswerPanelModel> m_answerPanel;

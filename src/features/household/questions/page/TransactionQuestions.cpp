@@ -49,7 +49,7 @@ TransactionQuestionCardModel *TransactionQuestions::makeCard(const QVariant &tra
         return nullptr;
     const auto record = transaction.value<records::BudgetTransaction>();
     auto *thread = new TransactionQuestionThread;
-    auto *card = new TransactionQuestionCardModel({*m_store, *thread, m_store->backend()}, record, owner);
+    auto *card = new TransactionQuestionCardModel({*m_store, *thread}, record, owner);
     thread->setParent(card);
     // The owner is what is on screen: its end stops the thread with the card.
     QQmlEngine::setObjectOwnership(card, QQmlEngine::CppOwnership);

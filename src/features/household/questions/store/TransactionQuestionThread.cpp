@@ -1,6 +1,5 @@
 #include "features/household/questions/store/TransactionQuestionThread.h"
 
-#include "backend/facade/FenlarkBackend.h"
 #include "features/household/questions/store/TransactionQuestionsStore.h"
 
 namespace fenlark::household::questions {
@@ -14,25 +13,22 @@ TransactionQuestionThread::~TransactionQuestionThread() = default;
 
 void TransactionQuestionThread::subscribe(TransactionQuestionsStore &store, const std::string &transactionId)
 {
-    backend::FenlarkBackend *facade = store.backend();
-    if (!facade)
-        return;
     const std::uint64_t generation = ++m_generation;
     QPointer<TransactionQuestionThread> self(this);
     QPointer<TransactionQuestionsStore> owner(&store);
     // The last question stays shown until the new subscription's first value.
-    m_feed = facade->liveQuery<std::optional<TransactionQuestion>>("transactionQuestions:getForTransaction",
-                                                                   backend::BackendArgs().set("transactionId", transactionId))
-                 .removeDuplicates()
-                 .subscribe(
-                     [self, generation](std::optional<TransactionQuestion> question) {
-                         if (self && self->m_generation == generation)
-                             self->receive(std::move(question));
-                     },
-                     [self, owner, generation, transactionId](rx::Completion<realtime::ClientError> completion) {
-                         if (completion.isFailure() && self && owner && self->m_generation == generation)
-                             self->failed(*owner, transactionId);
-                     });
+    auto feed = store.watchQuestion(
+        transactionId,
+        [self, generation](std::optional<TransactionQuestion> question) {
+            if (self && self->m_generation == generation)
+                self->receive(std::move(question));
+        },
+        [self, owner, generation, transactionId] {
+            if (self && owner && self->m_generation == generation)
+                self->failed(*owner, transactionId);
+        });
+    if (feed)
+        m_feed = std::move(feed);
 }
 
 void TransactionQuestionThread::receive(std::optional<TransactionQuestion> question)

@@ -19,9 +19,9 @@ namespace fenlark::household::questions {
 class TransactionQuestionsStore;
 
 // The live question of one transaction while its editor is on screen: the editor subscribes it
-// when it appears (unless it holds a subscription) and stops it when it leaves. It borrows the
-// question store's backend and subscribes again by itself after a failure, keeping the last
-// question it knew meanwhile. Main thread only.
+// when it appears (unless it holds a subscription) and stops it when it leaves. It watches through
+// the question store and subscribes again by itself after a failure, keeping the last question
+// it knew meanwhile. Main thread only.
 class TransactionQuestionThread : public QObject
 {
     Q_OBJECT

@@ -30,7 +30,11 @@ TransactionQuestionsStore::TransactionQuestionsStore(Dependencies dependencies, 
 
 TransactionQuestionsStore::~TransactionQuestionsStore() = default;
 
-backend::FenlarkBackend *TransactionQuestionsStore::backend() const { return m_backend.data(); }
+const std::vector<records::BudgetAccount> &TransactionQuestionsStore::accounts() const
+{
+    static const std::vector<records::BudgetAccount> none;
+    return m_backend ? m_backend->accounts() : none;
+}
 
 void TransactionQuestionsStore::bind(backend::FenlarkBackend *backend, std::optional<std::string> userId,
                                      std::optional<std::string> organizationId)
@@ -40,7 +44,13 @@ void TransactionQuestionsStore::bind(backend::FenlarkBackend *backend, std::opti
         return;
     ++m_generation;
     reset();
-    m_backend = backend;
+    if (m_backend != backend) {
+        disconnect(m_accountsLink);
+        m_backend = backend;
+        if (backend)
+            m_accountsLink = connect(backend, &backend::AppDataSets::accountsChanged, this, &TransactionQuestionsStore::accountsChanged);
+        Q_EMIT accountsChanged();
+    }
     m_scope = scope;
     if (m_currentUserId != scope.userId) {
         m_currentUserId = scope.userId;
@@ -181,6 +191,22 @@ void TransactionQuestionsStore::withdraw(const std::string &questionId, Done don
 {
     send("transactionQuestions:withdrawTransactionQuestion", backend::BackendArgs().set("questionId", questionId),
          std::move(done));
+}
+
+std::optional<rx::Cancellable> TransactionQuestionsStore::watchQuestion(const std::string &transactionId,
+                                                                       std::function<void(std::optional<TransactionQuestion>)> value,
+                                                                       std::function<void()> failed) const
+{
+    if (!m_backend)
+        return std::nullopt;
+    return m_backend
+        ->liveQuery<std::optional<TransactionQuestion>>("transactionQuestions:getForTransaction",
+                                                        backend::BackendArgs().set("transactionId", transactionId))
+        .removeDuplicates()
+        .subscribe(std::move(value), [failed = std::move(failed)](rx::Completion<realtime::ClientError> completion) {
+            if (completion.isFailure())
+                failed();
+        });
 }
 
 void TransactionQuestionsStore::resolveQuestionLink(const TransactionLink &link, std::function<void(QuestionLinkResult)> done)

@@ -86,7 +86,8 @@ public:
     const std::optional<std::string> &currentUserId() const { return m_currentUserId; }
     bool isReady() const { return m_isReady; }
     int openCount() const { return int(m_openQuestions.size()); }
-    backend::FenlarkBackend *backend() const;
+    // The household's accounts as the backend last delivered them; none while unbound.
+    const std::vector<records::BudgetAccount> &accounts() const;
     realtime::TimerSource &timers() const { return m_timers; }
     std::uint64_t scopeGeneration() const { return m_generation; }
 
@@ -96,6 +97,12 @@ public:
     void ask(const std::string &transactionId, const QString &note, Done done);
     void answer(const std::string &questionId, const QString &answer, Done done);
     void withdraw(const std::string &questionId, Done done);
+
+    // The live question of one transaction: `value` gets each one, `failed` the end of the feed on
+    // an error. None while the store has no backend.
+    std::optional<rx::Cancellable> watchQuestion(const std::string &transactionId,
+                                                 std::function<void(std::optional<TransactionQuestion>)> value,
+                                                 std::function<void()> failed) const;
 
     // The transaction a link leads to; never fails, reports Failed or Unavailable instead.
     void resolveQuestionLink(const TransactionLink &link, std::function<void(QuestionLinkResult)> done);
@@ -114,6 +121,7 @@ Q_SIGNALS:
     void openTransactionIdsChanged();
     // Members, write access, or the signed-in user.
     void membersChanged();
+    void accountsChanged();
     void isReadyChanged();
 
 private:
@@ -139,6 +147,7 @@ private:
     bool m_isReady = false;
 
     QPointer<backend::FenlarkBackend> m_backend;
+    QMetaObject::Connection m_accountsLink;
     std::optional<Scope> m_scope;
     std::uint64_t m_generation = 0;
     rx::Cancellable m_openFeed, m_readinessFeed;

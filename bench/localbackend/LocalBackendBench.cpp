@@ -3,6 +3,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/SqliteConnection.h"
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "platform/realtime/RealtimeClient.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -266,6 +268,25 @@ static void BM_StartOnExistingDatabase(benchmark::State &state)
     state.counters["x_floor"] = secondsOf(Clock::now() - start) / double(state.iterations()) / floor;
 }
 BENCHMARK(BM_StartOnExistingDatabase)->Arg(500)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The page checks the store can run at open on the database's file, each timed alone on a
+// fresh connection: the quick check it runs (every page readable), and the integrity check
+// (every index matching its table besides), whose cost decides whether start-up can afford it.
+static void BM_OpenCheck(benchmark::State &state)
+{
+    ensureApp();
+    const QString path = QDir(folder(state.range(0)).dir.path()).filePath(u"local-backend.db"_s);
+    const char *const checks[] = {"PRAGMA quick_check(1)", "PRAGMA integrity_check(1)"};
+    for (auto _ : state) {
+        auto db = SqliteConnection::open(path, SqliteConnection::Mode::ReadWrite);
+        if (!db)
+            return skip(state, "the database did not open");
+        (*db)->exec("PRAGMA cache_size = -65536");
+        if ((*db)->text(checks[state.range(1)]) != u"ok"_s)
+            return skip(state, "the check did not pass");
+    }
+}
+BENCHMARK(BM_OpenCheck)->ArgsProduct({{100000}, {0, 1}})->ArgNames({"rows", "integrity"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The longest time the caller's (window's) thread is held up while a client makes 200
 // mutations with its page live: the largest lateness of a 1 ms timer on that thread, against

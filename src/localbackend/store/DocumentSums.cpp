@@ -1,5 +1,6 @@
 #include "localbackend/store/DocumentSums.h"
 
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/StoreSql.h"
 #include "localbackend/store/TableNames.h"
@@ -145,6 +146,32 @@ std::vector<Total> bucketSumsByAccount(const LocalDocumentStore &store, const Do
     return out;
 }
 
+// The day a "yyyy-MM-dd" key names; invalid for any other text.
+QDate dayOf(const QString &key)
+{
+    const qint64 julian = julianOf(key.toLatin1());
+    return julian ? QDate::fromJulianDay(julian) : QDate();
+}
+
+// Months counted from year 0 (year * 12 + month - 1), of a date or of a "yyyy-MM" key; -1 for
+// any other key.
+int monthNumber(const QDate &day) { return day.year() * 12 + day.month() - 1; }
+
+int monthNumber(QByteArrayView key)
+{
+    if (key.size() != 7 || key[4] != '-')
+        return -1;
+    int year = 0, month = 0;
+    for (qsizetype i = 0; i < 7; ++i) {
+        if (i == 4)
+            continue;
+        if (key[i] < '0' || key[i] > '9')
+            return -1;
+        (i < 4 ? year : month) = (i < 4 ? year : month) * 10 + (key[i] - '0');
+    }
+    return month >= 1 && month <= 12 ? year * 12 + month - 1 : -1;
+}
+
 // A document that is, or was, on a later day than `day` or on none.
 void recordAfter(const LocalDocumentStore::Reading &r, const DocumentQuery &query, const QString &day)
 {
@@ -240,18 +267,20 @@ std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, Documen
         return bucketSumsByAccount(store, query, bucketEnds, byDay);
 
     // The days of the months a bucket end cuts, read one by one (as few runs of days as there
-    // are), and the whole months between, each with its bucket.
+    // are), and the whole months between, each with its bucket (by month number, from the first).
     std::vector<std::pair<QDate, QDate>> cut;
-    std::map<QString, qsizetype> wholeMonths;
+    std::vector<qsizetype> bucketOfMonth;
+    int firstMonth = 0;
     const auto addCut = [&](const QDate &from, const QDate &to) {
         if (!cut.empty() && cut.back().second.addDays(1) == from)
             cut.back().second = to;
         else
             cut.emplace_back(from, to);
     };
+    QDate to = dayOf(bucketEnds.first());
     for (qsizetype b = 1; b < bucketEnds.size(); ++b) {
-        const QDate from = QDate::fromString(bucketEnds[b - 1], u"yyyy-MM-dd"_s).addDays(1);
-        const QDate to = QDate::fromString(bucketEnds[b], u"yyyy-MM-dd"_s);
+        const QDate from = to.addDays(1);
+        to = dayOf(bucketEnds[b]);
         if (!from.isValid() || !to.isValid())
             return bucketSumsByAccount(store, query, bucketEnds, byDay); // which says what is wrong
         if (from > to)
@@ -266,21 +295,38 @@ std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, Documen
         }
         if (from < first)
             addCut(from, first.addDays(-1));
-        for (QDate m = first; m <= last; m = m.addMonths(1))
-            wholeMonths[m.toString(u"yyyy-MM"_s)] = b;
+        if (bucketOfMonth.empty())
+            firstMonth = monthNumber(first);
+        // A month between that no bucket holds whole is read by its days.
+        bucketOfMonth.resize(std::size_t(monthNumber(last) - firstMonth + 1), -1);
+        std::fill(bucketOfMonth.begin() + (monthNumber(first) - firstMonth), bucketOfMonth.end(), b);
         if (last < to)
             addCut(last.addDays(1), to);
     }
     std::vector<Total> out;
-    if (!wholeMonths.empty()) {
-        for (const auto &sum : MonthSums::read(store, query, wholeMonths.begin()->first, wholeMonths.rbegin()->first)) {
-            // An amount that is not whole cents is rounded one by one, which only its day gives.
-            if (sum.odd > 0)
-                return bucketSumsByAccount(store, query, bucketEnds, byDay);
-            const auto month = wholeMonths.find(sum.month);
-            if (month != wholeMonths.end() && !sum.account.isEmpty())
-                out.push_back({sum.account, bucketEnds[month->second], double(sum.cents)});
-        }
+    if (!bucketOfMonth.empty()) {
+        const auto monthText = [](int number) { return QString::asprintf("%04d-%02d", number / 12, number % 12 + 1); };
+        bool odd = false;
+        QString account;
+        QByteArray accountBytes;
+        out.reserve(bucketOfMonth.size() * 16);
+        MonthSums::each(store, query, monthText(firstMonth), monthText(firstMonth + int(bucketOfMonth.size()) - 1),
+                        [&](const MonthSums::SumView &sum) {
+                            // An amount that is not whole cents is rounded one by one, which only its day gives.
+                            odd = odd || sum.odd > 0;
+                            const int month = monthNumber(sum.month) - firstMonth;
+                            if (odd || sum.account.isEmpty() || month < 0 || std::size_t(month) >= bucketOfMonth.size()
+                                || bucketOfMonth[std::size_t(month)] < 0)
+                                return;
+                            // The sums come in account order: one text for each account's run.
+                            if (sum.account != QByteArrayView(accountBytes)) {
+                                accountBytes = sum.account.toByteArray();
+                                account = QString::fromUtf8(accountBytes);
+                            }
+                            out.push_back({account, bucketEnds[bucketOfMonth[std::size_t(month)]], double(sum.cents)});
+                        });
+        if (odd)
+            return bucketSumsByAccount(store, query, bucketEnds, byDay);
     }
     for (const auto &[from, to] : cut) {
         DocumentQuery days = query;

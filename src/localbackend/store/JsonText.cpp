@@ -94,23 +94,43 @@ void appendDouble(std::string &out, double d)
         out += "null";
         return;
     }
-    char buffer[40];
-    const char *const end = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific).ptr;
-    const char *p = buffer;
-    if (*p == '-') {
-        out += '-';
-        ++p;
-    }
     char digits[24];
     int count = 0;
-    for (; p != end && *p != 'e'; ++p)
-        if (*p != '.')
-            digits[count++] = *p;
     int exponent = 0;
-    const char *e = p + 1;
-    if (e != end && *e == '+')
-        ++e;
-    std::from_chars(e, end, exponent);
+    // Amounts are mostly whole cents. Below a trillion doubles lie far closer together than a
+    // cent, so the one nearest to k / 100 has the digits of k as its shortest form, which a
+    // division finds faster than the general search.
+    if (std::abs(d) < 1e12 && double(std::llround(d * 100.0)) / 100.0 == d) {
+        if (std::signbit(d))
+            out += '-';
+        qint64 k = std::llround(std::abs(d) * 100.0);
+        if (k == 0) {
+            out += '0';
+            return;
+        }
+        int zeros = 0;
+        while (k % 10 == 0) {
+            k /= 10;
+            ++zeros;
+        }
+        count = int(std::to_chars(digits, digits + sizeof digits, k).ptr - digits);
+        exponent = count - 1 + zeros - 2;
+    } else {
+        char buffer[40];
+        const char *const end = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific).ptr;
+        const char *p = buffer;
+        if (*p == '-') {
+            out += '-';
+            ++p;
+        }
+        for (; p != end && *p != 'e'; ++p)
+            if (*p != '.')
+                digits[count++] = *p;
+        const char *e = p + 1;
+        if (e != end && *e == '+')
+            ++e;
+        std::from_chars(e, end, exponent);
+    }
     const int point = exponent + 1; // digits before the decimal point
     const int magnitude = exponent < 0 ? -exponent : exponent;
     const int plainLength = point <= 0 ? 2 - point + count : point < count ? count + 1 : point;

@@ -399,8 +399,10 @@ LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size)
     bindLimit(statement, query, where);
     Page page;
     QString lowest;
+    qint64 seen = 0;
     SqliteStatement::Step step;
     while ((step = statement.step()) == SqliteStatement::Step::Row) {
+        ++seen;
         if (page.rows.size() == size) {
             page.hasMore = true;
             lowest = statement.text(0);
@@ -411,6 +413,12 @@ LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size)
     }
     if (step == SqliteStatement::Step::Failed)
         fail("reading a page");
+    // A damaged row left out took the place of the one that tells whether more follow: the
+    // next page reads on from this one's last row.
+    if (!page.hasMore && seen == query.limit && !page.rows.isEmpty()) {
+        page.hasMore = true;
+        lowest = DocumentKeys::of(query.table, page.rows.last()).day;
+    }
     // A last page depends on what the query names; a page with more after it on the days from
     // the row after it to its top. (Only a day range carries over into that: a range of
     // another key read as days would match no write at all.)

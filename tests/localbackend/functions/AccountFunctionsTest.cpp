@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QLocale>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -421,6 +422,13 @@ TEST_F(AccountFunctionsTest, NetWorthRangesCoverWhatTheySay)
         EXPECT_EQ(history->earliestEvidence, std::optional<records::Text>("2024-03-16")) << c.range;
         for (std::size_t i = 1; i < history->points.size(); ++i)
             EXPECT_LT(history->points[i - 1].bucketKey, history->points[i].bucketKey) << c.range;
+        // Labels in English whatever the locale: the month and year for months, else the day.
+        const bool monthly = c.range == std::string_view("1Y") || c.range == std::string_view("ALL");
+        for (const auto &p : history->points)
+            EXPECT_EQ(QString::fromStdString(p.label),
+                      QLocale(QLocale::English).toString(QDate::fromString(QString::fromStdString(p.bucketKey), Qt::ISODate),
+                                                         monthly ? s("MMM yyyy") : s("MMM d")))
+                << c.range << " " << p.bucketKey;
         ASSERT_TRUE(history->points.back().netWorth) << c.range;
         EXPECT_NEAR(*history->points.back().netWorth, assets - debts, 0.011) << c.range << ": the header's figure";
     }

@@ -86,7 +86,10 @@ TEST(JsonText, WritesEveryNumberAsQJsonDocumentDoes)
         const double scale = std::pow(10.0, int(random.bounded(60)) - 30);
         const double digits = std::pow(10.0, int(random.bounded(1, 18)));
         const double decimal = std::round(random.generateDouble() * scale * digits) / digits;
-        for (const double d : {any, decimal, -decimal}) {
+        // Amounts in cents, of every size up to past the trillion where cents stop being exact.
+        const double cents = double(random.bounded(1, 1000000)) * std::pow(10.0, int(random.bounded(10)))
+            + double(random.bounded(100));
+        for (const double d : {any, decimal, -decimal, cents / 100.0, -cents / 100.0}) {
             const std::string mine = jsonText(d);
             ASSERT_EQ(mine, qtText(d)) << "bits " << bits << " or " << decimal;
         }

@@ -80,6 +80,26 @@ std::map<QString, QString> notesOf(LoopbackMember &member, int count = 300)
     return notes;
 }
 
+// The ids of every row of the member's history, page after page of 100 to the last.
+std::vector<QString> idsOfEveryPage(LoopbackMember &member)
+{
+    std::vector<QString> ids;
+    QJsonValue cursor;
+    for (int pages = 0; pages < 1000; ++pages) {
+        const auto page = member.query("transactions:getTransactions",
+                                       {{u"paginationOpts"_s, QJsonObject{{u"numItems"_s, 100}, {u"cursor"_s, cursor}}}});
+        if (!page || !*page)
+            break;
+        const QJsonObject reply = (**page).toObject();
+        for (const auto &row : reply.value(u"page"_s).toArray())
+            ids.push_back(row.toObject().value(u"_id"_s).toString());
+        if (reply.value(u"isDone"_s).toBool(true))
+            break;
+        cursor = reply.value(u"continueCursor"_s);
+    }
+    return ids;
+}
+
 // The standalone backend as a child process on a data folder.
 class BackendProcess
 {
@@ -178,6 +198,7 @@ TEST(Storage, ARecordWhoseTextIsDamagedIsLeftOutLoggedOnceAndCounted)
     options.dataFolder = dir.path();
     options.today = QDate(2025, 3, 15);
     QString damaged;
+    std::vector<QString> others;
     {
         LocalBackend backend(options);
         ASSERT_TRUE(backend.start());
@@ -187,8 +208,15 @@ TEST(Storage, ARecordWhoseTextIsDamagedIsLeftOutLoggedOnceAndCounted)
             db.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, kUser}, {u"role"_s, u"owner"_s}});
             damaged = db.page(DocumentQuery::from(u"transactions"_s).inHousehold(household), 1).rows.first().value(u"_id"_s).toString();
         });
+        LoopbackMember member(backend.deploymentUrl(), backend.tokens(), kUser);
+        ASSERT_TRUE(member.signIn());
+        others = idsOfEveryPage(member);
     }
     ASSERT_FALSE(damaged.isEmpty());
+    // The newest row, on the first page: the pages after it still follow.
+    ASSERT_GT(others.size(), 200u);
+    ASSERT_EQ(others.front(), damaged);
+    others.erase(others.begin());
     // A few bytes of its text gone: the page still checks out, the document no longer decodes.
     runSql(dir.filePath(u"local-backend.db"_s),
            u"UPDATE documents SET body = substr(body, 1, length(body) - 3) WHERE id = '%1'"_s.arg(damaged).toUtf8().constData());
@@ -204,11 +232,12 @@ TEST(Storage, ARecordWhoseTextIsDamagedIsLeftOutLoggedOnceAndCounted)
     ASSERT_TRUE(backend.start());
     LoopbackMember member(backend.deploymentUrl(), backend.tokens(), kUser);
     ASSERT_TRUE(member.signIn());
+    // Every other row, in its order, and no empty one in its place; the second time from the
+    // memory of decoded texts.
     for (int read = 0; read < 2; ++read) {
-        const auto notes = notesOf(member);
-        EXPECT_GT(notes.size(), 100u) << read;
-        EXPECT_EQ(notes.count(damaged), 0u) << read;
-        EXPECT_EQ(notes.count(QString()), 0u) << read << ": an empty row in its place";
+        const auto ids = idsOfEveryPage(member);
+        EXPECT_EQ(ids.size(), others.size()) << read;
+        EXPECT_TRUE(ids == others) << read;
     }
     const auto one = member.query("transactions:getTransaction", {{u"transactionId"_s, damaged}});
     EXPECT_TRUE(!one || !*one || (**one).isNull());

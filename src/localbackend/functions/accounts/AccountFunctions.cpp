@@ -3,6 +3,7 @@
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/savings/AllocationFunctions.h"
@@ -14,7 +15,6 @@
 #include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
-#include <QLocale>
 #include <QSet>
 
 #include <algorithm>
@@ -39,8 +39,8 @@ QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 // A real "yyyy-MM-dd" day, written exactly so.
 QDate parseDay(const QString &text)
 {
-    const QDate d = QDate::fromString(text, u"yyyy-MM-dd"_s);
-    return d.isValid() && dayKey(d) == text ? d : QDate();
+    const qint64 julian = julianOf(text.toLatin1());
+    return julian ? QDate::fromJulianDay(julian) : QDate();
 }
 
 QDate clockDay(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
@@ -277,9 +277,13 @@ std::optional<Buckets> bucketsOf(const QString &range, const QDate &asOf, const 
     return b;
 }
 
+// "Mar 2025" or "Mar 5", in English whatever the locale, as the client reads them. Written by
+// hand: a long history has a label for each of its months.
 QString bucketLabel(const QDate &d, bool monthly)
 {
-    return QLocale(QLocale::English).toString(d, monthly ? u"MMM yyyy"_s : u"MMM d"_s);
+    static const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return monthly ? QString::asprintf("%s %04d", kMonths[d.month() - 1], d.year())
+                   : QString::asprintf("%s %d", kMonths[d.month() - 1], d.day());
 }
 
 Unexpected<FunctionFailure> unknownRange()
@@ -435,11 +439,21 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         QHash<QString, std::size_t> bucketOf;
         for (std::size_t b = 0; b < bucketCount; ++b)
             bucketOf.insert(ends[qsizetype(b)], b);
+        // They come mostly by account, bucket after bucket: the last account and the bucket after
+        // the last are tried before a look-up.
+        QString lastAccount;
+        std::size_t i = count, b = bucketCount;
         for (const auto &t : sums::bucketCentsByAccount(ctx.db, transactions, ends)) {
-            const std::size_t i = indexOf.value(t.key, count);
+            if (i == count || t.key != lastAccount) {
+                lastAccount = t.key;
+                i = indexOf.value(t.key, count);
+            }
             if (i == count || daily[i])
                 continue;
-            const std::size_t b = bucketOf.value(t.thenKey, bucketCount);
+            if (b + 1 < bucketCount && ends[qsizetype(b + 1)] == t.thenKey)
+                ++b;
+            else
+                b = bucketOf.value(t.thenKey, bucketCount);
             if (b == bucketCount)
                 continue;
             cents[i * bucketCount + b] += qint64(t.amount);
@@ -562,15 +576,20 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     }
     points += points.empty() ? "[]" : "]";
 
-    std::string out = "{\"accountSeries\":[";
+    std::size_t size = points.size() + 512;
+    for (const auto &line : series)
+        size += line.size() + 64;
+    std::string out;
+    out.reserve(size);
+    out += "{\"accountSeries\":[";
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0)
             out += ',';
         out += "{\"accountId\":";
         appendJsonString(out, ids[i]);
         out += ",\"points\":";
-        out += series[i].empty() ? "[]" : series[i] + ']';
-        out += '}';
+        out += series[i].empty() ? "[" : series[i];
+        out += "]}";
     }
     out += "],\"asOf\":";
     appendJsonString(out, dayKey(asOf));

@@ -1,6 +1,6 @@
 #include "localbackend/functions/insights/CashFlowIntelFunctions.h"
 
-#include "localbackend/functions/DayNumber.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"

@@ -1,6 +1,6 @@
 #include "localbackend/functions/insights/InsightsFunctions.h"
 
-#include "localbackend/functions/DayNumber.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"

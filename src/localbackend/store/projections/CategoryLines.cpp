@@ -183,7 +183,9 @@ CategoryLines::Page CategoryLines::page(const LocalDocumentStore &store, Documen
         bindAll(statement, where.values);
         statement.bind(int(where.values.size()) + 1, qint64(query.limit));
         SqliteStatement::Step step;
+        qint64 seen = 0;
         while ((step = statement.step()) == SqliteStatement::Step::Row) {
+            ++seen;
             if (page.rows.size() == size) {
                 page.hasMore = true;
                 break;
@@ -191,6 +193,9 @@ CategoryLines::Page CategoryLines::page(const LocalDocumentStore &store, Documen
             if (QJsonObject row = r.decode(statement.bytes(0)); !row.isEmpty())
                 page.rows.append(std::move(row)); // else damaged: counted, left out
         }
+        // A damaged row took the place of the one that tells whether more follow.
+        if (step == SqliteStatement::Step::Done && seen == query.limit && !page.rows.isEmpty())
+            page.hasMore = true;
         if (step == SqliteStatement::Step::Failed)
             r.fail("reading a category's page");
         r.record(categoryRead(query, category, false));

@@ -106,8 +106,17 @@ std::optional<SqliteError> MonthSums::rebuild(SqliteConnection &db)
 std::vector<MonthSums::Sum> MonthSums::read(const LocalDocumentStore &store, const DocumentQuery &query, const QString &from, const QString &to)
 {
     std::vector<Sum> out;
+    each(store, query, from, to, [&](const SumView &sum) {
+        out.push_back({QString::fromUtf8(sum.account), QString::fromUtf8(sum.month), sum.rows, sum.cents, sum.odd});
+    });
+    return out;
+}
+
+void MonthSums::each(const LocalDocumentStore &store, const DocumentQuery &query, const QString &from, const QString &to,
+                     const std::function<void(const SumView &)> &visit)
+{
     if (!query.household || query.table != kTransactions)
-        return out;
+        return;
     store.read([&](const LocalDocumentStore::Reading &r) {
         // What a sum per account of the months' days reads.
         DocumentRead read = readOf(query, true);
@@ -127,11 +136,10 @@ std::vector<MonthSums::Sum> MonthSums::read(const LocalDocumentStore &store, con
             statement.bind(4, jsonList(query.outside));
         SqliteStatement::Step step;
         while ((step = statement.step()) == SqliteStatement::Step::Row)
-            out.push_back({statement.text(0), statement.text(1), statement.integer(2), statement.integer(3), statement.integer(4)});
+            visit({statement.bytes(0), statement.bytes(1), statement.integer(2), statement.integer(3), statement.integer(4)});
         if (step == SqliteStatement::Step::Failed)
             r.fail("reading the sums per account and month");
     });
-    return out;
 }
 
 } // namespace fenlark::localbackend

@@ -2,6 +2,9 @@
 
 #include "localbackend/store/projections/Projection.h"
 
+#include <QByteArrayView>
+
+#include <functional>
 #include <vector>
 
 namespace fenlark::localbackend {
@@ -25,6 +28,14 @@ public:
     // The sums of the query's accounts in the months `from` to `to` ("yyyy-MM", inclusive), in
     // account and month order: the query names the household and the accounts left out.
     static std::vector<Sum> read(const LocalDocumentStore &store, const DocumentQuery &query, const QString &from, const QString &to);
+    // The same sums as they are read, for a caller that keeps none of the texts: they are UTF-8
+    // and last for the one call of `visit`, which must not use the store.
+    struct SumView {
+        QByteArrayView account, month;
+        qint64 rows = 0, cents = 0, odd = 0;
+    };
+    static void each(const LocalDocumentStore &store, const DocumentQuery &query, const QString &from, const QString &to,
+                     const std::function<void(const SumView &)> &visit);
 
     bool follows(const QString &table) const override;
     KeyColumns columns() const override;

@@ -1,4 +1,4 @@
-#include "localbackend/functions/DayNumber.h"
+#include "localbackend/store/DayNumber.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,8 @@ Placement place(const QList<qreal> &heights, int columns, qreal spacing, qreal w
 // Children in equal-width columns, the children of one row stretched to the row's tallest, so
 // cards side by side line up. Each child is given the column width and reports its height at it
 // (its implicit height). Without a width of its own it lays out 900 wide.
-class ColumnGrid : public ChildLayoutItem
+// The base is named in full: the QML type registrar finds no prototype for a short name.
+class ColumnGrid : public fenlark::ui::kit::ChildLayoutItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -12,7 +12,8 @@ namespace fenlark::ui::kit {
 
 // Lays its visible, non-empty children out at their implicit sizes with a placement function; its implicit
 // size is what that function measures for the width it was given (one long row when it has none).
-class FlowLayoutItem : public ChildLayoutItem
+// The base is named in full: the QML type registrar finds no prototype for a short name.
+class FlowLayoutItem : public fenlark::ui::kit::ChildLayoutItem
 {
     Q_OBJECT
     QML_ANONYMOUS

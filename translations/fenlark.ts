@@ -3917,14 +3917,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 of %2 debt missing a real APR or payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 debts missing a real APR or payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Working out your payoff date…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3938,14 +3930,6 @@
     </message>
     <message>
         <source>All core payoff inputs are confirmed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 debt uses missing or estimated payoff inputs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 debts use missing or estimated payoff inputs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4001,14 +3985,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 needs inputs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 need inputs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 · %2/mo extra</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4026,14 +4002,6 @@
     </message>
     <message>
         <source>%1 APR · %2/mo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 input needs confirming</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 inputs need confirming</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4119,6 +4087,30 @@
     <message>
         <source>Your payoff plan now follows the %1 method.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n debt(s) missing a real APR or payment</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n debt(s) use(s) missing or estimated payoff inputs.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n need(s) inputs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n input(s) need(s) confirming</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5548,21 +5540,6 @@
     <name>InboxFilterPills</name>
     <message>
         <source>Filter review lanes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>InboxKit</name>
-    <message>
-        <source>Checked</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mixed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unchecked</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7350,6 +7327,21 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageCheckbox</name>
+    <message>
+        <source>Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11489,59 +11481,11 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paycheck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Other income</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Subscription</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Other expense</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 2 weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Twice a month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 4 weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 6 months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Irregular</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

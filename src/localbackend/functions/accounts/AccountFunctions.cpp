@@ -6,9 +6,11 @@
 #include "localbackend/store/DayNumber.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/functions/savings/AllocationFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/projections/AccountSums.h"
+#include "localbackend/functions/Wording.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -810,8 +812,7 @@ FunctionResult getCardStatement(CallContext &ctx, const QJsonObject &args)
     QString notice;
     if (overdue)
         notice = u"The payment was due %1 and %2 of this statement is still unpaid."_s.arg(
-            QLocale(QLocale::English, QLocale::UnitedStates).toString(due, u"MMM d, yyyy"_s),
-            QLocale(QLocale::English, QLocale::UnitedStates).toCurrencyString(remaining, u"$"_s));
+            wording::date(due, u"MMM d, yyyy"_s), wording::money(remaining));
     else if (stale)
         notice = u"The bank has not updated this statement lately, so these figures may be out of date."_s;
     QJsonObject out{{u"statementBalance"_s, balance},
@@ -975,6 +976,7 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
             ctx.db.remove(u"transactionQuestions"_s, idOf(q));
         ctx.db.remove(kTransactions, idOf(t));
     }
+    removeAllocationsOnAccount(ctx, id);
     for (const auto &t : naming) {
         QJsonObject unlinked{{u"transferAccountId"_s, QJsonValue::Null}};
         if (removed.contains(t.value(u"linkedTransactionId"_s).toString()))

@@ -31,20 +31,6 @@ constexpr qint64 kMismatchCents = 100; // positions this far above the balance a
 
 QString todayKey(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date().toString(u"yyyy-MM-dd"_s); }
 
-bool isInvestmentAccount(const QJsonObject &account)
-{
-    return account.value(u"type"_s).toString() == u"Investment"_s && account.value(u"isActive"_s).toBool(true);
-}
-
-QList<QJsonObject> investmentAccounts(const CallContext &ctx)
-{
-    QList<QJsonObject> out;
-    for (const auto &a : AccountAccess(ctx).accounts())
-        if (isInvestmentAccount(a))
-            out.append(a);
-    return out;
-}
-
 // The class a position counts under: one of the known texts, else "other".
 int classIndex(const QString &assetClass)
 {
@@ -359,7 +345,7 @@ void writeChecks(std::string &out, const std::vector<AccountFigures> &accounts, 
 TextResult getInvestmentsOverview(CallContext &ctx, const QJsonObject &)
 {
     const QString today = todayKey(ctx);
-    const auto accounts = investmentAccounts(ctx);
+    const auto accounts = investments::investmentAccounts(ctx);
     const auto balances = accountBalances(ctx, accounts);
     const auto securities = investments::securities(ctx);
     std::vector<AccountFigures> figures;
@@ -499,7 +485,7 @@ TextResult getInvestmentValueHistory(CallContext &ctx, const QJsonObject &)
     const QString today = todayKey(ctx);
     const auto securities = investments::securities(ctx);
     std::vector<AccountSeries> series;
-    for (const auto &a : investmentAccounts(ctx))
+    for (const auto &a : investments::investmentAccounts(ctx))
         series.push_back(seriesOf(ctx, a, today, securities));
     std::map<QString, qint64> total;
     for (const auto &s : series)

@@ -22,6 +22,15 @@ QString securityKey(const QJsonObject &security)
     return u"name:"_s + security.value(u"name"_s).toString().trimmed().toCaseFolded();
 }
 
+QList<QJsonObject> investmentAccounts(const CallContext &ctx)
+{
+    QList<QJsonObject> out;
+    for (const auto &a : AccountAccess(ctx).accounts())
+        if (a.value(u"type"_s).toString() == u"Investment"_s && a.value(u"isActive"_s).toBool(true))
+            out.append(a);
+    return out;
+}
+
 QHash<QString, QJsonObject> securities(const CallContext &ctx)
 {
     QHash<QString, QJsonObject> out;

@@ -30,6 +30,8 @@ struct PricedPosition {
 // A security's label key: its ticker, else its name (positions of one security in several
 // accounts, and securities the bank names twice, combine under it).
 QString securityKey(const QJsonObject &security);
+// The caller's active investment accounts (another member's private ones left out).
+QList<QJsonObject> investmentAccounts(const CallContext &ctx);
 // The household's securities by id.
 QHash<QString, QJsonObject> securities(const CallContext &ctx);
 // The positions of `accountId` priced on `day` ("yyyy-MM-dd"), in id order. A position the bank

@@ -28,15 +28,6 @@ constexpr int kKeyCap = 200;
 QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QDate todayOf(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
-QList<QJsonObject> investmentAccounts(const CallContext &ctx)
-{
-    QList<QJsonObject> out;
-    for (const auto &a : AccountAccess(ctx).accounts())
-        if (a.value(u"type"_s).toString() == u"Investment"_s && a.value(u"isActive"_s).toBool(true))
-            out.append(a);
-    return out;
-}
-
 // The investment activity of `month` on the caller's investment accounts, in day order.
 QList<QJsonObject> activityOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &month)
 {
@@ -138,12 +129,12 @@ QSet<QString> seenKeys(const CallContext &ctx)
 TextResult getMonthlyInvesting(CallContext &ctx, const QJsonObject &args)
 {
     const QDate today = todayOf(ctx);
-    const QDate utc = QDateTime::fromMSecsSinceEpoch(ctx.now(), QTimeZone::UTC).date();
+    const QDate utc = QDateTime::fromMSecsSinceEpoch(ctx.now(), QTimeZone::utc()).date();
     const QString key = args.value(u"month"_s).toString(utc.toString(u"yyyy-MM"_s));
     const auto month = categories::monthOf(key);
     if (!month)
         return Unexpected(refuse(u"INVALID_MONTH"_s, u"Pick a real month."_s));
-    const auto list = investmentAccounts(ctx);
+    const auto list = investments::investmentAccounts(ctx);
     QHash<QString, QJsonObject> accounts;
     for (const auto &a : list)
         accounts.insert(a.value(u"_id"_s).toString(), a);

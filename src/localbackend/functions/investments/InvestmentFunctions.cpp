@@ -7,6 +7,7 @@
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
+#include "localbackend/store/projections/InvestmentValues.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -409,59 +410,36 @@ TextResult getInvestmentsOverview(CallContext &ctx, const QJsonObject &)
 // ---- value history ----
 
 // An account's value by day: recorded values for one kept by hand (and for a linked one the bank
-// gives no positions for), else its positions at each day's closes.
+// gives no positions for), else what its positions were worth at each day's closes, as stored.
 struct AccountSeries {
     QString id, name;
     bool observed = false;
     std::map<QString, qint64> points; // day → cents
 };
 
-AccountSeries seriesOf(const CallContext &ctx, const QJsonObject &account, const QString &today,
-                       const QHash<QString, QJsonObject> &securities)
+AccountSeries seriesOf(const CallContext &ctx, const QJsonObject &account, const QString &today)
 {
     AccountSeries s;
     s.id = account.value(u"_id"_s).toString();
     s.name = account.value(u"name"_s).toString();
-    const auto holdings = ctx.db.select(ctx.inHousehold(kInvestmentHoldings).where(DocumentKey::Account, s.id));
-    if (holdings.isEmpty()) {
+    if (ctx.db.count(ctx.inHousehold(kInvestmentHoldings).where(DocumentKey::Account, s.id)) == 0) {
         s.observed = true;
         for (const auto &v : ctx.db.select(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, s.id).days({}, today)))
             s.points[v.value(u"date"_s).toString()] = investments::centsOf(v.value(u"value"_s).toDouble());
         return s;
     }
-    // Each position's closes, the latest one on or before each day carried to the next.
-    struct Held {
-        double quantity;
-        QString through;
-        std::vector<std::pair<QString, double>> closes;
-        std::size_t at = 0;
-    };
-    std::vector<Held> held;
-    QString firstDay;
-    for (const auto &h : holdings) {
-        if (!securities.contains(h.value(u"securityId"_s).toString()))
-            continue;
-        Held x{h.value(u"quantity"_s).toDouble(), h.value(u"pricedThrough"_s).toString(today), {}};
-        for (const auto &c : ctx.db.select(ctx.inHousehold(kSecurityCloses).where(DocumentKey::Parent, h.value(u"securityId"_s).toString()).days({}, std::min(today, x.through))))
-            x.closes.emplace_back(c.value(u"date"_s).toString(), c.value(u"close"_s).toDouble());
-        std::sort(x.closes.begin(), x.closes.end());
-        if (!x.closes.empty() && (firstDay.isEmpty() || x.closes.front().first < firstDay))
-            firstDay = x.closes.front().first;
-        held.push_back(std::move(x));
-    }
-    if (firstDay.isEmpty())
+    // A point a day from the first priced one: a day without a stored value keeps the one before.
+    const auto stored = InvestmentValues::read(ctx.db, ctx.householdId, s.id, today);
+    if (stored.empty())
         return s;
+    auto next = stored.cbegin();
+    qint64 value = 0;
     const QDate last = QDate::fromString(today, u"yyyy-MM-dd"_s);
-    for (QDate d = QDate::fromString(firstDay, u"yyyy-MM-dd"_s); d.isValid() && d <= last; d = d.addDays(1)) {
+    for (QDate d = QDate::fromString(stored.front().day, u"yyyy-MM-dd"_s); d.isValid() && d <= last; d = d.addDays(1)) {
         const QString day = d.toString(u"yyyy-MM-dd"_s);
-        qint64 cents = 0;
-        for (auto &x : held) {
-            while (x.at < x.closes.size() && x.closes[x.at].first <= day)
-                ++x.at;
-            if (x.at > 0)
-                cents += investments::centsOf(x.quantity * x.closes[x.at - 1].second);
-        }
-        s.points[day] = cents;
+        while (next != stored.cend() && next->day <= day)
+            value = (next++)->cents;
+        s.points.emplace_hint(s.points.end(), day, value);
     }
     return s;
 }
@@ -483,10 +461,9 @@ void writePoints(std::string &out, const std::map<QString, qint64> &points)
 TextResult getInvestmentValueHistory(CallContext &ctx, const QJsonObject &)
 {
     const QString today = todayKey(ctx);
-    const auto securities = investments::securities(ctx);
     std::vector<AccountSeries> series;
     for (const auto &a : investments::investmentAccounts(ctx))
-        series.push_back(seriesOf(ctx, a, today, securities));
+        series.push_back(seriesOf(ctx, a, today));
     std::map<QString, qint64> total;
     for (const auto &s : series)
         for (const auto &p : s.points)

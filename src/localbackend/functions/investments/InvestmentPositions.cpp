@@ -4,6 +4,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
+#include "localbackend/store/projections/InvestmentValues.h"
 
 #include <QDate>
 
@@ -73,7 +74,7 @@ std::vector<PricedPosition> pricedPositions(const CallContext &ctx, const QStrin
             if (std::isfinite(close)) {
                 p.price = close;
                 p.priceAsOf = closes.first().value(u"date"_s).toString();
-                p.cents = centsOf(p.quantity * close);
+                p.cents = InvestmentValues::positionCents(p.quantity, close);
             }
         }
         out.push_back(std::move(p));

@@ -7,6 +7,7 @@
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
+#include "localbackend/store/projections/InvestmentValues.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -28,15 +29,19 @@ constexpr int kKeyCap = 200;
 QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QDate todayOf(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
-// The investment activity of `month` on the caller's investment accounts, in day order.
+// The investment activity of `month` on the caller's investment accounts, in day order: each
+// account's rows read through the account index.
 QList<QJsonObject> activityOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &month)
 {
     QList<QJsonObject> out;
-    for (const auto &t : ctx.db.select(ctx.inHousehold(kTransactions).inMonth(month.toString(u"yyyy-MM"_s))))
-        if (t.value(u"type"_s).toString() == u"Investment"_s && accounts.contains(t.value(u"accountId"_s).toString()))
-            out.append(t);
+    const QString key = month.toString(u"yyyy-MM"_s);
+    for (auto a = accounts.cbegin(); a != accounts.cend(); ++a)
+        for (const auto &t : ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Account, a.key()).inMonth(key)))
+            if (t.value(u"type"_s).toString() == u"Investment"_s)
+                out.append(t);
     std::stable_sort(out.begin(), out.end(), [](const QJsonObject &l, const QJsonObject &r) {
-        return l.value(u"date"_s).toString() < r.value(u"date"_s).toString();
+        const QString ld = l.value(u"date"_s).toString(), rd = r.value(u"date"_s).toString();
+        return ld != rd ? ld < rd : l.value(u"_id"_s).toString() < r.value(u"_id"_s).toString();
     });
     return out;
 }
@@ -44,20 +49,17 @@ QList<QJsonObject> activityOf(const CallContext &ctx, const QHash<QString, QJson
 QString kindOf(const QJsonObject &row) { return row.value(u"investmentKind"_s).toString(); }
 qint64 centsOf(const QJsonObject &row) { return investments::centsOf(row.value(u"amount"_s).toDouble()); }
 
-// What the accounts were worth at the end of `day`: positions at that day's closes, else the
+// What the accounts were worth at the end of `day`: their positions then, as stored, else the
 // latest recorded value; none when no account had a value yet.
-std::optional<qint64> worthOn(const CallContext &ctx, const QList<QJsonObject> &accounts, const QString &day,
-                              const QHash<QString, QJsonObject> &securities)
+std::optional<qint64> worthOn(const CallContext &ctx, const QList<QJsonObject> &accounts, const QString &day)
 {
     std::optional<qint64> sum;
     for (const auto &a : accounts) {
         const QString id = a.value(u"_id"_s).toString();
-        const auto positions = investments::pricedPositions(ctx, id, day, securities);
         std::optional<qint64> value;
-        for (const auto &p : positions)
-            if (p.price)
-                value = value.value_or(0) + p.cents;
-        if (!value && positions.empty()) {
+        if (ctx.db.count(ctx.inHousehold(kInvestmentHoldings).where(DocumentKey::Account, id)) > 0) {
+            value = InvestmentValues::valueOn(ctx.db, ctx.householdId, id, day);
+        } else {
             const auto marks = ctx.db.select(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, id).days({}, day).orderNewestFirst().take(1));
             if (!marks.isEmpty())
                 value = investments::centsOf(marks.first().value(u"value"_s).toDouble());
@@ -157,11 +159,10 @@ TextResult getMonthlyInvesting(CallContext &ctx, const QJsonObject &args)
             sold += cents;
     }
     const QDate monthEnd = month->addDays(month->daysInMonth() - 1);
-    const auto securities = investments::securities(ctx);
     std::optional<qint64> start, end;
     if (*month <= today) {
-        start = worthOn(ctx, list, dayKey(month->addDays(-1)), securities);
-        end = worthOn(ctx, list, dayKey(std::min(monthEnd, today)), securities);
+        start = worthOn(ctx, list, dayKey(month->addDays(-1)));
+        end = worthOn(ctx, list, dayKey(std::min(monthEnd, today)));
     }
     const auto events = eventsOf(ctx, accounts, *month, rows);
     const auto seen = seenKeys(ctx);
@@ -198,21 +199,30 @@ TextResult getMonthlyInvesting(CallContext &ctx, const QJsonObject &args)
     return out;
 }
 
-// A key names an event this household has: its row is investment activity the caller sees, or
-// for "fees_up" a real month. Anything else, a neighbour's row included, is not found.
+// A key names an event the caller is shown: the month of its row (one of the caller's investment
+// rows) or the month it names has that event. Anything else, a neighbour's row or another
+// member's private account's included, is not found.
 bool isEventKey(const CallContext &ctx, const QString &key)
 {
     const qsizetype colon = key.indexOf(u':');
     if (colon <= 0)
         return false;
     const QString kind = key.left(colon), rest = key.mid(colon + 1);
-    if (kind == u"fees_up"_s)
-        return categories::monthOf(rest).has_value();
-    static const QSet<QString> rowKinds{u"large_purchase"_s, u"large_sale"_s, u"withdrawal"_s, u"new_fee"_s};
-    if (!rowKinds.contains(kind))
+    QString monthKey = rest;
+    if (kind != u"fees_up"_s) {
+        const auto row = ctx.owned(kTransactions, rest);
+        if (!row || row->value(u"type"_s).toString() != u"Investment"_s)
+            return false;
+        monthKey = row->value(u"date"_s).toString().left(7);
+    }
+    const auto month = categories::monthOf(monthKey);
+    if (!month)
         return false;
-    const auto row = ctx.owned(kTransactions, rest);
-    return row && row->value(u"type"_s).toString() == u"Investment"_s;
+    QHash<QString, QJsonObject> accounts;
+    for (const auto &a : investments::investmentAccounts(ctx))
+        accounts.insert(a.value(u"_id"_s).toString(), a);
+    const auto events = eventsOf(ctx, accounts, *month, activityOf(ctx, accounts, *month));
+    return std::any_of(events.begin(), events.end(), [&](const Event &e) { return e.key == key; });
 }
 
 FunctionResult markInvestingEventSeen(CallContext &ctx, const QJsonObject &args)

@@ -36,7 +36,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 const QDate kToday(2025, 3, 14); // a Friday: today's closes are in
-constexpr int kAccounts = 20;
+constexpr int kAccountCount = 20;
 constexpr int kPositionsPerAccount = 30;
 constexpr int kSecurities = 300;
 
@@ -70,7 +70,7 @@ void fill(Household &x, int years)
                     h.store.insert(kSecurityCloses, in({{u"securityId"_s, securities.back()}, {u"date"_s, day(d)},
                                                         {u"close"_s, std::round((20.0 + s % 50 + 0.004 * start.daysTo(d) + std::sin(d.toJulianDay() * 0.1 + s)) * 100) / 100}}));
         }
-        for (int a = 0; a < kAccounts; ++a) {
+        for (int a = 0; a < kAccountCount; ++a) {
             const QString account = h.store.insert(
                 kAccounts, in({{u"name"_s, u"Brokerage %1"_s.arg(a)}, {u"type"_s, u"Investment"_s}, {u"isActive"_s, true},
                                {u"visibility"_s, u"shared"_s}, {u"openingBalance"_s, 0.0}, {u"openingBalanceDate"_s, day(start)},

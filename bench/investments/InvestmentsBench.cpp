@@ -4,7 +4,8 @@
 // ten years of history and over one. Each figure comes with its floor measured in the same run.
 // Goals: the overview at most 30 ms and three times its floor (the positions and their latest
 // closes read plainly through the same indexes); a month at most 10 ms and three times a plain
-// indexed read of its investment rows; both within 1.5 times from one year of history to ten; the
+// indexed read of its investment rows (beside it, that read with the three months before, whose
+// fees the month's are told new against); both within 1.5 times from one year of history to ten; the
 // value history at most 150 ms and 1.5 times a plain indexed read of the account-day values it
 // reads.
 #include "GeneratedStore.h"
@@ -131,7 +132,8 @@ double meanOf(int n, const std::function<void()> &work)
     return secondsOf(Clock::now() - start) / n;
 }
 
-void measure(benchmark::State &state, const char *name, const std::string &args, const std::function<void(Household &)> &floor)
+void measure(benchmark::State &state, const char *name, const std::string &args, const std::function<void(Household &)> &floor,
+             const std::function<void(Household &)> &wider = {})
 {
     Household &x = household(int(state.range(0)));
     if (x.h->reply(name, args).empty()) {
@@ -152,6 +154,11 @@ void measure(benchmark::State &state, const char *name, const std::string &args,
     state.counters["floor_ms"] = floorSeconds * 1e3;
     state.counters["x_floor"] = mean / floorSeconds;
     state.counters["reply_kb"] = double(bytes) / 1024;
+    if (wider) {
+        const double widerSeconds = meanOf(10, [&] { wider(x); });
+        state.counters["wider_floor_ms"] = widerSeconds * 1e3;
+        state.counters["x_wider_floor"] = mean / widerSeconds;
+    }
 }
 
 // The positions and each one's latest close, through the household and parent indexes.
@@ -162,13 +169,16 @@ void overviewFloor(Household &x)
                1, [&](SqliteStatement &s) { s.bind(1, x.h->household).bind(2, day(kToday)); });
 }
 
-// The month's rows of the investment accounts, bodies and all, through the account index.
-void monthFloor(Household &x)
+// The month's rows of the investment accounts, bodies and all, through the account index; with
+// the three months before it, which tell its new fees, beside it.
+void monthRows(Household &x, const char *from)
 {
-    x.h->plain("SELECT body, amount FROM documents WHERE tbl = 'transactions' AND household = ?1 "
-               "AND account IN (SELECT value FROM json_each(?2)) AND day >= '2025-02-01' AND day <= '2025-02-31'",
+    x.h->plain(std::string("SELECT body, amount FROM documents WHERE tbl = 'transactions' AND household = ?1 "
+                           "AND account IN (SELECT value FROM json_each(?2)) AND day >= '") + from + "' AND day <= '2025-02-31'",
                1, [&](SqliteStatement &s) { s.bind(1, x.h->household).bind(2, x.accounts); });
 }
+void monthFloor(Household &x) { monthRows(x, "2025-02-01"); }
+void monthsFloor(Household &x) { monthRows(x, "2024-11-01"); }
 
 // Every stored value of the investment accounts up to today.
 void historyFloor(Household &x)
@@ -182,7 +192,10 @@ void historyFloor(Household &x)
 static void BM_Overview(benchmark::State &state) { measure(state, "investments:getInvestmentsOverview", "{}", overviewFloor); }
 BENCHMARK(BM_Overview)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
-static void BM_Month(benchmark::State &state) { measure(state, "investing:getMonthlyInvesting", R"({"month":"2025-02"})", monthFloor); }
+static void BM_Month(benchmark::State &state)
+{
+    measure(state, "investing:getMonthlyInvesting", R"({"month":"2025-02"})", monthFloor, monthsFloor);
+}
 BENCHMARK(BM_Month)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 static void BM_ValueHistory(benchmark::State &state) { measure(state, "investments:getInvestmentValueHistory", "{}", historyFloor); }

@@ -100,7 +100,8 @@ struct AccountFigures {
 };
 
 AccountFigures figuresOf(const CallContext &ctx, const QJsonObject &account, double balance, const QString &today,
-                         const QHash<QString, QJsonObject> &securities, const QHash<QString, investments::Close> &newest)
+                         const QList<QJsonObject> &positions, const QHash<QString, QJsonObject> &securities,
+                         const QHash<QString, investments::Close> &newest)
 {
     AccountFigures f;
     f.account = account;
@@ -113,7 +114,7 @@ AccountFigures figuresOf(const CallContext &ctx, const QJsonObject &account, dou
         const auto item = f.itemId.isEmpty() ? std::nullopt : ctx.owned(kBankLinks, f.itemId);
         f.canShow = item && ctx.identity && bankLinkOwner(ctx, *item) == ctx.identity->userId;
     }
-    f.positions = investments::pricedPositions(ctx, f.id, today, securities, newest);
+    f.positions = investments::pricedPositions(ctx, positions, today, securities, newest);
     for (const auto &p : f.positions) {
         f.holdingsCents += p.cents;
         if (p.price) {
@@ -351,10 +352,13 @@ TextResult getInvestmentsOverview(CallContext &ctx, const QJsonObject &)
     const auto balances = accountBalances(ctx, accounts);
     const auto securities = investments::securities(ctx);
     const auto newest = investments::newestCloses(ctx, securities);
+    const auto positions = investments::positionsByAccount(ctx);
     std::vector<AccountFigures> figures;
     figures.reserve(std::size_t(accounts.size()));
-    for (const auto &a : accounts)
-        figures.push_back(figuresOf(ctx, a, balances.value(a.value(u"_id"_s).toString()), today, securities, newest));
+    for (const auto &a : accounts) {
+        const QString id = a.value(u"_id"_s).toString();
+        figures.push_back(figuresOf(ctx, a, balances.value(id), today, positions.value(id), securities, newest));
+    }
 
     qint64 total = 0, estimated = 0, coverage = 0;
     int covered = 0, estimatedPositions = 0;

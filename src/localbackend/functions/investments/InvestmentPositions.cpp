@@ -58,14 +58,23 @@ QHash<QString, Close> newestCloses(const CallContext &ctx, const QHash<QString, 
     return out;
 }
 
-std::vector<PricedPosition> pricedPositions(const CallContext &ctx, const QString &accountId, const QString &day,
+QHash<QString, QList<QJsonObject>> positionsByAccount(const CallContext &ctx)
+{
+    QHash<QString, QList<QJsonObject>> out;
+    for (const auto &h : ctx.householdDocs(kInvestmentHoldings))
+        out[h.value(u"accountId"_s).toString()].append(h);
+    return out;
+}
+
+std::vector<PricedPosition> pricedPositions(const CallContext &ctx, const QList<QJsonObject> &positions, const QString &day,
                                             const QHash<QString, QJsonObject> &securities, const QHash<QString, Close> &newest)
 {
     std::vector<PricedPosition> out;
-    for (const auto &h : ctx.db.select(ctx.inHousehold(kInvestmentHoldings).where(DocumentKey::Account, accountId))) {
+    out.reserve(std::size_t(positions.size()));
+    for (const auto &h : positions) {
         PricedPosition p;
         p.id = h.value(u"_id"_s).toString();
-        p.accountId = accountId;
+        p.accountId = h.value(u"accountId"_s).toString();
         p.securityId = h.value(u"securityId"_s).toString();
         p.security = securities.value(p.securityId);
         const double quantity = h.value(u"quantity"_s).toDouble();

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,20 +31,37 @@ constexpr int kKeyCap = 200;
 QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QDate todayOf(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
-// The investment activity of `month` on the caller's investment accounts, in day order: each
-// account's rows read through the account index.
-QList<QJsonObject> activityOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &month)
+// The investment activity of the months `from` to `to` on the caller's investment accounts, in
+// day order: each account's rows read through the account index.
+QList<QJsonObject> activityOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &from, const QDate &to)
 {
-    QList<QJsonObject> out;
-    const QString key = month.toString(u"yyyy-MM"_s);
+    // Sorted by their day and id, each read once.
+    std::vector<std::tuple<QString, QString, QJsonObject>> found;
+    const QString first = from.toString(u"yyyy-MM-dd"_s), last = to.addDays(to.daysInMonth() - 1).toString(u"yyyy-MM-dd"_s);
     for (auto a = accounts.cbegin(); a != accounts.cend(); ++a)
-        for (const auto &t : ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Account, a.key()).inMonth(key)))
+        for (auto &t : ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Account, a.key()).days(first, last)))
             if (t.value(u"type"_s).toString() == u"Investment"_s)
-                out.append(t);
-    std::stable_sort(out.begin(), out.end(), [](const QJsonObject &l, const QJsonObject &r) {
-        const QString ld = l.value(u"date"_s).toString(), rd = r.value(u"date"_s).toString();
-        return ld != rd ? ld < rd : l.value(u"_id"_s).toString() < r.value(u"_id"_s).toString();
-    });
+                found.emplace_back(t.value(u"date"_s).toString(), t.value(u"_id"_s).toString(), std::move(t));
+    std::sort(found.begin(), found.end(),
+              [](const auto &l, const auto &r) { return std::tie(std::get<0>(l), std::get<1>(l)) < std::tie(std::get<0>(r), std::get<1>(r)); });
+    QList<QJsonObject> out;
+    out.reserve(qsizetype(found.size()));
+    for (auto &f : found)
+        out.append(std::move(std::get<2>(f)));
+    return out;
+}
+
+// A month's rows, and those of the three months before it, which tell which fees are new.
+struct MonthRows {
+    QList<QJsonObject> month, before;
+};
+
+MonthRows rowsOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &month)
+{
+    MonthRows out;
+    const QString key = month.toString(u"yyyy-MM"_s);
+    for (auto &row : activityOf(ctx, accounts, month.addMonths(-3), month))
+        (row.value(u"date"_s).toString().startsWith(key) ? out.month : out.before).append(std::move(row));
     return out;
 }
 
@@ -53,12 +72,13 @@ qint64 centsOf(const QJsonObject &row) { return investments::centsOf(row.value(u
 // latest recorded value; none when no account had a value yet.
 std::optional<qint64> worthOn(const CallContext &ctx, const QList<QJsonObject> &accounts, const QString &day)
 {
+    const auto positioned = InvestmentValues::valuesOn(ctx.db, ctx.householdId, day);
     std::optional<qint64> sum;
     for (const auto &a : accounts) {
         const QString id = a.value(u"_id"_s).toString();
         std::optional<qint64> value;
-        if (ctx.db.count(ctx.inHousehold(kInvestmentHoldings).where(DocumentKey::Account, id)) > 0) {
-            value = InvestmentValues::valueOn(ctx.db, ctx.householdId, id, day);
+        if (const auto held = positioned.constFind(id); held != positioned.cend()) {
+            value = *held;
         } else {
             const auto marks = ctx.db.select(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, id).days({}, day).orderNewestFirst().take(1));
             if (!marks.isEmpty())
@@ -77,8 +97,7 @@ struct Event {
 
 // The month's events, each under a key that stays the same however often it is asked for: its
 // kind and its row, or its kind and the month.
-std::vector<Event> eventsOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &month,
-                            const QList<QJsonObject> &rows)
+std::vector<Event> eventsOf(const QHash<QString, QJsonObject> &accounts, const QDate &month, const MonthRows &rows)
 {
     std::vector<Event> out;
     const auto add = [&](const char *kind, const QString &title, const QString &detail, const QJsonObject &row) {
@@ -89,15 +108,15 @@ std::vector<Event> eventsOf(const CallContext &ctx, const QHash<QString, QJsonOb
     // Fees of the three months before, by what they are called.
     QSet<QString> earlierFees;
     qint64 lastMonthFees = 0, fees = 0;
-    for (int back = 1; back <= 3; ++back)
-        for (const auto &r : activityOf(ctx, accounts, month.addMonths(-back)))
-            if (kindOf(r) == u"fee"_s) {
-                earlierFees.insert(r.value(u"description"_s).toString().toCaseFolded());
-                if (back == 1)
-                    lastMonthFees += -centsOf(r);
-            }
+    const QString lastMonth = month.addMonths(-1).toString(u"yyyy-MM"_s);
+    for (const auto &r : rows.before)
+        if (kindOf(r) == u"fee"_s) {
+            earlierFees.insert(r.value(u"description"_s).toString().toCaseFolded());
+            if (r.value(u"date"_s).toString().startsWith(lastMonth))
+                lastMonthFees += -centsOf(r);
+        }
     const QJsonObject *lastFee = nullptr;
-    for (const auto &r : rows) {
+    for (const auto &r : rows.month) {
         const QString kind = kindOf(r), what = r.value(u"description"_s).toString();
         if (kind == u"buy"_s && -centsOf(r) >= kLargeTradeCents)
             add("large_purchase", u"Large purchase"_s, what, r);
@@ -140,9 +159,9 @@ TextResult getMonthlyInvesting(CallContext &ctx, const QJsonObject &args)
     QHash<QString, QJsonObject> accounts;
     for (const auto &a : list)
         accounts.insert(a.value(u"_id"_s).toString(), a);
-    const auto rows = activityOf(ctx, accounts, *month);
+    const MonthRows rows = rowsOf(ctx, accounts, *month);
     qint64 contributions = 0, withdrawals = 0, dividends = 0, fees = 0, bought = 0, sold = 0;
-    for (const auto &r : rows) {
+    for (const auto &r : rows.month) {
         const QString kind = kindOf(r);
         const qint64 cents = centsOf(r);
         if (kind == u"contribution"_s)
@@ -164,7 +183,7 @@ TextResult getMonthlyInvesting(CallContext &ctx, const QJsonObject &args)
         start = worthOn(ctx, list, dayKey(month->addDays(-1)));
         end = worthOn(ctx, list, dayKey(std::min(monthEnd, today)));
     }
-    const auto events = eventsOf(ctx, accounts, *month, rows);
+    const auto events = eventsOf(accounts, *month, rows);
     const auto seen = seenKeys(ctx);
 
     std::string out;
@@ -221,7 +240,7 @@ bool isEventKey(const CallContext &ctx, const QString &key)
     QHash<QString, QJsonObject> accounts;
     for (const auto &a : investments::investmentAccounts(ctx))
         accounts.insert(a.value(u"_id"_s).toString(), a);
-    const auto events = eventsOf(ctx, accounts, *month, activityOf(ctx, accounts, *month));
+    const auto events = eventsOf(accounts, *month, rowsOf(ctx, accounts, *month));
     return std::any_of(events.begin(), events.end(), [&](const Event &e) { return e.key == key; });
 }
 

@@ -460,4 +460,25 @@ std::optional<qint64> InvestmentValues::valueOn(const LocalDocumentStore &store,
     return out;
 }
 
+QHash<QString, std::optional<qint64>> InvestmentValues::valuesOn(const LocalDocumentStore &store, const QString &household,
+                                                                 const QString &day)
+{
+    QHash<QString, std::optional<qint64>> out;
+    store.read([&](const LocalDocumentStore::Reading &r) {
+        r.record(readOf(DocumentQuery::from(kInvestmentHoldings).inHousehold(household), true));
+        r.record(readOf(DocumentQuery::from(kSecurityCloses).inHousehold(household).days({}, day), true));
+        SqliteStatement &st = r.db.cached(
+            "SELECT a.account, (SELECT v.cents FROM investment_values v WHERE v.household = ?1 AND v.account = a.account AND v.day <= ?2 "
+            "ORDER BY v.day DESC LIMIT 1) FROM (SELECT DISTINCT account FROM investment_spans WHERE household = ?1) a");
+        const Use use{st};
+        st.bind(1, household).bind(2, day);
+        SqliteStatement::Step step;
+        while ((step = st.step()) == SqliteStatement::Step::Row)
+            out.insert(st.text(0), st.isNull(1) ? std::nullopt : std::optional<qint64>(st.integer(1)));
+        if (step == SqliteStatement::Step::Failed)
+            r.fail("reading the investment values");
+    });
+    return out;
+}
+
 } // namespace fenlark::localbackend

@@ -2,6 +2,8 @@
 
 #include "localbackend/store/projections/Projection.h"
 
+#include <QHash>
+
 #include <optional>
 #include <vector>
 
@@ -32,6 +34,9 @@ public:
     // What the positions of `account` were worth at the end of `day`: none before their first price.
     static std::optional<qint64> valueOn(const LocalDocumentStore &store, const QString &household, const QString &account,
                                          const QString &day);
+    // The same for every account of the household that holds positions, in one read: each
+    // such account is there, none (no value yet) when its positions had no price by then.
+    static QHash<QString, std::optional<qint64>> valuesOn(const LocalDocumentStore &store, const QString &household, const QString &day);
     // A position's value in whole cents, rounded once: a non-finite or absurd one counts 0.
     static qint64 positionCents(double quantity, double close);
 

@@ -16,6 +16,7 @@ namespace fenlark::bankconnections {
 struct BankSetupAccountRow;
 
 class BankAccountLinkPickerModel;
+class BankSetupRows;
 
 // The sheet that finishes a new bank link whose accounts need review, as the add-account sheet
 // shows it: one row per incoming bank account with its link picker (at most one open), the

@@ -1258,8 +1258,9 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     QMetaObject::invokeMethod(accountsPage, "toggleAccountPanel", Q_ARG(QString, QString::fromStdString(linked->first)));
     ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("accounts-detail-panel")); }));
     drawn();
-    if (const QQuickItem *reconnect = item(QStringLiteral("accountDetail.reconnect")))
+    if (const QQuickItem *reconnect = item(QStringLiteral("accountDetail.reconnect"))) {
         EXPECT_FALSE(reconnect->property("clickable").toBool());
+    }
     auto *reconnects = shell->features().provided().get<fenlark::bankconnections::BankReconnects>();
     ASSERT_TRUE(reconnects);
     std::optional<fenlark::bankconnections::BankReconnects::Outcome> reconnected;

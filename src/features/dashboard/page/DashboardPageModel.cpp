@@ -179,9 +179,10 @@ DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, Dashboa
     if (m_summaryStore)
         connect(m_summaryStore, &DashboardStore::summaryChanged, this, &DashboardPageModel::recompute);
     if (m_intel) {
-        for (auto signal : {&DashboardIntelStore::insightsChanged, &DashboardIntelStore::upcomingChanged,
-                            &DashboardIntelStore::dailySpendChanged, &DashboardIntelStore::budgetDraftChanged})
+        for (auto signal : {&DashboardIntelStore::insightsChanged, &DashboardIntelStore::dailySpendChanged,
+                            &DashboardIntelStore::budgetDraftChanged})
             connect(m_intel, signal, this, &DashboardPageModel::recompute);
+        connect(m_intel, &UpcomingFeed::upcomingChanged, this, &DashboardPageModel::recompute);
         connect(m_intel, &DashboardIntelStore::draftErrorMessageChanged, this, &DashboardPageModel::draftErrorChanged);
     }
     if (m_backend) {

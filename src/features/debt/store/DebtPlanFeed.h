@@ -39,7 +39,6 @@ public:
     explicit DebtPlanFeed(QObject *parent = nullptr);
     ~DebtPlanFeed() override;
 
-    backend::BackendCalls *backend() const { return m_feeds.backend(); }
     // Binds the backend the first time and starts; later calls change nothing.
     void startWith(backend::BackendCalls *backend);
     // Opens (or reopens) the comparison and the debts; needs a backend.

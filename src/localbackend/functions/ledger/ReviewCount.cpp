@@ -14,8 +14,6 @@ namespace fenlark::localbackend::figures {
 ReviewCount reviewCount(const CallContext &ctx)
 {
     ReviewCount out;
-    if (ctx.householdId.isEmpty())
-        return out;
     const DocumentQuery pending = ctx.inHousehold(u"transactions"_s).where(DocumentKey::Status, u"pending"_s);
     // Counted in the database: the rows themselves are not read.
     out.pending = ctx.db.count(pending);

@@ -4,6 +4,7 @@
 #include "../link/LinkFixtures.h"
 
 #include "features/recurring/form/page/EditRecurringSeriesForm.h"
+#include "support/FakeHouseholdAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -284,6 +285,45 @@ TEST_F(EditRecurringSeriesFormTest, TheLifecycleActionsFollowTheSeriesAndAChange
     EXPECT_EQ(h.call("recurring:setSeriesLifecycle")->args, R"({"seriesId":"s1","lifecycle":"paused"})");
     reply("recurring:setSeriesLifecycle", "null");
     EXPECT_EQ(closes->count(), 1);
+}
+
+// A read-only member reads the form: nothing in it takes input, and no save, stop, link or
+// lifecycle change is offered or sent; write access given later offers them at once.
+TEST_F(EditRecurringSeriesFormTest, AViewerReadsTheFormAndSendsNothing)
+{
+    fenlark::testing::FakeHouseholdAccess access(true);
+    RecurringStore viewers{{h.facade.get(), [] { return backend::testing::FacadeHarness::day(2025, 3, 15); }, &access}};
+    viewers.start();
+    pump();
+    list({linkSeries("s1", "Gym"), linkSeries("a", "Apple TV")});
+    ASSERT_TRUE(viewers.series());
+    ASSERT_EQ(viewers.series()->size(), 2u);
+    EditRecurringSeriesForm form(viewers, decodedSeries(linkSeries("s1", "Gym")));
+    QSignalSpy offered(&form, &EditRecurringSeriesForm::busyChanged);
+    auto *lifecycle = form.lifecycle();
+    EXPECT_FALSE(form.isEditable());
+    EXPECT_FALSE(form.canLink()) << "another series is there to link";
+    EXPECT_FALSE(lifecycle->canEdit());
+
+    form.setName(QStringLiteral("Gym and pool"));
+    form.save();
+    form.askToStopTracking();
+    form.stopTracking();
+    form.openLinkPicker();
+    lifecycle->tapFirst();
+    lifecycle->archive();
+    pump();
+    EXPECT_FALSE(form.isDeleteConfirmationPresented());
+    EXPECT_FALSE(form.isLinkPickerPresented());
+    EXPECT_FALSE(lifecycle->isBusy());
+    for (const char *write : {kFormUpdate, kFormDismiss, "recurring:setSeriesLifecycle", "recurring:mergeSeries"})
+        EXPECT_EQ(calls(write), 0u) << write;
+
+    access.setReadOnly(false);
+    EXPECT_TRUE(form.isEditable());
+    EXPECT_TRUE(form.canLink());
+    EXPECT_TRUE(lifecycle->canEdit());
+    EXPECT_GE(offered.count(), 1) << "the view hears of it";
 }
 
 } // namespace

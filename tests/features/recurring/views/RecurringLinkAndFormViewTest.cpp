@@ -18,6 +18,7 @@
 #include "shell/SettingsToaster.h"
 #include "shell/ToastActivity.h"
 #include "shell/EscapeStack.h"
+#include "support/FakeHouseholdAccess.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
 
@@ -209,6 +210,44 @@ TEST(RecurringSeriesFormView, RendersTheFormAndItsLinkSheet)
                                           .arg(QString::fromLatin1(scene.name), QString::fromLatin1(theme))
                                           .arg(size.height())));
             }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// A read-only member's form over a store of the member's access: the series and its history are
+// shown, nothing takes input, and neither Save, the stop menu nor the lifecycle buttons are there.
+TEST(RecurringSeriesFormView, AViewerReadsTheSeriesWithoutItsWrites)
+{
+    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::FakeHouseholdAccess access(true);
+    FormWindow w;
+    RecurringStore viewers{{w.h.facade.get(), [] { return backend::testing::FacadeHarness::day(2025, 3, 15); }, &access}};
+    viewers.start();
+    w.pump();
+    w.list({linkSeries("gym", "Iron Temple Gym", "outflow", "confirmed", R"(,"expectedDayOfMonth":5)", "49"),
+            linkSeries("pass", "Gym Pass", "outflow", "confirmed", "", "45.5")});
+    ASSERT_TRUE(viewers.series());
+    w.form = std::make_unique<EditRecurringSeriesForm>(viewers, viewers.series()->front());
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    QuickViewWindow view = w.show(QSize(1440, 900));
+    w.loadHistory();
+    QuickViewWindow::settle();
+    EXPECT_TRUE(view.find(QStringLiteral("recurring-form-history-rows")));
+    for (const char *off : {"recurring-form-link-card", "recurring-form-name"}) {
+        QQuickItem *item = view.find(QString::fromLatin1(off));
+        ASSERT_TRUE(item) << off;
+        EXPECT_FALSE(item->isEnabled()) << off;
+    }
+    for (const char *gone : {"recurring-form-save", "recurring-form-menu", "recurring-form-lifecycle-first", "recurring-form-lifecycle-archive"})
+        EXPECT_FALSE(view.find(QString::fromLatin1(gone))) << gone;
+    EXPECT_TRUE(view.find(QStringLiteral("recurring-form-cancel")));
+    // The render shows the end of the form, where the lifecycle buttons would be.
+    for (int pass = 0; pass < 2; ++pass) {
+        QQuickItem *scroller = view.find(QStringLiteral("recurring-form-scroller"));
+        ASSERT_TRUE(scroller);
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+        QuickViewWindow::settle();
+    }
+    EXPECT_TRUE(view.save(QStringLiteral("recurring-form-viewer-light-900.png")));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

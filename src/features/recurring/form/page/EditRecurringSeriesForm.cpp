@@ -64,6 +64,8 @@ EditRecurringSeriesForm::EditRecurringSeriesForm(RecurringStore &store, records:
     , m_cadenceOptions(new RecurringFormOptions(this))
 {
     connect(&store, &RecurringStore::seriesChanged, this, &EditRecurringSeriesForm::updateCandidates);
+    connect(&store, &RecurringStore::canEditChanged, this, &EditRecurringSeriesForm::busyChanged);
+    connect(&store, &RecurringStore::canEditChanged, this, &EditRecurringSeriesForm::linkChanged);
     // A lifecycle change ends the editing too.
     connect(m_lifecycle, &RecurringLifecycleActions::changed, this, &EditRecurringSeriesForm::closeRequested);
     updateCandidates();
@@ -71,6 +73,8 @@ EditRecurringSeriesForm::EditRecurringSeriesForm(RecurringStore &store, records:
 }
 
 EditRecurringSeriesForm::~EditRecurringSeriesForm() = default;
+
+bool EditRecurringSeriesForm::canEdit() const { return m_store && m_store->canEdit(); }
 
 QString EditRecurringSeriesForm::title() const
 {
@@ -184,7 +188,7 @@ void EditRecurringSeriesForm::updateOptions()
 
 void EditRecurringSeriesForm::save()
 {
-    if (m_isSaving || !m_store)
+    if (m_isSaving || !canEdit())
         return;
     setErrorMessage({});
     const SeriesEdit edit = seriesEdit(SeriesEditForm::Route, m_series,
@@ -242,7 +246,7 @@ void EditRecurringSeriesForm::deleteConfirmationClosed()
 
 void EditRecurringSeriesForm::stopTracking()
 {
-    if (m_isDeleting || !m_store)
+    if (m_isDeleting || !canEdit())
         return;
     setErrorMessage({});
     setBusy(m_isSaving, true);

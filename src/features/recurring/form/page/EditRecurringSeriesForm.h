@@ -66,6 +66,8 @@ class EditRecurringSeriesForm : public QObject
     Q_PROPERTY(bool isDeleting READ isDeleting NOTIFY busyChanged FINAL)
     // The fields, the lists and the header's controls take input.
     Q_PROPERTY(bool isEditable READ isEditable NOTIFY busyChanged FINAL)
+    // A read-only member is offered no save and no stop.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY busyChanged FINAL)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged FINAL)
     Q_PROPERTY(bool isDeleteConfirmationPresented READ isDeleteConfirmationPresented NOTIFY deleteConfirmationChanged FINAL)
     Q_PROPERTY(QString deleteConfirmationTitle READ deleteConfirmationTitle CONSTANT FINAL)
@@ -102,11 +104,13 @@ public:
     RecurringFormOptions *cadenceOptions() const { return m_cadenceOptions; }
     bool isSaving() const { return m_isSaving; }
     bool isDeleting() const { return m_isDeleting; }
-    bool isEditable() const { return !m_isSaving && !m_isDeleting; }
+    // A read-only member gets the form to read: nothing in it takes input or sends.
+    bool isEditable() const { return !m_isSaving && !m_isDeleting && canEdit(); }
+    bool canEdit() const;
     QString errorMessage() const { return m_errorMessage; }
     bool isDeleteConfirmationPresented() const { return m_isDeleteConfirmationPresented; }
     QString deleteConfirmationTitle() const;
-    bool canLink() const { return !m_candidates.empty() && !m_isSaving; }
+    bool canLink() const { return !m_candidates.empty() && !m_isSaving && canEdit(); }
     bool isLinkPickerPresented() const { return m_linkSheet != nullptr; }
     bool didLinkSeries() const { return m_didLinkSeries; }
     RecurringLinkSheetModel *linkSheet() const { return m_linkSheet; }

@@ -11,7 +11,10 @@ RecurringLifecycleActions::RecurringLifecycleActions(RecurringStore &store, reco
     , m_store(&store)
     , m_series(std::move(series))
 {
+    connect(&store, &RecurringStore::canEditChanged, this, &RecurringLifecycleActions::canEditChanged);
 }
+
+bool RecurringLifecycleActions::canEdit() const { return m_store && m_store->canEdit(); }
 
 RecurringLifecycleActions::Lifecycle RecurringLifecycleActions::lifecycle() const
 {
@@ -69,7 +72,7 @@ void RecurringLifecycleActions::archive()
 
 void RecurringLifecycleActions::send(const std::string &lifecycle)
 {
-    if (m_isBusy || !m_store)
+    if (m_isBusy || !canEdit())
         return;
     setErrorMessage({});
     m_isBusy = true;

@@ -28,6 +28,8 @@ class RecurringLifecycleActions : public QObject
     Q_PROPERTY(QString note READ note CONSTANT FINAL)
     Q_PROPERTY(QString firstTitle READ firstTitle CONSTANT FINAL)
     Q_PROPERTY(bool showsArchive READ showsArchive CONSTANT FINAL)
+    // A read-only member is offered no change.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY busyChanged FINAL)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged FINAL)
 
@@ -38,6 +40,7 @@ public:
     QString note() const;
     QString firstTitle() const;
     bool showsArchive() const;
+    bool canEdit() const;
     bool isBusy() const { return m_isBusy; }
     QString errorMessage() const { return m_errorMessage; }
     // What the first button sends: "paused" while the series runs, else "active".
@@ -48,6 +51,7 @@ public:
     Q_INVOKABLE void archive();
 
 Q_SIGNALS:
+    void canEditChanged();
     void busyChanged();
     void errorMessageChanged();
     // A change went through.

@@ -29,6 +29,7 @@ Rectangle {
 
         RecurringFormFooterButton {
             objectName: "recurring-form-save"
+            visible: root.form.canEdit
             width: parent.width
             primary: true
             busy: root.form.isSaving

@@ -6,7 +6,7 @@ import Fenlark.Recurring
 
 // The form's header: the title centred, the assistant's ask-about button at the left and the
 // actions menu ("Stop tracking") at the right, its label a spinner while stopping. Both take no
-// input while the form saves or stops.
+// input while the form saves or stops; a read-only member has no menu.
 Item {
     id: root
 
@@ -38,7 +38,7 @@ Item {
         width: RecurringFormMetrics.headerButtonSize
         height: RecurringFormMetrics.headerButtonSize
         active: root.askAboutButton !== null
-        enabled: root.form.isEditable
+        enabled: !root.form.isSaving && !root.form.isDeleting
         sourceComponent: root.askAboutButton
         onLoaded: {
             item.focusKind = "recurring";
@@ -65,7 +65,7 @@ Item {
             anchors.centerIn: parent
             width: menuLabel.implicitWidth
             height: menuLabel.implicitHeight
-            visible: !root.form.isDeleting
+            visible: !root.form.isDeleting && root.form.canEdit
             enabled: root.form.isEditable
             Accessible.name: qsTr("Recurring actions")
 

@@ -6,7 +6,7 @@ import Fenlark.Recurring
 
 // Pause, archive or resume tracking: the status line of a paused or archived series, the note,
 // the bordered buttons and the last failure under them. Nothing takes input while a change is
-// being sent.
+// being sent; a read-only member sees the status alone.
 Column {
     id: root
 
@@ -28,6 +28,7 @@ Column {
     }
 
     Text {
+        visible: root.actions.canEdit
         width: parent.width
         text: root.actions.note
         textFormat: Text.PlainText
@@ -38,6 +39,7 @@ Column {
 
     WebButton {
         objectName: "recurring-form-lifecycle-first"
+        visible: root.actions.canEdit
         title: root.actions.firstTitle
         variant: WebButtonStyle.Outline
         isDisabled: root.actions.isBusy
@@ -46,7 +48,7 @@ Column {
 
     WebButton {
         objectName: "recurring-form-lifecycle-archive"
-        visible: root.actions.showsArchive
+        visible: root.actions.canEdit && root.actions.showsArchive
         title: qsTr("Archive")
         variant: WebButtonStyle.Outline
         isDisabled: root.actions.isBusy

@@ -177,6 +177,12 @@ DocumentQuery &DocumentQuery::where(DocumentKey key, const QString &value)
     return *this;
 }
 
+DocumentQuery &DocumentQuery::having(DocumentKey key)
+{
+    present.push_back(key);
+    return *this;
+}
+
 DocumentQuery &DocumentQuery::days(const QString &from, const QString &to)
 {
     dayFrom = from.isEmpty() ? std::nullopt : std::optional(from);

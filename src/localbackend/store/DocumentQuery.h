@@ -105,6 +105,9 @@ struct DocumentQuery {
     std::optional<TextMatch> match;
     // Documents of these accounts are left out (on the accounts table: these accounts).
     std::vector<QString> outside;
+    // Only documents that have these keys: a sum by a key is then read from that key's index,
+    // which holds no others, instead of from every document's row.
+    std::vector<DocumentKey> present;
 
     static DocumentQuery from(const QString &table);
     DocumentQuery &inHousehold(const QString &householdId);
@@ -120,6 +123,7 @@ struct DocumentQuery {
     // row the rest of the query selects, in order.
     DocumentQuery &matching(TextMatch textMatch);
     DocumentQuery &outsideAccounts(std::vector<QString> accountIds);
+    DocumentQuery &having(DocumentKey key);
 };
 
 } // namespace fenlark::localbackend

@@ -320,6 +320,39 @@ FROM documents a WHERE a.tbl = 'accounts' AND a.household = ?1
             }
             out.push_back({what, std::abs(balances.at(account)), {{"debts", centsOf(debt.value(s("currentBalance")).toDouble())}}});
         }
+        // The debt page's figures: each debt owes what its loan or card account does, in the
+        // list, its detail and the plan's outcomes, and the debts together what Accounts counts
+        // as owed on those accounts.
+        std::map<QString, qint64> startingBalance;
+        for (const auto &value : shown("debtPlan:comparePayoffMethods").toObject().value(s("avalanche")).toObject().value(s("perDebt")).toArray())
+            startingBalance[value.toObject().value(s("debtId")).toString()] = centsOf(value.toObject().value(s("startingBalance")).toDouble());
+        qint64 owedOnDebtAccounts = 0, shownOnAccounts = 0, listed = 0;
+        std::map<QString, qint64> shownOwed;
+        for (const auto &value : shown("accounts:getAccounts").toArray())
+            shownOwed[value.toObject().value(s("_id")).toString()] = std::max<qint64>(0, -centsOf(value.toObject().value(s("currentBalance")).toDouble()));
+        for (const auto &value : shown("debts:getDebts").toArray()) {
+            const QJsonObject debt = value.toObject();
+            const QString id = debt.value(s("_id")).toString(), account = debt.value(s("accountId")).toString();
+            listed += centsOf(debt.value(s("currentBalance")).toDouble());
+            if (account.isEmpty() || !balances.count(account)) {
+                // A debt kept by hand owes what it says, on no account.
+                owedOnDebtAccounts += centsOf(debt.value(s("currentBalance")).toDouble());
+                shownOnAccounts += centsOf(debt.value(s("currentBalance")).toDouble());
+                continue;
+            }
+            const qint64 owed = std::max<qint64>(0, -balances.at(account));
+            owedOnDebtAccounts += owed;
+            shownOnAccounts += shownOwed[account];
+            const QJsonObject detail = shown("debts:getDebtById", {{s("debtId"), id}}).toObject().value(s("debt")).toObject();
+            out.push_back({"debt " + id.toStdString() + " on its account", owed,
+                           {{"debt list", centsOf(debt.value(s("currentBalance")).toDouble())},
+                            {"debt detail", centsOf(detail.value(s("currentBalance")).toDouble())},
+                            {"plan outcome", startingBalance[id]}}});
+        }
+        out.push_back({"debt owed on the debts' accounts", owedOnDebtAccounts,
+                       {{"accounts", shownOnAccounts},
+                        {"debt list", listed},
+                        {"debt summary", centsOf(shown("debts:getDebtSummary").toObject().value(s("totalDebt")).toDouble())}}});
         // What waits for review.
         const qint64 pending = sqlCount("SELECT count(*) FROM documents WHERE tbl = 'transactions' AND household = ?1 AND status = 'pending'");
         const QJsonObject counts = shown("review:getReviewCounts").toObject();

@@ -5552,21 +5552,6 @@
     </message>
 </context>
 <context>
-    <name>InboxKit</name>
-    <message>
-        <source>Checked</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mixed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unchecked</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>InboxLaneSelectors</name>
     <message>
         <source>rule</source>
@@ -7350,6 +7335,21 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageCheckbox</name>
+    <message>
+        <source>Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11489,59 +11489,11 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paycheck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Other income</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Subscription</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Other expense</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 2 weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Twice a month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 4 weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 6 months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Irregular</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,33 +2,32 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Inbox
 
-// A lane's empty state across the width it is given: a 32-point icon, the title and the
-// message centred below it (the message wraps), then the footer (children, none by default).
+// A list's empty state across the width it is given: a 32-point icon, the title and the message
+// centred below it (the message wraps), then the footer (children, none by default).
 Item {
     id: root
 
     required property string icon
-    property color iconColor: InboxPalette.textSecondary
+    property color iconColor: Theme.textSecondary
     required property string title
     required property string message
     default property alias footer: footerSlot.data
 
-    implicitHeight: stack.implicitHeight + 2 * InboxKitMetrics.laneEmptyPaddingV
+    implicitHeight: stack.implicitHeight + 2 * PageMetrics.emptyStatePaddingV
 
     Column {
         id: stack
 
-        x: InboxKitMetrics.laneEmptyPaddingH
-        y: InboxKitMetrics.laneEmptyPaddingV
-        width: root.width - 2 * InboxKitMetrics.laneEmptyPaddingH
-        spacing: InboxKitMetrics.laneEmptySpacing
+        x: PageMetrics.emptyStatePaddingH
+        y: PageMetrics.emptyStatePaddingV
+        width: root.width - 2 * PageMetrics.emptyStatePaddingH
+        spacing: PageMetrics.emptyStateSpacing
 
         LucideIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             name: root.icon
-            size: InboxKitMetrics.laneEmptyIconSize
+            size: PageMetrics.emptyStateIconSize
             color: root.iconColor
             Accessible.ignored: true
         }
@@ -37,32 +36,32 @@ Item {
             width: parent.width
 
             Text {
-                objectName: "inbox-lane-empty-title"
+                objectName: "page-empty-state-title"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: root.title
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: InboxPalette.textPrimary
-                font: Theme.manrope(InboxKitMetrics.laneEmptyTitleSize, Font.DemiBold)
+                color: Theme.textPrimary
+                font: Theme.manrope(PageMetrics.emptyStateTitleSize, Font.DemiBold)
             }
 
             Text {
-                objectName: "inbox-lane-empty-message"
+                objectName: "page-empty-state-message"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: root.message
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
-                color: InboxPalette.textSecondary
-                font: Theme.manrope(InboxKitMetrics.laneEmptyMessageSize, Font.Normal)
+                color: Theme.textSecondary
+                font: Theme.manrope(PageMetrics.emptyStateMessageSize, Font.Normal)
             }
         }
 
         Item {
             id: footerSlot
 
-            objectName: "inbox-lane-empty-footer"
+            objectName: "page-empty-state-footer"
             anchors.horizontalCenter: parent.horizontalCenter
             visible: children.length > 0
             implicitWidth: childrenRect.width

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as Controls
 import Fenlark.Ui
-import Fenlark.Inbox
 
 // A small capsule label in 10-point semibold, in capitals with a little tracking when
 // `uppercase`; its tooltip is the text as given.
@@ -15,8 +14,8 @@ Item {
     required property color foreground
     required property color background
 
-    implicitWidth: label.implicitWidth + 2 * InboxKitMetrics.badgePaddingH
-    implicitHeight: label.implicitHeight + 2 * InboxKitMetrics.badgePaddingV
+    implicitWidth: label.implicitWidth + 2 * PageMetrics.badgePaddingH
+    implicitHeight: label.implicitHeight + 2 * PageMetrics.badgePaddingV
     Accessible.role: Accessible.StaticText
     Accessible.name: root.text
     Controls.ToolTip.visible: hover.hovered
@@ -36,14 +35,14 @@ Item {
         id: label
 
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - 2 * InboxKitMetrics.badgePaddingH)
+        width: Math.min(implicitWidth, root.width - 2 * PageMetrics.badgePaddingH)
         text: root.text
         textFormat: Text.PlainText
         maximumLineCount: 1
         elide: Text.ElideRight
         color: root.foreground
-        font: Theme.tracked(Theme.manrope(InboxKitMetrics.badgeTextSize, Font.DemiBold),
-                            root.uppercase ? InboxKitMetrics.badgeTracking : 0, root.uppercase)
+        font: Theme.tracked(Theme.manrope(PageMetrics.badgeTextSize, Font.DemiBold),
+                            root.uppercase ? PageMetrics.badgeTracking : 0, root.uppercase)
         Accessible.ignored: true
     }
 }

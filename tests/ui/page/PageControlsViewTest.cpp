@@ -1,7 +1,7 @@
-// The inbox's small controls in a window, light and dark: every piece in its plain, active,
+// The page kit's row controls in a window, light and dark: every piece in its plain, active,
 // busy, checked, mixed and disabled looks, then each under the pointer (PNGs left in the build
 // folder to be looked at); clicks reach only enabled controls.
-#include "../../accounts/ViewWarnings.h"
+#include "../../features/accounts/ViewWarnings.h"
 
 #include "support/QuickViewWindow.h"
 
@@ -9,10 +9,14 @@
 
 #include <QPainter>
 #include <QSignalSpy>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <cmath>
 
-namespace fenlark::inbox {
+// Only the kit's own module is linked in.
+Q_IMPORT_QML_PLUGIN(Fenlark_UiPlugin)
+
+namespace fenlark::ui {
 namespace {
 
 using fenlark::testing::QuickViewEnvironment;
@@ -22,7 +26,6 @@ const QByteArray kGallery = R"(
 import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
-import Fenlark.Inbox
 Rectangle {
     id: scene
     signal clickedPiece(string name)
@@ -36,63 +39,63 @@ Rectangle {
         spacing: 14
         Row {
             spacing: 12
-            InboxIconButton { objectName: "icon"; iconName: "pencil"; label: "Edit"; onClicked: scene.clickedPiece(objectName) }
-            InboxIconButton { objectName: "icon-active"; iconName: "pencil"; label: "Edit"; tooltip: "Edit the set-aside"; isActive: true }
-            InboxIconButton { objectName: "icon-disabled"; iconName: "pencil"; label: "Edit"; isDisabled: true; onClicked: scene.clickedPiece(objectName) }
-            InboxConfirmButton { objectName: "confirm"; label: "Link"; onClicked: scene.clickedPiece(objectName) }
-            InboxConfirmButton { objectName: "confirm-busy"; label: "Link"; isBusy: true; onClicked: scene.clickedPiece(objectName) }
-            InboxConfirmButton { objectName: "confirm-disabled"; label: "Link"; isDisabled: true }
-            InboxCheckbox { objectName: "check-off"; anchors.verticalCenter: parent.verticalCenter; label: "Select Coffee"; onClicked: scene.clickedPiece(objectName) }
-            InboxCheckbox { objectName: "check-on"; anchors.verticalCenter: parent.verticalCenter; label: "Select Coffee"; isOn: true; isMixed: true }
-            InboxCheckbox { objectName: "check-mixed"; anchors.verticalCenter: parent.verticalCenter; label: "Select all"; isMixed: true }
-            InboxCheckbox { objectName: "check-disabled"; anchors.verticalCenter: parent.verticalCenter; label: "Select Coffee"; isOn: true; isDisabled: true }
+            PageIconButton { objectName: "icon"; iconName: "pencil"; label: "Edit"; onClicked: scene.clickedPiece(objectName) }
+            PageIconButton { objectName: "icon-active"; iconName: "pencil"; label: "Edit"; tooltip: "Edit the set-aside"; isActive: true }
+            PageIconButton { objectName: "icon-disabled"; iconName: "pencil"; label: "Edit"; isDisabled: true; onClicked: scene.clickedPiece(objectName) }
+            PageIconButton { objectName: "confirm"; iconName: "check"; isPrimary: true; label: "Link"; onClicked: scene.clickedPiece(objectName) }
+            PageIconButton { objectName: "confirm-busy"; iconName: "check"; isPrimary: true; label: "Link"; isBusy: true; onClicked: scene.clickedPiece(objectName) }
+            PageIconButton { objectName: "confirm-disabled"; iconName: "check"; isPrimary: true; label: "Link"; isDisabled: true }
+            PageCheckbox { objectName: "check-off"; anchors.verticalCenter: parent.verticalCenter; label: "Select Coffee"; onClicked: scene.clickedPiece(objectName) }
+            PageCheckbox { objectName: "check-on"; anchors.verticalCenter: parent.verticalCenter; label: "Select Coffee"; isOn: true; isMixed: true }
+            PageCheckbox { objectName: "check-mixed"; anchors.verticalCenter: parent.verticalCenter; label: "Select all"; isMixed: true }
+            PageCheckbox { objectName: "check-disabled"; anchors.verticalCenter: parent.verticalCenter; label: "Select Coffee"; isOn: true; isDisabled: true }
         }
         Row {
             spacing: 16
-            InboxTextAction { objectName: "text-primary"; anchors.verticalCenter: parent.verticalCenter; title: "Set budget"; onClicked: scene.clickedPiece(objectName) }
-            InboxTextAction { objectName: "text-secondary"; anchors.verticalCenter: parent.verticalCenter; title: "Dismiss"; style: InboxTextAction.Style.Secondary }
-            InboxTextAction { objectName: "text-link"; anchors.verticalCenter: parent.verticalCenter; title: "Manage recurring →"; style: InboxTextAction.Style.Link; size: 12 }
-            InboxTextAction { objectName: "text-disabled"; anchors.verticalCenter: parent.verticalCenter; title: "Set budget"; isDisabled: true; onClicked: scene.clickedPiece(objectName) }
-            InboxSmallPrimaryButton { objectName: "small"; title: "Release"; onClicked: scene.clickedPiece(objectName) }
-            InboxSmallPrimaryButton { objectName: "small-disabled"; title: "Release"; isDisabled: true }
-            InboxGhostButton { objectName: "ghost"; title: "Not a transfer"; iconName: "x" }
-            InboxGhostButton { objectName: "ghost-plain"; title: "Skip"; buttonHeight: 28 }
-            InboxGhostButton { objectName: "ghost-disabled"; title: "Not a transfer"; iconName: "x"; isDisabled: true }
+            PageLinkButton { objectName: "text-primary"; anchors.verticalCenter: parent.verticalCenter; text: "Set budget"; onClicked: scene.clickedPiece(objectName) }
+            PageLinkButton { objectName: "text-secondary"; anchors.verticalCenter: parent.verticalCenter; text: "Dismiss"; style: PageLinkButton.Style.Quiet }
+            PageLinkButton { objectName: "text-link"; anchors.verticalCenter: parent.verticalCenter; text: "Manage recurring →"; style: PageLinkButton.Style.Info; size: 12 }
+            PageLinkButton { objectName: "text-disabled"; anchors.verticalCenter: parent.verticalCenter; text: "Set budget"; isDisabled: true; onClicked: scene.clickedPiece(objectName) }
+            PageButton { objectName: "small"; isPrimary: true; title: "Release"; onClicked: scene.clickedPiece(objectName) }
+            PageButton { objectName: "small-disabled"; isPrimary: true; title: "Release"; isDisabled: true }
+            PageButton { objectName: "ghost"; title: "Not a transfer"; iconName: "x" }
+            PageButton { objectName: "ghost-plain"; title: "Skip"; buttonHeight: 28 }
+            PageButton { objectName: "ghost-disabled"; title: "Not a transfer"; iconName: "x"; isDisabled: true }
         }
         Row {
             spacing: 10
-            InboxBadge { objectName: "badge-upper"; text: "Possible duplicate"; uppercase: true; foreground: InboxPalette.flagWarning; background: Qt.alpha(InboxPalette.flagWarning, 0.12) }
-            InboxBadge { objectName: "badge"; text: "Paycheck"; foreground: InboxPalette.positive; background: InboxPalette.positiveWash }
-            InboxLaneIcon { lucide: "repeat" }
-            InboxCategoryGlyph { objectName: "glyph-emoji"; icon: "🛒"; color: "#ff0000"; size: 24 }
-            InboxCategoryGlyph { objectName: "glyph-hex6"; color: "2563eb"; size: 24 }
-            InboxCategoryGlyph { objectName: "glyph-hex3"; color: "#f0a"; size: 24 }
-            InboxCategoryGlyph { objectName: "glyph-none"; size: 24 }
-            InboxCategoryGlyph { objectName: "glyph-bad"; color: "#12345"; size: 24 }
+            PageBadge { objectName: "badge-upper"; text: "Possible duplicate"; uppercase: true; foreground: Theme.shell.warning; background: Qt.alpha(Theme.shell.warning, 0.12) }
+            PageBadge { objectName: "badge"; text: "Paycheck"; foreground: Theme.page.positive; background: Theme.page.positiveWash }
+            PageRowIcon { lucide: "repeat"; isQuiet: true }
+            CategoryIconBadge { objectName: "glyph-emoji"; icon: "🛒"; color: PageKitRules.hexColor("#ff0000", Theme.page.toneColor(PageTone.Muted)); size: 24; fills: true }
+            CategoryIconBadge { objectName: "glyph-hex6"; color: PageKitRules.hexColor("2563eb", Theme.page.toneColor(PageTone.Muted)); size: 24; fills: true }
+            CategoryIconBadge { objectName: "glyph-hex3"; color: PageKitRules.hexColor("#f0a", Theme.page.toneColor(PageTone.Muted)); size: 24; fills: true }
+            CategoryIconBadge { objectName: "glyph-none"; color: PageKitRules.hexColor("", Theme.page.toneColor(PageTone.Muted)); size: 24; fills: true }
+            CategoryIconBadge { objectName: "glyph-bad"; color: PageKitRules.hexColor("#12345", Theme.page.toneColor(PageTone.Muted)); size: 24; fills: true }
         }
-        InboxDivider { width: parent.width }
+        PanelHairline { isPageRule: true; width: parent.width }
         Item {
             width: parent.width
             height: hoverRow.height
-            InboxHoverRow {
+            PageHoverRow {
                 id: hoverRow
                 objectName: "hover-row"
                 x: 12
                 width: parent.width - 24
-                InboxLaneIcon { lucide: "arrow-left-right" }
+                PageRowIcon { lucide: "arrow-left-right"; isQuiet: true }
                 Column {
                     Layout.fillWidth: true
-                    Text { text: "Everyday Checking → Savings"; font: Theme.manrope(14, Font.DemiBold); color: InboxPalette.ink }
-                    Text { text: "Mar 4 · $500.00"; font: Theme.manrope(12, Font.Normal); color: InboxPalette.inkTertiary }
+                    Text { text: "Everyday Checking → Savings"; font: Theme.manrope(14, Font.DemiBold); color: Theme.page.ink }
+                    Text { text: "Mar 4 · $500.00"; font: Theme.manrope(12, Font.Normal); color: Theme.page.tertiaryText }
                 }
-                InboxGhostButton { title: "Not a transfer"; iconName: "x" }
-                InboxConfirmButton { label: "Link" }
+                PageButton { title: "Not a transfer"; iconName: "x" }
+                PageIconButton { iconName: "check"; isPrimary: true; label: "Link" }
             }
         }
-        InboxDivider { width: parent.width }
+        PanelHairline { isPageRule: true; width: parent.width }
         Row {
             width: parent.width
-            InboxLaneEmpty {
+            PageEmptyState {
                 objectName: "empty"
                 width: parent.width / 3
                 icon: "circle-check"
@@ -100,15 +103,15 @@ Rectangle {
                 title: "All caught up"
                 message: "No possible transfers right now. Matching pairs between your own accounts will show up here as they arrive."
             }
-            InboxLaneEmpty {
+            PageEmptyState {
                 objectName: "empty-footer"
                 width: parent.width / 3
                 icon: "repeat"
                 title: "No new recurring"
                 message: "Nothing detected."
-                InboxTextAction { title: "Manage recurring →"; style: InboxTextAction.Style.Link; size: 12 }
+                PageLinkButton { text: "Manage recurring →"; style: PageLinkButton.Style.Info; size: 12 }
             }
-            InboxSpinner { objectName: "spinner"; width: parent.width / 3 }
+            PageLoadingState { objectName: "spinner"; width: parent.width / 3 }
         }
     }
 }
@@ -129,7 +132,7 @@ QPointF centre(QQuickItem *item)
 struct Gallery
 {
     Gallery()
-        : view(kGallery, {}, QSize(1100, 600), QStringLiteral(INBOX_RENDER_DIR))
+        : view(kGallery, {}, QSize(1100, 600), QStringLiteral(UI_RENDER_DIR))
     {
         QuickViewWindow::settle();
         const int height = int(std::ceil(view.root()->implicitHeight()));
@@ -148,7 +151,7 @@ struct Gallery
     QuickViewWindow view;
 };
 
-TEST(InboxKitView, EveryPieceRendersInItsStatesQuietly)
+TEST(PageControlsView, EveryPieceRendersInItsStatesQuietly)
 {
     const accounts::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
@@ -156,7 +159,7 @@ TEST(InboxKitView, EveryPieceRendersInItsStatesQuietly)
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
         Gallery gallery;
         QuickViewWindow &view = gallery.view;
-        EXPECT_TRUE(view.save(QStringLiteral("inbox-kit-%1.png").arg(QLatin1String(theme))));
+        EXPECT_TRUE(view.save(QStringLiteral("page-controls-%1.png").arg(QLatin1String(theme))));
 
         // Disabled and busy pieces are drawn at half opacity; the busy confirm shows its spinner.
         for (const char *name : {"icon-disabled", "confirm-busy", "confirm-disabled", "check-disabled", "text-disabled",
@@ -164,31 +167,31 @@ TEST(InboxKitView, EveryPieceRendersInItsStatesQuietly)
             EXPECT_DOUBLE_EQ(piece(view, name)->opacity(), 0.5) << name;
             EXPECT_FALSE(piece(view, name)->isEnabled()) << name;
         }
-        EXPECT_TRUE(view.find(QStringLiteral("inbox-confirm-spinner"), piece(view, "confirm-busy")));
-        EXPECT_FALSE(view.find(QStringLiteral("inbox-confirm-check"), piece(view, "confirm-busy")));
-        EXPECT_TRUE(view.find(QStringLiteral("inbox-confirm-check"), piece(view, "confirm")));
+        EXPECT_TRUE(view.find(QStringLiteral("page-icon-button-spinner"), piece(view, "confirm-busy")));
+        EXPECT_FALSE(view.find(QStringLiteral("page-icon-button-icon"), piece(view, "confirm-busy")));
+        EXPECT_TRUE(view.find(QStringLiteral("page-icon-button-icon"), piece(view, "confirm")));
         // An active icon button is lit without the pointer.
-        EXPECT_NE(view.findAny(QStringLiteral("inbox-icon-button-fill"), piece(view, "icon-active"))->property("color").value<QColor>().alpha(), 0);
-        EXPECT_EQ(view.findAny(QStringLiteral("inbox-icon-button-fill"), piece(view, "icon"))->property("color").value<QColor>().alpha(), 0);
+        EXPECT_NE(view.findAny(QStringLiteral("page-icon-button-fill"), piece(view, "icon-active"))->property("color").value<QColor>().alpha(), 0);
+        EXPECT_EQ(view.findAny(QStringLiteral("page-icon-button-fill"), piece(view, "icon"))->property("color").value<QColor>().alpha(), 0);
         // Checkbox marks: on wins over mixed; what accessibility reads follows.
-        EXPECT_TRUE(view.find(QStringLiteral("inbox-checkbox-check"), piece(view, "check-on")));
-        EXPECT_FALSE(view.find(QStringLiteral("inbox-checkbox-bar"), piece(view, "check-on")));
-        EXPECT_TRUE(view.find(QStringLiteral("inbox-checkbox-bar"), piece(view, "check-mixed")));
-        EXPECT_FALSE(view.find(QStringLiteral("inbox-checkbox-check"), piece(view, "check-off")));
-        EXPECT_FALSE(view.find(QStringLiteral("inbox-checkbox-bar"), piece(view, "check-off")));
+        EXPECT_TRUE(view.find(QStringLiteral("page-checkbox-check"), piece(view, "check-on")));
+        EXPECT_FALSE(view.find(QStringLiteral("page-checkbox-bar"), piece(view, "check-on")));
+        EXPECT_TRUE(view.find(QStringLiteral("page-checkbox-bar"), piece(view, "check-mixed")));
+        EXPECT_FALSE(view.find(QStringLiteral("page-checkbox-check"), piece(view, "check-off")));
+        EXPECT_FALSE(view.find(QStringLiteral("page-checkbox-bar"), piece(view, "check-off")));
         // A ghost button is exactly as high as asked, with or without an icon.
         EXPECT_EQ(piece(view, "ghost")->height(), 32);
         EXPECT_EQ(piece(view, "ghost-plain")->height(), 28);
-        EXPECT_FALSE(view.find(QStringLiteral("inbox-ghost-button-icon"), piece(view, "ghost-plain")));
+        EXPECT_FALSE(view.find(QStringLiteral("page-button-icon"), piece(view, "ghost-plain")));
         // The empty state's footer shows only when given.
-        EXPECT_FALSE(view.find(QStringLiteral("inbox-lane-empty-footer"), piece(view, "empty")));
-        EXPECT_TRUE(view.find(QStringLiteral("inbox-lane-empty-footer"), piece(view, "empty-footer")));
+        EXPECT_FALSE(view.find(QStringLiteral("page-empty-state-footer"), piece(view, "empty")));
+        EXPECT_TRUE(view.find(QStringLiteral("page-empty-state-footer"), piece(view, "empty-footer")));
         EXPECT_EQ(piece(view, "empty")->height(), piece(view, "empty")->implicitHeight());
     }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
-TEST(InboxKitView, ThePointerLightsEachPiece)
+TEST(PageControlsView, ThePointerLightsEachPiece)
 {
     const accounts::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
@@ -207,14 +210,14 @@ TEST(InboxKitView, ThePointerLightsEachPiece)
             const QRectF area = QRectF(item->mapToScene(QPointF()), item->size()).adjusted(-margin, -margin, margin, margin);
             crops << view.window.grabWindow().copy(area.toAlignedRect());
             if (QLatin1String(name) == QLatin1String("text-link")) {
-                EXPECT_TRUE(view.find(QStringLiteral("inbox-text-action-underline"), item));
+                EXPECT_TRUE(view.find(QStringLiteral("page-link-underline"), item));
             }
             if (QLatin1String(name) == QLatin1String("text-primary")) {
-                EXPECT_FALSE(view.find(QStringLiteral("inbox-text-action-underline"), item));
+                EXPECT_FALSE(view.find(QStringLiteral("page-link-underline"), item));
             }
             if (QLatin1String(name) == QLatin1String("hover-row")) {
                 // The wash reaches 12 points past the row on both sides.
-                QQuickItem *wash = view.findAny(QStringLiteral("inbox-hover-row-wash"), item);
+                QQuickItem *wash = view.findAny(QStringLiteral("page-hover-row-wash"), item);
                 EXPECT_EQ(wash->x(), -12);
                 EXPECT_EQ(wash->width(), item->width() + 24);
                 EXPECT_NE(wash->property("color").value<QColor>().alpha(), 0);
@@ -235,7 +238,7 @@ TEST(InboxKitView, ThePointerLightsEachPiece)
             y += crop.height();
         }
         painter.end();
-        EXPECT_TRUE(strip.save(QStringLiteral(INBOX_RENDER_DIR "/inbox-kit-hover-%1.png").arg(QLatin1String(theme))));
+        EXPECT_TRUE(strip.save(QStringLiteral(UI_RENDER_DIR "/page-controls-hover-%1.png").arg(QLatin1String(theme))));
 
         // The link keeps its colour under the pointer; the primary action changes its own.
         QTest::mouseMove(&view.window, QPoint(1, 1));
@@ -251,7 +254,7 @@ TEST(InboxKitView, ThePointerLightsEachPiece)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
-TEST(InboxKitView, OnlyEnabledControlsReportClicks)
+TEST(PageControlsView, OnlyEnabledControlsReportClicks)
 {
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     Gallery gallery;
@@ -268,4 +271,4 @@ TEST(InboxKitView, OnlyEnabledControlsReportClicks)
 }
 
 } // namespace
-} // namespace fenlark::inbox
+} // namespace fenlark::ui

@@ -11,6 +11,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <functional>
+#include <string>
+
 namespace fenlark::localbackend {
 namespace {
 
@@ -63,6 +66,62 @@ TEST_F(ReviewFunctionsTest, TheCountsCountTheQueueAndTheTransferSuggestions)
     EXPECT_EQ(ok(neighbour->query("review:getReviewCounts"), "neighbour").toObject(),
               (QJsonObject{{s("pending"), 0}, {s("flagged"), 0}, {s("transferSuggestions"), 0}, {s("recurringSuggestions"), 0},
                            {s("setAsideSuggestions"), 0}, {s("total"), 0}}));
+}
+
+// The counts are kept between calls: each write that changes a lane shows in the next counts,
+// which stay what the lanes' own lists hold.
+TEST_F(ReviewFunctionsTest, TheCountsFollowEveryWriteThatChangesALane)
+{
+    const auto counts = [&] { return ok(owner->query("review:getReviewCounts"), "counts").toObject(); };
+    const auto detected = [&] {
+        QStringList ids;
+        for (const auto &value : ok(owner->query("recurring:listRecurringSeries"), "series").toArray())
+            if (value.toObject().value(s("status")).toString() == s("detected"))
+                ids.append(value.toObject().value(s("_id")).toString());
+        return ids;
+    };
+    const auto listed = [&](const char *lane) -> double {
+        const std::string name(lane);
+        if (name == "pending")
+            return double(queue().size());
+        if (name == "transferSuggestions")
+            return double(ok(owner->query("transferMatch:getTransferSuggestions"), "pairs").toArray().size());
+        if (name == "recurringSuggestions")
+            return double(detected().size());
+        return double(ok(owner->query("accruals:getAccrualReleaseSuggestions"), "releases").toArray().size()
+                      + ok(owner->query("accruals:inferAccrualsFromHistory"), "inferred").toArray().size());
+    };
+    const auto firstPair = [&] { return ok(owner->query("transferMatch:getTransferSuggestions"), "pairs").toArray().first().toObject(); };
+    struct Case {
+        const char *lane;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"pending", [&] { ok(owner->mutate("review:confirmTransaction", {{s("transactionId"), queue().first()}, {s("categoryId"), category.value(s("Groceries"))}}), "confirm"); }},
+        {"transferSuggestions", [&] {
+             const QJsonObject pair = firstPair();
+             ok(owner->mutate("transferMatch:rejectTransferMatch", {{s("outflowTxnId"), pair.value(s("outflowTxnId"))}, {s("inflowTxnId"), pair.value(s("inflowTxnId"))}}), "reject");
+         }},
+        {"recurringSuggestions", [&] { ok(owner->mutate("recurring:confirmSeries", {{s("seriesId"), detected().first()}}), "series"); }},
+        {"setAsideSuggestions", [&] {
+             const QJsonArray inferred = ok(owner->query("accruals:inferAccrualsFromHistory"), "inferred").toArray();
+             ASSERT_FALSE(inferred.isEmpty());
+             ok(owner->mutate("accruals:acceptAccrualSuggestion", {{s("recurringSeriesId"), inferred.first().toObject().value(s("recurringSeriesId"))}}), "accept");
+         }},
+    };
+    for (const auto &c : cases) {
+        const double before = counts().value(s(c.lane)).toDouble();
+        ASSERT_GT(before, 0) << c.lane;
+        counts(); // read twice: the second is the kept one
+        c.write();
+        const QJsonObject after = counts();
+        EXPECT_LT(after.value(s(c.lane)).toDouble(), before) << c.lane;
+        EXPECT_EQ(after.value(s(c.lane)).toDouble(), listed(c.lane)) << c.lane;
+        double lanes = 0;
+        for (const char *lane : {"pending", "transferSuggestions", "recurringSuggestions", "setAsideSuggestions"})
+            lanes += after.value(s(lane)).toDouble();
+        EXPECT_EQ(after.value(s("total")).toDouble(), lanes) << c.lane;
+    }
 }
 
 TEST_F(ReviewFunctionsTest, ConfirmingOneRowReviewsItWithItsChoices)

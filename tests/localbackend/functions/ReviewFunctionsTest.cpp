@@ -124,6 +124,48 @@ TEST_F(ReviewFunctionsTest, TheCountsFollowEveryWriteThatChangesALane)
     }
 }
 
+// Each queue item is its stored row's fields, those it has and no others, with its account's and
+// category's summaries; the client reads it whole.
+TEST_F(ReviewFunctionsTest, TheQueueCarriesEachRowAsStoredWithItsSummaries)
+{
+    const QString groceries = category.value(s("Groceries")), household = category.value(s("Household"));
+    const QString full = addRow(demo, account("Everyday Checking"), "Expense", -30, "2025-03-15",
+                                {{s("reviewStatus"), s("pending")}, {s("categoryId"), groceries}, {s("merchantName"), s("Fresh \"Market\"")},
+                                 {s("displayName"), s("Weekly shop")}, {s("isPending"), true}, {s("flags"), QJsonArray{s("amount_outlier")}},
+                                 {s("isCategorySplit"), true}, {s("categorizationDecision"), QJsonValue::Null},
+                                 {s("categoryLines"), QJsonArray{QJsonObject{{s("categoryId"), groceries}, {s("amount"), -20}},
+                                                                 QJsonObject{{s("categoryId"), household}, {s("amount"), -10}}}},
+                                 {s("note"), s("not shown")}});
+    const QString bare = addRow(demo, account("Everyday Checking"), "Expense", -4.5, "2025-03-15", {{s("reviewStatus"), s("pending")}});
+    const QJsonObject page = ok(owner->query("review:getReviewQueue", {{s("status"), s("pending")},
+                                                                       {s("paginationOpts"), QJsonObject{{s("numItems"), 200}, {s("cursor"), QJsonValue()}}}}),
+                                "queue")
+                                 .toObject();
+    ASSERT_TRUE(page.value(s("isDone")).toBool());
+    int checked = 0;
+    for (const auto &value : page.value(s("page")).toArray()) {
+        QJsonObject item = value.toObject();
+        const QJsonObject stored = row(item.value(s("_id")).toString());
+        const QJsonObject account = *backend->store().get(s("accounts"), stored.value(s("accountId")).toString());
+        EXPECT_EQ(item.take(s("account")).toObject(),
+                  (QJsonObject{{s("_id"), account.value(s("_id"))}, {s("name"), account.value(s("name"))},
+                               {s("type"), account.value(s("type"))}, {s("last4"), account.value(s("last4")).toString()}}));
+        const QJsonObject category = item.take(s("category")).toObject();
+        if (stored.contains(s("categoryId")))
+            EXPECT_EQ(category.value(s("_id")), stored.value(s("categoryId")));
+        else
+            EXPECT_EQ(category.value(s("name")).toString(), s("Uncategorized"));
+        QJsonObject expected;
+        for (const char *key : {"_id", "accountId", "type", "amount", "categoryId", "description", "date", "month", "reviewStatus",
+                                "merchantName", "isPending", "categorizationDecision", "isCategorySplit", "categoryLines", "flags", "displayName"})
+            if (stored.contains(s(key)))
+                expected.insert(s(key), stored.value(s(key)));
+        EXPECT_EQ(item, expected) << item.value(s("_id")).toString().toStdString();
+        checked += stored.value(s("_id")).toString() == full || stored.value(s("_id")).toString() == bare;
+    }
+    EXPECT_EQ(checked, 2);
+}
+
 TEST_F(ReviewFunctionsTest, ConfirmingOneRowReviewsItWithItsChoices)
 {
     const QStringList ids = queue();

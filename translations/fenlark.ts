@@ -5552,21 +5552,6 @@
     </message>
 </context>
 <context>
-    <name>InboxKit</name>
-    <message>
-        <source>Checked</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mixed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unchecked</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>InboxLaneSelectors</name>
     <message>
         <source>rule</source>
@@ -7354,6 +7339,21 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>PageCheckbox</name>
+    <message>
+        <source>Checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unchecked</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PendingBankSetupCard</name>
     <message>
         <source>Bank setup waiting</source>
@@ -8686,6 +8686,429 @@ Excludes it from spending &amp; income.</source>
     <name>SaveFileDialog</name>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsActivityRow</name>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsEnvelopeCard</name>
+    <message>
+        <source>Add money</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsFundingPlan</name>
+    <message>
+        <source>Restore this goal to change its savings plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plan will be removed when you save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount to save each period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save %1 %2 · %3 left this period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save %1 %2 · this period is funded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save %1 %2, starting %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a fresh amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top up to the amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add it on top of what&apos;s saved, each period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep it saved; existing savings count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsGoalForm</name>
+    <message>
+        <source>%1 saved · %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsHero</name>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n envelope(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next milestone </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · %1 seals first at this pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fund an envelope to get an ETA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reached so far</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2, %3 percent, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOTAL SAVED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsPage</name>
+    <message>
+        <source>of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracking %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %1 details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit contribution to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete contribution to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contribution Deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The contribution has been removed successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this contribution? This will update the goal&apos;s current amount. This action cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent contributions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latest %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No contributions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add contributions to savings goals to see them here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archived envelopes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your envelopes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No archived envelopes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No active envelopes yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelopes you archive will remain preserved here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a goal to start tracking target amount, deadline, and contributions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lands around %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funding envelopes on payday keeps the rhythm automatic in spirit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating savings data…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings view</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsPlan</name>
+    <message>
+        <source>No date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Past due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs adjustment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pace yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This envelope is fully funded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a target date and Fenlark will calculate the minimum monthly amount.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is still needed today. Update the date if your plan changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The target date has passed with %1 remaining. Choose a new date to rebuild the plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save at least %1 each month to meet the target date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your recent %1/mo pace covers the %2 monthly minimum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase savings by at least %1/mo to get back on plan.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsRules</name>
+    <message>
+        <source>SEALED ✓</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · OFF PACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · ALMOST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Funded over %n contribution(s) — nice work.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1/mo pace · full by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/mo pace · decades at this rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — target is %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a monthly rhythm and the ETA appears here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recent contributions — the target date needs a rhythm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>READY TO SPEND</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NO RHYTHM YET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 TO GO</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsSkeleton</name>
+    <message>
+        <source>Loading savings</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11066,59 +11489,11 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Paycheck</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Other income</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Subscription</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Other expense</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weekly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 2 weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Twice a month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 4 weeks</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Monthly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Quarterly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every 6 months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yearly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Irregular</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -578,6 +578,26 @@
     </message>
 </context>
 <context>
+    <name>SavingsHero</name>
+    <message numerus="yes">
+        <source>%n envelope(s)</source>
+        <translation>
+            <numerusform>%n envelope</numerusform>
+            <numerusform>%n envelopes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SavingsRules</name>
+    <message numerus="yes">
+        <source>Funded over %n contribution(s) — nice work.</source>
+        <translation>
+            <numerusform>Funded over %n contribution — nice work.</numerusform>
+            <numerusform>Funded over %n contributions — nice work.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>SecondLookSection</name>
     <message numerus="yes">
         <source>%1 · tracked as income %2, but %n deposit(s) is/are booked as refunds</source>

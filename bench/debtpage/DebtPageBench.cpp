@@ -9,6 +9,7 @@
 #include "platform/reactive/Factories.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <QTimeZone>
 
@@ -158,12 +159,39 @@ void BM_PageModelRebuild_50Debts480Months(benchmark::State &state)
     model.setShown(true);
     if (model.planRowModel().rows().size() != kDebts || model.chart()->pointCount() != kMonths + 1)
         state.SkipWithError("the page did not take the plan");
-    for (auto _ : state)
-        model.servicesChanged();
+    if (state.range(0) == 0) {
+        for (auto _ : state)
+            model.servicesChanged();
+    } else {
+        // A new simulation: the chart is drawn again from every debt-month.
+        for (auto _ : state)
+            Q_EMIT feed.simulationChanged();
+    }
+}
+
+// The floor of the decode: simdjson's own parse of the same document, every value visited.
+void BM_SimulationParseFloor_24000DebtMonths(benchmark::State &state)
+{
+    const simdjson::padded_string json(simulationJson());
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element root = parser.parse(json);
+        double sum = 0;
+        for (simdjson::dom::element month : root["monthlyBreakdown"].get_array())
+            for (simdjson::dom::object row : month["debts"].get_array())
+                for (auto field : row) {
+                    benchmark::DoNotOptimize(field.key);
+                    if (field.value.is_double())
+                        sum += double(field.value);
+                }
+        benchmark::DoNotOptimize(sum);
+    }
 }
 
 BENCHMARK(BM_SimulationDecode_24000DebtMonths)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PageModelRebuild_50Debts480Months)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SimulationParseFloor_24000DebtMonths)->Unit(benchmark::kMillisecond);
+// 0: a change of the services (a panel, the width); 1: a new simulation.
+BENCHMARK(BM_PageModelRebuild_50Debts480Months)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace fenlark::debt

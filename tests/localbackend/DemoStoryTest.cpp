@@ -200,4 +200,43 @@ TEST_F(DemoStoryTest, EveryGoalSitsOnARealAccount)
     }
 }
 
+// The goals' story: each kind of goal the savings page shows, plans running and to come, and
+// the last paycheck split over two goals, the one before it left with less room than it brought.
+TEST_F(DemoStoryTest, TheGoalsShowEveryStateAndAPaycheckSplitOverTwo)
+{
+    std::map<QString, QJsonObject> goals;
+    for (const auto &value : ok(owner->query("savingsGoals:getSavingsGoals", {{s("includeInactive"), true}}), "goals").toArray())
+        goals[value.toObject().value(s("name")).toString()] = value.toObject();
+    for (const char *name : {"Kitchen refresh", "Wedding gift", "Someday sailboat", "Old car repairs", "Rainy day cushion", "Holiday gifts"})
+        EXPECT_TRUE(goals.count(s(name))) << name;
+    EXPECT_FALSE(goals.count(s("Jordan's bike"))) << "the partner's, on their private account";
+    EXPECT_FALSE(goals[s("Old car repairs")].value(s("isActive")).toBool());
+    const QJsonObject gift = goals[s("Wedding gift")];
+    EXPECT_GT(gift.value(s("percentComplete")).toDouble(), 90);
+    EXPECT_LT(gift.value(s("percentComplete")).toDouble(), 100);
+    EXPECT_EQ(goals[s("Rainy day cushion")].value(s("currentAmount")).toDouble(), balanceOf(id("accounts", "Rainy Day Savings")));
+    const auto plan = [&](const char *goal) {
+        return ok(owner->query("fundingTargets:get", {{s("goalId"), goals[s(goal)].value(s("_id"))}}), goal).toObject();
+    };
+    EXPECT_FALSE(plan("Kitchen refresh").value(s("notStarted")).toBool());
+    EXPECT_TRUE(plan("Rainy day cushion").value(s("notStarted")).toBool());
+
+    const QString checking = id("accounts", "Everyday Checking");
+    QJsonArray paychecks;
+    backend->store().withConnection([&](SqliteConnection &c) {
+        SqliteStatement &st = c.cached("SELECT id, amount FROM documents WHERE tbl = 'transactions' AND household = ?1 AND account = ?2 "
+                                       "AND json_extract(body, '$.description') = 'ACME CORP PAYROLL' ORDER BY day DESC LIMIT 2");
+        st.bind(1, demo).bind(2, checking);
+        while (st.step() == SqliteStatement::Step::Row)
+            paychecks.append(QJsonObject{{s("id"), st.text(0)}, {s("amount"), st.real(1)}});
+        st.reset();
+    });
+    ASSERT_EQ(paychecks.size(), 2);
+    const auto args = [&](int i) { return QJsonObject{{s("transactionId"), paychecks[i].toObject().value(s("id"))}}; };
+    EXPECT_EQ(ok(owner->query("savingsGoals:getTransactionAllocations", args(0)), "parts").toArray().size(), 2);
+    const double room = ok(owner->query("savingsGoals:getTransactionAllocationCapacity", args(1)), "room").toObject()
+                            .value(s("availableToAllocate")).toDouble();
+    EXPECT_LT(room, paychecks[1].toObject().value(s("amount")).toDouble()) << "a deposit with less room than it brought";
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "shell/SlideOverPresenter.h"
 
 #include <QCoreApplication>
+#include <QUrl>
 
 namespace fenlark::savings {
 
@@ -43,6 +44,7 @@ void registerSavings(shell::FeatureRegistry &registry)
                                                      .identity = RouteIdentity::Record,
                                                      .title = RouteTr::tr("Edit Contribution")});
     registry.provide<SavingsPanels>(panels);
+    registry.addPage(QStringLiteral("savings"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Savings/SavingsShellPage.qml")));
     registry.addQuickAdd({QStringLiteral("savingsGoal"), QCoreApplication::translate("GlobalQuickAdd", "Savings goal"),
                           QStringLiteral("target"), 3,
                           [savingsStore, kind = panels.goalForm](shell::AuthenticatedShell &shell) {

@@ -458,6 +458,7 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     demo::seedThinCheckingDemo(db, tokens, household, today);
     // Last of all: the notices tell the story of the whole demo.
     demo::seedNotificationsDemo(db, household, today);
+    demo::seedSavingsPlansDemo(db, household, today);
     return household;
 }
 

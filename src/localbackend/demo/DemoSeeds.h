@@ -16,6 +16,11 @@ namespace demo {
 
 // The demo household's goals, each on a real savings account, and their contributions.
 void seedSavingsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+// The rest of the goals' story, made after every other part so that the ids the others hold stay
+// as they were: goals on track, almost funded and without a rhythm, an archived one, one that
+// follows the rainy-day account's balance, the partner's on a private account, a running plan
+// and one not started, and the last paycheck split over two goals.
+void seedSavingsPlansDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
 // The demo household's debts: its card (without a known rate), car loan and student loan
 // accounts, each debt linked to its account. After the card statements.

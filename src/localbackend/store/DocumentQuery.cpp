@@ -71,6 +71,8 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
         keys.parent = textField(document, u"outflowTxnId"_s);
     else if (table == u"importBatches"_s)
         keys.parent = textField(document, u"importId"_s);
+    else if (table == u"savingsContributions"_s)
+        keys.parent = textField(document, u"goalId"_s);
     else if (table == u"debtPayments"_s)
         keys.parent = textField(document, u"debtId"_s);
     const QJsonValue amount = document.value(u"amount"_s);
@@ -174,6 +176,12 @@ DocumentQuery &DocumentQuery::inHousehold(const QString &householdId)
 DocumentQuery &DocumentQuery::where(DocumentKey key, const QString &value)
 {
     equal.emplace_back(key, value);
+    return *this;
+}
+
+DocumentQuery &DocumentQuery::having(DocumentKey key)
+{
+    present.push_back(key);
     return *this;
 }
 

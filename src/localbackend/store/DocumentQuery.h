@@ -37,7 +37,7 @@ struct DocumentKeys {
     // transaction ("transactionId"), a transaction's recurring series ("recurringSeriesId"), a
     // synced account's bank link ("externalConnectionId"), a pending bank account's link ("itemId"),
     // a transfer pair turned down, its outflow ("outflowTxnId"), a batch of an import ("importId"),
-    // a debt's payment ("debtId").
+    // a debt's payment ("debtId"), a savings contribution's goal ("goalId").
     // Children are found through it, never through a key copied from the parent, which goes
     // stale when the parent changes.
     QString parent;
@@ -105,6 +105,9 @@ struct DocumentQuery {
     std::optional<TextMatch> match;
     // Documents of these accounts are left out (on the accounts table: these accounts).
     std::vector<QString> outside;
+    // Only documents that have these keys: a sum by a key is then read from that key's index,
+    // which holds no others, instead of from every document's row.
+    std::vector<DocumentKey> present;
 
     static DocumentQuery from(const QString &table);
     DocumentQuery &inHousehold(const QString &householdId);
@@ -120,6 +123,7 @@ struct DocumentQuery {
     // row the rest of the query selects, in order.
     DocumentQuery &matching(TextMatch textMatch);
     DocumentQuery &outsideAccounts(std::vector<QString> accountIds);
+    DocumentQuery &having(DocumentKey key);
 };
 
 } // namespace fenlark::localbackend

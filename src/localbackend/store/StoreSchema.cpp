@@ -31,8 +31,10 @@ constexpr const char *kTablesWithParents =
     "SELECT id, tbl, body FROM documents WHERE tbl IN ('transactions', 'transactionQuestions', 'accounts', 'plaidPendingAccounts')";
 constexpr const char *kTablesWithParentsSince4 =
     "SELECT id, tbl, body FROM documents WHERE tbl IN ('accounts', 'plaidPendingAccounts')";
-// Data version 11 gave debt payments theirs.
+// Data version 11 gave debt payments theirs, data version 13 savings contributions theirs, their
+// goal.
 constexpr const char *kTablesWithParentsSince11 = "SELECT id, tbl, body FROM documents WHERE tbl = 'debtPayments'";
+constexpr const char *kTablesWithParentsSince13 = "SELECT id, tbl, body FROM documents WHERE tbl = 'savingsContributions'";
 
 // Since data version 7 the day index holds each row's account and amount: a window of days is
 // paired by size and account from it alone, without a look at the table.
@@ -70,15 +72,13 @@ std::optional<SqliteError> makeKeyIndexes(SqliteConnection &db)
     return std::nullopt;
 }
 
-std::optional<SqliteError> fillParents(SqliteConnection &db, qint64 version)
+// The parent references of the documents `select` reads (id, tbl, body).
+std::optional<SqliteError> fillParents(SqliteConnection &db, const char *select)
 {
-    if (version < 3 && (!db.exec(kParentColumn) || !db.exec(kParentIndex)))
-        return db.lastError();
     // The rows are read into memory first: an update while the same table is being stepped
     // through could visit a row twice.
     std::vector<std::tuple<QString, QString, QString>> rows;
-    const char *tables = version < 3 ? kTablesWithParents : version < 4 ? kTablesWithParentsSince4 : kTablesWithParentsSince11;
-    if (auto error = eachDocument(db, tables,
+    if (auto error = eachDocument(db, select,
                                   [&](const QString &table, const QString &id, const DocumentKeys &keys) {
                                       if (!keys.parent.isEmpty())
                                           rows.emplace_back(table, id, keys.parent);
@@ -144,8 +144,9 @@ bool create(SqliteConnection &db, const Projections &projections)
 // and pending bank accounts, version 4 no category lines, version 5 no counts of children,
 // version 6 a day index without accounts and amounts, version 7 lines without kinds, merchants
 // and cents, version 8 no sums per account, version 9 indexes by key over every document and
-// no sums per account and month, version 10 no parent references on debt payments, and
-// version 11 no line for a split's lines that name no category:
+// no sums per account and month, version 10 no parent references on debt payments, version 11
+// no line for a split's lines that name no category, and version 12 no parent references on
+// savings contributions and no sums of children:
 // what is missing is built from the documents, in one transaction.
 std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
 {
@@ -156,8 +157,10 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
     if (*version < 2)
         if (auto error = projections.text().rebuild(db))
             return error;
+    if (*version < 3 && (!db.exec(kParentColumn) || !db.exec(kParentIndex)))
+        return db.lastError();
     if (*version < 4)
-        if (auto error = fillParents(db, *version))
+        if (auto error = fillParents(db, *version < 3 ? kTablesWithParents : kTablesWithParentsSince4))
             return error;
     if (*version < 5)
         if (auto error = projections.lines().rebuild(db))
@@ -186,17 +189,21 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
         if (auto error = projections.months().rebuild(db))
             return error;
     }
-    // The counts of children take in the payments' new references.
-    if (*version < 11) {
-        if (auto error = fillParents(db, 4))
+    if (*version < 11)
+        if (auto error = fillParents(db, kTablesWithParentsSince11))
             return error;
-        if (auto error = projections.children().rebuild(db))
-            return error;
-    }
     // Lines made above are whole already.
     if (*version < 12 && *version >= 8)
         if (auto error = projections.lines().rebuild(db))
             return error;
+    // Contributions are found through their goal; the counts of children take in the new
+    // references and keep their sums.
+    if (*version < 13) {
+        if (auto error = fillParents(db, kTablesWithParentsSince13))
+            return error;
+        if (auto error = projections.children().rebuild(db))
+            return error;
+    }
     if (!db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str()))
         return db.lastError();
     return transaction.commit();

@@ -15,7 +15,7 @@ class Projection;
 namespace schema {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kVersion = 12;
+constexpr qint64 kVersion = 13;
 
 // The projections every store keeps, in the order a write updates them.
 struct Projections {

@@ -54,6 +54,8 @@ Where whereOf(const DocumentQuery &query, std::string_view alias, bool withMatch
         w.sql += " AND " + a + columnOf(key) + " = ?";
         w.values.push_back(value);
     }
+    for (const DocumentKey key : query.present)
+        w.sql += " AND " + a + columnOf(key) + " IS NOT NULL";
     if (query.dayFrom) {
         w.sql += " AND " + a + "day >= ?";
         w.values.push_back(*query.dayFrom);
@@ -94,6 +96,8 @@ KeyColumns whereColumns(const DocumentQuery &query)
         return kAllKeyColumns;
     KeyColumns columns = 0;
     for (const auto &[key, value] : query.equal)
+        columns |= keyColumn(key);
+    for (const DocumentKey key : query.present)
         columns |= keyColumn(key);
     if (query.dayFrom || query.dayTo || query.after)
         columns |= keyColumn(DocumentKey::Day);

@@ -14,6 +14,9 @@ Item {
     property string placeholder: AmountFieldLogic.displayText(0)
     property bool isDisabled: false
     property string accessibilityLabel
+    // A form's large figure: no box, the display face at `heroSize`, centred.
+    property bool hero: false
+    property real heroSize: 38
 
     signal edited(var amount)
     signal submit()
@@ -30,10 +33,11 @@ Item {
     }
 
     implicitWidth: 200
-    implicitHeight: 36
+    implicitHeight: hero ? input.contentHeight + 8 : 36
     opacity: isDisabled ? 0.5 : 1
 
     Rectangle {
+        visible: !root.hero
         anchors.fill: parent
         radius: 6
         color: Theme.control.inputFill
@@ -44,6 +48,7 @@ Item {
     Text {
         anchors.fill: input
         verticalAlignment: Text.AlignVCenter
+        horizontalAlignment: input.horizontalAlignment
         visible: input.text === ""
         text: root.placeholder
         textFormat: Text.PlainText
@@ -59,6 +64,7 @@ Item {
         anchors.leftMargin: 12
         anchors.rightMargin: 12
         verticalAlignment: TextInput.AlignVCenter
+        horizontalAlignment: root.hero ? TextInput.AlignHCenter : TextInput.AlignLeft
         enabled: !root.isDisabled
         clip: true
         selectByMouse: true
@@ -66,7 +72,7 @@ Item {
         color: Theme.desktop.textPrimary
         selectionColor: DesktopControls.withOpacity(Theme.accent, 0.3)
         selectedTextColor: Theme.desktop.textPrimary
-        font: Theme.manrope(14, Font.Normal)
+        font: root.hero ? Theme.displayFontSized(Theme.Title2, root.heroSize, Font.Bold, true) : Theme.manrope(14, Font.Normal)
         Accessible.name: root.accessibilityLabel
 
         // Rewritten only when editing starts or ends, or when the amount changes at rest, so

@@ -88,6 +88,16 @@ std::optional<double> parseAmountInput(QStringView text, const QLocale &locale)
     return amount;
 }
 
+std::optional<long long> amountToCents(double amount)
+{
+    if (!std::isfinite(amount))
+        return std::nullopt;
+    const double cents = std::round(amount * 100);
+    if (!(std::fabs(cents) < 9223372036854775808.0))
+        return std::nullopt;
+    return static_cast<long long>(cents);
+}
+
 std::optional<double> AmountFieldLogic::parse(QStringView text, const QLocale &locale)
 {
     const QStringView body = withoutSymbol(text.trimmed(), locale);

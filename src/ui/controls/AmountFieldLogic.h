@@ -20,6 +20,9 @@ QString formatAmountInput(double amount, const QLocale &locale = QLocale());
 // anywhere reads as nothing, so "1.234" in a comma locale is never taken for 1234. Signs, grouping,
 // symbols and amounts whose cents do not fit 64 bits give none.
 std::optional<double> parseAmountInput(QStringView text, const QLocale &locale = QLocale());
+// Whole cents, halves away from zero: how two amounts are told equal. None for an amount that is
+// not finite or whose cents do not fit 64 bits.
+std::optional<long long> amountToCents(double amount);
 
 // What the amount field decides: reading typed text as a money amount of our own rules (never
 // the C library's, which takes "inf", "nan", exponents and hex), and the locale's currency text

@@ -49,6 +49,8 @@ class KitMetrics : public QObject
     Q_PROPERTY(qreal iconBadgeStrokeOpacity READ iconBadgeStrokeOpacity CONSTANT FINAL)
     Q_PROPERTY(qreal categoryBadgeEmojiScale READ categoryBadgeEmojiScale CONSTANT FINAL)
     Q_PROPERTY(qreal categoryBadgeDotScale READ categoryBadgeDotScale CONSTANT FINAL)
+    Q_PROPERTY(qreal categoryBadgeFullEmojiScale READ categoryBadgeFullEmojiScale CONSTANT FINAL)
+    Q_PROPERTY(qreal categoryBadgeFullDotScale READ categoryBadgeFullDotScale CONSTANT FINAL)
     Q_PROPERTY(qreal categoryPillSpacing READ categoryPillSpacing CONSTANT FINAL)
     Q_PROPERTY(qreal categoryPillPaddingH READ categoryPillPaddingH CONSTANT FINAL)
     Q_PROPERTY(qreal categoryPillPaddingV READ categoryPillPaddingV CONSTANT FINAL)
@@ -307,6 +309,10 @@ public:
     qreal categoryBadgeEmojiScale() const { return categoryBadgeEmojiScaleValue; }
     static constexpr qreal categoryBadgeDotScaleValue = 0.4;
     qreal categoryBadgeDotScale() const { return categoryBadgeDotScaleValue; }
+    static constexpr qreal categoryBadgeFullEmojiScaleValue = 0.8;
+    qreal categoryBadgeFullEmojiScale() const { return categoryBadgeFullEmojiScaleValue; }
+    static constexpr qreal categoryBadgeFullDotScaleValue = 0.5;
+    qreal categoryBadgeFullDotScale() const { return categoryBadgeFullDotScaleValue; }
     static constexpr qreal categoryPillSpacingValue = 4;
     qreal categoryPillSpacing() const { return categoryPillSpacingValue; }
     static constexpr qreal categoryPillPaddingHValue = 8;

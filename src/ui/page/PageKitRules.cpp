@@ -1,6 +1,7 @@
 #include "ui/page/PageKitRules.h"
 
 #include "ui/MoneyText.h"
+#include "ui/kit/ColorMath.h"
 
 #include <QCoreApplication>
 
@@ -130,6 +131,31 @@ QString monthLoadingText(const QString &monthName)
     return QCoreApplication::translate("MonthLoadingNote", "Loading %1\u2026").arg(monthName);
 }
 
+CheckboxMark checkboxMark(bool isOn, bool isMixed)
+{
+    if (isOn)
+        return CheckboxMark::Check;
+    return isMixed ? CheckboxMark::Bar : CheckboxMark::None;
+}
+
+QString checkboxValue(bool isOn, bool isMixed)
+{
+    switch (checkboxMark(isOn, isMixed)) {
+    case CheckboxMark::Check:
+        return QCoreApplication::translate("PageCheckbox", "Checked");
+    case CheckboxMark::Bar:
+        return QCoreApplication::translate("PageCheckbox", "Mixed");
+    case CheckboxMark::None:
+        break;
+    }
+    return QCoreApplication::translate("PageCheckbox", "Unchecked");
+}
+
+QColor hexColor(const QString &hex, const QColor &fallback)
+{
+    return kit::colorFromHex(hex, kit::HexDigits::ThreeOrSix).value_or(fallback);
+}
+
 } // namespace page
 
 std::optional<PageTone> PageKitRules::givenTone(int tone)
@@ -202,6 +228,26 @@ QString PageKitRules::moneyText(int style, qreal amount) const
 QString PageKitRules::monthLoadingText(const QString &monthName) const
 {
     return page::monthLoadingText(monthName);
+}
+
+PageKitRules::CheckboxMark PageKitRules::checkboxMark(bool isOn, bool isMixed) const
+{
+    return CheckboxMark(page::checkboxMark(isOn, isMixed));
+}
+
+QString PageKitRules::checkboxValue(bool isOn, bool isMixed) const
+{
+    return page::checkboxValue(isOn, isMixed);
+}
+
+QColor PageKitRules::hexColor(const QString &hex, const QColor &fallback) const
+{
+    return page::hexColor(hex, fallback);
+}
+
+QString PageKitRules::iconButtonTooltip(const QString &tooltip, const QString &label) const
+{
+    return tooltip.isEmpty() ? label : tooltip;
 }
 
 } // namespace fenlark::ui

@@ -3,6 +3,7 @@
 #include "ui/page/PageMoneyStyle.h"
 #include "ui/page/PageTone.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -52,6 +53,15 @@ QString moneyText(PageMoneyStyle style, double amount);
 // The header's note while another month's figures are still shown: "Loading March…".
 QString monthLoadingText(const QString &monthName);
 
+// The checkbox's mark: on wins over mixed.
+enum class CheckboxMark { None, Check, Bar };
+CheckboxMark checkboxMark(bool isOn, bool isMixed);
+// What accessibility reads for it: "Checked", "Mixed" or "Unchecked".
+QString checkboxValue(bool isOn, bool isMixed);
+// A colour the backend stores as text: three or six hex digits, one "#" in front allowed;
+// `fallback` otherwise.
+QColor hexColor(const QString &hex, const QColor &fallback);
+
 } // namespace page
 
 // The same rules for the kit's QML components (tone -1 means none given).
@@ -62,6 +72,9 @@ class PageKitRules : public QObject
     QML_SINGLETON
 
 public:
+    enum class CheckboxMark { None = int(page::CheckboxMark::None), Check = int(page::CheckboxMark::Check), Bar = int(page::CheckboxMark::Bar) };
+    Q_ENUM(CheckboxMark)
+
     using QObject::QObject;
 
     Q_INVOKABLE qreal paceFraction(qreal value, qreal max) const;
@@ -79,6 +92,11 @@ public:
     // A PageMoneyStyle value's text of the amount.
     Q_INVOKABLE QString moneyText(int style, qreal amount) const;
     Q_INVOKABLE QString monthLoadingText(const QString &monthName) const;
+    Q_INVOKABLE fenlark::ui::PageKitRules::CheckboxMark checkboxMark(bool isOn, bool isMixed) const;
+    Q_INVOKABLE QString checkboxValue(bool isOn, bool isMixed) const;
+    Q_INVOKABLE QColor hexColor(const QString &hex, const QColor &fallback) const;
+    // The tooltip when there is one, else the label.
+    Q_INVOKABLE QString iconButtonTooltip(const QString &tooltip, const QString &label) const;
 
 private:
     static std::optional<PageTone> givenTone(int tone);

@@ -41,6 +41,40 @@ QtObject {
     readonly property real badgeEmojiSize: 22
     readonly property real badgeDotSize: 10
 
+    // row controls: icon and text buttons, checkbox, badge, the quiet leading badge, link underline
+    readonly property real controlRadius: 8
+    readonly property real primaryHoverOpacity: 0.9
+    readonly property real iconButtonSize: 32
+    readonly property real iconButtonIconSize: 16
+    readonly property real primaryButtonHeight: 28
+    readonly property real primaryButtonPaddingH: 12
+    readonly property real quietButtonHeight: 32
+    readonly property real quietButtonPaddingH: 10
+    readonly property real buttonIconSpacing: 6
+    readonly property real buttonIconSize: 14
+    readonly property real buttonTextSize: 12
+    readonly property real checkboxSize: 16
+    readonly property real checkboxRadius: 3.5
+    readonly property real checkboxBorderOpacity: 0.55
+    readonly property real checkboxCheckSize: 12
+    readonly property real checkboxBarWidth: 8
+    readonly property real checkboxBarHeight: 1.75
+    readonly property real badgeTextSize: 10
+    readonly property real badgeTracking: 0.5
+    readonly property real badgePaddingH: 6
+    readonly property real badgePaddingV: 2
+    readonly property real quietBadgeSize: 32
+    readonly property real quietBadgeIconSize: 16
+    readonly property real linkUnderlineOffset: 1.5
+    readonly property real linkUnderlineHeight: 1
+
+    // a list's empty and loading states
+    readonly property real emptyStateSpacing: 12
+    readonly property real emptyStateIconSize: 32
+    readonly property real emptyStateTitleSize: 16
+    readonly property real emptyStateMessageSize: 14
+    readonly property real emptyStatePaddingH: 16
+    readonly property real emptyStatePaddingV: 64
     // pace bar
     readonly property real paceBarHeight: 5
     readonly property real paceBarRadius: 3

@@ -10,6 +10,8 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "features/accounts/add/AddAccountModel.h"
 #include "features/bankconnections/exports/BankReconnects.h"
+#include "features/debt/exports/DebtPanels.h"
+#include "features/debt/store/DebtStore.h"
 #include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 #include "features/ledgerkit/banksetup/BankAccountSetupSheets.h"
 #include "features/insights/runway/RunwayChartModel.h"
@@ -332,6 +334,26 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     drawn();
     shell->slideOver()->close();
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("debt-plan-settings")); }));
+    // A debt's edit panel once its history is in, its payment panel, and the new debt's form.
+    auto *debts = shell->stores()->find<fenlark::debt::DebtStore>();
+    ASSERT_TRUE(debts);
+    ASSERT_TRUE(waitFor([&] { return debts->hasLoadedDebts() && !debts->debts().empty(); }));
+    const fenlark::debt::DebtItem firstDebt = debts->debts().front();
+    QMetaObject::invokeMethod(debtPage, "openDebt", Q_ARG(QString, QString::fromStdString(firstDebt.id.str())));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-edit")) && !shown(QStringLiteral("debt-edit-loading")); }));
+    drawn();
+    const auto *debtPanels = shell->features().provided().get<fenlark::debt::DebtPanels>();
+    ASSERT_TRUE(debtPanels);
+    shell->slideOver()->present(fenlark::shell::SlideOverRoute::withStore(
+        debtPanels->recordPayment, debts, QString::fromStdString(firstDebt.id.str()), QVariant::fromValue(firstDebt)));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-record-payment")); }));
+    click(QStringLiteral("debt-payment-breakdown"));
+    drawn();
+    shell->quickAddNamed(QStringLiteral("debt"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-add")); }));
+    drawn();
+    shell->slideOver()->close();
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("debt-add")); }));
     // The accounts page's side panel on one account, in view mode, until its activity is in.
     click(QStringLiteral("sidebar-row-accounts"));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-row")); }));
@@ -1280,6 +1302,14 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-plan-settings")) && shown(QStringLiteral("formFooterPrimary")); }));
     drawn();
     EXPECT_FALSE(item(QStringLiteral("formFooterPrimary"))->isEnabled()) << "the plan's save";
+    auto *debts = shell->stores()->find<fenlark::debt::DebtStore>();
+    ASSERT_TRUE(debts);
+    ASSERT_TRUE(waitFor([&] { return debts->hasLoadedDebts() && !debts->debts().empty(); }));
+    QMetaObject::invokeMethod(debtPage, "openDebt", Q_ARG(QString, QString::fromStdString(debts->debts().front().id.str())));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-edit")) && shown(QStringLiteral("formFooterPrimary")); }));
+    drawn();
+    EXPECT_FALSE(item(QStringLiteral("formFooterPrimary"))->isEnabled()) << "a debt's save";
+    EXPECT_FALSE(item(QStringLiteral("debt-edit-actions"))->isEnabled()) << "payments and Mark as Inactive";
 
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <tuple>
 
 namespace fenlark::accounts {
 namespace {
@@ -70,13 +71,18 @@ struct Panel
 
 TEST(AccountPanelHost, ContentFollowsTheModeWhileTheAccountIsThere)
 {
-    const std::pair<Mode, Content> cases[] = {{Mode::View, Content::Detail}, {Mode::Edit, Content::Edit}, {Mode::Value, Content::Value}};
-    for (const auto &[mode, content] : cases) {
+    using Overlay = AccountPanelHost::Overlay;
+    const std::tuple<Mode, Content, Overlay> cases[] = {{Mode::View, Content::Detail, Overlay::NoOverlay},
+                                                        {Mode::Edit, Content::Edit, Overlay::EditOverlay},
+                                                        {Mode::Value, Content::Value, Overlay::ValueOverlay}};
+    for (const auto &[mode, content, overlay] : cases) {
         Panel p({account("a", "Checking", 10)}, mode);
         EXPECT_EQ(p.host->content(), content);
+        EXPECT_EQ(p.host->overlay(), overlay);
         p.services.accountList.clear();
         p.host->accountsChanged();
         EXPECT_EQ(p.host->content(), Content::Missing) << "a deleted account leaves the header alone";
+        EXPECT_EQ(p.host->overlay(), Overlay::NoOverlay);
     }
 }
 
@@ -223,10 +229,14 @@ TEST(AccountDetailPanel, ACategoryChangeSendsOnlyANewCategoryAndAFailureToasts)
 TEST(AccountDetailPanel, TheEditorClosesWithItsRouteOrWhenTheTransactionLeaves)
 {
     DetailPanel p;
+    QSignalSpy overlays(p.host.get(), &AccountPanelHost::overlayChanged);
     p.detail().openTransaction(QStringLiteral("t1"));
     EXPECT_EQ(p.detail().editingTransactionId(), "t1");
+    EXPECT_EQ(p.host->overlay(), AccountPanelHost::Overlay::EditorOverlay) << "the editor goes over the panel";
+    EXPECT_GE(overlays.count(), 1);
     p.detail().transactionPresenter()->close();
     EXPECT_EQ(p.detail().editingTransactionId(), "");
+    EXPECT_EQ(p.host->overlay(), AccountPanelHost::Overlay::NoOverlay);
 
     p.detail().openTransaction(QStringLiteral("t2"));
     p.model->setTransactions({transaction("t1", "food")});

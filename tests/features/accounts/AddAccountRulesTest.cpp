@@ -203,6 +203,10 @@ TEST(ManualAccountForm, ANewFormIsATodaysCheckingAccountSharedAndNotYetSendable)
     EXPECT_EQ(f.form.institutionText(), QStringLiteral("Choose institution"));
     EXPECT_FALSE(f.form.institutionChosen());
     EXPECT_EQ(f.form.visibility(), QStringLiteral("shared"));
+    EXPECT_FALSE(f.form.isPrivate());
+    f.form.setVisibility(QStringLiteral("private"));
+    EXPECT_TRUE(f.form.isPrivate());
+    f.form.setVisibility(QStringLiteral("shared"));
     EXPECT_EQ(f.form.loanTypeText(), QStringLiteral("Choose"));
     EXPECT_EQ(f.form.maximumDate(), QString());
     EXPECT_FALSE(f.form.canSubmit());

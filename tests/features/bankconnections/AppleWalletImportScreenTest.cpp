@@ -80,6 +80,9 @@ TEST(AppleWalletImportScreen, WhatEachStageShows)
         EXPECT_EQ(w.screen.icon(), c.icon);
         EXPECT_EQ(w.screen.title(), c.title);
         EXPECT_EQ(rowsOf(w.screen.steps(), "detail"), c.steps);
+        // Only the history step carries the account list.
+        for (int i = 0; i < w.screen.steps()->count(); ++i)
+            EXPECT_EQ(w.screen.steps()->value(i, "showsAccounts").toBool(), w.screen.steps()->value(i, "key").toString() == u"history") << i;
         EXPECT_EQ(rowsOf(w.screen.accounts(), "countText"), c.accountRows);
         EXPECT_EQ(w.screen.showsRetry(), c.retry);
         EXPECT_EQ(w.screen.showsButtons(), c.stage != WalletStage::Done);

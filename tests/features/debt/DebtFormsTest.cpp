@@ -91,7 +91,9 @@ TEST_F(DebtFormsTest, TheFormNumbersAreCheckedTogether)
 TEST_F(DebtFormsTest, AddingSendsTheTypedDebt)
 {
     auto form = addForm();
-    QAbstractItemModelTester tester(form->accountOptions(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
+    for (auto *list : {form->accountOptions(), form->typeOptions(), form->dueDays()})
+        testers.push_back(std::make_unique<QAbstractItemModelTester>(list, QAbstractItemModelTester::FailureReportingMode::Fatal));
     EXPECT_EQ(form->type(), "Credit Card");
     EXPECT_EQ(form->linkedAccountLabel(), "None");
     EXPECT_EQ(form->dueDayText(), "Day 15 of the month");

@@ -137,9 +137,9 @@ TEST(SavingsStore, GoalDetailLoadsReplacesAndClears)
     EXPECT_EQ(store.goalDetail()->contributions.size(), 1u) << "later values replace the detail";
 
     // A failure after a value keeps the detail and shows the message.
-    s.fail(kDetail, "gone");
+    s.fail(kDetail, "[Request ID: 1] Server Error\nUncaught Error: gone\n    at handler (savings.js:3)");
     EXPECT_TRUE(store.goalDetail());
-    EXPECT_EQ(store.loadErrorMessage(), "gone");
+    EXPECT_EQ(store.loadErrorMessage(), "gone") << "the backend's sentence, not its trace";
 
     // Another goal: the first detail goes at once and its updates stop.
     store.loadGoalDetail(QStringLiteral("g2"));
@@ -155,10 +155,44 @@ TEST(SavingsStore, GoalDetailLoadsReplacesAndClears)
     store.loadGoalDetail(QStringLiteral("g3"));
     s.pump();
     s.send(kDetail, detail("g3", "[]"));
-    store.clearGoalDetail();
+    store.clearGoalDetail(QStringLiteral("g3"));
     s.pump();
     EXPECT_FALSE(store.goalDetail());
     EXPECT_FALSE(store.goalDetailIsLoading());
+    EXPECT_FALSE(s.h.live(kDetail));
+}
+
+TEST(SavingsStore, AClosingPanelsClearDoesNotTakeTheNextPanelsDetail)
+{
+    SavingsHarness s;
+    SavingsStore store({s.h.facade.get()});
+    const auto detail = [](const char *id) {
+        return std::string(R"({"goal":{"_id":")") + id
+            + R"(","_creationTime":1,"clerkOrgId":"org_1","name":"Trip","targetAmount":3000,"currentAmount":600,)"
+              R"("isActive":true,"percentComplete":20},"contributions":[{"_id":"c1","_creationTime":2,"amount":50,"type":"manual","date":"2025-03-01"}]})";
+    };
+    store.loadGoalDetail(QStringLiteral("g1"));
+    s.pump();
+    s.send(kDetail, detail("g1"));
+    ASSERT_TRUE(store.goalDetailFor("g1"));
+
+    // The next panel loads before the first one's clear arrives.
+    store.loadGoalDetail(QStringLiteral("g2"));
+    s.pump();
+    EXPECT_FALSE(store.goalDetailFor("g1")) << "a panel shows only its own goal's detail";
+    store.clearGoalDetail(QStringLiteral("g1"));
+    s.pump();
+    EXPECT_TRUE(store.goalDetailIsLoading()) << "the late clear left the second panel's load alone";
+    ASSERT_TRUE(s.h.live(kDetail, "g2"));
+    s.send(kDetail, detail("g2"));
+    ASSERT_TRUE(store.goalDetailFor("g2"));
+    EXPECT_EQ(store.goalDetailFor("g2")->contributions.size(), 1u);
+    EXPECT_FALSE(store.goalDetailFor("g1"));
+    EXPECT_FALSE(store.goalDetailFor(""));
+
+    store.clearGoalDetail(QStringLiteral("g2"));
+    s.pump();
+    EXPECT_FALSE(store.goalDetail());
     EXPECT_FALSE(s.h.live(kDetail));
 }
 
@@ -185,6 +219,14 @@ TEST(SavingsStore, WritesSendTheirArgumentMapsAndReportTheBackendsAnswer)
         {"padded note", [&] { return store.updateContribution("c1", 10, "2025-03-03", std::string("  Gift\n")); },
          "savingsGoals:updateContribution", R"({"contributionId":"c1","amount":10,"date":"2025-03-03","note":"Gift"})"},
         {"remove", [&] { return store.removeContribution("c1"); }, "savingsGoals:removeContribution", R"({"contributionId":"c1"})"},
+        {"create", [&] { return store.createGoal(backend::BackendArgs().set("name", "Trip")); }, "savingsGoals:createSavingsGoal",
+         R"({"name":"Trip"})"},
+        {"update", [&] { return store.updateGoal(backend::BackendArgs().set("goalId", "g1").setNull("icon")); },
+         "savingsGoals:updateSavingsGoal", R"({"goalId":"g1","icon":null})"},
+        {"plan", [&] { return store.saveFundingTarget("g1", backend::BackendArgs().set("amount", 50)); }, "fundingTargets:save",
+         R"({"goalId":"g1","target":{"amount":50}})"},
+        {"no plan", [&] { return store.saveFundingTarget("g1", std::nullopt); }, "fundingTargets:save",
+         R"({"goalId":"g1","target":null})"},
     };
     for (const auto &c : cases) {
         backend::testing::Recorder<std::string> recorder;

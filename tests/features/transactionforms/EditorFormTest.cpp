@@ -407,6 +407,17 @@ TEST(EditorForm, TheNewTrackerFormOffersTheKindsOfItsDirectionAndSendsItsChoice)
     sheet->startCreating();
     EXPECT_EQ(sheet->title(), QStringLiteral("New Recurring"));
     EXPECT_EQ(sheet->kind(), QStringLiteral("bill"));
+    // The kinds and cadences read as the series editors label them; "other" by direction.
+    const auto labels = [](const QVariantList &options) {
+        QStringList out;
+        for (const QVariant &option : options)
+            out << option.toMap().value(QStringLiteral("label")).toString();
+        return out;
+    };
+    EXPECT_EQ(labels(sheet->kindOptions()), (QStringList{"Subscription", "Bill", "Other expense"}));
+    EXPECT_EQ(labels(sheet->cadenceOptions()),
+              (QStringList{"Weekly", "Every 2 weeks", "Twice a month", "Every 4 weeks", "Monthly", "Quarterly", "Every 6 months",
+                           "Yearly", "Irregular"}));
     sheet->setKind(QStringLiteral("paycheck"));
     EXPECT_EQ(sheet->kind(), QStringLiteral("bill")) << "a paycheck is money in";
     sheet->setKind(QStringLiteral("subscription"));

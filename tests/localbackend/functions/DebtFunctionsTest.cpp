@@ -150,7 +150,8 @@ TEST_F(DebtFunctionsTest, WritesCheckTheRoleAndTheHousehold)
     ASSERT_TRUE(call(FunctionKind::Mutation, "debts:recordDebtPayment", payment));
     const QJsonObject detail = query("debts:getDebtById", {{QStringLiteral("debtId"), car}}).toObject();
     EXPECT_EQ(detail.value(QStringLiteral("payments")).toArray().size(), 1);
-    EXPECT_LT(detail.value(QStringLiteral("debt")).toObject().value(QStringLiteral("currentBalance")).toDouble(), 14250);
+    EXPECT_DOUBLE_EQ(detail.value(QStringLiteral("debt")).toObject().value(QStringLiteral("currentBalance")).toDouble(), 14200)
+        << "a loan's balance is its statement's, in Accounts";
     EXPECT_TRUE(query("debts:getDebtById", {{QStringLiteral("debtId"), foreignDebt}}).isNull()) << "another household's debt is not there";
 
     EXPECT_FALSE(call(FunctionKind::Mutation, "debts:deleteDebt", {{QStringLiteral("debtId"), foreignDebt}}));
@@ -160,6 +161,77 @@ TEST_F(DebtFunctionsTest, WritesCheckTheRoleAndTheHousehold)
     const auto sync = call(FunctionKind::Mutation, "debts:syncCreditCardDebts");
     ASSERT_TRUE(sync);
     EXPECT_EQ(sync->toObject().value(QStringLiteral("created")).toInt(), 0) << "the demo card is already tracked";
+}
+
+TEST_F(DebtFunctionsTest, EveryFigureAndIdIsCheckedWithACode)
+{
+    const QString car = debts().first().toObject().value(QStringLiteral("_id")).toString();
+    const auto s = [](const char *t) { return QString::fromUtf8(t); };
+    const QJsonObject debt{{s("name"), s("Loan")},           {s("type"), s("Other")},      {s("originalBalance"), 10.0},
+                           {s("currentBalance"), 10.0},      {s("interestRate"), 5.0},     {s("minimumPayment"), 1.0},
+                           {s("paymentDueDay"), 1.0},        {s("startDate"), s("2025-01-31")}};
+    const QJsonObject plan{{s("strategy"), s("avalanche")}, {s("monthlyExtraPayment"), 0.0}};
+    const auto with = [](QJsonObject o, const char *key, const QJsonValue &v) {
+        o.insert(QString::fromUtf8(key), v);
+        return o;
+    };
+    struct Case {
+        const char *function;
+        QJsonObject args;
+        const char *code;
+    };
+    const Case cases[] = {
+        {"debts:addDebt", with(debt, "name", s("   ")), "INVALID_NAME"},
+        {"debts:addDebt", with(debt, "name", QString(101, QLatin1Char('x'))), "INVALID_NAME"},
+        {"debts:addDebt", with(debt, "type", s("credit card")), "INVALID_TYPE"},
+        {"debts:addDebt", with(debt, "currentBalance", -0.01), "INVALID_AMOUNT"},
+        {"debts:addDebt", with(debt, "originalBalance", 1e9 + 1), "INVALID_AMOUNT"},
+        {"debts:addDebt", with(debt, "interestRate", 100.01), "INVALID_RATE"},
+        {"debts:addDebt", with(debt, "paymentDueDay", 0.0), "INVALID_DUE_DAY"},
+        {"debts:addDebt", with(debt, "paymentDueDay", 15.5), "INVALID_DUE_DAY"},
+        {"debts:addDebt", with(debt, "paymentDueDay", 32.0), "INVALID_DUE_DAY"},
+        {"debts:addDebt", with(debt, "startDate", s("2025-02-30")), "INVALID_DATE"},
+        {"debts:addDebt", with(debt, "notes", QString(1001, QLatin1Char('n'))), "INVALID_NOTES"},
+        {"debts:addDebt", with(debt, "accountId", s("missing-account")), "NOT_FOUND"},
+        {"debts:updateDebt", {{s("debtId"), foreignDebt}, {s("originalBalance"), 1.0}, {s("currentBalance"), 1.0}, {s("interestRate"), 1.0},
+                              {s("minimumPayment"), 1.0}, {s("paymentDueDay"), 1.0}},
+         "DEBT_NOT_FOUND"},
+        {"debts:recordDebtPayment", {{s("debtId"), car}, {s("amount"), 0.0}, {s("date"), s("2025-03-01")}}, "INVALID_PAYMENT"},
+        {"debts:recordDebtPayment", {{s("debtId"), car}, {s("amount"), 5.0}, {s("principalPaid"), -1.0}, {s("date"), s("2025-03-01")}},
+         "INVALID_PAYMENT"},
+        {"debts:recordDebtPayment", {{s("debtId"), car}, {s("amount"), 5.0}, {s("date"), s("2025-13-01")}}, "INVALID_DATE"},
+        {"debts:savePayoffStrategy", with(plan, "strategy", s("Snowball")), "INVALID_STRATEGY"},
+        {"debts:savePayoffStrategy", with(plan, "monthlyExtraPayment", -1.0), "INVALID_EXTRA"},
+        {"debts:savePayoffStrategy", with(plan, "monthlyExtraPayment", 1e7 + 1), "INVALID_EXTRA"},
+        {"debts:savePayoffStrategy", with(plan, "targetPayoffDate", s("2025-02-01")), "INVALID_DATE"},
+        {"debts:savePayoffStrategy", with(plan, "targetPayoffDate", s("2025-04-15")), "INVALID_DATE"},
+        {"debts:savePayoffStrategy", with(plan, "targetPayoffDate", s("2125-04-01")), "INVALID_DATE"},
+        {"debts:savePayoffStrategy", with(plan, "customPriorityOrder", QJsonArray{car, car}), "INVALID_ORDER"},
+        {"debts:savePayoffStrategy", with(plan, "customPriorityOrder", QJsonArray{foreignDebt}), "DEBT_NOT_FOUND"},
+    };
+    for (const auto &c : cases) {
+        auto result = call(FunctionKind::Mutation, c.function, c.args);
+        ASSERT_FALSE(result) << c.function << " " << c.code;
+        EXPECT_EQ(result.error().code(), QString::fromUtf8(c.code)) << c.function << ": " << result.error().message.toStdString();
+        EXPECT_FALSE(result.error().message.isEmpty());
+    }
+    for (const char *target : {"2025-03-01", "2125-03-01"})
+        EXPECT_TRUE(call(FunctionKind::Mutation, "debts:savePayoffStrategy", with(plan, "targetPayoffDate", s(target)))) << target;
+    auto simulation = call(FunctionKind::Query, "debts:getDebtPayoffSimulation", {{s("strategy"), s("custom")}, {s("monthlyExtraPayment"), 0.0}});
+    ASSERT_FALSE(simulation);
+    EXPECT_EQ(simulation.error().code(), s("INVALID_STRATEGY"));
+    QJsonArray tooMany;
+    for (int i = 0; i < 201; ++i)
+        tooMany.append(QString::number(i));
+    EXPECT_FALSE(call(FunctionKind::Mutation, "debts:savePayoffStrategy", with(plan, "customPriorityOrder", tooMany)));
+
+    // A household keeps at most 200 debts.
+    auto &db = backend->store();
+    while (db.count(DocumentQuery::from(s("debts")).inHousehold(demo)) < 200)
+        db.insert(s("debts"), {{s("householdId"), demo}, {s("name"), s("Old")}, {s("isActive"), false}});
+    auto full = call(FunctionKind::Mutation, "debts:addDebt", debt);
+    ASSERT_FALSE(full);
+    EXPECT_EQ(full.error().code(), s("TOO_MANY_DEBTS"));
 }
 
 // A debt on an account owes what the account does: a payment never lowers a figure of the

@@ -324,6 +324,79 @@ FROM documents a WHERE a.tbl = 'accounts' AND a.household = ?1
             }
             out.push_back({what, std::abs(balances.at(account)), {{"debts", centsOf(debt.value(s("currentBalance")).toDouble())}}});
         }
+        // What each goal holds: the balance of the account it follows (less what it held when
+        // the goal began), else its contributions; the savings page, the dashboard's goals and a
+        // goal's panel show it, and the savings totals add it up.
+        std::map<QString, QJsonObject> listedGoals;
+        for (const auto &value : shown("savingsGoals:getSavingsGoals", {{s("includeInactive"), true}}).toArray())
+            listedGoals[value.toObject().value(s("_id")).toString()] = value.toObject();
+        qint64 activeSaved = 0;
+        bool allHeld = true; // no goal follows an account whose balance a valuation sets
+        backend->store().read([&](const LocalDocumentStore::Reading &r) {
+            SqliteStatement st = r.db.prepare(R"(
+SELECT g.id, coalesce(json_extract(g.body, '$.fundingMode'), ''), coalesce(json_extract(g.body, '$.accountId'), ''),
+       round(coalesce(json_extract(g.body, '$.baselineAmount'), 0) * 100), json_extract(g.body, '$.isActive'),
+       (SELECT total(round(json_extract(c.body, '$.amount') * 100)) FROM documents c
+        WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND json_extract(c.body, '$.goalId') = g.id)
+FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
+  AND coalesce(json_extract(g.body, '$.accountId'), '') NOT IN (SELECT value FROM json_each(?2)))");
+            st.bind(1, demo).bind(2, hiddenAccounts());
+            while (st.step() == SqliteStatement::Step::Row) {
+                const QString goal = st.text(0), account = st.text(2);
+                const bool follows = st.text(1) == s("accountBalance");
+                if (follows && !balances.count(account)) {
+                    allHeld = false;
+                    continue;
+                }
+                const qint64 held = follows ? balances.at(account) - qint64(st.real(3)) : qint64(st.real(3)) + qint64(st.real(5));
+                if (st.integer(4))
+                    activeSaved += held;
+                out.push_back({"saved in goal " + goal.toStdString(), held,
+                               {{"goals", listedGoals.count(goal) ? centsOf(listedGoals.at(goal).value(s("currentAmount")).toDouble()) : -1}}});
+            }
+        });
+        for (const auto &[goal, listedGoal] : listedGoals)
+            if (listedGoal.value(s("fundingMode")).toString() == s("accountBalance") && balances.count(listedGoal.value(s("accountId")).toString()))
+                out.push_back({"balance followed by goal " + goal.toStdString(),
+                               balances.at(listedGoal.value(s("accountId")).toString()) - centsOf(listedGoal.value(s("baselineAmount")).toDouble()),
+                               {{"goal panel", centsOf(shown("savingsGoals:getSavingsGoal", {{s("goalId"), goal}})
+                                                           .toObject().value(s("goal")).toObject().value(s("currentAmount")).toDouble())}}});
+        if (allHeld)
+            out.push_back({"saved in active goals", activeSaved,
+                           {{"savings totals", centsOf(shown("savingsGoals:getSavingsGoalSummary").toObject().value(s("totalSaved")).toDouble())}}});
+        // The debt page's figures: each debt owes what its loan or card account does, in the
+        // list, its detail and the plan's outcomes, and the debts together what Accounts counts
+        // as owed on those accounts.
+        std::map<QString, qint64> startingBalance;
+        for (const auto &value : shown("debtPlan:comparePayoffMethods").toObject().value(s("avalanche")).toObject().value(s("perDebt")).toArray())
+            startingBalance[value.toObject().value(s("debtId")).toString()] = centsOf(value.toObject().value(s("startingBalance")).toDouble());
+        qint64 owedOnDebtAccounts = 0, shownOnAccounts = 0, listed = 0;
+        std::map<QString, qint64> shownOwed;
+        for (const auto &value : shown("accounts:getAccounts").toArray())
+            shownOwed[value.toObject().value(s("_id")).toString()] = std::max<qint64>(0, -centsOf(value.toObject().value(s("currentBalance")).toDouble()));
+        for (const auto &value : shown("debts:getDebts").toArray()) {
+            const QJsonObject debt = value.toObject();
+            const QString id = debt.value(s("_id")).toString(), account = debt.value(s("accountId")).toString();
+            listed += centsOf(debt.value(s("currentBalance")).toDouble());
+            if (account.isEmpty() || !balances.count(account)) {
+                // A debt kept by hand owes what it says, on no account.
+                owedOnDebtAccounts += centsOf(debt.value(s("currentBalance")).toDouble());
+                shownOnAccounts += centsOf(debt.value(s("currentBalance")).toDouble());
+                continue;
+            }
+            const qint64 owed = std::max<qint64>(0, -balances.at(account));
+            owedOnDebtAccounts += owed;
+            shownOnAccounts += shownOwed[account];
+            const QJsonObject detail = shown("debts:getDebtById", {{s("debtId"), id}}).toObject().value(s("debt")).toObject();
+            out.push_back({"debt " + id.toStdString() + " on its account", owed,
+                           {{"debt list", centsOf(debt.value(s("currentBalance")).toDouble())},
+                            {"debt detail", centsOf(detail.value(s("currentBalance")).toDouble())},
+                            {"plan outcome", startingBalance[id]}}});
+        }
+        out.push_back({"debt owed on the debts' accounts", owedOnDebtAccounts,
+                       {{"accounts", shownOnAccounts},
+                        {"debt list", listed},
+                        {"debt summary", centsOf(shown("debts:getDebtSummary").toObject().value(s("totalDebt")).toDouble())}}});
         // What waits for review.
         const qint64 pending = sqlCount("SELECT count(*) FROM documents WHERE tbl = 'transactions' AND household = ?1 AND status = 'pending'");
         const QJsonObject counts = shown("review:getReviewCounts").toObject();

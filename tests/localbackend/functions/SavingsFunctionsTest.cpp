@@ -48,37 +48,65 @@ protected:
 TEST_F(SavingsFunctionsTest, DemoGoalsCarryTheirProgressAndTotals)
 {
     const QJsonArray goals = query("savingsGoals:getSavingsGoals", {{s("includeInactive"), false}}).toArray();
-    ASSERT_EQ(goals.size(), 4);
+    ASSERT_EQ(goals.size(), 8);
+    double saved = 0, target = 0;
+    int reached = 0;
     for (const auto &value : goals) {
         const QJsonObject g = value.toObject();
         EXPECT_EQ(g.value(s("clerkOrgId")).toString(), demo);
         EXPECT_FALSE(g.contains(s("householdId")));
+        EXPECT_FALSE(g.contains(s("fundingTarget"))) << "the plan is read on its own";
         EXPECT_TRUE(g.value(s("color")).toString().startsWith(QLatin1Char('#')));
         EXPECT_FALSE(g.value(s("icon")).toString().isEmpty());
         EXPECT_TRUE(g.value(s("contributionCount")).isDouble());
+        EXPECT_FALSE(g.value(s("accountName")).toString().isEmpty());
         EXPECT_NE(g.value(s("name")).toString(), s("Boat")) << "another household's goal";
+        EXPECT_NE(g.value(s("name")).toString(), s("Jordan's bike")) << "the partner's private goal";
+        saved += g.value(s("currentAmount")).toDouble();
+        target += g.value(s("targetAmount")).toDouble();
+        reached += g.value(s("currentAmount")).toDouble() >= g.value(s("targetAmount")).toDouble();
     }
     const QJsonObject fund = goalNamed(s("Emergency fund"));
     EXPECT_EQ(fund.value(s("currentAmount")).toDouble(), 8 * 850 - 400) << "deposits less the withdrawal";
     EXPECT_EQ(fund.value(s("percentComplete")).toDouble(), 64);
     EXPECT_FALSE(fund.contains(s("targetDate")));
     EXPECT_EQ(goalNamed(s("Summer trip")).value(s("targetDate")).toString(), s("2025-07-15"));
+    EXPECT_EQ(goalNamed(s("Summer trip")).value(s("currentAmount")).toDouble(), 1150 + 250) << "and its part of the last paycheck";
+    EXPECT_EQ(goalNamed(s("Kitchen refresh")).value(s("contributionCount")).toInt(), 7);
     const QJsonObject laptop = goalNamed(s("New laptop"));
     EXPECT_EQ(laptop.value(s("currentAmount")).toDouble(), laptop.value(s("targetAmount")).toDouble());
     EXPECT_EQ(laptop.value(s("percentComplete")).toDouble(), 100);
+    EXPECT_EQ(goalNamed(s("Rainy day cushion")).value(s("fundingMode")).toString(), s("accountBalance"));
+    EXPECT_FALSE(goalNamed(s("Old car repairs")).value(s("isActive")).toBool());
 
     const QJsonObject summary = query("savingsGoals:getSavingsGoalSummary").toObject();
-    EXPECT_EQ(summary.value(s("totalGoals")).toInt(), 4);
-    EXPECT_EQ(summary.value(s("activeGoals")).toInt(), 4);
-    EXPECT_EQ(summary.value(s("goalsReached")).toInt(), 1);
-    EXPECT_EQ(summary.value(s("totalTarget")).toDouble(), 10000 + 3200 + 1800 + 800);
-    EXPECT_EQ(summary.value(s("totalSaved")).toDouble(), 6400 + 1150 + 1800 + 120);
+    EXPECT_EQ(summary.value(s("totalGoals")).toInt(), 8);
+    EXPECT_EQ(summary.value(s("activeGoals")).toInt(), 8);
+    EXPECT_EQ(summary.value(s("goalsReached")).toInt(), reached);
+    EXPECT_DOUBLE_EQ(summary.value(s("totalTarget")).toDouble(), target) << "the goals' own figures, added up";
+    EXPECT_NEAR(summary.value(s("totalSaved")).toDouble(), saved, 0.001);
 
     const QJsonArray recent = query("savingsGoals:getAllContributions", {{s("limit"), 5}}).toArray();
     ASSERT_EQ(recent.size(), 5);
     for (int i = 1; i < recent.size(); ++i)
         EXPECT_GE(recent[i - 1].toObject().value(s("date")).toString(), recent[i].toObject().value(s("date")).toString());
     EXPECT_FALSE(recent[0].toObject().value(s("goalName")).toString().isEmpty());
+    backend->server().write([&] {
+        for (int i = 0; i < 20; ++i)
+            backend->store().insert(s("savingsContributions"), {{s("householdId"), demo}, {s("goalId"), fund.value(s("_id"))}, {s("amount"), 5},
+                                                                {s("type"), s("manual")}, {s("date"), s("2024-01-01")}});
+    });
+    EXPECT_EQ(query("savingsGoals:getAllContributions").toArray().size(), 50) << "50 unless asked";
+    EXPECT_EQ(query("savingsGoals:getAllContributions", {{s("limit"), 200}}).toArray().size(), 37 + 20);
+
+    // A new household starts with nothing to show.
+    backend->store().insert(s("members"), {{s("householdId"), other}, {s("userId"), s("neighbour1")}, {s("role"), s("owner")}});
+    backend->store().remove(s("savingsGoals"), foreignGoal);
+    const auto fresh = [&](const char *name, const QJsonObject &args) { return *call(FunctionKind::Query, name, args, s("neighbour1")); };
+    EXPECT_TRUE(fresh("savingsGoals:getSavingsGoals", {{s("includeInactive"), true}}).toArray().isEmpty());
+    EXPECT_TRUE(fresh("savingsGoals:getAllContributions", {}).toArray().isEmpty());
+    EXPECT_EQ(fresh("savingsGoals:getSavingsGoalSummary", {}).toObject(),
+              (QJsonObject{{s("totalGoals"), 0}, {s("activeGoals"), 0}, {s("totalSaved"), 0}, {s("totalTarget"), 0}, {s("goalsReached"), 0}}));
 }
 
 TEST_F(SavingsFunctionsTest, ContributionsMoveTheGoalAndArchivingHidesIt)
@@ -88,7 +116,7 @@ TEST_F(SavingsFunctionsTest, ContributionsMoveTheGoalAndArchivingHidesIt)
                       {{s("goalId"), trip}, {s("amount"), 50}, {s("date"), s("2025-03-14")}, {s("note"), s("  Bonus ")}});
     ASSERT_TRUE(added) << errorText(added).toStdString();
     const QString contribution = added->toString();
-    EXPECT_EQ(goalNamed(s("Summer trip")).value(s("currentAmount")).toDouble(), 1200);
+    EXPECT_EQ(goalNamed(s("Summer trip")).value(s("currentAmount")).toDouble(), 1450);
 
     const QJsonObject detail = query("savingsGoals:getSavingsGoal", {{s("goalId"), trip}}).toObject();
     EXPECT_EQ(detail.value(s("goal")).toObject().value(s("name")).toString(), s("Summer trip"));
@@ -102,17 +130,17 @@ TEST_F(SavingsFunctionsTest, ContributionsMoveTheGoalAndArchivingHidesIt)
 
     ASSERT_TRUE(call(FunctionKind::Mutation, "savingsGoals:updateContribution",
                      {{s("contributionId"), contribution}, {s("amount"), -30}, {s("date"), s("2025-03-14")}}));
-    EXPECT_EQ(goalNamed(s("Summer trip")).value(s("currentAmount")).toDouble(), 1120);
+    EXPECT_EQ(goalNamed(s("Summer trip")).value(s("currentAmount")).toDouble(), 1370);
     const QJsonObject edited = contributionIn(query("savingsGoals:getSavingsGoal", {{s("goalId"), trip}}).toObject());
     EXPECT_EQ(edited.value(s("amount")).toDouble(), -30);
     EXPECT_FALSE(edited.contains(s("note"))) << "an edit without a note drops the old one";
     ASSERT_TRUE(call(FunctionKind::Mutation, "savingsGoals:removeContribution", {{s("contributionId"), contribution}}));
-    EXPECT_EQ(goalNamed(s("Summer trip")).value(s("currentAmount")).toDouble(), 1150);
+    EXPECT_EQ(goalNamed(s("Summer trip")).value(s("currentAmount")).toDouble(), 1400);
 
     ASSERT_TRUE(call(FunctionKind::Mutation, "savingsGoals:deleteSavingsGoal", {{s("goalId"), trip}}));
     EXPECT_FALSE(goalNamed(s("Summer trip")).value(s("isActive")).toBool()) << "archived, still listed";
-    EXPECT_EQ(query("savingsGoals:getSavingsGoals", {{s("includeInactive"), false}}).toArray().size(), 3);
-    EXPECT_EQ(query("savingsGoals:getSavingsGoalSummary").toObject().value(s("totalGoals")).toInt(), 3);
+    EXPECT_EQ(query("savingsGoals:getSavingsGoals", {{s("includeInactive"), false}}).toArray().size(), 7);
+    EXPECT_EQ(query("savingsGoals:getSavingsGoalSummary").toObject().value(s("totalGoals")).toInt(), 7);
     ASSERT_TRUE(call(FunctionKind::Mutation, "savingsGoals:restoreSavingsGoal", {{s("goalId"), trip}}));
     EXPECT_TRUE(goalNamed(s("Summer trip")).value(s("isActive")).toBool());
 
@@ -172,10 +200,10 @@ TEST_F(SavingsFunctionsTest, RefusesOtherHouseholdsViewersAndBadValues)
     EXPECT_TRUE(goalNamed(s("Emergency fund")).value(s("isActive")).toBool());
 }
 
-// A goal links only an account its writer may see; a link to another member's private account
-// is refused as any hidden account is, and one made before reads as no link to who may not see
-// it, whose edits leave it in place.
-TEST_F(SavingsFunctionsTest, GoalsLinkOnlyAccountsTheCallerSees)
+// A goal links only an account its writer may see; a goal on another member's private account is
+// that member's alone: the others find it in no list, no total, no recent contribution and under
+// no id, and cannot write to it.
+TEST_F(SavingsFunctionsTest, AnotherMembersPrivateGoalIsInNoAnswer)
 {
     using fixture::LoopbackMember;
     auto &db = backend->store();
@@ -185,10 +213,12 @@ TEST_F(SavingsFunctionsTest, GoalsLinkOnlyAccountsTheCallerSees)
     for (const auto &a : db.select(DocumentQuery::from(s("accounts")).inHousehold(demo)))
         account.insert(a.value(s("name")).toString(), a.value(s("_id")).toString());
     const QString theirs = account.value(s("Jordan's Checking")), mine = account.value(s("Personal Savings"));
-    QString linked;
+    QString linked, linkedContribution;
     backend->server().write([&] {
         linked = db.insert(s("savingsGoals"), {{s("householdId"), demo}, {s("name"), s("Jordan's bike")}, {s("targetAmount"), 900},
-                                               {s("isActive"), true}, {s("accountId"), theirs}, {s("fundingMode"), s("accountBalance")}});
+                                               {s("isActive"), true}, {s("accountId"), theirs}});
+        linkedContribution = db.insert(s("savingsContributions"), {{s("householdId"), demo}, {s("goalId"), linked}, {s("amount"), 75},
+                                                                    {s("type"), s("manual")}, {s("date"), s("2025-03-15")}});
     });
     const auto member = [&](const QString &user) {
         auto m = std::make_unique<LoopbackMember>(backend->deploymentUrl(), backend->tokens(), user);
@@ -211,44 +241,186 @@ TEST_F(SavingsFunctionsTest, GoalsLinkOnlyAccountsTheCallerSees)
     };
     const Case cases[] = {
         {"a partner's private account", owner.get(), "savingsGoals:createSavingsGoal", goal({{s("accountId"), theirs}}), "NOT_FOUND"},
-        {"relinked to a partner's private account", owner.get(), "savingsGoals:updateSavingsGoal",
-         goal({{s("goalId"), linked}, {s("accountId"), theirs}}), "NOT_FOUND"},
         {"another household's account", neighbour.get(), "savingsGoals:createSavingsGoal", goal({{s("accountId"), account.value(s("Home"))}}),
          "NOT_FOUND"},
         {"another household's goal", neighbour.get(), "savingsGoals:updateSavingsGoal", goal({{s("goalId"), linked}}), "NOT_FOUND"},
+        {"a partner's private goal", owner.get(), "savingsGoals:updateSavingsGoal", goal({{s("goalId"), linked}, {s("accountId"), QJsonValue::Null}}),
+         "NOT_FOUND"},
+        {"archive a partner's private goal", owner.get(), "savingsGoals:deleteSavingsGoal", {{s("goalId"), linked}}, "NOT_FOUND"},
+        {"deposit into a partner's private goal", owner.get(), "savingsGoals:addManualContribution",
+         {{s("goalId"), linked}, {s("amount"), 5}, {s("date"), s("2025-03-01")}}, "NOT_FOUND"},
+        {"edit a partner's private goal's contribution", owner.get(), "savingsGoals:updateContribution",
+         {{s("contributionId"), linkedContribution}, {s("amount"), 5}, {s("date"), s("2025-03-01")}}, "NOT_FOUND"},
         {"a viewer's goal", viewer.get(), "savingsGoals:createSavingsGoal", goal({}), "FORBIDDEN"},
         {"following no account", owner.get(), "savingsGoals:createSavingsGoal", goal({{s("fundingMode"), s("accountBalance")}}), "INVALID_GOAL"},
-        {"a blank name", owner.get(), "savingsGoals:createSavingsGoal", goal({{s("name"), s("  ")}}), "INVALID_GOAL"},
         {"the owner's own private account", owner.get(), "savingsGoals:createSavingsGoal",
          goal({{s("accountId"), mine}, {s("fundingMode"), s("accountBalance")}, {s("includeExistingBalance"), true}}), ""},
         {"the partner's own private account", partner.get(), "savingsGoals:updateSavingsGoal",
          goal({{s("goalId"), linked}, {s("name"), s("Jordan's new bike")}, {s("accountId"), theirs}}), ""},
-        {"edited by who does not see its account", owner.get(), "savingsGoals:updateSavingsGoal",
-         goal({{s("goalId"), linked}, {s("name"), s("A bike")}, {s("accountId"), QJsonValue::Null}}), ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(LoopbackMember::refusalCode(c.who->mutate(c.function, c.args)), s(c.code)) << c.name;
-    EXPECT_EQ(db.get(s("savingsGoals"), linked)->value(s("accountId")).toString(), theirs) << "kept through the owner's edit";
+    EXPECT_EQ(db.get(s("savingsGoals"), linked)->value(s("name")).toString(), s("Jordan's new bike"));
 
-    const auto linkOf = [&](LoopbackMember &who, const QString &goalId) {
-        std::optional<QJsonValue> inList;
+    const auto goalIds = [](LoopbackMember &who) {
+        QStringList ids;
         const auto list = who.query("savingsGoals:getSavingsGoals", {{s("includeInactive"), true}});
         for (const auto &g : list && *list ? (*list)->toArray() : QJsonArray())
-            if (g.toObject().value(s("_id")).toString() == goalId)
-                inList = g.toObject().value(s("accountId"));
-        const auto detail = who.query("savingsGoals:getSavingsGoal", {{s("goalId"), goalId}});
-        EXPECT_TRUE(inList && detail && *detail);
-        const QJsonValue inDetail = detail && *detail ? (*detail)->toObject().value(s("goal")).toObject().value(s("accountId")) : QJsonValue();
-        EXPECT_EQ(inList.value_or(QJsonValue()), inDetail);
-        return inDetail.toString();
+            ids.append(g.toObject().value(s("_id")).toString());
+        return ids;
     };
-    EXPECT_EQ(linkOf(*partner, linked), theirs);
-    EXPECT_EQ(linkOf(*owner, linked), QString());
-    EXPECT_EQ(linkOf(*viewer, linked), QString());
+    const auto recentGoals = [](LoopbackMember &who) {
+        QStringList ids;
+        const auto list = who.query("savingsGoals:getAllContributions", {{s("limit"), 200}});
+        for (const auto &c : list && *list ? (*list)->toArray() : QJsonArray())
+            ids.append(c.toObject().value(s("goalId")).toString());
+        return ids;
+    };
+    const auto totalsAgree = [](LoopbackMember &who) {
+        const auto summary = who.query("savingsGoals:getSavingsGoalSummary");
+        const auto list = who.query("savingsGoals:getSavingsGoals", {{s("includeInactive"), false}});
+        return summary && *summary && list && *list && (*summary)->toObject().value(s("totalGoals")).toInt() == (*list)->toArray().size();
+    };
+    EXPECT_TRUE(goalIds(*partner).contains(linked));
+    EXPECT_TRUE(recentGoals(*partner).contains(linked));
+    const auto theirDetail = partner->query("savingsGoals:getSavingsGoal", {{s("goalId"), linked}});
+    EXPECT_TRUE(theirDetail && *theirDetail && (*theirDetail)->isObject());
+    for (LoopbackMember *who : {owner.get(), viewer.get()}) {
+        EXPECT_FALSE(goalIds(*who).contains(linked));
+        EXPECT_FALSE(recentGoals(*who).contains(linked));
+        EXPECT_TRUE(totalsAgree(*who)) << "out of the totals too";
+        EXPECT_EQ(LoopbackMember::refusalCode(who->query("savingsGoals:getSavingsGoal", {{s("goalId"), linked}})), s("NOT_FOUND"));
+        EXPECT_EQ(LoopbackMember::refusalCode(who->query("fundingTargets:get", {{s("goalId"), linked}})), s("NOT_FOUND"));
+    }
+    EXPECT_EQ(goalIds(*neighbour), QStringList{foreignGoal});
     const auto byName = db.find(s("savingsGoals"), [](const QJsonObject &g) { return g.value(s("name")).toString() == s("Canoe"); });
     ASSERT_EQ(byName.size(), 1) << "only the owner's own link was made";
-    EXPECT_EQ(linkOf(*owner, byName.first().value(s("_id")).toString()), mine);
-    EXPECT_EQ(linkOf(*partner, byName.first().value(s("_id")).toString()), QString());
+    EXPECT_FALSE(goalIds(*partner).contains(byName.first().value(s("_id")).toString())) << "the owner's private goal, the other way round";
+}
+
+// An update reads a null as "clear" and a key left out as "keep"; the icon and the colour clear
+// the same way.
+TEST_F(SavingsFunctionsTest, AnUpdateClearsNullsAndKeepsWhatItLeavesOut)
+{
+    const QString account = goalNamed(s("Summer trip")).value(s("accountId")).toString();
+    auto made = call(FunctionKind::Mutation, "savingsGoals:createSavingsGoal",
+                     {{s("name"), s(" Canoe ")}, {s("targetAmount"), 500}, {s("color"), s("#2C4D75")}, {s("icon"), s("\U0001F6F6")},
+                      {s("description"), s("Red one")}, {s("accountId"), account}, {s("targetDate"), s("2025-09-01")}});
+    ASSERT_TRUE(made) << errorText(made).toStdString();
+    const QString id = made->toString();
+    const auto stored = [&] { return *backend->store().get(s("savingsGoals"), id); };
+    EXPECT_EQ(stored().value(s("name")).toString(), s("Canoe"));
+
+    ASSERT_TRUE(call(FunctionKind::Mutation, "savingsGoals:updateSavingsGoal", {{s("goalId"), id}, {s("name"), s("Kayak")}}));
+    QJsonObject goal = stored();
+    EXPECT_EQ(goal.value(s("name")).toString(), s("Kayak"));
+    for (const char *kept : {"targetAmount", "color", "icon", "description", "accountId", "targetDate"})
+        EXPECT_TRUE(goal.contains(s(kept))) << kept << " kept when left out";
+
+    ASSERT_TRUE(call(FunctionKind::Mutation, "savingsGoals:updateSavingsGoal",
+                     {{s("goalId"), id}, {s("targetAmount"), 650}, {s("icon"), QJsonValue::Null}, {s("description"), QJsonValue::Null},
+                      {s("accountId"), QJsonValue::Null}, {s("targetDate"), QJsonValue::Null}}));
+    goal = stored();
+    EXPECT_EQ(goal.value(s("targetAmount")).toDouble(), 650);
+    for (const char *cleared : {"icon", "description", "accountId", "targetDate"})
+        EXPECT_FALSE(goal.contains(s(cleared))) << cleared << " cleared by a null";
+    EXPECT_EQ(goal.value(s("color")).toString(), s("#2C4D75"));
+    EXPECT_EQ(goal.value(s("name")).toString(), s("Kayak"));
+}
+
+// A goal that follows its account holds what the account gained since the goal was made, or
+// its whole balance when that counts; contributions do not move it.
+TEST_F(SavingsFunctionsTest, AGoalThatFollowsItsAccountHoldsTheBalance)
+{
+    auto &db = backend->store();
+    const QString account = db.insert(s("accounts"), {{s("householdId"), demo}, {s("name"), s("Boat fund")}, {s("type"), s("Savings")},
+                                                      {s("openingBalance"), 400}, {s("isActive"), true}});
+    const auto deposit = [&](double amount) {
+        db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), account}, {s("amount"), amount},
+                                      {s("date"), s("2025-03-10")}, {s("month"), s("2025-03")}, {s("description"), s("Deposit")}});
+    };
+    deposit(100);
+    const auto create = [&](bool includeExisting) {
+        auto made = call(FunctionKind::Mutation, "savingsGoals:createSavingsGoal",
+                         {{s("name"), includeExisting ? s("All of it") : s("From now")}, {s("targetAmount"), 1000}, {s("accountId"), account},
+                          {s("fundingMode"), s("accountBalance")}, {s("includeExistingBalance"), includeExisting}});
+        EXPECT_TRUE(made) << errorText(made).toStdString();
+        return made ? made->toString() : QString();
+    };
+    const QString fromNow = create(false), whole = create(true);
+    EXPECT_EQ(goalNamed(s("From now")).value(s("currentAmount")).toDouble(), 0);
+    EXPECT_EQ(goalNamed(s("All of it")).value(s("currentAmount")).toDouble(), 500);
+    deposit(250);
+    ASSERT_TRUE(call(FunctionKind::Mutation, "savingsGoals:addManualContribution",
+                     {{s("goalId"), fromNow}, {s("amount"), 999}, {s("date"), s("2025-03-11")}}));
+    EXPECT_EQ(goalNamed(s("From now")).value(s("currentAmount")).toDouble(), 250) << "the balance, not the contribution";
+    EXPECT_EQ(goalNamed(s("From now")).value(s("percentComplete")).toDouble(), 25);
+    EXPECT_EQ(goalNamed(s("All of it")).value(s("currentAmount")).toDouble(), 750);
+    EXPECT_EQ(query("savingsGoals:getSavingsGoal", {{s("goalId"), whole}}).toObject().value(s("goal")).toObject().value(s("currentAmount")).toDouble(),
+              750);
+    EXPECT_EQ(goalNamed(s("All of it")).value(s("accountName")).toString(), s("Boat fund"));
+}
+
+// Every value a goal or contribution write takes is checked where it arrives: each refusal
+// carries a code and leaves the household as it was.
+TEST_F(SavingsFunctionsTest, RefusesValuesOutsideTheirCaps)
+{
+    const QString fund = goalNamed(s("Emergency fund")).value(s("_id")).toString();
+    const QString trip = goalNamed(s("Summer trip")).value(s("_id")).toString();
+    ASSERT_TRUE(call(FunctionKind::Mutation, "savingsGoals:deleteSavingsGoal", {{s("goalId"), trip}}));
+    const auto goal = [](const QJsonObject &extra) {
+        QJsonObject args{{s("name"), s("Canoe")}, {s("targetAmount"), 500}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            args.insert(it.key(), it.value());
+        return args;
+    };
+    const auto deposit = [&](const QString &goalId, const QJsonObject &extra) {
+        QJsonObject args{{s("goalId"), goalId}, {s("amount"), 5}, {s("date"), s("2025-03-01")}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            args.insert(it.key(), it.value());
+        return args;
+    };
+    struct Case {
+        const char *name;
+        const char *function;
+        QJsonObject args;
+        const char *code;
+    };
+    const Case cases[] = {
+        {"a name of 101 characters", "savingsGoals:createSavingsGoal", goal({{s("name"), QString(101, u'n')}}), "INVALID_GOAL"},
+        {"a target of zero", "savingsGoals:createSavingsGoal", goal({{s("targetAmount"), 0.004}}), "INVALID_GOAL"},
+        {"a target past 1e12", "savingsGoals:createSavingsGoal", goal({{s("targetAmount"), 2e12}}), "INVALID_GOAL"},
+        {"a colour by name", "savingsGoals:createSavingsGoal", goal({{s("color"), s("blue")}}), "INVALID_GOAL"},
+        {"two icons", "savingsGoals:createSavingsGoal", goal({{s("icon"), s("\U0001F6F6\U0001F334")}}), "INVALID_GOAL"},
+        {"a description of 501 characters", "savingsGoals:createSavingsGoal", goal({{s("description"), QString(501, u'd')}}), "INVALID_GOAL"},
+        {"a day that is not", "savingsGoals:createSavingsGoal", goal({{s("targetDate"), s("2025-02-30")}}), "INVALID_DATE"},
+        {"a name cleared", "savingsGoals:updateSavingsGoal", goal({{s("goalId"), fund}, {s("name"), s(" ")}}), "INVALID_GOAL"},
+        {"a note of 501 characters", "savingsGoals:addManualContribution", deposit(fund, {{s("note"), QString(501, u'x')}}), "INVALID_NOTE"},
+        {"an amount past 1e12", "savingsGoals:addManualContribution", deposit(fund, {{s("amount"), -2e12}}), "INVALID_AMOUNT"},
+        {"a day not written as one", "savingsGoals:addManualContribution", deposit(fund, {{s("date"), s("2025-3-1")}}), "INVALID_DATE"},
+        {"into an archived goal", "savingsGoals:addManualContribution", deposit(trip, {}), "GOAL_ARCHIVED"},
+        {"no contributions", "savingsGoals:getAllContributions", {{s("limit"), 0}}, "INVALID_LIMIT"},
+        {"too many contributions", "savingsGoals:getAllContributions", {{s("limit"), 201}}, "INVALID_LIMIT"},
+        {"part of a contribution", "savingsGoals:getAllContributions", {{s("limit"), 2.5}}, "INVALID_LIMIT"},
+    };
+    const auto before = backend->store().documents(s("savingsGoals")).size();
+    for (const auto &c : cases) {
+        const auto kind = QString::fromLatin1(c.function).contains(s(":get")) ? FunctionKind::Query : FunctionKind::Mutation;
+        const auto result = call(kind, c.function, c.args);
+        ASSERT_FALSE(result) << c.name;
+        EXPECT_EQ(result.error().code(), s(c.code)) << c.name << ": " << errorText(result).toStdString();
+        EXPECT_FALSE(result.error().message.contains(s("yyyy"))) << c.name << ": a sentence for the person";
+    }
+    EXPECT_EQ(backend->store().documents(s("savingsGoals")).size(), before);
+    EXPECT_TRUE(call(FunctionKind::Mutation, "savingsGoals:createSavingsGoal", goal({{s("icon"), s("\U0001F469\u200D\U0001F469\u200D\U0001F467")}})))
+        << "a family emoji is one icon";
+
+    // The household's 200th goal is its last.
+    backend->server().write([&] {
+        for (auto n = backend->store().count(DocumentQuery::from(s("savingsGoals")).inHousehold(demo)); n < 200; ++n)
+            backend->store().insert(s("savingsGoals"), {{s("householdId"), demo}, {s("name"), s("Jar")}, {s("targetAmount"), 10}, {s("isActive"), false}});
+    });
+    EXPECT_EQ(call(FunctionKind::Mutation, "savingsGoals:createSavingsGoal", goal({})).error().code(), s("TOO_MANY_GOALS"));
 }
 
 } // namespace

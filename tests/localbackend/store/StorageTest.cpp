@@ -724,9 +724,10 @@ TEST(Storage, AFirstVersionDatabaseGetsItsTextIndex)
 
 
 // A database of data version 2 has no parent references, one of version 3 none on accounts and
-// pending bank accounts, one of version 5 no counts of children: opening it adds them, filled
-// from the documents, so that a question is found through its transaction, a series' rows
-// through the series and a bank link's accounts through the link, and writes from then on keep
+// pending bank accounts, one of version 5 no counts of children, one of version 12 none on
+// savings contributions and no sums of children: opening it adds them, filled from the documents, so that a question is
+// found through its transaction, a series' rows through the series, a bank link's accounts
+// through the link and a goal's contributions through the goal, and writes from then on keep
 // them.
 TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
 {
@@ -735,6 +736,8 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
         "UPDATE documents SET ref = NULL WHERE tbl IN ('accounts', 'plaidPendingAccounts'); PRAGMA user_version = 3",
         "DROP TABLE document_refs; DROP INDEX documents_by_parent; CREATE INDEX documents_by_parent ON documents (tbl, household, ref, id); "
         "PRAGMA user_version = 5",
+        "UPDATE documents SET ref = NULL WHERE tbl = 'savingsContributions'; DELETE FROM document_refs WHERE tbl = 'savingsContributions'; "
+        "ALTER TABLE document_refs DROP COLUMN cents; PRAGMA user_version = 12",
     };
     for (const char *downgrade : downgrades) {
         SCOPED_TRACE(downgrade);
@@ -746,7 +749,7 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
                 ids.append(d.value(u"_id"_s).toString());
             return ids;
         };
-        QString first, second, loose, question, account, pending;
+        QString first, second, loose, question, account, pending, contribution;
         {
             auto db = LocalDocumentStore::open(path);
             ASSERT_TRUE(db) << db.error().toStdString();
@@ -763,6 +766,8 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
                 question = (*db)->insert(u"transactionQuestions"_s, {{u"householdId"_s, u"h"_s}, {u"transactionId"_s, first}});
                 account = (*db)->insert(u"accounts"_s, {{u"householdId"_s, u"h"_s}, {u"externalConnectionId"_s, u"item"_s}});
                 pending = (*db)->insert(u"plaidPendingAccounts"_s, {{u"householdId"_s, u"h"_s}, {u"itemId"_s, u"item"_s}});
+                contribution = (*db)->insert(u"savingsContributions"_s, {{u"householdId"_s, u"h"_s}, {u"goalId"_s, u"goal"_s},
+                                                                         {u"amount"_s, 25}, {u"date"_s, u"2025-03-02"_s}});
                 return true;
             }, nullptr));
         }
@@ -777,6 +782,10 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
             EXPECT_EQ(children(store, u"transactionQuestions"_s, second), QStringList()) << "run " << run;
             EXPECT_EQ(children(store, u"accounts"_s, u"item"_s), QStringList{account}) << "run " << run;
             EXPECT_EQ(children(store, u"plaidPendingAccounts"_s, u"item"_s), QStringList{pending}) << "run " << run;
+            EXPECT_EQ(children(store, u"savingsContributions"_s, u"goal"_s), QStringList{contribution}) << "run " << run;
+            const auto goal = ChildCounts::read(store, DocumentQuery::from(u"savingsContributions"_s).inHousehold(u"h"_s), {u"goal"_s});
+            EXPECT_EQ(goal.value(u"goal"_s).count, 1) << "run " << run;
+            EXPECT_EQ(goal.value(u"goal"_s).cents, 2500) << "run " << run;
             EXPECT_EQ(ChildCounts::read(store, DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s), {u"series"_s}).value(u"series"_s).count, 2)
                 << "run " << run;
         }
@@ -793,8 +802,9 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
     }
 }
 
-// A parent's children are counted on every write, per account, and found at the two ends of the
-// parent index: a reader who may not see an account sees neither its rows nor their count.
+// A parent's children are counted and added up on every write, per account, and found at the two
+// ends of the parent index: a reader who may not see an account sees neither its rows nor their
+// count nor their sum.
 TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
 {
     LocalDocumentStore store;
@@ -816,6 +826,7 @@ TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
         qint64 count;
         const char *first, *last;
         double lastAmount;
+        qint64 cents;
     };
     const auto check = [&](const DocumentQuery &query, const Expected &e, const char *what) {
         const auto rows = ChildCounts::read(store, query, {u"p"_s, u"none"_s});
@@ -825,25 +836,29 @@ TEST(Storage, AParentsChildrenAreCountedAsTheyComeAndGo)
         EXPECT_EQ(p.firstDay, QString::fromLatin1(e.first)) << what;
         EXPECT_EQ(p.lastDay, QString::fromLatin1(e.last)) << what;
         EXPECT_EQ(p.lastAmount, e.lastAmount) << what;
+        EXPECT_EQ(p.cents, e.cents) << what;
     };
-    check(all, {4, "2024-01-05", "2025-02-05", -99}, "every account");
-    check(withoutB, {3, "2024-01-05", "2025-01-05", -12}, "without b");
+    check(all, {4, "2024-01-05", "2025-02-05", -99, -13200}, "every account");
+    check(withoutB, {3, "2024-01-05", "2025-01-05", -12, -3300}, "without b");
     ASSERT_TRUE(store.transact([&] {
         return store.patch(u"transactions"_s, hidden, {{u"accountId"_s, u"a"_s}}) && store.remove(u"transactions"_s, oldest)
-            && store.patch(u"transactions"_s, newest, {{u"recurringSeriesId"_s, u"q"_s}});
+            && store.patch(u"transactions"_s, newest, {{u"recurringSeriesId"_s, u"q"_s}, {u"amount"_s, -12.345}});
     }).ts);
-    check(withoutB, {2, "2024-06-05", "2025-02-05", -99}, "after the moves");
+    check(withoutB, {2, "2024-06-05", "2025-02-05", -99, -11000}, "after the moves");
     EXPECT_EQ(ChildCounts::read(store, all, {u"q"_s}).value(u"q"_s).count, 1);
+    EXPECT_EQ(ChildCounts::read(store, all, {u"q"_s}).value(u"q"_s).cents, -1235) << "each amount in whole cents";
+    ASSERT_TRUE(store.transact([&] { return store.patch(u"transactions"_s, hidden, {{u"amount"_s, -0.5}}); }).ts);
+    check(withoutB, {2, "2024-06-05", "2025-02-05", -0.5, -1150}, "a new amount");
     // The newest and the oldest child go: the ends are those of the children that stay.
     const QString middle = DocumentKeys::of(u"transactions"_s, store.select(DocumentQuery(all).where(DocumentKey::Parent, u"p"_s)).first()).id;
     ASSERT_TRUE(store.transact([&] { return store.remove(u"transactions"_s, hidden); }).ts);
-    check(all, {1, "2024-06-05", "2024-06-05", -11}, "without the newest");
+    check(all, {1, "2024-06-05", "2024-06-05", -11, -1100}, "without the newest");
     ASSERT_TRUE(store.transact([&] {
         row("2023-05-05", "a", -5);
         return true;
     }).ts);
     ASSERT_TRUE(store.transact([&] { return store.remove(u"transactions"_s, middle); }).ts);
-    check(all, {1, "2023-05-05", "2023-05-05", -5}, "without the one that was the newest");
+    check(all, {1, "2023-05-05", "2023-05-05", -5, -500}, "without the one that was the newest");
 }
 
 // A database of data version 6 has a day index without accounts and amounts: opening it builds

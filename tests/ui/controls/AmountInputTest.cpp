@@ -86,3 +86,21 @@ TEST(AmountInputTest, FormattedTextReadsBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AmountInputTest, CentsRoundHalvesAwayFromZeroAndRefuseWhatDoesNotFit)
+{
+    using fenlark::ui::amountToCents;
+    EXPECT_EQ(amountToCents(25), 2500);
+    EXPECT_EQ(amountToCents(25.001), 2500);
+    EXPECT_EQ(amountToCents(0.125), 13);
+    EXPECT_EQ(amountToCents(-0.125), -13);
+    EXPECT_EQ(amountToCents(-12.5), -1250);
+    EXPECT_FALSE(amountToCents(std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(amountToCents(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(amountToCents(1e18));
+    EXPECT_EQ(amountToCents(9e16), 9000000000000000000LL);
+}
+
+} // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+
 #include <limits>
 
 using namespace fenlark::ui;
@@ -116,4 +118,53 @@ TEST(PageKitRules, CountingFiguresAndTheLoadingNote)
     for (const Case &c : cases)
         EXPECT_EQ(rules.moneyText(c.style, c.amount), QString::fromUtf8(c.expected)) << c.style << " " << c.amount;
     EXPECT_EQ(rules.monthLoadingText(QStringLiteral("March")), QStringLiteral("Loading March\u2026"));
+}
+
+using Mark = page::CheckboxMark;
+
+TEST(PageKitRules, TheCheckboxMarkAndValueFavourOnOverMixed)
+{
+    const struct
+    {
+        bool isOn;
+        bool isMixed;
+        Mark mark;
+        const char *value;
+    } cases[] = {
+        {true, true, Mark::Check, "Checked"},
+        {true, false, Mark::Check, "Checked"},
+        {false, true, Mark::Bar, "Mixed"},
+        {false, false, Mark::None, "Unchecked"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(page::checkboxMark(c.isOn, c.isMixed), c.mark) << c.value;
+        EXPECT_EQ(page::checkboxValue(c.isOn, c.isMixed), QLatin1String(c.value));
+    }
+}
+
+TEST(PageKitRules, TheIconButtonsTooltipFallsBackToItsLabel)
+{
+    EXPECT_EQ(PageKitRules().iconButtonTooltip({}, QStringLiteral("Edit")), u"Edit");
+    EXPECT_EQ(PageKitRules().iconButtonTooltip(QStringLiteral("Edit the set-aside"), QStringLiteral("Edit")), u"Edit the set-aside");
+}
+
+TEST(PageKitRules, AStoredColourReadsThreeOrSixHexDigitsElseTakesTheFallback)
+{
+    const QColor muted(0x5B6B82);
+    const struct
+    {
+        const char *text;
+        QColor colour;
+    } cases[] = {
+        {"#2563EB", QColor(0x2563EB)},
+        {"2563eb", QColor(0x2563EB)},
+        {" #f0a\n", QColor(0xFF00AA)},
+        {"", muted},
+        {"#12345", muted},
+        {"##2563EB", muted},
+        {"zz63EB", muted},
+        {"#2563EB00", muted},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(page::hexColor(QString::fromUtf8(c.text), muted), c.colour) << c.text;
 }

@@ -182,6 +182,8 @@ void ManualAccountForm::setVisibility(const QString &visibility)
     Q_EMIT changed();
 }
 
+bool ManualAccountForm::isPrivate() const { return isPrivateVisibility(m_draft.visibility); }
+
 QVariantList ManualAccountForm::visibilityOptions()
 {
     return accountVisibilityOptions();

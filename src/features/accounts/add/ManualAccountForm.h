@@ -71,6 +71,7 @@ class ManualAccountForm : public QObject
     // [{value, label, selected}]
     Q_PROPERTY(QVariantList loanTypes READ loanTypes NOTIFY changed FINAL)
     Q_PROPERTY(QString visibility READ visibility WRITE setVisibility NOTIFY changed FINAL)
+    Q_PROPERTY(bool isPrivate READ isPrivate NOTIFY changed FINAL)
     // [{value, title, detail, icon}]
     Q_PROPERTY(QVariantList visibilityOptions READ visibilityOptions CONSTANT FINAL)
     Q_PROPERTY(bool isDisabled READ isDisabled NOTIFY changed FINAL)
@@ -133,6 +134,7 @@ public:
     QVariantList loanTypes() const;
     const QString &visibility() const { return m_draft.visibility; }
     void setVisibility(const QString &visibility);
+    bool isPrivate() const;
     static QVariantList visibilityOptions();
 
     bool isDisabled() const { return m_disabled; }

@@ -100,6 +100,7 @@ FocusScope {
                     objectName: "add-account-visibility"
                     width: parent.width
                     selection: root.form.visibility
+                    isPrivate: root.form.isPrivate
                     options: root.form.visibilityOptions
                     isDisabled: root.form.isDisabled
                     onChoose: value => root.form.visibility = value

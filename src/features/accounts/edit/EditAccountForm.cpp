@@ -305,6 +305,8 @@ void EditAccountForm::setVisibility(const QString &visibility)
     Q_EMIT changed();
 }
 
+bool EditAccountForm::isPrivate() const { return isPrivateVisibility(m_visibility); }
+
 QVariantList EditAccountForm::visibilityOptions()
 {
     return accountVisibilityOptions();

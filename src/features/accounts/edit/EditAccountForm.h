@@ -85,6 +85,7 @@ class EditAccountForm : public QObject
     Q_PROPERTY(QVariant creditLimitAmount READ creditLimitAmount NOTIFY changed FINAL)
     Q_PROPERTY(QString trackingText READ trackingText CONSTANT FINAL)
     Q_PROPERTY(QString visibility READ visibility WRITE setVisibility NOTIFY changed FINAL)
+    Q_PROPERTY(bool isPrivate READ isPrivate NOTIFY changed FINAL)
     // [{value, title, detail, icon}]
     Q_PROPERTY(QVariantList visibilityOptions READ visibilityOptions CONSTANT FINAL)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed FINAL)
@@ -165,6 +166,7 @@ public:
     QString trackingText() const;
     const QString &visibility() const { return m_visibility; }
     void setVisibility(const QString &visibility);
+    bool isPrivate() const;
     static QVariantList visibilityOptions();
 
     const QString &errorMessage() const { return m_errorMessage; }

@@ -558,6 +558,7 @@ FocusScope {
                     objectName: "edit-account-visibility"
                     width: parent.width
                     selection: root.form.visibility
+                    isPrivate: root.form.isPrivate
                     options: root.form.visibilityOptions
                     isDisabled: root.form.isSaving
                     onChoose: value => root.form.visibility = value

@@ -37,6 +37,8 @@ AccountPanelHost::AccountPanelHost(AccountPanelServices &services, AccountValues
 {
     m_values->setParent(this);
     connect(m_detail, &AccountDetailPanelModel::toastRequested, this, &AccountPanelHost::showToast);
+    connect(this, &AccountPanelHost::contentChanged, this, &AccountPanelHost::overlayChanged);
+    connect(m_detail->transactionPresenter(), &shell::SlideOverPresenter::routeChanged, this, &AccountPanelHost::overlayChanged);
     connect(m_detail, &AccountDetailPanelModel::updateValueRequested, this, &AccountPanelHost::updateValue);
     connect(m_detail, &AccountDetailPanelModel::deleteRequested, this, &AccountPanelHost::deleteAccount);
     // The edit form closes itself by clearing its route: back to the detail, unless the page
@@ -183,6 +185,17 @@ AccountPanelHost::Content AccountPanelHost::content() const
     case Mode::Value: return Content::Value;
     }
     return Content::Detail;
+}
+
+AccountPanelHost::Overlay AccountPanelHost::overlay() const
+{
+    switch (content()) {
+    case Content::Edit: return Overlay::EditOverlay;
+    case Content::Value: return Overlay::ValueOverlay;
+    case Content::Detail: return m_detail->transactionPresenter()->hasRoute() ? Overlay::EditorOverlay : Overlay::NoOverlay;
+    case Content::Missing: break;
+    }
+    return Overlay::NoOverlay;
 }
 
 QString AccountPanelHost::missingTitle() const { return AccountsTr::tr("Account"); }

@@ -47,6 +47,7 @@ class AccountPanelHost : public QObject
     Q_PROPERTY(fenlark::accounts::AccountsPageModel::PanelMode mode READ mode WRITE setMode NOTIFY modeChanged FINAL)
     Q_PROPERTY(fenlark::shell::SettingsToaster *toaster READ toaster WRITE setToaster NOTIFY toasterChanged FINAL)
     Q_PROPERTY(Content content READ content NOTIFY contentChanged FINAL)
+    Q_PROPERTY(Overlay overlay READ overlay NOTIFY overlayChanged FINAL)
     Q_PROPERTY(QString missingTitle READ missingTitle CONSTANT FINAL)
     Q_PROPERTY(QString editTitle READ editTitle CONSTANT FINAL)
     Q_PROPERTY(fenlark::accounts::AccountDetailPanelModel *detail READ detail CONSTANT FINAL)
@@ -65,6 +66,10 @@ public:
     using Mode = AccountsPageModel::PanelMode;
     enum class Content { Missing, Detail, Edit, Value };
     Q_ENUM(Content)
+    // What lies over the detail panel: the edit or value form its mode asks for, or the editor
+    // of a transaction opened from it.
+    enum class Overlay { NoOverlay, EditOverlay, ValueOverlay, EditorOverlay };
+    Q_ENUM(Overlay)
 
     // `valuesStore`: a new, unbound store the host keeps for its lifetime.
     AccountPanelHost(AccountPanelServices &services, AccountValuesStore *valuesStore, QObject *parent = nullptr);
@@ -77,6 +82,7 @@ public:
     shell::SettingsToaster *toaster() const { return m_toaster; }
     void setToaster(shell::SettingsToaster *toaster);
     Content content() const;
+    Overlay overlay() const;
     QString missingTitle() const;
     QString editTitle() const;
     AccountDetailPanelModel *detail() const { return m_detail; }
@@ -107,6 +113,7 @@ Q_SIGNALS:
     void modeChanged();
     void toasterChanged();
     void contentChanged();
+    void overlayChanged();
     void valueFormChanged();
     void editFormChanged();
     void statementChanged();

@@ -27,11 +27,7 @@ Rectangle {
     QtObject {
         id: _private
 
-        readonly property int content: root.host.content
-        readonly property bool editsTransaction: root.host.detail.transactionPresenter.hasRoute
-        readonly property string wanted: content === AccountPanelHost.Edit ? "accounts-edit-screen"
-                                       : content === AccountPanelHost.Value ? "accounts-value-screen"
-                                       : content === AccountPanelHost.Detail && editsTransaction ? "accounts-transaction-editor" : ""
+        readonly property int wanted: root.host.overlay
         readonly property string editorRoute: root.host.detail.transactionPresenter.routeId
         property AccountCategoryPicker picker: null
         // The route of the editor shown over the panel.
@@ -41,11 +37,11 @@ Rectangle {
         // another transaction gets an editor of its own.
         function follow(): void {
             const stale = over.screen !== _private.wanted
-                || (_private.wanted === "accounts-transaction-editor" && _private.pushedRoute !== _private.editorRoute);
+                || (_private.wanted === AccountPanelHost.EditorOverlay && _private.pushedRoute !== _private.editorRoute);
             if (!stale)
                 return;
             // Cleared first, so that another transaction's editor is built anew.
-            over.screen = "";
+            over.screen = AccountPanelHost.NoOverlay;
             _private.pushedRoute = _private.editorRoute;
             over.screen = _private.wanted;
         }
@@ -92,7 +88,7 @@ Rectangle {
         Item {
             width: root.width
             height: root.height
-            visible: over.screen === ""
+            visible: over.screen === AccountPanelHost.NoOverlay
             objectName: "accounts-missing-panel"
 
             InvestmentsPanelHeader {
@@ -109,7 +105,7 @@ Rectangle {
         AccountDetailPanel {
             width: root.width
             height: root.height
-            visible: over.screen === ""
+            visible: over.screen === AccountPanelHost.NoOverlay
             host: root.host
             catalog: root.shell ? root.shell.institutionLogos : null
             onCloseRequested: root.closeRequested()
@@ -121,14 +117,14 @@ Rectangle {
     QtObject {
         id: over
 
-        property string screen: ""
+        property int screen: AccountPanelHost.NoOverlay
 
         Component.onCompleted: _private.follow()
     }
 
     // The account's edit form; saving or cancelling it clears the host's edit route.
     Repeater {
-        model: over.screen === "accounts-edit-screen" ? 1 : 0
+        model: over.screen === AccountPanelHost.EditOverlay ? 1 : 0
 
         Rectangle {
             width: root.width
@@ -154,7 +150,7 @@ Rectangle {
 
     // The form that records a value of the account.
     Repeater {
-        model: over.screen === "accounts-value-screen" ? 1 : 0
+        model: over.screen === AccountPanelHost.ValueOverlay ? 1 : 0
 
         Rectangle {
             width: root.width
@@ -177,7 +173,7 @@ Rectangle {
     // The transaction editor on the detail panel's own presenter; it closes itself by clearing
     // that presenter's route.
     Repeater {
-        model: over.screen === "accounts-transaction-editor" ? 1 : 0
+        model: over.screen === AccountPanelHost.EditorOverlay ? 1 : 0
 
         Rectangle {
             id: editorScreen

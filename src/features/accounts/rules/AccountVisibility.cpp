@@ -18,4 +18,9 @@ QVariantList accountVisibilityOptions()
             entry("private", AccountsTr::tr("Private"), AccountsTr::tr("Only you"), "lock")};
 }
 
+bool isPrivateVisibility(const QString &visibility)
+{
+    return visibility == u"private";
+}
+
 } // namespace fenlark::accounts

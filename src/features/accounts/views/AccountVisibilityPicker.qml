@@ -10,13 +10,12 @@ Row {
     id: root
 
     required property string selection
+    required property bool isPrivate
     // [{value, title, detail, icon}]
     required property var options
     property bool isDisabled: false
 
     signal choose(string value)
-
-    readonly property bool isPrivate: root.selection === "private"
 
     spacing: EditAccountMetrics.visibilitySpacing
     opacity: isDisabled ? Kit.disabledOpacity : 1

@@ -19,6 +19,8 @@ struct AppleWalletStepRow
     QString detail;
     AppleWalletImportScreen::StepState state = {};
     QString accessibleValue;
+    // The history step lists the accounts under it.
+    bool showsAccounts = false;
 
     bool operator==(const AppleWalletStepRow &) const = default;
 };
@@ -40,7 +42,7 @@ namespace {
 listmodel::KeyedList<AppleWalletStepRow>::Roles appleWalletStepRoles()
 {
     using R = AppleWalletStepRow;
-    return FENLARK_LIST_ROLES(R, key, title, detail, state, accessibleValue);
+    return FENLARK_LIST_ROLES(R, key, title, detail, state, accessibleValue, showsAccounts);
 }
 
 listmodel::KeyedList<AppleWalletAccountRow>::Roles appleWalletAccountRoles()
@@ -184,7 +186,7 @@ void AppleWalletImportScreen::rebuild()
                 if (const auto &earliest = m_tracker->earliestDate())
                     detail = WalletTr::tr("%1 · back to %2").arg(detail, monthYearFromDateText(*earliest));
             }
-            steps.push_back({QString::fromLatin1(keys[i]), titles[i], detail, state, walletValue(state)});
+            steps.push_back({QString::fromLatin1(keys[i]), titles[i], detail, state, walletValue(state), i == 1});
         }
         const auto &rows = m_tracker->accounts();
         if (rows.size() >= 2 || now == Stage::History) {

@@ -31,7 +31,7 @@ class AppleWalletImportScreen : public QObject
     Q_PROPERTY(Icon icon READ icon NOTIFY changed FINAL)
     Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
-    // Rows: key, title, detail, state (StepState), accessibleValue; empty when failed.
+    // Rows: key, title, detail, state (StepState), accessibleValue, showsAccounts; empty when failed.
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *steps READ steps CONSTANT FINAL)
     // Rows: key, name, countText, state (StepState), accessibleValue; shown under the history step.
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *accounts READ accounts CONSTANT FINAL)

@@ -40,11 +40,11 @@ BankProgressCard {
             Column {
                 id: step
 
-                required property string key
                 required property string title
                 required property string detail
                 required property int state
                 required property string accessibleValue
+                required property bool showsAccounts
 
                 width: stepColumn.width
                 spacing: BankConnectionsMetrics.bankConnectionsRowSpacing
@@ -64,13 +64,13 @@ BankProgressCard {
                     objectName: "appleWalletImport.accounts"
                     x: BankConnectionsMetrics.accountInset
                     width: step.width - BankConnectionsMetrics.accountInset
-                    visible: step.key === "history" && accounts.count > 0
+                    visible: step.showsAccounts && accounts.count > 0
                     spacing: BankConnectionsMetrics.accountSpacing
 
                     Repeater {
                         id: accounts
 
-                        model: step.key === "history" ? view.screen.accounts : null
+                        model: step.showsAccounts ? view.screen.accounts : null
 
                         Item {
                             id: account

@@ -69,6 +69,8 @@ CategoryDetailModel::CategoryDetailModel(CategoryDetailServices &services, recor
 {
     m_feed->setOpenQuestionIds(m_services.openQuestionIds());
     connect(m_transactionPresenter, &shell::SlideOverPresenter::routeChanged, this, &CategoryDetailModel::transactionRouteChanged);
+    connect(m_transactionPresenter, &shell::SlideOverPresenter::routeChanged, this, &CategoryDetailModel::overlayChanged);
+    connect(this, &CategoryDetailModel::pickerChanged, this, &CategoryDetailModel::overlayChanged);
     connect(this, &CategoryDetailModel::categoryChanged, this, &CategoryDetailModel::groupPickerChanged);
     connect(this, &CategoryDetailModel::deletionChanged, this, &CategoryDetailModel::groupPickerChanged);
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -637,6 +639,21 @@ void CategoryDetailModel::cancelRename()
     m_isEditingName = false;
     m_nameDraft = name();
     Q_EMIT renameChanged();
+}
+
+CategoryDetailModel::Overlay CategoryDetailModel::overlay() const
+{
+    if (m_transactionPresenter->hasRoute())
+        return Overlay::EditorOverlay;
+    switch (m_picker) {
+    case Picker::Icon:
+        return Overlay::IconPickerOverlay;
+    case Picker::Color:
+        return Overlay::ColorPickerOverlay;
+    case Picker::None:
+        break;
+    }
+    return Overlay::NoOverlay;
 }
 
 void CategoryDetailModel::showPicker(Picker picker)

@@ -69,6 +69,7 @@ class CategoryDetailModel : public QObject
     Q_PROPERTY(bool isEditingName READ isEditingName NOTIFY renameChanged FINAL)
     Q_PROPERTY(QString nameDraft READ nameDraft WRITE setNameDraft NOTIFY renameChanged FINAL)
     Q_PROPERTY(Picker picker READ picker NOTIFY pickerChanged FINAL)
+    Q_PROPERTY(Overlay overlay READ overlay NOTIFY overlayChanged FINAL)
     Q_PROPERTY(QString mutationError READ mutationError NOTIFY mutationErrorChanged FINAL)
     Q_PROPERTY(bool isDeleting READ isDeleting NOTIFY deletionChanged FINAL)
     Q_PROPERTY(bool isConfirmingDelete READ isConfirmingDelete NOTIFY deletionChanged FINAL)
@@ -136,6 +137,9 @@ public:
     Q_ENUM(ListState)
     enum class Picker { None, Icon, Color };
     Q_ENUM(Picker)
+    // What lies over the panel: a transaction's editor before either picker.
+    enum class Overlay { NoOverlay, IconPickerOverlay, ColorPickerOverlay, EditorOverlay };
+    Q_ENUM(Overlay)
     // QML reads every enum of the model unscoped, so a name two enums share must mean one value:
     // a bar with nothing spent is not "Empty" (the states' Empty is another number).
     enum class BarTone { Unspent, Over, Near, Within };
@@ -165,6 +169,7 @@ public:
     QString nameDraft() const { return m_nameDraft; }
     void setNameDraft(const QString &draft);
     Picker picker() const { return m_picker; }
+    Overlay overlay() const;
     QString mutationError() const { return m_mutationError.value_or(QString()); }
     bool isDeleting() const { return m_isDeleting; }
     bool isConfirmingDelete() const { return m_isConfirmingDelete; }
@@ -275,6 +280,7 @@ Q_SIGNALS:
     void categoryChanged();
     void renameChanged();
     void pickerChanged();
+    void overlayChanged();
     void groupPickerChanged();
     void mutationErrorChanged();
     void deletionChanged();

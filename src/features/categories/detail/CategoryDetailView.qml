@@ -27,15 +27,6 @@ Item {
     Component.onCompleted: root.model.appear()
     Component.onDestruction: root.model.disappear()
 
-    QtObject {
-        id: over
-
-        // What lies over the panel, if anything.
-        readonly property string screen: root.model.transactionPresenter.hasRoute ? "category-transaction-editor"
-                                       : root.model.picker === CategoryDetailModel.Icon ? "category-icon-picker"
-                                       : root.model.picker === CategoryDetailModel.Color ? "category-color-picker" : ""
-    }
-
     Rectangle {
         anchors.fill: parent
         color: Theme.pageBackground
@@ -45,7 +36,7 @@ Item {
         id: body
 
         anchors.fill: parent
-        visible: over.screen === ""
+        visible: root.model.overlay === CategoryDetailModel.NoOverlay
         enabled: !root.model.isDeleting
 
         Item {
@@ -149,7 +140,7 @@ Item {
     }
 
     Repeater {
-        model: over.screen === "category-icon-picker" ? 1 : 0
+        model: root.model.overlay === CategoryDetailModel.IconPickerOverlay ? 1 : 0
 
         Item {
             objectName: "category-icon-picker"
@@ -169,7 +160,7 @@ Item {
     }
 
     Repeater {
-        model: over.screen === "category-color-picker" ? 1 : 0
+        model: root.model.overlay === CategoryDetailModel.ColorPickerOverlay ? 1 : 0
 
         Item {
             objectName: "category-color-picker"
@@ -191,7 +182,7 @@ Item {
     // The editor on the panel's own presenter; it closes itself by clearing that presenter's
     // route, and the panel then loads its trend and first page again.
     Repeater {
-        model: over.screen === "category-transaction-editor" ? [root.model.transactionPresenter.routeId] : []
+        model: root.model.overlay === CategoryDetailModel.EditorOverlay ? [root.model.transactionPresenter.routeId] : []
 
         Item {
             objectName: "category-transaction-editor"

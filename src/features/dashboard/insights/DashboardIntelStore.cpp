@@ -29,7 +29,7 @@ auto keepIn(Field DashboardIntelStore::*field, void (DashboardIntelStore::*chang
 } // namespace
 
 DashboardIntelStore::DashboardIntelStore(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+    : UpcomingFeed(parent)
     , m_feeds(dependencies.backend)
     , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
     , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))

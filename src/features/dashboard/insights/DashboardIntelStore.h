@@ -2,6 +2,7 @@
 
 #include "backend/facade/Backoff.h"
 #include "backend/facade/StoreFeeds.h"
+#include "features/dashboard/exports/UpcomingFeed.h"
 #include "features/dashboard/records/BudgetDraft.h"
 #include "features/dashboard/records/BudgetDraftApplyResult.h"
 #include "features/dashboard/records/DailySpendPoint.h"
@@ -27,7 +28,7 @@ namespace fenlark::dashboard {
 // Keeps the dashboard's insights, upcoming recurring items, the month's daily spend and the
 // open budget draft live (snapshot first), retries failed subscriptions on its own timer, and
 // carries the budget draft's writes. Lives on the main thread.
-class DashboardIntelStore : public QObject
+class DashboardIntelStore : public UpcomingFeed
 {
     Q_OBJECT
     QML_ELEMENT
@@ -58,9 +59,9 @@ public:
 
     // Opens the four subscriptions when there are none. Once subscribed, only a new month
     // moves the daily spend to that month.
-    Q_INVOKABLE void start();
+    Q_INVOKABLE void start() override;
     // Forgets failures and pending retries and subscribes again.
-    Q_INVOKABLE void restart();
+    Q_INVOKABLE void restart() override;
 
     // The reply of the apply, or none when nothing was sent or the call failed.
     void applyBudgetDraft(std::function<void(std::optional<BudgetDraftApplyResult>)> done = {});
@@ -70,14 +71,14 @@ public:
     Q_INVOKABLE void clearDraftError();
 
     const std::vector<DashboardInsight> &insights() const { return m_insights; }
-    const std::optional<records::UpcomingRecurringPage> &upcoming() const { return m_upcoming; }
+    const std::optional<records::UpcomingRecurringPage> &upcoming() const override { return m_upcoming; }
     const std::vector<DailySpendPoint> &dailySpend() const { return m_dailySpend; }
     // The month whose daily spend is subscribed.
     const std::string &dailySpendMonth() const { return m_dailySpendMonth; }
     const std::optional<BudgetDraft> &budgetDraft() const { return m_budgetDraft; }
     bool isApplyingDraft() const { return m_isApplyingDraft; }
     const std::optional<std::string> &draftErrorMessage() const { return m_draftErrorMessage; }
-    bool hasFailed() const { return m_hasFailed; }
+    bool hasFailed() const override { return m_hasFailed; }
     std::int64_t retryAttempts() const { return m_retry.attempts(); }
     bool isSubscribed() const { return m_isSubscribed; }
     bool hasPendingRetry() const { return m_retry.isPending(); }
@@ -89,12 +90,10 @@ public:
 
 Q_SIGNALS:
     void insightsChanged();
-    void upcomingChanged();
     void dailySpendChanged();
     void budgetDraftChanged();
     void isApplyingDraftChanged();
     void draftErrorMessageChanged();
-    void hasFailedChanged();
 
 private:
     template<class T>

@@ -179,9 +179,10 @@ DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, Dashboa
     if (m_summaryStore)
         connect(m_summaryStore, &DashboardStore::summaryChanged, this, &DashboardPageModel::recompute);
     if (m_intel) {
-        for (auto signal : {&DashboardIntelStore::insightsChanged, &DashboardIntelStore::upcomingChanged,
-                            &DashboardIntelStore::dailySpendChanged, &DashboardIntelStore::budgetDraftChanged})
+        for (auto signal : {&DashboardIntelStore::insightsChanged, &DashboardIntelStore::dailySpendChanged,
+                            &DashboardIntelStore::budgetDraftChanged})
             connect(m_intel, signal, this, &DashboardPageModel::recompute);
+        connect(m_intel, &UpcomingFeed::upcomingChanged, this, &DashboardPageModel::recompute);
         connect(m_intel, &DashboardIntelStore::draftErrorMessageChanged, this, &DashboardPageModel::draftErrorChanged);
     }
     if (m_backend) {
@@ -601,9 +602,11 @@ QString DashboardPageModel::attentionTitle() const
     return m_attentionItems.empty() ? QString() : QStringLiteral("Needs attention \u00B7 %1").arg(m_attentionItems.size());
 }
 
+bool DashboardPageModel::isUpcomingLoading() const { return !m_intel || !m_intel->upcoming(); }
+
 QString DashboardPageModel::upcomingMessage() const
 {
-    if (!m_intel || !m_intel->upcoming())
+    if (isUpcomingLoading())
         return QStringLiteral("Loading\u2026");
     return m_intel->upcoming()->items.empty() ? QStringLiteral("Nothing expected in the next 30 days") : QString();
 }
@@ -613,12 +616,18 @@ QString DashboardPageModel::upcomingTotalText() const
     return qstr(DashboardPageFigures::upcomingTotalText(m_intel && m_intel->upcoming() ? &*m_intel->upcoming() : nullptr));
 }
 
+bool DashboardPageModel::isRecentLoading() const
+{
+    if (m_backend && !m_backend->recentTransactions().empty())
+        return false;
+    return m_summaryStore && m_summaryStore->summary() && m_summaryStore->summary()->transactionCount >= 1;
+}
+
 QString DashboardPageModel::recentMessage() const
 {
     if (m_backend && !m_backend->recentTransactions().empty())
         return {};
-    const bool hasActivity = m_summaryStore && m_summaryStore->summary() && m_summaryStore->summary()->transactionCount >= 1;
-    return hasActivity ? QStringLiteral("Loading\u2026") : QStringLiteral("No recent transactions yet");
+    return isRecentLoading() ? QStringLiteral("Loading\u2026") : QStringLiteral("No recent transactions yet");
 }
 
 QString DashboardPageModel::spendingMessage() const

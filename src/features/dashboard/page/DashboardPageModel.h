@@ -80,9 +80,11 @@ class DashboardPageModel : public QObject
     Q_PROPERTY(QString monthShort READ monthShort NOTIFY changed)
     Q_PROPERTY(QString attentionTitle READ attentionTitle NOTIFY changed)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *attention READ attention CONSTANT)
+    Q_PROPERTY(bool isUpcomingLoading READ isUpcomingLoading NOTIFY changed)
     Q_PROPERTY(QString upcomingMessage READ upcomingMessage NOTIFY changed)
     Q_PROPERTY(QString upcomingTotalText READ upcomingTotalText NOTIFY changed)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *upcoming READ upcoming CONSTANT)
+    Q_PROPERTY(bool isRecentLoading READ isRecentLoading NOTIFY changed)
     Q_PROPERTY(QString recentMessage READ recentMessage NOTIFY changed)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *recent READ recent CONSTANT)
     Q_PROPERTY(bool isSpendingLoaded READ isSpendingLoaded NOTIFY changed)
@@ -194,9 +196,12 @@ public:
     QString monthShort() const { return QString::fromStdString(m_month.monthShort); }
     QString attentionTitle() const;
     listmodel::KeyedListModel *attention() { return &m_attention; }
+    bool isUpcomingLoading() const;
     QString upcomingMessage() const;
     QString upcomingTotalText() const;
     listmodel::KeyedListModel *upcoming() { return &m_upcoming; }
+    // No recent rows yet while the summary counts some.
+    bool isRecentLoading() const;
     QString recentMessage() const;
     listmodel::KeyedListModel *recent() { return &m_recent; }
     bool isSpendingLoaded() const { return m_isSpendingLoaded; }

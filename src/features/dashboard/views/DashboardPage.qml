@@ -203,6 +203,7 @@ Item {
                                     topPadding: page.isWide && !columns.hasAttention ? Kit.spacingInline : Kit.listSectionTopPadding
                                     trailingText: page.pageModel.upcomingTotalText
                                     message: page.pageModel.upcomingMessage
+                                    isLoading: page.pageModel.isUpcomingLoading
                                     model: page.pageModel.upcoming
                                     onActionTriggered: page.pageModel.sectionRequested("recurring")
                                     onRowActivated: page.pageModel.sectionRequested("recurring")
@@ -215,6 +216,7 @@ Item {
                                 DashboardRecentSection {
                                     width: leftColumn.width
                                     message: page.pageModel.recentMessage
+                                    isLoading: page.pageModel.isRecentLoading
                                     model: page.pageModel.recent
                                     onActionTriggered: page.pageModel.sectionRequested("transactions")
                                     onRowActivated: page.pageModel.sectionRequested("transactions")
@@ -234,6 +236,7 @@ Item {
                                     width: rightColumn.width
                                     topPadding: page.isWide ? Kit.spacingInline : Kit.listSectionTopPadding
                                     message: page.pageModel.spendingMessage
+                                    isLoading: !page.pageModel.isSpendingLoaded
                                     model: page.pageModel.spending
                                     onActionTriggered: page.pageModel.sectionRequested("categories")
                                     onOpened: (row) => page.pageModel.openSpending(row)

@@ -10,6 +10,7 @@ PageSection {
 
     property alias model: repeater.model
     property string message
+    property bool isLoading: false
 
     signal rowActivated()
 
@@ -22,7 +23,7 @@ PageSection {
         visible: section.message !== ""
         width: section.width
         text: section.message
-        weight: section.message === "Loading\u2026" ? Font.Normal : Font.Medium
+        weight: section.isLoading ? Font.Normal : Font.Medium
     }
 
     Repeater {

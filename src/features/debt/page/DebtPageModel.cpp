@@ -48,6 +48,12 @@ std::optional<QString> textOf(const std::optional<records::Text> &text)
     return text ? std::optional<QString>(records::qstr(*text)) : std::nullopt;
 }
 
+// What a page without its store or feed reads: a conditional between a member and a temporary
+// would copy the member (a whole simulation) on every rebuild.
+const std::optional<DebtComparison> kNoComparison;
+const std::optional<DebtSimulation> kNoSimulation;
+const std::vector<DebtItem> kNoDebts;
+
 listmodel::KeyedList<DebtPlanRow>::Roles planRoles()
 {
     return {{"key", field<&DebtPlanRow::key>},
@@ -101,7 +107,10 @@ DebtPageModel::DebtPageModel(Dependencies dependencies, QObject *parent)
     if (m_feed) {
         connect(m_feed, &DebtPlanFeed::comparisonChanged, this, update);
         connect(m_feed, &DebtPlanFeed::nudgeComparisonChanged, this, update);
-        connect(m_feed, &DebtPlanFeed::simulationChanged, this, update);
+        connect(m_feed, &DebtPlanFeed::simulationChanged, this, [this] {
+            m_chartIsCurrent = false;
+            rebuild();
+        });
         connect(m_feed, &DebtPlanFeed::allDebtsChanged, this, update);
     }
     rebuild();
@@ -153,7 +162,7 @@ void DebtPageModel::rebuild()
         if (debt.isActive)
             active.push_back(debt);
 
-    const std::optional<DebtComparison> &comparison = m_feed ? m_feed->comparison() : std::optional<DebtComparison>();
+    const std::optional<DebtComparison> &comparison = m_feed ? m_feed->comparison() : kNoComparison;
     std::optional<QString> saved;
     if (m_store && m_store->savedStrategy())
         saved = records::qstr(m_store->savedStrategy()->strategy);
@@ -252,7 +261,7 @@ void DebtPageModel::buildHero(const std::vector<DebtItem> &active, int needInput
 
 void DebtPageModel::buildVerdict(int needInputs)
 {
-    const std::optional<DebtComparison> &comparison = m_feed ? m_feed->comparison() : std::optional<DebtComparison>();
+    const std::optional<DebtComparison> &comparison = m_feed ? m_feed->comparison() : kNoComparison;
     DebtVerdictValues v;
     v.hasComparison = comparison.has_value();
     if (comparison) {
@@ -363,7 +372,7 @@ void DebtPageModel::buildPlan(const std::vector<DebtItem> &active, int needInput
 
 void DebtPageModel::buildTimeline(int needInputs, const std::optional<DebtComparison::MethodRun> &run)
 {
-    const std::optional<DebtSimulation> &simulation = m_feed ? m_feed->simulation() : std::optional<DebtSimulation>();
+    const std::optional<DebtSimulation> &simulation = m_feed ? m_feed->simulation() : kNoSimulation;
     DebtTimelineValues v;
     v.shown = run && simulation && !simulation->monthlyBreakdown.empty();
     const QString label = strategyLabelOf(m_strategyKey);
@@ -400,7 +409,12 @@ void DebtPageModel::buildTimeline(int needInputs, const std::optional<DebtCompar
             else
                 v.nudgeText = PageTr::tr("%1 more per month is what turns this into a real payoff plan.").arg(lead);
         }
-        m_chart.apply(*simulation, label);
+        // The chart walks every debt-month: only a new simulation or method redraws it.
+        if (!m_chartIsCurrent || label != m_chartLabel) {
+            m_chart.apply(*simulation, label);
+            m_chartLabel = label;
+            m_chartIsCurrent = true;
+        }
     }
     m_timeline.set(std::move(v));
 }
@@ -411,7 +425,7 @@ void DebtPageModel::buildActions()
     const std::vector<DebtNextAction> &actions = m_store ? m_store->nextActions() : none;
     QSet<QString> known;
     const std::vector<DebtItem> &debts =
-        m_feed && m_feed->allDebts() ? *m_feed->allDebts() : (m_store ? m_store->debts() : std::vector<DebtItem>());
+        m_feed && m_feed->allDebts() ? *m_feed->allDebts() : (m_store ? m_store->debts() : kNoDebts);
     for (const DebtItem &debt : debts)
         known.insert(records::qstr(debt.id));
     std::vector<DebtActionRow> rows;

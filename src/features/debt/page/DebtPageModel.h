@@ -179,6 +179,8 @@ private:
     bool m_twoColumns = false;
     QString m_strategyKey = QStringLiteral("avalanche");
     std::optional<QString> m_fixTarget;
+    bool m_chartIsCurrent = false;
+    QString m_chartLabel;
     DebtHeroSection m_hero;
     DebtVerdictSection m_verdict;
     DebtPlanSection m_plan;

@@ -33,11 +33,13 @@ std::vector<DebtChartPoint> debtChartPoints(const DebtSimulation &simulation)
         }
     }
     points.push_back(start);
+    // Looked up once: a plan runs to hundreds of months.
+    const QString monthLabel = ChartTr::tr("M%1");
     int index = 1;
     for (const DebtSimulation::Month &month : simulation.monthlyBreakdown) {
         DebtChartPoint point;
         point.index = index++;
-        point.label = ChartTr::tr("M%1").arg(month.month);
+        point.label = monthLabel.arg(month.month);
         for (const DebtSimulation::MonthDebt &row : month.debts) {
             point.remainingBalance += owed(row.balance);
             point.remainingDebts += row.isPaidOff ? 0 : 1;

@@ -62,7 +62,7 @@ FocusScope {
                     onTextChanged: root.form.name = text
                 }
 
-                AmountField {
+                DebtHeroAmountField {
                     objectName: "debt-add-balance"
                     width: parent.width
                     amount: root.form.currentBalance

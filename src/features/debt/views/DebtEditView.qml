@@ -87,7 +87,7 @@ FocusScope {
                         Accessible.name: qsTr("Current balance %1").arg(root.form.storedBalanceText)
                     }
 
-                    AmountField {
+                    DebtHeroAmountField {
                         objectName: "debt-edit-balance"
                         visible: !root.form.isBalanceReadOnly
                         width: parent.width
@@ -321,6 +321,7 @@ FocusScope {
                         width: parent.width
 
                         Item {
+                            objectName: "debt-edit-loading"
                             visible: !root.form.hasDetail
                             width: parent.width
                             height: DebtMetrics.formRowHeight

@@ -193,4 +193,5 @@ QtObject {
     readonly property real historyTextSize: 14
     readonly property real historyCaptionInset: 4
     readonly property real menuInset: 52
+    readonly property real heroAmountFieldSize: 38
 }

@@ -57,7 +57,7 @@ FocusScope {
                     color: Theme.textPrimary
                 }
 
-                AmountField {
+                DebtHeroAmountField {
                     objectName: "debt-payment-amount"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: parent.width

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Fenlark.Ui
 import Fenlark.Inbox
 
 // A lane row's two actions at their natural size: the ghost button that turns the item down
@@ -19,7 +20,7 @@ RowLayout {
 
     spacing: InboxLanesMetrics.actionsSpacing
 
-    InboxGhostButton {
+    PageButton {
         objectName: "inbox-lane-dismiss-" + root.key
         title: root.dismissTitle
         iconName: "x"
@@ -28,7 +29,9 @@ RowLayout {
         onClicked: root.dismissed()
     }
 
-    InboxConfirmButton {
+    PageIconButton {
+        iconName: "check"
+        isPrimary: true
         objectName: "inbox-lane-confirm-" + root.key
         label: root.confirmLabel
         isBusy: root.busy

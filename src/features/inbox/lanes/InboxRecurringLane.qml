@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Fenlark.Ui
 import Fenlark.Inbox
 
 // The recurring-detected lane: the series to decide with "Manage recurring →" below them, the
@@ -37,23 +38,23 @@ ColumnLayout {
             }
         }
 
-        InboxTextAction {
+        PageLinkButton {
             objectName: "inbox-recurring-manage"
             Layout.alignment: Qt.AlignRight
             Layout.rightMargin: InboxLanesMetrics.linkInset
-            title: root.model.manageText
-            style: InboxTextAction.Style.Link
+            text: root.model.manageText
+            style: PageLinkButton.Style.Info
             size: InboxLanesMetrics.linkSize
             onClicked: root.model.manageRecurring()
         }
     }
 
-    InboxSpinner {
+    PageLoadingState {
         Layout.fillWidth: true
         visible: root.model.display === RecurringLaneModel.Loading
     }
 
-    InboxLaneEmpty {
+    PageEmptyState {
         objectName: "inbox-recurring-empty"
         Layout.fillWidth: true
         visible: root.model.display === RecurringLaneModel.Empty
@@ -61,17 +62,17 @@ ColumnLayout {
         title: root.model.emptyTitle
         message: root.model.emptyMessage
 
-        InboxTextAction {
+        PageLinkButton {
             objectName: "inbox-recurring-empty-manage"
-            title: root.model.manageText
-            style: InboxTextAction.Style.Link
+            text: root.model.manageText
+            style: PageLinkButton.Style.Info
             size: InboxLanesMetrics.linkSize
             onClicked: root.model.manageRecurring()
         }
     }
 
     // The failed load offers no link and no retry of its own.
-    InboxLaneEmpty {
+    PageEmptyState {
         objectName: "inbox-recurring-failed"
         Layout.fillWidth: true
         visible: root.model.display === RecurringLaneModel.Failed

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Fenlark.Ui
 import Fenlark.Inbox
 
 // One series to decide: the kind's icon, the name with its kind chip and status badge, the
@@ -32,15 +33,17 @@ ColumnLayout {
     objectName: "inbox-recurring-row-" + key
     spacing: 0
 
-    InboxDivider {
+    PanelHairline {
+        isPageRule: true
         Layout.fillWidth: true
         visible: root.showsDivider
     }
 
-    InboxHoverRow {
+    PageHoverRow {
         Layout.fillWidth: true
 
-        InboxLaneIcon {
+        PageRowIcon {
+            isQuiet: true
             lucide: root.iconName
         }
 
@@ -60,7 +63,7 @@ ColumnLayout {
                     text: root.chipText
                     positive: root.chipPositive
                 }
-                InboxBadge {
+                PageBadge {
                     objectName: "inbox-recurring-badge-" + root.key
                     visible: root.badgeText.length > 0
                     text: root.badgeText

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Fenlark.Ui
 import Fenlark.Inbox
 
 // A bill a reserve can pay, or a set-aside worth starting: its icon, title and detail, its
@@ -27,15 +28,17 @@ ColumnLayout {
     objectName: "inbox-setaside-row-" + key
     spacing: 0
 
-    InboxDivider {
+    PanelHairline {
+        isPageRule: true
         Layout.fillWidth: true
         visible: root.showsDivider
     }
 
-    InboxHoverRow {
+    PageHoverRow {
         Layout.fillWidth: true
 
-        InboxLaneIcon {
+        PageRowIcon {
+            isQuiet: true
             lucide: root.iconName
         }
 

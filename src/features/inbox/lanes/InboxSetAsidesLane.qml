@@ -17,7 +17,7 @@ ColumnLayout {
     visible: root.model.display !== SetAsidesLaneModel.Blank
     spacing: Kit.sectionSpacing
 
-    InboxLaneEmpty {
+    PageEmptyState {
         objectName: "inbox-setasides-empty"
         Layout.fillWidth: true
         visible: root.model.display === SetAsidesLaneModel.Empty

@@ -28,12 +28,13 @@ ColumnLayout {
     objectName: "inbox-tracked-row-" + key
     spacing: 0
 
-    InboxDivider {
+    PanelHairline {
+        isPageRule: true
         Layout.fillWidth: true
         visible: root.showsDivider
     }
 
-    InboxHoverRow {
+    PageHoverRow {
         Layout.fillWidth: true
 
         ColumnLayout {
@@ -48,7 +49,7 @@ ColumnLayout {
                     Layout.maximumWidth: implicitWidth
                     text: root.title
                 }
-                InboxBadge {
+                PageBadge {
                     objectName: "inbox-tracked-paused-" + root.key
                     visible: root.paused
                     text: qsTr("Paused")
@@ -111,7 +112,7 @@ ColumnLayout {
             }
         }
 
-        InboxIconButton {
+        PageIconButton {
             objectName: "inbox-tracked-edit-" + root.key
             visible: root.canEdit
             iconName: "pencil"

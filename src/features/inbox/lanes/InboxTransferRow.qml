@@ -28,15 +28,17 @@ ColumnLayout {
     objectName: "inbox-transfer-row-" + key
     spacing: 0
 
-    InboxDivider {
+    PanelHairline {
+        isPageRule: true
         Layout.fillWidth: true
         visible: root.showsDivider
     }
 
-    InboxHoverRow {
+    PageHoverRow {
         Layout.fillWidth: true
 
-        InboxLaneIcon {
+        PageRowIcon {
+            isQuiet: true
             lucide: root.iconName
         }
 

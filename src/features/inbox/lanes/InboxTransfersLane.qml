@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Fenlark.Ui
 import Fenlark.Inbox
 
 // The possible-transfers lane: the suggested pairs, or the spinner while the counts announce
@@ -27,12 +28,12 @@ ColumnLayout {
         }
     }
 
-    InboxSpinner {
+    PageLoadingState {
         Layout.fillWidth: true
         visible: root.model.display === TransfersLaneModel.Loading
     }
 
-    InboxLaneEmpty {
+    PageEmptyState {
         objectName: "inbox-transfers-empty"
         Layout.fillWidth: true
         visible: root.model.display === TransfersLaneModel.Empty

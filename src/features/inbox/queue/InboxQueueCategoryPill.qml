@@ -130,11 +130,12 @@ T.AbstractButton {
             width: InboxQueueMetrics.pillGlyphSize
             height: InboxQueueMetrics.pillGlyphSize
 
-            InboxCategoryGlyph {
+            CategoryIconBadge {
+                fills: true
                 anchors.centerIn: parent
                 visible: !root.isSplit && root.hasCategory
                 icon: root.categoryIcon
-                color: root.categoryColor
+                color: PageKitRules.hexColor(root.categoryColor, Theme.page.toneColor(PageTone.Muted))
                 size: InboxQueueMetrics.pillGlyphSize
             }
 

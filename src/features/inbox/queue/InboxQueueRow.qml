@@ -78,7 +78,7 @@ Item {
                 width: mainLine.width - trailing.width - Kit.rowSpacing
                 spacing: Kit.rowSpacing
 
-                InboxCheckbox {
+                PageCheckbox {
                     objectName: "inbox-queue-row-checkbox"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.selection === InboxQueueSectionModel.Checkbox && root.section.canEdit
@@ -143,7 +143,7 @@ Item {
                             }
                         }
 
-                        InboxBadge {
+                        PageBadge {
                             visible: root.isPending
                             text: qsTr("Pending")
                             uppercase: true
@@ -154,7 +154,7 @@ Item {
                         Repeater {
                             model: root.flagBadges
 
-                            InboxBadge {
+                            PageBadge {
                                 required property string modelData
 
                                 text: modelData
@@ -246,7 +246,7 @@ Item {
                     font: Theme.textFontSized(Theme.Body, InboxQueueMetrics.amountSize, Font.DemiBold, true)
                 }
 
-                InboxIconButton {
+                PageIconButton {
                     objectName: "inbox-queue-split-button"
                     visible: root.section.canEdit
                     anchors.verticalCenter: parent.verticalCenter
@@ -256,7 +256,7 @@ Item {
                     onClicked: root.section.toggleSplit(root.itemId)
                 }
 
-                InboxIconButton {
+                PageIconButton {
                     objectName: "inbox-queue-transfer-button"
                     visible: root.section.canEdit
                     anchors.verticalCenter: parent.verticalCenter
@@ -267,7 +267,9 @@ Item {
                     onClicked: root.section.markTransfer(root.itemId)
                 }
 
-                InboxConfirmButton {
+                PageIconButton {
+                    iconName: "check"
+                    isPrimary: true
                     objectName: "inbox-queue-confirm-button"
                     visible: root.section.canEdit
                     anchors.verticalCenter: parent.verticalCenter

@@ -60,7 +60,8 @@ Item {
                     height: InboxQueueMetrics.placeholderRowHeight
                 }
 
-                InboxDivider {
+                PanelHairline {
+                    isPageRule: true
                     width: blank.width
                     visible: blank.index < InboxQueueMetrics.placeholderRows - 1
                 }
@@ -140,7 +141,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: InboxQueueMetrics.bulkSpacing
 
-                InboxCheckbox {
+                PageCheckbox {
                     objectName: "inbox-queue-select-all"
                     anchors.verticalCenter: parent.verticalCenter
                     isOn: root.model.values.bulkChecked
@@ -177,7 +178,7 @@ Item {
                     visible: root.model.values.showsBulkActions
                     spacing: InboxQueueMetrics.bulkButtonSpacing
 
-                    InboxGhostButton {
+                    PageButton {
                         objectName: "inbox-queue-clear-selection"
                         anchors.verticalCenter: parent.verticalCenter
                         title: qsTr("Clear selection")
@@ -185,7 +186,8 @@ Item {
                         onClicked: root.model.clearSelection()
                     }
 
-                    InboxSmallPrimaryButton {
+                    PageButton {
+                        isPrimary: true
                         objectName: "inbox-queue-approve"
                         anchors.verticalCenter: parent.verticalCenter
                         title: root.model.values.approveTitle
@@ -240,7 +242,8 @@ Item {
 
                     width: rows.width
 
-                    InboxDivider {
+                    PanelHairline {
+                        isPageRule: true
                         width: entry.width
                         visible: entry.showsDivider
                     }
@@ -261,10 +264,10 @@ Item {
                             font: Theme.manrope(InboxQueueMetrics.hintTextSize, Font.Normal)
                         }
 
-                        InboxTextAction {
+                        PageLinkButton {
                             anchors.verticalCenter: parent.verticalCenter
-                            title: entry.groupActionText
-                            style: InboxTextAction.Style.Link
+                            text: entry.groupActionText
+                            style: PageLinkButton.Style.Info
                             size: InboxQueueMetrics.hintTextSize
                             visible: root.model.canEdit
                             isDisabled: root.model.values.isApprovingSelection

@@ -88,7 +88,7 @@ Column {
         width: root.width
         height: InboxQueueMetrics.addRowHeight
 
-        InboxGhostButton {
+        PageButton {
             objectName: "inbox-split-add"
             anchors.verticalCenter: parent.verticalCenter
             title: root.model.addTitle

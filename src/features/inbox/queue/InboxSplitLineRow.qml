@@ -64,13 +64,14 @@ Row {
         Item {
             anchors.fill: parent
 
-            InboxCategoryGlyph {
+            CategoryIconBadge {
+                fills: true
                 id: glyph
 
                 x: InboxQueueMetrics.linePaddingH
                 anchors.verticalCenter: parent.verticalCenter
                 icon: root.categoryIcon
-                color: root.categoryColor
+                color: PageKitRules.hexColor(root.categoryColor, Theme.page.toneColor(PageTone.Muted))
                 size: InboxQueueMetrics.lineGlyphSize
             }
 

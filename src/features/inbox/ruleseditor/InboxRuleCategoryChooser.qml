@@ -64,13 +64,14 @@ T.AbstractButton {
             anchors.verticalCenter: parent.verticalCenter
             spacing: InboxRulesMetrics.chooserSpacing
 
-            InboxCategoryGlyph {
+            CategoryIconBadge {
+                fills: true
                 id: glyph
 
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.model.hasCategory
                 icon: root.model.categoryIcon
-                color: root.model.categoryColor
+                color: PageKitRules.hexColor(root.model.categoryColor, Theme.page.toneColor(PageTone.Muted))
                 size: InboxRulesMetrics.chooserGlyphSize
             }
 

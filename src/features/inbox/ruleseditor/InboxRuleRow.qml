@@ -149,7 +149,8 @@ Column {
             }
         }
 
-        InboxDivider {
+        PanelHairline {
+            isPageRule: true
             anchors.bottom: parent.bottom
             width: parent.width
             visible: root.showsDivider

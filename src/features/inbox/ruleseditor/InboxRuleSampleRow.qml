@@ -100,7 +100,8 @@ Item {
         color: root.isMoneyIn ? Theme.page.positive : Theme.page.ink
     }
 
-    InboxDivider {
+    PanelHairline {
+        isPageRule: true
         anchors.bottom: parent.bottom
         width: root.width
         visible: root.showsDivider

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Inbox
 
 // One action of a second-look row, with the row's spacing after it.
@@ -17,12 +18,12 @@ Item {
     implicitHeight: action.implicitHeight
     Accessible.ignored: true
 
-    InboxTextAction {
+    PageLinkButton {
         id: action
 
         objectName: root.objectName !== "" ? root.objectName + "-button" : ""
-        title: root.title
-        style: root.isPrimary ? InboxTextAction.Style.Primary : InboxTextAction.Style.Secondary
+        text: root.title
+        style: root.isPrimary ? PageLinkButton.Style.Accent : PageLinkButton.Style.Quiet
         size: SecondLookMetrics.actionSize
         isDisabled: root.isDisabled
         onClicked: root.triggered()

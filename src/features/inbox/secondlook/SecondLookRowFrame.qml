@@ -108,7 +108,8 @@ Item {
         }
     }
 
-    InboxDivider {
+    PanelHairline {
+        isPageRule: true
         anchors.bottom: parent.bottom
         width: root.width
         visible: root.showsDivider

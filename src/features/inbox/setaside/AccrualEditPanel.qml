@@ -204,7 +204,7 @@ FocusScope {
                                 width: parent.width
                                 spacing: AccrualEditMetrics.notSureSpacing
 
-                                InboxCheckbox {
+                                PageCheckbox {
                                     anchors.verticalCenter: parent.verticalCenter
                                     label: qsTr("Not sure yet")
                                     isOn: root.model.values.notSureYet

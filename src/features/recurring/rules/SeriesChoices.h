@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/recurring/exports/SeriesChoiceTable.h"
 #include "features/recurring/rules/RecurringSeriesEdit.h"
 
 #include <QString>
@@ -9,32 +10,26 @@
 #include <vector>
 
 // What both series editors (the page's edit panel and the series' own form) offer and show: the
-// kinds and cadences with their labels and icons, the assistant's label and a history row's date.
+// kinds and cadences of the one table with each editor's icons, the assistant's label and a
+// history row's date.
 namespace fenlark::recurring {
 
-// One choice of a kind or cadence: the raw value stored and sent, its label and its icon
-// (Lucide; empty for none).
-struct SeriesChoice
+inline SeriesKindIcons seriesKindIconsOf(SeriesEditForm editor)
 {
-    QString value;
-    QString label;
-    QString icon;
+    return editor == SeriesEditForm::Route ? SeriesKindIcons::Form : SeriesKindIcons::Panel;
+}
 
-    bool operator==(const SeriesChoice &) const = default;
-};
+// The kinds in the order both editors offer them, with the editor's icons.
+inline std::vector<SeriesChoice> seriesKindChoices(SeriesEditForm editor)
+{
+    return seriesKindChoices(seriesKindIconsOf(editor));
+}
 
-// The kinds in the order both editors offer them; the editors draw the bill and "other" kinds
-// with icons of their own.
-std::vector<SeriesChoice> seriesKindChoices(SeriesEditForm editor);
-// The cadences in the order offered; they have no icons.
-std::vector<SeriesChoice> seriesCadenceChoices();
+inline QString seriesKindIcon(QStringView kind, SeriesEditForm editor)
+{
+    return seriesKindIcon(kind, seriesKindIconsOf(editor));
+}
 
-// A kind's label and icon; a kind outside the table (letter case counts) shows its raw text
-// with "repeat".
-QString seriesKindLabel(QStringView kind);
-QString seriesKindIcon(QStringView kind, SeriesEditForm editor);
-// A cadence's label; one outside the table shows its raw text.
-QString seriesCadenceLabel(QStringView cadence);
 // Only a monthly series has a day of the month.
 bool seriesHasDayOfMonth(QStringView cadence);
 

@@ -1,5 +1,6 @@
 #include "features/savings/store/SavingsStore.h"
 
+#include "backend/calls/BackendErrorText.h"
 #include "platform/reactive/Factories.h"
 
 #include <QPointer>
@@ -104,7 +105,7 @@ void SavingsStore::subscribeContributions()
 
 void SavingsStore::failed(const realtime::ClientError &error)
 {
-    m_loadErrorMessage = backend::StoreFeeds::failureText(error, kLoadFallback);
+    m_loadErrorMessage = backend::userFacingErrorMessage(error, kLoadFallback);
     Q_EMIT loadErrorMessageChanged();
 }
 
@@ -116,8 +117,16 @@ void SavingsStore::setGoalDetailIsLoading(bool loading)
     Q_EMIT goalDetailIsLoadingChanged();
 }
 
+const SavingsGoalDetail *SavingsStore::goalDetailFor(const std::string &goalId) const
+{
+    if (!m_goalDetail || goalId.empty() || m_goalDetailId != goalId || m_goalDetail->goal.id != goalId)
+        return nullptr;
+    return &*m_goalDetail;
+}
+
 void SavingsStore::loadGoalDetail(const QString &goalId)
 {
+    m_goalDetailId = goalId.toStdString();
     if (m_goalDetail) {
         m_goalDetail.reset();
         Q_EMIT goalDetailChanged();
@@ -147,8 +156,11 @@ void SavingsStore::loadGoalDetail(const QString &goalId)
                                       });
 }
 
-void SavingsStore::clearGoalDetail()
+void SavingsStore::clearGoalDetail(const QString &goalId)
 {
+    if (goalId.toStdString() != m_goalDetailId)
+        return;
+    m_goalDetailId.clear();
     m_goalDetailCancellable.reset();
     if (m_goalDetail) {
         m_goalDetail.reset();
@@ -194,6 +206,27 @@ SavingsStore::Mutation SavingsStore::updateContribution(const std::string &contr
 SavingsStore::Mutation SavingsStore::removeContribution(const std::string &contributionId)
 {
     return mutate("savingsGoals:removeContribution", backend::BackendArgs().set("contributionId", contributionId));
+}
+
+SavingsStore::Mutation SavingsStore::createGoal(backend::BackendArgs arguments)
+{
+    return mutate("savingsGoals:createSavingsGoal", std::move(arguments));
+}
+
+SavingsStore::Mutation SavingsStore::updateGoal(backend::BackendArgs arguments)
+{
+    return mutate("savingsGoals:updateSavingsGoal", std::move(arguments));
+}
+
+SavingsStore::Mutation SavingsStore::saveFundingTarget(const std::string &goalId, const std::optional<backend::BackendArgs> &target)
+{
+    backend::BackendArgs args;
+    args.set("goalId", goalId);
+    if (target)
+        args.set("target", *target);
+    else
+        args.setNull("target");
+    return mutate("fundingTargets:save", std::move(args));
 }
 
 } // namespace fenlark::savings

@@ -54,6 +54,10 @@ public:
     const std::optional<std::vector<SavingsContributionRecord>> &contributions() const { return m_contributions; }
     const std::optional<std::string> &loadErrorMessage() const { return m_loadErrorMessage; }
     const std::optional<SavingsGoalDetail> &goalDetail() const { return m_goalDetail; }
+    // The detail when it is this goal's; a panel shows no other goal's.
+    const SavingsGoalDetail *goalDetailFor(const std::string &goalId) const;
+    // The goal whose detail is loaded or loading; empty without one.
+    const std::string &goalDetailId() const { return m_goalDetailId; }
     bool goalDetailIsLoading() const { return m_goalDetailIsLoading; }
     bool hasGoals() const { return m_goals.has_value(); }
     bool hasSummary() const { return m_summary.has_value(); }
@@ -73,7 +77,9 @@ public:
 
     // The live detail of one goal; replaces the previous goal's.
     Q_INVOKABLE void loadGoalDetail(const QString &goalId);
-    Q_INVOKABLE void clearGoalDetail();
+    // Drops the detail only while it is this goal's: a closing panel's clear may come after the
+    // next panel's load.
+    Q_INVOKABLE void clearGoalDetail(const QString &goalId);
 
     // Each call runs when subscribed and ends with the backend's result or its error
     // unchanged; the store changes nothing itself.
@@ -86,6 +92,11 @@ public:
     Mutation updateContribution(const std::string &contributionId, double amount, const std::string &date,
                                 const std::optional<std::string> &note);
     Mutation removeContribution(const std::string &contributionId);
+    // The goal form's maps, as its rules build them.
+    Mutation createGoal(backend::BackendArgs arguments);
+    Mutation updateGoal(backend::BackendArgs arguments);
+    // A goal's savings plan; none removes it.
+    Mutation saveFundingTarget(const std::string &goalId, const std::optional<backend::BackendArgs> &target);
 
 Q_SIGNALS:
     // Every delivered value notifies, equal or not (the goals and totals through SavingsGoals).
@@ -107,6 +118,7 @@ private:
     std::optional<std::vector<SavingsContributionRecord>> m_contributions;
     std::optional<std::string> m_loadErrorMessage;
     std::optional<SavingsGoalDetail> m_goalDetail;
+    std::string m_goalDetailId;
     bool m_goalDetailIsLoading = false;
     std::optional<rx::Cancellable> m_goalDetailCancellable;
 };

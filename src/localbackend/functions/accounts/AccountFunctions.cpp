@@ -6,6 +6,7 @@
 #include "localbackend/store/DayNumber.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/functions/savings/AllocationFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/projections/AccountSums.h"
@@ -975,6 +976,7 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
             ctx.db.remove(u"transactionQuestions"_s, idOf(q));
         ctx.db.remove(kTransactions, idOf(t));
     }
+    removeAllocationsOnAccount(ctx, id);
     for (const auto &t : naming) {
         QJsonObject unlinked{{u"transferAccountId"_s, QJsonValue::Null}};
         if (removed.contains(t.value(u"linkedTransactionId"_s).toString()))

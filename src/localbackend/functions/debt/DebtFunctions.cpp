@@ -1,17 +1,20 @@
 #include "localbackend/functions/debt/DebtFunctions.h"
 
-#include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
-#include "localbackend/functions/accounts/AccountFunctions.h"
+#include "localbackend/functions/debt/DebtChecks.h"
+#include "localbackend/functions/debt/DebtWrites.h"
+#include "localbackend/functions/debt/HouseholdDebts.h"
+#include "localbackend/functions/debt/PayoffEngine.h"
+#include "localbackend/store/DocumentSums.h"
+#include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/TableNames.h"
 
-#include <QDateTime>
-#include <QJsonArray>
 #include <QHash>
+#include <QJsonArray>
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,331 +22,262 @@ namespace fenlark::localbackend {
 
 namespace {
 
-// Months after which a plan counts as never paying off.
-constexpr int horizonMonths = 600;
-// Rate the payoff engine assumes for a card whose rate is missing, in percent.
-constexpr double assumedCardRate = 22.0;
-// Rate assumed for any other debt whose rate is missing.
-constexpr double assumedLoanRate = 8.0;
+using debts::round2;
 
-double debtRound2(double v) { return std::round(v * 100.0) / 100.0; }
-QString debtDayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
-
-QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
-
-FunctionFailure debtNotFound() { return FunctionFailure::refusal(u"DEBT_NOT_FOUND"_s, u"This debt no longer exists."_s); }
-
-// The account a debt is linked to, as the debt forms read it.
-QJsonObject linkedAccountOf(const QJsonObject &account)
+// Where each payoff figure of a debt comes from, by field key.
+QJsonObject fieldSourcesOf(const QJsonObject &d)
 {
-    const QString institution = account.value(u"externalInstitutionName"_s).toString(account.value(u"issuer"_s).toString());
-    QJsonObject out{{u"accountId"_s, account.value(u"_id"_s)},
-                    {u"name"_s, account.value(u"name"_s).toString()},
-                    {u"type"_s, account.value(u"type"_s).toString()},
-                    {u"institution"_s, institution},
-                    {u"last4"_s, account.value(u"last4"_s).toString()},
-                    {u"balanceAutoSyncs"_s, isProviderSynced(account)}};
-    for (const char *key : {"subtype", "visibility", "providerLiabilitiesSyncedAt", "providerApr", "providerMinimumPayment",
-                            "providerNextPaymentDueDate"})
-        if (account.contains(QLatin1String(key)))
-            out.insert(QLatin1String(key), account.value(QLatin1String(key)));
+    QJsonObject out = d.value(u"fieldSources"_s).toObject();
+    const QJsonObject account = d.value(u"linkedAccount"_s).toObject();
+    const auto source = [&](const QString &field, const char *providerKey) {
+        if (debts::lists(d, u"missingFields"_s, field))
+            return u"assumed"_s;
+        if (debts::lists(d, u"estimatedFields"_s, field))
+            return u"estimated"_s;
+        const QJsonValue reported = account.value(QLatin1String(providerKey));
+        if (reported.isDouble() && reported.toDouble() == d.value(field).toDouble())
+            return u"provider"_s;
+        return u"manual"_s;
+    };
+    out.insert(u"currentBalance"_s, account.isEmpty() ? u"manual"_s : u"account"_s);
+    out.insert(u"interestRate"_s, source(u"interestRate"_s, "providerApr"));
+    out.insert(u"minimumPayment"_s, debts::paymentIsDerived(d) ? u"derived"_s : source(u"minimumPayment"_s, "providerMinimumPayment"));
     return out;
 }
 
-// A debt linked to an account the caller sees owes what that account owes, as the accounts page
-// counts it, and names the account; the balance stored on the debt is only its own when it has
-// no account.
-QList<QJsonObject> withAccounts(const CallContext &ctx, QList<QJsonObject> debts)
-{
-    const AccountAccess access(ctx);
-    QHash<QString, QJsonObject> byId;
-    QList<QJsonObject> linked;
-    for (const auto &d : debts) {
-        const QString id = d.value(u"accountId"_s).toString();
-        if (id.isEmpty() || byId.contains(id))
-            continue;
-        if (const auto account = access.account(id)) {
-            byId.insert(id, *account);
-            linked.append(*account);
-        }
-    }
-    if (linked.isEmpty())
-        return debts;
-    const auto balances = accountBalances(ctx, linked);
-    for (auto &d : debts) {
-        const auto account = byId.constFind(d.value(u"accountId"_s).toString());
-        if (account == byId.cend())
-            continue;
-        d.insert(u"currentBalance"_s, debtRound2(owedOn(*account, balances.value(account.key()))));
-        d.insert(u"linkedAccount"_s, linkedAccountOf(*account));
-    }
-    return debts;
-}
-
-QList<QJsonObject> activeDebts(const CallContext &ctx)
-{
-    QList<QJsonObject> out;
-    for (const auto &d : ctx.householdDocs(u"debts"_s))
-        if (d.value(u"isActive"_s).toBool())
-            out.append(d);
-    return withAccounts(ctx, out);
-}
-
-bool lists(const QJsonObject &debt, const QString &list, const QString &field)
-{
-    return debt.value(list).toArray().contains(QJsonValue(field));
-}
-
-// The rate the engine works with: the debt's own, or an assumption when it is missing.
-double workingRate(const QJsonObject &debt)
-{
-    if (lists(debt, u"missingFields"_s, u"interestRate"_s))
-        return debt.value(u"type"_s).toString() == u"Credit Card"_s ? assumedCardRate : assumedLoanRate;
-    return std::max(0.0, debt.value(u"interestRate"_s).toDouble());
-}
-
-struct SimDebt
-{
-    QString id;
-    QString name;
-    double balance = 0;
-    double rate = 0; // percent
-    double minimum = 0;
-};
-
-struct SimMonthDebt
-{
-    double balance = 0, payment = 0, interest = 0, principal = 0;
-    bool paidOff = false;
-};
-
-struct SimResult
-{
-    double totalInterest = 0;
-    double totalPaid = 0;
-    int months = 0;
-    bool allPaidOff = true;
-    std::vector<std::vector<SimMonthDebt>> monthly; // month -> debt, in input order
-};
-
-std::vector<SimDebt> simDebts(const QList<QJsonObject> &docs)
-{
-    std::vector<SimDebt> out;
-    for (const auto &d : docs)
-        out.push_back({d.value(u"_id"_s).toString(), d.value(u"name"_s).toString(), d.value(u"currentBalance"_s).toDouble(),
-                       workingRate(d), std::max(0.0, d.value(u"minimumPayment"_s).toDouble())});
-    return out;
-}
-
-// Month by month: interest is charged, every debt gets its minimum, and whatever is left of
-// the monthly budget (minimums plus the extra, freed minimums rolling over) goes to the debts
-// in the method's order: highest rate first (avalanche) or smallest balance first (snowball).
-SimResult simulate(std::vector<SimDebt> debts, const QString &strategy, double extra)
-{
-    SimResult r;
-    const double budget = std::accumulate(debts.begin(), debts.end(), 0.0, [](double s, const SimDebt &d) { return s + d.minimum; })
-                        + std::max(0.0, extra);
-    auto open = [&] { return std::any_of(debts.begin(), debts.end(), [](const SimDebt &d) { return d.balance > 0.005; }); };
-    while (open() && r.months < horizonMonths) {
-        ++r.months;
-        std::vector<SimMonthDebt> month(debts.size());
-        double left = budget;
-        for (std::size_t i = 0; i < debts.size(); ++i) {
-            auto &d = debts[i];
-            if (d.balance <= 0.005)
-                continue;
-            const double interest = d.balance * d.rate / 1200.0;
-            d.balance += interest;
-            month[i].interest = interest;
-            const double pay = std::min({d.minimum, d.balance, left});
-            d.balance -= pay;
-            month[i].payment = pay;
-            left -= pay;
-        }
-        std::vector<std::size_t> order(debts.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return strategy == u"snowball"_s ? debts[a].balance < debts[b].balance : debts[a].rate > debts[b].rate;
-        });
-        for (std::size_t i : order) {
-            if (left <= 0.005)
-                break;
-            auto &d = debts[i];
-            if (d.balance <= 0.005)
-                continue;
-            const double pay = std::min(d.balance, left);
-            d.balance -= pay;
-            month[i].payment += pay;
-            left -= pay;
-        }
-        for (std::size_t i = 0; i < debts.size(); ++i) {
-            month[i].balance = std::max(0.0, debts[i].balance);
-            month[i].principal = month[i].payment - month[i].interest;
-            month[i].paidOff = debts[i].balance <= 0.005;
-            r.totalInterest += month[i].interest;
-            r.totalPaid += month[i].payment;
-        }
-        r.monthly.push_back(std::move(month));
-    }
-    r.allPaidOff = !open();
-    return r;
-}
-
-QString monthAfter(const CallContext &ctx, int months) { return debtDayKey(QDate(today(ctx).year(), today(ctx).month(), 1).addMonths(months)); }
-
-double savedExtra(const CallContext &ctx)
-{
-    const auto plans = ctx.householdDocs(u"debtPayoffStrategies"_s);
-    return plans.isEmpty() ? 0.0 : plans.first().value(u"monthlyExtraPayment"_s).toDouble();
-}
-
-QJsonObject debtJson(const CallContext &ctx, const QJsonObject &d)
+QJsonObject debtJson(const QJsonObject &d, double paid)
 {
     QJsonObject out = d;
     out.remove(u"householdId"_s);
     out.remove(u"_creationTime"_s);
-    const QString id = d.value(u"_id"_s).toString();
-    double paid = 0;
-    for (const auto &p : ctx.householdDocs(u"debtPayments"_s))
-        if (p.value(u"debtId"_s).toString() == id)
-            paid += p.value(u"amount"_s).toDouble();
     const double original = d.value(u"originalBalance"_s).toDouble();
     const double current = d.value(u"currentBalance"_s).toDouble();
-    out.insert(u"totalPaid"_s, debtRound2(paid));
-    out.insert(u"remainingPrincipal"_s, debtRound2(current));
-    out.insert(u"progressPercent"_s, original > 0 ? std::clamp(debtRound2((original - current) / original * 100), 0.0, 100.0) : 0.0);
-    const auto alone = simulate(simDebts({d}), u"avalanche"_s, 0);
-    out.insert(u"estimatedPayoffMonths"_s, alone.months);
+    out.insert(u"totalPaid"_s, round2(paid));
+    out.insert(u"remainingPrincipal"_s, round2(current));
+    out.insert(u"progressPercent"_s, original > 0 ? std::clamp(round2((original - current) / original * 100), 0.0, 100.0) : 0.0);
+    out.insert(u"hasEstimatedRate"_s, debts::lists(d, u"missingFields"_s, u"interestRate"_s)
+                                          || debts::lists(d, u"estimatedFields"_s, u"interestRate"_s));
+    out.insert(u"fieldSources"_s, fieldSourcesOf(d));
+    const payoff::Debt alone[] = {debts::engineDebt(d)};
+    out.insert(u"estimatedPayoffMonths"_s, payoff::run(alone, payoff::Method::Avalanche, 0).months);
+    return out;
+}
+
+// What each debt's payments come to, read from the payments' parent index alone.
+QHash<QString, double> paidByDebt(const CallContext &ctx)
+{
+    QHash<QString, double> out;
+    for (const auto &t : sums::totals(ctx.db, ctx.inHousehold(kDebtPayments).having(DocumentKey::Parent), DocumentKey::Parent))
+        out.insert(t.key, t.amount);
     return out;
 }
 
 FunctionResult getDebts(CallContext &ctx, const QJsonObject &args)
 {
     const bool includeInactive = args.value(u"includeInactive"_s).toBool();
-    QList<QJsonObject> debts;
-    for (const auto &d : ctx.householdDocs(u"debts"_s))
+    QList<QJsonObject> list;
+    for (const auto &d : ctx.householdDocs(kDebts))
         if (includeInactive || d.value(u"isActive"_s).toBool())
-            debts.append(d);
+            list.append(d);
+    const auto paid = paidByDebt(ctx);
     QJsonArray out;
-    for (const auto &d : withAccounts(ctx, debts))
-        out.append(debtJson(ctx, d));
+    for (const auto &d : debts::withAccounts(ctx, list))
+        out.append(debtJson(d, paid.value(d.value(u"_id"_s).toString())));
     return QJsonValue(out);
 }
 
 FunctionResult getDebtSummary(CallContext &ctx, const QJsonObject &)
 {
-    const auto debts = activeDebts(ctx);
+    const auto list = debts::active(ctx);
     double total = 0, minimums = 0, weighted = 0;
-    for (const auto &d : debts) {
+    for (const auto &d : list) {
         const double balance = d.value(u"currentBalance"_s).toDouble();
         total += balance;
         minimums += d.value(u"minimumPayment"_s).toDouble();
-        weighted += balance * workingRate(d);
+        weighted += balance * debts::workingRate(d);
     }
-    const auto atMinimums = simulate(simDebts(debts), u"avalanche"_s, 0);
-    return QJsonValue(QJsonObject{{u"totalDebt"_s, debtRound2(total)},
-                                  {u"totalMinimumPayments"_s, debtRound2(minimums)},
-                                  {u"weightedAverageAPR"_s, total > 0 ? debtRound2(weighted / total) : 0.0},
-                                  {u"totalInterestIfMinimums"_s, debtRound2(atMinimums.totalInterest)},
-                                  {u"activeDebtCount"_s, int(debts.size())},
-                                  {u"estimatedPayoffMonths"_s, debts.isEmpty() ? 0 : atMinimums.months}});
+    const auto atMinimums = payoff::run(debts::engineDebts(list), payoff::Method::Avalanche, 0);
+    return QJsonValue(QJsonObject{{u"totalDebt"_s, round2(total)},
+                                  {u"totalMinimumPayments"_s, round2(minimums)},
+                                  {u"weightedAverageAPR"_s, total > 0 ? round2(weighted / total) : 0.0},
+                                  {u"totalInterestIfMinimums"_s, round2(atMinimums.interest)},
+                                  {u"activeDebtCount"_s, int(list.size())},
+                                  {u"estimatedPayoffMonths"_s, list.isEmpty() ? 0 : atMinimums.months}});
 }
 
 FunctionResult getPayoffStrategy(CallContext &ctx, const QJsonObject &)
 {
-    const auto plans = ctx.householdDocs(u"debtPayoffStrategies"_s);
-    if (plans.isEmpty())
+    auto plan = debts::savedPlan(ctx);
+    if (!plan)
         return QJsonValue(QJsonValue::Null);
-    QJsonObject out = plans.first();
-    out.remove(u"householdId"_s);
-    out.remove(u"_creationTime"_s);
-    if (out.value(u"targetPayoffDate"_s).toString().isEmpty())
-        out.remove(u"targetPayoffDate"_s);
-    return QJsonValue(out);
+    plan->remove(u"householdId"_s);
+    plan->remove(u"_creationTime"_s);
+    if (plan->value(u"targetPayoffDate"_s).toString().isEmpty())
+        plan->remove(u"targetPayoffDate"_s);
+    return QJsonValue(*plan);
 }
 
-QJsonObject methodRun(const CallContext &ctx, const QString &strategy, const SimResult &r)
+// One method's run with each debt's outcome, in payoff order.
+QJsonObject methodRun(const CallContext &ctx, payoff::Method method, const QList<QJsonObject> &list,
+                      const std::vector<payoff::Debt> &engine, const payoff::Totals &r, const std::vector<payoff::Outcome> &outcomes)
 {
-    QJsonObject out{{u"strategy"_s, strategy},
-                    {u"totalInterestPaid"_s, debtRound2(r.totalInterest)},
+    QJsonArray perDebt;
+    int position = 0;
+    for (int i : payoff::payoffOrder(engine, method, outcomes)) {
+        QJsonObject outcome{{u"debtId"_s, list[i].value(u"_id"_s)},
+                            {u"name"_s, list[i].value(u"name"_s).toString()},
+                            {u"position"_s, ++position},
+                            {u"startingBalance"_s, round2(engine[i].balance)},
+                            {u"paymentUsed"_s, round2(engine[i].payment)},
+                            {u"paymentWasDerived"_s, debts::paymentIsDerived(list[i])}};
+        if (outcomes[i].payoffMonth > 0)
+            outcome.insert(u"payoffDate"_s, debts::monthAfter(ctx, outcomes[i].payoffMonth).left(7));
+        perDebt.append(outcome);
+    }
+    QJsonObject out{{u"strategy"_s, QString::fromLatin1(payoff::methodKey(method))},
+                    {u"totalInterestPaid"_s, round2(r.interest)},
                     {u"totalMonthsToPay"_s, r.months},
-                    {u"totalPaid"_s, debtRound2(r.totalPaid)},
-                    {u"allPaidOff"_s, r.allPaidOff}};
+                    {u"totalPaid"_s, round2(r.paid)},
+                    {u"allPaidOff"_s, r.allPaidOff},
+                    {u"perDebt"_s, perDebt}};
     if (r.allPaidOff && r.months > 0)
-        out.insert(u"debtFreeDate"_s, monthAfter(ctx, r.months));
+        out.insert(u"debtFreeDate"_s, debts::monthAfter(ctx, r.months));
     return out;
 }
 
-FunctionResult comparePayoffMethods(CallContext &ctx, const QJsonObject &)
+FunctionResult comparePayoffMethods(CallContext &ctx, const QJsonObject &args)
 {
-    const auto debts = simDebts(activeDebts(ctx));
-    const double extra = savedExtra(ctx);
-    const auto avalanche = simulate(debts, u"avalanche"_s, extra);
-    const auto snowball = simulate(debts, u"snowball"_s, extra);
-    const bool avalancheWins = debtRound2(avalanche.totalInterest) <= debtRound2(snowball.totalInterest);
+    const auto checkedExtra = debtchecks::extra(args);
+    if (!checkedExtra)
+        return Unexpected(checkedExtra.error());
+    const auto plan = debts::savedPlan(ctx);
+    // Without an extra of its own the comparison prices the saved plan's.
+    const double extra = args.contains(u"monthlyExtraPayment"_s) ? *checkedExtra
+                         : plan                                  ? std::max(0.0, plan->value(u"monthlyExtraPayment"_s).toDouble())
+                                                                 : 0.0;
+    const auto list = debts::active(ctx);
+    const auto engine = debts::engineDebts(list);
+    std::vector<payoff::Outcome> avalancheOutcomes, snowballOutcomes;
+    const auto avalanche = payoff::run(engine, payoff::Method::Avalanche, extra, &avalancheOutcomes);
+    const auto snowball = payoff::run(engine, payoff::Method::Snowball, extra, &snowballOutcomes);
+    const bool avalancheWins = round2(avalanche.interest) <= round2(snowball.interest);
     const auto &best = avalancheWins ? avalanche : snowball;
     const auto &other = avalancheWins ? snowball : avalanche;
-    const QString reason = avalancheWins
-        ? u"Paying the highest rate first costs the least interest."_s
-        : u"Clearing the smallest balances first costs less here and frees payments sooner."_s;
+    const QString reason = avalancheWins ? u"Paying the highest rate first costs the least interest."_s
+                                         : u"Clearing the smallest balances first costs less here and frees payments sooner."_s;
     return QJsonValue(QJsonObject{
-        {u"hasDebts"_s, !debts.empty()},
+        {u"hasDebts"_s, !list.isEmpty()},
         {u"monthlyExtraPayment"_s, extra},
-        {u"avalanche"_s, methodRun(ctx, u"avalanche"_s, avalanche)},
-        {u"snowball"_s, methodRun(ctx, u"snowball"_s, snowball)},
+        {u"avalanche"_s, methodRun(ctx, payoff::Method::Avalanche, list, engine, avalanche, avalancheOutcomes)},
+        {u"snowball"_s, methodRun(ctx, payoff::Method::Snowball, list, engine, snowball, snowballOutcomes)},
         {u"verdict"_s, QJsonObject{{u"recommended"_s, avalancheWins ? u"avalanche"_s : u"snowball"_s},
-                                   {u"interestSaved"_s, debtRound2(std::max(0.0, other.totalInterest - best.totalInterest))},
+                                   {u"interestSaved"_s, round2(std::max(0.0, other.interest - best.interest))},
                                    {u"monthsSaved"_s, std::max(0, other.months - best.months)},
                                    {u"reason"_s, reason}}}});
 }
 
-FunctionResult getDebtPayoffSimulation(CallContext &ctx, const QJsonObject &args)
+void appendBool(std::string &out, bool value) { out += value ? "true" : "false"; }
+
+// Written as text: a plan of fifty debts over forty years is 24,000 debt-months.
+TextResult getDebtPayoffSimulation(CallContext &ctx, const QJsonObject &args)
 {
-    const QString strategy = args.value(u"strategy"_s).toString();
-    const auto debts = simDebts(activeDebts(ctx));
-    const auto r = simulate(debts, strategy, args.value(u"monthlyExtraPayment"_s).toDouble());
-    QJsonArray months;
-    for (std::size_t m = 0; m < r.monthly.size(); ++m) {
-        QJsonArray rows;
-        double paid = 0, interest = 0;
-        for (std::size_t i = 0; i < debts.size(); ++i) {
-            const auto &md = r.monthly[m][i];
-            paid += md.payment;
-            interest += md.interest;
-            rows.append(QJsonObject{{u"debtId"_s, debts[i].id},
-                                    {u"debtName"_s, debts[i].name},
-                                    {u"balance"_s, debtRound2(md.balance)},
-                                    {u"payment"_s, debtRound2(md.payment)},
-                                    {u"interestCharge"_s, debtRound2(md.interest)},
-                                    {u"principalPaid"_s, debtRound2(md.principal)},
-                                    {u"isPaidOff"_s, md.paidOff}});
-        }
-        months.append(QJsonObject{{u"month"_s, int(m + 1)},
-                                  {u"debts"_s, rows},
-                                  {u"totalPayment"_s, debtRound2(paid)},
-                                  {u"totalInterestThisMonth"_s, debtRound2(interest)}});
+    const auto method = debtchecks::method(args.value(u"strategy"_s));
+    if (!method)
+        return Unexpected(method.error());
+    const auto extra = debtchecks::extra(args);
+    if (!extra)
+        return Unexpected(extra.error());
+    const auto list = debts::active(ctx);
+    const auto engine = debts::engineDebts(list);
+    std::vector<std::string> ids, names;
+    ids.reserve(list.size());
+    names.reserve(list.size());
+    for (const auto &d : list) {
+        ids.emplace_back(), names.emplace_back();
+        appendJsonString(ids.back(), d.value(u"_id"_s).toString());
+        appendJsonString(names.back(), d.value(u"name"_s).toString());
     }
-    return QJsonValue(QJsonObject{{u"strategy"_s, strategy},
-                                  {u"totalInterestPaid"_s, debtRound2(r.totalInterest)},
-                                  {u"totalMonthsToPay"_s, r.months},
-                                  {u"totalPaid"_s, debtRound2(r.totalPaid)},
-                                  {u"monthlyBreakdown"_s, months}});
+    std::string months;
+    months.reserve(std::size_t(list.size()) * 160 * 24);
+    const payoff::MonthSink sink = [&](int month, std::span<const payoff::MonthRow> rows) {
+        if (!months.empty())
+            months += ',';
+        JsonObjectText m(months);
+        m.number("month", month);
+        std::string &list = m.field("debts");
+        list += '[';
+        double paid = 0, interest = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto &row = rows[i];
+            paid += row.payment;
+            interest += row.interest;
+            if (i)
+                months += ',';
+            JsonObjectText d(months);
+            d.field("debtId") += ids[i];
+            d.field("debtName") += names[i];
+            d.number("balance", round2(row.balance))
+                .number("payment", round2(row.payment))
+                .number("interestCharge", round2(row.interest))
+                .number("principalPaid", round2(row.payment - row.interest));
+            appendBool(d.field("isPaidOff"), row.balance <= payoff::kPaidOff);
+        }
+        months += ']';
+        m.number("totalPayment", round2(paid)).number("totalInterestThisMonth", round2(interest));
+    };
+    const auto r = payoff::run(engine, *method, *extra, nullptr, &sink);
+    std::string out;
+    out.reserve(months.size() + 160);
+    {
+        JsonObjectText o(out);
+        o.ascii("strategy", payoff::methodKey(*method))
+            .number("totalInterestPaid", round2(r.interest))
+            .number("totalMonthsToPay", r.months)
+            .number("totalPaid", round2(r.paid));
+        std::string &breakdown = o.field("monthlyBreakdown");
+        breakdown += '[';
+        breakdown += months;
+        breakdown += ']';
+    }
+    return out;
+}
+
+QJsonObject action(const char *kind, int priority, const QString &headline, const QString &detail, const QJsonValue &debtId)
+{
+    QJsonObject out{{u"kind"_s, QString::fromLatin1(kind)}, {u"priority"_s, priority}, {u"headline"_s, headline}, {u"detail"_s, detail}};
+    if (!debtId.isUndefined())
+        out.insert(u"debtId"_s, debtId);
+    return out;
 }
 
 FunctionResult getDebtNextActions(CallContext &ctx, const QJsonObject &)
 {
-    const QDate day = today(ctx);
-    const auto debts = activeDebts(ctx);
-    QJsonArray out;
-    for (const auto &d : debts) {
-        if (lists(d, u"missingFields"_s, u"interestRate"_s) || lists(d, u"missingFields"_s, u"minimumPayment"_s))
-            out.append(QJsonObject{{u"kind"_s, u"missing_data"_s},
-                                   {u"priority"_s, 1},
-                                   {u"headline"_s, u"Add the real rate of "_s + d.value(u"name"_s).toString()},
-                                   {u"detail"_s, u"Its payoff date is an estimate until the rate and payment are known."_s},
-                                   {u"debtId"_s, d.value(u"_id"_s)}});
-    }
-    for (const auto &d : debts) {
+    const QDate day = debts::today(ctx);
+    const auto list = debts::active(ctx);
+    std::vector<std::pair<int, QJsonObject>> out;
+    const auto add = [&](QJsonObject a) { out.emplace_back(a.value(u"priority"_s).toInt(), std::move(a)); };
+    for (const auto &d : list) {
+        const QString name = d.value(u"name"_s).toString();
+        const QJsonValue id = d.value(u"_id"_s);
+        const bool paidOff = d.value(u"currentBalance"_s).toDouble() <= payoff::kPaidOff;
+        if (paidOff) {
+            add(action("paid_off", 2, u"%1 is paid off"_s.arg(name), u"Mark it as inactive to take it out of the plan."_s, id));
+            continue;
+        }
+        const bool rateMissing = debts::lists(d, u"missingFields"_s, u"interestRate"_s);
+        const bool paymentMissing = debts::lists(d, u"missingFields"_s, u"minimumPayment"_s) || !(d.value(u"minimumPayment"_s).toDouble() > 0);
+        if (rateMissing || paymentMissing)
+            add(action("missing_data", 1, u"Add the real rate of "_s + name,
+                       u"Its payoff date is an estimate until the rate and payment are known."_s, id));
+        else if (debts::lists(d, u"estimatedFields"_s, u"interestRate"_s) || debts::lists(d, u"estimatedFields"_s, u"minimumPayment"_s))
+            add(action("confirm_estimate", 2, u"Confirm the figures of "_s + name,
+                       u"Its rate or minimum payment is an estimate: check them against a statement."_s, id));
+        const QDate promoEnd = QDate::fromString(d.value(u"promoAprEndDate"_s).toString().left(10), u"yyyy-MM-dd"_s);
+        if (d.value(u"promoApr"_s).isDouble() && promoEnd.isValid() && promoEnd >= day && day.daysTo(promoEnd) <= 60)
+            add(action("promo_expiring", 1, u"The promotional rate of %1 ends soon"_s.arg(name),
+                       u"From %1 it charges %2% APR: pay down what you can before then."_s.arg(
+                           promoEnd.toString(u"MMM d"_s), QString::number(d.value(u"interestRate"_s).toDouble(), 'f', 2)),
+                       id));
         const int due = d.value(u"paymentDueDay"_s).toInt();
         if (due < 1)
             continue;
@@ -353,48 +287,59 @@ FunctionResult getDebtNextActions(CallContext &ctx, const QJsonObject &)
             next = QDate(following.year(), following.month(), std::min(due, following.daysInMonth()));
         }
         if (day.daysTo(next) <= 7)
-            out.append(QJsonObject{{u"kind"_s, u"payment_due"_s},
-                                   {u"priority"_s, 2},
-                                   {u"headline"_s, u"Pay "_s + d.value(u"name"_s).toString()},
-                                   {u"detail"_s, u"The minimum payment is due on "_s + next.toString(u"MMM d"_s) + u"."_s},
-                                   {u"debtId"_s, d.value(u"_id"_s)}});
+            add(action("payment_due", 2, u"Pay "_s + name, u"The minimum payment is due on "_s + next.toString(u"MMM d"_s) + u"."_s, id));
     }
-    const auto sims = simDebts(debts);
-    if (!sims.empty()) {
-        const auto target = std::max_element(sims.begin(), sims.end(), [](const SimDebt &a, const SimDebt &b) { return a.rate < b.rate; });
-        out.append(QJsonObject{{u"kind"_s, u"pay_extra_target"_s},
-                               {u"priority"_s, 3},
-                               {u"headline"_s, u"Put extra toward "_s + target->name},
-                               {u"detail"_s, u"It carries the highest rate, so every extra dollar there saves the most interest."_s},
-                               {u"debtId"_s, target->id}});
+    // The extra goes where the saved plan's method sends it first.
+    const auto plan = debts::savedPlan(ctx);
+    const payoff::Method method =
+        payoff::methodNamed(plan ? plan->value(u"strategy"_s).toString() : QString()).value_or(payoff::Method::Avalanche);
+    const auto engine = debts::engineDebts(list);
+    std::vector<payoff::Outcome> outcomes;
+    payoff::run(engine, method, 0, &outcomes);
+    for (int i : payoff::payoffOrder(engine, method, outcomes)) {
+        if (engine[i].balance <= payoff::kPaidOff)
+            continue;
+        const bool snowball = method == payoff::Method::Snowball;
+        add(action("pay_extra_target", 3, u"Put extra toward "_s + list[i].value(u"name"_s).toString(),
+                   snowball ? u"It is the smallest balance, so clearing it first frees its payment soonest."_s
+                            : u"It carries the highest rate, so every extra dollar there saves the most interest."_s,
+                   list[i].value(u"_id"_s)));
+        break;
     }
-    return QJsonValue(out);
+    std::stable_sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QJsonArray reply;
+    for (auto &[priority, a] : out)
+        reply.append(a);
+    return QJsonValue(reply);
 }
 
 FunctionResult getRecommendedPlan(CallContext &ctx, const QJsonObject &args)
 {
-    const QString target = args.value(u"targetPayoffDate"_s).toString();
-    if (target.isEmpty())
+    const auto method = debtchecks::method(args.value(u"strategy"_s));
+    if (!method)
+        return Unexpected(method.error());
+    const auto extraChecked = debtchecks::extra(args);
+    if (!extraChecked)
+        return Unexpected(extraChecked.error());
+    const QDate now = debts::today(ctx);
+    const auto target = debtchecks::target(args.value(u"targetPayoffDate"_s).toString(), now);
+    if (!target)
+        return Unexpected(target.error());
+    if (target->isEmpty())
         return QJsonValue(QJsonObject{});
-    QDate when = QDate::fromString(target, u"yyyy-MM-dd"_s);
-    if (!when.isValid())
-        when = QDate::fromString(target + u"-01"_s, u"yyyy-MM-dd"_s);
-    if (!when.isValid())
-        return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"targetPayoffDate must be a yyyy-MM-dd date"_s));
-    const QDate now = today(ctx);
+    const QDate when = *debtchecks::day(*target);
     const int monthsLeft = (when.year() - now.year()) * 12 + when.month() - now.month();
-    const QString strategy = args.value(u"strategy"_s).toString();
-    const double extra = std::max(0.0, args.value(u"monthlyExtraPayment"_s).toDouble());
-    const auto debts = simDebts(activeDebts(ctx));
-    const QString label = QDate(when.year(), when.month(), 1).toString(u"MMMM yyyy"_s);
-    QJsonObject priced{{u"targetPayoffDate"_s, debtDayKey(QDate(when.year(), when.month(), 1))}};
+    const double extra = *extraChecked;
+    const auto engine = debts::engineDebts(debts::active(ctx));
+    const QString label = when.toString(u"MMMM yyyy"_s);
+    QJsonObject priced{{u"targetPayoffDate"_s, *target}};
     if (monthsLeft < 1) {
         priced.insert(u"achievable"_s, false);
         priced.insert(u"note"_s, u"Pick a month after this one."_s);
         return QJsonValue(QJsonObject{{u"target"_s, priced}});
     }
-    auto meets = [&](double x) {
-        const auto r = simulate(debts, strategy, x);
+    const auto meets = [&](double x) {
+        const auto r = payoff::run(engine, *method, x);
         return r.allPaidOff && r.months <= monthsLeft;
     };
     // The smallest whole-dollar extra that meets the month, found by halving.
@@ -425,141 +370,34 @@ FunctionResult getRecommendedPlan(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult getDebtById(CallContext &ctx, const QJsonObject &args)
 {
-    const auto owned = ctx.owned(u"debts"_s, args.value(u"debtId"_s).toString());
+    const auto owned = ctx.owned(kDebts, args.value(u"debtId"_s).toString());
     if (!owned)
         return QJsonValue(QJsonValue::Null);
-    const auto debt = std::optional<QJsonObject>(withAccounts(ctx, {*owned}).first());
+    const QJsonObject debt = debts::withAccounts(ctx, {*owned}).first();
     QJsonObject core;
     for (const char *key : {"_id", "name", "type", "accountId", "originalBalance", "currentBalance", "interestRate", "minimumPayment",
                             "paymentDueDay", "isActive", "startDate", "notes", "linkedAccount"})
-        if (debt->contains(QLatin1String(key)))
-            core.insert(QLatin1String(key), debt->value(QLatin1String(key)));
+        if (debt.contains(QLatin1String(key)))
+            core.insert(QLatin1String(key), debt.value(QLatin1String(key)));
+    // The debt's own payments through their parent reference, newest first.
+    auto rows = ctx.children(kDebtPayments, debt.value(u"_id"_s).toString());
+    std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
+        return a.value(u"date"_s).toString() > b.value(u"date"_s).toString();
+    });
     QJsonArray payments;
     double paid = 0, interest = 0;
-    for (const auto &p : ctx.householdDocs(u"debtPayments"_s)) {
-        if (p.value(u"debtId"_s).toString() != debt->value(u"_id"_s).toString())
-            continue;
-        QJsonObject row = p;
+    for (auto &row : rows) {
+        paid += row.value(u"amount"_s).toDouble();
+        interest += row.value(u"interestPaid"_s).toDouble();
         row.remove(u"householdId"_s);
         row.remove(u"debtId"_s);
         row.remove(u"_creationTime"_s);
-        paid += p.value(u"amount"_s).toDouble();
-        interest += p.value(u"interestPaid"_s).toDouble();
         payments.append(row);
     }
     return QJsonValue(QJsonObject{{u"debt"_s, core},
                                   {u"payments"_s, payments},
-                                  {u"totalPaid"_s, debtRound2(paid)},
-                                  {u"totalInterestPaid"_s, debtRound2(interest)}});
-}
-
-FunctionResult savePayoffStrategy(CallContext &ctx, const QJsonObject &args)
-{
-    const QString strategy = args.value(u"strategy"_s).toString();
-    if (strategy != u"avalanche"_s && strategy != u"snowball"_s)
-        return Unexpected(FunctionFailure::refusal(u"INVALID_STRATEGY"_s, u"strategy must be avalanche or snowball"_s));
-    QJsonObject fields{{u"strategy"_s, strategy},
-                       {u"monthlyExtraPayment"_s, std::max(0.0, args.value(u"monthlyExtraPayment"_s).toDouble())},
-                       {u"targetPayoffDate"_s, args.value(u"targetPayoffDate"_s).toString()}};
-    const auto plans = ctx.householdDocs(u"debtPayoffStrategies"_s);
-    if (!plans.isEmpty()) {
-        const QString id = plans.first().value(u"_id"_s).toString();
-        ctx.db.patch(u"debtPayoffStrategies"_s, id, fields);
-        return QJsonValue(id);
-    }
-    fields.insert(u"householdId"_s, ctx.householdId);
-    return QJsonValue(ctx.db.insert(u"debtPayoffStrategies"_s, fields));
-}
-
-FunctionResult deleteDebt(CallContext &ctx, const QJsonObject &args)
-{
-    const auto debt = ctx.owned(u"debts"_s, args.value(u"debtId"_s).toString());
-    if (!debt)
-        return Unexpected(debtNotFound());
-    ctx.db.patch(u"debts"_s, debt->value(u"_id"_s).toString(), {{u"isActive"_s, false}});
-    return QJsonValue(QJsonValue::Null);
-}
-
-FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
-{
-    const auto debt = ctx.owned(u"debts"_s, args.value(u"debtId"_s).toString());
-    if (!debt)
-        return Unexpected(debtNotFound());
-    const double amount = args.value(u"amount"_s).toDouble();
-    const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
-    if (!(amount > 0) || !date.isValid())
-        return Unexpected(FunctionFailure::refusal(u"INVALID_PAYMENT"_s, u"A payment needs a positive amount and a yyyy-MM-dd date."_s));
-    // A debt on an account owes what the account owes, so the payment cannot lower a figure of
-    // the debt's own. A loan's or a bank-synced account's payment is logged, as the form's note
-    // says: the loan's balance is updated in Accounts, a synced one by its bank. Any other
-    // account's balance moves only with a row on it, which the ledger, not this form, records.
-    const QString accountId = debt->value(u"accountId"_s).toString();
-    const auto account = accountId.isEmpty() ? std::nullopt : AccountAccess(ctx).account(accountId);
-    if (account && account->value(u"type"_s).toString() != u"Loan"_s && !isProviderSynced(*account))
-        return Unexpected(FunctionFailure::refusal(
-            u"PAYMENT_ON_ACCOUNT"_s,
-            u"This debt's balance comes from its account, %1: add the payment as a transfer to that account in Transactions, "
-            "and the debt follows."_s.arg(account->value(u"name"_s).toString())));
-    const double balance = debt->value(u"currentBalance"_s).toDouble();
-    // Without a statement split, a month's interest comes off first.
-    const double interest = args.contains(u"interestPaid"_s) ? args.value(u"interestPaid"_s).toDouble()
-                                                              : std::min(amount, debtRound2(balance * workingRate(*debt) / 1200.0));
-    const double principal = args.contains(u"principalPaid"_s) ? args.value(u"principalPaid"_s).toDouble() : amount - interest;
-    QJsonObject payment{{u"householdId"_s, ctx.householdId},
-                        {u"debtId"_s, debt->value(u"_id"_s)},
-                        {u"amount"_s, amount},
-                        {u"principalPaid"_s, debtRound2(principal)},
-                        {u"interestPaid"_s, debtRound2(interest)},
-                        {u"date"_s, debtDayKey(date)}};
-    for (const char *part : {"escrowPaid", "feesPaid"})
-        if (args.contains(QLatin1String(part)))
-            payment.insert(QLatin1String(part), args.value(QLatin1String(part)).toDouble());
-    if (args.contains(u"principalPaid"_s))
-        payment.insert(u"allocationSource"_s, u"statement"_s);
-    const QString id = ctx.db.insert(u"debtPayments"_s, payment);
-    if (!account)
-        ctx.db.patch(u"debts"_s, debt->value(u"_id"_s).toString(), {{u"currentBalance"_s, debtRound2(std::max(0.0, balance - principal))}});
-    return QJsonValue(id);
-}
-
-// Makes or refreshes a debt for every credit-card account of the household.
-FunctionResult syncCreditCardDebts(CallContext &ctx, const QJsonObject &)
-{
-    int created = 0, updated = 0;
-    const auto debts = ctx.householdDocs(u"debts"_s);
-    auto cards = ctx.householdDocs(u"accounts"_s);
-    cards.removeIf([](const QJsonObject &a) { return a.value(u"type"_s).toString() != u"Credit Card"_s || !a.value(u"isActive"_s).toBool(true); });
-    // What each card owes is its balance as the accounts page shows it, never a figure of its own.
-    const auto balances = accountBalances(ctx, cards);
-    for (const auto &account : cards) {
-        const QString accountId = account.value(u"_id"_s).toString();
-        const double owed = debtRound2(owedOn(account, balances.value(accountId)));
-        const auto linked = std::find_if(debts.begin(), debts.end(),
-                                         [&](const QJsonObject &d) { return d.value(u"accountId"_s).toString() == accountId; });
-        if (linked != debts.end()) {
-            // The stored figure follows the account's; every read takes the account's anyway.
-            if (linked->value(u"currentBalance"_s).toDouble() != owed) {
-                ctx.db.patch(u"debts"_s, linked->value(u"_id"_s).toString(), {{u"currentBalance"_s, owed}});
-                ++updated;
-            }
-            continue;
-        }
-        ctx.db.insert(u"debts"_s, {{u"householdId"_s, ctx.householdId},
-                                   {u"name"_s, account.value(u"name"_s).toString()},
-                                   {u"type"_s, u"Credit Card"_s},
-                                   {u"accountId"_s, accountId},
-                                   {u"originalBalance"_s, owed},
-                                   {u"currentBalance"_s, owed},
-                                   {u"interestRate"_s, 0.0},
-                                   {u"minimumPayment"_s, debtRound2(std::max(25.0, owed * 0.02))},
-                                   {u"isActive"_s, true},
-                                   {u"startDate"_s, debtDayKey(today(ctx))},
-                                   {u"sourceType"_s, u"account_sync"_s},
-                                   {u"missingFields"_s, QJsonArray{u"interestRate"_s}},
-                                   {u"estimatedFields"_s, QJsonArray{u"minimumPayment"_s}}});
-        ++created;
-    }
-    return QJsonValue(QJsonObject{{u"created"_s, created}, {u"updated"_s, updated}});
+                                  {u"totalPaid"_s, round2(paid)},
+                                  {u"totalInterestPaid"_s, round2(interest)}});
 }
 
 } // namespace
@@ -568,28 +406,30 @@ void registerDebtFunctions(FunctionTable &t)
 {
     const ArgSpec strategy{u"strategy"_s, ArgKind::String};
     const ArgSpec extra{u"monthlyExtraPayment"_s, ArgKind::Number};
+    const ArgSpec optionalExtra{u"monthlyExtraPayment"_s, ArgKind::Number, true};
     const ArgSpec target{u"targetPayoffDate"_s, ArgKind::String};
     const ArgSpec debtId{u"debtId"_s, ArgKind::String};
+    // {includeInactive?} -> [DebtItem]: each linked debt's balance is its account's, with
+    // `linkedAccount` {accountId, name, type, institution, last4, balanceAutoSyncs, subtype?,
+    // visibility?, providerApr?, providerMinimumPayment?, providerNextPaymentDueDate?,
+    // providerLiabilitiesSyncedAt?}, `hasEstimatedRate` and `fieldSources` {field: "manual" |
+    // "account" | "provider" | "estimated" | "assumed" | "derived"}.
     t.add(u"debts:getDebts"_s, query({{u"includeInactive"_s, ArgKind::Boolean, true}}, getDebts));
     t.add(u"debts:getDebtSummary"_s, query({}, getDebtSummary));
     t.add(u"debts:getPayoffStrategy"_s, query({}, getPayoffStrategy));
-    t.add(u"debtPlan:comparePayoffMethods"_s, query({}, comparePayoffMethods));
+    // {monthlyExtraPayment?} (else the saved plan's, else 0) -> {hasDebts, monthlyExtraPayment,
+    // avalanche, snowball, verdict}; each run {strategy, totalInterestPaid, totalMonthsToPay,
+    // totalPaid, allPaidOff, debtFreeDate? "yyyy-MM-dd", perDebt: [{debtId, name, position (1 is
+    // paid off first), startingBalance, paymentUsed, paymentWasDerived, payoffDate? "yyyy-MM"}]
+    // in payoff order}.
+    t.add(u"debtPlan:comparePayoffMethods"_s, query({optionalExtra}, comparePayoffMethods));
+    // {} -> [{kind: "missing_data" | "confirm_estimate" | "promo_expiring" | "payment_due" |
+    // "paid_off" | "pay_extra_target", priority, headline, detail, debtId?}], by priority.
     t.add(u"debtPlan:getDebtNextActions"_s, query({}, getDebtNextActions));
-    t.add(u"debts:getDebtPayoffSimulation"_s, query({strategy, extra}, getDebtPayoffSimulation));
+    t.add(u"debts:getDebtPayoffSimulation"_s, textQuery({strategy, extra}, getDebtPayoffSimulation));
     t.add(u"debtPlan:getRecommendedPlan"_s, query({strategy, extra, target}, getRecommendedPlan));
     t.add(u"debts:getDebtById"_s, query({debtId}, getDebtById));
-    t.add(u"debts:savePayoffStrategy"_s, writeMutation({strategy, extra, target}, savePayoffStrategy));
-    t.add(u"debts:deleteDebt"_s, writeMutation({debtId}, deleteDebt));
-    t.add(u"debts:recordDebtPayment"_s,
-          writeMutation({debtId,
-                    {u"amount"_s, ArgKind::Number},
-                    {u"date"_s, ArgKind::String},
-                    {u"principalPaid"_s, ArgKind::Number, true},
-                    {u"interestPaid"_s, ArgKind::Number, true},
-                    {u"escrowPaid"_s, ArgKind::Number, true},
-                    {u"feesPaid"_s, ArgKind::Number, true}},
-                   recordDebtPayment));
-    t.add(u"debts:syncCreditCardDebts"_s, writeMutation({}, syncCreditCardDebts));
+    registerDebtWrites(t);
 }
 
 } // namespace fenlark::localbackend

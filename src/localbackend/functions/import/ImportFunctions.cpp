@@ -4,6 +4,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/ledger/RowIntake.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/functions/savings/AllocationFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "platform/importrows/ImportRowRules.h"
@@ -504,6 +505,7 @@ Expected<qsizetype, FunctionFailure> removeImportedRows(const CallContext &ctx, 
             ctx.db.patch(kTransactions, linked, {{u"linkedTransactionId"_s, QJsonValue::Null}});
         for (const auto &q : ctx.children(u"transactionQuestions"_s, idOf(row)))
             ctx.db.remove(u"transactionQuestions"_s, idOf(q));
+        removeAllocationsOf(ctx, row);
         ctx.db.remove(kTransactions, idOf(row));
     }
     return rows.size();

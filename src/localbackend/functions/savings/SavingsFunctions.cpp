@@ -1,16 +1,21 @@
 #include "localbackend/functions/savings/SavingsFunctions.h"
 
-#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/accounts/AccountFunctions.h"
+#include "localbackend/functions/savings/AllocationFunctions.h"
+#include "localbackend/functions/savings/FundingTargetFunctions.h"
+#include "localbackend/functions/savings/SavingsGoals.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/TableNames.h"
 
-#include <QDate>
 #include <QHash>
 #include <QJsonArray>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
-#include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,159 +23,130 @@ namespace fenlark::localbackend {
 
 namespace {
 
-double savingsRound2(double v) { return std::round(v * 100.0) / 100.0; }
+using namespace savings;
 
-QList<QJsonObject> contributionsOf(const CallContext &ctx, const QString &goalId)
-{
-    auto contributions = ctx.householdDocs(kSavingsContributions);
-    contributions.removeIf([&](const QJsonObject &c) { return c.value(u"goalId"_s).toString() != goalId; });
-    return contributions;
-}
+constexpr qsizetype kMaxGoalName = 100;
+constexpr qsizetype kMaxText = 500; // a description, a note
+constexpr int kMostContributionsListed = 200;
+constexpr int kDefaultContributionsListed = 50;
 
-// Newest day first; on the same day the one made last.
-void sortNewestFirst(QList<QJsonObject> &contributions)
-{
-    std::stable_sort(contributions.begin(), contributions.end(), [](const QJsonObject &a, const QJsonObject &b) {
-        const QString da = a.value(u"date"_s).toString(), db = b.value(u"date"_s).toString();
-        if (da != db)
-            return da > db;
-        return a.value(u"_creationTime"_s).toDouble() > b.value(u"_creationTime"_s).toDouble();
-    });
-}
 
-struct Progress
-{
-    double current = 0;
-    double percent = 0;
-    int count = 0;
-};
-
-Progress progressOf(const CallContext &ctx, const QJsonObject &goal)
-{
-    const auto contributions = contributionsOf(ctx, goal.value(u"_id"_s).toString());
-    double current = goal.value(u"baselineAmount"_s).toDouble();
-    for (const auto &c : contributions)
-        current += c.value(u"amount"_s).toDouble();
-    const double target = goal.value(u"targetAmount"_s).toDouble();
-    const double percent = target > 0 ? std::clamp(current / target * 100, 0.0, 100.0) : 0.0;
-    return {savingsRound2(current), savingsRound2(percent), int(contributions.size())};
-}
-
-// The goal as the client reads it: the organization instead of the household, with its progress.
-// A linked account the caller may not see (another member's private one, or one deleted) is
-// not named: the goal reads as linked to none.
-QJsonObject goalJson(const CallContext &ctx, const QJsonObject &goal, bool withCounts)
-{
-    QJsonObject out = goal;
-    out.remove(u"householdId"_s);
-    out.insert(u"clerkOrgId"_s, goal.value(u"householdId"_s));
-    const QString account = goal.value(u"accountId"_s).toString();
-    if (!account.isEmpty() && !AccountAccess(ctx).account(account)) {
-        out.remove(u"accountId"_s);
-        out.remove(u"accountName"_s);
-    }
-    const Progress p = progressOf(ctx, goal);
-    out.insert(u"currentAmount"_s, p.current);
-    out.insert(u"percentComplete"_s, p.percent);
-    if (withCounts) {
-        out.insert(u"contributionCount"_s, p.count);
-    } else {
-        out.remove(u"fundingMode"_s);
-        out.remove(u"baselineAmount"_s);
-    }
-    return out;
-}
-
-QJsonObject contributionJson(const QJsonObject &c)
-{
-    QJsonObject out = c;
-    out.remove(u"householdId"_s);
-    return out;
-}
+// ---- reads ----
 
 FunctionResult getSavingsGoals(CallContext &ctx, const QJsonObject &args)
 {
     const bool includeInactive = args.value(u"includeInactive"_s).toBool();
+    auto goals = ctx.householdDocs(kSavingsGoals);
+    if (!includeInactive)
+        goals.removeIf([](const QJsonObject &g) { return !g.value(u"isActive"_s).toBool(); });
+    const auto progress = progressOf(ctx, goals);
     QJsonArray out;
-    for (const auto &g : ctx.householdDocs(kSavingsGoals))
-        if (includeInactive || g.value(u"isActive"_s).toBool())
-            out.append(goalJson(ctx, g, true));
+    for (const auto &g : goals)
+        out.append(goalJson(g, progress.value(docId(g)), true));
     return QJsonValue(out);
 }
 
 // Totals over the active goals: archived goals are out of sight and out of the totals.
 FunctionResult getSavingsGoalSummary(CallContext &ctx, const QJsonObject &)
 {
-    int active = 0, reached = 0;
+    auto goals = ctx.householdDocs(kSavingsGoals);
+    goals.removeIf([](const QJsonObject &g) { return !g.value(u"isActive"_s).toBool(); });
+    const auto progress = progressOf(ctx, goals);
+    int reached = 0;
     double saved = 0, target = 0;
-    for (const auto &g : ctx.householdDocs(kSavingsGoals)) {
-        if (!g.value(u"isActive"_s).toBool())
-            continue;
-        const Progress p = progressOf(ctx, g);
+    for (const auto &g : goals) {
+        const double current = progress.value(docId(g)).current;
         const double goalTarget = g.value(u"targetAmount"_s).toDouble();
-        ++active;
-        saved += p.current;
+        saved += current;
         target += goalTarget;
-        reached += goalTarget > 0 && p.current >= goalTarget ? 1 : 0;
+        reached += goalTarget > 0 && current >= goalTarget ? 1 : 0;
     }
-    return QJsonValue(QJsonObject{{u"totalGoals"_s, active}, {u"activeGoals"_s, active}, {u"totalSaved"_s, savingsRound2(saved)},
-                                  {u"totalTarget"_s, savingsRound2(target)}, {u"goalsReached"_s, reached}});
+    const int active = int(goals.size());
+    return QJsonValue(QJsonObject{{u"totalGoals"_s, active}, {u"activeGoals"_s, active}, {u"totalSaved"_s, cents2(saved)},
+                                  {u"totalTarget"_s, cents2(target)}, {u"goalsReached"_s, reached}});
 }
 
+QJsonObject contributionJson(const QJsonObject &c)
+{
+    QJsonObject out = c;
+    out.remove(u"householdId"_s);
+    out.remove(u"accountId"_s);
+    return out;
+}
+
+// A whole count of 1 to 200, 50 when absent.
+std::optional<int> listLimit(const QJsonObject &args)
+{
+    if (!args.contains(u"limit"_s))
+        return kDefaultContributionsListed;
+    const double limit = args.value(u"limit"_s).toDouble();
+    if (limit < 1 || limit > kMostContributionsListed || std::floor(limit) != limit)
+        return std::nullopt;
+    return int(limit);
+}
+
+// The newest contributions first, a page at a time through the day index: those of goals the
+// caller does not see are passed over.
 FunctionResult getAllContributions(CallContext &ctx, const QJsonObject &args)
 {
-    QHash<QString, QJsonObject> goals;
-    for (const auto &g : ctx.householdDocs(kSavingsGoals))
-        goals.insert(g.value(u"_id"_s).toString(), g);
-    auto contributions = ctx.householdDocs(kSavingsContributions);
-    sortNewestFirst(contributions);
-    const double limit = args.contains(u"limit"_s) ? args.value(u"limit"_s).toDouble() : 50;
+    const auto limit = listLimit(args);
+    if (!limit)
+        return Unexpected(refuse(u"INVALID_LIMIT"_s, u"Ask for 1 to 200 contributions."_s));
+    // The goals of the rows shown, each looked up once; none for a goal the caller does not see.
+    QHash<QString, std::optional<QJsonObject>> goals;
+    const auto goalOf = [&](const QString &id) -> const std::optional<QJsonObject> & {
+        auto found = goals.find(id);
+        if (found == goals.end())
+            found = goals.insert(id, ctx.owned(kSavingsGoals, id));
+        return *found;
+    };
     QJsonArray out;
-    for (const auto &c : contributions) {
-        if (double(out.size()) >= limit)
+    DocumentQuery query = contributionsQuery(ctx).orderNewestFirst();
+    while (out.size() < *limit) {
+        const auto page = ctx.db.page(query, *limit);
+        for (const auto &c : page.rows) {
+            const auto &goal = goalOf(c.value(u"goalId"_s).toString());
+            if (!goal)
+                continue;
+            QJsonObject row = contributionJson(c);
+            row.insert(u"goalName"_s, goal->value(u"name"_s));
+            if (goal->contains(u"color"_s))
+                row.insert(u"goalColor"_s, goal->value(u"color"_s));
+            out.append(row);
+            if (out.size() == *limit)
+                break;
+        }
+        if (!page.hasMore || page.rows.isEmpty())
             break;
-        const auto goal = goals.constFind(c.value(u"goalId"_s).toString());
-        if (goal == goals.constEnd())
-            continue;
-        QJsonObject row = contributionJson(c);
-        row.insert(u"goalName"_s, goal->value(u"name"_s));
-        if (goal->contains(u"color"_s))
-            row.insert(u"goalColor"_s, goal->value(u"color"_s));
-        out.append(row);
+        const QJsonObject &last = page.rows.last();
+        query.continueAfter(PagePosition{last.value(u"date"_s).toString(), docId(last)});
     }
     return QJsonValue(out);
 }
 
 FunctionResult getSavingsGoal(CallContext &ctx, const QJsonObject &args)
 {
-    const auto goal = ctx.owned(kSavingsGoals, args.value(u"goalId"_s).toString());
+    const auto goal = goalFor(ctx, args.value(u"goalId"_s).toString(), false);
     if (!goal)
-        return Unexpected(FunctionFailure::notFound());
-    auto contributions = contributionsOf(ctx, goal->value(u"_id"_s).toString());
-    sortNewestFirst(contributions);
+        return Unexpected(goal.error());
     QJsonArray rows;
-    for (const auto &c : contributions) {
+    for (const auto &c : ctx.db.select(contributionsOf(ctx, docId(*goal)).orderNewestFirst())) {
         QJsonObject row = contributionJson(c);
         row.remove(u"goalId"_s);
         rows.append(row);
     }
-    return QJsonValue(QJsonObject{{u"goal"_s, goalJson(ctx, *goal, false)}, {u"contributions"_s, rows}});
+    const auto progress = progressOf(ctx, {*goal});
+    return QJsonValue(QJsonObject{{u"goal"_s, goalJson(*goal, progress.value(docId(*goal)), false)}, {u"contributions"_s, rows}});
 }
 
-// ---- writes ----
-
-// The goal of a write: it must belong to the caller's household, and the caller may write.
-Expected<QJsonObject, FunctionFailure> writableGoal(const CallContext &ctx, const QJsonObject &args)
-{
-    return ctx.ownedForWrite(kSavingsGoals, args.value(u"goalId"_s).toString());
-}
+// ---- goal writes ----
 
 FunctionResult setGoalActive(CallContext &ctx, const QJsonObject &args, bool active)
 {
-    const auto goal = writableGoal(ctx, args);
+    const auto goal = goalFor(ctx, args.value(u"goalId"_s).toString(), true);
     if (!goal)
         return Unexpected(goal.error());
-    ctx.db.patch(kSavingsGoals, goal->value(u"_id"_s).toString(), {{u"isActive"_s, active}});
+    ctx.db.patch(kSavingsGoals, docId(*goal), {{u"isActive"_s, active}});
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -179,61 +155,92 @@ FunctionResult restoreSavingsGoal(CallContext &ctx, const QJsonObject &args) { r
 
 FunctionResult permanentlyDeleteSavingsGoal(CallContext &ctx, const QJsonObject &args)
 {
-    const auto goal = writableGoal(ctx, args);
+    const auto goal = goalFor(ctx, args.value(u"goalId"_s).toString(), true);
     if (!goal)
         return Unexpected(goal.error());
-    const QString id = goal->value(u"_id"_s).toString();
-    for (const auto &c : contributionsOf(ctx, id))
-        ctx.db.remove(kSavingsContributions, c.value(u"_id"_s).toString());
+    const QString id = docId(*goal);
+    for (const auto &c : ctx.db.select(contributionsOf(ctx, id)))
+        ctx.db.remove(kSavingsContributions, docId(c));
     ctx.db.remove(kSavingsGoals, id);
     return QJsonValue(QJsonValue::Null);
 }
 
-constexpr qsizetype kMaxGoalName = 100;
-constexpr qsizetype kMaxGoalDescription = 500;
-constexpr qsizetype kMaxGoalStyle = 32; // a colour or an icon
-constexpr double kLargestTarget = 1e12;
+FunctionFailure invalidGoal(const QString &sentence) { return refuse(u"INVALID_GOAL"_s, sentence); }
 
-FunctionFailure invalidGoal(const QString &sentence) { return FunctionFailure::refusal(u"INVALID_GOAL"_s, sentence); }
-
-// The fields of a goal write, checked: trimmed texts within their lengths, a positive target, a
-// real day, and an account the caller may see (else the same NOT_FOUND as for any hidden
-// account). A null or absent optional field is none.
-Expected<QJsonObject, FunctionFailure> goalFields(const CallContext &ctx, const QJsonObject &args)
+bool isColour(const QString &text)
 {
-    const QString name = args.value(u"name"_s).toString().trimmed();
-    if (name.isEmpty() || name.size() > kMaxGoalName)
-        return Unexpected(invalidGoal(u"A goal needs a name of at most 100 characters."_s));
-    const double target = args.value(u"targetAmount"_s).toDouble();
-    if (!std::isfinite(target) || target <= 0 || target > kLargestTarget)
-        return Unexpected(invalidGoal(u"A goal's target is an amount above zero."_s));
-    QJsonObject fields{{u"name"_s, name}, {u"targetAmount"_s, savingsRound2(target)}};
-    for (const auto &key : {u"color"_s, u"icon"_s}) {
-        const QString style = args.value(key).toString();
-        if (style.size() > kMaxGoalStyle)
-            return Unexpected(invalidGoal(u"That colour or icon is not one the app offers."_s));
-        fields.insert(key, style.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(style));
-    }
-    const QString description = args.value(u"description"_s).toString().trimmed();
-    if (description.size() > kMaxGoalDescription)
-        return Unexpected(invalidGoal(u"Keep the description to 500 characters."_s));
-    fields.insert(u"description"_s, description.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(description));
-    const QString day = args.value(u"targetDate"_s).toString();
-    const QDate date = QDate::fromString(day, u"yyyy-MM-dd"_s);
-    if (!day.isEmpty() && !date.isValid())
-        return Unexpected(invalidGoal(u"targetDate must be a yyyy-MM-dd date"_s));
-    fields.insert(u"targetDate"_s, day.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(date.toString(u"yyyy-MM-dd"_s)));
-    const QString account = args.value(u"accountId"_s).toString();
-    if (!account.isEmpty() && !AccountAccess(ctx).account(account))
-        return Unexpected(accountNotFound());
-    fields.insert(u"accountId"_s, account.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(account));
-    return fields;
+    static const QRegularExpression colour(u"^#[0-9A-Fa-f]{6}$"_s);
+    return colour.match(text).hasMatch();
 }
 
-// Fields that are none are left out of the stored goal.
-QJsonObject withFields(QJsonObject goal, const QJsonObject &fields)
+// One character as the person sees it (an emoji with its modifiers), of at most 32 bytes.
+bool isIcon(const QString &text)
 {
-    for (auto it = fields.begin(); it != fields.end(); ++it) {
+    if (text.isEmpty() || text.toUtf8().size() > 32)
+        return false;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    return finder.toNextBoundary() == text.size();
+}
+
+// What a goal write changes, checked: a key whose value is null clears that field, a key that is
+// absent keeps it (on a new goal: leaves it out). Names are trimmed to 1–100 characters, the
+// description to 500; a target above zero and at most 1e12; a colour "#" and six hex digits;
+// an icon one character; a real day; an account the caller sees (else the same NOT_FOUND as for
+// any hidden account).
+Expected<QJsonObject, FunctionFailure> goalChanges(const CallContext &ctx, const QJsonObject &args)
+{
+    QJsonObject changes;
+    const auto given = [&](const QString &key) { return args.contains(key) && !args.value(key).isNull(); };
+    if (given(u"name"_s)) {
+        const QString name = args.value(u"name"_s).toString().trimmed();
+        if (name.isEmpty() || name.size() > kMaxGoalName)
+            return Unexpected(invalidGoal(u"Give the goal a name of up to 100 characters."_s));
+        changes.insert(u"name"_s, name);
+    }
+    if (given(u"targetAmount"_s)) {
+        const double target = args.value(u"targetAmount"_s).toDouble();
+        if (!std::isfinite(target) || cents2(target) <= 0 || target > kLargestAmount)
+            return Unexpected(invalidGoal(u"Enter a target above zero."_s));
+        changes.insert(u"targetAmount"_s, cents2(target));
+    }
+    for (const auto &key : {u"color"_s, u"icon"_s, u"description"_s, u"accountId"_s, u"targetDate"_s})
+        if (args.contains(key) && args.value(key).isNull())
+            changes.insert(key, QJsonValue::Null);
+    if (given(u"color"_s)) {
+        if (!isColour(args.value(u"color"_s).toString()))
+            return Unexpected(invalidGoal(u"Choose one of the colours offered."_s));
+        changes.insert(u"color"_s, args.value(u"color"_s).toString());
+    }
+    if (given(u"icon"_s)) {
+        const QString icon = args.value(u"icon"_s).toString();
+        if (!icon.isEmpty() && !isIcon(icon))
+            return Unexpected(invalidGoal(u"Choose one icon for the goal."_s));
+        changes.insert(u"icon"_s, icon.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(icon));
+    }
+    if (given(u"description"_s)) {
+        const QString description = args.value(u"description"_s).toString().trimmed();
+        if (description.size() > kMaxText)
+            return Unexpected(invalidGoal(u"Keep the description to 500 characters."_s));
+        changes.insert(u"description"_s, description.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(description));
+    }
+    if (given(u"targetDate"_s)) {
+        const QDate day = realDay(args.value(u"targetDate"_s).toString());
+        if (!day.isValid())
+            return Unexpected(refuse(u"INVALID_DATE"_s, u"Choose a real day for the target date."_s));
+        changes.insert(u"targetDate"_s, savingsDay(day));
+    }
+    if (given(u"accountId"_s)) {
+        const QString account = args.value(u"accountId"_s).toString();
+        if (!AccountAccess(ctx).account(account))
+            return Unexpected(accountNotFound());
+        changes.insert(u"accountId"_s, account);
+    }
+    return changes;
+}
+
+QJsonObject withChanges(QJsonObject goal, const QJsonObject &changes)
+{
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
         if (it.value().isNull())
             goal.remove(it.key());
         else
@@ -242,132 +249,179 @@ QJsonObject withFields(QJsonObject goal, const QJsonObject &fields)
     return goal;
 }
 
+// A goal that follows an account starts from its balance today, unless that balance counts.
+void followAccount(const CallContext &ctx, QJsonObject &goal)
+{
+    double baseline = 0;
+    if (!goal.value(u"includeExistingBalance"_s).toBool())
+        if (const auto account = AccountAccess(ctx).account(goal.value(u"accountId"_s).toString()))
+            baseline = cents2(accountBalances(ctx, {*account}).value(docId(*account)));
+    goal.insert(u"baselineAmount"_s, baseline);
+}
+
 FunctionResult createSavingsGoal(CallContext &ctx, const QJsonObject &args)
 {
-    const auto fields = goalFields(ctx, args);
-    if (!fields)
-        return Unexpected(fields.error());
-    QJsonObject goal = withFields({{u"householdId"_s, ctx.householdId}, {u"isActive"_s, true}}, *fields);
+    if (ctx.db.count(DocumentQuery::from(kSavingsGoals).inHousehold(ctx.householdId)) >= kMostGoals)
+        return Unexpected(refuse(u"TOO_MANY_GOALS"_s, u"A household can keep up to 200 goals. Delete one to add another."_s));
+    const auto changes = goalChanges(ctx, args);
+    if (!changes)
+        return Unexpected(changes.error());
+    QJsonObject goal = withChanges({{u"householdId"_s, ctx.householdId}, {u"isActive"_s, true}}, *changes);
     // How the goal is funded is chosen once, with an account to follow.
     if (args.contains(u"fundingMode"_s)) {
         if (args.value(u"fundingMode"_s).toString() != u"accountBalance"_s || !goal.contains(u"accountId"_s))
             return Unexpected(invalidGoal(u"Only a goal with a linked account can follow its balance."_s));
         goal.insert(u"fundingMode"_s, u"accountBalance"_s);
         goal.insert(u"includeExistingBalance"_s, args.value(u"includeExistingBalance"_s).toBool());
+        followAccount(ctx, goal);
     }
     return QJsonValue(ctx.db.insert(kSavingsGoals, goal));
 }
 
 FunctionResult updateSavingsGoal(CallContext &ctx, const QJsonObject &args)
 {
-    const auto goal = writableGoal(ctx, args);
+    const auto goal = goalFor(ctx, args.value(u"goalId"_s).toString(), true);
     if (!goal)
         return Unexpected(goal.error());
-    const auto fields = goalFields(ctx, args);
-    if (!fields)
-        return Unexpected(fields.error());
-    QJsonObject updated = withFields(*goal, *fields);
-    // A link the caller cannot see is not theirs to drop: the form showed them none.
-    const QString stored = goal->value(u"accountId"_s).toString();
-    if (!stored.isEmpty() && !updated.contains(u"accountId"_s) && !AccountAccess(ctx).account(stored))
-        updated.insert(u"accountId"_s, stored);
-    if (goal->value(u"fundingMode"_s).toString() == u"accountBalance"_s && !updated.contains(u"accountId"_s))
-        return Unexpected(invalidGoal(u"A goal that follows an account's balance keeps its account."_s));
-    ctx.db.replace(kSavingsGoals, goal->value(u"_id"_s).toString(), updated);
+    const auto changes = goalChanges(ctx, args);
+    if (!changes)
+        return Unexpected(changes.error());
+    QJsonObject updated = withChanges(*goal, *changes);
+    if (followsBalance(*goal)) {
+        if (!updated.contains(u"accountId"_s))
+            return Unexpected(invalidGoal(u"A goal that follows an account's balance keeps its account."_s));
+        // Moved to another account: it follows that one from now, as a new goal would.
+        if (updated.value(u"accountId"_s) != goal->value(u"accountId"_s))
+            followAccount(ctx, updated);
+    }
+    ctx.db.replace(kSavingsGoals, docId(*goal), updated);
     return QJsonValue(QJsonValue::Null);
 }
+
+// ---- contribution writes ----
 
 // The amount, day and note of a contribution write, checked; the note trimmed, none when blank.
 Expected<QJsonObject, FunctionFailure> contributionFields(const QJsonObject &args)
 {
     const double amount = args.value(u"amount"_s).toDouble();
-    if (!std::isfinite(amount) || savingsRound2(amount) == 0)
-        return Unexpected(FunctionFailure::refusal(u"INVALID_AMOUNT"_s, u"amount must be a non-zero amount"_s));
-    const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+    if (!std::isfinite(amount) || std::abs(amount) > kLargestAmount || cents2(amount) == 0)
+        return Unexpected(refuse(u"INVALID_AMOUNT"_s, u"Enter an amount other than zero."_s));
+    const QDate date = realDay(args.value(u"date"_s).toString());
     if (!date.isValid())
-        return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s));
-    QJsonObject fields{{u"amount"_s, savingsRound2(amount)}, {u"date"_s, date.toString(u"yyyy-MM-dd"_s)}};
+        return Unexpected(refuse(u"INVALID_DATE"_s, u"Choose a real day for this contribution."_s));
+    QJsonObject fields{{u"amount"_s, cents2(amount)}, {u"date"_s, savingsDay(date)}};
     const QString note = args.value(u"note"_s).toString().trimmed();
+    if (note.size() > kMaxText)
+        return Unexpected(refuse(u"INVALID_NOTE"_s, u"Keep the note to 500 characters."_s));
     fields.insert(u"note"_s, note.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(note));
     return fields;
 }
 
+FunctionFailure goalArchived() { return refuse(u"GOAL_ARCHIVED"_s, u"This goal is archived. Restore it to add money."_s); }
+
 FunctionResult addManualContribution(CallContext &ctx, const QJsonObject &args)
 {
-    const auto goal = writableGoal(ctx, args);
+    const auto goal = goalFor(ctx, args.value(u"goalId"_s).toString(), true);
     if (!goal)
         return Unexpected(goal.error());
+    if (!goal->value(u"isActive"_s).toBool())
+        return Unexpected(goalArchived());
     auto fields = contributionFields(args);
     if (!fields)
         return Unexpected(fields.error());
-    QJsonObject doc = *fields;
-    if (doc.value(u"note"_s).isNull())
-        doc.remove(u"note"_s);
+    QJsonObject doc = withChanges({}, *fields);
     doc.insert(u"householdId"_s, ctx.householdId);
-    doc.insert(u"goalId"_s, goal->value(u"_id"_s));
+    doc.insert(u"goalId"_s, docId(*goal));
     doc.insert(u"type"_s, u"manual"_s);
     return QJsonValue(ctx.db.insert(kSavingsContributions, doc));
 }
 
-// Only hand-entered contributions change here; the others change through their transaction.
-Expected<QJsonObject, FunctionFailure> writableManualContribution(const CallContext &ctx, const QJsonObject &args)
+// Only hand-entered contributions of a goal the caller sees change here; the others change
+// through their transaction.
+struct ManualContribution {
+    QJsonObject contribution, goal;
+};
+Expected<ManualContribution, FunctionFailure> writableManualContribution(const CallContext &ctx, const QJsonObject &args)
 {
     auto contribution = ctx.ownedForWrite(kSavingsContributions, args.value(u"contributionId"_s).toString());
     if (!contribution)
-        return contribution;
+        return Unexpected(contribution.error());
+    auto goal = goalFor(ctx, contribution->value(u"goalId"_s).toString(), true);
+    if (!goal)
+        return Unexpected(FunctionFailure::notFound());
     if (contribution->value(u"type"_s).toString() != u"manual"_s)
-        return Unexpected(FunctionFailure::refusal(u"NOT_MANUAL"_s, u"This contribution comes from a transaction; change the transaction."_s));
-    return *contribution;
+        return Unexpected(refuse(u"NOT_MANUAL"_s, u"This contribution comes from a transaction; change the transaction."_s));
+    return ManualContribution{std::move(*contribution), std::move(*goal)};
 }
 
 FunctionResult updateContribution(CallContext &ctx, const QJsonObject &args)
 {
-    const auto contribution = writableManualContribution(ctx, args);
-    if (!contribution)
-        return Unexpected(contribution.error());
+    const auto found = writableManualContribution(ctx, args);
+    if (!found)
+        return Unexpected(found.error());
+    if (!found->goal.value(u"isActive"_s).toBool())
+        return Unexpected(goalArchived());
     const auto fields = contributionFields(args);
     if (!fields)
         return Unexpected(fields.error());
-    QJsonObject doc = *contribution;
-    for (auto it = fields->begin(); it != fields->end(); ++it) {
-        if (it.value().isNull())
-            doc.remove(it.key());
-        else
-            doc.insert(it.key(), it.value());
-    }
-    ctx.db.replace(kSavingsContributions, doc.value(u"_id"_s).toString(), doc);
+    ctx.db.replace(kSavingsContributions, docId(found->contribution), withChanges(found->contribution, *fields));
     return QJsonValue(QJsonValue::Null);
 }
 
 FunctionResult removeContribution(CallContext &ctx, const QJsonObject &args)
 {
-    const auto contribution = writableManualContribution(ctx, args);
-    if (!contribution)
-        return Unexpected(contribution.error());
-    ctx.db.remove(kSavingsContributions, contribution->value(u"_id"_s).toString());
+    const auto found = writableManualContribution(ctx, args);
+    if (!found)
+        return Unexpected(found.error());
+    ctx.db.remove(kSavingsContributions, docId(found->contribution));
     return QJsonValue(QJsonValue::Null);
 }
 
 } // namespace
 
+// Answers, as the client's savings records read them (amounts in currency units, days
+// "yyyy-MM-dd", documents with "_id" and "_creationTime"):
+//   getSavingsGoals {includeInactive?: bool} → [goal]: {_id, _creationTime, clerkOrgId, name,
+//     description?, targetAmount, currentAmount, accountId?, accountName?, targetDate?, isActive,
+//     color?, icon?, percentComplete, contributionCount, fundingMode?, baselineAmount?}
+//   getSavingsGoalSummary {} → {totalGoals, activeGoals, totalSaved, totalTarget, goalsReached}
+//   getAllContributions {limit?: whole 1–200, 50} → [{_id, _creationTime, amount, type,
+//     transactionId?, date, note?, goalId, goalName, goalColor?}], newest first
+//   getSavingsGoal {goalId} → {goal: the goal less contributionCount, fundingMode and
+//     baselineAmount, contributions: [the contribution less goalId…]}
+//   createSavingsGoal {name, targetAmount, color?, icon?, description?, accountId?, targetDate?,
+//     fundingMode?: "accountBalance", includeExistingBalance?} → the new goal's id
+//   updateSavingsGoal {goalId, and any of the fields above but the two funding ones: null
+//     clears, absent keeps} → null
+//   deleteSavingsGoal (archives), restoreSavingsGoal, permanentlyDeleteSavingsGoal {goalId} → null
+//   addManualContribution {goalId, amount ≠ 0, date, note?} → the new contribution's id
+//   updateContribution {contributionId, amount, date, note?: absent clears} → null
+//   removeContribution {contributionId} → null
+// Refusals carry {code, message}: NOT_FOUND, FORBIDDEN, INVALID_GOAL, INVALID_DATE,
+// INVALID_AMOUNT, INVALID_NOTE, INVALID_LIMIT, TOO_MANY_GOALS, GOAL_ARCHIVED, NOT_MANUAL.
 void registerSavingsFunctions(FunctionTable &t)
 {
     const ArgSpec goalId{u"goalId"_s, ArgKind::String};
     const ArgSpec contributionId{u"contributionId"_s, ArgKind::String};
     const ArgSpec amount{u"amount"_s, ArgKind::Number};
-    const ArgSpec date{u"date"_s, ArgKind::String};
-    const ArgSpec note{u"note"_s, ArgKind::String, true};
+    const ArgSpec date = ArgSpec{u"date"_s, ArgKind::String}.upTo(10);
+    // The shapes bound what the body reads; the body words the refusal of a value too long.
+    const ArgSpec note = ArgSpec{u"note"_s, ArgKind::String, true}.upTo(1000);
     t.add(u"savingsGoals:getSavingsGoals"_s, query({{u"includeInactive"_s, ArgKind::Boolean, true}}, getSavingsGoals));
     t.add(u"savingsGoals:getSavingsGoalSummary"_s, query({}, getSavingsGoalSummary));
     t.add(u"savingsGoals:getAllContributions"_s, query({{u"limit"_s, ArgKind::Number, true}}, getAllContributions));
     t.add(u"savingsGoals:getSavingsGoal"_s, query({goalId}, getSavingsGoal));
-    const std::vector<ArgSpec> goalArgs{{u"name"_s, ArgKind::String},         {u"targetAmount"_s, ArgKind::Number},
-                                        {u"color"_s, ArgKind::String, true},  {u"icon"_s, ArgKind::String, true},
-                                        {u"description"_s, ArgKind::String, true, true},
-                                        {u"accountId"_s, ArgKind::String, true, true},
-                                        {u"targetDate"_s, ArgKind::String, true, true}};
-    std::vector<ArgSpec> createArgs = goalArgs, updateArgs = goalArgs;
-    createArgs.push_back({u"fundingMode"_s, ArgKind::String, true});
+    const auto goalArgs = [](bool creating) {
+        return std::vector<ArgSpec>{ArgSpec{u"name"_s, ArgKind::String, !creating}.upTo(200),
+                                    {u"targetAmount"_s, ArgKind::Number, !creating},
+                                    ArgSpec{u"color"_s, ArgKind::String, true, true}.upTo(7),
+                                    ArgSpec{u"icon"_s, ArgKind::String, true, true}.upTo(32),
+                                    ArgSpec{u"description"_s, ArgKind::String, true, true}.upTo(1000),
+                                    {u"accountId"_s, ArgKind::String, true, true},
+                                    ArgSpec{u"targetDate"_s, ArgKind::String, true, true}.upTo(10)};
+    };
+    std::vector<ArgSpec> createArgs = goalArgs(true), updateArgs = goalArgs(false);
+    createArgs.push_back(ArgSpec{u"fundingMode"_s, ArgKind::String, true}.upTo(32));
     createArgs.push_back({u"includeExistingBalance"_s, ArgKind::Boolean, true});
     updateArgs.insert(updateArgs.begin(), goalId);
     t.add(u"savingsGoals:createSavingsGoal"_s, writeMutation(std::move(createArgs), createSavingsGoal));
@@ -378,6 +432,8 @@ void registerSavingsFunctions(FunctionTable &t)
     t.add(u"savingsGoals:addManualContribution"_s, writeMutation({goalId, amount, date, note}, addManualContribution));
     t.add(u"savingsGoals:updateContribution"_s, writeMutation({contributionId, amount, date, note}, updateContribution));
     t.add(u"savingsGoals:removeContribution"_s, writeMutation({contributionId}, removeContribution));
+    registerFundingTargetFunctions(t);
+    registerAllocationFunctions(t);
 }
 
 } // namespace fenlark::localbackend

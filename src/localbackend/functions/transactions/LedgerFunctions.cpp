@@ -5,6 +5,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
+#include "localbackend/functions/savings/AllocationFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
 
 #include <QCryptographicHash>
@@ -254,6 +255,8 @@ FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
         fields.insert(u"categorizationDecision"_s, QJsonValue::Null);
     if (args.value(u"resolveReview"_s).toBool())
         fields.insert(u"reviewStatus"_s, u"reviewed"_s);
+    if (fields.contains(u"date"_s))
+        moveAllocationsOf(ctx, *txn, fields.value(u"date"_s).toString());
     ctx.db.patch(u"transactions"_s, id, fields);
     return QJsonValue(QJsonValue::Null);
 }
@@ -271,6 +274,7 @@ FunctionResult deleteTransaction(CallContext &ctx, const QJsonObject &args)
             return Unexpected(other.error());
         ctx.db.patch(u"transactions"_s, linked, {{u"linkedTransactionId"_s, QJsonValue::Null}});
     }
+    removeAllocationsOf(ctx, *txn);
     ctx.db.remove(u"transactions"_s, id);
     return QJsonValue(QJsonValue::Null);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace fenlark::localbackend {
 
@@ -17,7 +18,16 @@ namespace {
 constexpr const char *kRefsSchema =
     "CREATE TABLE IF NOT EXISTS document_refs (tbl TEXT NOT NULL, household TEXT NOT NULL, ref TEXT NOT NULL, "
     "account TEXT NOT NULL, rows INTEGER NOT NULL, first_day TEXT, last_day TEXT, last_id TEXT, last_amount REAL, "
-    "PRIMARY KEY (tbl, household, ref, account)) WITHOUT ROWID";
+    "cents INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (tbl, household, ref, account)) WITHOUT ROWID";
+
+// A child's amount in whole cents, as the sum keeps it: exact, whatever the order of the writes.
+qint64 centsOf(const DocumentKeys *keys)
+{
+    const double amount = keys && keys->amount ? *keys->amount : 0;
+    if (!std::isfinite(amount) || std::abs(amount) > 1e12)
+        return 0;
+    return qint64(std::llround(amount * 100.0));
+}
 
 } // namespace
 
@@ -43,12 +53,28 @@ std::optional<SqliteError> ChildCounts::update(SqliteConnection &db, const Docum
         // Still the same parent's: its ends change only with the day or the amount.
         if (before->day == after->day && before->amount == after->amount)
             return std::nullopt;
+        if (const qint64 change = centsOf(after) - centsOf(before); change != 0) {
+            SqliteStatement &statement =
+                db.cached("UPDATE document_refs SET cents = cents + ? WHERE tbl = ? AND household = ? AND ref = ? AND account = ?");
+            const Use use{statement};
+            statement.bind(1, change).bind(2, table).bind(3, after->household).bind(4, after->parent).bind(5, after->account);
+            if (!statement.run())
+                return db.lastError();
+        }
         return refresh(db, table, after->household, after->parent, after->account);
     }
     if (counted(before)) {
-        for (const char *sql : {"UPDATE document_refs SET rows = rows - 1 WHERE tbl = ? AND household = ? AND ref = ? AND account = ?",
-                                "DELETE FROM document_refs WHERE tbl = ? AND household = ? AND ref = ? AND account = ? AND rows <= 0"}) {
-            SqliteStatement &statement = db.cached(sql);
+        {
+            SqliteStatement &statement =
+                db.cached("UPDATE document_refs SET rows = rows - 1, cents = cents - ? WHERE tbl = ? AND household = ? AND ref = ? AND account = ?");
+            const Use use{statement};
+            statement.bind(1, centsOf(before)).bind(2, table).bind(3, before->household).bind(4, before->parent).bind(5, before->account);
+            if (!statement.run())
+                return db.lastError();
+        }
+        {
+            SqliteStatement &statement =
+                db.cached("DELETE FROM document_refs WHERE tbl = ? AND household = ? AND ref = ? AND account = ? AND rows <= 0");
             const Use use{statement};
             statement.bind(1, table).bind(2, before->household).bind(3, before->parent).bind(4, before->account);
             if (!statement.run())
@@ -58,11 +84,11 @@ std::optional<SqliteError> ChildCounts::update(SqliteConnection &db, const Docum
             return error;
     }
     if (counted(after)) {
-        SqliteStatement &statement = db.cached("INSERT INTO document_refs (tbl, household, ref, account, rows) VALUES (?, ?, ?, ?, 1) "
-                                               "ON CONFLICT (tbl, household, ref, account) DO UPDATE SET rows = rows + 1");
+        SqliteStatement &statement = db.cached("INSERT INTO document_refs (tbl, household, ref, account, rows, cents) VALUES (?, ?, ?, ?, 1, ?) "
+                                               "ON CONFLICT (tbl, household, ref, account) DO UPDATE SET rows = rows + 1, cents = cents + excluded.cents");
         {
             const Use use{statement};
-            statement.bind(1, table).bind(2, after->household).bind(3, after->parent).bind(4, after->account);
+            statement.bind(1, table).bind(2, after->household).bind(3, after->parent).bind(4, after->account).bind(5, centsOf(after));
             if (!statement.run())
                 return db.lastError();
         }
@@ -91,9 +117,11 @@ std::optional<SqliteError> ChildCounts::refresh(SqliteConnection &db, const QStr
 
 std::optional<SqliteError> ChildCounts::rebuild(SqliteConnection &db)
 {
-    if (!db.exec(kRefsSchema) || !db.exec("DELETE FROM document_refs")
-        || !db.exec("INSERT INTO document_refs (tbl, household, ref, account, rows) SELECT tbl, coalesce(household, ''), ref, "
-                    "coalesce(account, ''), count(*) FROM documents WHERE ref IS NOT NULL GROUP BY 1, 2, 3, 4"))
+    // Made anew: a table of an earlier data version lacks the sums.
+    if (!db.exec("DROP TABLE IF EXISTS document_refs") || !db.exec(kRefsSchema)
+        || !db.exec("INSERT INTO document_refs (tbl, household, ref, account, rows, cents) SELECT tbl, coalesce(household, ''), ref, "
+                    "coalesce(account, ''), count(*), sum(CASE WHEN abs(amount) <= 1e12 THEN CAST(round(amount * 100) AS INTEGER) ELSE 0 END) "
+                    "FROM documents WHERE ref IS NOT NULL GROUP BY 1, 2, 3, 4"))
         return db.lastError();
     std::vector<std::array<QString, 4>> groups;
     {
@@ -125,7 +153,7 @@ QHash<QString, ChildCounts::Children> ChildCounts::read(const LocalDocumentStore
         const bool outside = !query.outside.empty();
         // One row per parent and account, merged here: the accounts left out count for nothing.
         SqliteStatement &statement = r.db.cached(
-            std::string("SELECT ref, rows, first_day, last_day, last_id, last_amount FROM document_refs WHERE tbl = ? AND household = ?")
+            std::string("SELECT ref, rows, first_day, last_day, last_id, last_amount, cents FROM document_refs WHERE tbl = ? AND household = ?")
             + (outside ? " AND account NOT IN (SELECT value FROM json_each(?))" : ""));
         const Use use{statement};
         statement.bind(1, query.table).bind(2, *query.household);
@@ -142,6 +170,7 @@ QHash<QString, ChildCounts::Children> ChildCounts::read(const LocalDocumentStore
             const QString first = statement.text(2), last = statement.text(3), lastId = statement.text(4);
             QString &newestId = lastIds[parent];
             rows.count += statement.integer(1);
+            rows.cents += statement.integer(6);
             if (rows.firstDay.isEmpty() || (!first.isEmpty() && first < rows.firstDay))
                 rows.firstDay = first;
             if (last > rows.lastDay || (last == rows.lastDay && lastId > newestId)) {

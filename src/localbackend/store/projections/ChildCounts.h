@@ -12,8 +12,8 @@ class LocalDocumentStore;
 // What the children of a parent (DocumentKeys::parent) come to, kept per parent and account on
 // every write (document_refs), so that the cost does not grow with the parents' histories: how
 // many there are, the day of the first and of the last (the newest, the greatest id among a
-// day's), and the last one's amount. Follows every table's parent, household, account, day and
-// amount.
+// day's), the last one's amount and what their amounts add up to in whole cents (each rounded to
+// its cents). Follows every table's parent, household, account, day and amount.
 class ChildCounts final : public Projection
 {
 public:
@@ -21,6 +21,7 @@ public:
         qint64 count = 0;
         QString firstDay, lastDay;
         double lastAmount = 0;
+        qint64 cents = 0;
     };
     // For each of `parents` that has children among the query's documents; the query names the
     // table, the household and the accounts left out.

@@ -569,6 +569,25 @@ TEST(CategoryDetailModelTest, RowsOpenTheirEditorOnThePanelsOwnPresenterAndOnlyI
     }
 }
 
+TEST(CategoryDetailModelTest, WhatLiesOverThePanelPutsTheEditorBeforeAPicker)
+{
+    using Overlay = CategoryDetailModel::Overlay;
+    ListedPanel p;
+    QSignalSpy changes(p.model.get(), &CategoryDetailModel::overlayChanged);
+    EXPECT_EQ(p.model->overlay(), Overlay::NoOverlay);
+    p.model->showPicker(CategoryDetailModel::Picker::Color);
+    EXPECT_EQ(p.model->overlay(), Overlay::ColorPickerOverlay);
+    p.model->openTransaction(QStringLiteral("t1"));
+    EXPECT_EQ(p.model->overlay(), Overlay::EditorOverlay);
+    p.model->transactionPresenter()->close();
+    EXPECT_EQ(p.model->overlay(), Overlay::ColorPickerOverlay) << "the picker was under the editor";
+    p.model->showPicker(CategoryDetailModel::Picker::Icon);
+    EXPECT_EQ(p.model->overlay(), Overlay::IconPickerOverlay);
+    p.model->showPicker(CategoryDetailModel::Picker::None);
+    EXPECT_EQ(p.model->overlay(), Overlay::NoOverlay);
+    EXPECT_GE(changes.count(), 5);
+}
+
 TEST(CategoryDetailModelTest, TheEditorClosingItselfReloadsTrendsAndTheFirstPageWhichReplacesTheList)
 {
     ListedPanel p;

@@ -55,8 +55,8 @@ TEST_F(DashboardLoopbackTest, TheDemoHouseholdFillsEveryStore)
     EXPECT_FALSE(intel.upcoming()->items.empty());
     EXPECT_EQ(intel.budgetDraft()->targetMonth, "2025-04");
     EXPECT_FALSE(intel.budgetDraft()->lines.empty());
-    EXPECT_EQ(savings.summary()->totalGoals, 4);
-    EXPECT_EQ(savings.goals()->size(), 4u);
+    EXPECT_EQ(savings.summary()->totalGoals, 8) << "the active goals the owner sees";
+    EXPECT_EQ(savings.goals()->size(), 8u);
 
     // The sheet compares with the draft month's budgets, then a skipped line and the apply
     // come back through the live draft.

@@ -65,6 +65,9 @@ TEST_F(PageModelTest, DerivesTheHeroChartAndRowsFromTheStores)
     EXPECT_FALSE(page.isLoaded());
     EXPECT_EQ(page.heroState(), DashboardPageModel::HeroState::HeroLoading);
     EXPECT_EQ(page.heroStatusLine(), "checking bills still due \u00B7 16 days left");
+    // The sections say they are loading by flag, not by their message's wording.
+    EXPECT_TRUE(page.isUpcomingLoading());
+    EXPECT_FALSE(page.isSpendingLoaded());
     fill();
     ASSERT_TRUE(page.isLoaded());
     // Budget 1000 (income left out), spent 600, bills due this month 150: 250 left.
@@ -100,6 +103,9 @@ TEST_F(PageModelTest, DerivesTheHeroChartAndRowsFromTheStores)
     EXPECT_EQ(spending[0].accessibilityLabel, "Food: $450.00, no budget set");
     EXPECT_EQ(spending[1].barLabel, "Gifts share of top spending");
     EXPECT_EQ(page.recentMessage(), "Loading\u2026");
+    EXPECT_TRUE(page.isRecentLoading()) << "the summary counts transactions the recent list has not brought yet";
+    EXPECT_FALSE(page.isUpcomingLoading());
+    EXPECT_TRUE(page.isSpendingLoaded());
 }
 
 TEST_F(PageModelTest, AttentionRowsNavigate)

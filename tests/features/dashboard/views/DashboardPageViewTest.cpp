@@ -216,28 +216,28 @@ TEST_F(DashboardPageViewTest, SavingsGoalsShowTheirTotalsAndOpenTheirPanel)
 
     QQuickItem *section = view.find(QStringLiteral("savings-goals"));
     ASSERT_TRUE(section);
-    EXPECT_EQ(model->savingsReachedText(), QStringLiteral("1/4 reached"));
+    EXPECT_EQ(model->savingsReachedText(), QStringLiteral("1/8 reached"));
     QQuickItem *totals = view.find(QStringLiteral("savings-totals"), section);
     ASSERT_TRUE(totals);
-    EXPECT_EQ(totals->property("trailingText").toString(), QStringLiteral("$9,470.00"));
-    EXPECT_EQ(totals->property("subtitle").toString(), QStringLiteral("of $15,800.00 target"));
+    EXPECT_EQ(totals->property("trailingText").toString(), QStringLiteral("$48,568.54"));
+    EXPECT_EQ(totals->property("subtitle").toString(), QStringLiteral("of $88,800.00 target"));
 
-    // The three unreached goals, most funded first.
+    // The three most funded of the unreached goals.
     QList<QQuickItem *> goalRows;
     collectNamed(section, QStringLiteral("dashboard-goal-row"), goalRows);
     QStringList titles;
     for (QQuickItem *item : goalRows)
         titles.append(item->property("title").toString());
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Emergency fund"), QStringLiteral("Summer trip"), QStringLiteral("Holiday gifts")}));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Wedding gift"), QStringLiteral("Rainy day cushion"), QStringLiteral("Emergency fund")}));
 
     QQuickItem *first = view.find(QStringLiteral("dashboard-goal-row"), section);
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->property("subtitle").toString(), QStringLiteral("64% funded"));
+    EXPECT_EQ(first->property("subtitle").toString(), QStringLiteral("94% funded · 31 days left"));
     view.click(first);
     ASSERT_TRUE(slideOver.route());
     EXPECT_EQ(slideOver.route()->kind, features.provided().get<savings::SavingsPanels>()->goalDetail);
     EXPECT_EQ(slideOver.route()->store.data(), static_cast<QObject *>(savingsStore.get()));
-    EXPECT_EQ(slideOver.route()->record.value<savings::SavingsGoal>().name, "Emergency fund");
+    EXPECT_EQ(slideOver.route()->record.value<savings::SavingsGoal>().name, "Wedding gift");
     EXPECT_TRUE(waitFor([&] { return first->property("isSelected").toBool(); })) << "the open goal's row is marked";
     slideOver.close();
     EXPECT_TRUE(waitFor([&] { return !first->property("isSelected").toBool(); }));

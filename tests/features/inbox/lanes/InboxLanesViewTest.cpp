@@ -125,7 +125,7 @@ TEST_F(InboxLanesViewTest, ItemsWithABusyRowInEachList)
         for (const char *busy : {"o2", "g", "a2|t2"}) {
             EXPECT_FALSE(need(*view, QStringLiteral("inbox-lane-dismiss-%1").arg(QLatin1String(busy)))->isEnabled()) << busy;
             QQuickItem *confirm = need(*view, QStringLiteral("inbox-lane-confirm-%1").arg(QLatin1String(busy)));
-            EXPECT_TRUE(view->find(QStringLiteral("inbox-confirm-spinner"), confirm)) << busy;
+            EXPECT_TRUE(view->find(QStringLiteral("page-icon-button-spinner"), confirm)) << busy;
         }
         for (const char *idle : {"o1", "p", "s", "a1|t1", "s1"}) {
             EXPECT_TRUE(need(*view, QStringLiteral("inbox-lane-dismiss-%1").arg(QLatin1String(idle)))->isEnabled()) << idle;

@@ -204,15 +204,15 @@ TEST(InboxQueueView, TheQueueRendersItsRowsAtThePageWidthsQuietly)
             // A bulk approval under way: every row busy, the boxes off.
             queue.section.approveSelected();
             scene.fit();
-            EXPECT_TRUE(view.find(QStringLiteral("inbox-confirm-spinner"), scene.row("plain")));
+            EXPECT_TRUE(view.find(QStringLiteral("page-icon-button-spinner"), scene.row("plain")));
             EXPECT_TRUE(view.save(QStringLiteral("inbox-queue-approving-%1-%2.png").arg(QLatin1String(w.name), QLatin1String(theme))));
             queue.reply("review:confirmTransactions", "2");
 
             // One row confirming: only that row is busy.
             queue.section.confirm(QStringLiteral("pay"));
             scene.fit();
-            EXPECT_TRUE(view.find(QStringLiteral("inbox-confirm-spinner"), scene.row("pay")));
-            EXPECT_FALSE(view.find(QStringLiteral("inbox-confirm-spinner"), scene.row("dup")));
+            EXPECT_TRUE(view.find(QStringLiteral("page-icon-button-spinner"), scene.row("pay")));
+            EXPECT_FALSE(view.find(QStringLiteral("page-icon-button-spinner"), scene.row("dup")));
             EXPECT_TRUE(view.save(QStringLiteral("inbox-queue-confirming-%1-%2.png").arg(QLatin1String(w.name), QLatin1String(theme))));
         }
     }

@@ -1,6 +1,7 @@
 #include "features/transactionforms/editor/page/RecurringLinkSheet.h"
 
 #include "backend/records/QtText.h"
+#include "features/recurring/exports/SeriesChoiceTable.h"
 #include "features/transactionforms/editor/page/EditTransactionModel.h"
 #include "ui/MoneyText.h"
 
@@ -15,9 +16,16 @@ namespace {
 
 using records::qstr;
 
-QVariantMap option(const char *value, const QString &label)
+QVariantMap option(const QString &value, const QString &label)
 {
-    return {{QStringLiteral("value"), QString::fromLatin1(value)}, {QStringLiteral("label"), label}};
+    return {{QStringLiteral("value"), value}, {QStringLiteral("label"), label}};
+}
+
+// A kind as the series table labels it.
+QVariantMap kindOption(const char *kind)
+{
+    const QString value = QString::fromLatin1(kind);
+    return option(value, recurring::seriesKindLabel(value));
 }
 
 } // namespace
@@ -91,19 +99,18 @@ QString RecurringLinkSheet::errorText() const
 
 QVariantList RecurringLinkSheet::kindOptions() const
 {
+    // "Other" reads by the direction of the money.
     if (isIncome())
-        return {option("paycheck", tr("Paycheck")), option("other", tr("Other income"))};
-    return {option("subscription", tr("Subscription")), option("bill", tr("Bill")),
-            option("other", tr("Other expense"))};
+        return {kindOption("paycheck"), option(QStringLiteral("other"), tr("Other income"))};
+    return {kindOption("subscription"), kindOption("bill"), option(QStringLiteral("other"), tr("Other expense"))};
 }
 
 QVariantList RecurringLinkSheet::cadenceOptions() const
 {
-    return {option("weekly", tr("Weekly")),           option("biweekly", tr("Every 2 weeks")),
-            option("semimonthly", tr("Twice a month")), option("fourweekly", tr("Every 4 weeks")),
-            option("monthly", tr("Monthly")),         option("quarterly", tr("Quarterly")),
-            option("semiannual", tr("Every 6 months")), option("annual", tr("Yearly")),
-            option("irregular", tr("Irregular"))};
+    QVariantList options;
+    for (const recurring::SeriesChoice &choice : recurring::seriesCadenceChoices())
+        options.append(option(choice.value, choice.label));
+    return options;
 }
 
 void RecurringLinkSheet::setSearchText(const QString &text)

@@ -1,0 +1,237 @@
+// Run it under `taskset -c 0` (one core). The debt plan's backend on the generator's household
+// (size 23 over ten years) with 50 debts more, whose plan runs 480 months, and 5,000 payments
+// on them. Each figure comes with its floor measured in the same run. Goals: the engine at most
+// 0.5 ms a method and three times its floor (the same debt-months of interest and payments
+// alone); the debts at most 3 ms and three times a plain indexed read of the same debts and
+// payments; the simulation with its JSON at most 8 ms; a priced target at most 10 ms; every
+// live debt query re-run after one write at most 40 ms, none reading a transaction's body.
+#include "GeneratedStore.h"
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/debt/DebtFunctions.h"
+#include "localbackend/functions/debt/HouseholdDebts.h"
+#include "localbackend/functions/debt/PayoffEngine.h"
+#include "localbackend/store/DocumentAccess.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/SqliteStatement.h"
+#include "localbackend/store/TableNames.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace fenlark::localbackend;
+using fenlark::bench::GeneratedStore;
+using namespace Qt::Literals::StringLiterals;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const QDate kToday(2025, 3, 15);
+constexpr int kDebtCount = 50;
+constexpr int kPaymentsPerDebt = 100;
+constexpr int kPlanMonths = 480;
+
+// The monthly payment that pays `balance` off in `months` at `ratePercent` a year.
+double amortizing(double balance, double ratePercent, int months)
+{
+    const double r = ratePercent / 1200.0;
+    return balance * r / (1 - std::pow(1 + r, -months));
+}
+
+GeneratedStore &household()
+{
+    static GeneratedStore h(kToday, [](FunctionTable &functions) { registerDebtFunctions(functions); });
+    static const bool filled = [] {
+        h.store.transact([&] {
+            for (int i = 0; i < kDebtCount; ++i) {
+                const double balance = 80000 + 1500.0 * i, rate = 3 + (i % 10) * 0.5;
+                const QString id = h.store.insert(
+                    kDebts,
+                    {{u"householdId"_s, h.household}, {u"name"_s, u"Loan %1"_s.arg(i)}, {u"type"_s, u"Personal Loan"_s},
+                     {u"originalBalance"_s, balance * 1.2}, {u"currentBalance"_s, balance}, {u"interestRate"_s, rate},
+                     {u"minimumPayment"_s, std::ceil(amortizing(balance, rate, kPlanMonths) * 100) / 100},
+                     {u"paymentDueDay"_s, 1 + i % 28}, {u"isActive"_s, true}, {u"startDate"_s, u"2020-01-01"_s}});
+                for (int p = 0; p < kPaymentsPerDebt; ++p)
+                    h.store.insert(kDebtPayments, {{u"householdId"_s, h.household}, {u"debtId"_s, id}, {u"amount"_s, 60.0 + p % 7},
+                                                   {u"principalPaid"_s, 40.0}, {u"interestPaid"_s, 20.0 + p % 7},
+                                                   {u"date"_s, kToday.addDays(-3 * p).toString(u"yyyy-MM-dd"_s)}});
+            }
+            return true;
+        });
+        return true;
+    }();
+    (void)filled;
+    return h;
+}
+
+double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+double meanOf(int n, const std::function<void()> &work)
+{
+    const auto start = Clock::now();
+    for (int i = 0; i < n; ++i)
+        work();
+    return secondsOf(Clock::now() - start) / n;
+}
+
+// The engine's input: the household's active debts as the functions read them.
+std::vector<payoff::Debt> engineInput()
+{
+    GeneratedStore &h = household();
+    CallContext ctx{h.store, h.tokens, Identity{u"user_bench"_s, 0}, {}, {}, QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()};
+    FunctionTable::resolveHousehold(ctx);
+    return debts::engineDebts(debts::active(ctx));
+}
+
+// The floor of a run: every debt-month's interest and payment, with no order and no budget.
+double floorRun(const std::vector<payoff::Debt> &debts, int months)
+{
+    double sum = 0;
+    std::vector<double> balance(debts.size());
+    for (std::size_t i = 0; i < debts.size(); ++i)
+        balance[i] = debts[i].balance;
+    for (int m = 0; m < months; ++m)
+        for (std::size_t i = 0; i < debts.size(); ++i) {
+            const double interest = balance[i] * debts[i].rate / 1200.0;
+            const double pay = std::min(debts[i].payment, balance[i] + interest);
+            balance[i] += interest - pay;
+            sum += pay;
+        }
+    return sum;
+}
+
+void engine(benchmark::State &state, payoff::Method method)
+{
+    const auto debts = engineInput();
+    const auto totals = payoff::run(debts, method, 0);
+    const double floorSeconds = meanOf(50, [&] { benchmark::DoNotOptimize(floorRun(debts, totals.months)); });
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(payoff::run(debts, method, 0));
+        seconds += secondsOf(Clock::now() - start);
+    }
+    const double mean = seconds / double(state.iterations());
+    state.counters["debts"] = double(debts.size());
+    state.counters["months"] = totals.months;
+    state.counters["mean_ms"] = mean * 1e3;
+    state.counters["floor_ms"] = floorSeconds * 1e3;
+    state.counters["x_floor"] = mean / floorSeconds;
+}
+
+void measure(benchmark::State &state, const char *name, const std::string &args, const std::function<void()> &floor)
+{
+    GeneratedStore &h = household();
+    if (h.reply(name, args).empty()) {
+        state.SkipWithError("the call was refused");
+        return;
+    }
+    const double floorSeconds = floor ? meanOf(20, floor) : 0;
+    double seconds = 0;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const std::string reply = h.reply(name, args);
+        seconds += secondsOf(Clock::now() - start);
+        bytes = reply.size();
+    }
+    const double mean = seconds / double(state.iterations());
+    state.counters["mean_ms"] = mean * 1e3;
+    state.counters["reply_kb"] = double(bytes) / 1024;
+    if (floor) {
+        state.counters["floor_ms"] = floorSeconds * 1e3;
+        state.counters["x_floor"] = mean / floorSeconds;
+    }
+}
+
+// The debts and their payments' sums, read plainly through the same indexes.
+void debtsFloor()
+{
+    GeneratedStore &h = household();
+    h.plain("SELECT body, amount FROM documents WHERE tbl = 'debts' AND household = ?1", 1,
+            [&](SqliteStatement &s) { s.bind(1, h.household); });
+    h.plain("SELECT ref, total(amount) FROM documents WHERE tbl = 'debtPayments' AND household = ?1 AND ref IS NOT NULL GROUP BY ref", 1,
+            [&](SqliteStatement &s) { s.bind(1, h.household); });
+}
+
+std::string json(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); }
+
+} // namespace
+
+static void BM_EngineAvalanche(benchmark::State &state) { engine(state, payoff::Method::Avalanche); }
+BENCHMARK(BM_EngineAvalanche)->Unit(benchmark::kMicrosecond);
+
+static void BM_EngineSnowball(benchmark::State &state) { engine(state, payoff::Method::Snowball); }
+BENCHMARK(BM_EngineSnowball)->Unit(benchmark::kMicrosecond);
+
+static void BM_GetDebts(benchmark::State &state) { measure(state, "debts:getDebts", "{}", debtsFloor); }
+BENCHMARK(BM_GetDebts)->Unit(benchmark::kMillisecond);
+
+static void BM_Simulation(benchmark::State &state)
+{
+    measure(state, "debts:getDebtPayoffSimulation", json({{u"strategy"_s, u"avalanche"_s}, {u"monthlyExtraPayment"_s, 0}}), {});
+}
+BENCHMARK(BM_Simulation)->Unit(benchmark::kMillisecond);
+
+static void BM_RecommendedPlan(benchmark::State &state)
+{
+    measure(state, "debtPlan:getRecommendedPlan",
+            json({{u"strategy"_s, u"avalanche"_s}, {u"monthlyExtraPayment"_s, 150}, {u"targetPayoffDate"_s, u"2045-01-01"_s}}), {});
+}
+BENCHMARK(BM_RecommendedPlan)->Unit(benchmark::kMillisecond);
+
+// A payment recorded, then every live debt query of the store and the page's feed run again,
+// as the server re-runs those whose reads the write meets.
+static void BM_LiveQueriesAfterAWrite(benchmark::State &state)
+{
+    GeneratedStore &h = household();
+    const std::pair<const char *, std::string> live[] = {
+        {"debts:getDebts", json({{u"includeInactive"_s, false}})},
+        {"debts:getDebts", json({{u"includeInactive"_s, true}})},
+        {"debts:getDebtSummary", "{}"},
+        {"debts:getPayoffStrategy", "{}"},
+        {"debtPlan:comparePayoffMethods", "{}"},
+        {"debtPlan:comparePayoffMethods", json({{u"monthlyExtraPayment"_s, 100}})},
+        {"debtPlan:getDebtNextActions", "{}"},
+        {"debts:getDebtPayoffSimulation", json({{u"strategy"_s, u"avalanche"_s}, {u"monthlyExtraPayment"_s, 0}})},
+    };
+    const QString debt = h.store.select(DocumentQuery::from(kDebts).inHousehold(h.household).take(1)).first().value(u"_id"_s).toString();
+    // Which of them read a transaction's body (a sum over their keys is no such read).
+    int readingRows = 0;
+    for (const auto &[name, args] : live) {
+        ReadSet reads;
+        {
+            LocalDocumentStore::ReadScope scope(h.store, reads);
+            CallContext ctx{h.store, h.tokens, Identity{u"user_bench"_s, 0}, {}, {}, QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()};
+            benchmark::DoNotOptimize(h.functions.callText(FunctionKind::Query, QString::fromLatin1(name), args, ctx));
+        }
+        for (const auto &r : reads)
+            if (r.table == kTransactions && !r.keysOnly) {
+                ++readingRows;
+                break;
+            }
+    }
+    double seconds = 0;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        h.store.insert(kDebtPayments, {{u"householdId"_s, h.household}, {u"debtId"_s, debt}, {u"amount"_s, 10.0 + round++},
+                                       {u"principalPaid"_s, 10.0}, {u"interestPaid"_s, 0.0}, {u"date"_s, u"2025-03-15"_s}});
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        for (const auto &[name, args] : live)
+            benchmark::DoNotOptimize(h.reply(name, args));
+        seconds += secondsOf(Clock::now() - start);
+    }
+    state.counters["mean_ms"] = seconds / double(state.iterations()) * 1e3;
+    state.counters["reading_transactions"] = readingRows;
+}
+BENCHMARK(BM_LiveQueriesAfterAWrite)->Unit(benchmark::kMillisecond);

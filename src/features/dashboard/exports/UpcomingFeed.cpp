@@ -1,0 +1,12 @@
+#include "features/dashboard/exports/UpcomingFeed.h"
+
+namespace fenlark::dashboard {
+
+UpcomingFeed::UpcomingFeed(QObject *parent)
+    : QObject(parent)
+{
+}
+
+UpcomingFeed::~UpcomingFeed() = default;
+
+} // namespace fenlark::dashboard

@@ -1,0 +1,114 @@
+#include "features/savings/page/SavingsPages.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "features/dashboard/exports/UpcomingFeed.h"
+#include "features/household/exports/HouseholdAccess.h"
+#include "features/savings/exports/SavingsPanels.h"
+#include "features/savings/page/SavingsPageModel.h"
+#include "features/savings/page/SavingsPageServices.h"
+#include "features/savings/store/SavingsStore.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/SessionPageStores.h"
+#include "shell/SlideOverPresenter.h"
+
+#include <QPointer>
+
+namespace fenlark::savings {
+
+namespace {
+
+// The page's services over the window shell and the facade.
+class SavingsWiring : public QObject, public SavingsPageServices
+{
+public:
+    SavingsWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, household::HouseholdAccess *access,
+                  const SavingsPanels *panels, SavingsStore *store, dashboard::UpcomingFeed *upcoming)
+        : m_shell(shell)
+        , m_facade(facade)
+        , m_access(access)
+        , m_panels(panels)
+        , m_store(store)
+        , m_upcoming(upcoming)
+    {
+    }
+
+    bool isConnected() const override { return m_facade && m_facade->isConnected(); }
+    bool isBootstrapping() const override { return m_facade && m_facade->isBootstrapping(); }
+    bool canEdit() const override { return !m_access || !m_access->isReadOnly(); }
+    dashboard::UpcomingFeed *upcoming() const override { return m_upcoming; }
+
+    void openGoalForm(const SavingsGoal *goal) override
+    {
+        if (!m_panels)
+            return;
+        present(goal ? shell::SlideOverRoute::withStore(m_panels->goalForm, m_store, QString::fromStdString(goal->id),
+                                                        QVariant::fromValue(*goal))
+                     : shell::SlideOverRoute::withStore(m_panels->goalForm, m_store, std::nullopt));
+    }
+    void openContribution(const SavingsGoal &goal) override
+    {
+        if (m_panels)
+            present(shell::SlideOverRoute::withStore(m_panels->contribution, m_store, QString::fromStdString(goal.id),
+                                                     QVariant::fromValue(goal)));
+    }
+    void openEditContribution(const SavingsContributionRecord &contribution) override
+    {
+        if (m_panels)
+            present(shell::SlideOverRoute::withStore(m_panels->editContribution, m_store, QString::fromStdString(contribution.id),
+                                                     QVariant::fromValue(contribution)));
+    }
+    void closeGoalForm() override
+    {
+        shell::SlideOverPresenter *slideOver = m_shell ? m_shell->slideOver() : nullptr;
+        if (slideOver && m_panels && slideOver->route() && slideOver->route()->kind == m_panels->goalForm)
+            slideOver->close();
+    }
+
+private:
+    void present(shell::SlideOverRoute route)
+    {
+        if (m_shell && m_shell->slideOver())
+            m_shell->slideOver()->present(std::move(route));
+    }
+
+    QPointer<shell::AuthenticatedShell> m_shell;
+    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<household::HouseholdAccess> m_access;
+    const SavingsPanels *m_panels = nullptr;
+    QPointer<SavingsStore> m_store;
+    QPointer<dashboard::UpcomingFeed> m_upcoming;
+};
+
+} // namespace
+
+SavingsPageModel *SavingsPages::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores, QObject *owner) const
+{
+    if (!shell || !stores)
+        return nullptr;
+    SavingsStore *store = stores->find<SavingsStore>();
+    if (!store)
+        return nullptr;
+    backend::FenlarkBackend *facade = stores->backend();
+    auto *access = shell->features().provided().get<household::HouseholdAccess>();
+    auto *upcoming = stores->find<dashboard::UpcomingFeed>();
+    auto *wiring = new SavingsWiring(shell, facade, access, shell->features().provided().get<SavingsPanels>(), store, upcoming);
+    auto *page = new SavingsPageModel({wiring, store, {}, {}}, owner);
+    wiring->setParent(page);
+
+    const auto changed = [page] { page->servicesChanged(); };
+    if (facade) {
+        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, changed);
+        QObject::connect(facade, &backend::FenlarkBackend::isBootstrappingChanged, page, changed);
+    }
+    if (access)
+        QObject::connect(access, &household::HouseholdAccess::changed, page, changed);
+    if (upcoming) {
+        QObject::connect(upcoming, &dashboard::UpcomingFeed::upcomingChanged, page, changed);
+        QObject::connect(upcoming, &dashboard::UpcomingFeed::hasFailedChanged, page, changed);
+    }
+    page->servicesChanged();
+    return page;
+}
+
+} // namespace fenlark::savings

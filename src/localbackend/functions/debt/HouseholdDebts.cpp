@@ -1,0 +1,131 @@
+#include "localbackend/functions/debt/HouseholdDebts.h"
+
+#include "localbackend/functions/AccountAccess.h"
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/accounts/AccountFunctions.h"
+#include "localbackend/store/TableNames.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonArray>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace fenlark::localbackend::debts {
+
+namespace {
+
+// Rate the payoff engine assumes for a card whose rate is missing, in percent.
+constexpr double assumedCardRate = 22.0;
+// Rate assumed for any other debt whose rate is missing.
+constexpr double assumedLoanRate = 8.0;
+
+// The account a debt is linked to, as the debt forms read it.
+QJsonObject linkedAccountOf(const QJsonObject &account)
+{
+    const QString institution = account.value(u"externalInstitutionName"_s).toString(account.value(u"issuer"_s).toString());
+    QJsonObject out{{u"accountId"_s, account.value(u"_id"_s)},
+                    {u"name"_s, account.value(u"name"_s).toString()},
+                    {u"type"_s, account.value(u"type"_s).toString()},
+                    {u"institution"_s, institution},
+                    {u"last4"_s, account.value(u"last4"_s).toString()},
+                    {u"balanceAutoSyncs"_s, isProviderSynced(account)}};
+    for (const char *key : {"subtype", "visibility", "providerLiabilitiesSyncedAt", "providerApr", "providerMinimumPayment",
+                            "providerNextPaymentDueDate"})
+        if (account.contains(QLatin1String(key)))
+            out.insert(QLatin1String(key), account.value(QLatin1String(key)));
+    return out;
+}
+
+} // namespace
+
+double round2(double v) { return std::round(v * 100.0) / 100.0; }
+
+QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
+
+QString monthAfter(const CallContext &ctx, int months)
+{
+    const QDate now = today(ctx);
+    return QDate(now.year(), now.month(), 1).addMonths(months).toString(u"yyyy-MM-dd"_s);
+}
+
+QList<QJsonObject> withAccounts(const CallContext &ctx, QList<QJsonObject> debts)
+{
+    const AccountAccess access(ctx);
+    QHash<QString, QJsonObject> byId;
+    QList<QJsonObject> linked;
+    for (const auto &d : debts) {
+        const QString id = d.value(u"accountId"_s).toString();
+        if (id.isEmpty() || byId.contains(id))
+            continue;
+        if (const auto account = access.account(id)) {
+            byId.insert(id, *account);
+            linked.append(*account);
+        }
+    }
+    if (linked.isEmpty())
+        return debts;
+    const auto balances = accountBalances(ctx, linked);
+    for (auto &d : debts) {
+        const auto account = byId.constFind(d.value(u"accountId"_s).toString());
+        if (account == byId.cend())
+            continue;
+        d.insert(u"currentBalance"_s, round2(owedOn(*account, balances.value(account.key()))));
+        d.insert(u"linkedAccount"_s, linkedAccountOf(*account));
+    }
+    return debts;
+}
+
+QList<QJsonObject> active(const CallContext &ctx)
+{
+    QList<QJsonObject> out;
+    for (const auto &d : ctx.householdDocs(kDebts))
+        if (d.value(u"isActive"_s).toBool())
+            out.append(d);
+    return withAccounts(ctx, out);
+}
+
+bool lists(const QJsonObject &debt, const QString &list, const QString &field)
+{
+    return debt.value(list).toArray().contains(QJsonValue(field));
+}
+
+double workingRate(const QJsonObject &debt)
+{
+    if (lists(debt, u"missingFields"_s, u"interestRate"_s))
+        return debt.value(u"type"_s).toString() == u"Credit Card"_s ? assumedCardRate : assumedLoanRate;
+    return std::clamp(debt.value(u"interestRate"_s).toDouble(), 0.0, 100.0);
+}
+
+bool paymentIsDerived(const QJsonObject &debt)
+{
+    return lists(debt, u"missingFields"_s, u"minimumPayment"_s) || !(debt.value(u"minimumPayment"_s).toDouble() > 0);
+}
+
+payoff::Debt engineDebt(const QJsonObject &debt)
+{
+    const double balance = std::max(0.0, debt.value(u"currentBalance"_s).toDouble());
+    const double rate = workingRate(debt);
+    return {balance, rate, paymentIsDerived(debt) ? payoff::derivedPayment(balance, rate) : debt.value(u"minimumPayment"_s).toDouble()};
+}
+
+std::vector<payoff::Debt> engineDebts(const QList<QJsonObject> &debts)
+{
+    std::vector<payoff::Debt> out;
+    out.reserve(debts.size());
+    for (const auto &d : debts)
+        out.push_back(engineDebt(d));
+    return out;
+}
+
+std::optional<QJsonObject> savedPlan(const CallContext &ctx)
+{
+    const auto plans = ctx.householdDocs(u"debtPayoffStrategies"_s);
+    if (plans.isEmpty())
+        return std::nullopt;
+    return plans.first();
+}
+
+} // namespace fenlark::localbackend::debts

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "localbackend/functions/debt/PayoffEngine.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+namespace fenlark::localbackend {
+
+struct CallContext;
+
+// The household's debts as every debt function reads them: each linked debt owes what its
+// account owes, as the accounts page counts it, and carries that account (`linkedAccount`).
+namespace debts {
+
+double round2(double v);
+QDate today(const CallContext &ctx);
+// The first of the month `months` after this one, "yyyy-MM-dd".
+QString monthAfter(const CallContext &ctx, int months);
+
+// The debts with their linked accounts' balances and contexts; a debt whose account the caller
+// does not see is left as it is stored (the reads leave such debts out before this).
+QList<QJsonObject> withAccounts(const CallContext &ctx, QList<QJsonObject> debts);
+// The household's active debts the caller sees, with their accounts.
+QList<QJsonObject> active(const CallContext &ctx);
+
+bool lists(const QJsonObject &debt, const QString &list, const QString &field);
+// The rate the engine works with: the debt's own, or an assumption when it is missing.
+double workingRate(const QJsonObject &debt);
+// A minimum that is missing, or not above 0, is no usable minimum.
+bool paymentIsDerived(const QJsonObject &debt);
+// What the engine takes of a debt: its balance, working rate and the minimum or derived payment.
+payoff::Debt engineDebt(const QJsonObject &debt);
+std::vector<payoff::Debt> engineDebts(const QList<QJsonObject> &debts);
+
+// The saved plan's document, if any.
+std::optional<QJsonObject> savedPlan(const CallContext &ctx);
+
+} // namespace debts
+
+} // namespace fenlark::localbackend

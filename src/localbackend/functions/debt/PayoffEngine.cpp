@@ -1,0 +1,145 @@
+#include "localbackend/functions/debt/PayoffEngine.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace fenlark::localbackend::payoff {
+
+std::optional<Method> methodNamed(QStringView key)
+{
+    if (key == u"avalanche")
+        return Method::Avalanche;
+    if (key == u"snowball")
+        return Method::Snowball;
+    return std::nullopt;
+}
+
+const char *methodKey(Method method) { return method == Method::Snowball ? "snowball" : "avalanche"; }
+
+double derivedPayment(double balance, double ratePercent)
+{
+    return std::max(25.0, balance * ratePercent / 1200.0 + balance * 0.01);
+}
+
+namespace {
+
+// Whether `a` comes before `b` in the method's order, given the balances of the moment; ties
+// keep the debts' own order.
+bool before(std::span<const Debt> debts, const std::vector<double> &balance, Method method, int a, int b)
+{
+    if (method == Method::Snowball)
+        return balance[a] != balance[b] ? balance[a] < balance[b] : a < b;
+    return debts[a].rate != debts[b].rate ? debts[a].rate > debts[b].rate : a < b;
+}
+
+template <Method M>
+Totals runBy(std::span<const Debt> debts, double extra, std::vector<Outcome> *outcomes, const MonthSink *sink)
+{
+    const int n = int(debts.size());
+    Totals totals;
+    std::vector<double> balance(n), monthlyRate(n), payment(n);
+    std::vector<MonthRow> rows(n);
+    // The open debts in their own order and in the method's; a debt paid off leaves both, and
+    // its row is cleared the month after.
+    std::vector<int> open, order, cleared;
+    open.reserve(n);
+    cleared.reserve(n);
+    double budget = std::max(0.0, extra);
+    for (int i = 0; i < n; ++i) {
+        balance[i] = std::max(0.0, debts[i].balance);
+        monthlyRate[i] = debts[i].rate / 1200.0;
+        payment[i] = std::max(0.0, debts[i].payment);
+        // A debt paid already frees nothing: its payment is not being made.
+        if (balance[i] > kPaidOff) {
+            budget += payment[i];
+            open.push_back(i);
+        }
+    }
+    if (outcomes)
+        outcomes->assign(n, Outcome{});
+    order = open;
+    // Kept in locals: added up through `totals`, every row would wait on the one before it.
+    double interest = 0, paid = 0;
+    const auto first = [&](int a, int b) { return before(debts, balance, M, a, b); };
+    // The avalanche order never changes; the snowball one is kept by an insertion pass each month,
+    // which costs one look per debt while the order holds.
+    std::sort(order.begin(), order.end(), first);
+    while (!open.empty() && totals.months < kHorizonMonths) {
+        ++totals.months;
+        for (int i : cleared)
+            rows[i] = {};
+        cleared.clear();
+        double left = budget;
+        for (int i : open) {
+            MonthRow &row = rows[i];
+            const double charge = balance[i] * monthlyRate[i];
+            const double owed = balance[i] + charge;
+            const double pay = std::min(std::min(payment[i], owed), left);
+            balance[i] = owed - pay;
+            row.interest = charge;
+            row.payment = pay;
+            left -= pay;
+        }
+        if constexpr (M == Method::Snowball)
+            for (std::size_t k = 1; k < order.size(); ++k)
+                for (std::size_t j = k; j > 0 && balance[order[j]] <= balance[order[j - 1]] && first(order[j], order[j - 1]); --j)
+                    std::swap(order[j], order[j - 1]);
+        for (int i : order) {
+            if (left <= kPaidOff)
+                break;
+            if (balance[i] <= kPaidOff)
+                continue;
+            const double pay = std::min(balance[i], left);
+            balance[i] -= pay;
+            rows[i].payment += pay;
+            left -= pay;
+        }
+        for (int i : open) {
+            MonthRow &row = rows[i];
+            row.balance = std::max(0.0, balance[i]);
+            interest += row.interest;
+            paid += row.payment;
+            if (balance[i] <= kPaidOff) {
+                cleared.push_back(i);
+                if (outcomes)
+                    (*outcomes)[i].payoffMonth = totals.months;
+            }
+        }
+        if (sink)
+            (*sink)(totals.months, rows);
+        if (!cleared.empty()) {
+            const auto isPaid = [&](int i) { return balance[i] <= kPaidOff; };
+            std::erase_if(open, isPaid);
+            std::erase_if(order, isPaid);
+        }
+    }
+    totals.interest = interest;
+    totals.paid = paid;
+    totals.allPaidOff = open.empty();
+    return totals;
+}
+
+} // namespace
+
+Totals run(std::span<const Debt> debts, Method method, double extra, std::vector<Outcome> *outcomes, const MonthSink *sink)
+{
+    return method == Method::Snowball ? runBy<Method::Snowball>(debts, extra, outcomes, sink)
+                                      : runBy<Method::Avalanche>(debts, extra, outcomes, sink);
+}
+
+std::vector<int> payoffOrder(std::span<const Debt> debts, Method method, std::span<const Outcome> outcomes)
+{
+    const int n = int(debts.size());
+    std::vector<double> balance(n);
+    for (int i = 0; i < n; ++i)
+        balance[i] = std::max(0.0, debts[i].balance);
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    const auto month = [&](int i) { return outcomes[i].payoffMonth > 0 ? outcomes[i].payoffMonth : kHorizonMonths + 1; };
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return month(a) != month(b) ? month(a) < month(b) : before(debts, balance, method, a, b);
+    });
+    return order;
+}
+
+} // namespace fenlark::localbackend::payoff

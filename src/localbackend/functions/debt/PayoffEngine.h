@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace fenlark::localbackend::payoff {
+
+// Highest rate first, or smallest balance first.
+enum class Method { Avalanche, Snowball };
+
+// "avalanche" or "snowball"; nothing for any other text.
+std::optional<Method> methodNamed(QStringView key);
+const char *methodKey(Method method);
+
+// Months after which a plan counts as never paying off.
+constexpr int kHorizonMonths = 600;
+// Balances at or below this count as paid.
+constexpr double kPaidOff = 0.005;
+
+struct Debt {
+    double balance = 0;
+    double rate = 0;    // annual, in percent
+    double payment = 0; // the monthly payment the plan makes at least
+};
+
+// One debt's month: its balance after the month, what was paid and the interest charged.
+struct MonthRow {
+    double balance = 0, payment = 0, interest = 0;
+};
+
+// What a run came to for one debt: the month it was paid off in (1 is the first month), 0 when
+// it was paid already or never within the horizon.
+struct Outcome {
+    int payoffMonth = 0;
+};
+
+struct Totals {
+    double interest = 0, paid = 0;
+    int months = 0;
+    bool allPaidOff = true;
+};
+
+// The payment a debt without a usable minimum gets: a month's interest and 1 % of the balance,
+// at least 25.
+double derivedPayment(double balance, double ratePercent);
+
+// Receives each month's rows in the debts' order; the rows are the run's own buffer, reused from
+// month to month.
+using MonthSink = std::function<void(int month, std::span<const MonthRow> rows)>;
+
+// Month by month: interest is charged, every debt gets its payment, and what is left of the
+// monthly budget (the payments and `extra`, freed payments rolling over) goes to the open debts
+// in the method's order. Allocates only before the first month. `outcomes`, when given, gets one
+// entry per debt; `sink`, when given, every month.
+Totals run(std::span<const Debt> debts, Method method, double extra, std::vector<Outcome> *outcomes = nullptr,
+           const MonthSink *sink = nullptr);
+
+// The debts in the order a run pays them off: by payoff month, those never paid off last, ties
+// in the method's order at the start.
+std::vector<int> payoffOrder(std::span<const Debt> debts, Method method, std::span<const Outcome> outcomes);
+
+} // namespace fenlark::localbackend::payoff

@@ -1,0 +1,178 @@
+// The savings page in a window over the store on a fake client, with its toast: loading, failure,
+// an empty household, the envelopes, the recent contributions, the archived list and the delete
+// confirmation, light and dark, wide and narrow (PNGs left in the build folder to be looked at),
+// each with a quiet log; and, driven, the pills reaching the model.
+#include "../SavingsPageFixtures.h"
+
+#include "shell/AuthenticatedShell.h"
+#include "support/QuickViewEnvironment.h"
+#include "support/QuickViewWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace fenlark::savings::testing {
+namespace {
+
+using fenlark::testing::QuickViewEnvironment;
+using fenlark::testing::QuickViewWindow;
+
+// What is logged above debug and info while it lives.
+class LogCapture
+{
+public:
+    LogCapture()
+        : m_previous(qInstallMessageHandler(&LogCapture::collect))
+    {
+        s_current = this;
+    }
+    ~LogCapture()
+    {
+        s_current = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    std::string text() const { return m_messages.join(QLatin1Char('\n')).toStdString(); }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (s_current && type != QtDebugMsg && type != QtInfoMsg)
+            s_current->m_messages << message;
+    }
+
+    static inline LogCapture *s_current = nullptr;
+    QtMessageHandler m_previous;
+    QStringList m_messages;
+};
+
+class SavingsPageViewTest : public ::testing::Test
+{
+protected:
+    SavingsPageViewTest()
+    {
+        // The views' environment first: setting it up may log before any view is made.
+        QuickViewEnvironment::get();
+        page->setShown(true);
+        b.s.pump();
+    }
+
+    std::unique_ptr<QuickViewWindow> showPage(QSize size)
+    {
+        auto view = std::make_unique<QuickViewWindow>(
+            "import QtQuick\nimport Fenlark.Shell\nimport Fenlark.Savings\n"
+            "Item {\n"
+            "    id: root\n"
+            "    required property SavingsPageModel model\n"
+            "    required property AuthenticatedShell shell\n"
+            "    SavingsPage { anchors.fill: parent; model: root.model }\n"
+            "    SettingsToastView { anchors.fill: parent; toaster: root.model.toaster; activity: root.shell.toasts }\n"
+            "}\n",
+            QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject *>(page.get())},
+                        {QStringLiteral("shell"), QVariant::fromValue<QObject *>(&shell)}},
+            size, QStringLiteral(SAVINGS_RENDER_DIR));
+        QuickViewWindow::settle();
+        return view;
+    }
+
+    // The page at both sizes in both schemes, each render checked for `objectName` first.
+    void renderAll(const char *scene, const char *objectName, const std::function<void(QuickViewWindow &)> &drive = {})
+    {
+        for (const char *scheme : {"light", "dark"}) {
+            QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+            for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+                LogCapture log;
+                auto shown = showPage(size);
+                QuickViewWindow &view = *shown;
+                if (drive)
+                    drive(view);
+                view.settle();
+                EXPECT_TRUE(view.find(QString::fromLatin1(objectName))) << scene << " " << scheme;
+                EXPECT_TRUE(view.save(QStringLiteral("savings-%1-%2-%3x%4.png")
+                                          .arg(QString::fromLatin1(scene), QString::fromLatin1(scheme))
+                                          .arg(size.width())
+                                          .arg(size.height())));
+                EXPECT_EQ(log.text(), "") << scene << " " << scheme;
+            }
+        }
+        QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    }
+
+    SavingsPageBench b;
+    std::unique_ptr<SavingsPageModel> page = b.makePage();
+    shell::AuthenticatedShell shell{shell::AuthenticatedShell::Dependencies{}};
+};
+
+TEST_F(SavingsPageViewTest, Loading)
+{
+    renderAll("loading", "page-skeleton");
+}
+
+TEST_F(SavingsPageViewTest, Failure)
+{
+    b.s.fail(kSummary, "Couldn't load savings data.");
+    renderAll("failure", "savings-retry");
+}
+
+TEST_F(SavingsPageViewTest, EmptyHousehold)
+{
+    b.s.send(kGoals, "[]");
+    b.s.send(kSummary, R"({"totalGoals":0,"activeGoals":0,"totalSaved":0,"totalTarget":0,"goalsReached":0})");
+    b.s.send(kContributions, "[]");
+    renderAll("empty", "savings-empty");
+}
+
+TEST_F(SavingsPageViewTest, Envelopes)
+{
+    b.loadHousehold();
+    records::UpcomingRecurringItem pay;
+    pay.seriesId = "pay";
+    pay.displayName = "Acme payroll";
+    pay.direction = "inflow";
+    pay.dueDate = "2026-03-15";
+    b.upcoming.items = records::UpcomingRecurringPage{};
+    b.upcoming.items->items = {pay};
+    page->servicesChanged();
+    renderAll("envelopes", "savings-envelope-Trip");
+}
+
+TEST_F(SavingsPageViewTest, RecentContributions)
+{
+    b.loadHousehold();
+    page->selectListMode(SavingsPageModel::ListMode::Activity);
+    renderAll("activity", "savings-contribution-row");
+}
+
+TEST_F(SavingsPageViewTest, ArchivedEnvelopesForAViewer)
+{
+    b.services.editable = false;
+    b.loadHousehold();
+    page->selectListMode(SavingsPageModel::ListMode::Archived);
+    renderAll("archived", "savings-envelope-Old laptop");
+}
+
+TEST_F(SavingsPageViewTest, TheDeleteConfirmation)
+{
+    b.loadHousehold();
+    page->selectListMode(SavingsPageModel::ListMode::Activity);
+    page->askToDeleteContribution(QStringLiteral("c1"));
+    renderAll("delete", "savings-delete-dialog-host");
+}
+
+TEST_F(SavingsPageViewTest, ThePillsSwitchTheList)
+{
+    b.loadHousehold();
+    LogCapture log;
+    auto view = showPage(QSize(1440, 900));
+    view->click(view->find(QStringLiteral("savings-pill-activity")));
+    view->settle();
+    EXPECT_EQ(page->listMode(), SavingsPageModel::ListMode::Activity);
+    EXPECT_TRUE(view->find(QStringLiteral("savings-contribution-row")));
+    view->click(view->find(QStringLiteral("savings-pill-archived")));
+    view->settle();
+    EXPECT_TRUE(view->find(QStringLiteral("savings-envelope-Old laptop")));
+    EXPECT_EQ(log.text(), "");
+}
+
+} // namespace
+} // namespace fenlark::savings::testing

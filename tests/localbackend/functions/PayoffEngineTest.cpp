@@ -1,0 +1,141 @@
+// The payoff engine: small plans worked by hand, and random plans against a plain re-sort of
+// every month, which the engine's kept order must match row for row.
+#include "localbackend/functions/debt/PayoffEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace fenlark::localbackend::payoff {
+namespace {
+
+struct Case {
+    const char *what;
+    std::vector<Debt> debts;
+    Method method;
+    double extra;
+    int months;
+    bool allPaidOff;
+    std::vector<int> payoffMonths;
+};
+
+TEST(PayoffEngineTest, SmallPlansWorkedByHand)
+{
+    const Case cases[] = {
+        {"a freed payment rolls to the next debt", {{100, 0, 50}, {1000, 0, 50}}, Method::Snowball, 0, 11, true, {2, 11}},
+        {"the extra goes to the highest rate first", {{600, 0, 50}, {600, 12, 50}}, Method::Avalanche, 100, 7, true, {7, 5}},
+        {"the extra goes to the smallest balance first", {{600, 12, 50}, {300, 0, 50}}, Method::Snowball, 100, 5, true, {5, 2}},
+        {"interest above the payment never pays off", {{1000, 24, 10}}, Method::Avalanche, 0, kHorizonMonths, false, {0}},
+        {"a debt paid already frees no payment", {{0, 0, 100}, {300, 0, 100}}, Method::Avalanche, 0, 3, true, {0, 3}},
+        {"no debts, no months", {}, Method::Snowball, 100, 0, true, {}},
+    };
+    for (const auto &c : cases) {
+        std::vector<Outcome> outcomes;
+        const Totals t = run(c.debts, c.method, c.extra, &outcomes);
+        EXPECT_EQ(t.months, c.months) << c.what;
+        EXPECT_EQ(t.allPaidOff, c.allPaidOff) << c.what;
+        std::vector<int> months;
+        for (const auto &o : outcomes)
+            months.push_back(o.payoffMonth);
+        EXPECT_EQ(months, c.payoffMonths) << c.what;
+    }
+    std::vector<Outcome> outcomes;
+    const std::vector<Debt> two{{600, 0, 50}, {600, 12, 50}};
+    run(two, Method::Avalanche, 100, &outcomes);
+    EXPECT_EQ(payoffOrder(two, Method::Avalanche, outcomes), (std::vector<int>{1, 0}));
+}
+
+TEST(PayoffEngineTest, MethodsAndDerivedPayments)
+{
+    EXPECT_EQ(methodNamed(u"avalanche"), Method::Avalanche);
+    EXPECT_EQ(methodNamed(u"snowball"), Method::Snowball);
+    EXPECT_FALSE(methodNamed(u"Snowball"));
+    EXPECT_FALSE(methodNamed(u""));
+    EXPECT_DOUBLE_EQ(derivedPayment(1000, 12), 25) << "at least 25";
+    EXPECT_DOUBLE_EQ(derivedPayment(10000, 12), 200) << "a month's interest and 1 %";
+}
+
+// Every month re-sorted from scratch, as plainly as it can be written.
+Totals plainRun(std::vector<Debt> debts, Method method, double extra, std::vector<std::vector<MonthRow>> &months)
+{
+    Totals t;
+    double budget = extra;
+    for (const auto &d : debts)
+        if (d.balance > kPaidOff)
+            budget += d.payment;
+    const auto open = [&] { return std::any_of(debts.begin(), debts.end(), [](const Debt &d) { return d.balance > kPaidOff; }); };
+    while (open() && t.months < kHorizonMonths) {
+        ++t.months;
+        std::vector<MonthRow> rows(debts.size());
+        double left = budget;
+        for (std::size_t i = 0; i < debts.size(); ++i) {
+            if (debts[i].balance <= kPaidOff)
+                continue;
+            rows[i].interest = debts[i].balance * debts[i].rate / 1200;
+            debts[i].balance += rows[i].interest;
+            const double pay = std::min({debts[i].payment, debts[i].balance, left});
+            debts[i].balance -= pay, rows[i].payment = pay, left -= pay;
+        }
+        std::vector<std::size_t> order(debts.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return method == Method::Snowball ? debts[a].balance < debts[b].balance : debts[a].rate > debts[b].rate;
+        });
+        for (std::size_t i : order) {
+            if (left <= kPaidOff)
+                break;
+            if (debts[i].balance <= kPaidOff)
+                continue;
+            const double pay = std::min(debts[i].balance, left);
+            debts[i].balance -= pay, rows[i].payment += pay, left -= pay;
+        }
+        for (std::size_t i = 0; i < debts.size(); ++i) {
+            rows[i].balance = std::max(0.0, debts[i].balance);
+            t.interest += rows[i].interest;
+            t.paid += rows[i].payment;
+        }
+        months.push_back(rows);
+    }
+    t.allPaidOff = !open();
+    return t;
+}
+
+TEST(PayoffEngineTest, TheKeptOrderPaysAsAFreshSortEachMonthWould)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> balance(0, 20000), rate(0, 30), share(0.005, 0.04);
+    for (int plan = 0; plan < 40; ++plan) {
+        std::vector<Debt> debts(1 + plan % 12);
+        for (auto &d : debts) {
+            d.balance = plan % 5 == 0 ? 500 : std::round(balance(random)); // equal balances: ties keep the debts' order
+            d.rate = std::round(rate(random) * 4) / 4;
+            d.payment = std::max(25.0, std::round(d.balance * share(random)));
+        }
+        const double extra = double(plan % 4) * 75;
+        for (Method method : {Method::Avalanche, Method::Snowball}) {
+            std::vector<std::vector<MonthRow>> expected;
+            const Totals want = plainRun(debts, method, extra, expected);
+            std::vector<std::vector<MonthRow>> got;
+            const MonthSink sink = [&](int month, std::span<const MonthRow> rows) {
+                EXPECT_EQ(month, int(got.size()) + 1);
+                got.emplace_back(rows.begin(), rows.end());
+            };
+            const Totals t = run(debts, method, extra, nullptr, &sink);
+            ASSERT_EQ(t.months, want.months) << "plan " << plan;
+            EXPECT_EQ(t.allPaidOff, want.allPaidOff);
+            EXPECT_NEAR(t.interest, want.interest, 1e-6);
+            EXPECT_NEAR(t.paid, want.paid, 1e-6);
+            ASSERT_EQ(got.size(), expected.size());
+            for (std::size_t m = 0; m < got.size(); ++m)
+                for (std::size_t i = 0; i < debts.size(); ++i) {
+                    ASSERT_NEAR(got[m][i].balance, expected[m][i].balance, 1e-6) << "plan " << plan << " month " << m + 1;
+                    ASSERT_NEAR(got[m][i].payment, expected[m][i].payment, 1e-6);
+                }
+        }
+    }
+}
+
+} // namespace
+} // namespace fenlark::localbackend::payoff

@@ -4393,6 +4393,10 @@
         <source>%1 must be an amount of 0 or more, such as 12.50.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This debt&apos;s balance comes from %1: record the payment there as a transfer in Transactions, and the debt follows.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DebtRecordPaymentView</name>

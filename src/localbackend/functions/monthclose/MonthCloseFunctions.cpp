@@ -22,7 +22,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::localbackend {
 
-namespace {
+// Named: in a unity build the anonymous namespaces of several files are one.
+namespace reconciliation {
 
 constexpr double kLargestBalance = 1e12;
 constexpr int kOlderUnclearedLimit = 1000;
@@ -439,7 +440,7 @@ FunctionResult closeReconciliation(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(QJsonValue::Null);
 }
 
-} // namespace
+} // namespace reconciliation
 
 // reconciliation:getReconciliation {accountId, month} → null without a reconciliation, else
 //   {session, account: {_id, name, type, last4, syncProvider?}, clearedBalance (the last closed
@@ -458,6 +459,7 @@ FunctionResult closeReconciliation(CallContext &ctx, const QJsonObject &args)
 //   INVALID_BALANCE, STATEMENT_REQUIRED, ALREADY_RECONCILED, NOT_IN_RECONCILIATION.
 void registerMonthCloseFunctions(FunctionTable &t)
 {
+    using namespace reconciliation;
     const ArgSpec accountId = ArgSpec{u"accountId"_s, ArgKind::String}.upTo(64);
     const ArgSpec month = ArgSpec{u"month"_s, ArgKind::String}.upTo(7);
     const ArgSpec reconciliationId = ArgSpec{u"reconciliationId"_s, ArgKind::String}.upTo(64);

@@ -4995,6 +4995,13 @@
     </message>
 </context>
 <context>
+    <name>FigureFormat</name>
+    <message>
+        <source>Unknown security</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>File name</source>
@@ -6703,6 +6710,62 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentOrderings</name>
+    <message>
+        <source>Top holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest % change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest % change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Show %n smaller holding(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show fewer holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t refresh prices. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prices were just refreshed. Try again in a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing prices. New prices appear once your bank responds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentPositionDetail</name>
+    <message>
+        <source>of your holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of this account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentQuestionsCard</name>
     <message>
         <source>Account type questions</source>
@@ -6710,6 +6773,13 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>No, it&apos;s a bank account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsStore</name>
+    <message>
+        <source>Investments are unavailable right now.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9463,6 +9533,10 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>%1/mo</source>
         <extracomment>An amount each month, as &quot;$1,200/mo&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · stale</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -259,6 +259,16 @@
     </message>
 </context>
 <context>
+    <name>InvestmentOrderings</name>
+    <message numerus="yes">
+        <source>Show %n smaller holding(s)</source>
+        <translation>
+            <numerusform>Show %n smaller holding</numerusform>
+            <numerusform>Show %n smaller holdings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NotificationInboxRow</name>
     <message numerus="yes">
         <source>%n sec.</source>

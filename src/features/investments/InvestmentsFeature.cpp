@@ -1,6 +1,7 @@
 #include "features/investments/InvestmentsFeature.h"
 
 #include "features/investments/store/InvestmentQuestionsStoreDescriptor.h"
+#include "features/investments/store/InvestmentsStoreDescriptor.h"
 #include "shell/FeatureRegistry.h"
 
 namespace fenlark::investments {
@@ -8,6 +9,7 @@ namespace fenlark::investments {
 void registerInvestments(shell::FeatureRegistry &registry)
 {
     registry.addPageStore(investmentQuestionsStoreDescriptor(registry.services().timers));
+    registry.addPageStore(investmentsStoreDescriptor(registry.services().timers));
 }
 
 } // namespace fenlark::investments

@@ -3917,14 +3917,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 of %2 debt missing a real APR or payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 debts missing a real APR or payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Working out your payoff date…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3938,14 +3930,6 @@
     </message>
     <message>
         <source>All core payoff inputs are confirmed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 debt uses missing or estimated payoff inputs.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 debts use missing or estimated payoff inputs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4001,14 +3985,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 needs inputs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 need inputs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 · %2/mo extra</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4026,14 +4002,6 @@
     </message>
     <message>
         <source>%1 APR · %2/mo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 input needs confirming</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 inputs need confirming</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4119,6 +4087,30 @@
     <message>
         <source>Your payoff plan now follows the %1 method.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n debt(s) missing a real APR or payment</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n debt(s) use(s) missing or estimated payoff inputs.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n need(s) inputs</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n input(s) need(s) confirming</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -209,6 +209,34 @@
             <numerusform>%1 more per month makes you debt-free %n months sooner.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n debt(s) missing a real APR or payment</source>
+        <translation>
+            <numerusform>%1 of %n debt missing a real APR or payment</numerusform>
+            <numerusform>%1 of %n debts missing a real APR or payment</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n debt(s) use(s) missing or estimated payoff inputs.</source>
+        <translation>
+            <numerusform>%n debt uses missing or estimated payoff inputs.</numerusform>
+            <numerusform>%n debts use missing or estimated payoff inputs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n need(s) inputs</source>
+        <translation>
+            <numerusform>%n needs inputs</numerusform>
+            <numerusform>%n need inputs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n input(s) need(s) confirming</source>
+        <translation>
+            <numerusform>%n input needs confirming</numerusform>
+            <numerusform>%n inputs need confirming</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DebtPayoffChart</name>

@@ -4,6 +4,7 @@
 #include "localbackend/functions/recurring/RecurringFunctions.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
+#include "localbackend/functions/Wording.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -24,10 +25,7 @@ namespace {
 
 const QString kLeftOut = u"leftOutAccountIds"_s;
 
-QString money(double amount)
-{
-    return u"$"_s + QLocale(QLocale::English, QLocale::UnitedStates).toString(amount, 'f', 2);
-}
+using wording::money;
 
 double notificationRound2(double v) { return std::round(v * 100.0) / 100.0; }
 
@@ -177,7 +175,7 @@ QString dueText(qint64 days)
 QList<QJsonObject> storyNotices(const DemoStory &story, const QDateTime &anchor)
 {
     const QDate &today = story.today;
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale &english = wording::english();
     QList<QJsonObject> out;
     // A notice that names an account says which, so that it reads the account's name of the day.
     const auto add = [&](const QString &kind, const QString &severity, const QString &title, const QString &body,

@@ -4,9 +4,9 @@
 #include "localbackend/store/JsonText.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/functions/Wording.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -42,9 +42,8 @@ FunctionFailure FunctionFailure::monthClosed()
 
 FunctionFailure FunctionFailure::monthClosed(const QString &month, const QString &toDo)
 {
-    // The backend's sentences are English whatever the caller's locale.
     const QDate first = QDate::fromString(month + QStringLiteral("-01"), Qt::ISODate);
-    const QString name = first.isValid() ? QLocale::c().toString(first, QStringLiteral("MMMM yyyy")) : month;
+    const QString name = first.isValid() ? wording::date(first, QStringLiteral("MMMM yyyy")) : month;
     return refusal(QStringLiteral("MONTH_CLOSED"), QStringLiteral("%1 is closed; reopen it to %2.").arg(name, toDo));
 }
 

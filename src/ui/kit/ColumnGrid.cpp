@@ -32,7 +32,7 @@ Placement place(const QList<qreal> &heights, int columns, qreal spacing, qreal w
 } // namespace columngrid
 
 ColumnGrid::ColumnGrid(QQuickItem *parent)
-    : QQuickItem(parent)
+    : ChildLayoutItem(parent)
 {
 }
 
@@ -43,7 +43,7 @@ void ColumnGrid::setColumns(int columns)
         return;
     m_columns = columns;
     Q_EMIT columnsChanged();
-    polish();
+    relayout();
 }
 
 void ColumnGrid::setSpacing(qreal spacing)
@@ -52,47 +52,7 @@ void ColumnGrid::setSpacing(qreal spacing)
         return;
     m_spacing = spacing;
     Q_EMIT spacingChanged();
-    polish();
-}
-
-QList<QQuickItem *> ColumnGrid::laidOutChildren() const
-{
-    QList<QQuickItem *> items;
-    const QList<QQuickItem *> children = childItems();
-    for (QQuickItem *child : children) {
-        // Like Qt's positioners: hidden and empty children (a Repeater) take no place.
-        if (child->isVisible() && (child->implicitWidth() > 0 || child->implicitHeight() > 0))
-            items.append(child);
-    }
-    return items;
-}
-
-void ColumnGrid::itemChange(ItemChange change, const ItemChangeData &data)
-{
-    if (change == ItemChildAddedChange) {
-        QQuickItem *child = data.item;
-        connect(child, &QQuickItem::implicitWidthChanged, this, &QQuickItem::polish);
-        connect(child, &QQuickItem::implicitHeightChanged, this, &QQuickItem::polish);
-        connect(child, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
-        polish();
-    } else if (change == ItemChildRemovedChange) {
-        disconnect(data.item, nullptr, this, nullptr);
-        polish();
-    }
-    QQuickItem::itemChange(change, data);
-}
-
-void ColumnGrid::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width())
-        polish();
-}
-
-void ColumnGrid::componentComplete()
-{
-    QQuickItem::componentComplete();
-    polish();
+    relayout();
 }
 
 void ColumnGrid::updatePolish()

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/kit/ChildLayoutItem.h"
+
 #include <QList>
-#include <QQuickItem>
 #include <QRectF>
 
 namespace fenlark::ui::kit {
@@ -29,7 +30,8 @@ Placement place(const QList<qreal> &heights, int columns, qreal spacing, qreal w
 // Children in equal-width columns, the children of one row stretched to the row's tallest, so
 // cards side by side line up. Each child is given the column width and reports its height at it
 // (its implicit height). Without a width of its own it lays out 900 wide.
-class ColumnGrid : public QQuickItem
+// The base is named in full: the QML type registrar finds no prototype for a short name.
+class ColumnGrid : public fenlark::ui::kit::ChildLayoutItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -51,14 +53,9 @@ Q_SIGNALS:
     void spacingChanged();
 
 protected:
-    void itemChange(ItemChange change, const ItemChangeData &data) override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void componentComplete() override;
     void updatePolish() override;
 
 private:
-    QList<QQuickItem *> laidOutChildren() const;
-
     int m_columns = 1;
     qreal m_spacing = 0;
 };

@@ -3,53 +3,8 @@
 namespace fenlark::ui::kit {
 
 FlowLayoutItem::FlowLayoutItem(QQuickItem *parent)
-    : QQuickItem(parent)
+    : ChildLayoutItem(parent)
 {
-}
-
-void FlowLayoutItem::relayout()
-{
-    polish();
-}
-
-QList<QQuickItem *> FlowLayoutItem::laidOutChildren() const
-{
-    QList<QQuickItem *> items;
-    const QList<QQuickItem *> children = childItems();
-    for (QQuickItem *child : children) {
-        // Like Qt's positioners: hidden and empty children (a Repeater) take no place.
-        if (child->isVisible() && (child->implicitWidth() > 0 || child->implicitHeight() > 0))
-            items.append(child);
-    }
-    return items;
-}
-
-void FlowLayoutItem::itemChange(ItemChange change, const ItemChangeData &data)
-{
-    if (change == ItemChildAddedChange) {
-        QQuickItem *child = data.item;
-        connect(child, &QQuickItem::implicitWidthChanged, this, &FlowLayoutItem::relayout);
-        connect(child, &QQuickItem::implicitHeightChanged, this, &FlowLayoutItem::relayout);
-        connect(child, &QQuickItem::visibleChanged, this, &FlowLayoutItem::relayout);
-        relayout();
-    } else if (change == ItemChildRemovedChange) {
-        disconnect(data.item, nullptr, this, nullptr);
-        relayout();
-    }
-    QQuickItem::itemChange(change, data);
-}
-
-void FlowLayoutItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.width() != oldGeometry.width())
-        relayout();
-}
-
-void FlowLayoutItem::componentComplete()
-{
-    QQuickItem::componentComplete();
-    relayout();
 }
 
 void FlowLayoutItem::updatePolish()

@@ -239,8 +239,7 @@ void DebtPageModel::buildHero(const std::vector<DebtItem> &active, int needInput
     v.showsBottom = summary.activeDebtCount >= 1;
     v.showsWarning = needInputs >= 1;
     const int activeCount = clampedInt(summary.activeDebtCount);
-    v.warningDetail = activeCount == 1 ? PageTr::tr("%1 of %2 debt missing a real APR or payment").arg(needInputs).arg(activeCount)
-                                       : PageTr::tr("%1 of %2 debts missing a real APR or payment").arg(needInputs).arg(activeCount);
+    v.warningDetail = PageTr::tr("%1 of %n debt(s) missing a real APR or payment", nullptr, activeCount).arg(needInputs);
     v.showsFix = m_fixTarget.has_value() && canEdit();
     if (!run) {
         v.statusPending = true;
@@ -254,8 +253,7 @@ void DebtPageModel::buildHero(const std::vector<DebtItem> &active, int needInput
     if (onAssumptions < 1)
         v.inputsText = PageTr::tr("All core payoff inputs are confirmed.");
     else
-        v.inputsText = onAssumptions == 1 ? PageTr::tr("%1 debt uses missing or estimated payoff inputs.").arg(onAssumptions)
-                                          : PageTr::tr("%1 debts use missing or estimated payoff inputs.").arg(onAssumptions);
+        v.inputsText = PageTr::tr("%n debt(s) use(s) missing or estimated payoff inputs.", nullptr, onAssumptions);
     m_hero.set(std::move(v));
 }
 
@@ -320,9 +318,7 @@ void DebtPageModel::buildPlan(const std::vector<DebtItem> &active, int needInput
     DebtPlanSectionValues v;
     v.title = PageTr::tr("Your debts · %1").arg(items.size());
     v.statusWarns = needInputs >= 1;
-    v.status = needInputs < 1 ? PageTr::tr("%1 order").arg(label)
-                              : (needInputs == 1 ? PageTr::tr("%1 needs inputs").arg(needInputs)
-                                                 : PageTr::tr("%1 need inputs").arg(needInputs));
+    v.status = needInputs < 1 ? PageTr::tr("%1 order").arg(label) : PageTr::tr("%n need(s) inputs", nullptr, needInputs);
     const double extra = m_store && m_store->savedStrategy() ? m_store->savedStrategy()->monthlyExtraPayment : 0;
     v.settingsSummary = extra > 0 ? PageTr::tr("%1 · %2/mo extra").arg(label, full(extra))
                                   : PageTr::tr("%1 · no extra monthly payment").arg(label);
@@ -350,8 +346,7 @@ void DebtPageModel::buildPlan(const std::vector<DebtItem> &active, int needInput
         } else {
             row.subtitle = aprLine;
             if (item.attentionCount >= 1) {
-                row.attentionText = item.attentionCount == 1 ? PageTr::tr("%1 input needs confirming").arg(item.attentionCount)
-                                                             : PageTr::tr("%1 inputs need confirming").arg(item.attentionCount);
+                row.attentionText = PageTr::tr("%n input(s) need(s) confirming", nullptr, item.attentionCount);
                 row.subtitle = PageTr::tr("%1 · %2").arg(aprLine, row.attentionText);
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
+#include "features/debt/records/DebtPayoffComparison.h"
 
 #include <cstdint>
 #include <optional>
@@ -57,23 +58,8 @@ struct DebtComparison
         }
     };
 
-    struct Verdict
-    {
-        records::Text recommended;
-        double interestSaved = 0;
-        std::int64_t monthsSaved = 0;
-        records::Text reason;
-
-        bool operator==(const Verdict &) const = default;
-
-        static constexpr auto jsonFields()
-        {
-            using R = Verdict;
-            using namespace records;
-            return fieldList(required("recommended", &R::recommended), required("interestSaved", &R::interestSaved),
-                             required("monthsSaved", &R::monthsSaved), required("reason", &R::reason));
-        }
-    };
+    // The verdict is the store's comparison's own.
+    using Verdict = DebtPayoffComparison::Verdict;
 
     bool hasDebts = false;
     double monthlyExtraPayment = 0;

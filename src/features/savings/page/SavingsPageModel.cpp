@@ -81,13 +81,14 @@ SavingsEnvelopeRow envelopeRow(const SavingsGoal &goal, double pace, bool canEdi
     row.id = goal.id;
     row.name = QString::fromStdString(goal.name);
     row.icon = QString::fromStdString(goal.icon.value_or(std::string()));
-    const rules::StatusChip chip = rules::statusChip(goal, pace, now);
+    const rules::PaceReading reading = rules::readPace(goal, pace, now);
+    const rules::StatusChip chip = rules::statusChip(goal, reading);
     row.chipText = chip.text;
     row.chipTone = int(chip.tone);
     row.amountText = ui::MoneyText::full(goal.currentAmount);
     row.ofTargetText = PageTr::tr("of %1").arg(ui::MoneyText::full(goal.targetAmount));
-    row.caption = rules::paceCaption(goal, pace, now);
-    row.isOffPace = rules::isOffPace(goal, pace, now);
+    row.caption = rules::paceCaption(goal, reading, now);
+    row.isOffPace = reading.isOffPace;
     row.remainingText = rules::remainingLabel(goal, pace);
     row.pocketFraction = rules::pocketFraction(goal);
     row.goalColor = colorOf(goal.color);

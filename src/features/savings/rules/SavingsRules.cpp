@@ -133,51 +133,60 @@ std::optional<QDateTime> projectedCompletion(const SavingsGoal &goal, double mon
     return now.addSecs(qint64(std::llround(months * kAverageMonthSeconds)));
 }
 
-bool isOffPace(const SavingsGoal &goal, double monthlyPace, const QDateTime &now)
+PaceReading readPace(const SavingsGoal &goal, double monthlyPace, const QDateTime &now)
 {
-    if (isFunded(goal))
-        return false;
-    const QDate target = targetDayOf(goal);
-    if (!target.isValid())
-        return false;
-    if (!(monthlyPace > 0))
-        return true;
-    const auto projected = projectedCompletion(goal, monthlyPace, now);
-    if (!projected)
-        return true;
-    return *projected > target.startOfDay();
+    PaceReading reading;
+    reading.monthlyPace = monthlyPace;
+    reading.target = targetDayOf(goal);
+    reading.projected = projectedCompletion(goal, monthlyPace, now);
+    if (!isFunded(goal) && reading.target.isValid())
+        reading.isOffPace = !reading.projected || *reading.projected > reading.target.startOfDay();
+    return reading;
 }
 
-StatusChip statusChip(const SavingsGoal &goal, double monthlyPace, const QDateTime &now)
+bool isOffPace(const SavingsGoal &goal, double monthlyPace, const QDateTime &now)
+{
+    return readPace(goal, monthlyPace, now).isOffPace;
+}
+
+StatusChip statusChip(const SavingsGoal &goal, const PaceReading &reading)
 {
     if (isFunded(goal))
         return {RulesTr::tr("SEALED ✓"), ChipTone::Sealed};
     const double shown = std::isnan(goal.percentComplete) ? 0 : std::clamp(goal.percentComplete, 0.0, 100.0);
     const QString percent = RulesTr::tr("%1%").arg(QString::number(shown, 'f', 0));
-    if (isOffPace(goal, monthlyPace, now))
+    if (reading.isOffPace)
         return {RulesTr::tr("%1 · OFF PACE").arg(percent), ChipTone::OffPace};
     if (goal.percentComplete >= kAlmostPercent)
         return {RulesTr::tr("%1 · ALMOST").arg(percent), ChipTone::Almost};
     return {percent, ChipTone::Plain};
 }
 
-QString paceCaption(const SavingsGoal &goal, double monthlyPace, const QDateTime &now)
+StatusChip statusChip(const SavingsGoal &goal, double monthlyPace, const QDateTime &now)
+{
+    return statusChip(goal, readPace(goal, monthlyPace, now));
+}
+
+QString paceCaption(const SavingsGoal &goal, const PaceReading &reading, const QDateTime &now)
 {
     if (isFunded(goal))
         return RulesTr::tr("Funded over %n contribution(s) — nice work.", nullptr, int(std::clamp<std::int64_t>(goal.contributionCount, 0, 1 << 30)));
-    const QDate target = targetDayOf(goal);
-    if (monthlyPace > 0) {
-        const QString pace = ui::MoneyText::full(monthlyPace);
-        const auto projected = projectedCompletion(goal, monthlyPace, now);
-        QString caption = projected ? RulesTr::tr("%1/mo pace · full by %2").arg(pace, dateLabel(*projected, now))
-                                    : RulesTr::tr("%1/mo pace · decades at this rate").arg(pace);
-        if (target.isValid() && isOffPace(goal, monthlyPace, now))
-            caption = RulesTr::tr("%1 — target is %2").arg(caption, dateLabel(target.startOfDay(), now));
+    if (reading.monthlyPace > 0) {
+        const QString pace = ui::MoneyText::full(reading.monthlyPace);
+        QString caption = reading.projected ? RulesTr::tr("%1/mo pace · full by %2").arg(pace, dateLabel(*reading.projected, now))
+                                            : RulesTr::tr("%1/mo pace · decades at this rate").arg(pace);
+        if (reading.isOffPace)
+            caption = RulesTr::tr("%1 — target is %2").arg(caption, dateLabel(reading.target.startOfDay(), now));
         return caption;
     }
-    if (!target.isValid())
+    if (!reading.target.isValid())
         return RulesTr::tr("Add a monthly rhythm and the ETA appears here.");
     return RulesTr::tr("No recent contributions — the target date needs a rhythm.");
+}
+
+QString paceCaption(const SavingsGoal &goal, double monthlyPace, const QDateTime &now)
+{
+    return paceCaption(goal, readPace(goal, monthlyPace, now), now);
 }
 
 QString remainingLabel(const SavingsGoal &goal, double monthlyPace)

@@ -4,6 +4,7 @@
 #include "features/savings/records/SavingsContributionRecord.h"
 #include "features/savings/rules/SavingsStates.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 
@@ -54,8 +55,21 @@ QString nearDayText(const std::string &dayKey);
 QString fullDayText(const std::string &dayKey);
 
 std::optional<QDateTime> projectedCompletion(const SavingsGoal &goal, double monthlyPace, const QDateTime &now);
+
+// What a goal's pace says at `now`, worked out once for an envelope's chip, caption and flag.
+struct PaceReading
+{
+    double monthlyPace = 0;
+    QDate target;                        // none without a target day
+    std::optional<QDateTime> projected;  // projectedCompletion's
+    bool isOffPace = false;
+};
+PaceReading readPace(const SavingsGoal &goal, double monthlyPace, const QDateTime &now);
+
 bool isOffPace(const SavingsGoal &goal, double monthlyPace, const QDateTime &now);
+StatusChip statusChip(const SavingsGoal &goal, const PaceReading &reading);
 StatusChip statusChip(const SavingsGoal &goal, double monthlyPace, const QDateTime &now);
+QString paceCaption(const SavingsGoal &goal, const PaceReading &reading, const QDateTime &now);
 QString paceCaption(const SavingsGoal &goal, double monthlyPace, const QDateTime &now);
 QString remainingLabel(const SavingsGoal &goal, double monthlyPace);
 // The pocket's fill: 1 when funded, else the percent held to 3…100, over 100.

@@ -10,6 +10,7 @@
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/projections/AccountSums.h"
+#include "localbackend/functions/Wording.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -811,8 +812,7 @@ FunctionResult getCardStatement(CallContext &ctx, const QJsonObject &args)
     QString notice;
     if (overdue)
         notice = u"The payment was due %1 and %2 of this statement is still unpaid."_s.arg(
-            QLocale(QLocale::English, QLocale::UnitedStates).toString(due, u"MMM d, yyyy"_s),
-            QLocale(QLocale::English, QLocale::UnitedStates).toCurrencyString(remaining, u"$"_s));
+            wording::date(due, u"MMM d, yyyy"_s), wording::money(remaining));
     else if (stale)
         notice = u"The bank has not updated this statement lately, so these figures may be out of date."_s;
     QJsonObject out{{u"statementBalance"_s, balance},

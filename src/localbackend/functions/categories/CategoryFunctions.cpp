@@ -8,10 +8,10 @@
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/store/projections/CategoryLines.h"
+#include "localbackend/functions/Wording.h"
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -294,14 +294,13 @@ FunctionResult getCategoryMonthlyTrends(CallContext &ctx, const QJsonObject &arg
                     from = *earliest;
         from = std::max(from, current.addMonths(-(kTrendMonthLimit - 1)));
     }
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     QJsonArray out;
     for (QDate m = from; m <= current; m = m.addMonths(1)) {
         const QString key = monthKey(m);
         const auto s = spent.find(key);
         const auto b = budgets.find(key);
         out.append(QJsonObject{{u"month"_s, key},
-                               {u"monthName"_s, english.toString(m, u"MMM"_s)},
+                               {u"monthName"_s, wording::date(m, u"MMM"_s)},
                                {u"spent"_s, s == spent.end() ? 0.0 : s->second},
                                {u"budget"_s, b == budgets.end() ? 0.0 : std::round(b->second * 100.0) / 100.0}});
     }

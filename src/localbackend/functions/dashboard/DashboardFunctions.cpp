@@ -10,12 +10,12 @@
 #include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/functions/recurring/RecurringFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
+#include "localbackend/functions/Wording.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QJsonArray>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -117,11 +117,10 @@ FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
         }
     }
     if (!outlierId.isEmpty()) {
-        const QLocale us(QLocale::English, QLocale::UnitedStates);
         out.append(QJsonObject{{u"id"_s, u"category-pace-outlier"_s}, {u"kind"_s, u"pace"_s}, {u"severity"_s, u"warning"_s},
                                {u"title"_s, categories.value(outlierId).value(u"name"_s).toString() + u" is far ahead of its usual pace"_s},
-                               {u"body"_s, u"$%1 so far this month against about $%2 in a usual month."_s.arg(
-                                               us.toString(qint64(std::round(outlierNow))), us.toString(qint64(std::round(outlierUsual))))}});
+                               {u"body"_s, u"%1 so far this month against about %2 in a usual month."_s.arg(
+                                               wording::wholeDollars(outlierNow), wording::wholeDollars(outlierUsual))}});
     }
 
     // The inbox's one count: what the sidebar and the inbox show too.

@@ -8,10 +8,10 @@
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/functions/inbox/TransferMatchFunctions.h"
 #include "localbackend/store/DocumentSums.h"
+#include "localbackend/functions/Wording.h"
 
 #include <QDate>
 #include <QJsonArray>
-#include <QLocale>
 #include <QSet>
 #include <QStringList>
 
@@ -27,7 +27,7 @@ namespace {
 QString monthLabel(const QString &key)
 {
     const QDate d = QDate::fromString(key + u"-01"_s, u"yyyy-MM-dd"_s);
-    return d.isValid() ? QLocale(QLocale::English).toString(d, u"MMMM yyyy"_s) : key;
+    return d.isValid() ? wording::date(d, u"MMMM yyyy"_s) : key;
 }
 
 DocumentQuery reviewItems(const CallContext &ctx, const QString &status)

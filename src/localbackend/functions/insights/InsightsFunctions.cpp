@@ -9,12 +9,12 @@
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/projections/CategoryLines.h"
+#include "localbackend/functions/Wording.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -55,12 +55,6 @@ QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QString monthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
 double money(qint64 cents) { return double(cents) / 100.0; }
 QDate monthEnd(const QDate &first) { return first.addDays(first.daysInMonth() - 1); }
-
-const QLocale &english()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
 
 // A change against `before` in percent of its size, 0 without one; never a number JSON can't hold.
 double percentChange(qint64 now, qint64 before)
@@ -448,7 +442,7 @@ qint64 expenseSpend(const Categories &cats, const MonthFigures &m, bool throughD
     return sum;
 }
 
-QString monthName(const QDate &first) { return english().toString(first, u"MMMM yyyy"_s); }
+QString monthName(const QDate &first) { return wording::date(first, u"MMMM yyyy"_s); }
 
 FunctionResult getAnalyticsDashboard(CallContext &ctx, const QJsonObject &args)
 {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class QDate;
+class QLocale;
+
+namespace fenlark::localbackend::wording {
+
+// The backend's sentences are English whatever the caller's locale, as the hosted server's are;
+// this is the one place that says how they write amounts, months and days.
+const QLocale &english();
+
+// "$1,234.56"; "-$5.00" below zero.
+QString money(double amount);
+
+// "$1,235": a rounded sum of a sentence that speaks of sizes, not cents.
+QString wholeDollars(double amount);
+
+// A day or month in one of the sentences' formats ("MMM d, yyyy", "MMMM yyyy", …).
+QString date(const QDate &day, const QString &format);
+
+} // namespace fenlark::localbackend::wording

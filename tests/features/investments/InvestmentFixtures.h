@@ -26,6 +26,11 @@ inline std::string overviewJson(const std::string &accounts, const std::string &
            R"(],"allocation":[],"allocationCoverage":{"value":1000,"accounts":1},"securities":[)" + securities + "]" + extra + "}";
 }
 
+inline std::string kReadyOverview()
+{
+    return overviewJson(accountJson("a1", "ready"));
+}
+
 inline const std::string kHistoryJson =
     R"({"total":[{"date":"2025-03-14","value":990},{"date":"2025-03-15","value":1000}],)"
     R"("accounts":[{"accountId":"a1","name":"Brokerage","observed":true,"points":[{"date":"2025-03-15","value":1000}]}]})";

@@ -395,12 +395,12 @@ void InvestmentsPageModel::refreshHero()
     if (const auto day = flatSince(all, hasPricedHoldings(*overview), today))
         v.flatWarning = PageTr::tr("Flat since %1").arg(formatPriceDate(*day));
     if (!m_store->history()) {
-        v.historyState = int(HistoryState::Loading);
+        v.historyState = int(HistoryState::HistoryLoading);
     } else if (points.empty()) {
-        v.historyState = int(HistoryState::Empty);
+        v.historyState = int(HistoryState::HistoryEmpty);
         v.emptyHistoryTitle = all.empty() ? PageTr::tr("No value history yet") : PageTr::tr("No values in this range");
     } else {
-        v.historyState = int(HistoryState::Chart);
+        v.historyState = int(HistoryState::HistoryChart);
         if (points.size() == 1)
             v.singlePointNote = PageTr::tr("History starts %1. More points appear as new values are reported.")
                                     .arg(formatPriceDate(points.front().date.view()));
@@ -411,8 +411,10 @@ void InvestmentsPageModel::refreshHero()
     if (!points.empty()) {
         double lo = points.front().value;
         double hi = lo;
+        // A lone day sits in the middle of the plot rather than on its edge.
+        const auto xOf = [&points](std::size_t i) { return points.size() == 1 ? 0.5 : double(i); };
         for (std::size_t i = 0; i < points.size(); ++i) {
-            c.points.append(QPointF(double(i), points[i].value));
+            c.points.append(QPointF(xOf(i), points[i].value));
             lo = std::min(lo, points[i].value);
             hi = std::max(hi, points[i].value);
         }
@@ -433,7 +435,7 @@ void InvestmentsPageModel::refreshHero()
         const int labels = std::min<int>(kXLabels, int(points.size()));
         for (int i = 0; i < labels; ++i) {
             const std::size_t index = labels == 1 ? 0 : std::size_t(std::lround(double(i) * double(points.size() - 1) / (labels - 1)));
-            c.ticks.append(QVariantMap{{QStringLiteral("x"), double(index)},
+            c.ticks.append(QVariantMap{{QStringLiteral("x"), xOf(index)},
                                        {QStringLiteral("label"), ui::kit::shortDate(records::qstr(points[index].date.view()), false)}});
         }
     }

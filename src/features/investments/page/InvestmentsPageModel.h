@@ -61,7 +61,7 @@ public:
     Q_ENUM(Presentation)
     enum class WidthBucket { Compact, Large, ExtraLarge };
     Q_ENUM(WidthBucket)
-    enum class HistoryState { Loading, Empty, Chart };
+    enum class HistoryState { HistoryLoading, HistoryEmpty, HistoryChart };
     Q_ENUM(HistoryState)
     enum class Tone { Neutral, Positive, Negative };
     Q_ENUM(Tone)

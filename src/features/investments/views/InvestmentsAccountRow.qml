@@ -42,7 +42,7 @@ ListRowButton {
         Rectangle {
             id: disc
 
-            anchors.verticalCenter: parent.verticalCenter
+            y: (parent.height - height) / 2
             width: InvestmentsMetrics.monogramSize
             height: width
             radius: width / 2
@@ -59,7 +59,7 @@ ListRowButton {
         }
 
         Column {
-            anchors.verticalCenter: parent.verticalCenter
+            y: (parent.height - height) / 2
             width: parent.width - disc.width - figures.width - 2 * InvestmentsMetrics.rowInnerSpacing
             spacing: InvestmentsMetrics.rowTextSpacing
 
@@ -83,7 +83,7 @@ ListRowButton {
                 }
 
                 Text {
-                    anchors.verticalCenter: parent.verticalCenter
+                    y: (parent.height - height) / 2
                     visible: row.isPrivate
                     text: qsTr("Private")
                     textFormat: Text.PlainText
@@ -149,7 +149,9 @@ ListRowButton {
         }
     }
 
+    // On the row itself: inside the content it would feed the height it is placed by.
     Rectangle {
+        parent: row
         visible: row.showsDivider
         y: row.height - height
         width: row.width

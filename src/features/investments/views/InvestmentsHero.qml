@@ -140,7 +140,7 @@ HeroCard {
         Rectangle {
             id: historyPlaceholder
 
-            visible: hero.values.historyState === InvestmentsPageModel.Loading
+            visible: hero.values.historyState === InvestmentsPageModel.HistoryLoading
             width: stack.width
             height: InvestmentsMetrics.historyHeight
             radius: InvestmentsMetrics.historyRadius
@@ -154,7 +154,7 @@ HeroCard {
         }
 
         Column {
-            visible: hero.values.historyState === InvestmentsPageModel.Empty
+            visible: hero.values.historyState === InvestmentsPageModel.HistoryEmpty
             width: stack.width
             height: InvestmentsMetrics.historyHeight
             spacing: InvestmentsMetrics.historyNoteSpacing
@@ -181,14 +181,14 @@ HeroCard {
         }
 
         InvestmentsValueChart {
-            visible: hero.values.historyState === InvestmentsPageModel.Chart
+            visible: hero.values.historyState === InvestmentsPageModel.HistoryChart
             width: stack.width
             height: InvestmentsMetrics.historyHeight
             chart: hero.model.chart
         }
 
         Text {
-            visible: hero.values.historyState === InvestmentsPageModel.Chart && text.length > 0
+            visible: hero.values.historyState === InvestmentsPageModel.HistoryChart && text.length > 0
             width: stack.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -37,7 +37,7 @@ ListRowButton {
 
             readonly property color tint: Theme.allocationKindColor(row.assetClass)
 
-            anchors.verticalCenter: parent.verticalCenter
+            y: (parent.height - height) / 2
             width: InvestmentsMetrics.monogramSize
             height: width
             radius: width / 2
@@ -55,7 +55,7 @@ ListRowButton {
         }
 
         Column {
-            anchors.verticalCenter: parent.verticalCenter
+            y: (parent.height - height) / 2
             width: parent.width - disc.width - figures.width - 2 * InvestmentsMetrics.rowInnerSpacing
             spacing: InvestmentsMetrics.rowTextSpacing
 
@@ -82,7 +82,7 @@ ListRowButton {
         Column {
             id: figures
 
-            anchors.verticalCenter: parent.verticalCenter
+            y: (parent.height - height) / 2
             spacing: InvestmentsMetrics.rowTextSpacing
 
             Text {
@@ -106,7 +106,9 @@ ListRowButton {
         }
     }
 
+    // On the row itself: inside the content it would feed the height it is placed by.
     Rectangle {
+        parent: row
         visible: row.showsDivider
         y: row.height - height
         width: row.width

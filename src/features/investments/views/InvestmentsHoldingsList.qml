@@ -76,26 +76,35 @@ Column {
         objectName: "investments.holdings.more"
         visible: section.values.showsToggle
         width: section.width
-        height: InvestmentsMetrics.toggleMinHeight
+        minHeight: InvestmentsMetrics.toggleMinHeight
         onClicked: section.model.toggleAllHoldings()
 
-        Text {
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            text: section.values.toggleTitle
-            textFormat: Text.PlainText
-            color: Theme.desktop.accentText
-            font: Theme.manrope(InvestmentsMetrics.toggleTitleSize, Font.Bold)
-        }
+        Item {
+            width: parent.width
+            height: Math.max(toggleTitle.implicitHeight, toggleValue.implicitHeight)
 
-        Text {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            text: section.values.toggleValueText
-            textFormat: Text.PlainText
-            color: Theme.page.secondaryText
-            font: Theme.displayFontSized(Theme.Title2, InvestmentsMetrics.toggleTitleSize / InvestmentsMetrics.displayDrawnScale,
-                                         Font.Medium, true)
+            Text {
+                id: toggleTitle
+
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: section.values.toggleTitle
+                textFormat: Text.PlainText
+                color: Theme.desktop.accentText
+                font: Theme.manrope(InvestmentsMetrics.toggleTitleSize, Font.Bold)
+            }
+
+            Text {
+                id: toggleValue
+
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: section.values.toggleValueText
+                textFormat: Text.PlainText
+                color: Theme.page.secondaryText
+                font: Theme.displayFontSized(Theme.Title2, InvestmentsMetrics.toggleTitleSize / InvestmentsMetrics.displayDrawnScale,
+                                             Font.Medium, true)
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "localbackend/demo/DemoHouseholdGenerator.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/SqliteConnection.h"
 #include "localbackend/functions/inbox/ReviewFunctions.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "localbackend/functions/inbox/TransferMatchFunctions.h"
@@ -128,5 +129,33 @@ void BM_QueueAndCounts(benchmark::State &state)
     household(10).run(state, {{"review:getReviewQueue", kFirstPage}, {"review:getReviewCounts", {}}});
 }
 BENCHMARK(BM_QueueAndCounts)->Unit(benchmark::kMillisecond);
+
+// The floor of the inbox's first read: the rows waiting for review, their first page of 50 (and
+// the one after it) by plain SQL through the status index the queue reads, bodies and all, and
+// their count through the same index. The lane counts' suggestions are left out of it, so it
+// bounds the pair from below.
+void BM_QueueAndCountsFloor(benchmark::State &state)
+{
+    Household &h = household(10);
+    for (auto _ : state) {
+        qint64 bytes = 0;
+        h.db.withConnection([&](SqliteConnection &db) {
+            SqliteStatement &page = db.cached("SELECT body FROM documents INDEXED BY documents_by_status WHERE tbl = 'transactions' "
+                                              "AND household = ?1 AND status = 'pending' ORDER BY day DESC, id DESC LIMIT 51");
+            page.bind(1, h.id);
+            while (page.step() == SqliteStatement::Step::Row)
+                bytes += page.bytes(0).size();
+            page.reset();
+            SqliteStatement &count = db.cached("SELECT count(*) FROM documents INDEXED BY documents_by_status WHERE tbl = 'transactions' "
+                                               "AND household = ?1 AND status = 'pending'");
+            count.bind(1, h.id);
+            if (count.step() == SqliteStatement::Step::Row)
+                bytes += count.integer(0);
+            count.reset();
+        });
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_QueueAndCountsFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

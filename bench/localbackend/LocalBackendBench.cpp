@@ -416,12 +416,12 @@ GrownFolder &grownFolder(int size)
 {
     ensureApp();
     static std::map<int, std::unique_ptr<GrownFolder>> folders;
-    auto &f = folders[size];
-    if (!f) {
+    auto it = folders.find(size);
+    if (it == folders.end()) {
         folders.clear(); // one at a time: the largest is a gigabyte
-        f = std::make_unique<GrownFolder>(size);
+        it = folders.emplace(size, std::make_unique<GrownFolder>(size)).first;
     }
-    return *f;
+    return *it->second;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/dashboard/DashboardFunctions.h"
 #include "localbackend/functions/debt/DebtFunctions.h"
+#include "localbackend/functions/investments/InvestmentFunctions.h"
 #include "localbackend/demo/DemoHouseholdGenerator.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/accounts/AccountCheckFunctions.h"
@@ -106,6 +107,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerDashboardFunctions(*m_functions);
     registerSavingsFunctions(*m_functions);
     registerDebtFunctions(*m_functions);
+    registerInvestmentFunctions(*m_functions);
     registerBankConnectionFunctions(*m_functions);
     registerManualAccountFunctions(*m_functions);
     registerAssistantFunctions(*m_functions);

@@ -459,6 +459,7 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     // Last of all: the notices tell the story of the whole demo.
     demo::seedNotificationsDemo(db, household, today);
     demo::seedSavingsPlansDemo(db, household, today);
+    demo::seedInvestmentsDemo(db, household, today);
     return household;
 }
 

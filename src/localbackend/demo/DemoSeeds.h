@@ -86,6 +86,12 @@ void seedCardStatementsDemo(LocalDocumentStore &db, const QString &householdId, 
 // The demo household's recent notifications, some read, of several kinds.
 void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
+// The demo household's investments: the brokerage's positions in every class and a retirement
+// account on its link, daily closes over the whole history, and an investment account in every
+// holdings status (two waiting for consent: on the Harbor link and on the partner's). Made last,
+// so that every earlier document keeps its id.
+void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
 } // namespace demo
 
 } // namespace fenlark::localbackend

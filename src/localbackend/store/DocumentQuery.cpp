@@ -75,6 +75,8 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
         keys.parent = textField(document, u"goalId"_s);
     else if (table == u"debtPayments"_s)
         keys.parent = textField(document, u"debtId"_s);
+    else if (table == u"securityCloses"_s || table == u"investmentHoldings"_s)
+        keys.parent = textField(document, u"securityId"_s);
     const QJsonValue amount = document.value(u"amount"_s);
     if (amount.isDouble())
         keys.amount = amount.toDouble();

@@ -37,7 +37,8 @@ struct DocumentKeys {
     // transaction ("transactionId"), a transaction's recurring series ("recurringSeriesId"), a
     // synced account's bank link ("externalConnectionId"), a pending bank account's link ("itemId"),
     // a transfer pair turned down, its outflow ("outflowTxnId"), a batch of an import ("importId"),
-    // a debt's payment ("debtId"), a savings contribution's goal ("goalId").
+    // a debt's payment ("debtId"), a savings contribution's goal ("goalId"), a security's daily
+    // closes and the positions in it ("securityId").
     // Children are found through it, never through a key copied from the parent, which goes
     // stale when the parent changes.
     QString parent;

@@ -320,6 +320,19 @@ FROM documents a WHERE a.tbl = 'accounts' AND a.household = ?1
             }
             out.push_back({what, std::abs(balances.at(account)), {{"debts", centsOf(debt.value(s("currentBalance")).toDouble())}}});
         }
+        // An investment account is worth what the accounts page shows of it (the ledger's balance
+        // where no valuation overrides it), and the investments' total adds those up.
+        const QJsonObject investments = shown("investments:getInvestmentsOverview").toObject();
+        qint64 invested = 0;
+        for (const auto &value : investments.value(s("accounts")).toArray()) {
+            const QJsonObject a = value.toObject();
+            const QString account = a.value(s("accountId")).toString();
+            const qint64 ledger = balances.count(account) ? balances.at(account) : shownBalance[account];
+            out.push_back({"investment value of " + account.toStdString(), ledger,
+                           {{"investments", centsOf(a.value(s("value")).toDouble())}, {"accounts", shownBalance[account]}}});
+            invested += ledger;
+        }
+        out.push_back({"investments total", invested, {{"investments", centsOf(investments.value(s("totalValue")).toDouble())}}});
         // What each goal holds: the balance of the account it follows (less what it held when
         // the goal began), else its contributions; the savings page, the dashboard's goals and a
         // goal's panel show it, and the savings totals add it up.

@@ -8,6 +8,7 @@
 #include "localbackend/store/DocumentSums.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QThread>
 #include <QTimer>
 
@@ -133,14 +134,63 @@ void balance(LocalDocumentStore &db, const QJsonObject &run, const QJsonObject &
     }
 }
 
+const QString kHoldingsRun = u"holdings"_s;
+
+bool isHoldingsRun(const QJsonObject &run) { return run.value(u"kind"_s).toString() == kHoldingsRun; }
+
+// The positions the bank keeps for each of the link's accounts waiting for them, now the
+// household's; the accounts are ready, or empty when the bank holds nothing for them.
+void bringHoldings(LocalDocumentStore &db, const QJsonObject &run, qint64 nowMs)
+{
+    const QString household = run.value(u"householdId"_s).toString();
+    for (const auto &account : db.select(DocumentQuery::from(kAccounts).inHousehold(household).where(DocumentKey::Parent, run.value(u"itemId"_s).toString()))) {
+        if (account.value(u"holdingsStatus"_s).toString() != u"pending"_s)
+            continue;
+        const QString id = account.value(u"_id"_s).toString();
+        const QJsonArray positions = account.value(u"bankHoldings"_s).toArray();
+        for (const auto &p : positions) {
+            QJsonObject doc = p.toObject();
+            doc.insert(u"householdId"_s, household);
+            doc.insert(u"accountId"_s, id);
+            db.insert(kInvestmentHoldings, doc);
+        }
+        db.patch(kAccounts, id, {{u"bankHoldings"_s, QJsonValue::Null},
+                                 {u"holdingsStatus"_s, positions.isEmpty() ? u"empty"_s : u"ready"_s},
+                                 {u"holdingsUpdatedAt"_s, double(nowMs)}});
+    }
+}
+
 } // namespace
 
 std::optional<QJsonObject> runningFor(const CallContext &ctx, const QString &itemId)
 {
     for (const auto &run : ctx.db.select(ctx.inHousehold(kBankBackfills).where(DocumentKey::Status, kRunning)))
-        if (run.value(u"itemId"_s).toString() == itemId)
+        if (run.value(u"itemId"_s).toString() == itemId && !isHoldingsRun(run))
             return run;
     return std::nullopt;
+}
+
+bool startHoldings(CallContext &ctx, const QJsonObject &item)
+{
+    const QString itemId = item.value(u"_id"_s).toString();
+    bool waiting = false;
+    for (const auto &account : ctx.children(kAccounts, itemId))
+        if (account.value(u"type"_s).toString() == u"Investment"_s && account.value(u"holdingsStatus"_s).toString() == u"needs_consent"_s) {
+            ctx.db.patch(kAccounts, account.value(u"_id"_s).toString(), {{u"holdingsStatus"_s, u"pending"_s}});
+            waiting = true;
+        }
+    if (!waiting)
+        return false;
+    for (const auto &run : ctx.householdDocs(kBankBackfills))
+        if (run.value(u"itemId"_s).toString() == itemId && isHoldingsRun(run))
+            ctx.db.remove(kBankBackfills, run.value(u"_id"_s).toString());
+    ctx.db.insert(kBankBackfills, {{u"householdId"_s, ctx.householdId},
+                                   {u"itemId"_s, itemId},
+                                   {u"kind"_s, kHoldingsRun},
+                                   {u"status"_s, kRunning},
+                                   {u"stage"_s, u"connecting"_s},
+                                   {u"stageSince"_s, double(ctx.now())}});
+    return true;
 }
 
 void start(CallContext &ctx, const QJsonObject &item)
@@ -177,6 +227,12 @@ Advance advance(LocalDocumentStore &db, qint64 nowMs, const Pacing &pacing)
             // The link went away: what came in stays.
             run.insert(u"status"_s, kDone);
             moved = true;
+        } else if (isHoldingsRun(run)) {
+            if (nowMs - since >= pacing.connectingMs) {
+                bringHoldings(db, run, nowMs);
+                enter(u"ready"_s, since + pacing.connectingMs);
+                run.insert(u"status"_s, kDone);
+            }
         } else if (stage == u"setup"_s) {
             // The waits count from the moment the user finished the set-up.
             if (db.select(DocumentQuery::from(kPendingBankAccounts).inHousehold(household).where(DocumentKey::Parent, itemId)).isEmpty())
@@ -237,7 +293,7 @@ FunctionResult getProgress(CallContext &ctx, const QJsonObject &args)
         return Unexpected(FunctionFailure::notFound(u"That bank connection does not exist."_s));
     std::optional<QJsonObject> run;
     for (const auto &r : ctx.householdDocs(kBankBackfills))
-        if (r.value(u"itemId"_s).toString() == itemId)
+        if (r.value(u"itemId"_s).toString() == itemId && !isHoldingsRun(r))
             run = r;
     if (!run)
         return QJsonValue(QJsonValue::Null);

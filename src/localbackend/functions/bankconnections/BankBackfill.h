@@ -31,7 +31,12 @@ struct Pacing {
 
 // Starts the link's backfill inside the caller's write (a backfill it had ends first).
 void start(CallContext &ctx, const QJsonObject &item);
-// The link's backfill that is still running, if any.
+// After the consent to share holdings, inside the caller's write: the link's investment accounts
+// that needed it turn "pending" and a holdings run of their own starts, which after the connecting
+// wait brings the positions the bank keeps for each ("bankHoldings") and makes it "ready" (or
+// "empty"). False when no account was waiting for it.
+bool startHoldings(CallContext &ctx, const QJsonObject &item);
+// The link's history backfill that is still running, if any.
 std::optional<QJsonObject> runningFor(const CallContext &ctx, const QString &itemId);
 // What a new account the link makes carries while its history is still to come.
 extern const QString kHistoryPending;

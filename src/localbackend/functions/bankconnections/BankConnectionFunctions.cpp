@@ -117,17 +117,29 @@ void dropExpiredTokens(LocalDocumentStore &db, qint64 nowMs)
 
 bool isLive(const QJsonObject &item) { return item.value(u"status"_s).toString() != u"disconnected"_s; }
 
-// A token for a link's update mode (a reconnect) is only for who made the link.
+Unexpected<FunctionFailure> notTheLinker(bool consent)
+{
+    return Unexpected(FunctionFailure::refusal(u"FORBIDDEN"_s, consent ? u"Only the person who connected this bank can share its holdings."_s
+                                                                       : u"Only the person who connected this bank can reconnect it."_s));
+}
+
+// A token for a link's update mode (a reconnect, or the consent to share holdings) is only for
+// who made the link.
 FunctionResult createLinkToken(CallContext &ctx, const QJsonObject &args)
 {
     QJsonObject doc{{u"householdId"_s, ctx.householdId}, {u"userId"_s, ctx.identity->userId}};
+    const bool consent = args.value(u"consentInvestments"_s).toBool();
+    if (consent && !args.contains(u"itemId"_s))
+        return Unexpected(refuse(u"NOT_FOUND"_s, u"Holdings can only be shared from a bank that is connected."_s));
     if (args.contains(u"itemId"_s)) {
         const auto item = ctx.owned(kBankLinks, args.value(u"itemId"_s).toString());
-        if (!item)
+        if (!item || (consent && !isLive(*item)))
             return connectionNotFound();
         if (bankLinkOwner(ctx, *item) != ctx.identity->userId)
-            return Unexpected(FunctionFailure::refusal(u"FORBIDDEN"_s, u"Only the person who connected this bank can reconnect it."_s));
+            return notTheLinker(consent);
         doc.insert(u"itemId"_s, item->value(u"_id"_s));
+        if (consent)
+            doc.insert(u"consentInvestments"_s, true);
     }
     dropExpiredTokens(ctx.db, ctx.now());
     const QString token = newToken(u"link-local-"_s);
@@ -278,12 +290,22 @@ FunctionResult unlinkConnection(CallContext &ctx, const QJsonObject &args)
 }
 
 // There is no bank to ask, so no sync is started; the caller may ask again in a minute. After a
-// reconnect the link works again.
+// reconnect the link works again. After the consent to share holdings (given on the bank's page,
+// by who made the link) the link's investment accounts wait for their positions, which the
+// holdings backfill brings.
 FunctionResult requestSync(CallContext &ctx, const QJsonObject &args)
 {
     const auto item = ctx.owned(kBankLinks, args.value(u"itemId"_s).toString());
     if (!item)
         return connectionNotFound();
+    if (args.value(u"afterInvestmentsConsent"_s).toBool()) {
+        if (bankLinkOwner(ctx, *item) != ctx.identity->userId)
+            return notTheLinker(true);
+        if (!isLive(*item) || !item->contains(u"investmentsConsentAt"_s))
+            return Unexpected(refuse(u"CONSENT_REQUIRED"_s, u"Share holdings on the bank's page first."_s));
+        if (backfill::startHoldings(ctx, *item))
+            return QJsonValue(QJsonObject{{u"scheduled"_s, true}});
+    }
     if (args.value(u"afterReconnect"_s).toBool() && isLive(*item))
         ctx.db.patch(kBankLinks, item->value(u"_id"_s).toString(), {{u"status"_s, u"active"_s}, {u"error"_s, QJsonValue::Null}});
     return QJsonValue(QJsonObject{{u"scheduled"_s, false}, {u"retryAfterMs"_s, 60000}});
@@ -425,8 +447,11 @@ void registerBankConnectionFunctions(FunctionTable &t)
     const ArgSpec itemId{u"itemId"_s, ArgKind::String};
     const ArgSpec platform{u"platform"_s, ArgKind::String};
     t.add(u"plaid:getConnections"_s, query({}, getConnections));
+    // {platform, itemId?, consentInvestments?} → the link token's text; with an item, update mode
+    // for who made the link (consentInvestments: to share its holdings).
     t.add(u"plaid:createLinkToken"_s,
-          writeAction({platform, {u"itemId"_s, ArgKind::String, true}}, createLinkToken));
+          writeAction({platform, {u"itemId"_s, ArgKind::String, true}, {u"consentInvestments"_s, ArgKind::Boolean, true}},
+                      createLinkToken));
     t.add(u"plaid:exchangePublicToken"_s,
           writeAction({{u"publicToken"_s, ArgKind::String},
                   {u"institutionId"_s, ArgKind::String, true},
@@ -439,8 +464,11 @@ void registerBankConnectionFunctions(FunctionTable &t)
                                                                    {{u"externalAccountId"_s, ArgKind::String},
                                                                     {u"linkToAccountId"_s, ArgKind::String, true}}))},
                       finalizeAccountSetup));
+    // {itemId, afterReconnect?, afterInvestmentsConsent?} → {scheduled, retryAfterMs?}: scheduled
+    // only when the consent set the link's investment accounts waiting for their holdings.
     t.add(u"plaid:requestSync"_s,
-          writeAction({itemId, {u"afterReconnect"_s, ArgKind::Boolean, true}}, requestSync));
+          writeAction({itemId, {u"afterReconnect"_s, ArgKind::Boolean, true}, {u"afterInvestmentsConsent"_s, ArgKind::Boolean, true}},
+                      requestSync));
     std::vector<ArgSpec> exit{{u"platform"_s, ArgKind::String}, {u"updateMode"_s, ArgKind::Boolean}, {u"kind"_s, ArgKind::String}};
     for (const auto &key : {u"errorType"_s, u"errorCode"_s, u"errorMessage"_s, u"displayMessage"_s, u"exitStatus"_s, u"requestId"_s,
                             u"linkSessionId"_s, u"institutionId"_s, u"institutionName"_s, u"sdkVersion"_s})
@@ -463,7 +491,10 @@ std::optional<QString> completeLinkSession(LocalDocumentStore &db, const QString
         const auto item = db.get(kBankLinks, itemId);
         if (!item || !isLive(*item))
             return std::nullopt;
-        db.patch(kBankLinks, itemId, {{u"status"_s, u"active"_s}, {u"error"_s, QJsonValue::Null}});
+        QJsonObject repaired{{u"status"_s, u"active"_s}, {u"error"_s, QJsonValue::Null}};
+        if (session->value(u"consentInvestments"_s).toBool())
+            repaired.insert(u"investmentsConsentAt"_s, double(nowMs));
+        db.patch(kBankLinks, itemId, repaired);
         doc.insert(u"itemId"_s, itemId);
     } else if (!sandboxBank(institutionId)) {
         return std::nullopt;

@@ -27,6 +27,10 @@ public:
     bool isConnected() const override { return true; }
     bankconnections::PlaidLinkBridge *makeLinkBridge(const std::string &, QObject *) override { return nullptr; }
     void goToAccounts() override { ++accountsOpened; }
+    std::optional<QString> pendingAccountId() const override { return pending; }
+    void clearPendingAccount() override { pending.reset(); }
+
+    std::optional<QString> pending;
 
     backend::BackendCalls *facade = nullptr;
     bool readOnly = false;
@@ -66,7 +70,7 @@ struct PageHarness
     FakePageServices services;
     InvestmentsStore store{{&timers, [] { return QDateTime(QDate(2025, 3, 13), QTime(10, 0)); }}};
     MonthlyInvestingStore investing{{&timers}};
-    InvestmentsPageModel page{{&services, &store, &investing, [] { return QDateTime(QDate(2025, 3, 13), QTime(10, 0)); }}};
+    InvestmentsPageModel page{{&services, &store, &investing, [] { return QDateTime(QDate(2025, 3, 13), QTime(10, 0)); }, &timers}};
 };
 
 TEST(InvestmentsPageModel, ListsHoldTheModelContract)
@@ -157,6 +161,29 @@ TEST(InvestmentsPageModel, AReadOnlyMemberIsOfferedNoConsent)
     d.page.servicesChanged();
     EXPECT_EQ(d.page.accountRowList().rows()[0].chipText, "Holdings off");
     EXPECT_FALSE(d.page.accountRowList().rows()[0].chipActs);
+}
+
+TEST(InvestmentsPageModel, ALinkedAccountOpensWhenTheOverviewHasItElseItIsGivenUp)
+{
+    PageHarness d;
+    d.services.pending = QString("a2");
+    d.page.setShown(true);
+    d.pump();
+    EXPECT_EQ(d.page.panelId(), "") << "no overview yet";
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "ready")));
+    EXPECT_TRUE(d.services.pending) << "still waiting for the account";
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "ready") + "," + accountJson("a2", "ready")));
+    EXPECT_EQ(d.page.panelId(), "account:a2");
+    EXPECT_FALSE(d.services.pending);
+
+    d.services.pending = QString("gone");
+    d.page.openPendingAccount();
+    d.timers.fireAll();
+    EXPECT_FALSE(d.services.pending) << "given up after the wait";
+    d.services.pending = QString("later");
+    d.page.openPendingAccount();
+    d.page.setShown(false);
+    EXPECT_FALSE(d.services.pending) << "leaving the page drops the link";
 }
 
 } // namespace

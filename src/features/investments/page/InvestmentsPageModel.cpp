@@ -101,6 +101,7 @@ QString securityPanelId(const QString &key)
 InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_services(dependencies.services)
+    , m_timers(dependencies.timers)
     , m_store(dependencies.store)
     , m_investing(dependencies.investing ? dependencies.investing : new MonthlyInvestingStore({}, this))
     , m_consent(new InvestmentConsentFlow(this))
@@ -154,13 +155,50 @@ void InvestmentsPageModel::setShown(bool shown)
     if (shown == m_shown)
         return;
     m_shown = shown;
-    if (!shown || !m_services)
+    if (!shown) {
+        m_pendingWait.reset();
+        m_waitingFor.clear();
+        if (m_services)
+            m_services->clearPendingAccount();
+        return;
+    }
+    if (!m_services)
         return;
     backend::BackendCalls *calls = m_services->calls();
     if (m_store && calls)
         m_store->start(calls, true);
     if (calls)
         m_investing->load(calls, shiftMonthKey(m_investingOffset, m_now().date()));
+    openPendingAccount();
+}
+
+void InvestmentsPageModel::openPendingAccount()
+{
+    if (!m_shown || !m_services)
+        return;
+    const auto id = m_services->pendingAccountId();
+    if (!id) {
+        m_pendingWait.reset();
+        m_waitingFor.clear();
+        return;
+    }
+    const auto &overview = m_store ? m_store->overview() : std::nullopt;
+    if (overview && overview->account(id->toStdString())) {
+        m_pendingWait.reset();
+        m_waitingFor.clear();
+        m_services->clearPendingAccount();
+        setPanel(accountPanelId(*id));
+        return;
+    }
+    if (*id == m_waitingFor || !m_timers)
+        return;
+    m_waitingFor = *id;
+    m_pendingWait = m_timers->start(kPendingAccountWait, [this] {
+        const QString given = m_waitingFor;
+        m_waitingFor.clear();
+        if (m_services && m_services->pendingAccountId() == given)
+            m_services->clearPendingAccount();
+    });
 }
 
 void InvestmentsPageModel::setWidth(qreal width)
@@ -334,6 +372,7 @@ void InvestmentsPageModel::storeChanged()
             setPanel(QString());
     }
     refresh();
+    openPendingAccount();
 }
 
 void InvestmentsPageModel::refresh()

@@ -4,6 +4,7 @@
 #include "features/investments/page/InvestmentsPageSections.h"
 #include "features/investments/rules/InvestmentOrderings.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/realtime/ClientOptions.h"
 
 #include <QDate>
 #include <QObject>
@@ -12,7 +13,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace fenlark::bankconnections {
@@ -76,7 +79,10 @@ public:
         MonthlyInvestingStore *investing = nullptr;
         // The local date and time; the system clock when not given.
         std::function<QDateTime()> now;
+        // The wait after which a link's account that never shows up is given up.
+        realtime::TimerSource *timers = nullptr;
     };
+    static constexpr std::chrono::seconds kPendingAccountWait{10};
 
     explicit InvestmentsPageModel(Dependencies dependencies, QObject *parent = nullptr);
     ~InvestmentsPageModel() override;
@@ -101,6 +107,9 @@ public:
     // The link sheet closed without an outcome.
     Q_INVOKABLE void dismissLinkSheet();
     Q_INVOKABLE void dismissConsentError();
+    // Opens the account a link asked for once the overview lists it; gives the link up after a
+    // while without it, and when the page leaves.
+    void openPendingAccount();
     // The connection came back: a failed store reopens at once.
     void reconnected();
     // The household's access changed.
@@ -151,6 +160,9 @@ private:
     std::string todayKey() const;
 
     InvestmentsPageServices *m_services;
+    realtime::TimerSource *m_timers;
+    std::unique_ptr<realtime::TimerSource::Handle> m_pendingWait;
+    QString m_waitingFor;
     QPointer<InvestmentsStore> m_store;
     MonthlyInvestingStore *m_investing;
     InvestmentConsentFlow *m_consent;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
 #include <string>
 
 class QObject;
@@ -26,6 +29,9 @@ public:
     virtual bool isReadOnly() const = 0;
     virtual bool isConnected() const = 0;
     virtual void goToAccounts() = 0;
+    // The account an in-app link asked this page for ("/investments?account=..."), and its end.
+    virtual std::optional<QString> pendingAccountId() const = 0;
+    virtual void clearPendingAccount() = 0;
     // The bridge of one bank-link sheet for `token`, owned by `parent`; none without the bank
     // links feature.
     virtual bankconnections::PlaidLinkBridge *makeLinkBridge(const std::string &token, QObject *parent) = 0;

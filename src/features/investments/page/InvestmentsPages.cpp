@@ -17,6 +17,8 @@ namespace fenlark::investments {
 
 namespace {
 
+const QString kDestination = navigation::rawValue(navigation::AuthenticatedSection::Investments);
+
 // The page's services over the window shell and the facade.
 class InvestmentsWiring : public QObject, public InvestmentsPageServices
 {
@@ -35,6 +37,21 @@ public:
     {
         auto *sheets = m_shell ? m_shell->features().provided().get<bankconnections::PlaidLinkSheets>() : nullptr;
         return sheets ? sheets->makeBridge(token, parent) : nullptr;
+    }
+    std::optional<QString> pendingAccountId() const override
+    {
+        const navigation::SectionNavigator *navigator = m_shell ? m_shell->navigator() : nullptr;
+        if (!navigator || !navigator->pendingLink() || navigator->pendingLink()->destination != kDestination)
+            return std::nullopt;
+        const QString id = navigator->pendingLink()->values.value(QStringLiteral("account")).toString();
+        if (id.isEmpty())
+            return std::nullopt;
+        return id;
+    }
+    void clearPendingAccount() override
+    {
+        if (pendingAccountId())
+            m_shell->navigator()->clearPendingLink();
     }
     void goToAccounts() override
     {
@@ -60,7 +77,7 @@ InvestmentsPageModel *InvestmentsPages::make(shell::AuthenticatedShell *shell, s
     backend::FenlarkBackend *facade = stores->backend();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
     auto *wiring = new InvestmentsWiring(shell, facade, access);
-    auto *page = new InvestmentsPageModel({wiring, store, nullptr, {}}, owner);
+    auto *page = new InvestmentsPageModel({wiring, store, nullptr, {}, shell->features().services().timers}, owner);
     wiring->setParent(page);
     if (facade) {
         QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, [page, facade] {
@@ -70,6 +87,9 @@ InvestmentsPageModel *InvestmentsPages::make(shell::AuthenticatedShell *shell, s
     }
     if (access)
         QObject::connect(access, &household::HouseholdAccess::changed, page, &InvestmentsPageModel::servicesChanged);
+    if (shell->navigator())
+        QObject::connect(shell->navigator(), &navigation::SectionNavigator::pendingLinkChanged, page,
+                         &InvestmentsPageModel::openPendingAccount);
     return page;
 }
 

@@ -60,6 +60,8 @@ public:
     bool isConnected() const override { return true; }
     bankconnections::PlaidLinkBridge *makeLinkBridge(const std::string &, QObject *) override { return nullptr; }
     void goToAccounts() override {}
+    std::optional<QString> pendingAccountId() const override { return std::nullopt; }
+    void clearPendingAccount() override {}
 
     backend::BackendCalls *facade = nullptr;
     bool readOnly = false;

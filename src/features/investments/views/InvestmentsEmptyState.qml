@@ -72,9 +72,10 @@ Item {
             objectName: "investments.goToAccounts"
             anchors.horizontalCenter: parent.horizontalCenter
             hoverEnabled: true
-            implicitWidth: label.implicitWidth + 2 * InvestmentsMetrics.emptyButtonPaddingH
+            text: qsTr("Go to Accounts")
+            implicitWidth: implicitContentWidth + 2 * InvestmentsMetrics.emptyButtonPaddingH
             implicitHeight: InvestmentsMetrics.emptyButtonHeight
-            Accessible.name: label.text
+            Accessible.name: text
             onClicked: empty.goToAccounts()
 
             background: Rectangle {
@@ -84,11 +85,9 @@ Item {
             }
 
             contentItem: Text {
-                id: label
-
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: qsTr("Go to Accounts")
+                text: button.text
                 textFormat: Text.PlainText
                 color: "white"
                 font: Theme.manrope(InvestmentsMetrics.emptyButtonTextSize, Font.DemiBold)

@@ -16,20 +16,11 @@ Item {
 
     objectName: "shell-investments-page"
 
-    Component.onCompleted: {
-        if (root.model)
-            root.model.setShown(true);
-    }
-    Component.onDestruction: {
-        if (root.model)
-            root.model.setShown(false);
-    }
+    Component.onCompleted: root.model.setShown(true)
+    Component.onDestruction: root.model.setShown(false)
 
-    Loader {
+    InvestmentsPage {
         anchors.fill: parent
-        active: root.model !== null
-        sourceComponent: InvestmentsPage {
-            model: root.model
-        }
+        model: root.model
     }
 }

@@ -4393,6 +4393,10 @@
         <source>%1 must be an amount of 0 or more, such as 12.50.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This debt&apos;s balance comes from %1: record the payment there as a transfer in Transactions, and the debt follows.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DebtRecordPaymentView</name>
@@ -9040,6 +9044,121 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SavingsContribution</name>
+    <message>
+        <source>Removes funds from this savings goal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds funds to this savings goal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsContributionFields</name>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Withdrawal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contribution Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note (Optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a note about this contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsContributionForm</name>
+    <message>
+        <source>Edit Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsContributionGoalCard</name>
+    <message>
+        <source>Savings Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsContributionView</name>
+    <message>
+        <source>Cannot Edit Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This contribution is linked to a transaction and cannot be edited directly. Edit the transaction instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal will be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavingsEnvelopeCard</name>
     <message>
         <source>Add money</source>
@@ -9114,6 +9233,152 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SavingsGoalDetail</name>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracking %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive this envelope?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and its contributions will be preserved in Archived.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its contribution history will also be deleted. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this contribution? The goal&apos;s current amount will be updated. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsGoalDetailView</name>
+    <message>
+        <source>SAVINGS ENVELOPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your savings plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contribution history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No contributions yet. Add one to start making progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something Went Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavingsGoalForm</name>
     <message>
         <source>%1 saved · %2%</source>
@@ -9174,6 +9439,13 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>This month </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsHistoryRow</name>
+    <message>
+        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

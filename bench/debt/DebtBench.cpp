@@ -88,7 +88,7 @@ std::vector<payoff::Debt> engineInput()
     GeneratedStore &h = household();
     CallContext ctx{h.store, h.tokens, Identity{u"user_bench"_s, 0}, {}, {}, QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()};
     FunctionTable::resolveHousehold(ctx);
-    return debts::engineDebts(debts::active(ctx));
+    return debts::engineDebts(debts::active(ctx), debts::today(ctx));
 }
 
 // The floor of a run: every debt-month's interest and payment, with no order and no budget.

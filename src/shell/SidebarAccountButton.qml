@@ -40,16 +40,10 @@ T.AbstractButton {
         DropdownPresenter.present(menuContent, anchor, false, DropdownAlignment.Beside, 0, 0, 10, 0, 16, false);
     }
 
-    function choose(action: string): void {
+    // The menu closes before what was chosen runs.
+    function choose(run: var): void {
         DropdownPresenter.dismiss();
-        if (action === "settings")
-            button.shell.openSettings();
-        else if (action === "support")
-            button.openSupport();
-        else if (action === "signOut")
-            button.shell.signOut();
-        else if (action === "theme")
-            button.toggleTheme();
+        run();
     }
 
     // The support page in the browser; where none opens it, a toast gives its address to copy.
@@ -286,14 +280,14 @@ T.AbstractButton {
                     Layout.fillWidth: true
                     text: qsTr("Settings")
                     icon: "user"
-                    onAction: button.choose("settings")
+                    onAction: button.choose(() => button.shell.openSettings())
                 }
 
                 MenuItemRow {
                     Layout.fillWidth: true
                     text: qsTr("Support")
                     icon: "life-buoy"
-                    onAction: button.choose("support")
+                    onAction: button.choose(() => button.openSupport())
                 }
 
                 MenuItemRow {
@@ -301,7 +295,7 @@ T.AbstractButton {
                     Layout.fillWidth: true
                     text: qsTr("Sign out")
                     icon: "log-out"
-                    onAction: button.choose("signOut")
+                    onAction: button.choose(() => button.shell.signOut())
                 }
 
                 Rectangle {
@@ -334,7 +328,7 @@ T.AbstractButton {
                         implicitHeight: 32
                         Accessible.role: Accessible.Button
                         Accessible.name: button.menuIsDark ? qsTr("Switch to light mode") : qsTr("Switch to dark mode")
-                        onClicked: button.choose("theme")
+                        onClicked: button.choose(() => button.toggleTheme())
 
                         background: Rectangle {
                             radius: 8

@@ -55,7 +55,7 @@ TEST_F(DemoStoryTest, TheDebtsAreTheLoanAndCardAccountsAndOweWhatTheyOwe)
 {
     const QJsonArray debts = ok(owner->query("debts:getDebts"), "debts").toArray();
     std::map<QString, double> owed; // by account id
-    for (const char *name : {"Cashback Card", "Car Loan", "Student Loan"})
+    for (const char *name : {"Cashback Card", "Car Loan", "Student Loan", "Summit Balance Card", "Orchard Pay Later"})
         owed[id("accounts", name)] = -balanceOf(id("accounts", name));
     ASSERT_EQ(debts.size(), qsizetype(owed.size())) << "one debt per loan and card account, and no other";
     double total = 0;
@@ -92,6 +92,71 @@ TEST_F(DemoStoryTest, TheDebtsAreTheLoanAndCardAccountsAndOweWhatTheyOwe)
     for (const auto &value : ok(owner->query("debts:getDebts"), "debts after").toArray())
         if (value.toObject().value(s("accountId")).toString() == card)
             EXPECT_NEAR(value.toObject().value(s("currentBalance")).toDouble(), owed[card] + 40, 0.001);
+}
+
+TEST_F(DemoStoryTest, TheDebtPlanHasAPromotionAMissingTermPaymentsAPaidOffLoanAndASavedPlan)
+{
+    std::map<QString, QJsonObject> byName;
+    for (const auto &value : ok(owner->query("debts:getDebts", {{s("includeInactive"), true}}), "debts").toArray())
+        byName[value.toObject().value(s("name")).toString()] = value.toObject();
+
+    // The card's 0 % ends with April: no interest in the first two months, its own rate after.
+    const QJsonObject promo = byName[s("Summit Balance Card")];
+    EXPECT_EQ(promo.value(s("promoApr")).toDouble(-1), 0);
+    EXPECT_EQ(promo.value(s("promoAprEndDate")).toString(), s("2025-05-01"));
+    const QJsonArray months = ok(owner->query("debts:getDebtPayoffSimulation", {{s("strategy"), s("avalanche")}, {s("monthlyExtraPayment"), 0}}),
+                                 "simulation").toObject().value(s("monthlyBreakdown")).toArray();
+    ASSERT_GE(months.size(), 3);
+    const auto interestOn = [&](int month) {
+        for (const auto &row : months[month - 1].toObject().value(s("debts")).toArray())
+            if (row.toObject().value(s("debtId")) == promo.value(s("_id")))
+                return row.toObject().value(s("interestCharge")).toDouble();
+        return -1.0;
+    };
+    EXPECT_EQ(interestOn(1), 0);
+    EXPECT_EQ(interestOn(2), 0);
+    EXPECT_GT(interestOn(3), 0);
+    bool warned = false;
+    for (const auto &a : ok(owner->query("debtPlan:getDebtNextActions"), "actions").toArray())
+        warned = warned || (a.toObject().value(s("kind")).toString() == s("promo_expiring") && a.toObject().value(s("debtId")) == promo.value(s("_id")));
+    EXPECT_TRUE(warned) << "the promotion's end is a next action";
+
+    const QJsonObject later = byName[s("Orchard Pay Later")];
+    EXPECT_EQ(later.value(s("type")).toString(), s("BNPL"));
+    EXPECT_EQ(later.value(s("missingFields")).toArray(), QJsonArray{s("termMonths")});
+
+    // Paid off and closed: out of the plan, owing nothing, on its own account.
+    const QJsonObject sofa = byName[s("Hearth Furniture Loan")];
+    EXPECT_FALSE(sofa.value(s("isActive")).toBool(true));
+    EXPECT_EQ(sofa.value(s("currentBalance")).toDouble(-1), 0);
+    EXPECT_EQ(sofa.value(s("accountId")).toString(), id("accounts", "Hearth Furniture Loan"));
+    EXPECT_EQ(ok(owner->query("debts:getDebtSummary"), "summary").toObject().value(s("activeDebtCount")).toInt(), 5);
+
+    // The car loan's seven statement payments: each split adds up to what was paid.
+    const QJsonObject car = ok(owner->query("debts:getDebtById", {{s("debtId"), byName[s("Car Loan")].value(s("_id"))}}), "car").toObject();
+    const QJsonArray payments = car.value(s("payments")).toArray();
+    ASSERT_EQ(payments.size(), 7);
+    EXPECT_EQ(payments.first().toObject().value(s("date")).toString(), s("2025-03-05")) << "newest first";
+    EXPECT_EQ(payments.last().toObject().value(s("date")).toString(), s("2024-09-05"));
+    for (const auto &value : payments) {
+        const QJsonObject p = value.toObject();
+        EXPECT_EQ(p.value(s("allocationSource")).toString(), s("statement"));
+        EXPECT_NEAR(p.value(s("principalPaid")).toDouble() + p.value(s("interestPaid")).toDouble(), p.value(s("amount")).toDouble(), 0.001);
+        EXPECT_GT(p.value(s("interestPaid")).toDouble(), 70) << "6.49 % on some 14,000";
+    }
+    EXPECT_NEAR(car.value(s("totalPaid")).toDouble(), 7 * 412, 0.001);
+    EXPECT_NEAR(car.value(s("totalPaid")).toDouble(),
+                number("SELECT coalesce(sum(json_extract(body, '$.amount')), 0) FROM documents WHERE tbl = 'debtPayments'"
+                       " AND household = ?1 AND json_extract(body, '$.debtId') = ?2",
+                       byName[s("Car Loan")].value(s("_id")).toString()),
+                0.001);
+
+    // The saved plan prices its 150 a month, and the comparison uses it.
+    const QJsonObject plan = ok(owner->query("debts:getPayoffStrategy"), "plan").toObject();
+    EXPECT_EQ(plan.value(s("strategy")).toString(), s("avalanche"));
+    EXPECT_EQ(plan.value(s("monthlyExtraPayment")).toDouble(), 150);
+    EXPECT_EQ(plan.value(s("targetPayoffDate")).toString(), s("2028-03-01"));
+    EXPECT_EQ(ok(owner->query("debtPlan:comparePayoffMethods"), "compare").toObject().value(s("monthlyExtraPayment")).toDouble(), 150);
 }
 
 TEST_F(DemoStoryTest, TheCardStatementComesFromTheCardsRowsAndItsLimit)

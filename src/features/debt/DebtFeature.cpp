@@ -3,6 +3,8 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "features/debt/exports/DebtPanels.h"
 #include "features/debt/panels/DebtPanelForms.h"
+#include "features/debt/rules/DebtFormRules.h"
+#include "features/debt/store/DebtStore.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/debt/store/DebtPlanFeedDescriptor.h"
 #include "features/debt/store/DebtStoreDescriptor.h"
@@ -25,17 +27,16 @@ struct RouteTr
     Q_DECLARE_TR_FUNCTIONS(SlideOverRoute)
 };
 
-// The new debt's panel over the started debt store, with the accounts a debt may link to:
-// every account but assets.
+// The new debt's panel over the started debt store, with the accounts a debt may link to.
 void addDebt(shell::AuthenticatedShell &shell, shell::PageStoreId debtStore, shell::RouteKindId kind)
 {
     shell::SessionPageStores *stores = shell.stores();
     stores->startStore(debtStore);
     std::vector<records::BudgetAccount> linkable;
-    if (backend::FenlarkBackend *facade = stores->backend())
-        for (const auto &account : facade->accounts())
-            if (account.type != "Asset")
-                linkable.push_back(account);
+    if (backend::FenlarkBackend *facade = stores->backend()) {
+        const auto *store = qobject_cast<DebtStore *>(stores->store(debtStore));
+        linkable = debtLinkableAccounts(facade->accounts(), store ? store->debts() : std::vector<DebtItem>{});
+    }
     shell.slideOver()->present(
         shell::SlideOverRoute::withStore(kind, stores->store(debtStore), std::nullopt, QVariant::fromValue(linkable)));
 }

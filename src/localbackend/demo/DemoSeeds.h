@@ -22,8 +22,11 @@ void seedSavingsDemo(LocalDocumentStore &db, const QString &householdId, const Q
 // and one not started, and the last paycheck split over two goals.
 void seedSavingsPlansDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
-// The demo household's debts: its card (without a known rate), car loan and student loan
-// accounts, each debt linked to its account. After the card statements.
+// The demo household's debts, each linked to its account: the card (without a known rate), the
+// car loan with seven statement payments, the synced student loan, a card on a promotional rate
+// that ends in two months, a buy-now-pay-later plan without its term and a sofa loan paid off
+// and closed, whose accounts this part opens; and a saved plan of 150 extra a month towards a
+// target month. After the card statements.
 void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
 // The demo household's links: two synced minutes before `today`'s current time, one removed.

@@ -79,7 +79,7 @@ Item {
             const view = makeView();
             view.supportUrl = "https://fenlark.app/contact";
             const account = findChild(view, "sidebar-account");
-            account.choose("support");
+            account.choose(() => account.openSupport());
             const toast = account.supportToast;
             tryVerify(() => toast.opened);
             compare(findChild(toast.contentItem, "support-toast-address").text, "https://fenlark.app/contact");

@@ -44,20 +44,18 @@ const QDate kToday(2026, 2, 10);
 
 TEST(AccountPanelRules, GroupsKeepFirstAppearanceAndDropUnreadableDates)
 {
-    const auto months = groupByMonthAndDay({transaction("a", "2026-02-01", 100), transaction("b", "2026-01-31", 5),
-                                            transaction("c", "2026-02-03", -40), transaction("d", "02/03/2026", 9),
-                                            transaction("e", "2026-02-01", 1)},
-                                           kToday);
-    ASSERT_EQ(months.size(), 2u);
-    EXPECT_EQ(months[0].id, "2026-02");
-    EXPECT_EQ(months[0].label, "February 2026");
-    EXPECT_DOUBLE_EQ(months[0].total, 61) << "signed amounts add up";
-    ASSERT_EQ(months[0].days.size(), 2u);
-    EXPECT_EQ(months[0].days[0].id, "2026-02-01");
-    EXPECT_EQ(months[0].days[0].transactions.size(), 2u);
-    EXPECT_EQ(months[0].days[0].transactions[1].id.str(), "e");
-    EXPECT_EQ(months[0].days[1].id, "2026-02-03");
-    EXPECT_EQ(months[1].id, "2026-01");
+    using Kind = transactions::TransactionFeedItem::Kind;
+    const auto items = transactions::buildTransactionFeedItems(
+        readablyDated({transaction("a", "2026-02-01", 100), transaction("b", "2026-01-31", 5), transaction("c", "2026-02-03", -40),
+                       transaction("d", "02/03/2026", 9), transaction("e", "2026-02-01", 1)}),
+        {}, "2026-02-10", {}, feedLayout(kToday));
+    std::vector<std::string> shape;
+    for (const auto &item : items)
+        shape.push_back(item.kind == Kind::Row ? item.id : item.id + " " + item.label.toStdString());
+    EXPECT_EQ(shape, (std::vector<std::string>{"month-2026-02 February 2026", "day-2026-02-01 Sunday, February 1", "a", "e",
+                                               "day-2026-02-03 Tuesday, February 3", "c", "month-2026-01 January 2026",
+                                               "day-2026-01-31 Saturday, January 31", "b"}));
+    EXPECT_DOUBLE_EQ(items[0].total, 61) << "signed amounts add up";
 }
 
 TEST(AccountPanelRules, DayLabels)

@@ -88,6 +88,22 @@ TEST_F(DebtFormsTest, TheFormNumbersAreCheckedTogether)
         EXPECT_EQ(debtFormNumbersValid(c.original, c.balance, c.apr, c.minimum), c.valid) << c.original << " " << c.apr;
 }
 
+TEST_F(DebtFormsTest, ANewDebtLinksToNoAssetAndNoAccountThatHasAnActiveDebt)
+{
+    const std::vector<records::BudgetAccount> accounts = {account("c1", "Everyday Card", "Credit Card"), account("l1", "Car Loan", "Loan"),
+                                                          account("h1", "Home", "Asset"), account("k1", "Checking", "Checking"),
+                                                          account("p1", "Old Loan", "Loan")};
+    DebtItem onCard = stored();
+    onCard.accountId = "c1";
+    DebtItem paidOff = stored();
+    paidOff.accountId = "p1";
+    paidOff.isActive = false;
+    std::vector<std::string> ids;
+    for (const auto &a : debtLinkableAccounts(accounts, {onCard, paidOff, stored()}))
+        ids.push_back(a.id.str());
+    EXPECT_EQ(ids, (std::vector<std::string>{"l1", "k1", "p1"}));
+}
+
 TEST_F(DebtFormsTest, AddingSendsTheTypedDebt)
 {
     auto form = addForm();

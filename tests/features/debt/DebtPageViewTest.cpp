@@ -193,8 +193,11 @@ TEST_F(DebtPageViewTest, RecordPaymentWithTheBreakdownAndEachNote)
     DebtLinkedAccountContext synced;
     synced.type = "Credit Card";
     synced.balanceAutoSyncs = true;
+    DebtLinkedAccountContext manualCard;
+    manualCard.type = "Credit Card";
+    manualCard.name = "Cashback Card";
     const std::pair<const char *, std::optional<DebtLinkedAccountContext>> notes[] = {
-        {"payment-manual", std::nullopt}, {"payment-loan", loan}, {"payment-synced", synced}};
+        {"payment-manual", std::nullopt}, {"payment-loan", loan}, {"payment-synced", synced}, {"payment-on-account", manualCard}};
     for (const auto &[name, account] : notes) {
         DebtItem debt;
         debt.id = "b";
@@ -209,6 +212,14 @@ TEST_F(DebtPageViewTest, RecordPaymentWithTheBreakdownAndEachNote)
         form.save();
         renderPanel("import Fenlark.Debt\nDebtRecordPaymentView {}\n", "form", &form, QString::fromLatin1(name), "debt-payment-note");
     }
+    // The date's calendar opens inline under its row.
+    DebtItem debt;
+    debt.id = "b";
+    debt.name = "Sapphire Preferred";
+    DebtRecordPaymentForm form({&store, debt, {}, [] { return QDate(2025, 3, 15); }});
+    form.toggleDatePicker();
+    form.setDateKey("2025-03-05");
+    renderPanel("import Fenlark.Debt\nDebtRecordPaymentView {}\n", "form", &form, "payment-calendar", "debt-payment-calendar");
 }
 
 TEST_F(DebtPageViewTest, AddWithTheAccountPicker)

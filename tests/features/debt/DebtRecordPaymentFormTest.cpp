@@ -130,26 +130,57 @@ TEST_F(DebtRecordPaymentFormTest, AFailedSaveKeepsEverythingAndTheNoteFollowsThe
     form->setCanEdit(false);
     EXPECT_FALSE(form->canSave());
 
+    // The note says what the backend does with the payment; a card kept by hand on its account
+    // moves only with a row on that account, so the form offers no save for it.
     struct Note
     {
         std::optional<DebtLinkedAccountContext> account;
         const char *starts;
+        bool canLog;
     };
     DebtLinkedAccountContext loan;
     loan.type = "Loan";
     loan.balanceAutoSyncs = true;
+    DebtLinkedAccountContext manualLoan;
+    manualLoan.type = "Loan";
     DebtLinkedAccountContext card;
     card.type = "Credit Card";
     card.balanceAutoSyncs = true;
     DebtLinkedAccountContext manual;
     manual.type = "Credit Card";
-    for (const Note &n : {Note{loan, "This logs the payment in history. Your loan balance"},
-                          Note{card, "This logs the payment in history. Your connected account"},
-                          Note{manual, "This reduces the manual balance"}, Note{std::nullopt, "This reduces the manual balance"}}) {
+    manual.name = "Cashback Card";
+    for (const Note &n : {Note{loan, "This logs the payment in history. Your loan balance", true},
+                          Note{manualLoan, "This logs the payment in history. Your loan balance", true},
+                          Note{card, "This logs the payment in history. Your connected account", true},
+                          Note{manual, "This debt's balance comes from Cashback Card: record the payment there as a transfer", false},
+                          Note{std::nullopt, "This reduces the manual balance", true}}) {
         DebtItem item = debt();
         item.linkedAccount = n.account;
-        EXPECT_TRUE(makeForm(item)->balanceNote().startsWith(QString::fromUtf8(n.starts))) << n.starts;
+        auto noted = makeForm(item);
+        EXPECT_TRUE(noted->balanceNote().startsWith(QString::fromUtf8(n.starts))) << noted->balanceNote().toStdString();
+        noted->setAmount(40.0);
+        EXPECT_EQ(noted->canSave(), n.canLog) << n.starts;
+        const std::size_t before = h.calls(kRecord);
+        noted->save();
+        pump();
+        EXPECT_EQ(h.calls(kRecord), before + (n.canLog ? 1 : 0)) << n.starts;
     }
+}
+
+TEST_F(DebtRecordPaymentFormTest, TheDateRowOpensAnInlineCalendarThatStaysOpenWhileADayIsPicked)
+{
+    auto form = makeForm();
+    EXPECT_EQ(form->expanded(), DebtPicker::None);
+    EXPECT_EQ(form->dateText(), "Mar 15, 2025");
+    form->toggleDatePicker();
+    EXPECT_EQ(form->expanded(), DebtPicker::Date);
+    form->setDateKey("2025-03-05");
+    EXPECT_EQ(form->dateKey(), "2025-03-05");
+    EXPECT_EQ(form->expanded(), DebtPicker::Date) << "picking a day keeps the calendar open";
+    form->setDateKey("2025-02-30");
+    EXPECT_EQ(form->dateKey(), "2025-03-05") << "no such day";
+    form->toggleDatePicker();
+    EXPECT_EQ(form->expanded(), DebtPicker::None);
 }
 
 } // namespace recordpayment

@@ -173,13 +173,13 @@ TEST_F(DebtStoreTest, OnlyTheNewestSimulationRunPublishes)
     EXPECT_FALSE(store.snowballSimulation());
     EXPECT_TRUE(store.isSimulating());
 
-    auto second = h.live(kSimulation, R"("monthlyExtraPayment":-20)");
-    ASSERT_TRUE(second) << "a negative extra goes unchanged";
+    auto second = h.live(kSimulation, R"({"strategy":"snowball","monthlyExtraPayment":0})");
+    ASSERT_TRUE(second) << "a negative extra is sent as none, which the backend takes";
     EXPECT_EQ(queries(kSimulation), 3u) << "the superseded run may still ask for its avalanche";
     second->answer(simulationJson("snowball", 20));
     pump();
     EXPECT_TRUE(store.isSimulating()) << "snowball alone does not finish a run";
-    auto avalanche = h.live(kSimulation, R"({"strategy":"avalanche","monthlyExtraPayment":-20})");
+    auto avalanche = h.live(kSimulation, R"({"strategy":"avalanche","monthlyExtraPayment":0})");
     ASSERT_TRUE(avalanche);
     avalanche->answer(simulationJson("avalanche", 18));
     pump();

@@ -1,4 +1,4 @@
-// The embedded backend's debt functions on the demo household: the three demo debts and
+// The embedded backend's debt functions on the demo household: the five active demo debts and
 // their totals, payoff figures that hang together, a priced target month, and writes that
 // check the caller's role and the debt's household.
 #include "DemoHouseholdTest.h"
@@ -42,10 +42,10 @@ protected:
     QString foreignDebt;
 };
 
-TEST_F(DebtFunctionsTest, TheDemoHouseholdHasThreeDebtsAndTheirTotals)
+TEST_F(DebtFunctionsTest, TheDemoHouseholdHasFiveActiveDebtsAndTheirTotals)
 {
     const QJsonArray list = debts();
-    ASSERT_EQ(list.size(), 3);
+    ASSERT_EQ(list.size(), 5);
     double total = 0, minimums = 0;
     for (const auto &v : list) {
         const QJsonObject d = v.toObject();
@@ -53,24 +53,27 @@ TEST_F(DebtFunctionsTest, TheDemoHouseholdHasThreeDebtsAndTheirTotals)
         minimums += d.value(QStringLiteral("minimumPayment")).toDouble();
         EXPECT_FALSE(d.contains(QStringLiteral("householdId")));
         EXPECT_GT(d.value(QStringLiteral("estimatedPayoffMonths")).toInt(), 0);
-        if (d.value(QStringLiteral("type")).toString() == QStringLiteral("Credit Card")) {
+        if (d.value(QStringLiteral("name")).toString() == QStringLiteral("Cashback Card")) {
             EXPECT_EQ(d.value(QStringLiteral("missingFields")).toArray(), QJsonArray{QStringLiteral("interestRate")});
         }
     }
     const QJsonObject summary = query("debts:getDebtSummary").toObject();
-    EXPECT_EQ(summary.value(QStringLiteral("activeDebtCount")).toInt(), 3);
+    EXPECT_EQ(summary.value(QStringLiteral("activeDebtCount")).toInt(), 5);
     EXPECT_DOUBLE_EQ(summary.value(QStringLiteral("totalDebt")).toDouble(), total);
     EXPECT_DOUBLE_EQ(summary.value(QStringLiteral("totalMinimumPayments")).toDouble(), minimums);
     const double apr = summary.value(QStringLiteral("weightedAverageAPR")).toDouble();
     EXPECT_GT(apr, 4.99);
     EXPECT_LT(apr, 22.0);
     EXPECT_GT(summary.value(QStringLiteral("totalInterestIfMinimums")).toDouble(), 0);
-    EXPECT_TRUE(query("debts:getPayoffStrategy").isNull()) << "no plan saved yet";
+    EXPECT_EQ(query("debts:getPayoffStrategy").toObject().value(QStringLiteral("monthlyExtraPayment")).toDouble(), 150)
+        << "the household's saved plan";
 }
 
 TEST_F(DebtFunctionsTest, PayoffFiguresHangTogether)
 {
-    const QJsonObject comparison = query("debtPlan:comparePayoffMethods").toObject();
+    // Without an extra of its own the comparison prices the saved plan's 150.
+    EXPECT_EQ(query("debtPlan:comparePayoffMethods").toObject().value(QStringLiteral("monthlyExtraPayment")).toDouble(), 150);
+    const QJsonObject comparison = query("debtPlan:comparePayoffMethods", {{QStringLiteral("monthlyExtraPayment"), 0}}).toObject();
     const QJsonObject avalanche = comparison.value(QStringLiteral("avalanche")).toObject();
     const QJsonObject snowball = comparison.value(QStringLiteral("snowball")).toObject();
     EXPECT_TRUE(comparison.value(QStringLiteral("hasDebts")).toBool());
@@ -149,14 +152,14 @@ TEST_F(DebtFunctionsTest, WritesCheckTheRoleAndTheHousehold)
     EXPECT_FALSE(call(FunctionKind::Mutation, "debts:recordDebtPayment", foreignPayment));
     ASSERT_TRUE(call(FunctionKind::Mutation, "debts:recordDebtPayment", payment));
     const QJsonObject detail = query("debts:getDebtById", {{QStringLiteral("debtId"), car}}).toObject();
-    EXPECT_EQ(detail.value(QStringLiteral("payments")).toArray().size(), 1);
+    EXPECT_EQ(detail.value(QStringLiteral("payments")).toArray().size(), 8) << "after the demo's seven";
     EXPECT_DOUBLE_EQ(detail.value(QStringLiteral("debt")).toObject().value(QStringLiteral("currentBalance")).toDouble(), 14200)
         << "a loan's balance is its statement's, in Accounts";
     EXPECT_TRUE(query("debts:getDebtById", {{QStringLiteral("debtId"), foreignDebt}}).isNull()) << "another household's debt is not there";
 
     EXPECT_FALSE(call(FunctionKind::Mutation, "debts:deleteDebt", {{QStringLiteral("debtId"), foreignDebt}}));
     ASSERT_TRUE(call(FunctionKind::Mutation, "debts:deleteDebt", {{QStringLiteral("debtId"), car}}));
-    EXPECT_EQ(debts().size(), 2);
+    EXPECT_EQ(debts().size(), 4);
 
     const auto sync = call(FunctionKind::Mutation, "debts:syncCreditCardDebts");
     ASSERT_TRUE(sync);
@@ -174,6 +177,12 @@ TEST_F(DebtFunctionsTest, EveryFigureAndIdIsCheckedWithACode)
     const auto with = [](QJsonObject o, const char *key, const QJsonValue &v) {
         o.insert(QString::fromUtf8(key), v);
         return o;
+    };
+    const auto accountNamed = [&](const char *name) {
+        for (const auto &a : backend->store().documents(s("accounts")))
+            if (a.value(s("householdId")).toString() == demo && a.value(s("name")).toString() == s(name))
+                return a.value(s("_id")).toString();
+        return QString();
     };
     struct Case {
         const char *function;
@@ -193,6 +202,9 @@ TEST_F(DebtFunctionsTest, EveryFigureAndIdIsCheckedWithACode)
         {"debts:addDebt", with(debt, "startDate", s("2025-02-30")), "INVALID_DATE"},
         {"debts:addDebt", with(debt, "notes", QString(1001, QLatin1Char('n'))), "INVALID_NOTES"},
         {"debts:addDebt", with(debt, "accountId", s("missing-account")), "NOT_FOUND"},
+        // Its balance would count twice; a home is owned, not owed.
+        {"debts:addDebt", with(debt, "accountId", accountNamed("Cashback Card")), "ACCOUNT_HAS_DEBT"},
+        {"debts:addDebt", with(debt, "accountId", accountNamed("Home")), "INVALID_ACCOUNT"},
         {"debts:updateDebt", {{s("debtId"), foreignDebt}, {s("originalBalance"), 1.0}, {s("currentBalance"), 1.0}, {s("interestRate"), 1.0},
                               {s("minimumPayment"), 1.0}, {s("paymentDueDay"), 1.0}},
          "DEBT_NOT_FOUND"},
@@ -283,8 +295,8 @@ TEST_F(DebtFunctionsTest, APaymentLeavesTheBalanceOfADebtOnAnAccountToTheAccount
             EXPECT_DOUBLE_EQ(stored(id).value(QStringLiteral("currentBalance")).toDouble(), 900) << name;
         }
     }
-    EXPECT_EQ(checked, 3) << "the demo's three debts are on its loan and card accounts";
-    EXPECT_EQ(refused, 1) << "the card's account is kept by hand";
+    EXPECT_EQ(checked, 5) << "the demo's five active debts are on its loan and card accounts";
+    EXPECT_EQ(refused, 2) << "the two cards' accounts are kept by hand";
 }
 
 } // namespace

@@ -134,7 +134,7 @@ TEST_F(DebtLoopbackTest, APaymentLowersOnlyABalanceKeptByHand)
     ok(pay(student, 265), "student");
     EXPECT_DOUBLE_EQ(balanceOf(s("Car Loan")), carBefore);
     EXPECT_DOUBLE_EQ(balanceOf(s("Student Loan")), studentBefore);
-    EXPECT_EQ(paymentsOf(car).size(), 1);
+    EXPECT_EQ(paymentsOf(car).size(), 8) << "after the demo's seven";
     EXPECT_DOUBLE_EQ(debtNamed(s("Student Loan"))->value(s("totalPaid")).toDouble(), 265);
     EXPECT_TRUE(paymentsOf(student).at(0).toObject().value(s("interestPaid")).isDouble()) << "a record's parts are always there";
 }
@@ -150,7 +150,7 @@ TEST_F(DebtLoopbackTest, AComparisonGivesEachDebtItsOutcomeInPayoffOrder)
         return ok(owner->query("debtPlan:comparePayoffMethods", args), "compare").toObject();
     };
     const QJsonObject plain = compare(std::nullopt), nudged = compare(250);
-    EXPECT_DOUBLE_EQ(plain.value(s("monthlyExtraPayment")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(plain.value(s("monthlyExtraPayment")).toDouble(), 150) << "the saved plan's";
     EXPECT_DOUBLE_EQ(nudged.value(s("monthlyExtraPayment")).toDouble(), 250);
     for (const char *method : {"avalanche", "snowball"}) {
         const QJsonObject run = plain.value(s(method)).toObject();

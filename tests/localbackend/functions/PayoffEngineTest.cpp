@@ -1,5 +1,5 @@
-// The payoff engine: small plans worked by hand, and random plans against a plain re-sort of
-// every month, which the engine's kept order must match row for row.
+// The payoff engine: small plans worked by hand, and random plans (some with promotional rates)
+// against a plain re-sort of every month, which the engine's kept order must match row for row.
 #include "localbackend/functions/debt/PayoffEngine.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +30,9 @@ TEST(PayoffEngineTest, SmallPlansWorkedByHand)
         {"interest above the payment never pays off", {{1000, 24, 10}}, Method::Avalanche, 0, kHorizonMonths, false, {0}},
         {"a debt paid already frees no payment", {{0, 0, 100}, {300, 0, 100}}, Method::Avalanche, 0, 3, true, {0, 3}},
         {"no debts, no months", {}, Method::Snowball, 100, 0, true, {}},
+        // At 0 % for a year the dearer card waits: the extra clears the other first.
+        {"a promotional rate counts while it lasts", {{600, 12, 50}, {600, 24, 50, 0, 12}}, Method::Avalanche, 100, 7, true, {5, 7}},
+        {"a promotion of no months is none", {{600, 12, 50}, {600, 24, 50, 0, 0}}, Method::Avalanche, 100, 7, true, {7, 5}},
     };
     for (const auto &c : cases) {
         std::vector<Outcome> outcomes;
@@ -55,6 +58,14 @@ TEST(PayoffEngineTest, MethodsAndDerivedPayments)
     EXPECT_FALSE(methodNamed(u""));
     EXPECT_DOUBLE_EQ(derivedPayment(1000, 12), 25) << "at least 25";
     EXPECT_DOUBLE_EQ(derivedPayment(10000, 12), 200) << "a month's interest and 1 %";
+    // Three months at 0 %, then 24 %: the interest of the three months alone is saved.
+    const Debt promo[] = {{1200, 24, 100, 0, 3}};
+    const Debt regular[] = {{1200, 24, 100}};
+    const Debt afterThree[] = {{900, 24, 100}};
+    EXPECT_NEAR(run(promo, Method::Avalanche, 0).interest, run(afterThree, Method::Avalanche, 0).interest, 1e-9);
+    EXPECT_LT(run(promo, Method::Avalanche, 0).interest, run(regular, Method::Avalanche, 0).interest);
+    EXPECT_DOUBLE_EQ(startingRate(promo[0]), 0);
+    EXPECT_DOUBLE_EQ(startingRate(regular[0]), 24);
 }
 
 // Every month re-sorted from scratch, as plainly as it can be written.
@@ -66,14 +77,17 @@ Totals plainRun(std::vector<Debt> debts, Method method, double extra, std::vecto
         if (d.balance > kPaidOff)
             budget += d.payment;
     const auto open = [&] { return std::any_of(debts.begin(), debts.end(), [](const Debt &d) { return d.balance > kPaidOff; }); };
+    std::vector<double> rate(debts.size());
     while (open() && t.months < kHorizonMonths) {
         ++t.months;
+        for (std::size_t i = 0; i < debts.size(); ++i)
+            rate[i] = t.months <= debts[i].promoMonths ? debts[i].promoRate : debts[i].rate;
         std::vector<MonthRow> rows(debts.size());
         double left = budget;
         for (std::size_t i = 0; i < debts.size(); ++i) {
             if (debts[i].balance <= kPaidOff)
                 continue;
-            rows[i].interest = debts[i].balance * debts[i].rate / 1200;
+            rows[i].interest = debts[i].balance * rate[i] / 1200;
             debts[i].balance += rows[i].interest;
             const double pay = std::min({debts[i].payment, debts[i].balance, left});
             debts[i].balance -= pay, rows[i].payment = pay, left -= pay;
@@ -81,7 +95,7 @@ Totals plainRun(std::vector<Debt> debts, Method method, double extra, std::vecto
         std::vector<std::size_t> order(debts.size());
         std::iota(order.begin(), order.end(), 0);
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return method == Method::Snowball ? debts[a].balance < debts[b].balance : debts[a].rate > debts[b].rate;
+            return method == Method::Snowball ? debts[a].balance < debts[b].balance : rate[a] > rate[b];
         });
         for (std::size_t i : order) {
             if (left <= kPaidOff)
@@ -112,6 +126,11 @@ TEST(PayoffEngineTest, TheKeptOrderPaysAsAFreshSortEachMonthWould)
             d.balance = plan % 5 == 0 ? 500 : std::round(balance(random)); // equal balances: ties keep the debts' order
             d.rate = std::round(rate(random) * 4) / 4;
             d.payment = std::max(25.0, std::round(d.balance * share(random)));
+            // Some carry a promotional rate for up to two years, which moves the avalanche's order.
+            if (random() % 3 == 0) {
+                d.promoRate = std::round(rate(random) / 4);
+                d.promoMonths = int(random() % 25);
+            }
         }
         const double extra = double(plan % 4) * 75;
         for (Method method : {Method::Avalanche, Method::Snowball}) {

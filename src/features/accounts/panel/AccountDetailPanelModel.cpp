@@ -6,6 +6,7 @@
 #include "features/accounts/panel/AccountPanelRules.h"
 #include "features/accounts/panel/AccountPanelServices.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "features/ledgerkit/feed/TransactionFeedItems.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/listmodel/ListRoles.h"
 #include "shell/SlideOverPresenter.h"
@@ -391,38 +392,46 @@ void AccountDetailPanelModel::refreshRows()
         if (isInvestment())
             rows.push_back(plain(QStringLiteral("values"), RowKind::ValueBlock, QString()));
         const auto &categories = m_services.categories();
-        for (const auto &month : panel::groupByMonthAndDay(m_detail->transactions(), m_services.today())) {
-            auto header = plain(QStringLiteral("m:") + month.id, RowKind::Month, month.label);
-            header.amountText = ui::MoneyText::full(month.total);
-            rows.push_back(std::move(header));
-            for (const auto &day : month.days) {
-                rows.push_back(plain(QStringLiteral("d:") + day.id, RowKind::Day, day.label.toUpper()));
-                for (const auto &transaction : day.transactions) {
-                    auto control = panel::categoryControl(transaction);
-                    if (control == panel::CategoryControl::Picker && !canEdit())
-                        control = panel::CategoryControl::Fixed;
-                    QVariantList badges;
-                    if (control == panel::CategoryControl::Split)
-                        for (const auto &id : panel::splitCategoryIds(transaction)) {
-                            const records::BudgetCategory *category = nullptr;
-                            if (transaction.category->id == id)
-                                category = &transaction.category.get();
-                            else if (const auto it = std::find_if(categories.begin(), categories.end(),
-                                                                  [&](const auto &c) { return c.id == id; });
-                                     it != categories.end())
-                                category = &*it;
-                            badges.push_back(badge(category));
-                        }
-                    const auto &category = transaction.category.get();
-                    const QString title = records::qstr(transaction.displayName ? *transaction.displayName : transaction.description);
-                    const QString categoryName = records::qstr(category.name);
-                    rows.push_back({QStringLiteral("t:") + records::qstr(transaction.id), int(RowKind::Transaction), title,
-                                    ui::MoneyText::full(transaction.amount), transaction.amount >= 0.005,
-                                    records::qstr(transaction.id), int(control), categoryName,
-                                    category.icon ? records::qstr(*category.icon) : QString(),
-                                    panel::badgeColor(category.color), badges,
-                                    AccountsTr::tr("Category: %1. Change category").arg(categoryName)});
-                }
+        const QDate today = m_services.today();
+        const auto items = transactions::buildTransactionFeedItems(
+            panel::readablyDated(m_detail->transactions()), {}, today.toString(Qt::ISODate).toStdString(), {},
+            panel::feedLayout(today));
+        for (const auto &item : items) {
+            using Kind = transactions::TransactionFeedItem::Kind;
+            if (item.kind == Kind::MonthHeader) {
+                // "month-" and the month key
+                auto header = plain(QStringLiteral("m:") + records::qstr(std::string_view(item.id).substr(6)), RowKind::Month, item.label);
+                header.amountText = ui::MoneyText::full(item.total);
+                rows.push_back(std::move(header));
+            } else if (item.kind == Kind::DayHeader) {
+                // "day-" and the date text
+                rows.push_back(plain(QStringLiteral("d:") + records::qstr(std::string_view(item.id).substr(4)), RowKind::Day, item.label.toUpper()));
+            } else {
+                const auto &transaction = item.transaction;
+                auto control = panel::categoryControl(transaction);
+                if (control == panel::CategoryControl::Picker && !canEdit())
+                    control = panel::CategoryControl::Fixed;
+                QVariantList badges;
+                if (control == panel::CategoryControl::Split)
+                    for (const auto &id : panel::splitCategoryIds(transaction)) {
+                        const records::BudgetCategory *category = nullptr;
+                        if (transaction.category->id == id)
+                            category = &transaction.category.get();
+                        else if (const auto it = std::find_if(categories.begin(), categories.end(),
+                                                              [&](const auto &c) { return c.id == id; });
+                                 it != categories.end())
+                            category = &*it;
+                        badges.push_back(badge(category));
+                    }
+                const auto &category = transaction.category.get();
+                const QString title = records::qstr(transaction.displayName ? *transaction.displayName : transaction.description);
+                const QString categoryName = records::qstr(category.name);
+                rows.push_back({QStringLiteral("t:") + records::qstr(transaction.id), int(RowKind::Transaction), title,
+                                ui::MoneyText::full(transaction.amount), transaction.amount >= 0.005,
+                                records::qstr(transaction.id), int(control), categoryName,
+                                category.icon ? records::qstr(*category.icon) : QString(),
+                                panel::badgeColor(category.color), badges,
+                                AccountsTr::tr("Category: %1. Change category").arg(categoryName)});
             }
         }
         // Keyed by the number of rows, so that each new page makes a new footer that asks again.

@@ -55,29 +55,22 @@ QString trimmedSpacesAndTabs(const QString &text)
 
 } // namespace
 
-std::vector<TransactionMonth> groupByMonthAndDay(const std::vector<records::BudgetTransaction> &transactions, QDate today)
+std::vector<records::BudgetTransaction> readablyDated(const std::vector<records::BudgetTransaction> &transactions)
 {
-    std::vector<TransactionMonth> months;
-    for (const auto &transaction : transactions) {
-        const std::string_view date = transaction.date.view();
-        const auto day = dayOf(date);
-        if (!day)
-            continue;
-        const QString monthId = records::qstr(date.substr(0, 7));
-        auto month = std::find_if(months.begin(), months.end(), [&](const TransactionMonth &m) { return m.id == monthId; });
-        if (month == months.end()) {
-            months.push_back({monthId, ui::DateText::month(*day), 0, {}});
-            month = std::prev(months.end());
-        }
-        month->total += transaction.amount;
-        const QString dayId = records::qstr(date);
-        auto found = std::find_if(month->days.begin(), month->days.end(), [&](const TransactionDay &d) { return d.id == dayId; });
-        if (found == month->days.end())
-            month->days.push_back({dayId, dayLabel(*day, today), {transaction}});
-        else
-            found->transactions.push_back(transaction);
-    }
-    return months;
+    std::vector<records::BudgetTransaction> rows;
+    rows.reserve(transactions.size());
+    std::copy_if(transactions.begin(), transactions.end(), std::back_inserter(rows),
+                 [](const records::BudgetTransaction &transaction) { return dayOf(transaction.date.view()).has_value(); });
+    return rows;
+}
+
+transactions::TransactionFeedLayout feedLayout(QDate today)
+{
+    return {[today](std::string_view date) {
+                const auto day = dayOf(date);
+                return day ? dayLabel(*day, today) : QString();
+            },
+            true};
 }
 
 QString dayLabel(QDate date, QDate today)

@@ -5,6 +5,7 @@
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTransaction.h"
+#include "features/ledgerkit/feed/TransactionFeedItems.h"
 
 #include <QColor>
 #include <QDate>
@@ -20,24 +21,12 @@
 // control each row offers.
 namespace fenlark::accounts::panel {
 
-struct TransactionDay
-{
-    QString id; // the date text as stored
-    QString label;
-    std::vector<records::BudgetTransaction> transactions;
-};
-
-struct TransactionMonth
-{
-    QString id; // "yyyy-MM"
-    QString label; // "January 2026"
-    double total = 0;
-    std::vector<TransactionDay> days;
-};
-
-// Months and days in order of first appearance, rows in input order; rows whose date does not
-// begin with a readable "yyyy-MM-dd" are left out.
-std::vector<TransactionMonth> groupByMonthAndDay(const std::vector<records::BudgetTransaction> &transactions, QDate today);
+// The rows the panel groups by month and day: those whose date begins with a readable
+// "yyyy-MM-dd", in the order given.
+std::vector<records::BudgetTransaction> readablyDated(const std::vector<records::BudgetTransaction> &transactions);
+// The panel's months and days keep the order they first appear in and its days read "Today",
+// "Yesterday" or the weekday and date.
+transactions::TransactionFeedLayout feedLayout(QDate today);
 // "Today", "Yesterday", else "Monday, January 5" (future days too).
 QString dayLabel(QDate date, QDate today);
 

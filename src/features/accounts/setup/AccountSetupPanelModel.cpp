@@ -4,59 +4,39 @@
 #include "features/accounts/rules/AccountsText.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
-#include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
-#include "platform/listmodel/KeyedList.h"
+#include "features/ledgerkit/banksetup/BankSetupRows.h"
 
 namespace fenlark::accounts {
-
-// One bank account to set up; keyed by its external id.
-struct AccountSetupCardRow
-{
-    QString key;
-    QString title;
-    QString typeText;
-    bool showsMatch = false;
-    QString triggerIcon;
-    QString triggerTitle;
-    QString triggerSubtitle;
-    bool isOpen = false;
-
-    bool operator==(const AccountSetupCardRow &) const = default;
-};
-
-namespace {
-
-listmodel::KeyedList<AccountSetupCardRow>::Roles cardRoles()
-{
-    using listmodel::field;
-    using R = AccountSetupCardRow;
-    return {{"externalAccountId", field<&R::key>},
-            {"title", field<&R::title>},
-            {"typeText", field<&R::typeText>},
-            {"showsMatch", field<&R::showsMatch>},
-            {"triggerIcon", field<&R::triggerIcon>},
-            {"triggerTitle", field<&R::triggerTitle>},
-            {"triggerSubtitle", field<&R::triggerSubtitle>},
-            {"isOpen", field<&R::isOpen>}};
-}
-
-} // namespace
 
 namespace setupchoices = bankconnections::setupchoices;
 using bankconnections::PendingAccountSetup;
 using bankconnections::BankAccountLinkPickerModel;
-namespace linkchoice = bankconnections::linkchoice;
+using bankconnections::BankSetupRows;
 
 AccountSetupPanelModel::AccountSetupPanelModel(backend::BackendCalls *calls, QObject *parent)
     : QObject(parent)
     , m_calls(calls)
-    , m_cards(new listmodel::KeyedList<AccountSetupCardRow>(cardRoles(), this))
+    , m_cards(new BankSetupRows(setupchoices::kPanel,
+                                [this] { return BankSetupRows::Source{m_setup ? &*m_setup : nullptr, &m_selections}; }, this))
 {
+    connect(m_cards, &BankSetupRows::pickerChanged, this, &AccountSetupPanelModel::pickerChanged);
+    connect(m_cards, &BankSetupRows::chosen, this,
+            [this](const std::string &id, const QString &choice) { choose(id, choice.toStdString()); });
 }
 
 listmodel::KeyedListModel *AccountSetupPanelModel::cards() const
 {
-    return m_cards;
+    return m_cards->model();
+}
+
+BankAccountLinkPickerModel *AccountSetupPanelModel::picker() const
+{
+    return m_cards->picker();
+}
+
+const std::optional<std::string> &AccountSetupPanelModel::openCard() const
+{
+    return m_cards->openRow();
 }
 
 AccountSetupPanelModel::~AccountSetupPanelModel() = default;
@@ -74,10 +54,10 @@ void AccountSetupPanelModel::setItemId(const QString &itemId)
     m_setup.reset();
     m_loaded = false;
     m_selections.clear();
-    if (m_openCard)
-        togglePicker(QString::fromStdString(*m_openCard));
+    if (m_cards->openRow())
+        m_cards->toggle(*m_cards->openRow());
     setSubmitting(false);
-    rebuild();
+    m_cards->show();
     Q_EMIT itemIdChanged();
     Q_EMIT setupChanged();
     Q_EMIT finishChanged();
@@ -161,7 +141,7 @@ void AccountSetupPanelModel::receive(const std::optional<PendingAccountSetup> &s
     m_loaded = true;
     if (m_selections.empty())
         m_selections = setupchoices::defaultSelections(*m_setup);
-    rebuild();
+    m_cards->show();
     Q_EMIT setupChanged();
     Q_EMIT finishChanged();
 }
@@ -175,55 +155,17 @@ void AccountSetupPanelModel::fail()
 
 void AccountSetupPanelModel::togglePicker(const QString &externalAccountId)
 {
-    const std::string id = externalAccountId.toStdString();
-    BankAccountLinkPickerModel *old = m_picker;
-    m_picker = nullptr;
-    if (m_openCard == id) {
-        m_openCard.reset();
-    } else {
-        m_openCard = id;
-        m_picker = new BankAccountLinkPickerModel(setupchoices::kPanel, this);
-        connect(m_picker, &BankAccountLinkPickerModel::chosen, this,
-                [this, id](const QString &choice) { choose(id, choice.toStdString()); });
-    }
-    rebuild();
-    Q_EMIT pickerChanged();
-    if (old)
-        old->deleteLater();
+    m_cards->toggle(externalAccountId.toStdString());
 }
 
 void AccountSetupPanelModel::choose(const std::string &externalAccountId, const std::string &choice)
 {
     m_selections[externalAccountId] = choice;
-    if (m_openCard == externalAccountId)
-        togglePicker(QString::fromStdString(externalAccountId));
+    if (m_cards->openRow() == externalAccountId)
+        m_cards->toggle(externalAccountId);
     else
-        rebuild();
+        m_cards->show();
     Q_EMIT finishChanged();
-}
-
-void AccountSetupPanelModel::rebuild()
-{
-    std::vector<AccountSetupCardRow> rows;
-    bool pickerShown = false;
-    if (m_setup) {
-        for (const auto &account : m_setup->accounts) {
-            const auto choices = setupchoices::linkChoices(*m_setup, account, m_selections);
-            const std::string selection = setupchoices::selectionOf(m_selections, account.externalAccountId);
-            const auto trigger = linkchoice::trigger(setupchoices::selectedAccount(choices, selection));
-            const bool open = m_openCard == account.externalAccountId;
-            if (open && m_picker) {
-                m_picker->update(choices, selection);
-                pickerShown = true;
-            }
-            rows.push_back({QString::fromStdString(account.externalAccountId), linkchoice::incomingTitle(account),
-                            QString::fromStdString(account.type), linkchoice::hasLastFourMatch(account), trigger.icon,
-                            trigger.title, trigger.subtitle, open});
-        }
-    }
-    m_cards->setRows(std::move(rows));
-    if (m_picker && !pickerShown) // its bank account is no longer pending
-        togglePicker(QString::fromStdString(*m_openCard));
 }
 
 void AccountSetupPanelModel::finish()

@@ -20,12 +20,12 @@ class BackendCalls;
 namespace fenlark::bankconnections {
 class BackfillAnnouncements;
 class BankAccountLinkPickerModel;
+class BankSetupRows;
 }
 
 
 namespace fenlark::accounts {
 
-struct AccountSetupCardRow;
 
 // The side panel that sets up a new bank link's accounts: for each bank account waiting on the
 // server, a new account or an existing one to link to, all sent in one call. Live while shown;
@@ -40,8 +40,8 @@ class AccountSetupPanelModel : public QObject
     Q_PROPERTY(QString itemId READ itemId WRITE setItemId NOTIFY itemIdChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY setupChanged FINAL)
     Q_PROPERTY(State state READ state NOTIFY setupChanged FINAL)
-    // Rows: externalAccountId, title, typeText, showsMatch, triggerIcon, triggerTitle,
-    // triggerSubtitle, isOpen.
+    // Rows: externalAccountId, title, officialName, typeText, showsMatch, triggerIcon,
+    // triggerTitle, triggerSubtitle, isOpen.
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *cards READ cards CONSTANT FINAL)
     // The open card's picker; null while every picker is closed.
     Q_PROPERTY(fenlark::bankconnections::BankAccountLinkPickerModel *picker READ picker NOTIFY pickerChanged FINAL)
@@ -71,14 +71,14 @@ public:
     QString title() const;
     State state() const;
     listmodel::KeyedListModel *cards() const;
-    bankconnections::BankAccountLinkPickerModel *picker() const { return m_picker; }
+    bankconnections::BankAccountLinkPickerModel *picker() const;
     bool isSubmitting() const { return m_submitting; }
     bool canEdit() const { return !m_readOnly; }
     bool canFinish() const;
     QString refusal() const;
     const bankconnections::setupchoices::Selections &selections() const { return m_selections; }
     const std::optional<bankconnections::PendingAccountSetup> &setup() const { return m_setup; }
-    const std::optional<std::string> &openCard() const { return m_openCard; }
+    const std::optional<std::string> &openCard() const;
 
     // Opens this card's picker, closing any other; the open one closes.
     Q_INVOKABLE void togglePicker(const QString &externalAccountId);
@@ -105,7 +105,6 @@ Q_SIGNALS:
 private:
     void subscribe();
     void choose(const std::string &externalAccountId, const std::string &choice);
-    void rebuild();
     void setSubmitting(bool submitting);
     void finalized(std::uint64_t link, const std::optional<realtime::ClientError> &failure);
 
@@ -115,11 +114,9 @@ private:
     std::optional<bankconnections::PendingAccountSetup> m_setup;
     bool m_loaded = false;
     bankconnections::setupchoices::Selections m_selections;
-    std::optional<std::string> m_openCard;
     bool m_submitting = false;
     bool m_readOnly = false;
-    listmodel::KeyedList<AccountSetupCardRow> *m_cards;
-    bankconnections::BankAccountLinkPickerModel *m_picker = nullptr;
+    bankconnections::BankSetupRows *m_cards;
     rx::Cancellable m_subscription;
     rx::Cancellable m_finalize;
     std::uint64_t m_generation = 0; // the live query's

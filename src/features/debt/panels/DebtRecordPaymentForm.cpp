@@ -84,6 +84,12 @@ QString DebtRecordPaymentForm::dateText() const { return ui::DateText::dayWithYe
 
 void DebtRecordPaymentForm::setDateKey(const QString &key) { setDate(ui::DateText::dayOfKey(QStringView(key))); }
 
+void DebtRecordPaymentForm::toggleDatePicker()
+{
+    m_expanded = debtToggledPicker(m_expanded, DebtPicker::Date);
+    Q_EMIT changed();
+}
+
 void DebtRecordPaymentForm::setShowAllocation(bool shown)
 {
     if (shown == m_showAllocation)
@@ -107,13 +113,22 @@ QString DebtRecordPaymentForm::balanceNote() const
                              "Accounts or your connected lender reports a new balance.");
     if (m_debt.linkedAccount && m_debt.linkedAccount->balanceAutoSyncs)
         return PaymentTr::tr("This logs the payment in history. Your connected account updates the balance.");
+    if (m_debt.linkedAccount)
+        return PaymentTr::tr("This debt's balance comes from %1: record the payment there as a transfer in Transactions, and "
+                             "the debt follows.")
+            .arg(records::qstr(m_debt.linkedAccount->name));
     return PaymentTr::tr("This reduces the manual balance by the principal entered, or the payment total if no breakdown is provided.");
+}
+
+bool DebtRecordPaymentForm::canLog() const
+{
+    return !m_debt.linkedAccount || m_debt.linkedAccount->type.view() == "Loan" || m_debt.linkedAccount->balanceAutoSyncs;
 }
 
 bool DebtRecordPaymentForm::canSave() const
 {
     const std::optional<double> &value = m_amount;
-    return m_canEdit && !m_isSaving && value && *value > 0;
+    return m_canEdit && canLog() && !m_isSaving && value && *value > 0;
 }
 
 void DebtRecordPaymentForm::setCanEdit(bool canEdit)
@@ -132,7 +147,7 @@ void DebtRecordPaymentForm::payMinimum()
 
 void DebtRecordPaymentForm::save()
 {
-    if (m_isSaving || !m_canEdit)
+    if (m_isSaving || !m_canEdit || !canLog())
         return;
     const std::optional<double> value = m_amount;
     if (!value || !(*value > 0)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/debt/exports/DebtItem.h"
+#include "features/debt/panels/DebtFormLists.h"
 #include "platform/reactive/CancellableBag.h"
 
 #include <QDate>
@@ -19,7 +20,9 @@ class DebtStore;
 
 // The record-payment panel of one debt: the amount (or the minimum with one click), the date,
 // and an optional statement breakdown into principal, interest, escrow and fees, with the note
-// of how this debt's balance follows a payment. A part that is typed but does not read as 0 or
+// of how this debt's balance follows a payment. The date row opens a calendar inline, which stays
+// open while days are picked. A debt whose balance comes from an account that neither syncs nor
+// is a loan moves only with a row on that account: the note says so and no save is offered. A part that is typed but does not read as 0 or
 // more blocks the save and is named; blank parts are 0. A failed save keeps every value.
 // Main thread only.
 class DebtRecordPaymentForm : public QObject
@@ -33,6 +36,8 @@ class DebtRecordPaymentForm : public QObject
     Q_PROPERTY(QString payMinimumText READ payMinimumText CONSTANT FINAL)
     Q_PROPERTY(QString dateKey READ dateKey NOTIFY changed FINAL)
     Q_PROPERTY(QString dateText READ dateText NOTIFY changed FINAL)
+    // A DebtPicker value: None, or Date while the calendar is open.
+    Q_PROPERTY(int expanded READ expandedValue NOTIFY changed FINAL)
     Q_PROPERTY(bool showAllocation READ showAllocation WRITE setShowAllocation NOTIFY changed FINAL)
     Q_PROPERTY(QString principalText READ principalText WRITE setPrincipalText NOTIFY changed FINAL)
     Q_PROPERTY(QString interestText READ interestText WRITE setInterestText NOTIFY changed FINAL)
@@ -67,8 +72,11 @@ public:
     void setDate(const QDate &date);
     QString dateKey() const;
     QString dateText() const;
-    // From the date field: "yyyy-MM-dd".
+    // From the calendar: "yyyy-MM-dd".
     Q_INVOKABLE void setDateKey(const QString &key);
+    DebtPicker expanded() const { return m_expanded; }
+    int expandedValue() const { return int(m_expanded); }
+    Q_INVOKABLE void toggleDatePicker();
     bool showAllocation() const { return m_showAllocation; }
     void setShowAllocation(bool shown);
     QString principalText() const { return m_parts[0]; }
@@ -95,12 +103,15 @@ Q_SIGNALS:
 
 private:
     void setPart(int index, const QString &text);
+    // Whether the backend logs a payment on this debt (it refuses one on an account it cannot move).
+    bool canLog() const;
 
     QPointer<DebtStore> m_store;
     DebtItem m_debt;
     std::function<void()> m_close;
     std::optional<double> m_amount;
     QDate m_date;
+    DebtPicker m_expanded = DebtPicker::None;
     bool m_showAllocation = false;
     QString m_parts[4];
     bool m_isSaving = false;

@@ -37,6 +37,20 @@ bool debtFormNumbersValid(const QString &originalBalance, std::optional<double> 
            minimum && *minimum >= 0;
 }
 
+std::vector<records::BudgetAccount> debtLinkableAccounts(const std::vector<records::BudgetAccount> &accounts,
+                                                         const std::vector<DebtItem> &debts)
+{
+    std::vector<records::BudgetAccount> out;
+    for (const records::BudgetAccount &account : accounts) {
+        const bool hasDebt = std::any_of(debts.begin(), debts.end(), [&](const DebtItem &d) {
+            return d.isActive && d.accountId && d.accountId->view() == account.id.view();
+        });
+        if (account.type.view() != "Asset" && !hasDebt)
+            out.push_back(account);
+    }
+    return out;
+}
+
 int debtFormDueDay(const std::optional<std::int64_t> &stored)
 {
     return stored ? int(std::clamp<std::int64_t>(*stored, 1, 31)) : 15;

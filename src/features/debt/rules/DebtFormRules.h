@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/debt/exports/DebtItem.h"
+#include "backend/records/BudgetAccount.h"
 #include "features/debt/records/DebtPaymentRecord.h"
 
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // What the add and edit debt forms share: the seven kinds, the number checks, the due day, the
 // balance's source and a payment's breakdown line.
@@ -21,6 +23,11 @@ const QStringList &debtTypeOptions();
 // the balances and the minimum as 0 or more and the APR from 0 to 100.
 bool debtFormNumbersValid(const QString &originalBalance, std::optional<double> currentBalance, const QString &apr,
                           const QString &minimumPayment);
+
+// The accounts a new debt may link to: every one but assets and those that carry an active debt
+// yet (a second debt would count the account's balance twice).
+std::vector<records::BudgetAccount> debtLinkableAccounts(const std::vector<records::BudgetAccount> &accounts,
+                                                         const std::vector<DebtItem> &debts);
 
 // A stored due day in 1 to 31; 15 without one.
 int debtFormDueDay(const std::optional<std::int64_t> &stored);

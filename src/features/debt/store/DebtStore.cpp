@@ -4,6 +4,7 @@
 #include "features/debt/records/DebtSyncResult.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace fenlark::debt {
@@ -61,14 +62,18 @@ rx::Publisher<T, Failure> whenConnected(QPointer<backend::BackendCalls> backend,
     });
 }
 
+// A negative or undefined extra payment is sent as none at all: the backend refuses either.
+double sendableExtra(double monthlyExtraPayment)
+{
+    return std::isfinite(monthlyExtraPayment) && monthlyExtraPayment > 0 ? monthlyExtraPayment : 0;
+}
+
 backend::BackendArgs planArgs(const std::string &strategy, double monthlyExtraPayment,
                               const std::optional<std::string> &targetPayoffDate)
 {
-    // A negative or undefined extra payment is sent as none at all.
-    const double extra = monthlyExtraPayment >= 0 ? monthlyExtraPayment : 0;
     return backend::BackendArgs()
         .set("strategy", strategy)
-        .set("monthlyExtraPayment", extra)
+        .set("monthlyExtraPayment", sendableExtra(monthlyExtraPayment))
         .set("targetPayoffDate", targetPayoffDate.value_or(std::string()));
 }
 
@@ -227,9 +232,8 @@ void DebtStore::simulate(std::int64_t generation, double monthlyExtraPayment)
         return;
     QPointer<DebtStore> self(this);
     auto snowball = std::make_shared<std::optional<DebtSimulation>>();
-    auto args = [monthlyExtraPayment](const char *strategy) {
-        // The extra payment goes as given, negative or not.
-        return backend::BackendArgs().set("strategy", strategy).set("monthlyExtraPayment", monthlyExtraPayment);
+    auto args = [extra = sendableExtra(monthlyExtraPayment)](const char *strategy) {
+        return backend::BackendArgs().set("strategy", strategy).set("monthlyExtraPayment", extra);
     };
     auto avalanche = [self, generation, snowball, args] {
         if (!self || !self->backend())

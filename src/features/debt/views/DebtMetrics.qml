@@ -145,6 +145,7 @@ QtObject {
     readonly property real monthRowSpacing: 10
     readonly property real monthIconSize: 16
     readonly property real monthPanelPadding: 12
+    readonly property real calendarPadding: 12
     readonly property real monthPanelSpacing: 12
     readonly property real monthPagerSize: 34
     readonly property real monthGridSpacing: 7

@@ -23,6 +23,12 @@ FocusScope {
         color: Theme.pageBackground
     }
 
+    component Divider: Rectangle {
+        width: parent ? parent.width : 0
+        height: Kit.hairlineWidth
+        color: Theme.hairline
+    }
+
     Flickable {
         id: scroller
 
@@ -103,37 +109,58 @@ FocusScope {
                 radius: Kit.formCardRadius
                 color: Theme.cardFill
                 border.width: Kit.hairlineWidth
-                border.color: Theme.hairline
+                border.color: root.form.expanded === DebtPicker.None ? Theme.hairline : Qt.alpha(Theme.accent, 0.38)
 
                 Column {
                     id: card
 
                     width: parent.width
 
-                    Item {
+                    DebtPickerRow {
+                        objectName: "debt-payment-date"
                         width: parent.width
-                        height: Math.max(DebtMetrics.formRowHeight, dateField.implicitHeight + 2 * DebtMetrics.cellPaddingV)
+                        caption: qsTr("Date")
+                        value: root.form.dateText
+                        expanded: root.form.expanded === DebtPicker.Date
+                        isDisabled: root.form.isSaving
+                        onClicked: {
+                            root.endTextEditing();
+                            root.form.toggleDatePicker();
+                        }
+                    }
 
-                        Text {
-                            x: DebtMetrics.cellPaddingH
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("Date")
-                            font: Theme.textFontSized(Theme.Body, DebtMetrics.cellTextSize, Font.DemiBold)
-                            color: Theme.textPrimary
+                    Column {
+                        visible: root.form.expanded === DebtPicker.Date
+                        width: parent.width
+                        enabled: !root.form.isSaving
+                        // Each opening starts on the chosen day's month.
+                        onVisibleChanged: {
+                            if (visible)
+                                datePicker.showChosenMonth();
                         }
 
-                        DatePickerField {
-                            id: dateField
+                        Divider {}
 
-                            objectName: "debt-payment-date"
-                            anchors.right: parent.right
-                            anchors.rightMargin: DebtMetrics.cellPaddingH
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width / 2
+                        // Picking a day only changes the date; the calendar stays open.
+                        DatePickerModel {
+                            id: datePicker
+
                             date: root.form.dateKey
-                            isDisabled: root.form.isSaving
-                            onOpened: root.endTextEditing()
-                            onPicked: date => root.form.setDateKey(date)
+                            onChosen: chosenDate => root.form.setDateKey(chosenDate)
+                            Component.onCompleted: showChosenMonth()
+                        }
+
+                        Item {
+                            width: parent.width
+                            height: calendar.implicitHeight + 2 * DebtMetrics.calendarPadding
+
+                            DatePickerCalendar {
+                                id: calendar
+
+                                objectName: "debt-payment-calendar"
+                                anchors.centerIn: parent
+                                picker: datePicker
+                            }
                         }
                     }
 

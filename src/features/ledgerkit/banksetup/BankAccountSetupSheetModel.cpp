@@ -1,58 +1,33 @@
 #include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 
 #include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
-#include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
-#include "platform/listmodel/KeyedList.h"
+#include "features/ledgerkit/banksetup/BankSetupRows.h"
 
 namespace fenlark::bankconnections {
-
-// One incoming bank account; keyed by its external id.
-struct BankSetupAccountRow
-{
-    QString key;
-    QString title;
-    QString officialName;
-    QString typeText;
-    bool showsMatch = false;
-    QString triggerIcon;
-    QString triggerTitle;
-    QString triggerSubtitle;
-    bool isOpen = false;
-
-    bool operator==(const BankSetupAccountRow &) const = default;
-};
-
-namespace {
-
-listmodel::KeyedList<BankSetupAccountRow>::Roles bankSetupAccountRoles()
-{
-    using listmodel::field;
-    using R = BankSetupAccountRow;
-    return {{"externalAccountId", field<&R::key>},
-            {"title", field<&R::title>},
-            {"officialName", field<&R::officialName>},
-            {"typeText", field<&R::typeText>},
-            {"showsMatch", field<&R::showsMatch>},
-            {"triggerIcon", field<&R::triggerIcon>},
-            {"triggerTitle", field<&R::triggerTitle>},
-            {"triggerSubtitle", field<&R::triggerSubtitle>},
-            {"isOpen", field<&R::isOpen>}};
-}
-
-} // namespace
 
 BankAccountSetupSheetModel::BankAccountSetupSheetModel(BankAccountSetupRequest request, Dependencies dependencies,
                                                        QObject *parent)
     : QObject(parent)
     , m_store(std::move(request), BankAccountSetupStore::Dependencies{dependencies.announcements})
-    , m_rows(new listmodel::KeyedList<BankSetupAccountRow>(bankSetupAccountRoles(), this))
+    , m_rows(new BankSetupRows(setupchoices::kSheet,
+                               [this] {
+                                   const auto &setup = m_store.setup();
+                                   return BankSetupRows::Source{m_store.hasLoaded() && setup ? &*setup : nullptr,
+                                                                &m_store.selections()};
+                               },
+                               this))
 {
+    connect(m_rows, &BankSetupRows::pickerChanged, this, &BankAccountSetupSheetModel::pickerChanged);
+    connect(m_rows, &BankSetupRows::chosen, this, [this](const std::string &id, const QString &choice) {
+        if (m_store.choose(QString::fromStdString(id), choice) && m_rows->openRow() == id)
+            m_rows->toggle(id);
+    });
     connect(&m_store, &BankAccountSetupStore::stateChanged, this, [this] {
         // A submission closes the open picker: every picker is disabled while it runs.
-        if (m_store.isSubmitting() && m_openRow)
-            togglePicker(QString::fromStdString(*m_openRow));
+        if (m_store.isSubmitting() && m_rows->openRow())
+            m_rows->toggle(*m_rows->openRow());
         else
-            rebuild();
+            m_rows->show();
         Q_EMIT changed();
     });
     connect(&m_store, &BankAccountSetupStore::closeRequested, this, [this](BankAccountSetupOutcome outcome) {
@@ -65,7 +40,17 @@ BankAccountSetupSheetModel::BankAccountSetupSheetModel(BankAccountSetupRequest r
 
 listmodel::KeyedListModel *BankAccountSetupSheetModel::rows() const
 {
-    return m_rows;
+    return m_rows->model();
+}
+
+BankAccountLinkPickerModel *BankAccountSetupSheetModel::picker() const
+{
+    return m_rows->picker();
+}
+
+const std::optional<std::string> &BankAccountSetupSheetModel::openRow() const
+{
+    return m_rows->openRow();
 }
 
 BankAccountSetupSheetModel::~BankAccountSetupSheetModel() = default;
@@ -89,56 +74,16 @@ BankAccountSetupSheetModel::State BankAccountSetupSheetModel::state() const
 
 void BankAccountSetupSheetModel::closePicker()
 {
-    if (m_openRow)
-        togglePicker(QString::fromStdString(*m_openRow));
+    if (m_rows->openRow())
+        m_rows->toggle(*m_rows->openRow());
 }
 
 void BankAccountSetupSheetModel::togglePicker(const QString &externalAccountId)
 {
     const std::string id = externalAccountId.toStdString();
-    if (m_openRow != id && (m_store.isSubmitting() || !m_store.setup()))
+    if (m_rows->openRow() != id && (m_store.isSubmitting() || !m_store.setup()))
         return;
-    BankAccountLinkPickerModel *old = m_picker;
-    m_picker = nullptr;
-    if (m_openRow == id) {
-        m_openRow.reset();
-    } else {
-        m_openRow = id;
-        m_picker = new BankAccountLinkPickerModel(setupchoices::kSheet, this);
-        connect(m_picker, &BankAccountLinkPickerModel::chosen, this, [this, id](const QString &choice) {
-            if (m_store.choose(QString::fromStdString(id), choice) && m_openRow == id)
-                togglePicker(QString::fromStdString(id));
-        });
-    }
-    rebuild();
-    Q_EMIT pickerChanged();
-    if (old)
-        old->deleteLater();
-}
-
-void BankAccountSetupSheetModel::rebuild()
-{
-    std::vector<BankSetupAccountRow> rows;
-    bool pickerShown = false;
-    const auto &setup = m_store.setup();
-    if (m_store.hasLoaded() && setup) {
-        for (const auto &account : setup->accounts) {
-            const auto choices = setupchoices::linkChoices(*setup, account, m_store.selections());
-            const std::string selection = setupchoices::selectionOf(m_store.selections(), account.externalAccountId);
-            const auto trigger = linkchoice::trigger(setupchoices::selectedAccount(choices, selection));
-            const bool open = m_openRow == account.externalAccountId;
-            if (open && m_picker) {
-                m_picker->update(choices, selection);
-                pickerShown = true;
-            }
-            rows.push_back({QString::fromStdString(account.externalAccountId), linkchoice::incomingTitle(account),
-                            linkchoice::officialNameLine(account), QString::fromStdString(account.type),
-                            linkchoice::hasLastFourMatch(account), trigger.icon, trigger.title, trigger.subtitle, open});
-        }
-    }
-    m_rows->setRows(std::move(rows));
-    if (m_picker && !pickerShown) // its bank account is no longer pending
-        togglePicker(QString::fromStdString(*m_openRow));
+    m_rows->toggle(id);
 }
 
 } // namespace fenlark::bankconnections

@@ -16,6 +16,7 @@ namespace fenlark::bankconnections {
 struct BankSetupAccountRow;
 
 class BankAccountLinkPickerModel;
+class BankSetupRows;
 
 // The sheet that finishes a new bank link whose accounts need review, as the add-account sheet
 // shows it: one row per incoming bank account with its link picker (at most one open), the
@@ -62,12 +63,12 @@ public:
     QString title() const { return m_store.title(); }
     State state() const;
     listmodel::KeyedListModel *rows() const;
-    BankAccountLinkPickerModel *picker() const { return m_picker; }
+    BankAccountLinkPickerModel *picker() const;
     bool isSubmitting() const { return m_store.isSubmitting(); }
     bool canFinish() const { return m_store.canFinish(); }
     QString refusal() const { return m_store.refusal(); }
     QString errorLine() const { return m_store.errorLine(); }
-    const std::optional<std::string> &openRow() const { return m_openRow; }
+    const std::optional<std::string> &openRow() const;
     BankAccountSetupStore &store() { return m_store; }
 
     // Opens this row's picker, closing any other; the open one closes. Nothing while submitting.
@@ -84,12 +85,8 @@ Q_SIGNALS:
     void closeRequested(fenlark::bankconnections::BankAccountSetupSheetModel::Outcome outcome);
 
 private:
-    void rebuild();
-
     BankAccountSetupStore m_store;
-    listmodel::KeyedList<BankSetupAccountRow> *m_rows;
-    BankAccountLinkPickerModel *m_picker = nullptr;
-    std::optional<std::string> m_openRow;
+    BankSetupRows *m_rows;
 };
 
 } // namespace fenlark::bankconnections

@@ -59,36 +59,57 @@ TransactionFeedCategoryIndex transactionFeedCategoryIndex(const std::vector<reco
 
 std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<records::BudgetTransaction> &transactions,
                                                            const TransactionFeedCategoryIndex &categories,
-                                                           std::string_view todayKey, std::string_view category)
+                                                           std::string_view todayKey, std::string_view category,
+                                                           const TransactionFeedLayout &layout)
 {
     const std::string_view year = todayKey.substr(0, std::min<std::size_t>(4, todayKey.size()));
-    // Days by their date text, newest first; each keeps its rows in the order given. Months
-    // follow from the days, as a day key's first seven characters order with it.
-    std::map<std::string_view, std::vector<const records::BudgetTransaction *>, std::greater<>> days;
-    for (const records::BudgetTransaction &transaction : transactions)
-        days[transaction.date.view()].push_back(&transaction);
-    std::map<std::string_view, std::vector<std::string_view>, std::greater<>> months;
-    for (const auto &[day, rows] : days)
-        months[feedMonthKey(day)].push_back(day);
+    // Each day keeps its rows in the order given; a month's days follow from its rows, as a day
+    // key's first seven characters are its month key.
+    using Rows = std::vector<const records::BudgetTransaction *>;
+    std::vector<std::pair<std::string_view, std::vector<std::pair<std::string_view, Rows>>>> months;
+    if (layout.keepsGivenOrder) {
+        for (const records::BudgetTransaction &transaction : transactions) {
+            const std::string_view day = transaction.date.view();
+            const std::string_view monthKey = feedMonthKey(day);
+            auto month = std::find_if(months.begin(), months.end(), [&](const auto &m) { return m.first == monthKey; });
+            if (month == months.end())
+                month = months.insert(months.end(), {monthKey, {}});
+            auto found = std::find_if(month->second.begin(), month->second.end(), [&](const auto &d) { return d.first == day; });
+            if (found == month->second.end())
+                found = month->second.insert(month->second.end(), {day, {}});
+            found->second.push_back(&transaction);
+        }
+    } else {
+        // By date text, newest first.
+        std::map<std::string_view, Rows, std::greater<>> days;
+        for (const records::BudgetTransaction &transaction : transactions)
+            days[transaction.date.view()].push_back(&transaction);
+        for (auto &[day, rows] : days) {
+            const std::string_view monthKey = feedMonthKey(day);
+            if (months.empty() || months.back().first != monthKey)
+                months.push_back({monthKey, {}});
+            months.back().second.emplace_back(day, std::move(rows));
+        }
+    }
 
     std::vector<TransactionFeedItem> items;
-    items.reserve(transactions.size() + days.size() + months.size());
+    items.reserve(transactions.size() + 2 * months.size());
     for (const auto &[month, monthDays] : months) {
         TransactionFeedItem header;
         header.id = "month-" + std::string(month);
         header.kind = TransactionFeedItem::Kind::MonthHeader;
         header.label = feedMonthLabel(month);
-        for (std::string_view day : monthDays)
-            for (const records::BudgetTransaction *transaction : days[day])
+        for (const auto &[day, rows] : monthDays)
+            for (const records::BudgetTransaction *transaction : rows)
                 header.total += countedAmount(*transaction, category);
         items.push_back(std::move(header));
-        for (std::string_view day : monthDays) {
+        for (const auto &[day, rows] : monthDays) {
             TransactionFeedItem dayHeader;
             dayHeader.id = "day-" + std::string(day);
             dayHeader.kind = TransactionFeedItem::Kind::DayHeader;
-            dayHeader.label = feedDayLabel(day, todayKey, year);
+            dayHeader.label = layout.dayLabel ? layout.dayLabel(day) : feedDayLabel(day, todayKey, year);
             items.push_back(std::move(dayHeader));
-            for (const records::BudgetTransaction *transaction : days[day]) {
+            for (const records::BudgetTransaction *transaction : rows) {
                 TransactionFeedItem row;
                 row.id = transaction->id.str();
                 row.transaction = *transaction;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,14 +39,24 @@ using TransactionFeedCategoryIndex = std::unordered_map<std::string, QString>;
 // The household's categories by id; when two share an id the later one's name counts.
 TransactionFeedCategoryIndex transactionFeedCategoryIndex(const std::vector<records::BudgetCategory> &categories);
 
+// How a feed other than the ledger's orders and labels its groups.
+struct TransactionFeedLayout
+{
+    // A day header's text for a day's date text; none: as the ledger labels days.
+    std::function<QString(std::string_view date)> dayLabel;
+    // Months, and days within a month, in order of first appearance rather than newest first.
+    bool keepsGivenOrder = false;
+};
+
 // The entries of a feed of `transactions`: months newest first, each with its days newest first
 // (by the date text), each day's rows in the order given. Days are labelled as the ledger labels
 // them on `todayKey` ("yyyy-MM-dd"): "Today", the weekday and date in today's year, with the year
-// in any other. Every row is selectable. A month's total sums its rows' amounts as stored; a
+// in any other. `layout` may order and label them otherwise. Every row is selectable. A month's total sums its rows' amounts as stored; a
 // feed of one category's rows (`category` its id) sums what each row gives the category: a
 // split row its lines of the category, or, listed for its lines of no category, those.
 std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<records::BudgetTransaction> &transactions,
                                                            const TransactionFeedCategoryIndex &categories,
-                                                           std::string_view todayKey, std::string_view category = {});
+                                                           std::string_view todayKey, std::string_view category = {},
+                                                           const TransactionFeedLayout &layout = {});
 
 } // namespace fenlark::transactions

@@ -74,13 +74,13 @@ Item {
                 BulkGhostButton {
                     objectName: "transactionsAlertUndo"
                     visible: root.offersUndo
-                    text: qsTr("Undo")
+                    title: qsTr("Undo")
                     onClicked: root.undo()
                 }
 
                 BulkGhostButton {
                     objectName: "transactionsAlertOk"
-                    text: qsTr("OK")
+                    title: qsTr("OK")
                     onClicked: root.dismissed()
                 }
             }

@@ -93,7 +93,6 @@ QtObject {
     readonly property real failedPaddingV: 8
     readonly property real outlineHeight: 36
     readonly property real outlinePaddingH: 16
-    readonly property real outlineRadius: 8
     readonly property real sentinelHeight: 24
 
     // skeleton
@@ -129,7 +128,6 @@ QtObject {
     readonly property real barCategoryFloorWidth: 120
     readonly property real barCategoryPaddingH: 12
     readonly property real barGhostPaddingH: 10
-    readonly property real barGhostRadius: 8
     readonly property real barExitHeight: 32
     readonly property real barGhostHeight: 36
     readonly property real barLimitTop: 6

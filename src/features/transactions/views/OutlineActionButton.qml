@@ -1,46 +1,13 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Templates as T
 import Fenlark.Ui
 
-// An outlined button with an icon, for the feed's empty state.
-T.AbstractButton {
-    id: root
-
-    property string iconName: ""
-
-    hoverEnabled: true
+// The feed's empty state's button: the page's outlined button with an icon, at the ledger's sizes.
+PageButton {
+    isOutlined: true
+    buttonHeight: LedgerMetrics.outlineHeight
     leftPadding: LedgerMetrics.outlinePaddingH
-    rightPadding: LedgerMetrics.outlinePaddingH
-    implicitWidth: implicitContentWidth + leftPadding + rightPadding
-    implicitHeight: LedgerMetrics.outlineHeight
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-
-    background: Rectangle {
-        radius: LedgerMetrics.outlineRadius
-        color: root.hovered ? Theme.surface : Theme.cardFill
-        border.width: Kit.hairlineWidth
-        border.color: Theme.hairline
-    }
-
-    contentItem: Row {
-        spacing: LedgerMetrics.summarySpacing
-
-        LucideIcon {
-            anchors.verticalCenter: parent.verticalCenter
-            name: root.iconName
-            size: LedgerMetrics.headerIcon
-            color: Theme.textPrimary
-        }
-
-        Text {
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.text
-            textFormat: Text.PlainText
-            color: Theme.textPrimary
-            font: Theme.manrope(LedgerMetrics.summarySize, Font.Medium)
-        }
-    }
+    textSize: LedgerMetrics.summarySize
+    iconSize: LedgerMetrics.headerIcon
 }

@@ -115,7 +115,7 @@ Item {
                     objectName: "bulkBarExit"
                     anchors.right: parent.right
                     anchors.top: parent.top
-                    text: qsTr("Exit Bulk")
+                    title: qsTr("Exit Bulk")
                     buttonHeight: LedgerMetrics.barExitHeight
                     onClicked: root.exitBulk()
                 }
@@ -262,13 +262,13 @@ Item {
 
                 BulkGhostButton {
                     objectName: "bulkBarToggleVisible"
-                    text: root.toggleLabel
+                    title: root.toggleLabel
                     onClicked: root.toggleVisible()
                 }
 
                 BulkGhostButton {
                     objectName: "bulkBarClear"
-                    text: qsTr("Clear")
+                    title: qsTr("Clear")
                     onClicked: root.clearSelection()
                 }
             }

@@ -294,7 +294,7 @@ Item {
 
         OutlineActionButton {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Add Your First Transaction")
+            title: qsTr("Add Your First Transaction")
             iconName: "plus"
             onClicked: root.model.openAddTransaction()
         }

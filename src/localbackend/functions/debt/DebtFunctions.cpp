@@ -45,7 +45,7 @@ QJsonObject fieldSourcesOf(const QJsonObject &d)
     return out;
 }
 
-QJsonObject debtJson(const QJsonObject &d, double paid)
+QJsonObject debtJson(const QJsonObject &d, double paid, const QDate &today)
 {
     QJsonObject out = d;
     out.remove(u"householdId"_s);
@@ -58,7 +58,7 @@ QJsonObject debtJson(const QJsonObject &d, double paid)
     out.insert(u"hasEstimatedRate"_s, debts::lists(d, u"missingFields"_s, u"interestRate"_s)
                                           || debts::lists(d, u"estimatedFields"_s, u"interestRate"_s));
     out.insert(u"fieldSources"_s, fieldSourcesOf(d));
-    const payoff::Debt alone[] = {debts::engineDebt(d)};
+    const payoff::Debt alone[] = {debts::engineDebt(d, today)};
     out.insert(u"estimatedPayoffMonths"_s, payoff::run(alone, payoff::Method::Avalanche, 0).months);
     return out;
 }
@@ -80,9 +80,10 @@ FunctionResult getDebts(CallContext &ctx, const QJsonObject &args)
         if (includeInactive || d.value(u"isActive"_s).toBool())
             list.append(d);
     const auto paid = paidByDebt(ctx);
+    const QDate today = debts::today(ctx);
     QJsonArray out;
     for (const auto &d : debts::withAccounts(ctx, list))
-        out.append(debtJson(d, paid.value(d.value(u"_id"_s).toString())));
+        out.append(debtJson(d, paid.value(d.value(u"_id"_s).toString()), today));
     return QJsonValue(out);
 }
 
@@ -96,7 +97,7 @@ FunctionResult getDebtSummary(CallContext &ctx, const QJsonObject &)
         minimums += d.value(u"minimumPayment"_s).toDouble();
         weighted += balance * debts::workingRate(d);
     }
-    const auto atMinimums = payoff::run(debts::engineDebts(list), payoff::Method::Avalanche, 0);
+    const auto atMinimums = payoff::run(debts::engineDebts(list, debts::today(ctx)), payoff::Method::Avalanche, 0);
     return QJsonValue(QJsonObject{{u"totalDebt"_s, round2(total)},
                                   {u"totalMinimumPayments"_s, round2(minimums)},
                                   {u"weightedAverageAPR"_s, total > 0 ? round2(weighted / total) : 0.0},
@@ -156,7 +157,7 @@ FunctionResult comparePayoffMethods(CallContext &ctx, const QJsonObject &args)
                          : plan                                  ? std::max(0.0, plan->value(u"monthlyExtraPayment"_s).toDouble())
                                                                  : 0.0;
     const auto list = debts::active(ctx);
-    const auto engine = debts::engineDebts(list);
+    const auto engine = debts::engineDebts(list, debts::today(ctx));
     std::vector<payoff::Outcome> avalancheOutcomes, snowballOutcomes;
     const auto avalanche = payoff::run(engine, payoff::Method::Avalanche, extra, &avalancheOutcomes);
     const auto snowball = payoff::run(engine, payoff::Method::Snowball, extra, &snowballOutcomes);
@@ -188,7 +189,7 @@ TextResult getDebtPayoffSimulation(CallContext &ctx, const QJsonObject &args)
     if (!extra)
         return Unexpected(extra.error());
     const auto list = debts::active(ctx);
-    const auto engine = debts::engineDebts(list);
+    const auto engine = debts::engineDebts(list, debts::today(ctx));
     std::vector<std::string> ids, names;
     ids.reserve(list.size());
     names.reserve(list.size());
@@ -293,7 +294,7 @@ FunctionResult getDebtNextActions(CallContext &ctx, const QJsonObject &)
     const auto plan = debts::savedPlan(ctx);
     const payoff::Method method =
         payoff::methodNamed(plan ? plan->value(u"strategy"_s).toString() : QString()).value_or(payoff::Method::Avalanche);
-    const auto engine = debts::engineDebts(list);
+    const auto engine = debts::engineDebts(list, debts::today(ctx));
     std::vector<payoff::Outcome> outcomes;
     payoff::run(engine, method, 0, &outcomes);
     for (int i : payoff::payoffOrder(engine, method, outcomes)) {
@@ -330,7 +331,7 @@ FunctionResult getRecommendedPlan(CallContext &ctx, const QJsonObject &args)
     const QDate when = *debtchecks::day(*target);
     const int monthsLeft = (when.year() - now.year()) * 12 + when.month() - now.month();
     const double extra = *extraChecked;
-    const auto engine = debts::engineDebts(debts::active(ctx));
+    const auto engine = debts::engineDebts(debts::active(ctx), now);
     const QString label = when.toString(u"MMMM yyyy"_s);
     QJsonObject priced{{u"targetPayoffDate"_s, *target}};
     if (monthsLeft < 1) {

@@ -33,7 +33,15 @@ FunctionResult addDebt(CallContext &ctx, const QJsonObject &args)
         const auto account = AccountAccess(ctx).account(args.value(u"accountId"_s).toString());
         if (!account)
             return Unexpected(accountNotFound());
-        doc.insert(u"accountId"_s, account->value(u"_id"_s));
+        if (account->value(u"type"_s).toString() == u"Asset"_s)
+            return Unexpected(refuse(u"INVALID_ACCOUNT"_s, u"A debt can't be linked to an asset account."_s));
+        const QString accountId = account->value(u"_id"_s).toString();
+        // A second debt on the account would count what it owes twice.
+        for (const auto &d : ctx.householdDocs(kDebts))
+            if (d.value(u"isActive"_s).toBool() && d.value(u"accountId"_s).toString() == accountId)
+                return Unexpected(refuse(u"ACCOUNT_HAS_DEBT"_s, u"%1 already has a debt: edit that one instead."_s.arg(
+                                                                   account->value(u"name"_s).toString())));
+        doc.insert(u"accountId"_s, accountId);
     }
     if (doc.value(u"notes"_s).toString().isEmpty())
         doc.remove(u"notes"_s);
@@ -226,7 +234,8 @@ void registerDebtWrites(FunctionTable &t)
     // startDate "yyyy-MM-dd", accountId?, notes?} -> the new debt's id. INVALID_NAME (1-100
     // characters trimmed), INVALID_TYPE (one of the seven kinds), INVALID_AMOUNT (0-1e9),
     // INVALID_RATE (0-100), INVALID_DUE_DAY (whole, 1-31), INVALID_DATE, INVALID_NOTES (1,000),
-    // NOT_FOUND (an account not the household's), TOO_MANY_DEBTS (200).
+    // NOT_FOUND (an account not the household's), INVALID_ACCOUNT (an asset), ACCOUNT_HAS_DEBT (one
+    // that has an active debt already), TOO_MANY_DEBTS (200).
     t.add(u"debts:addDebt"_s,
           writeMutation({field("name", ArgKind::String), field("type", ArgKind::String), field("originalBalance", ArgKind::Number),
                          field("currentBalance", ArgKind::Number), field("interestRate", ArgKind::Number),

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -104,19 +105,37 @@ bool paymentIsDerived(const QJsonObject &debt)
     return lists(debt, u"missingFields"_s, u"minimumPayment"_s) || !(debt.value(u"minimumPayment"_s).toDouble() > 0);
 }
 
-payoff::Debt engineDebt(const QJsonObject &debt)
+int promoMonths(const QJsonObject &debt, const QDate &today)
 {
-    const double balance = std::max(0.0, debt.value(u"currentBalance"_s).toDouble());
-    const double rate = workingRate(debt);
-    return {balance, rate, paymentIsDerived(debt) ? payoff::derivedPayment(balance, rate) : debt.value(u"minimumPayment"_s).toDouble()};
+    const QString end = debt.value(u"promoAprEndDate"_s).toString();
+    const QDate endMonth = QDate::fromString(end.left(7), u"yyyy-MM"_s);
+    if (!debt.value(u"promoApr"_s).isDouble() || !endMonth.isValid())
+        return 0;
+    const int months = (endMonth.year() - today.year()) * 12 + endMonth.month() - today.month();
+    return std::clamp(months, 0, payoff::kHorizonMonths);
 }
 
-std::vector<payoff::Debt> engineDebts(const QList<QJsonObject> &debts)
+payoff::Debt engineDebt(const QJsonObject &debt, const QDate &today)
+{
+    payoff::Debt out;
+    out.balance = std::max(0.0, debt.value(u"currentBalance"_s).toDouble());
+    out.rate = workingRate(debt);
+    out.promoMonths = promoMonths(debt, today);
+    if (out.promoMonths > 0) {
+        const double promo = debt.value(u"promoApr"_s).toDouble();
+        out.promoRate = std::isfinite(promo) ? std::clamp(promo, 0.0, 100.0) : 0.0;
+    }
+    out.payment = paymentIsDerived(debt) ? payoff::derivedPayment(out.balance, payoff::startingRate(out))
+                                         : debt.value(u"minimumPayment"_s).toDouble();
+    return out;
+}
+
+std::vector<payoff::Debt> engineDebts(const QList<QJsonObject> &debts, const QDate &today)
 {
     std::vector<payoff::Debt> out;
     out.reserve(debts.size());
     for (const auto &d : debts)
-        out.push_back(engineDebt(d));
+        out.push_back(engineDebt(d, today));
     return out;
 }
 

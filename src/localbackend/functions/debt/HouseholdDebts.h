@@ -33,9 +33,13 @@ bool lists(const QJsonObject &debt, const QString &list, const QString &field);
 double workingRate(const QJsonObject &debt);
 // A minimum that is missing, or not above 0, is no usable minimum.
 bool paymentIsDerived(const QJsonObject &debt);
-// What the engine takes of a debt: its balance, working rate and the minimum or derived payment.
-payoff::Debt engineDebt(const QJsonObject &debt);
-std::vector<payoff::Debt> engineDebts(const QList<QJsonObject> &debts);
+// The months from `today`'s on that a debt's promotional rate is still charged: the months before
+// the one `promoAprEndDate` falls in. 0 without a promotion.
+int promoMonths(const QJsonObject &debt, const QDate &today);
+// What the engine takes of a debt on `today`: its balance, working rate, promotional rate and
+// the minimum or derived payment (on the rate charged now).
+payoff::Debt engineDebt(const QJsonObject &debt, const QDate &today);
+std::vector<payoff::Debt> engineDebts(const QList<QJsonObject> &debts, const QDate &today);
 
 // The saved plan's document, if any.
 std::optional<QJsonObject> savedPlan(const CallContext &ctx);

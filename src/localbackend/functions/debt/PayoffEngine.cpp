@@ -16,6 +16,8 @@ std::optional<Method> methodNamed(QStringView key)
 
 const char *methodKey(Method method) { return method == Method::Snowball ? "snowball" : "avalanche"; }
 
+double startingRate(const Debt &debt) { return debt.promoMonths > 0 ? debt.promoRate : debt.rate; }
+
 double derivedPayment(double balance, double ratePercent)
 {
     return std::max(25.0, balance * ratePercent / 1200.0 + balance * 0.01);
@@ -23,13 +25,13 @@ double derivedPayment(double balance, double ratePercent)
 
 namespace {
 
-// Whether `a` comes before `b` in the method's order, given the balances of the moment; ties
-// keep the debts' own order.
-bool before(std::span<const Debt> debts, const std::vector<double> &balance, Method method, int a, int b)
+// Whether `a` comes before `b` in the method's order, given the balances and rates of the
+// moment; ties keep the debts' own order.
+bool before(const std::vector<double> &balance, const std::vector<double> &rate, Method method, int a, int b)
 {
     if (method == Method::Snowball)
         return balance[a] != balance[b] ? balance[a] < balance[b] : a < b;
-    return debts[a].rate != debts[b].rate ? debts[a].rate > debts[b].rate : a < b;
+    return rate[a] != rate[b] ? rate[a] > rate[b] : a < b;
 }
 
 template <Method M>
@@ -37,8 +39,10 @@ Totals runBy(std::span<const Debt> debts, double extra, std::vector<Outcome> *ou
 {
     const int n = int(debts.size());
     Totals totals;
-    std::vector<double> balance(n), monthlyRate(n), payment(n);
+    std::vector<double> balance(n), rate(n), monthlyRate(n), payment(n);
     std::vector<MonthRow> rows(n);
+    // The debts whose promotional rate ends, by the last month it is charged in.
+    std::vector<std::pair<int, int>> promoEnds;
     // The open debts in their own order and in the method's; a debt paid off leaves both, and
     // its row is cleared the month after.
     std::vector<int> open, order, cleared;
@@ -47,8 +51,11 @@ Totals runBy(std::span<const Debt> debts, double extra, std::vector<Outcome> *ou
     double budget = std::max(0.0, extra);
     for (int i = 0; i < n; ++i) {
         balance[i] = std::max(0.0, debts[i].balance);
-        monthlyRate[i] = debts[i].rate / 1200.0;
+        rate[i] = startingRate(debts[i]);
+        monthlyRate[i] = rate[i] / 1200.0;
         payment[i] = std::max(0.0, debts[i].payment);
+        if (debts[i].promoMonths > 0)
+            promoEnds.emplace_back(debts[i].promoMonths, i);
         // A debt paid already frees nothing: its payment is not being made.
         if (balance[i] > kPaidOff) {
             budget += payment[i];
@@ -60,12 +67,23 @@ Totals runBy(std::span<const Debt> debts, double extra, std::vector<Outcome> *ou
     order = open;
     // Kept in locals: added up through `totals`, every row would wait on the one before it.
     double interest = 0, paid = 0;
-    const auto first = [&](int a, int b) { return before(debts, balance, M, a, b); };
-    // The avalanche order never changes; the snowball one is kept by an insertion pass each month,
-    // which costs one look per debt while the order holds.
+    std::sort(promoEnds.begin(), promoEnds.end());
+    std::size_t nextPromoEnd = 0;
+    const auto first = [&](int a, int b) { return before(balance, rate, M, a, b); };
+    // The avalanche order changes only when a promotional rate ends; the snowball one is kept by
+    // an insertion pass each month, which costs one look per debt while the order holds.
     std::sort(order.begin(), order.end(), first);
     while (!open.empty() && totals.months < kHorizonMonths) {
         ++totals.months;
+        if (nextPromoEnd < promoEnds.size() && promoEnds[nextPromoEnd].first < totals.months) {
+            for (; nextPromoEnd < promoEnds.size() && promoEnds[nextPromoEnd].first < totals.months; ++nextPromoEnd) {
+                const int i = promoEnds[nextPromoEnd].second;
+                rate[i] = debts[i].rate;
+                monthlyRate[i] = rate[i] / 1200.0;
+            }
+            if constexpr (M == Method::Avalanche)
+                std::sort(order.begin(), order.end(), first);
+        }
         for (int i : cleared)
             rows[i] = {};
         cleared.clear();
@@ -130,14 +148,16 @@ Totals run(std::span<const Debt> debts, Method method, double extra, std::vector
 std::vector<int> payoffOrder(std::span<const Debt> debts, Method method, std::span<const Outcome> outcomes)
 {
     const int n = int(debts.size());
-    std::vector<double> balance(n);
-    for (int i = 0; i < n; ++i)
+    std::vector<double> balance(n), rate(n);
+    for (int i = 0; i < n; ++i) {
         balance[i] = std::max(0.0, debts[i].balance);
+        rate[i] = startingRate(debts[i]);
+    }
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
     const auto month = [&](int i) { return outcomes[i].payoffMonth > 0 ? outcomes[i].payoffMonth : kHorizonMonths + 1; };
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return month(a) != month(b) ? month(a) < month(b) : before(debts, balance, method, a, b);
+        return month(a) != month(b) ? month(a) < month(b) : before(balance, rate, method, a, b);
     });
     return order;
 }

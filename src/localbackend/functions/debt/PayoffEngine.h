@@ -25,7 +25,13 @@ struct Debt {
     double balance = 0;
     double rate = 0;    // annual, in percent
     double payment = 0; // the monthly payment the plan makes at least
+    // A promotional rate charged instead of `rate` in the first `promoMonths` months.
+    double promoRate = 0;
+    int promoMonths = 0;
 };
+
+// The annual rate a debt is charged in its first month.
+double startingRate(const Debt &debt);
 
 // One debt's month: its balance after the month, what was paid and the interest charged.
 struct MonthRow {
@@ -52,9 +58,9 @@ double derivedPayment(double balance, double ratePercent);
 // month to month.
 using MonthSink = std::function<void(int month, std::span<const MonthRow> rows)>;
 
-// Month by month: interest is charged, every debt gets its payment, and what is left of the
+// Month by month: interest is charged (a promotional rate while it lasts), every debt gets its payment, and what is left of the
 // monthly budget (the payments and `extra`, freed payments rolling over) goes to the open debts
-// in the method's order. Allocates only before the first month. `outcomes`, when given, gets one
+// in the method's order (the avalanche's by the rates in effect). Allocates only before the first month. `outcomes`, when given, gets one
 // entry per debt; `sink`, when given, every month.
 Totals run(std::span<const Debt> debts, Method method, double extra, std::vector<Outcome> *outcomes = nullptr,
            const MonthSink *sink = nullptr);

@@ -248,8 +248,9 @@ TEST_F(DashboardPageViewTest, SavingsGoalsShowTheirTotalsAndOpenTheirPanel)
 }
 
 
-// The demo debts (a card without a known rate, a car loan, a student loan), tall enough to
-// show the whole page.
+// The demo debts (a card without a known rate, a car loan, a student loan, a card on a
+// promotional rate and a buy-now-pay-later plan; the paid-off loan is out), the three largest
+// listed, tall enough to show the whole page.
 TEST_F(DashboardPageViewTest, TheDemoDebtsInBothSchemes)
 {
     model->setDebtStore(debts.get());
@@ -266,13 +267,14 @@ TEST_F(DashboardPageViewTest, TheDemoDebtsInBothSchemes)
             << scheme.toStdString() << " debts " << debts->debts().size();
         QQuickItem *section = view.find(QStringLiteral("debt-section"));
         ASSERT_TRUE(section);
-        EXPECT_EQ(section->property("title").toString(), QStringLiteral("Debt \u00B7 3"));
+        EXPECT_EQ(section->property("title").toString(), QStringLiteral("Debt \u00B7 5"));
         const auto rows = debtRows(view);
-        // Largest balance first: the car loan, the student loan, then the card, named as their accounts.
-        EXPECT_EQ(rows[0]->property("title").toString(), QStringLiteral("Car Loan"));
-        EXPECT_EQ(rows[1]->property("title").toString(), QStringLiteral("Student Loan"));
-        EXPECT_EQ(rows[2]->property("title").toString(), QStringLiteral("Cashback Card"));
-        EXPECT_EQ(rows[2]->property("subtitle").toString(), QStringLiteral("Missing a real APR or payment"));
+        // Largest balance first, each named as its account.
+        QStringList titles;
+        for (const QQuickItem *row : rows)
+            titles.append(row->property("title").toString());
+        EXPECT_EQ(titles, (QStringList{QStringLiteral("Car Loan"), QStringLiteral("Student Loan"), QStringLiteral("Summit Balance Card")}));
+        EXPECT_EQ(rows[2]->property("subtitle").toString(), QStringLiteral("25.0% APR \u00B7 $47.00/mo"));
         EXPECT_TRUE(view.find(QStringLiteral("attention-debt-inputs")));
         EXPECT_TRUE(view.save(QStringLiteral("dashboard-debt-%1-1280x1500.png").arg(scheme)));
 

@@ -142,7 +142,7 @@ Rectangle {
             }
 
             OutlineActionButton {
-                text: "Add Your First Transaction"
+                title: "Add Your First Transaction"
                 iconName: "plus"
             }
         }

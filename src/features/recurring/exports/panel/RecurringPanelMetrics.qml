@@ -105,5 +105,4 @@ QtObject {
     readonly property real outlineTextSize: 14
     readonly property real outlinePaddingH: 16
     readonly property real outlineHeight: 36
-    readonly property real outlineRadius: 6
 }

@@ -295,17 +295,12 @@ FunctionResult getDebtNextActions(CallContext &ctx, const QJsonObject &)
     const payoff::Method method =
         payoff::methodNamed(plan ? plan->value(u"strategy"_s).toString() : QString()).value_or(payoff::Method::Avalanche);
     const auto engine = debts::engineDebts(list, debts::today(ctx));
-    std::vector<payoff::Outcome> outcomes;
-    payoff::run(engine, method, 0, &outcomes);
-    for (int i : payoff::payoffOrder(engine, method, outcomes)) {
-        if (engine[i].balance <= payoff::kPaidOff)
-            continue;
+    if (const int i = payoff::firstTarget(engine, method); i >= 0) {
         const bool snowball = method == payoff::Method::Snowball;
         add(action("pay_extra_target", 3, u"Put extra toward "_s + list[i].value(u"name"_s).toString(),
                    snowball ? u"It is the smallest balance, so clearing it first frees its payment soonest."_s
                             : u"It carries the highest rate, so every extra dollar there saves the most interest."_s,
                    list[i].value(u"_id"_s)));
-        break;
     }
     std::stable_sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QJsonArray reply;

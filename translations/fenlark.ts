@@ -6896,6 +6896,152 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>MonthClose</name>
+    <message>
+        <source>Enter the ending balance from your statement to start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a valid statement ending balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank-derived month end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check statement balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review balance difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank balance differs from posted activity. The month-end comparison uses the latest bank balance minus later posted activity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the ending balance from your %1 statement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the bank check&apos;s message, then the prompt</comment>
+        <extracomment>The bank check&apos;s message, then the prompt for the statement&apos;s balance.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance to close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reconciliation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The month couldn&apos;t be updated. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name, then its year as written</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s short name, then the day of the month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthCloseBankCard</name>
+    <message>
+        <source>Checked automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your latest bank balance agrees with posted activity. No action needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This balance check does not seal the month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthCloseFailedCard</name>
+    <message>
+        <source>Couldn&apos;t load this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthCloseMonthBar</name>
+    <message>
+        <source>Previous month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthCloseStartCard</name>
+    <message>
+        <source>Statement ending balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthCloseSummaryCard</name>
+    <message>
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit statement balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleared balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MonthInsights</name>
     <message>
         <source>%1% above</source>
@@ -7061,6 +7207,33 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>showing most recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthlyCloseView</name>
+    <message>
+        <source>Close the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From earlier months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t close the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8697,6 +8870,121 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SavingsContribution</name>
+    <message>
+        <source>Removes funds from this savings goal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds funds to this savings goal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsContributionFields</name>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Withdrawal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contribution Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note (Optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a note about this contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsContributionForm</name>
+    <message>
+        <source>Edit Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsContributionGoalCard</name>
+    <message>
+        <source>Savings Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsContributionView</name>
+    <message>
+        <source>Cannot Edit Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This contribution is linked to a transaction and cannot be edited directly. Edit the transaction instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal will be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavingsEnvelopeCard</name>
     <message>
         <source>Add money</source>
@@ -8771,6 +9059,152 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SavingsGoalDetail</name>
+    <message>
+        <source>%1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracking %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive this envelope?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Contribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and its contributions will be preserved in Archived.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its contribution history will also be deleted. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this contribution? The goal&apos;s current amount will be updated. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsGoalDetailView</name>
+    <message>
+        <source>SAVINGS ENVELOPE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your savings plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent pace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contribution history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No contributions yet. Add one to start making progress.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Envelope actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something Went Wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavingsGoalForm</name>
     <message>
         <source>%1 saved · %2%</source>
@@ -8831,6 +9265,13 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>This month </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsHistoryRow</name>
+    <message>
+        <source>Delete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,8 @@
 #include "features/savings/SavingsFeature.h"
 
+#include "features/household/exports/HouseholdAccess.h"
+#include "features/savings/contribution/page/SavingsContributionForms.h"
+#include "features/savings/detail/page/SavingsGoalDetails.h"
 #include "features/savings/exports/SavingsPanels.h"
 #include "features/savings/store/SavingsStoreDescriptor.h"
 #include "shell/AuthenticatedShell.h"
@@ -26,6 +29,15 @@ void registerSavings(shell::FeatureRegistry &registry)
     using shell::RouteIdentity;
     const shell::PageStoreId savingsStore = registry.addPageStore(savingsStoreDescriptor());
     auto &panels = registry.own(std::make_unique<SavingsPanels>());
+    auto &contributionForms = registry.own(std::make_unique<SavingsContributionForms>());
+    auto &goalDetails = registry.own(std::make_unique<SavingsGoalDetails>(panels));
+    registry.provide<SavingsContributionForms>(contributionForms);
+    registry.provide<SavingsGoalDetails>(goalDetails);
+    registry.whenProvided<household::HouseholdAccess>([&contributionForms, &goalDetails](household::HouseholdAccess &access) {
+        contributionForms.setAccess(&access);
+        goalDetails.setAccess(&access);
+    });
+    const QUrl contributionPanel(QStringLiteral("qrc:/qt/qml/Fenlark/Savings/SavingsContributionPanel.qml"));
     panels.goalForm = registry.addRouteKind({.name = QStringLiteral("savingsGoalForm"),
                                              .idPrefix = QStringLiteral("savingsGoal:"),
                                              .identity = RouteIdentity::RecordOrNew,
@@ -34,15 +46,21 @@ void registerSavings(shell::FeatureRegistry &registry)
     panels.goalDetail = registry.addRouteKind({.name = QStringLiteral("savingsGoalDetail"),
                                                .idPrefix = QStringLiteral("savingsGoalDetail:"),
                                                .identity = RouteIdentity::Record,
-                                               .title = RouteTr::tr("Savings Goal")});
+                                               .title = RouteTr::tr("Savings Goal"),
+                                               .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Savings/SavingsGoalDetailPanel.qml")),
+                                               .panelServices = {shell::takes<SavingsGoalDetails>(QStringLiteral("goalDetails"))}});
     panels.contribution = registry.addRouteKind({.name = QStringLiteral("savingsContribution"),
                                                  .idPrefix = QStringLiteral("savingsContribution:"),
                                                  .identity = RouteIdentity::Record,
-                                                 .title = RouteTr::tr("Add Contribution")});
+                                                 .title = RouteTr::tr("Add Contribution"),
+                                                 .panel = contributionPanel,
+                                                 .panelServices = {shell::takes<SavingsContributionForms>(QStringLiteral("contributionForms"))}});
     panels.editContribution = registry.addRouteKind({.name = QStringLiteral("editSavingsContribution"),
                                                      .idPrefix = QStringLiteral("editSavingsContribution:"),
                                                      .identity = RouteIdentity::Record,
-                                                     .title = RouteTr::tr("Edit Contribution")});
+                                                     .title = RouteTr::tr("Edit Contribution"),
+                                                     .panel = contributionPanel,
+                                                     .panelServices = {shell::takes<SavingsContributionForms>(QStringLiteral("contributionForms"))}});
     registry.provide<SavingsPanels>(panels);
     registry.addPage(QStringLiteral("savings"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Savings/SavingsShellPage.qml")));
     registry.addQuickAdd({QStringLiteral("savingsGoal"), QCoreApplication::translate("GlobalQuickAdd", "Savings goal"),

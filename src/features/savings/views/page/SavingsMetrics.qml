@@ -115,6 +115,75 @@ QtObject {
     readonly property real skeletonPulseLow: 0.5
     readonly property real skeletonPulsePeriod: 2
 
+    // progress bar
+    readonly property real barHeight: 8
+    readonly property real outlineOpacity: 0.6
+
+    // contribution forms
+    readonly property real formInsetH: 18
+    readonly property real formInsetTop: 18
+    readonly property real formInsetBottom: 32
+    readonly property real formSectionGap: 22
+    readonly property real formGroupGap: 8
+    readonly property real contributionCardRadius: 18
+    readonly property real formCardInset: 16
+    readonly property real goalCardGap: 12
+    readonly property real goalDotSize: 12
+    readonly property real goalNameGap: 10
+    readonly property real goalNameSize: 24
+    readonly property real fieldLabelGap: 6
+    readonly property real amountFieldSize: 28
+    readonly property real directionGap: 4
+    readonly property real directionInset: 4
+    readonly property real directionOptionRadius: 13
+    readonly property real directionOptionPaddingV: 11
+    readonly property real directionOptionGap: 7
+    readonly property real previewAmountSize: 20
+    readonly property real previewGap: 10
+    readonly property real noticeGap: 12
+    readonly property real linkedNoticeInset: 24
+    readonly property real noticeIconSize: 34
+    readonly property int scrollDelay: 80
+    readonly property int scrollDuration: 250
+
+    // goal detail
+    readonly property real detailRingSize: 150
+    readonly property real detailRingLine: 13
+    readonly property real ringSpring: 4
+    readonly property real ringDamping: 0.9
+    readonly property real ringTrackOpacity: 0.14
+    readonly property real detailInsetH: 16
+    readonly property real detailInsetTop: 34
+    readonly property real detailInsetBottom: 32
+    readonly property real detailGap: 14
+    readonly property real detailBarHeight: 48
+    readonly property real detailBarInsetH: 20
+    readonly property real detailMenuWidth: 220
+    readonly property real headerIconBox: 52
+    readonly property real headerIconSize: 32
+    readonly property real detailHeaderGap: 12
+    readonly property real headerEyebrowTracking: 1.2
+    readonly property real progressCardRadius: 20
+    readonly property real progressCardInset: 18
+    readonly property real progressCardGap: 16
+    readonly property real statusCardRadius: 16
+    readonly property real statusCardInset: 14
+    readonly property real figureLabelTracking: 1.1
+    readonly property real trackingRadius: 14
+    readonly property real trackingPaddingV: 12
+    readonly property real sectionRuleGap: 8
+    readonly property real sectionTitleTracking: 1.3
+    readonly property real sectionRuleOpacity: 0.65
+    readonly property real planTopPadding: 6
+    readonly property real planRowPaddingV: 13
+    readonly property real planRowIconColumn: 22
+    readonly property real planRowGap: 12
+    readonly property real planDividerInset: 34
+    readonly property real historyRowPaddingV: 12
+    readonly property real historyRowGap: 5
+    readonly property real historyEmptyPaddingV: 18
+    readonly property real historyLoadingPaddingV: 24
+
     // contribution rows
     readonly property real rowActionsGap: 12
     readonly property real rowActionSize: 12

@@ -1,0 +1,78 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+
+// A frameless field of the contribution forms with its placeholder. The owner keeps the text: it
+// binds `text` and reads what is typed from `edited`.
+Item {
+    id: field
+
+    property string text
+    property string placeholder
+    property font font: Theme.textFont(Theme.Body)
+    property string accessibilityLabel
+    property bool isDisabled: false
+    property bool multiline: false
+    readonly property bool hasFocus: singleLine.activeFocus || multiLine.activeFocus
+
+    signal edited(string text)
+
+    function endEditing(): void {
+        singleLine.focus = false;
+        multiLine.focus = false;
+    }
+
+    implicitHeight: field.multiline ? multiLine.implicitHeight : singleLine.implicitHeight
+
+    Text {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        visible: field.text.length === 0
+        text: field.placeholder
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        color: Theme.desktop.textMuted
+        font: field.font
+        Accessible.ignored: true
+    }
+
+    TextInput {
+        id: singleLine
+
+        visible: !field.multiline
+        width: field.width
+        clip: true
+        enabled: !field.isDisabled
+        selectByMouse: true
+        text: field.text
+        color: Theme.textPrimary
+        selectionColor: Theme.accentSoft
+        selectedTextColor: Theme.textPrimary
+        font: field.font
+        Accessible.role: Accessible.EditableText
+        Accessible.name: field.accessibilityLabel
+        onTextEdited: field.edited(singleLine.text)
+        onAccepted: singleLine.focus = false
+    }
+
+    TextEdit {
+        id: multiLine
+
+        visible: field.multiline
+        width: field.width
+        enabled: !field.isDisabled
+        selectByMouse: true
+        wrapMode: TextEdit.Wrap
+        textFormat: TextEdit.PlainText
+        text: field.text
+        color: Theme.textPrimary
+        selectionColor: Theme.accentSoft
+        selectedTextColor: Theme.textPrimary
+        font: field.font
+        Accessible.role: Accessible.EditableText
+        Accessible.name: field.accessibilityLabel
+        onTextChanged: if (multiLine.text !== field.text) field.edited(multiLine.text)
+    }
+}

@@ -1,0 +1,193 @@
+// The savings panels in a window over the store on a fake client: the contribution form with its
+// preview and a failure, the edit of a manual contribution and the notice of one from a
+// transaction, and the goal detail per plan state, archived, and with its history loading; light
+// and dark, at the panel's width in both window heights (PNGs left in the build folder to be
+// looked at), each with a quiet log.
+#include "../../../backend/facade/StoreHarness.h"
+
+#include "features/savings/contribution/page/SavingsContributionForm.h"
+#include "features/savings/detail/page/SavingsGoalDetailModel.h"
+#include "features/savings/store/SavingsStore.h"
+#include "shell/RouteKind.h"
+#include "shell/SlideOverPresenter.h"
+#include "support/QuickViewEnvironment.h"
+#include "support/QuickViewWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace fenlark::savings {
+namespace {
+
+using fenlark::testing::QuickViewEnvironment;
+using fenlark::testing::QuickViewWindow;
+
+class PanelLogCapture
+{
+public:
+    PanelLogCapture()
+        : m_previous(qInstallMessageHandler(&PanelLogCapture::collect))
+    {
+        s_current = this;
+    }
+    ~PanelLogCapture()
+    {
+        s_current = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    std::string text() const { return m_messages.join(QLatin1Char('\n')).toStdString(); }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (s_current && type != QtDebugMsg && type != QtInfoMsg)
+            s_current->m_messages << message;
+    }
+
+    static inline PanelLogCapture *s_current = nullptr;
+    QtMessageHandler m_previous;
+    QStringList m_messages;
+};
+
+const char *kDetail = "savingsGoals:getSavingsGoal";
+
+class SavingsPanelsViewTest : public ::testing::Test
+{
+protected:
+    SavingsPanelsViewTest()
+    {
+        QuickViewEnvironment::get();
+        kind = kinds.add({.name = QStringLiteral("savingsGoalDetail"), .idPrefix = QStringLiteral("savingsGoalDetail:"),
+                          .identity = shell::RouteIdentity::Record});
+        presenter.setRoute(shell::SlideOverRoute::withStore(kind, &store, QStringLiteral("g1")));
+        goal.id = "g1";
+        goal.name = "Summer in Lisbon";
+        goal.targetAmount = 3000;
+        goal.currentAmount = 1200;
+        goal.percentComplete = 40;
+        goal.isActive = true;
+        goal.color = "#0EA5E9";
+        goal.icon = "✈️";
+        goal.description = "Flights, a week by the sea and the tram to Belém.";
+        goal.targetDate = "2026-09-01";
+    }
+
+    // The panel at its width, in both schemes and both window heights.
+    void renderAll(const char *scene, const QByteArray &qml, QObject *model, const char *property, const char *objectName)
+    {
+        for (const char *scheme : {"light", "dark"}) {
+            QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+            for (const int height : {900, 640}) {
+                PanelLogCapture log;
+                QuickViewWindow view(qml, QVariantMap{{QString::fromLatin1(property), QVariant::fromValue(model)}}, QSize(520, height),
+                                     QStringLiteral(SAVINGS_RENDER_DIR));
+                QuickViewWindow::settle();
+                EXPECT_TRUE(view.find(QString::fromLatin1(objectName))) << scene << " " << scheme;
+                EXPECT_TRUE(view.save(QStringLiteral("savings-panel-%1-%2-520x%3.png")
+                                          .arg(QString::fromLatin1(scene), QString::fromLatin1(scheme))
+                                          .arg(height)));
+                EXPECT_EQ(log.text(), "") << scene << " " << scheme;
+            }
+        }
+        QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    }
+
+    void renderForm(const char *scene, SavingsContributionForm &form, const char *objectName)
+    {
+        renderAll(scene, "import Fenlark.Savings\nSavingsContributionView {}\n", &form, "form", objectName);
+    }
+
+    void renderDetail(const char *scene, SavingsGoalDetailModel &model, const char *objectName)
+    {
+        renderAll(scene, "import Fenlark.Savings\nSavingsGoalDetailView {}\n", &model, "model", objectName);
+    }
+
+    std::unique_ptr<SavingsGoalDetailModel> detailOf(const SavingsGoal &g)
+    {
+        SavingsGoalDetailModel::Dependencies d;
+        d.store = &store;
+        d.presenter = &presenter;
+        d.routeId = presenter.route()->id();
+        d.now = [] { return QDateTime(QDate(2026, 3, 1), QTime(12, 0)); };
+        return std::make_unique<SavingsGoalDetailModel>(std::move(d), g);
+    }
+
+    SavingsContributionForm::Dependencies formDeps()
+    {
+        return {&store, &presenter, presenter.route()->id(), true, QLocale(), QDate(2026, 3, 1)};
+    }
+
+    backend::testing::StoreHarness s;
+    SavingsStore store{{s.h.facade.get()}};
+    shell::RouteKinds kinds;
+    shell::RouteKindId kind;
+    shell::SlideOverPresenter presenter;
+    SavingsGoal goal;
+};
+
+TEST_F(SavingsPanelsViewTest, TheContributionFormWithItsPreviewAndAFailure)
+{
+    SavingsContributionForm form(formDeps(), goal);
+    form.setAmountText(QStringLiteral("1800"));
+    renderForm("contribution", form, "savings-contribution-preview");
+    form.save();
+    s.pump();
+    s.h.call("savingsGoals:addManualContribution")->fail(realtime::ClientError::serverError("Amount is too large for this goal."));
+    s.pump();
+    form.setDirection(contribution::Direction::Withdrawal);
+    renderForm("contribution-failed", form, "savings-contribution-error");
+}
+
+TEST_F(SavingsPanelsViewTest, EditingAManualContributionAndTheLinkedNotice)
+{
+    SavingsContributionRecord manual;
+    manual.id = "c1";
+    manual.amount = -25;
+    manual.type = "manual";
+    manual.date = "2026-02-10";
+    manual.note = "Museum tickets";
+    manual.goalId = "g1";
+    manual.goalName = "Summer in Lisbon";
+    manual.goalColor = "#0EA5E9";
+    SavingsContributionForm edit(formDeps(), manual);
+    renderForm("edit-contribution", edit, "savings-contribution-amount");
+    SavingsContributionRecord linked = manual;
+    linked.type = "transaction";
+    SavingsContributionForm notice(formDeps(), linked);
+    renderForm("linked-contribution", notice, "savings-linked-notice");
+}
+
+TEST_F(SavingsPanelsViewTest, TheGoalDetailPerPlanState)
+{
+    auto model = detailOf(goal);
+    model->setShown(true);
+    s.pump();
+    renderDetail("detail-loading", *model, "savings-detail-history");
+    s.send(kDetail, R"({"goal":{"_id":"g1","_creationTime":1,"clerkOrgId":"org_1","name":"Summer in Lisbon","targetAmount":3000,)"
+                    R"("currentAmount":1200,"isActive":true,"percentComplete":40,"color":"#0EA5E9","icon":"✈️","targetDate":"2026-09-01",)"
+                    R"("description":"Flights, a week by the sea and the tram to Belém."},"contributions":[)"
+                    R"({"_id":"c1","_creationTime":3,"amount":300,"type":"manual","date":"2026-02-20","note":"Tax refund"},)"
+                    R"({"_id":"c2","_creationTime":2,"amount":150,"type":"transaction","date":"2026-01-05"},)"
+                    R"({"_id":"c3","_creationTime":1,"amount":-50,"type":"manual","date":"2025-12-30"}]})");
+    renderDetail("detail-adjust", *model, "savings-detail-advice");
+
+    SavingsGoal done = goal;
+    done.id = "g2";
+    done.currentAmount = 3000;
+    done.percentComplete = 100;
+    done.targetDate.reset();
+    auto complete = detailOf(done);
+    renderDetail("detail-complete", *complete, "savings-detail-plan");
+
+    SavingsGoal dateless = goal;
+    dateless.id = "g3";
+    dateless.targetDate.reset();
+    dateless.isActive = false;
+    dateless.accountName = "Rainy Day Savings";
+    auto archived = detailOf(dateless);
+    renderDetail("detail-archived", *archived, "savings-detail-status");
+}
+
+} // namespace
+} // namespace fenlark::savings

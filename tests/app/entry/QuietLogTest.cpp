@@ -349,6 +349,9 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-record-payment")); }));
     click(QStringLiteral("debt-payment-breakdown"));
     drawn();
+    click(QStringLiteral("debt-payment-date"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-payment-calendar")); }));
+    drawn();
     shell->quickAddNamed(QStringLiteral("debt"));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-add")); }));
     drawn();
@@ -1310,6 +1313,23 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     drawn();
     EXPECT_FALSE(item(QStringLiteral("formFooterPrimary"))->isEnabled()) << "a debt's save";
     EXPECT_FALSE(item(QStringLiteral("debt-edit-actions"))->isEnabled()) << "payments and Mark as Inactive";
+    // The payment panel and the new debt's form, whose saves a viewer is not offered either.
+    const auto *debtPanels = shell->features().provided().get<fenlark::debt::DebtPanels>();
+    ASSERT_TRUE(debtPanels);
+    const fenlark::debt::DebtItem firstDebt = debts->debts().front();
+    shell->slideOver()->present(fenlark::shell::SlideOverRoute::withStore(
+        debtPanels->recordPayment, debts, QString::fromStdString(firstDebt.id.str()), QVariant::fromValue(firstDebt)));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-record-payment")); }));
+    click(QStringLiteral("debt-payment-date"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-payment-calendar")); }));
+    drawn();
+    EXPECT_FALSE(item(QStringLiteral("formFooterPrimary"))->isEnabled()) << "a payment's save";
+    shell->slideOver()->present(fenlark::shell::SlideOverRoute::withStore(debtPanels->addDebt, debts, std::nullopt,
+                                                                          QVariant::fromValue(std::vector<fenlark::records::BudgetAccount>{})));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-add")); }));
+    drawn();
+    EXPECT_FALSE(item(QStringLiteral("formFooterPrimary"))->isEnabled()) << "a new debt's save";
+    shell->slideOver()->close();
 
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();

@@ -17,6 +17,7 @@
 namespace fenlark::localbackend {
 
 using namespace sql;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 

@@ -404,6 +404,16 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     ASSERT_TRUE(waitFor([&] { return !savings->contributions()->empty() && shown(QStringLiteral("savings.page")); }));
     drawn();
     walkSavingsPanels(*shell, *savings, true);
+    // A deposit in the transaction editor: its split over goals fills the editor's slot.
+    const auto *editorPanels = shell->features().provided().get<fenlark::transactionforms::TransactionPanels>();
+    ASSERT_TRUE(editorPanels);
+    const auto &recent = facade.recentTransactions();
+    const auto deposit = std::find_if(recent.begin(), recent.end(), [](const auto &t) { return t.amount > 0 && t.type.str() == "Income"; });
+    ASSERT_NE(deposit, recent.end());
+    shell->slideOver()->present(editorPanels->edit(*deposit));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("savings-allocation-section")) && !shown(QStringLiteral("savings-allocation-load-error")); }));
+    drawn();
+    shell->slideOver()->close();
     // The accounts page's side panel on one account, in view mode, until its activity is in.
     click(QStringLiteral("sidebar-row-accounts"));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-row")); }));

@@ -76,6 +76,13 @@ struct Household {
         return functions.call(FunctionKind::Query, QString::fromLatin1(name), json, ctx);
     }
 
+    // As the server answers a query: its text.
+    TextResult callText(const char *name, const std::string &json)
+    {
+        CallContext ctx{db, tokens, Identity{u"owner"_s, 0}, {}, {}, QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()};
+        return functions.callText(FunctionKind::Query, QString::fromLatin1(name), json, ctx);
+    }
+
     void run(benchmark::State &state, const std::vector<std::pair<const char *, QJsonObject>> &calls)
     {
         std::vector<std::pair<const char *, std::string>> texts;
@@ -83,7 +90,7 @@ struct Household {
             texts.emplace_back(name, QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString());
         for (auto _ : state)
             for (const auto &[name, json] : texts) {
-                auto result = call(name, json);
+                auto result = callText(name, json);
                 if (!result)
                     state.SkipWithError(result.error().message.toStdString().c_str());
                 benchmark::DoNotOptimize(result);

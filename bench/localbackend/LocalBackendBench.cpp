@@ -452,4 +452,13 @@ static void BM_GrowthWithTheHistory(benchmark::State &state)
     }
     state.counters["rows"] = double(f.rows);
 }
-BENCHMARK(BM_GrowthWithTheHistory)->ArgsProduct({{2, 20, 200}, {0, 1, 2}})->ArgNames({"size", "call"})->Unit(benchmark::kMillisecond);
+// Size by size, every call at one size before the next: ArgsProduct turns the first argument
+// fastest, which would make each folder anew for every call.
+BENCHMARK(BM_GrowthWithTheHistory)
+    ->Apply([](benchmark::internal::Benchmark *b) {
+        for (const int size : {2, 20, 200})
+            for (const int call : {0, 1, 2})
+                b->Args({size, call});
+    })
+    ->ArgNames({"size", "call"})
+    ->Unit(benchmark::kMillisecond);

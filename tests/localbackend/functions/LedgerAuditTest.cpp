@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QSet>
 
 #include <cmath>
 #include <functional>
@@ -32,29 +33,30 @@ qint64 centsOf(double amount) { return std::llround(amount * 100.0); }
 // card and loan payments, investment activity) are neither.
 constexpr const char *kLinesSql = R"(
 WITH t AS (
-  SELECT body, day, account,
+  SELECT id, body, day, account,
          json_extract(body, '$.type') AS type,
          coalesce(json_extract(body, '$.isTransfer'), 0) AS transfer,
          coalesce(json_extract(body, '$.isCategorySplit'), 0) AND coalesce(json_array_length(body, '$.categoryLines'), 0) > 0 AS split
   FROM documents WHERE tbl = 'transactions' AND household = ?1 AND day >= ?2 AND day <= ?3
     AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?4)))),
 lines AS (
-  SELECT day, type, transfer, coalesce(json_extract(body, '$.categoryId'), '') AS category,
-         json_extract(body, '$.amount') AS amount, 1 AS first
+  SELECT id, day, type, transfer, coalesce(json_extract(body, '$.categoryId'), '') AS category,
+         json_extract(body, '$.amount') AS amount
   FROM t WHERE NOT split
   UNION ALL
-  SELECT t.day, t.type, t.transfer, coalesce(json_extract(l.value, '$.categoryId'), ''), json_extract(l.value, '$.amount'), l.key = 0
+  SELECT t.id, t.day, t.type, t.transfer, coalesce(json_extract(l.value, '$.categoryId'), ''), json_extract(l.value, '$.amount')
   FROM t, json_each(t.body, '$.categoryLines') l
   WHERE t.split)
 SELECT category,
        total(CASE WHEN NOT transfer AND type IN ('Expense', 'Refund/Return') THEN round(-amount * 100) ELSE 0 END),
        total(CASE WHEN NOT transfer AND type = 'Income' THEN round(amount * 100) ELSE 0 END),
-       total(CASE WHEN NOT transfer AND type = 'Expense' THEN first ELSE 0 END)
+       group_concat(DISTINCT CASE WHEN NOT transfer AND type = 'Expense' THEN id END)
 FROM lines GROUP BY category)";
 
 struct LedgerMonth {
     qint64 spent = 0, income = 0;
-    std::map<QString, qint64> spentBy, incomeBy, expenseRows; // by category id as stored
+    std::map<QString, qint64> spentBy, incomeBy; // by category id as stored
+    std::map<QString, QSet<QString>> expenseIds;  // the expenses with a line in the category
     qint64 net() const { return income - spent; }
 };
 
@@ -84,7 +86,8 @@ protected:
                 out.income += income;
                 out.spentBy[category] += spent;
                 out.incomeBy[category] += income;
-                out.expenseRows[category] += qint64(st.real(3));
+                for (const QString &id : st.text(3).split(u',', Qt::SkipEmptyParts))
+                    out.expenseIds[category].insert(id);
             }
         });
         return out;
@@ -281,11 +284,12 @@ FROM documents a WHERE a.tbl = 'accounts' AND a.household = ?1
         }
         if (month == QDateTime::fromMSecsSinceEpoch(nowMs).date().toString(s("yyyy-MM")))
             out.push_back({"uncategorized expenses" + at, [&] {
-                           qint64 n = 0;
-                           for (const auto &[category, rows] : m.expenseRows)
+                           // Each expense once, whichever of its lines has no category.
+                           QSet<QString> ids;
+                           for (const auto &[category, rows] : m.expenseIds)
                                if (!isCategory(category) || category == uncategorized())
-                                   n += rows;
-                           return n;
+                                   ids.unite(rows);
+                           return qint64(ids.size());
                        }(),
                        {{"dashboard nudge", [&] {
                              for (const auto &value : shown("insights:getDashboardInsights").toArray())

@@ -11,6 +11,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <functional>
+#include <string>
+
 namespace fenlark::localbackend {
 namespace {
 
@@ -63,6 +66,104 @@ TEST_F(ReviewFunctionsTest, TheCountsCountTheQueueAndTheTransferSuggestions)
     EXPECT_EQ(ok(neighbour->query("review:getReviewCounts"), "neighbour").toObject(),
               (QJsonObject{{s("pending"), 0}, {s("flagged"), 0}, {s("transferSuggestions"), 0}, {s("recurringSuggestions"), 0},
                            {s("setAsideSuggestions"), 0}, {s("total"), 0}}));
+}
+
+// The counts are kept between calls: each write that changes a lane shows in the next counts,
+// which stay what the lanes' own lists hold.
+TEST_F(ReviewFunctionsTest, TheCountsFollowEveryWriteThatChangesALane)
+{
+    const auto counts = [&] { return ok(owner->query("review:getReviewCounts"), "counts").toObject(); };
+    const auto detected = [&] {
+        QStringList ids;
+        for (const auto &value : ok(owner->query("recurring:listRecurringSeries"), "series").toArray())
+            if (value.toObject().value(s("status")).toString() == s("detected"))
+                ids.append(value.toObject().value(s("_id")).toString());
+        return ids;
+    };
+    const auto listed = [&](const char *lane) -> double {
+        const std::string name(lane);
+        if (name == "pending")
+            return double(queue().size());
+        if (name == "transferSuggestions")
+            return double(ok(owner->query("transferMatch:getTransferSuggestions"), "pairs").toArray().size());
+        if (name == "recurringSuggestions")
+            return double(detected().size());
+        return double(ok(owner->query("accruals:getAccrualReleaseSuggestions"), "releases").toArray().size()
+                      + ok(owner->query("accruals:inferAccrualsFromHistory"), "inferred").toArray().size());
+    };
+    const auto firstPair = [&] { return ok(owner->query("transferMatch:getTransferSuggestions"), "pairs").toArray().first().toObject(); };
+    struct Case {
+        const char *lane;
+        std::function<void()> write;
+    };
+    const Case cases[] = {
+        {"pending", [&] { ok(owner->mutate("review:confirmTransaction", {{s("transactionId"), queue().first()}, {s("categoryId"), category.value(s("Groceries"))}}), "confirm"); }},
+        {"transferSuggestions", [&] {
+             const QJsonObject pair = firstPair();
+             ok(owner->mutate("transferMatch:rejectTransferMatch", {{s("outflowTxnId"), pair.value(s("outflowTxnId"))}, {s("inflowTxnId"), pair.value(s("inflowTxnId"))}}), "reject");
+         }},
+        {"recurringSuggestions", [&] { ok(owner->mutate("recurring:confirmSeries", {{s("seriesId"), detected().first()}}), "series"); }},
+        {"setAsideSuggestions", [&] {
+             const QJsonArray inferred = ok(owner->query("accruals:inferAccrualsFromHistory"), "inferred").toArray();
+             ASSERT_FALSE(inferred.isEmpty());
+             ok(owner->mutate("accruals:acceptAccrualSuggestion", {{s("recurringSeriesId"), inferred.first().toObject().value(s("recurringSeriesId"))}}), "accept");
+         }},
+    };
+    for (const auto &c : cases) {
+        const double before = counts().value(s(c.lane)).toDouble();
+        ASSERT_GT(before, 0) << c.lane;
+        counts(); // read twice: the second is the kept one
+        c.write();
+        const QJsonObject after = counts();
+        EXPECT_LT(after.value(s(c.lane)).toDouble(), before) << c.lane;
+        EXPECT_EQ(after.value(s(c.lane)).toDouble(), listed(c.lane)) << c.lane;
+        double lanes = 0;
+        for (const char *lane : {"pending", "transferSuggestions", "recurringSuggestions", "setAsideSuggestions"})
+            lanes += after.value(s(lane)).toDouble();
+        EXPECT_EQ(after.value(s("total")).toDouble(), lanes) << c.lane;
+    }
+}
+
+// Each queue item is its stored row's fields, those it has and no others, with its account's and
+// category's summaries; the client reads it whole.
+TEST_F(ReviewFunctionsTest, TheQueueCarriesEachRowAsStoredWithItsSummaries)
+{
+    const QString groceries = category.value(s("Groceries")), household = category.value(s("Household"));
+    const QString full = addRow(demo, account("Everyday Checking"), "Expense", -30, "2025-03-15",
+                                {{s("reviewStatus"), s("pending")}, {s("categoryId"), groceries}, {s("merchantName"), s("Fresh \"Market\"")},
+                                 {s("displayName"), s("Weekly shop")}, {s("isPending"), true}, {s("flags"), QJsonArray{s("amount_outlier")}},
+                                 {s("isCategorySplit"), true}, {s("categorizationDecision"), QJsonValue::Null},
+                                 {s("categoryLines"), QJsonArray{QJsonObject{{s("categoryId"), groceries}, {s("amount"), -20}},
+                                                                 QJsonObject{{s("categoryId"), household}, {s("amount"), -10}}}},
+                                 {s("note"), s("not shown")}});
+    const QString bare = addRow(demo, account("Everyday Checking"), "Expense", -4.5, "2025-03-15", {{s("reviewStatus"), s("pending")}});
+    const QJsonObject page = ok(owner->query("review:getReviewQueue", {{s("status"), s("pending")},
+                                                                       {s("paginationOpts"), QJsonObject{{s("numItems"), 200}, {s("cursor"), QJsonValue()}}}}),
+                                "queue")
+                                 .toObject();
+    ASSERT_TRUE(page.value(s("isDone")).toBool());
+    int checked = 0;
+    for (const auto &value : page.value(s("page")).toArray()) {
+        QJsonObject item = value.toObject();
+        const QJsonObject stored = row(item.value(s("_id")).toString());
+        const QJsonObject account = *backend->store().get(s("accounts"), stored.value(s("accountId")).toString());
+        EXPECT_EQ(item.take(s("account")).toObject(),
+                  (QJsonObject{{s("_id"), account.value(s("_id"))}, {s("name"), account.value(s("name"))},
+                               {s("type"), account.value(s("type"))}, {s("last4"), account.value(s("last4")).toString()}}));
+        const QJsonObject category = item.take(s("category")).toObject();
+        if (stored.contains(s("categoryId")))
+            EXPECT_EQ(category.value(s("_id")), stored.value(s("categoryId")));
+        else
+            EXPECT_EQ(category.value(s("name")).toString(), s("Uncategorized"));
+        QJsonObject expected;
+        for (const char *key : {"_id", "accountId", "type", "amount", "categoryId", "description", "date", "month", "reviewStatus",
+                                "merchantName", "isPending", "categorizationDecision", "isCategorySplit", "categoryLines", "flags", "displayName"})
+            if (stored.contains(s(key)))
+                expected.insert(s(key), stored.value(s(key)));
+        EXPECT_EQ(item, expected) << item.value(s("_id")).toString().toStdString();
+        checked += stored.value(s("_id")).toString() == full || stored.value(s("_id")).toString() == bare;
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 TEST_F(ReviewFunctionsTest, ConfirmingOneRowReviewsItWithItsChoices)

@@ -1,6 +1,7 @@
 #include "localbackend/functions/inbox/ReviewFunctions.h"
 
 #include "localbackend/store/TableNames.h"
+#include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/ledger/ReviewCount.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -8,6 +9,7 @@
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/functions/inbox/TransferMatchFunctions.h"
 #include "localbackend/store/DocumentSums.h"
+#include "localbackend/store/JsonText.h"
 #include "localbackend/functions/Wording.h"
 
 #include <QDate>
@@ -16,6 +18,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -44,34 +47,35 @@ FunctionResult getReviewCounts(CallContext &ctx, const QJsonObject &)
                                   {u"setAsideSuggestions"_s, double(c.setAsideSuggestions)}, {u"total"_s, double(c.total())}});
 }
 
-FunctionResult getReviewQueue(CallContext &ctx, const QJsonObject &args)
+// Written as text: fifty rows built as objects cost the inbox more than reading them does.
+TextResult getReviewQueue(CallContext &ctx, const QJsonObject &args)
 {
     const LedgerRecords ledger(ctx);
-    // A page names few accounts and categories: each summary is built once.
-    QHash<QString, QJsonObject> accounts, categories;
-    const auto summary = [](QHash<QString, QJsonObject> &made, const QString &id, const auto &make) {
+    ledger.knowAccounts(AccountAccess(ctx).accounts());
+    // A page names few accounts and categories: each summary is written once.
+    QHash<QString, std::string> accounts, categories;
+    const auto summary = [](QHash<QString, std::string> &made, const QString &id, const auto &make) -> const std::string & {
         auto it = made.constFind(id);
         if (it == made.constEnd())
-            it = made.insert(id, make(id));
+            it = made.insert(id, jsonText(QJsonValue(make(id))));
         return *it;
     };
-    return newestFirstPage(ctx, reviewItems(ctx, args.value(u"status"_s).toString()), args, [&](const QJsonObject &t) {
-        QJsonObject item{{u"_id"_s, t.value(u"_id"_s)}, {u"accountId"_s, t.value(u"accountId"_s)},
-                         {u"type"_s, t.value(u"type"_s)}, {u"amount"_s, t.value(u"amount"_s)},
-                         {u"categoryId"_s, t.value(u"categoryId"_s)}, {u"description"_s, t.value(u"description"_s)},
-                         {u"date"_s, t.value(u"date"_s)}, {u"month"_s, t.value(u"month"_s)},
-                         {u"reviewStatus"_s, t.value(u"reviewStatus"_s)},
-                         {u"account"_s, summary(accounts, t.value(u"accountId"_s).toString(),
-                                                [&](const QString &id) { return ledger.accountSummary(id); })},
-                         {u"category"_s, summary(categories, t.value(u"categoryId"_s).toString(),
-                                                 [&](const QString &id) { return ledger.categorySummary(id); })}};
-        for (const auto &key : {u"merchantName"_s, u"isPending"_s, u"categorizationDecision"_s, u"isCategorySplit"_s,
-                                u"categoryLines"_s, u"flags"_s})
-            if (t.contains(key))
-                item.insert(key, t.value(key));
-        if (t.contains(u"displayName"_s))
-            item.insert(u"displayName"_s, t.value(u"displayName"_s));
-        return item;
+    return newestFirstPageText(ctx, reviewItems(ctx, args.value(u"status"_s).toString()), args, [&](std::string &out, const QJsonObject &t) {
+        JsonObjectText item(out);
+        // The keys in the order a QJsonObject keeps them; an absent field stays absent.
+        const auto copy = [&](const char *key) {
+            const QJsonValue value = t.value(QLatin1StringView(key));
+            if (!value.isUndefined())
+                appendJsonText(item.field(key), value);
+        };
+        copy("_id");
+        item.field("account") += summary(accounts, t.value(u"accountId"_s).toString(), [&](const QString &id) { return ledger.accountSummary(id); });
+        for (const char *key : {"accountId", "amount", "categorizationDecision"})
+            copy(key);
+        item.field("category") += summary(categories, t.value(u"categoryId"_s).toString(), [&](const QString &id) { return ledger.categorySummary(id); });
+        for (const char *key : {"categoryId", "categoryLines", "date", "description", "displayName", "flags", "isCategorySplit",
+                                "isPending", "merchantName", "month", "reviewStatus", "type"})
+            copy(key);
     });
 }
 
@@ -202,10 +206,10 @@ FunctionResult confirmTransactions(CallContext &ctx, const QJsonObject &args)
         seen.insert(row->value(u"_id"_s).toString());
         checked.push_back({std::move(*row), categoryId});
     }
-    const QSet<QString> sealed = ctx.sealedMonths();
+    const SealedMonths sealed = ctx.sealedMonths();
     double confirmed = 0;
     for (const auto &[row, categoryId] : checked) {
-        if (!isPending(row) || sealed.contains(row.value(u"month"_s).toString())
+        if (!isPending(row) || sealed.contains(row)
             || checkTransactionEdit(ctx, row, {{u"categoryId"_s, categoryId}}))
             continue;
         ctx.db.patch(kTransactions, row.value(u"_id"_s).toString(), confirmedFields(row, categoryId));
@@ -221,7 +225,7 @@ FunctionResult confirmTransactions(CallContext &ctx, const QJsonObject &args)
 void registerReviewFunctions(FunctionTable &t)
 {
     t.add(u"review:getReviewCounts"_s, query({}, getReviewCounts));
-    t.add(u"review:getReviewQueue"_s, query({{u"status"_s, ArgKind::String}, paginationArg()}, getReviewQueue));
+    t.add(u"review:getReviewQueue"_s, textQuery({{u"status"_s, ArgKind::String}, paginationArg()}, getReviewQueue));
     t.add(u"review:listRules"_s, query({}, listRules));
     t.add(u"monthlyClose:getCloseReadiness"_s, query({{u"today"_s, ArgKind::String}}, getCloseReadiness));
     const ArgSpec transactionId{u"transactionId"_s, ArgKind::String};

@@ -8,6 +8,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,6 +19,8 @@ namespace {
 const QString kTransactions = u"transactions"_s;
 
 } // namespace
+
+qint64 centsOf(double amount) { return std::llround(amount * 100.0); }
 
 bool isSpending(QStringView kind) { return kind == u"expense"_s || kind == u"refund"_s; }
 
@@ -114,17 +117,15 @@ void foldUnknownCategories(MonthFigures &figures, const std::vector<QString> &kn
 
 qint64 uncategorizedCount(const CallContext &ctx, const QString &month)
 {
-    std::vector<QString> known;
-    for (const auto &c : ctx.householdDocs(u"categories"_s))
-        known.push_back(c.value(u"_id"_s).toString());
+    // Every line of a category the household has, other than Uncategorized, is categorised.
     const QString into = uncategorizedId(ctx);
-    // Money spent only, each transaction once (by its first line).
-    qint64 count = 0;
+    std::vector<QString> categorised;
+    for (const auto &c : ctx.householdDocs(u"categories"_s))
+        if (const QString id = c.value(u"_id"_s).toString(); id != into)
+            categorised.push_back(id);
+    // Money spent only, each transaction once, whichever of its lines has no category.
     const auto query = DocumentQuery(ctx.inHousehold(kTransactions)).days(month + u"-01"_s, month + u"-31"_s);
-    for (const auto &t : CategoryLines::totals(ctx.db, query, CategoryLines::ByKind | CategoryLines::ByCategory))
-        if (t.kind == u"expense"_s && (t.category == into || std::find(known.begin(), known.end(), t.category) == known.end()))
-            count += t.count;
-    return count;
+    return CategoryLines::transactionsOutside(ctx.db, query, u"expense"_s, categorised);
 }
 
 double money(qint64 cents) { return double(cents) / 100.0; }

@@ -7,11 +7,15 @@
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
+#include <QDateTime>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::localbackend::figures {
 
-ReviewCount reviewCount(const CallContext &ctx)
+namespace {
+
+ReviewCount countOf(const CallContext &ctx)
 {
     ReviewCount out;
     const DocumentQuery pending = ctx.inHousehold(u"transactions"_s).where(DocumentKey::Status, u"pending"_s);
@@ -23,6 +27,18 @@ ReviewCount reviewCount(const CallContext &ctx)
         out.recurringSuggestions += recurring::isNewDetection(s) ? 1 : 0;
     out.setAsideSuggestions = accruals::openSuggestionCount(ctx);
     return out;
+}
+
+} // namespace
+
+ReviewCount reviewCount(const CallContext &ctx)
+{
+    // The sidebar, the dashboard and the inbox read it together, and each suggestion behind it is
+    // worked out anew: it is kept until a write touches what it read. The set-asides a caller
+    // sees are their own, so the key names the caller too.
+    const QString caller = ctx.identity ? ctx.identity->userId : QString();
+    const QDate today = QDateTime::fromMSecsSinceEpoch(ctx.now()).date();
+    return *ctx.db.kept<ReviewCount>(recurring::keptKey(ctx, u"review.counts|"_s + caller, today), [&] { return countOf(ctx); });
 }
 
 } // namespace fenlark::localbackend::figures

@@ -1,5 +1,6 @@
 #include "localbackend/functions/transactions/TransactionRecords.h"
 
+#include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
 #include <QStringList>
@@ -48,8 +49,13 @@ std::optional<PagePosition> positionOf(const QString &cursor)
 }
 
 // One page of a newest-first query (day, then id, descending) from the index, after the
-// cursor in `paginationOpts`; `row` turns each document into what the client reads.
-FunctionResult pageOf(const CallContext &ctx, DocumentQuery query, const QJsonObject &args, const RowRecord &row)
+// cursor in `paginationOpts`, and where it ended.
+struct PageRead {
+    LocalDocumentStore::Page page;
+    PagePosition end;
+};
+
+Expected<PageRead, FunctionFailure> readPage(const CallContext &ctx, DocumentQuery query, const QJsonObject &args)
 {
     const QJsonObject opts = args.value(u"paginationOpts"_s).toObject();
     const QJsonValue numItems = opts.value(u"numItems"_s);
@@ -65,15 +71,12 @@ FunctionResult pageOf(const CallContext &ctx, DocumentQuery query, const QJsonOb
             return Unexpected(FunctionFailure{u"InvalidCursor: the cursor does not belong to this query."_s, std::nullopt});
     }
     const int size = int(std::min(numItems.toDouble(), 8192.0));
-    const auto page = ctx.db.page(query.continueAfter(after), size);
-    QJsonArray rows;
-    for (const auto &document : page.rows)
-        rows.append(row(document));
+    PageRead out{ctx.db.page(query.continueAfter(after), size), {}};
     // Past the last row nothing follows; an empty page stays where it was.
-    const PagePosition end = page.rows.isEmpty()
-        ? after.value_or(PagePosition{})
-        : PagePosition{DocumentKeys::of(query.table, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()};
-    return QJsonValue(QJsonObject{{u"page"_s, rows}, {u"isDone"_s, !page.hasMore}, {u"continueCursor"_s, cursorOf(end)}});
+    const auto &rows = out.page.rows;
+    out.end = rows.isEmpty() ? after.value_or(PagePosition{})
+                             : PagePosition{DocumentKeys::of(query.table, rows.last()).day, rows.last().value(u"_id"_s).toString()};
+    return out;
 }
 
 } // namespace
@@ -85,7 +88,31 @@ RowRecord transactionRecords(const CallContext &ctx)
 
 FunctionResult newestFirstPage(const CallContext &ctx, DocumentQuery query, const QJsonObject &args, const RowRecord &row)
 {
-    return pageOf(ctx, std::move(query), args, row);
+    const auto read = readPage(ctx, std::move(query), args);
+    if (!read)
+        return Unexpected(read.error());
+    QJsonArray rows;
+    for (const auto &document : read->page.rows)
+        rows.append(row(document));
+    return QJsonValue(QJsonObject{{u"page"_s, rows}, {u"isDone"_s, !read->page.hasMore}, {u"continueCursor"_s, cursorOf(read->end)}});
+}
+
+TextResult newestFirstPageText(const CallContext &ctx, DocumentQuery query, const QJsonObject &args, const RowText &row)
+{
+    const auto read = readPage(ctx, std::move(query), args);
+    if (!read)
+        return Unexpected(read.error());
+    // The keys in the order a QJsonObject keeps them, so the text reads as the object's would.
+    std::string out = "{\"continueCursor\":";
+    appendJsonString(out, cursorOf(read->end));
+    out += read->page.hasMore ? ",\"isDone\":false,\"page\":[" : ",\"isDone\":true,\"page\":[";
+    for (qsizetype i = 0; i < read->page.rows.size(); ++i) {
+        if (i)
+            out += ',';
+        row(out, read->page.rows.at(i));
+    }
+    out += "]}";
+    return out;
 }
 
 ArgSpec splitLineShape()

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace fenlark::localbackend {
 
@@ -58,6 +59,14 @@ public:
         if (!given.isEmpty())
             out.insert(QStringLiteral("displayName"), given);
         return out;
+    }
+
+    // The accounts the caller sees, read in one go (AccountAccess::accounts) by a page whose
+    // rows name many: none of them is then looked up on its own.
+    void knowAccounts(const QList<QJsonObject> &seen) const
+    {
+        for (const auto &a : seen)
+            m_accounts.insert(a.value(QStringLiteral("_id")).toString(), a);
     }
 
     QJsonObject accountSummary(const QString &id) const
@@ -121,6 +130,10 @@ using RowRecord = std::function<QJsonObject(const QJsonObject &)>;
 RowRecord transactionRecords(const CallContext &ctx);
 // One newest-first page of `query` after the cursor in the arguments' `paginationOpts`.
 FunctionResult newestFirstPage(const CallContext &ctx, DocumentQuery query, const QJsonObject &args, const RowRecord &row);
+// The same page written as text, each document's record appended by `row`: for pages whose rows
+// would cost more built as objects than read.
+using RowText = std::function<void(std::string &out, const QJsonObject &document)>;
+TextResult newestFirstPageText(const CallContext &ctx, DocumentQuery query, const QJsonObject &args, const RowText &row);
 // The argument shapes the transaction functions of every feature share: a split line as a write
 // takes it, and a page request (`paginationOpts`, as a standard client sends it).
 ArgSpec splitLineShape();

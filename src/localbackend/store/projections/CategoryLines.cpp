@@ -307,6 +307,31 @@ std::vector<CategoryLines::LineTotal> CategoryLines::totals(const LocalDocumentS
     return out;
 }
 
+qint64 CategoryLines::transactionsOutside(const LocalDocumentStore &store, const DocumentQuery &query, const QString &kind,
+                                         const std::vector<QString> &categories)
+{
+    qint64 out = 0;
+    if (!query.household)
+        return out;
+    store.read([&](const LocalDocumentStore::Reading &r) {
+        const QString from = query.dayFrom.value_or(QString()), to = query.dayTo.value_or(u"9999-99-99"_s);
+        r.record(dayIndexRead(query, keyColumn(DocumentKey::Category) | keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account)
+                                         | kAmountColumn));
+        SqliteStatement &statement = r.db.cached(
+            "SELECT count(DISTINCT id) FROM document_lines INDEXED BY document_lines_by_day WHERE household = ?1 AND day >= ?2 "
+            "AND day <= ?3 AND kind = ?4 AND coalesce(category, '') NOT IN (SELECT value FROM json_each(?5)) "
+            "AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?6)))");
+        const Use use{statement};
+        statement.bind(1, *query.household).bind(2, from).bind(3, to).bind(4, kind).bind(5, jsonList(categories));
+        statement.bind(6, jsonList(query.outside));
+        if (statement.step() != SqliteStatement::Step::Row)
+            r.fail("counting transactions outside the categories");
+        else
+            out = statement.integer(0);
+    });
+    return out;
+}
+
 std::string CategoryLines::scanSql(bool withMarked, bool withOutside)
 {
     std::string sql = std::string("SELECT line_visit(?5, day, kind, category, merchant, ")

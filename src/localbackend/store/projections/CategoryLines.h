@@ -59,6 +59,10 @@ public:
         qint64 count = 0;
     };
     static std::vector<LineTotal> totals(const LocalDocumentStore &store, const DocumentQuery &query, unsigned by);
+    // How many transactions within the query's days have a line of `kind` whose category is none
+    // of `categories`: each once, whichever of its lines it is.
+    static qint64 transactionsOutside(const LocalDocumentStore &store, const DocumentQuery &query, const QString &kind,
+                                      const std::vector<QString> &categories);
     // Each of the query's lines as it is read from the day index, in day order, ungrouped: its
     // day, kind, category, merchant, cents, whether its account is one of `marked`, and `count`
     // 1 on its transaction's first line. Grouping in SQL sorts, and a sort of every line of two

@@ -205,6 +205,44 @@ TEST(TransactionsFeedTest, MonthTotalsLeaveTransfersOutButTheVisibleTotalCountsT
     EXPECT_EQ(monthSummary(month, true, context), (MonthSummary{1000, 30, 970, QStringLiteral("matching your filters")}));
 }
 
+// Narrowed to categories, a split row counts only its lines in them: a $103.12 split with
+// $30.94 of groceries adds $30.94 to a groceries month, not the whole row.
+TEST(TransactionsFeedTest, MonthTotalsNarrowedToCategoriesCountOnlyTheirSplitLines)
+{
+    auto split = row("split", "2026-03-04", -103.12);
+    split.isCategorySplit = true;
+    split.categoryLines = {{"cat_home", -72.18}, {"cat_food", -30.94}};
+    auto refund = row("refund", "2026-03-03", 12, "Refund/Return");
+    refund.isCategorySplit = true;
+    refund.categoryLines = {{"cat_food", 5}, {"cat_home", 7}};
+    const std::vector<BudgetTransaction> history{split, row("food", "2026-03-05", -50), refund,
+                                                 row("pay", "2026-03-02", 900, "Income")};
+    struct Case {
+        const char *name;
+        std::optional<FeedScope> scope;
+        std::set<std::string> filter;
+        double outflow, income;
+    };
+    const Case cases[] = {
+        {"whole ledger", std::nullopt, {}, 103.12 + 50 - 12, 900},
+        {"filtered to groceries", std::nullopt, {"cat_food"}, 30.94 + 50 - 5, 900},
+        {"filtered to both", std::nullopt, {"cat_food", "cat_home"}, 103.12 + 50 - 12, 900},
+        {"groceries page", FeedScope::category("cat_food"), {}, 30.94 + 50 - 5, 900},
+        {"household page", FeedScope::category("cat_home"), {}, 72.18 - 7, 0},
+    };
+    for (const Case &c : cases) {
+        FeedBench bench;
+        bench.setHistory(history);
+        if (c.scope)
+            bench.input.scope = *c.scope;
+        bench.input.query.filters.categoryIds = c.filter;
+        bench.refresh();
+        ASSERT_EQ(bench.feed().months.size(), 1u) << c.name;
+        EXPECT_NEAR(bench.feed().months[0].outflowTotal, c.outflow, 1e-9) << c.name;
+        EXPECT_NEAR(bench.feed().months[0].incomeTotal, c.income, 1e-9) << c.name;
+    }
+}
+
 TEST(TransactionsFeedTest, RowModelsMakePillsTagsAndAmounts)
 {
     FeedBench bench;

@@ -635,6 +635,14 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
     std::uint64_t monthHigh = feed.months.empty() ? 0 : packed(feed.months.back().id, 0);
     std::uint64_t dayHigh = feed.days.empty() ? 0 : packed(feed.days.back().id, 0);
     std::uint64_t dayLow = feed.days.empty() ? 0 : packed(feed.days.back().id, 8);
+    // Narrowed to categories, a split row adds to its month only its lines in them, as the
+    // categories' own figures count it.
+    const std::set<std::string> &filtered = m_input.query.filters.categoryIds;
+    const bool scopedToCategory = m_input.scope.kind() == FeedScope::Kind::Category;
+    const auto lineCounts = [&](std::string_view categoryId) {
+        return (!scopedToCategory || categoryId == m_input.scope.id()) && (filtered.empty() || filtered.count(std::string(categoryId)) > 0);
+    };
+    const bool narrowed = scopedToCategory || !filtered.empty();
     for (std::size_t position = first; position < feed.rows.size(); ++position) {
         FeedRow &row = feed.rows[position];
         RowFacts resultFacts;
@@ -672,10 +680,17 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
         if (!TransactionsQuery::isExcludedFromInOut(row.isLinked, facts.type == code(TransactionTypeScope::Transfer),
                                                     facts.type == code(TransactionTypeScope::CreditCardPayment),
                                                     facts.isSystemCategory)) {
+            double amount = facts.amount;
+            if (narrowed && facts.hasSplitLines) {
+                amount = 0;
+                for (const auto &line : transaction(row).categoryLines)
+                    if (lineCounts(line.categoryId.view()))
+                        amount += line.amount;
+            }
             if (facts.type == code(TransactionTypeScope::Income))
-                month.incomeTotal += facts.amount;
+                month.incomeTotal += amount;
             else if (facts.type == code(TransactionTypeScope::Expense) || facts.type == code(TransactionTypeScope::Refund))
-                month.outflowTotal -= facts.amount;
+                month.outflowTotal -= amount;
         }
         feed.visibleTotal += facts.amount;
     }

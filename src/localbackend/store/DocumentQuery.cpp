@@ -75,6 +75,10 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
         keys.parent = textField(document, u"goalId"_s);
     else if (table == u"debtPayments"_s)
         keys.parent = textField(document, u"debtId"_s);
+    else if (table == u"intelligenceMessages"_s)
+        keys.parent = textField(document, u"threadId"_s);
+    else if (table == u"intelligenceCards"_s)
+        keys.parent = textField(document, u"messageId"_s);
     else if (table == u"securityCloses"_s || table == u"investmentHoldings"_s)
         keys.parent = textField(document, u"securityId"_s);
     const QJsonValue amount = document.value(u"amount"_s);

@@ -38,7 +38,8 @@ struct DocumentKeys {
     // synced account's bank link ("externalConnectionId"), a pending bank account's link ("itemId"),
     // a transfer pair turned down, its outflow ("outflowTxnId"), a batch of an import ("importId"),
     // a debt's payment ("debtId"), a savings contribution's goal ("goalId"), a security's daily
-    // closes and the positions in it ("securityId").
+    // closes and the positions in it ("securityId"), an assistant message's thread ("threadId")
+    // and a reply's cards ("messageId").
     // Children are found through it, never through a key copied from the parent, which goes
     // stale when the parent changes.
     QString parent;

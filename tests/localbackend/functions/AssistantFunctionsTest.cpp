@@ -1,9 +1,12 @@
-// The embedded backend's assistant functions: the status and the unread replies of the demo
-// household, as the app's assistant store reads them.
-#include "DemoHouseholdTest.h"
+// The embedded backend's assistant functions over loopback, as the demo household's owner (who
+// took over the demo's conversation), its viewer, its partner and the owner next door: each
+// finds only their own conversations, a viewer talks to the assistant but changes nothing of
+// the household's, and every refusal writes nothing.
+#include "InboxHouseholdTest.h"
 
 #include "features/assistant/records/IntelligenceStatus.h"
 #include "features/assistant/records/IntelligenceUnreadCodec.h"
+#include "localbackend/functions/assistant/AssistantRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +17,19 @@ namespace {
 
 using fixture::s;
 
-class AssistantFunctionsTest : public fixture::DemoHouseholdTest
+class AssistantFunctionsTest : public fixture::InboxHouseholdTest
 {
 protected:
+    void SetUp() override
+    {
+        InboxHouseholdTest::SetUp();
+        auto &db = backend->store();
+        assistant::handOverWaitingRecords(db, demo, s("owner1"));
+        partnerId = db.select(DocumentQuery::from(s("users")).where(DocumentKey::Person, s("partner@demo.fenlark")))
+                        .first().value(s("_id")).toString();
+        partner = member(partnerId);
+    }
+
     template<class T>
     std::optional<T> query(const char *name, const QJsonObject &args, const QString &user)
     {
@@ -29,17 +42,48 @@ protected:
         EXPECT_TRUE(decoded) << json.toStdString();
         return decoded ? std::optional<T>(std::move(*decoded)) : std::nullopt;
     }
+
+    static QJsonObject month() { return {{s("month"), s("2025-03")}, {s("client"), s("native")}}; }
+    static QString state(LoopbackMember &who)
+    {
+        return ok(who.query("intelligence/chat:getStatus", month()), "status").toObject().value(s("state")).toString();
+    }
+    static QString startThread(LoopbackMember &who)
+    {
+        return ok(who.mutate("intelligence/chat:startThread", {{s("client"), s("native")}}), "start").toObject().value(s("threadId")).toString();
+    }
+    static QJsonArray threads(LoopbackMember &who, QJsonObject args = {{s("limit"), 50}})
+    {
+        return ok(who.query("intelligence/chat:listThreads", args), "threads").toArray();
+    }
+    QString ownerThread() { return backend->store().documents(kIntelligenceThreads).first().value(s("_id")).toString(); }
+    QString addMessage(const QString &thread, const QString &user, const char *role)
+    {
+        return backend->store().insert(kIntelligenceMessages, {{s("householdId"), demo}, {s("userId"), user}, {s("threadId"), thread},
+                                                                {s("role"), s(role)}, {s("text"), s("Hello")}, {s("status"), s("done")}});
+    }
+    QString addReminder(const QString &user, const char *status)
+    {
+        return backend->store().insert(kIntelligenceReminders, {{s("householdId"), demo}, {s("userId"), user}, {s("text"), s("Pay rent")},
+                                                                 {s("when"), s("Mar 20, 9:00 AM")}, {s("dueAt"), 1.0},
+                                                                 {s("status"), s(status)}});
+    }
+
+    QString partnerId;
+    std::unique_ptr<LoopbackMember> partner;
 };
+
+const QStringList kAssistantTables{kIntelligenceThreads, kIntelligenceMessages, kIntelligenceCards, kIntelligenceProfiles,
+                                   kIntelligenceReminders, kIntelligenceMemories};
 
 TEST_F(AssistantFunctionsTest, TheDemoHouseholdHasTheAssistantAndOneUnreadReply)
 {
-    const QJsonObject month{{s("month"), s("2025-03")}, {s("client"), s("native")}};
-    const auto status = query<assistant::IntelligenceStatus>("intelligence/chat:getStatus", month, s("owner1"));
+    const auto status = query<fenlark::assistant::IntelligenceStatus>("intelligence/chat:getStatus", month(), s("owner1"));
     ASSERT_TRUE(status);
     EXPECT_EQ(status->state, "ready");
     EXPECT_TRUE(status->canApplyChanges);
 
-    const auto unread = query<assistant::IntelligenceUnread>("intelligence/chat:getUnread", {}, s("owner1"));
+    const auto unread = query<fenlark::assistant::IntelligenceUnread>("intelligence/chat:getUnread", {}, s("owner1"));
     ASSERT_TRUE(unread);
     EXPECT_EQ(unread->count, 1);
     ASSERT_EQ(unread->threadIds.size(), 1u);
@@ -51,12 +95,170 @@ TEST_F(AssistantFunctionsTest, TheDemoHouseholdHasTheAssistantAndOneUnreadReply)
 TEST_F(AssistantFunctionsTest, SomeoneOutsideAHouseholdFindsItUnavailableAndHasNoUnreadFeed)
 {
     const QJsonObject month{{s("month"), s("2025-03")}};
-    const auto status = query<assistant::IntelligenceStatus>("intelligence/chat:getStatus", month, s("stranger"));
+    const auto status = query<fenlark::assistant::IntelligenceStatus>("intelligence/chat:getStatus", month, s("stranger"));
     ASSERT_TRUE(status);
     EXPECT_EQ(status->state, "unavailable");
     EXPECT_FALSE(status->canApplyChanges);
     const auto unread = call(FunctionKind::Query, "intelligence/chat:getUnread", {}, s("stranger"));
     EXPECT_EQ(unread ? QString() : unread.error().code(), s("NO_HOUSEHOLD"));
+}
+
+TEST_F(AssistantFunctionsTest, StatusFollowsTheHouseholdFlagConsentAndTheMonthsUse)
+{
+    EXPECT_EQ(state(*viewer), s("consent_required"));
+    ok(viewer->mutate("intelligence/chat:setConsent", {{s("enabled"), true}, {s("client"), s("native")}}), "consent");
+    const QJsonObject status = ok(viewer->query("intelligence/chat:getStatus", month()), "status").toObject();
+    EXPECT_EQ(status.value(s("state")).toString(), s("ready"));
+    EXPECT_FALSE(status.value(s("canApplyChanges")).toBool()) << "a viewer changes nothing";
+
+    CallContext ctx{backend->store(), backend->tokens(), Identity{s("viewer1"), 0}, demo, s("viewer"), 0};
+    assistant::patchProfile(ctx, {{s("usageMonth"), s("2025-03")}, {s("usageCount"), 100}});
+    EXPECT_EQ(state(*viewer), s("limit_reached"));
+    EXPECT_EQ(ok(viewer->query("intelligence/chat:getStatus", {{s("month"), s("2025-04")}}), "april").toObject().value(s("state")).toString(),
+              s("ready"))
+        << "a new month starts over";
+
+    backend->store().patch(s("households"), demo, {{s("assistantEnabled"), false}});
+    EXPECT_EQ(state(*owner), s("unavailable"));
+}
+
+// Conversations are private: the partner and the neighbour find none of the owner's under any
+// id, and their attempts change nothing.
+TEST_F(AssistantFunctionsTest, AnotherMembersConversationIsNotFoundEverywhere)
+{
+    const QString thread = ownerThread();
+    const QString reply = addMessage(thread, s("owner1"), "assistant");
+    const QString reminder = addReminder(s("owner1"), "scheduled");
+    const QString memory = backend->store().insert(kIntelligenceMemories, {{s("householdId"), demo}, {s("userId"), s("owner1")},
+                                                                           {s("text"), s("We shop on Saturdays")}, {s("createdAt"), 1.0}});
+    const QJsonObject before = snapshot(kAssistantTables);
+    for (LoopbackMember *who : {partner.get(), neighbour.get()}) {
+        EXPECT_TRUE(ok(who->query("intelligence/chat:getConversation", {{s("threadId"), thread}}), "conversation").isNull());
+        EXPECT_TRUE(threads(*who).isEmpty());
+        const std::vector<std::pair<std::string, QJsonObject>> writes = {
+            {"intelligence/chat:markThreadRead", {{s("threadId"), thread}}},
+            {"intelligence/chat:setThreadArchived", {{s("threadId"), thread}, {s("archived"), true}}},
+            {"intelligence/chat:deleteThread", {{s("threadId"), thread}}},
+            {"intelligence/chat:setPanelPresence", {{s("open"), true}, {s("threadId"), thread}}},
+            {"intelligence/chat:rateReply", {{s("messageId"), reply}, {s("rating"), s("up")}}},
+            {"intelligence/reminders:cancelReminder", {{s("reminderId"), reminder}}},
+            {"intelligence/memory:deleteMemory", {{s("memoryId"), memory}}},
+        };
+        for (const auto &[name, args] : writes)
+            EXPECT_EQ(LoopbackMember::refusalCode(who->mutate(name, args)), s("NOT_FOUND")) << name;
+        EXPECT_TRUE(ok(who->query("intelligence/reminders:listReminders"), "reminders").toArray().isEmpty());
+        EXPECT_TRUE(ok(who->query("intelligence/memory:listMemories"), "memories").toArray().isEmpty());
+        ok(who->mutate("intelligence/memory:clearMemories"), "clear their own");
+    }
+    EXPECT_EQ(snapshot(kAssistantTables), before);
+    EXPECT_EQ(ok(owner->query("intelligence/chat:getConversation", {{s("threadId"), thread}}), "mine").toObject().value(s("threadId")).toString(),
+              thread);
+}
+
+// A viewer has conversations of its own and rates, keeps and forgets as anyone does; only what
+// would change the household's data on its own is refused.
+TEST_F(AssistantFunctionsTest, AViewerKeepsConversationsButCannotTurnOnAutomaticChanges)
+{
+    const QString first = startThread(*viewer);
+    const QString reply = addMessage(first, s("viewer1"), "assistant");
+    ok(viewer->mutate("intelligence/chat:rateReply", {{s("messageId"), reply}, {s("rating"), s("down")}, {s("reason"), s("  Too vague  ")}}),
+       "rate");
+    const auto rated = backend->store().get(kIntelligenceMessages, reply);
+    EXPECT_EQ(rated->value(s("rating")).toString(), s("down"));
+    EXPECT_EQ(rated->value(s("ratingReason")).toString(), s("Too vague"));
+    const QJsonArray items = ok(viewer->query("intelligence/chat:getConversation", {{s("threadId"), first}}), "conversation")
+                                 .toObject().value(s("items")).toArray();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].toObject().value(s("rating")).toString(), s("down"));
+
+    EXPECT_EQ(LoopbackMember::refusalCode(viewer->mutate("intelligence/settings:updateSettings", {{s("autoApply"), s("low")}})),
+              s("FORBIDDEN"));
+    const QJsonObject settings = ok(viewer->mutate("intelligence/settings:updateSettings", {{s("weeklyNote"), true}}), "note").toObject();
+    EXPECT_EQ(settings, (QJsonObject{{s("autoApply"), s("off")}, {s("weeklyNote"), true}}));
+    EXPECT_EQ(ok(viewer->query("intelligence/settings:getSettings"), "settings").toObject(), settings);
+    EXPECT_EQ(ok(owner->mutate("intelligence/settings:updateSettings", {{s("autoApply"), s("low")}}), "owner").toObject().value(s("autoApply")),
+              s("low"));
+}
+
+TEST_F(AssistantFunctionsTest, RefusedArgumentsCarryTheirCodes)
+{
+    const QString reply = addMessage(startThread(*owner), s("owner1"), "assistant");
+    const QJsonObject before = snapshot(kAssistantTables);
+    struct Case {
+        const char *what;
+        std::string name;
+        QJsonObject args;
+    };
+    const std::vector<Case> cases = {
+        {"no limit", "intelligence/chat:listThreads", {{s("limit"), 0}}},
+        {"too many", "intelligence/chat:listThreads", {{s("limit"), 51}}},
+        {"a long search", "intelligence/chat:listThreads", {{s("limit"), 20}, {s("query"), QString(101, QLatin1Char('a'))}}},
+        {"a long reason", "intelligence/chat:rateReply", {{s("messageId"), reply}, {s("rating"), s("down")}, {s("reason"), QString(201, QLatin1Char('a'))}}},
+        {"a reason for up", "intelligence/chat:rateReply", {{s("messageId"), reply}, {s("rating"), s("up")}, {s("reason"), s("Nice")}}},
+        {"an unknown rating", "intelligence/chat:rateReply", {{s("messageId"), reply}, {s("rating"), s("meh")}}},
+        {"an unknown auto-apply", "intelligence/settings:updateSettings", {{s("autoApply"), s("high")}}},
+    };
+    for (const auto &c : cases) {
+        const bool isQuery = c.name == "intelligence/chat:listThreads";
+        EXPECT_EQ(LoopbackMember::refusalCode(isQuery ? owner->query(c.name, c.args) : owner->mutate(c.name, c.args)), s("INVALID_ARGUMENT"))
+            << c.what;
+    }
+    EXPECT_EQ(snapshot(kAssistantTables), before);
+}
+
+// The history pages backwards by the last message's time, searches titles and previews, and
+// keeps archived conversations apart; deleting one takes its messages and cards along.
+TEST_F(AssistantFunctionsTest, TheHistoryPagesSearchesArchivesAndDeletes)
+{
+    auto &db = backend->store();
+    QStringList ids;
+    for (int i = 0; i < 5; ++i) {
+        ids << startThread(*owner);
+        db.patch(kIntelligenceThreads, ids.last(), {{s("lastMessageAt"), 1000.0 * (i + 1)}, {s("title"), s("Talk %1").arg(i)}});
+    }
+    db.patch(kIntelligenceThreads, ids[1], {{s("preview"), s("Groceries were up")}});
+    const auto idsOf = [](const QJsonArray &rows) {
+        QStringList out;
+        for (const auto &r : rows)
+            out << r.toObject().value(s("threadId")).toString();
+        return out;
+    };
+    const QStringList newest = idsOf(threads(*owner, {{s("limit"), 3}}));
+    EXPECT_EQ(newest, (QStringList{ownerThread(), ids[4], ids[3]})) << "the demo's thread is the newest";
+    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 2}, {s("before"), 3000.0}})), (QStringList{ids[1], ids[0]}));
+    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 20}, {s("query"), s("GROCER")}})), (QStringList{ownerThread(), ids[1]}));
+
+    ok(owner->mutate("intelligence/chat:setThreadArchived", {{s("threadId"), ids[2]}, {s("archived"), true}}), "archive");
+    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 20}, {s("archived"), true}})), QStringList{ids[2]});
+    EXPECT_FALSE(idsOf(threads(*owner)).contains(ids[2]));
+
+    const QString message = addMessage(ids[0], s("owner1"), "assistant");
+    const QString card = db.insert(kIntelligenceCards, {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("messageId"), message},
+                                                        {s("kind"), s("link")}, {s("item"), QJsonObject{{s("kind"), s("link")}, {s("label"), s("Review")}, {s("path"), s("/review")}}}});
+    ok(owner->mutate("intelligence/chat:deleteThread", {{s("threadId"), ids[0]}}), "delete");
+    EXPECT_FALSE(db.get(kIntelligenceMessages, message));
+    EXPECT_FALSE(db.get(kIntelligenceCards, card));
+    EXPECT_FALSE(idsOf(threads(*owner)).contains(ids[0]));
+}
+
+TEST_F(AssistantFunctionsTest, TurningOffForgetsMemoriesAndCancelsWhatIsScheduled)
+{
+    const QString scheduled = addReminder(s("owner1"), "scheduled"), sent = addReminder(s("owner1"), "sent");
+    const QString theirs = addReminder(partnerId, "scheduled");
+    auto &db = backend->store();
+    db.insert(kIntelligenceMemories, {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("text"), s("Rent is due on the 1st")}, {s("createdAt"), 1.0}});
+    ASSERT_EQ(ok(owner->query("intelligence/reminders:listReminders"), "reminders").toArray(),
+              (QJsonArray{QJsonObject{{s("reminderId"), scheduled}, {s("text"), s("Pay rent")}, {s("when"), s("Mar 20, 9:00 AM")}}}));
+    ASSERT_EQ(ok(owner->query("intelligence/memory:listMemories"), "memories").toArray().size(), 1);
+
+    ok(owner->mutate("intelligence/chat:setConsent", {{s("enabled"), false}, {s("client"), s("native")}}), "turn off");
+    EXPECT_EQ(state(*owner), s("consent_required"));
+    EXPECT_TRUE(ok(owner->query("intelligence/memory:listMemories"), "memories").toArray().isEmpty());
+    EXPECT_EQ(db.get(kIntelligenceReminders, scheduled)->value(s("status")).toString(), s("cancelled"));
+    EXPECT_EQ(db.get(kIntelligenceReminders, sent)->value(s("status")).toString(), s("sent"));
+    EXPECT_EQ(db.get(kIntelligenceReminders, theirs)->value(s("status")).toString(), s("scheduled")) << "the partner's stay";
+    EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("intelligence/reminders:cancelReminder", {{s("reminderId"), sent}})),
+              s("REMINDER_NOT_SCHEDULED"));
 }
 
 } // namespace

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QDate>
-#include <QString>
-
 namespace fenlark::localbackend {
 
 class FunctionTable;
-class LocalDocumentStore;
 
-// The assistant's status and unread replies. The stand-in writes no replies of its own: its
-// conversations are the ones the demo household starts with.
+// The assistant: status and unread replies, conversations, settings, reminders and memories.
+// Every conversation is its asker's own; replies come from a fixed responder over the
+// household's figures, no language model.
 void registerAssistantFunctions(FunctionTable &table);
+void registerChatFunctions(FunctionTable &table);
+void registerPersonalFunctions(FunctionTable &table);
 
 } // namespace fenlark::localbackend

@@ -1,6 +1,7 @@
 #include "localbackend/functions/household/HouseholdFunctions.h"
 
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/assistant/AssistantRecords.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
 #include <tuple>
@@ -25,6 +26,7 @@ FunctionResult ensureUserHasOrganization(CallContext &ctx, const QJsonObject &ar
     if (!claimable.isEmpty()) {
         householdId = claimable.first().value(u"_id"_s).toString();
         ctx.db.patch(u"households"_s, householdId, {{u"claimable"_s, QJsonValue::Null}});
+        assistant::handOverWaitingRecords(ctx.db, householdId, userId);
     } else {
         const QString name = args.value(u"userName"_s).toString().trimmed();
         householdId = ctx.db.insert(u"households"_s,

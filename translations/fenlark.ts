@@ -6836,6 +6836,21 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentsMonthlyInvesting</name>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept out of your budget. Money you add counts as savings, not spending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentsPage</name>
     <message>
         <source>Try again</source>
@@ -7047,6 +7062,50 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>No holdings from bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investing · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in · %2 out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added from other accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dividends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earned by your holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advisory and account fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change minus what you invested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs a value from the start of the month</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6896,6 +6896,152 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>MonthClose</name>
+    <message>
+        <source>Enter the ending balance from your statement to start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a valid statement ending balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank-derived month end</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Pending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check statement balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review balance difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank balance differs from posted activity. The month-end comparison uses the latest bank balance minus later posted activity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the ending balance from your %1 statement.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>the bank check&apos;s message, then the prompt</comment>
+        <extracomment>The bank check&apos;s message, then the prompt for the statement&apos;s balance.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance to close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reconciliation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The month couldn&apos;t be updated. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name, then its year as written</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s short name, then the day of the month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthCloseBankCard</name>
+    <message>
+        <source>Checked automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your latest bank balance agrees with posted activity. No action needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This balance check does not seal the month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthCloseFailedCard</name>
+    <message>
+        <source>Couldn&apos;t load this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthCloseMonthBar</name>
+    <message>
+        <source>Previous month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthCloseStartCard</name>
+    <message>
+        <source>Statement ending balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthCloseSummaryCard</name>
+    <message>
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit statement balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cleared balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MonthInsights</name>
     <message>
         <source>%1% above</source>
@@ -7061,6 +7207,33 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>showing most recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MonthlyCloseView</name>
+    <message>
+        <source>Close the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From earlier months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t close the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -30,6 +30,7 @@
 #include "features/inbox/InboxFeature.h"
 #include "features/insights/InsightsFeature.h"
 #include "features/import/ImportFeature.h"
+#include "features/monthclose/MonthCloseFeature.h"
 #include "features/notifications/NotificationsFeature.h"
 #include "features/recurring/RecurringFeature.h"
 #include "features/savings/SavingsFeature.h"
@@ -337,6 +338,7 @@ bool FenlarkApp::start()
     inbox::registerInbox(*m_features);
     imports::registerImport(*m_features);
     insights::registerInsights(*m_features);
+    monthclose::registerMonthClose(*m_features);
     m_features->setTipView(QStringLiteral("MonthlySpendingPagerTip"),
                            QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Tips/MonthlySpendingPagerTipView.qml")));
     // And what the signed-in window builds by address at once, after them: the page it most

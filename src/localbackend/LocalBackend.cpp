@@ -1,5 +1,6 @@
 #include "localbackend/LocalBackend.h"
 
+#include "localbackend/functions/monthclose/MonthCloseFunctions.h"
 #include "localbackend/functions/inbox/AccrualFunctions.h"
 #include "localbackend/functions/assistant/AssistantFunctions.h"
 #include "localbackend/functions/bankconnections/BankBackfill.h"
@@ -130,6 +131,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerImportFunctions(*m_functions);
     registerInsightsFunctions(*m_functions);
     registerCashFlowIntelFunctions(*m_functions);
+    registerMonthCloseFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }

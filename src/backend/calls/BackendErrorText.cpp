@@ -61,9 +61,10 @@ struct CodeText {
     std::string_view code;
     std::string_view text;
 };
-constexpr std::array<CodeText, 7> codeTexts = {{
+constexpr std::array<CodeText, 8> codeTexts = {{
     {"FORBIDDEN", "Your role can't change this household."},
     {"MONTH_CLOSED", "This month is closed."},
+    {"MONTH_NOT_BALANCED", "This month doesn't balance yet."},
     {"TRANSFER_NOT_EDITABLE", "Transfers and credit card payments can't be edited from this screen."},
     {"ACCOUNT_NOT_FOUND", "Select a valid account."},
     {"CATEGORY_NOT_FOUND", "Select a valid category."},

@@ -1,6 +1,7 @@
 #include "features/accounts/AccountsFeature.h"
 
 #include "backend/facade/FenlarkBackend.h"
+#include "features/accounts/exports/AccountDetailPanels.h"
 #include "features/accounts/rules/AccountsStatusRule.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
@@ -12,6 +13,8 @@ namespace fenlark::accounts {
 
 void registerAccounts(shell::FeatureRegistry &registry)
 {
+    // The detail screen's side panels that other features fill in.
+    registry.provide<AccountDetailPanels>(registry.own(std::make_unique<AccountDetailPanels>()));
     registry.addStatusRule({navigation::AuthenticatedSection::Accounts,
                             [](const backend::FenlarkBackend &backend) { return accountsStatus(backend.accounts()); }});
     registry.addPage(QStringLiteral("accounts"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Accounts/AccountsShellPage.qml")));

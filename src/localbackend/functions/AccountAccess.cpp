@@ -85,7 +85,7 @@ bool holdsAccountData(const QString &table)
 {
     static const QSet<QString> tables{u"accounts"_s, u"transactions"_s, u"accountValues"_s, u"recurringSeries"_s, u"debts"_s,
                                       u"accountIssues"_s, u"notifications"_s, u"savingsGoals"_s,
-                                      u"investmentHoldings"_s};
+                                      u"investmentHoldings"_s, u"reconciliations"_s};
     return tables.contains(table);
 }
 

@@ -4,6 +4,7 @@
 #include "localbackend/store/JsonText.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/TableNames.h"
 #include "localbackend/functions/Wording.h"
 
 #include <QDateTime>
@@ -174,26 +175,25 @@ Expected<QJsonObject, FunctionFailure> CallContext::editableTransaction(const QS
         return Unexpected(FunctionFailure::notFound(QStringLiteral("This transaction no longer exists.")));
     if (!canWrite())
         return Unexpected(FunctionFailure::forbidden());
-    if (isSealed(txn->value(QStringLiteral("month")).toString()))
+    if (isSealed(txn->value(QStringLiteral("accountId")).toString(), monthOfTransaction(*txn)))
         return Unexpected(FunctionFailure::monthClosed());
     return std::move(*txn);
 }
 
-QSet<QString> CallContext::sealedMonths() const
+SealedMonths CallContext::sealedMonths() const
 {
-    QSet<QString> out;
-    if (householdId.isEmpty())
-        return out;
-    for (const auto &close : db.select(inHousehold(QStringLiteral("monthlyCloses")).where(DocumentKey::Status, QStringLiteral("sealed"))))
-        out.insert(close.value(QStringLiteral("month")).toString());
-    return out;
+    return SealedMonths::read(db, householdId);
 }
 
-bool CallContext::isSealed(const QString &month) const
+bool CallContext::isSealed(const QString &accountId, const QString &month) const
 {
     if (householdId.isEmpty() || month.isEmpty())
         return false;
-    return db.count(inHousehold(QStringLiteral("monthlyCloses")).where(DocumentKey::Status, QStringLiteral("sealed")).inMonth(month)) > 0;
+    if (db.count(inHousehold(QStringLiteral("monthlyCloses")).where(DocumentKey::Status, QStringLiteral("sealed")).inMonth(month)) > 0)
+        return true;
+    return !accountId.isEmpty()
+        && db.count(DocumentQuery::from(kReconciliations).inHousehold(householdId).where(DocumentKey::Account, accountId)
+                        .where(DocumentKey::Status, QStringLiteral("closed")).inMonth(month)) > 0;
 }
 
 QList<QJsonObject> CallContext::children(const QString &table, const QString &parentId) const

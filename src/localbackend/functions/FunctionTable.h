@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localbackend/functions/ArgShape.h"
+#include "localbackend/functions/SealedMonths.h"
 #include "localbackend/store/DocumentQuery.h"
 #include "platform/core/Expected.h"
 
@@ -90,11 +91,13 @@ struct CallContext {
     Expected<QJsonObject, FunctionFailure> ownedForWrite(const QString &table, const QString &id) const;
     // Every write to a transaction starts here: the transaction when it is the caller's
     // household's (else NOT_FOUND), the caller may write (else FORBIDDEN) and its month is not
-    // sealed (else MONTH_CLOSED).
+    // closed for its account (else MONTH_CLOSED).
     Expected<QJsonObject, FunctionFailure> editableTransaction(const QString &id) const;
-    // The months ("yyyy-MM") the household has closed: their transactions stay as they were.
-    QSet<QString> sealedMonths() const;
-    bool isSealed(const QString &month) const;
+    // The months closed for the household and for each account: their transactions stay as they were.
+    SealedMonths sealedMonths() const;
+    // Whether `month` ("yyyy-MM") is closed for `accountId`: sealed for the household, or the
+    // account's reconciliation of it closed.
+    bool isSealed(const QString &accountId, const QString &month) const;
     // The household's documents of `table` whose parent reference (DocumentKeys::parent) is
     // `parentId`, through the store's index, in id order.
     QList<QJsonObject> children(const QString &table, const QString &parentId) const;

@@ -676,7 +676,7 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
 }
 
 qint64 LocalDocumentStore::moveCategory(const DocumentQuery &query, const QString &from, const QString &to,
-                                        const std::vector<QString> &keptMonths)
+                                        const std::vector<QString> &keptMonths, const std::vector<QString> &keptAccountMonths)
 {
     std::lock_guard lock(m_mutex);
     if (failed() || from == to || !query.household)
@@ -689,11 +689,12 @@ qint64 LocalDocumentStore::moveCategory(const DocumentQuery &query, const QStrin
         "WHERE tbl = ?2 AND household = ?3 AND category = ?4 AND json_type(body, '$.categoryLines') IS NULL "
         "AND ifnull(substr(day, 1, 7), '') NOT IN (SELECT value FROM json_each(?5)) "
         "AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?6))) "
+        "AND ifnull(account, '') || ' ' || ifnull(substr(day, 1, 7), '') NOT IN (SELECT value FROM json_each(?7)) "
         "RETURNING id, account, day, status, person, amount, ref");
     std::vector<DocumentKeys> moved;
     {
         const Use use{update};
-        update.bind(1, to).bind(2, table).bind(3, household).bind(4, from).bind(5, jsonList(keptMonths)).bind(6, jsonList(query.outside));
+        update.bind(1, to).bind(2, table).bind(3, household).bind(4, from).bind(5, jsonList(keptMonths)).bind(6, jsonList(query.outside)).bind(7, jsonList(keptAccountMonths));
         SqliteStatement::Step step;
         while ((step = update.step()) == SqliteStatement::Step::Row) {
             DocumentKeys keys;

@@ -110,11 +110,12 @@ public:
     bool remove(const QString &table, const QString &id);
     // Moves the query's documents whose category is `from` and that carry no category lines
     // ("categoryLines") to `to`, in their JSON, their key and their category line, without
-    // reading them one by one; those on a day of `keptMonths` ("yyyy-MM") stay. The query names
-    // the table, the household and the accounts left out. Documents with category lines are left
+    // reading them one by one; those on a day of `keptMonths` ("yyyy-MM") stay, and those of an
+    // account in a month `keptAccountMonths` names ("accountId yyyy-MM"). The query names the
+    // table, the household and the accounts left out. Documents with category lines are left
     // for the caller. Returns how many moved.
     qint64 moveCategory(const DocumentQuery &query, const QString &from, const QString &to,
-                        const std::vector<QString> &keptMonths);
+                        const std::vector<QString> &keptMonths, const std::vector<QString> &keptAccountMonths = {});
 
     struct CommitResult {
         std::optional<Timestamp> ts; // committed: the new timestamp

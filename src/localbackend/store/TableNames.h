@@ -35,6 +35,7 @@ inline const QString kNotifications = QStringLiteral("notifications");
 inline const QString kPendingBankAccounts = QStringLiteral("plaidPendingAccounts");
 inline const QString kPublicTokens = QStringLiteral("plaidPublicTokens");
 inline const QString kPushDevices = QStringLiteral("pushDevices");
+inline const QString kReconciliations = QStringLiteral("reconciliations");
 inline const QString kRecurringSeries = QStringLiteral("recurringSeries");
 inline const QString kRefileRuns = QStringLiteral("refileRuns");
 inline const QString kReviewRules = QStringLiteral("reviewRules");

@@ -63,8 +63,9 @@ std::optional<double> parseAmountInput(QStringView text, const QLocale &locale)
     bool seenDigit = false;
     for (qsizetype i = 0; i < body.size(); ++i) {
         const QChar c = body[i];
-        if (isAsciiDigit(c)) {
-            plain.append(char(c.unicode()));
+        // A decimal digit of any script reads as its ASCII digit.
+        if (const int digit = c.digitValue(); digit >= 0 && digit <= 9) {
+            plain.append(char('0' + digit));
             seenDigit = true;
         } else if (!seenSeparator && body.mid(i).startsWith(separator)) {
             plain.append('.');

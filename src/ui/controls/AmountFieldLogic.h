@@ -15,8 +15,9 @@ namespace fenlark::ui {
 // left out ("12.5", "12"), no grouping, the locale's decimal separator.
 QString formatAmountInput(double amount, const QLocale &locale = QLocale());
 // The amount a form's field holds, as typed (not brought to cents): white space and line breaks
-// around it are ignored; otherwise only ASCII digits and at most one of the locale's decimal
-// separator ("." when it has none), at least one digit. Where that separator is not "." a "."
+// around it are ignored; otherwise only digits and at most one of the locale's decimal
+// separator ("." when it has none), at least one digit; a decimal digit of another script reads
+// as its ASCII digit. Where that separator is not "." a "."
 // anywhere reads as nothing, so "1.234" in a comma locale is never taken for 1234. Signs, grouping,
 // symbols and amounts whose cents do not fit 64 bits give none.
 std::optional<double> parseAmountInput(QStringView text, const QLocale &locale = QLocale());

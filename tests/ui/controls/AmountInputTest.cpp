@@ -61,7 +61,8 @@ TEST(AmountInputTest, ParseReadsDigitsAndOneLocaleSeparatorOnly)
         {"$5", kUs, std::nullopt},
         {"1e5", kUs, std::nullopt},
         {"1 000", kUs, std::nullopt},
-        {"\u0661\u0662", kUs, std::nullopt}, // digits of another script
+        {"\u0661\u0662", kUs, 12}, // Arabic-Indic digits read as ASCII ones
+        {"\u0967\u0966.\u0665", kUs, 10.5}, // Devanagari
         {"92233720368547758", kUs, std::nullopt}, // its cents pass 2^63
         {"92233720368547", kUs, 92233720368547.0},
     };
@@ -95,6 +96,7 @@ TEST(AmountInputTest, CentsRoundHalvesAwayFromZeroAndRefuseWhatDoesNotFit)
     EXPECT_EQ(amountToCents(25), 2500);
     EXPECT_EQ(amountToCents(25.001), 2500);
     EXPECT_EQ(amountToCents(0.125), 13);
+    EXPECT_EQ(amountToCents(1.005), 100); // 100 times 1.005 is just below 100.5 in doubles
     EXPECT_EQ(amountToCents(-0.125), -13);
     EXPECT_EQ(amountToCents(-12.5), -1250);
     EXPECT_FALSE(amountToCents(std::numeric_limits<double>::quiet_NaN()));

@@ -305,13 +305,6 @@ Item {
                 color: AccountsPalette.inkSecondary
             }
 
-            // The month's close of the account.
-            Item {
-                objectName: "accounts-month-close-slot"
-                width: parent.width
-                height: 0
-            }
-
             Item {
                 width: parent.width
                 height: AccountPanelMetrics.trendGap

@@ -961,10 +961,10 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
             if (!removed.contains(idOf(t)))
                 naming.append(t);
     // All or nothing: a closed month keeps its rows, those of the account and those naming it.
-    const QSet<QString> sealed = ctx.sealedMonths();
+    const SealedMonths sealed = ctx.sealedMonths();
     QString closed;
     const auto notice = [&](const QJsonObject &t) {
-        if (const QString month = t.value(u"month"_s).toString(); sealed.contains(month) && (closed.isEmpty() || month < closed))
+        if (const QString month = t.value(u"month"_s).toString(); sealed.contains(t) && (closed.isEmpty() || month < closed))
             closed = month;
     };
     std::for_each(history.begin(), history.end(), notice);

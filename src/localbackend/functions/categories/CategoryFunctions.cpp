@@ -158,11 +158,16 @@ FunctionResult updateCategory(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(QJsonValue::Null);
 }
 
-qint64 movableCount(const CallContext &ctx, const QString &categoryId, const QSet<QString> &sealed)
+qint64 movableCount(const CallContext &ctx, const QString &categoryId, const SealedMonths &sealed)
 {
     qint64 count = CategoryLines::count(ctx.db, ctx.inHousehold(kTransactions), categoryId);
-    for (const auto &month : sealed)
+    for (const auto &month : sealed.householdMonths())
         count -= CategoryLines::count(ctx.db, ctx.inHousehold(kTransactions).inMonth(month), categoryId);
+    for (const auto &key : sealed.accountMonthKeys()) {
+        const QString account = key.section(u' ', 0, 0), month = key.section(u' ', 1);
+        if (!sealed.householdMonths().contains(month))
+            count -= CategoryLines::count(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, account).inMonth(month), categoryId);
+    }
     return std::max<qint64>(0, count);
 }
 
@@ -190,14 +195,15 @@ FunctionResult deleteCategory(CallContext &ctx, const QJsonObject &args)
     const QString id = category->value(u"_id"_s).toString();
     const QString to = fallback->value(u"_id"_s).toString();
     // Rows of closed months stay as they were: they keep the hidden category, which can come back.
-    const QSet<QString> sealed = ctx.sealedMonths();
+    const SealedMonths sealed = ctx.sealedMonths();
     // Rows without split lines move in bulk; those with them are rewritten one by one below.
-    ctx.db.moveCategory(ctx.inHousehold(kTransactions), id, to, std::vector<QString>(sealed.begin(), sealed.end()));
+    ctx.db.moveCategory(ctx.inHousehold(kTransactions), id, to,
+                        std::vector<QString>(sealed.householdMonths().begin(), sealed.householdMonths().end()), sealed.accountMonthKeys());
     for (const auto &key : CategoryLines::rowKeys(ctx.db, ctx.inHousehold(kTransactions), id)) {
-        if (sealed.contains(key.day.left(7)))
+        if (sealed.householdMonths().contains(key.day.left(7)))
             continue;
         const auto t = ctx.db.get(kTransactions, key.id);
-        if (!t)
+        if (!t || sealed.contains(*t))
             continue;
         QJsonObject fields;
         if (t->value(u"categoryId"_s).toString() == id)

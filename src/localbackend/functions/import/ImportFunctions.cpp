@@ -398,7 +398,7 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         facts.transferIsOwnAccount = account && transfer && idOf(*transfer) == idOf(*account);
         QStringList problems = importrows::transactionRowProblems(facts);
         // Closed months keep their transactions as they are: the intake takes no row into one.
-        if (date.isValid() && intake.isClosed(day))
+        if (date.isValid() && (intake.isClosed(account ? idOf(*account) : QString(), day) || (transfer && intake.isClosed(idOf(*transfer), day))))
             problems.append(u"its month is closed"_s);
         if (!problems.isEmpty()) {
             errors.append(importrows::importRowError(rowNumber(row, first + i), problems));
@@ -473,14 +473,14 @@ Expected<qsizetype, FunctionFailure> removeImportedRows(const CallContext &ctx, 
     // already, and another member's private account keeps its rows.
     QList<QJsonObject> rows;
     QSet<QString> removed;
-    const QSet<QString> sealed = ctx.sealedMonths();
+    const SealedMonths sealed = ctx.sealedMonths();
     QString closed;
     for (const auto &batch : batchesOf(ctx, idOf(import)))
         for (const auto &id : batch.value(u"ids"_s).toArray()) {
             const auto row = removed.contains(id.toString()) ? std::nullopt : ctx.owned(kTransactions, id.toString());
             if (!row)
                 continue;
-            if (const QString month = row->value(u"month"_s).toString(); sealed.contains(month) && (closed.isEmpty() || month < closed))
+            if (const QString month = row->value(u"month"_s).toString(); sealed.contains(*row) && (closed.isEmpty() || month < closed))
                 closed = month;
             rows.append(*row);
             removed.insert(id.toString());
@@ -492,7 +492,7 @@ Expected<qsizetype, FunctionFailure> removeImportedRows(const CallContext &ctx, 
             continue;
         const auto other = ctx.db.get(kTransactions, linked);
         if (const QString month = other ? other->value(u"month"_s).toString() : QString();
-            sealed.contains(month) && (closed.isEmpty() || month < closed))
+            other && sealed.contains(*other) && (closed.isEmpty() || month < closed))
             closed = month;
     }
     // All or nothing: a closed month keeps its rows, so the import stays as it is.

@@ -157,7 +157,7 @@ void saveRefundRule(CallContext &ctx, QJsonObject &run, const QJsonObject &serie
 }
 
 // What becomes of one of the series' rows while its deposits become refunds.
-void retype(CallContext &ctx, QJsonObject &run, const QJsonObject &t, const QSet<QString> &sealed,
+void retype(CallContext &ctx, QJsonObject &run, const QJsonObject &t, const SealedMonths &sealed,
             const QHash<QString, QJsonObject> &categories)
 {
     const QString type = t.value(u"type"_s).toString();
@@ -165,7 +165,7 @@ void retype(CallContext &ctx, QJsonObject &run, const QJsonObject &t, const QSet
         refile::count(run, "skippedOther"); // a charge: a refund rule changes money coming in only
     } else if (type == kRefund) {
         refile::count(run, "alreadyInTarget");
-    } else if (sealed.contains(t.value(u"month"_s).toString(t.value(u"date"_s).toString().left(7)))) {
+    } else if (sealed.contains(t)) {
         refile::count(run, "skippedSealed");
     } else if (t.value(u"isCategorySplit"_s).toBool() || t.value(u"isTransfer"_s).toBool() || type == u"Transfer"_s
                || type == u"Credit Card Payment"_s) {
@@ -202,7 +202,7 @@ void refundStep(CallContext &ctx, QJsonObject &run, refile::Batch &batch)
         refile::finish(run, refile::kStopped, refile::kSeriesChanged);
         return;
     }
-    const QSet<QString> sealed = ctx.sealedMonths();
+    const SealedMonths sealed = ctx.sealedMonths();
     const auto categories = categoriesById(ctx);
     while (batch.hasRoom()) {
         const bool retyping = run.value(u"phase"_s).toString(kRetype) == kRetype;
@@ -221,10 +221,9 @@ void refundStep(CallContext &ctx, QJsonObject &run, refile::Batch &batch)
         for (const auto &t : rows) {
             if (!batch.hasRoom())
                 return;
-            const QString month = t.value(u"month"_s).toString(t.value(u"date"_s).toString().left(7));
             if (retyping) {
                 retype(ctx, run, t, sealed, categories);
-            } else if (!sealed.contains(month)) {
+            } else if (!sealed.contains(t)) {
                 ctx.db.patch(kTransactions, t.value(u"_id"_s).toString(), {{u"recurringSeriesId"_s, QJsonValue::Null}});
                 refile::count(run, "unlinked");
             }

@@ -206,10 +206,10 @@ FunctionResult confirmTransactions(CallContext &ctx, const QJsonObject &args)
         seen.insert(row->value(u"_id"_s).toString());
         checked.push_back({std::move(*row), categoryId});
     }
-    const QSet<QString> sealed = ctx.sealedMonths();
+    const SealedMonths sealed = ctx.sealedMonths();
     double confirmed = 0;
     for (const auto &[row, categoryId] : checked) {
-        if (!isPending(row) || sealed.contains(row.value(u"month"_s).toString())
+        if (!isPending(row) || sealed.contains(row)
             || checkTransactionEdit(ctx, row, {{u"categoryId"_s, categoryId}}))
             continue;
         ctx.db.patch(kTransactions, row.value(u"_id"_s).toString(), confirmedFields(row, categoryId));

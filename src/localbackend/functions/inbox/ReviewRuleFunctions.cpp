@@ -238,7 +238,7 @@ public:
     }
 
     // The rule alone, with none checked before it: what it does to a row that came in just now.
-    Judge(Rule rule, QSet<QString> sealed)
+    Judge(Rule rule, SealedMonths sealed)
         : m_rule(std::move(rule))
         , m_sealed(std::move(sealed))
         , m_includeConfirmed(true)
@@ -271,7 +271,7 @@ public:
             if (!categoryId.isEmpty() && t.value(u"categoryId"_s).toString() == categoryId)
                 return Outcome::Same;
         }
-        if (m_sealed.contains(t.value(u"date"_s).toString().left(7)))
+        if (m_sealed.contains(t.value(u"accountId"_s).toString(), t.value(u"date"_s).toString().left(7)))
             return Outcome::Sealed;
         if (std::any_of(m_earlier.begin(), m_earlier.end(), [&](const Rule &r) { return matches(r, t); }))
             return Outcome::Outranked;
@@ -309,7 +309,7 @@ public:
 
 private:
     Rule m_rule;
-    QSet<QString> m_sealed;
+    SealedMonths m_sealed;
     bool m_includeConfirmed;
     std::vector<Rule> m_earlier;
 };
@@ -554,7 +554,7 @@ NewRowRules::NewRowRules(const LocalDocumentStore &db, const QString &household)
 {
     // A closed month keeps the rows it had as they were; a row that comes into it is new, and
     // the rules file it as they would any other.
-    const QSet<QString> sealed;
+    const SealedMonths sealed;
     std::vector<rulefns::Rule> saved = rulefns::savedRules(db.select(DocumentQuery::from(kReviewRules).inHousehold(household)));
     std::sort(saved.begin(), saved.end(), [](const rulefns::Rule &a, const rulefns::Rule &b) { return a.checkedBefore(b); });
     for (auto &rule : saved) {

@@ -162,11 +162,11 @@ std::vector<TransferPair> pairsOf(const CallContext &ctx)
     // Only the rows that pair by those are read, each once.
     std::sort(wanted.begin(), wanted.end());
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-    const QSet<QString> sealed = ctx.sealedMonths();
+    const SealedMonths sealed = ctx.sealedMonths();
     QHash<const Side *, QJsonObject> rows;
     rows.reserve(qsizetype(wanted.size()));
     for (const Side *side : wanted)
-        if (auto row = ctx.db.get(kTransactions, QString::fromUtf8(idOfSide(side))); row && mayPair(*row) && !sealed.contains(row->value(u"month"_s).toString()))
+        if (auto row = ctx.db.get(kTransactions, QString::fromUtf8(idOfSide(side))); row && mayPair(*row) && !sealed.contains(*row))
             rows.insert(side, std::move(*row));
     possible.erase(std::remove_if(possible.begin(), possible.end(),
                                   [&](const Possible &p) { return !rows.contains(p.out) || !rows.contains(p.in); }),

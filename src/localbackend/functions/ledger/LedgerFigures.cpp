@@ -8,6 +8,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,6 +19,8 @@ namespace {
 const QString kTransactions = u"transactions"_s;
 
 } // namespace
+
+qint64 centsOf(double amount) { return std::llround(amount * 100.0); }
 
 bool isSpending(QStringView kind) { return kind == u"expense"_s || kind == u"refund"_s; }
 

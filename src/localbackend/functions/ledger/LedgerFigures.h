@@ -15,6 +15,9 @@ class LocalDocumentStore;
 // it, so that the pages tell one story about the same rows.
 namespace figures {
 
+// An amount in whole cents, as the kept account sums hold it: balances add these as integers.
+qint64 centsOf(double amount);
+
 // How a line's kind of money (DocumentKeys::Line::kind) counts. Spending is money out on
 // expenses, positive, less what refunds gave back; income is money in on income. A transfer
 // between the household's own accounts, a card or loan payment and an investment's activity

@@ -9,16 +9,15 @@ namespace fenlark::localbackend {
 RowIntake::RowIntake(LocalDocumentStore &db, const QString &household)
     : m_db(db)
     , m_rules(db, household)
+    , m_closed(SealedMonths::read(db, household))
 {
-    for (const auto &close : db.select(DocumentQuery::from(u"monthlyCloses"_s).inHousehold(household).where(DocumentKey::Status, u"sealed"_s)))
-        m_closed.insert(close.value(u"month"_s).toString());
 }
 
-bool RowIntake::isClosed(const QString &day) const { return m_closed.contains(day.left(7)); }
+bool RowIntake::isClosed(const QString &accountId, const QString &day) const { return m_closed.contains(accountId, day.left(7)); }
 
 std::optional<QString> RowIntake::admit(QJsonObject row)
 {
-    if (isClosed(row.value(u"date"_s).toString()))
+    if (isClosed(row.value(u"accountId"_s).toString(), row.value(u"date"_s).toString()))
         return std::nullopt;
     // Nobody has looked at a new row yet.
     row.insert(u"reviewStatus"_s, u"pending"_s);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "localbackend/functions/SealedMonths.h"
 #include "localbackend/functions/inbox/ReviewRuleFunctions.h"
 
 #include <QJsonObject>
@@ -22,15 +23,16 @@ class RowIntake
 public:
     RowIntake(LocalDocumentStore &db, const QString &household);
 
-    // Whether a row of that day ("yyyy-MM-dd") would stay out: its month is closed.
-    bool isClosed(const QString &day) const;
+    // Whether a row of the account on that day ("yyyy-MM-dd") would stay out: its month is
+    // closed for the household or the account.
+    bool isClosed(const QString &accountId, const QString &day) const;
     // Writes the row, filed as the rules say; its id, or none when its month is closed.
     std::optional<QString> admit(QJsonObject row);
 
 private:
     LocalDocumentStore &m_db;
     rules::NewRowRules m_rules;
-    QSet<QString> m_closed; // "yyyy-MM"
+    SealedMonths m_closed;
 };
 
 } // namespace fenlark::localbackend

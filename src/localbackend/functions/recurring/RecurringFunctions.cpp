@@ -317,11 +317,11 @@ bool isTransferType(const QString &type)
 // Whether moving the series' history to `category` changes the row: one that books elsewhere,
 // outside a closed month, on a single category, that is no transfer, and a refund only into a
 // spending category (the rules every transaction edit follows).
-bool movesTo(const QJsonObject &row, const QJsonObject &category, const QSet<QString> &sealed)
+bool movesTo(const QJsonObject &row, const QJsonObject &category, const SealedMonths &sealed)
 {
     const QString type = row.value(u"type"_s).toString();
     return row.value(u"categoryId"_s).toString() != category.value(u"_id"_s).toString()
-        && !sealed.contains(row.value(u"date"_s).toString().left(7))
+        && !sealed.contains(row.value(u"accountId"_s).toString(), row.value(u"date"_s).toString().left(7))
         && !(row.value(u"isCategorySplit"_s).toBool() && !row.value(u"categoryLines"_s).toArray().isEmpty()) && !isTransferType(type)
         && (type != u"Refund/Return"_s || category.value(u"type"_s).toString().compare(u"Expense"_s, Qt::CaseInsensitive) == 0);
 }
@@ -335,7 +335,7 @@ FunctionResult getSeriesCategoryImpact(CallContext &ctx, const QJsonObject &args
     if (!category)
         return Unexpected(FunctionFailure::notFound(u"This category does not exist."_s));
     const auto rows = ctx.children(kTransactions, series->value(u"_id"_s).toString());
-    const QSet<QString> sealed = ctx.sealedMonths();
+    const SealedMonths sealed = ctx.sealedMonths();
     const auto toChange = std::count_if(rows.begin(), rows.end(), [&](const QJsonObject &t) { return movesTo(t, *category, sealed); });
     return QJsonValue(QJsonObject{{u"total"_s, double(rows.size())}, {u"toChange"_s, double(toChange)}});
 }
@@ -361,7 +361,7 @@ FunctionResult setSeriesCategory(CallContext &ctx, const QJsonObject &args)
     ctx.db.patch(kRecurringSeries, seriesId, {{u"categoryId"_s, categoryId}, {u"fieldSources"_s, pinned(*series, {u"categoryId"_s})}});
     qint64 updated = 0;
     if (args.value(u"applyToHistory"_s).toBool()) {
-        const QSet<QString> sealed = ctx.sealedMonths();
+        const SealedMonths sealed = ctx.sealedMonths();
         for (const auto &t : ctx.children(kTransactions, seriesId))
             if (movesTo(t, *category, sealed) && ctx.db.patch(kTransactions, t.value(u"_id"_s).toString(), {{u"categoryId"_s, categoryId}}))
                 ++updated;
@@ -373,8 +373,8 @@ FunctionResult setSeriesCategory(CallContext &ctx, const QJsonObject &args)
 QList<QJsonObject> openRows(const CallContext &ctx, const QString &seriesId)
 {
     QList<QJsonObject> rows = ctx.children(kTransactions, seriesId);
-    const QSet<QString> sealed = ctx.sealedMonths();
-    rows.removeIf([&](const QJsonObject &t) { return sealed.contains(t.value(u"date"_s).toString().left(7)); });
+    const SealedMonths sealed = ctx.sealedMonths();
+    rows.removeIf([&](const QJsonObject &t) { return sealed.contains(t.value(u"accountId"_s).toString(), t.value(u"date"_s).toString().left(7)); });
     return rows;
 }
 

@@ -3,6 +3,7 @@
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
 #include "localbackend/functions/savings/AllocationFunctions.h"
@@ -39,8 +40,6 @@ const QString kDefaultTagColor = u"#0477D9"_s;
 qsizetype characters(const QString &text) { return text.toUcs4().size(); }
 
 QString ledgerDayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
-
-qint64 ledgerCents(double amount) { return std::llround(amount * 100.0); }
 
 // Rows that move money between the household's own accounts keep their category in a bulk change.
 bool isTransferRow(const QJsonObject &t)
@@ -90,7 +89,7 @@ std::optional<qint64> amountCents(const QString &term)
     const double value = QLocale::c().toDouble(number, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
-    return ledgerCents(value);
+    return figures::centsOf(value);
 }
 
 // What a search matched by name: when it changes while the client pages (a rename), the client
@@ -245,7 +244,7 @@ FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
         const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
         if (!date.isValid())
             return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s));
-        if (ctx.isSealed(date.toString(u"yyyy-MM"_s)))
+        if (ctx.isSealed(txn->value(u"accountId"_s).toString(), date.toString(u"yyyy-MM"_s)))
             return Unexpected(FunctionFailure::monthClosed());
         fields.insert(u"date"_s, date.toString(u"yyyy-MM-dd"_s));
         fields.insert(u"month"_s, date.toString(u"yyyy-MM"_s));
@@ -290,12 +289,12 @@ FunctionResult bulkUpdateTransactionCategory(CallContext &ctx, const QJsonObject
         return Unexpected(rows.error());
     if (!ctx.owned(u"categories"_s, categoryId))
         return Unexpected(FunctionFailure::notFound());
-    const QSet<QString> sealed = ctx.sealedMonths();
+    const SealedMonths sealed = ctx.sealedMonths();
     double updated = 0, skippedSealed = 0;
     for (const auto &t : *rows) {
         if (isTransferRow(t))
             continue;
-        if (sealed.contains(t.value(u"month"_s).toString())) {
+        if (sealed.contains(t)) {
             ++skippedSealed;
             continue;
         }
@@ -326,10 +325,10 @@ QJsonObject transferFields(const QJsonValue &otherAccount, const QJsonValue &oth
 // waiting for its other side) and not in a sealed month. A selected row wins, then the
 // nearest day; two equally good candidates are no reliable match.
 std::optional<QJsonObject> counterpartOf(const CallContext &ctx, const QJsonObject &t, const QSet<QString> &selected,
-                                         const QSet<QString> &taken, const QSet<QString> &sealed)
+                                         const QSet<QString> &taken, const SealedMonths &sealed)
 {
     const QDate date = QDate::fromString(t.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
-    const qint64 amount = ledgerCents(t.value(u"amount"_s).toDouble());
+    const qint64 amount = figures::centsOf(t.value(u"amount"_s).toDouble());
     if (!date.isValid() || amount == 0)
         return std::nullopt;
     std::optional<QJsonObject> best;
@@ -340,8 +339,8 @@ std::optional<QJsonObject> counterpartOf(const CallContext &ctx, const QJsonObje
     for (const auto &c : candidates) {
         const QString id = c.value(u"_id"_s).toString();
         if (id == t.value(u"_id"_s).toString() || taken.contains(id) || c.value(u"accountId"_s) == t.value(u"accountId"_s)
-            || ledgerCents(c.value(u"amount"_s).toDouble()) != -amount || c.value(u"isTransfer"_s).toBool()
-            || !c.value(u"linkedTransactionId"_s).toString().isEmpty() || sealed.contains(c.value(u"month"_s).toString()))
+            || figures::centsOf(c.value(u"amount"_s).toDouble()) != -amount || c.value(u"isTransfer"_s).toBool()
+            || !c.value(u"linkedTransactionId"_s).toString().isEmpty() || sealed.contains(c))
             continue;
         const QDate day = QDate::fromString(c.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
         const std::pair<int, qint64> rank{selected.contains(id) ? 0 : 1, std::abs(date.daysTo(day))};
@@ -364,7 +363,7 @@ FunctionResult bulkMarkAsTransfer(CallContext &ctx, const QJsonObject &args)
                                         u"Mark at most 100 transactions as transfers at a time."_s);
     if (!rows)
         return Unexpected(rows.error());
-    const QSet<QString> sealed = ctx.sealedMonths();
+    const SealedMonths sealed = ctx.sealedMonths();
     QSet<QString> selected, taken;
     for (const auto &t : *rows)
         selected.insert(t.value(u"_id"_s).toString());
@@ -392,7 +391,7 @@ FunctionResult bulkMarkAsTransfer(CallContext &ctx, const QJsonObject &args)
         const QString id = t.value(u"_id"_s).toString();
         if (taken.contains(id))
             continue; // already paired as another selected row's other side
-        if (sealed.contains(t.value(u"month"_s).toString())) {
+        if (sealed.contains(t)) {
             skipped.append(outcome(id, u"sealed"_s));
         } else if (!t.value(u"linkedTransactionId"_s).toString().isEmpty()) {
             skipped.append(outcome(id, u"alreadyLinked"_s));
@@ -430,7 +429,7 @@ FunctionResult undoBulkMarkAsTransfer(CallContext &ctx, const QJsonObject &args)
         return Unexpected(action.error());
     if (action->contains(u"undoneAt"_s))
         return Unexpected(FunctionFailure::refusal(u"ALREADY_UNDONE"_s, u"These transfers were already undone."_s));
-    const QSet<QString> sealed = ctx.sealedMonths();
+    const SealedMonths sealed = ctx.sealedMonths();
     enum class State { Restorable, Changed, Sealed };
     struct Change {
         QString id;
@@ -443,7 +442,7 @@ FunctionResult undoBulkMarkAsTransfer(CallContext &ctx, const QJsonObject &args)
         const QJsonObject c = value.toObject();
         Change change{c.value(u"transactionId"_s).toString(), c.value(u"before"_s).toObject(), c.value(u"after"_s).toObject()};
         const auto now = ctx.owned(kTransactions, change.id);
-        if (sealed.contains(change.before.value(u"month"_s).toString()) || sealed.contains(change.after.value(u"month"_s).toString()))
+        if (sealed.contains(change.before) || sealed.contains(change.after))
             change.state = State::Sealed;
         else if (!now || *now != change.after)
             change.state = State::Changed;

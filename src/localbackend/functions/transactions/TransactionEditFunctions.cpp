@@ -222,7 +222,7 @@ FunctionResult updateTransferTransaction(CallContext &ctx, const QJsonObject &ar
         return Unexpected(transferNotEditable(u"Cannot edit transfer: this transaction is not a paired transfer."_s));
     if (source.toString() == destination.toString())
         return Unexpected(invalid(u"The two accounts of a transfer must differ."_s));
-    if (ctx.isSealed(date.toString(u"yyyy-MM"_s)))
+    if (ctx.isSealed(source.toString(), date.toString(u"yyyy-MM"_s)) || ctx.isSealed(destination.toString(), date.toString(u"yyyy-MM"_s)))
         return Unexpected(FunctionFailure::monthClosed());
     const auto counterpartOrNone = editableCounterpart(ctx, *txn);
     if (!counterpartOrNone)
@@ -298,7 +298,9 @@ FunctionResult addTransaction(CallContext &ctx, const QJsonObject &args)
     const double amount = args.value(u"amount"_s).toDouble();
     if (const Failure f = checkSign(type, amount))
         return Unexpected(*f);
-    if (ctx.isSealed(date.toString(u"yyyy-MM"_s)))
+    const QString month = date.toString(u"yyyy-MM"_s);
+    if (ctx.isSealed(args.value(u"accountId"_s).toString(), month)
+        || (isTransferType(type) && ctx.isSealed(args.value(u"transferAccountId"_s).toString(), month)))
         return Unexpected(FunctionFailure::monthClosed());
 
     const QString account = args.value(u"accountId"_s).toString();

@@ -19,12 +19,15 @@ namespace fenlark::backend {
 class AccountDetailModel;
 }
 namespace fenlark::shell {
+class AuthenticatedShell;
+class SessionPageStores;
 class SlideOverPresenter;
 }
 namespace fenlark::transactions {
 class TransactionFeedListModel;
 }
 namespace fenlark::accounts {
+class AccountDetailPanels;
 class AccountValueCardModel;
 class CardStatementModel;
 class EditAccountForm;
@@ -54,10 +57,18 @@ class AccountDetailScreenModel : public QObject
     Q_MOC_INCLUDE("features/accounts/values/AccountValueCardModel.h")
     Q_MOC_INCLUDE("features/accounts/values/UpdateAccountValueForm.h")
     Q_MOC_INCLUDE("features/accounts/edit/EditAccountForm.h")
+    Q_MOC_INCLUDE("features/accounts/exports/AccountDetailPanels.h")
+    Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
+    Q_MOC_INCLUDE("shell/SessionPageStores.h")
     Q_PROPERTY(QString accountId READ accountId CONSTANT FINAL)
     Q_PROPERTY(fenlark::accounts::detail::AccountTrendCardModel *trend READ trend CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactions::TransactionFeedListModel *feed READ feed CONSTANT FINAL)
     Q_PROPERTY(fenlark::shell::SlideOverPresenter *slideOver READ slideOver CONSTANT FINAL)
+    // What the side panel's content from another feature is made with (AccountDetailPanels); none in a
+    // screen made without a window shell.
+    Q_PROPERTY(fenlark::accounts::AccountDetailPanels *panels READ panels CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::AuthenticatedShell *shell READ shell CONSTANT FINAL)
+    Q_PROPERTY(fenlark::shell::SessionPageStores *stores READ stores CONSTANT FINAL)
     // The credit card's statement card; it loads its figures only while open.
     Q_PROPERTY(fenlark::accounts::CardStatementModel *statement READ statement CONSTANT FINAL)
     // The value history card, for a manual-value account and for a synced investment's values.
@@ -125,6 +136,16 @@ public:
     AccountTrendCardModel *trend() const { return m_trend; }
     transactions::TransactionFeedListModel *feed() const { return m_feed; }
     shell::SlideOverPresenter *slideOver() const { return m_slideOver; }
+    AccountDetailPanels *panels() const { return m_panels; }
+    shell::AuthenticatedShell *shell() const { return m_shell; }
+    shell::SessionPageStores *stores() const { return m_stores; }
+    // Set once by the opener, before the screen is shown.
+    void setPanelHosts(AccountDetailPanels *panels, shell::AuthenticatedShell *shell, shell::SessionPageStores *stores)
+    {
+        m_panels = panels;
+        m_shell = shell;
+        m_stores = stores;
+    }
     CardStatementModel *statement() const { return m_statement; }
     AccountValueCardModel *valueCard() const { return m_valueCard; }
     bool canEdit() const { return m_canEdit; }
@@ -224,6 +245,10 @@ private:
     AccountTrendCardModel *m_trend = nullptr;
     transactions::TransactionFeedListModel *m_feed = nullptr;
     shell::SlideOverPresenter *m_slideOver = nullptr;
+    // The registry's, the window's and the session's: each outlives the screen.
+    AccountDetailPanels *m_panels = nullptr;
+    shell::AuthenticatedShell *m_shell = nullptr;
+    shell::SessionPageStores *m_stores = nullptr;
     CardStatementModel *m_statement = nullptr;
     AccountValueCardModel *m_valueCard = nullptr;
     // The panel's view goes on the turn after the panel closes, so the form goes then too.

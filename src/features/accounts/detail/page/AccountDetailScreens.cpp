@@ -10,6 +10,7 @@
 #include "backend/records/QtText.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "features/accounts/detail/page/AccountDetailServices.h"
+#include "features/accounts/exports/AccountDetailPanels.h"
 #include "features/accounts/page/RunningWrites.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/store/AccountValuesStore.h"
@@ -173,6 +174,7 @@ AccountDetailScreenModel *AccountDetailScreens::make(shell::AuthenticatedShell *
     auto *detail = static_cast<backend::AccountDetailModel *>(facade->accountDetailModel(accountId));
     auto *screen = new AccountDetailScreenModel(*wiring, *account, detail, owner);
     wiring->setParent(screen);
+    screen->setPanelHosts(provided.get<AccountDetailPanels>(), shell, stores);
 
     const auto refresh = [screen] { screen->refresh(); };
     QObject::connect(facade, &backend::AppDataSets::accountsChanged, screen, refresh);

@@ -4,12 +4,14 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Accounts
+import Fenlark.Accounts.Exports
 import Fenlark.Accounts.Detail
 
 // The account detail screen: one scrolling column of cards (header, bank link, holdings, card
 // statement, recorded values, month close, trend, recorded values of a synced investment,
 // transactions), the side panel of its editors and forms, the delete confirmation and the error
-// alert. The views of other features come in as components; a slot stays empty without one. The
+// alert. The views of other features come in as components; a slot stays empty without one; the
+// month close comes in through the accounts' panels (AccountDetailPanels), made by URL. The
 // statement card, the value history card and the value form are the accounts feature's own over
 // the model's, drawn unless the host gives a component of its own. They are repeated once rather
 // than loaded: a loader here cannot build a bound component.
@@ -32,7 +34,6 @@ Item {
     property Component transactionEditor: null
     // None: the screen's own form.
     property Component valueForm: null
-    property Component monthlyClose: null
 
     signal closeClicked()
 
@@ -195,11 +196,40 @@ Item {
                     return screen.transactionEditor;
                 case AccountDetailScreenModel.UpdateValue:
                     return screen.valueForm;
-                case AccountDetailScreenModel.MonthlyClose:
-                    return screen.monthlyClose;
                 default:
                     return null;
                 }
+            }
+        }
+
+        // Another feature's view, made by URL: a loader cannot build a bound component of
+        // another file. It is made afresh each time its panel opens and goes when it closes.
+        Loader {
+            id: monthCloseSlot
+
+            readonly property url wanted: screen.model.panel === AccountDetailScreenModel.MonthlyClose && screen.model.panels !== null
+                                          ? screen.model.panels.monthlyClose : ""
+
+            function load() {
+                if (String(monthCloseSlot.wanted).length > 0)
+                    monthCloseSlot.setSource(monthCloseSlot.wanted, {"shell": screen.model.shell, "stores": screen.model.stores,
+                                                                     "panels": screen.model.panels, "accountId": screen.model.accountId});
+                else
+                    monthCloseSlot.source = "";
+            }
+
+            objectName: "accounts-detail-month-close-slot"
+            anchors.fill: parent
+            onWantedChanged: monthCloseSlot.load()
+            // A screen may be made with its panel open already.
+            Component.onCompleted: monthCloseSlot.load()
+        }
+
+        Connections {
+            target: screen.model.panels
+            function onCloseRequested() {
+                if (screen.model.panel === AccountDetailScreenModel.MonthlyClose)
+                    screen.model.closePanel();
             }
         }
 
@@ -234,7 +264,7 @@ Item {
         // The panel's own views bring their close buttons; an empty slot gets this one.
         SidePanelCloseButton {
             objectName: "accounts-detail-panel-close"
-            visible: panelSlot.item === null && ownValueForm.count === 0 && ownEditForm.count === 0
+            visible: panelSlot.item === null && monthCloseSlot.item === null && ownValueForm.count === 0 && ownEditForm.count === 0
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: Kit.cardPadding

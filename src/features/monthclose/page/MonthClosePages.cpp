@@ -1,0 +1,24 @@
+#include "features/monthclose/page/MonthClosePages.h"
+
+#include "backend/facade/BackendCalls.h"
+#include "features/household/exports/HouseholdAccess.h"
+#include "features/monthclose/page/MonthlyCloseModel.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/SessionPageStores.h"
+
+namespace fenlark::monthclose {
+
+MonthlyCloseModel *MonthClosePages::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores, const QString &accountId,
+                                         QObject *owner) const
+{
+    if (!shell || !stores || !stores->backend() || accountId.isEmpty())
+        return nullptr;
+    MonthlyCloseModel::Dependencies dependencies;
+    dependencies.calls = backend::callsOf(stores->backend());
+    dependencies.access = shell->features().provided().get<household::HouseholdAccess>();
+    dependencies.accountId = accountId.toStdString();
+    return new MonthlyCloseModel(std::move(dependencies), owner);
+}
+
+} // namespace fenlark::monthclose

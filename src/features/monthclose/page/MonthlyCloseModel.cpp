@@ -1,0 +1,403 @@
+#include "features/monthclose/page/MonthlyCloseModel.h"
+
+#include "backend/facade/BackendCalls.h"
+#include "features/household/exports/HouseholdAccess.h"
+#include "features/monthclose/rules/MonthCloseText.h"
+#include "features/monthclose/rules/MonthKeys.h"
+#include "platform/core/DayClock.h"
+#include "ui/MoneyText.h"
+
+#include <QMetaObject>
+
+namespace fenlark::monthclose {
+
+namespace {
+
+using listmodel::field;
+using records::ReconciliationTxn;
+
+listmodel::KeyedList<MonthCloseRow>::Roles rowRoles()
+{
+    return {{"rowId", field<&MonthCloseRow::key>},
+            {"dayText", field<&MonthCloseRow::dayText>},
+            {"description", field<&MonthCloseRow::description>},
+            {"caption", field<&MonthCloseRow::caption>},
+            {"amountText", field<&MonthCloseRow::amountText>},
+            {"amountAccessibleName", field<&MonthCloseRow::amountAccessibleName>},
+            {"amountPositive", field<&MonthCloseRow::amountPositive>},
+            {"cleared", field<&MonthCloseRow::cleared>},
+            {"locked", field<&MonthCloseRow::locked>},
+            {"toggling", field<&MonthCloseRow::toggling>}};
+}
+
+QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+MonthCloseRow rowOf(const ReconciliationTxn &txn, bool allLocked, const QSet<QString> &toggling)
+{
+    MonthCloseRow row;
+    row.key = qtext(txn.id.view());
+    row.dayText = monthkeys::dayLabel(qtext(txn.date.view()));
+    row.description = qtext(txn.description.view());
+    row.caption = rules::rowCaption(txn);
+    row.amountText = ui::MoneyText::full(txn.amount);
+    row.amountAccessibleName = ui::MoneyText::receivedOrSpent(txn.amount);
+    row.amountPositive = txn.amount >= rules::kZeroTolerance;
+    row.cleared = txn.showsAsCleared();
+    row.locked = rules::isRowLocked(txn, allLocked);
+    row.toggling = toggling.contains(row.key);
+    return row;
+}
+
+std::vector<MonthCloseRow> rowsOf(const std::vector<ReconciliationTxn> &list, bool allLocked, const QSet<QString> &toggling)
+{
+    std::vector<MonthCloseRow> rows;
+    rows.reserve(list.size());
+    for (const auto &txn : list)
+        rows.push_back(rowOf(txn, allLocked, toggling));
+    return rows;
+}
+
+} // namespace
+
+MonthlyCloseModel::MonthlyCloseModel(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_calls(dependencies.calls)
+    , m_access(dependencies.access)
+    , m_accountId(std::move(dependencies.accountId))
+    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return QDateTime::currentDateTime(); })
+    , m_header(new MonthCloseHeaderSection(this))
+    , m_summary(new MonthCloseSummarySection(this))
+    , m_start(new MonthCloseStartSection(this))
+    , m_thisMonth(new listmodel::KeyedList<MonthCloseRow>(rowRoles(), this))
+    , m_earlier(new listmodel::KeyedList<MonthCloseRow>(rowRoles(), this))
+{
+    // Month keys are the Gregorian calendar's; the bank check's day is UTC's.
+    m_month = dependencies.month.value_or(monthkeys::previousMonthKey(m_now().date()));
+    platform::DayClock::Dependencies clock;
+    clock.now = [now = m_now] { return now().toUTC(); };
+    clock.timers = std::move(dependencies.timers);
+    m_clock = std::make_unique<platform::DayClock>(std::move(clock));
+    m_today = monthkeys::todayKey(m_now());
+    connect(m_clock.get(), &platform::DayClock::todayChanged, this, &MonthlyCloseModel::refreshToday);
+    if (m_access)
+        connect(m_access, &household::HouseholdAccess::changed, this, [this] {
+            Q_EMIT canEditChanged();
+            update();
+        });
+    loadDetail();
+    loadBankCheck();
+    update();
+}
+
+MonthlyCloseModel::~MonthlyCloseModel() = default;
+
+QString MonthlyCloseModel::monthTitle() const { return monthkeys::monthTitle(m_month); }
+
+bool MonthlyCloseModel::canEdit() const { return household::HouseholdAccess::allowsWrites(m_access); }
+
+void MonthlyCloseModel::setStatementInput(const QString &text)
+{
+    if (text == m_statementInput)
+        return;
+    m_statementInput = text;
+    Q_EMIT statementInputChanged();
+}
+
+void MonthlyCloseModel::setStatementDraft(const QString &text)
+{
+    if (text == m_statementDraft)
+        return;
+    m_statementDraft = text;
+    Q_EMIT statementDraftChanged();
+}
+
+void MonthlyCloseModel::setStatusMessage(const QString &text)
+{
+    if (text == m_statusMessage)
+        return;
+    m_statusMessage = text;
+    Q_EMIT statusMessageChanged();
+}
+
+void MonthlyCloseModel::dismissAlert() { setStatusMessage({}); }
+
+void MonthlyCloseModel::shiftMonth(int months)
+{
+    const QString shifted = monthkeys::shiftedMonth(m_month, months);
+    if (shifted == m_month)
+        return;
+    m_month = shifted;
+    loadDetail();
+    loadBankCheck();
+    update();
+}
+
+void MonthlyCloseModel::retry()
+{
+    loadDetail();
+    loadBankCheck();
+    update();
+}
+
+void MonthlyCloseModel::refreshToday()
+{
+    const QString today = monthkeys::todayKey(m_now());
+    if (today == m_today)
+        return;
+    m_today = today;
+    loadBankCheck();
+    update();
+}
+
+void MonthlyCloseModel::loadDetail()
+{
+    const std::uint64_t generation = ++m_detailGeneration;
+    m_detailFeed.cancel();
+    m_detail.reset();
+    m_detailLoad = rules::Load::Waiting;
+    if (!m_calls) {
+        m_detailLoad = rules::Load::Failed;
+        return;
+    }
+    QPointer<MonthlyCloseModel> self(this);
+    m_detailFeed = m_calls
+                       ->liveQuery<std::optional<records::ReconciliationDetail>>(
+                           "reconciliation:getReconciliation",
+                           backend::BackendArgs().set("accountId", m_accountId).set("month", m_month.toStdString()))
+                       .subscribe(
+                           [self, generation](std::optional<records::ReconciliationDetail> detail) {
+                               if (!self || self->m_detailGeneration != generation)
+                                   return;
+                               self->m_detail = std::move(detail);
+                               self->m_detailLoad = rules::Load::Answered;
+                               self->update();
+                           },
+                           [self, generation](const rx::Completion<realtime::ClientError> &completion) {
+                               if (!self || self->m_detailGeneration != generation || !completion.isFailure())
+                                   return;
+                               // The last answer stays; without one the month reads as unknown.
+                               self->m_detailLoad = self->m_detail ? rules::Load::Answered : rules::Load::Failed;
+                               self->update();
+                           });
+}
+
+void MonthlyCloseModel::loadBankCheck()
+{
+    const std::uint64_t generation = ++m_checkGeneration;
+    m_checkFeed.cancel();
+    m_bankCheck.reset();
+    m_checkLoad = rules::Load::Waiting;
+    if (!m_calls) {
+        m_checkLoad = rules::Load::Failed;
+        return;
+    }
+    QPointer<MonthlyCloseModel> self(this);
+    m_checkFeed = m_calls
+                      ->liveQuery<std::optional<records::AutomaticBankCheck>>("reconciliation:getAccountBankCheck",
+                                                                              backend::BackendArgs()
+                                                                                  .set("accountId", m_accountId)
+                                                                                  .set("month", m_month.toStdString())
+                                                                                  .set("today", m_today.toStdString()))
+                      .subscribe(
+                          [self, generation](std::optional<records::AutomaticBankCheck> check) {
+                              if (!self || self->m_checkGeneration != generation)
+                                  return;
+                              self->m_bankCheck = std::move(check);
+                              self->m_checkLoad = rules::Load::Answered;
+                              self->update();
+                          },
+                          [self, generation](const rx::Completion<realtime::ClientError> &completion) {
+                              if (!self || self->m_checkGeneration != generation || !completion.isFailure())
+                                  return;
+                              self->m_checkLoad = self->m_bankCheck ? rules::Load::Answered : rules::Load::Failed;
+                              self->update();
+                          });
+}
+
+void MonthlyCloseModel::update()
+{
+    const MonthCloseState state = rules::screenState(m_detailLoad, m_detail, m_checkLoad, m_bankCheck);
+    const bool shown = state == MonthCloseState::Open || state == MonthCloseState::Closed;
+    const bool closed = state == MonthCloseState::Closed;
+    const bool editable = canEdit();
+
+    MonthCloseHeaderValues header;
+    MonthCloseSummaryValues summary;
+    if (shown) {
+        const auto &d = *m_detail;
+        header.accountName = qtext(d.account.name.view());
+        header.monthLine = rules::sessionMonthLine(qtext(d.session.month.view()));
+        header.isClosed = closed;
+        summary.statementLabel = rules::balanceRowLabel(d.session);
+        summary.statementText = ui::MoneyText::full(d.session.statementEndBalance);
+        summary.clearedText = ui::MoneyText::full(d.clearedBalance);
+        summary.differenceText = ui::MoneyText::full(d.liveDifference);
+        summary.differenceIsZero = d.isBalanced();
+        summary.showsPencil = !closed && editable;
+        summary.isEditing = !closed && m_isEditingStatement;
+        summary.isSaving = m_isSavingStatement;
+        summary.showsCloseButton = !closed;
+        summary.canClose = d.isBalanced();
+        summary.closeEnabled = d.isBalanced() && !m_isClosing && editable;
+        summary.isClosing = m_isClosing;
+        summary.closeTitle = rules::closeButtonTitle(d.isBalanced());
+    }
+    m_header->set(header);
+    m_summary->set(summary);
+
+    const bool needsStatement = rules::needsStatementEntry(m_bankCheck);
+    MonthCloseStartValues start;
+    start.needsStatement = needsStatement;
+    start.title = rules::statementCardTitle(needsStatement);
+    start.message = rules::statementCardMessage(needsStatement, m_bankCheck, m_month);
+    start.isStarting = m_isStarting;
+    start.startEnabled = !m_isStarting && editable;
+    m_start->set(start);
+
+    // Every mark changes only its own row: the rows are compared by key. A viewer's rows are all locked.
+    const bool locked = closed || !editable;
+    m_thisMonth->setRows(shown ? rowsOf(m_detail->transactions, locked, m_toggling) : std::vector<MonthCloseRow>());
+    m_earlier->setRows(shown ? rowsOf(m_detail->olderUncleared, locked, m_toggling) : std::vector<MonthCloseRow>());
+
+    const Shown now{state, m_month, hasEarlier(), thisMonthEmpty()};
+    if (m_shown && now == *m_shown)
+        return;
+    m_state = state;
+    m_shown = now;
+    Q_EMIT stateChanged();
+}
+
+void MonthlyCloseModel::setEditing(bool editing)
+{
+    m_isEditingStatement = editing;
+    update();
+}
+
+void MonthlyCloseModel::setBusy(bool &flag, bool busy)
+{
+    flag = busy;
+    update();
+}
+
+const records::ReconciliationTxn *MonthlyCloseModel::findTransaction(const QString &id) const
+{
+    if (!m_detail)
+        return nullptr;
+    const std::string key = id.toStdString();
+    for (const auto *list : {&m_detail->transactions, &m_detail->olderUncleared})
+        for (const auto &txn : *list)
+            if (txn.id.view() == key)
+                return &txn;
+    return nullptr;
+}
+
+void MonthlyCloseModel::send(const char *name, backend::BackendArgs args, Done done)
+{
+    if (!m_calls) {
+        done(realtime::ClientError::internalError("No backend"));
+        return;
+    }
+    const std::uint64_t write = ++m_lastWrite;
+    QPointer<MonthlyCloseModel> self(this);
+    m_writes.emplace(write, m_calls->mutation(name, std::move(args))
+                                .subscribe([](const std::string &) {},
+                                           [self, write, done = std::move(done)](const rx::Completion<realtime::ClientError> &completion) {
+                                               if (!self)
+                                                   return;
+                                               done(completion.isFailure() ? std::optional(completion.error()) : std::nullopt);
+                                               QMetaObject::invokeMethod(
+                                                   self, [self, write] {
+                                                       if (self)
+                                                           self->m_writes.erase(write);
+                                                   },
+                                                   Qt::QueuedConnection);
+                                           }));
+}
+
+void MonthlyCloseModel::startReconciliation()
+{
+    if (m_isStarting || !canEdit()
+        || (m_state != MonthCloseState::StatementNeeded && m_state != MonthCloseState::ReviewDifference))
+        return;
+    backend::BackendArgs args;
+    args.set("accountId", m_accountId).set("month", m_month.toStdString());
+    if (rules::needsStatementEntry(m_bankCheck)) {
+        const auto balance = rules::parseBalanceText(m_statementInput);
+        if (!balance) {
+            setStatusMessage(MonthCloseTr::tr("Enter the ending balance from your statement to start."));
+            return;
+        }
+        args.set("statementEndBalance", *balance);
+    }
+    setBusy(m_isStarting, true);
+    send("reconciliation:startReconciliation", std::move(args), [this](const std::optional<realtime::ClientError> &failure) {
+        if (failure)
+            setStatusMessage(rules::failureText(*failure));
+        setBusy(m_isStarting, false);
+    });
+}
+
+void MonthlyCloseModel::closeMonth()
+{
+    if (!m_detail || m_detail->session.isClosed() || !m_detail->isBalanced() || m_isClosing || !canEdit())
+        return;
+    setBusy(m_isClosing, true);
+    send("reconciliation:closeReconciliation", backend::BackendArgs().set("reconciliationId", m_detail->session.id.str()),
+         [this](const std::optional<realtime::ClientError> &failure) {
+             if (failure)
+                 setStatusMessage(rules::failureText(*failure));
+             setBusy(m_isClosing, false);
+         });
+}
+
+void MonthlyCloseModel::beginStatementEdit()
+{
+    if (!m_detail || m_detail->session.isClosed() || !canEdit())
+        return;
+    setStatementDraft(rules::balanceEditText(m_detail->session.statementEndBalance));
+    setEditing(true);
+}
+
+void MonthlyCloseModel::saveStatementBalance()
+{
+    if (!m_detail || m_detail->session.isClosed() || m_isSavingStatement || !canEdit())
+        return;
+    const auto balance = rules::parseBalanceText(m_statementDraft);
+    if (!balance) {
+        setStatusMessage(MonthCloseTr::tr("Enter a valid statement ending balance."));
+        return;
+    }
+    setBusy(m_isSavingStatement, true);
+    send("reconciliation:updateReconciliation",
+         backend::BackendArgs().set("reconciliationId", m_detail->session.id.str()).set("statementEndBalance", *balance),
+         [this](const std::optional<realtime::ClientError> &failure) {
+             if (failure)
+                 setStatusMessage(rules::failureText(*failure));
+             else
+                 m_isEditingStatement = false;
+             setBusy(m_isSavingStatement, false);
+         });
+}
+
+void MonthlyCloseModel::toggleCleared(const QString &transactionId)
+{
+    const ReconciliationTxn *txn = findTransaction(transactionId);
+    if (!txn || m_toggling.contains(transactionId) || !canEdit() || rules::isRowLocked(*txn, m_detail->session.isClosed()))
+        return;
+    const auto cleared = rules::clearedAfterTap(*txn);
+    if (!cleared)
+        return;
+    // Each row keeps its own busy mark until its own call returns.
+    m_toggling.insert(transactionId);
+    update();
+    send("reconciliation:setTransactionCleared",
+         backend::BackendArgs().set("transactionId", txn->id.str()).set("cleared", *cleared),
+         [this, transactionId](const std::optional<realtime::ClientError> &failure) {
+             if (failure)
+                 setStatusMessage(rules::failureText(*failure));
+             m_toggling.remove(transactionId);
+             update();
+         });
+}
+
+} // namespace fenlark::monthclose

@@ -1,0 +1,131 @@
+#include "features/monthclose/rules/MonthCloseRules.h"
+
+#include "backend/calls/BackendErrorText.h"
+#include "features/monthclose/rules/MonthCloseText.h"
+#include "features/monthclose/rules/MonthKeys.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace fenlark::monthclose::rules {
+
+namespace {
+
+// Spaces of any kind and tabs, not line breaks.
+bool isBlank(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; }
+
+QString qtext(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+} // namespace
+
+bool needsStatementEntry(const std::optional<records::AutomaticBankCheck> &check)
+{
+    return !check || (!check->isMatched() && !check->isDiscrepancy());
+}
+
+MonthCloseState screenState(Load detailLoad, const std::optional<records::ReconciliationDetail> &detail, Load checkLoad,
+                            const std::optional<records::AutomaticBankCheck> &check)
+{
+    if (detailLoad == Load::Waiting || checkLoad == Load::Waiting)
+        return MonthCloseState::Loading;
+    if (detail)
+        return detail->session.isClosed() ? MonthCloseState::Closed : MonthCloseState::Open;
+    // Without both answers nothing may be started: the month may be open or closed already, or
+    // the bank may have a verdict.
+    if (detailLoad == Load::Failed || checkLoad == Load::Failed)
+        return MonthCloseState::LoadFailed;
+    if (check && check->isMatched())
+        return MonthCloseState::BankAgrees;
+    if (check && check->isDiscrepancy())
+        return MonthCloseState::ReviewDifference;
+    return MonthCloseState::StatementNeeded;
+}
+
+std::optional<double> parseBalanceText(QStringView text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && isBlank(text[first]))
+        ++first;
+    while (last > first && isBlank(text[last - 1]))
+        --last;
+    const QString body = text.sliced(first, last - first).toString();
+    static const QRegularExpression number(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?")));
+    if (!number.match(body).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = QLocale::c().toDouble(body, &ok);
+    // An exponent past the double's range reads as infinity (or fails): refused like any other.
+    if (!ok || !std::isfinite(value) || std::fabs(value) > kLargestBalance)
+        return std::nullopt;
+    return value;
+}
+
+QString balanceEditText(double balance)
+{
+    if (isZero(balance))
+        balance = 0;
+    return QString::number(balance, 'f', 2);
+}
+
+std::optional<bool> clearedAfterTap(const records::ReconciliationTxn &txn)
+{
+    if (txn.isClearedMarkLocked())
+        return std::nullopt;
+    return txn.clearedStatus != "cleared";
+}
+
+bool isRowLocked(const records::ReconciliationTxn &txn, bool monthClosed)
+{
+    return monthClosed || txn.isClearedMarkLocked();
+}
+
+bool isZero(double amount) { return std::fabs(amount) < kZeroTolerance; }
+
+QString balanceRowLabel(const records::ReconciliationSession &session)
+{
+    return session.bankReference ? MonthCloseTr::tr("Bank-derived month end") : MonthCloseTr::tr("Statement balance");
+}
+
+QString rowCaption(const records::ReconciliationTxn &txn)
+{
+    const QString category = qtext(txn.categoryName.view());
+    return txn.isPending == true ? MonthCloseTr::tr("%1 · Pending").arg(category) : category;
+}
+
+QString statementCardTitle(bool needsStatement)
+{
+    return needsStatement ? MonthCloseTr::tr("Check statement balance") : MonthCloseTr::tr("Review balance difference");
+}
+
+QString statementCardMessage(bool needsStatement, const std::optional<records::AutomaticBankCheck> &check, const QString &month)
+{
+    if (!needsStatement)
+        return MonthCloseTr::tr("Your bank balance differs from posted activity. The month-end comparison uses the latest "
+                                "bank balance minus later posted activity.");
+    const QString prompt = MonthCloseTr::tr("Enter the ending balance from your %1 statement.").arg(monthkeys::monthTitle(month));
+    const QString message = check ? qtext(check->message.view()).trimmed() : QString();
+    //: The bank check's message, then the prompt for the statement's balance.
+    return message.isEmpty() ? prompt : MonthCloseTr::tr("%1 %2", "the bank check's message, then the prompt").arg(message, prompt);
+}
+
+QString closeButtonTitle(bool canClose)
+{
+    return canClose ? MonthCloseTr::tr("Close month") : MonthCloseTr::tr("Balance to close");
+}
+
+QString sessionMonthLine(const QString &month)
+{
+    return MonthCloseTr::tr("%1 reconciliation").arg(monthkeys::monthTitle(month));
+}
+
+QString failureText(const realtime::ClientError &error)
+{
+    const QString fallback = MonthCloseTr::tr("The month couldn't be updated. Try again.");
+    const std::string text = backend::userFacingErrorMessage(error, fallback.toStdString());
+    return QString::fromStdString(text);
+}
+
+} // namespace fenlark::monthclose::rules

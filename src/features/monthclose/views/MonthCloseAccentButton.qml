@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.MonthClose
+
+// A full-width button of the month close: a spinner or a symbol before its title, on the accent
+// fill when `prominent`, else on the raised surface in the secondary text colour.
+Rectangle {
+    id: button
+
+    required property string title
+    property string symbol: ""
+    property bool busy: false
+    property bool prominent: true
+    property bool active: true
+
+    signal clicked()
+
+    readonly property color ink: button.prominent ? Theme.onAccent : Theme.brand.inkSecondary
+
+    implicitHeight: label.implicitHeight + 2 * MonthCloseMetrics.buttonPaddingV
+    radius: Kit.cardRadiusSmall
+    color: button.prominent ? Theme.brand.accent : Theme.brand.raisedSurface
+    opacity: button.active || !button.prominent ? 1 : Kit.disabledOpacity
+    Accessible.role: Accessible.Button
+    Accessible.name: button.title
+    Accessible.onPressAction: if (button.active) button.clicked()
+
+    Row {
+        id: label
+
+        anchors.centerIn: parent
+        spacing: Kit.spacingInline
+
+        KitSpinner {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.busy
+            tint: button.ink
+        }
+        KitSymbol {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: !button.busy && button.symbol !== ""
+            name: button.symbol !== "" ? button.symbol : "lock"
+            size: MonthCloseMetrics.lockSymbolSize
+            tint: button.ink
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: button.title
+            textFormat: Text.PlainText
+            font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
+            color: button.ink
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: button.active
+        cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: button.clicked()
+    }
+}

@@ -1,0 +1,32 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Shell
+import Fenlark.Accounts.Exports
+import Fenlark.MonthClose
+
+// What the month close brings to the account detail screen's panel: the view over a model of
+// its own, made fresh each time the panel opens, on the month before the current one.
+Item {
+    id: root
+
+    required property AuthenticatedShell shell
+    required property SessionPageStores stores
+    required property AccountDetailPanels panels
+    required property string accountId
+
+    readonly property MonthlyCloseModel model: MonthClosePages.make(root.shell, root.stores, root.accountId, root)
+
+    objectName: "monthclose-panel"
+
+    Repeater {
+        model: root.model !== null ? 1 : 0
+
+        MonthlyCloseView {
+            width: root.width
+            height: root.height
+            model: root.model
+            onCloseRequested: root.panels.requestClose()
+        }
+    }
+}

@@ -4991,6 +4991,13 @@
     </message>
 </context>
 <context>
+    <name>FigureFormat</name>
+    <message>
+        <source>Unknown security</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>File name</source>
@@ -6699,6 +6706,77 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentConsentFlow</name>
+    <message>
+        <source>Thanks — holdings are on the way. They appear after the next sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks — holdings will appear after the next sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t open your bank to share holdings. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentOrderings</name>
+    <message>
+        <source>Top holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest % change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest % change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Show %n smaller holding(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show fewer holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t refresh prices. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prices were just refreshed. Try again in a minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refreshing prices. New prices appear once your bank responds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentPositionDetail</name>
+    <message>
+        <source>of your holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of this account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentQuestionsCard</name>
     <message>
         <source>Account type questions</source>
@@ -6706,6 +6784,275 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>No, it&apos;s a bank account</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsAccountRow</name>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsEmptyState</name>
+    <message>
+        <source>No investment accounts yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect a brokerage or retirement account to see its value over time, your holdings and allocation, each labeled with the date your bank reported it. Or add a manual investment account and record its value yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsHero</name>
+    <message>
+        <source>TOTAL INVESTMENTS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History builds as your bank reports balances or you record values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsPage</name>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values and prices are what your bank last reported, on the dates shown — not live market quotes. Manual accounts use the values you record.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by gain on cost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A–Z</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flat since %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No value history yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No values in this range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History starts %1. More points appear as new values are reported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show fewer holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Show %n smaller holding(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n account(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Expired %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accounts · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocation covers %1 of %2 accounts (%3 of %4). Accounts without reported holdings aren&apos;t included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n security(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 across %2. A security held in more than one account counts once here, so the accounts&apos; position counts can add up to more. Gain is against cost basis, as your bank reports it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6 months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>all time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>since history began</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for your bank to report a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From the values you recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value as of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value as of %1 · includes values you recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated %1 at the %2 market close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investment account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Prices out of date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank last priced these positions on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opening…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow your bank to share this account&apos;s holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person who connected this bank can turn on holdings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings on the way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No holdings from bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsSkeleton</name>
+    <message>
+        <source>Loading investments</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsStore</name>
+    <message>
+        <source>Investments are unavailable right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsValueChart</name>
+    <message>
+        <source>Investment value history chart</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9900,6 +10247,10 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>%1/mo</source>
         <extracomment>An amount each month, as &quot;$1,200/mo&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · stale</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

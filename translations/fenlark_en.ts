@@ -287,6 +287,47 @@
     </message>
 </context>
 <context>
+    <name>InvestmentOrderings</name>
+    <message numerus="yes">
+        <source>Show %n smaller holding(s)</source>
+        <translation>
+            <numerusform>Show %n smaller holding</numerusform>
+            <numerusform>Show %n smaller holdings</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsPage</name>
+    <message numerus="yes">
+        <source>Show %n smaller holding(s)</source>
+        <translation>
+            <numerusform>Show %n smaller holding</numerusform>
+            <numerusform>Show %n smaller holdings</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n account(s)</source>
+        <translation>
+            <numerusform>%n account</numerusform>
+            <numerusform>%n accounts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n security(s)</source>
+        <translation>
+            <numerusform>%n security</numerusform>
+            <numerusform>%n securities</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n position(s)</source>
+        <translation>
+            <numerusform>%n position</numerusform>
+            <numerusform>%n positions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NotificationInboxRow</name>
     <message numerus="yes">
         <source>%n sec.</source>

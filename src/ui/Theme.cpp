@@ -1,5 +1,7 @@
 #include "ui/Theme.h"
 
+#include "ui/kit/AllocationKindColor.h"
+
 #include "ui/SystemAppearance.h"
 #include "ui/kit/BrandColors.h"
 #include "ui/kit/ColorMath.h"
@@ -158,6 +160,11 @@ QFont Theme::tracked(const QFont &font, qreal spacing, bool uppercase) const
 QColor Theme::colorFromHex(const QString &text, const QColor &fallback) const
 {
     return kit::colorFromHex(text).value_or(fallback);
+}
+
+QColor Theme::allocationKindColor(int kind) const
+{
+    return kit::allocationKindColor(kind);
 }
 
 QString Theme::localeCount(qint64 count) const

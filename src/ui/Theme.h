@@ -183,6 +183,9 @@ public:
     Q_INVOKABLE QFont tracked(const QFont &font, qreal spacing, bool uppercase = false) const;
     // A category colour text of six hex digits ('#' and blanks trimmed), else `fallback`.
     Q_INVOKABLE QColor colorFromHex(const QString &text, const QColor &fallback) const;
+    // The fixed colour of an asset class (its place in stocks, funds, bonds, cash, crypto, other,
+    // unpriced).
+    Q_INVOKABLE QColor allocationKindColor(int kind) const;
     // A count as an integer in the user's locale (grouped where the locale groups).
     Q_INVOKABLE QString localeCount(qint64 count) const;
     // The icon provider's address of a Lucide icon in a colour; stroke 0 standard, 1 light, 2 heavy.

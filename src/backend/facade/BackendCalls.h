@@ -55,6 +55,29 @@ public:
         return typedValues<T>(cachedLiveValues(std::move(name), std::move(args), std::move(key), records::recordType<T>()));
     }
 
+    // The two steps of `cachedLiveQuery`, for a store that tells a remembered value from a live
+    // one: the value last written under `key` (memory, else a still-current file), if there is
+    // one; and the live values, each written back under `key` before the subscriber sees it.
+    rx::Publisher<records::AnyValue, ClientError> rememberedValue(std::string key, const records::RecordType &type)
+    {
+        return rememberedValues(std::move(key), type);
+    }
+    template<class T>
+    rx::Publisher<T, ClientError> rememberedValue(std::string key)
+    {
+        return typedValues<T>(rememberedValues(std::move(key), records::recordType<T>()));
+    }
+    rx::Publisher<records::AnyValue, ClientError> keptLiveQuery(std::string name, BackendArgs args, std::string key,
+                                                                const records::RecordType &type)
+    {
+        return keptLiveValues(std::move(name), std::move(args), std::move(key), type);
+    }
+    template<class T>
+    rx::Publisher<T, ClientError> keptLiveQuery(std::string name, BackendArgs args, std::string key)
+    {
+        return typedValues<T>(keptLiveValues(std::move(name), std::move(args), std::move(key), records::recordType<T>()));
+    }
+
     // The first result of a query, on the main thread, whatever the connection state; fails
     // with the client's error, or with OneShotQueryError when the stream ends without a value.
     rx::Publisher<records::AnyValue, OneShotFailure> oneShotQuery(std::string name, BackendArgs args, const records::RecordType &type)
@@ -121,6 +144,10 @@ protected:
                                                                      const records::RecordType &type) = 0;
     virtual rx::Publisher<records::AnyValue, ClientError> cachedLiveValues(std::string name, BackendArgs args, std::string key,
                                                                            const records::RecordType &type) = 0;
+    // Calls without a snapshot cache remember nothing and keep nothing.
+    virtual rx::Publisher<records::AnyValue, ClientError> rememberedValues(std::string key, const records::RecordType &type);
+    virtual rx::Publisher<records::AnyValue, ClientError> keptLiveValues(std::string name, BackendArgs args, std::string key,
+                                                                         const records::RecordType &type);
     virtual rx::Publisher<records::AnyValue, OneShotFailure> firstValue(std::string name, BackendArgs args,
                                                                         const records::RecordType &type, bool inBackground) = 0;
     virtual rx::Publisher<records::AnyValue, ClientError> call(Call kind, std::string name, BackendArgs args,

@@ -96,23 +96,6 @@ public:
     const std::shared_ptr<BackendClient> &client() const { return m_client; }
     const std::shared_ptr<snapshots::OfflineSnapshotCache> &snapshots() const { return m_snapshots; }
 
-    // The two steps of `cachedLiveQuery`, for a store that tells a remembered value from a live
-    // one: the value last written under `key` (memory, else a still-current file), if there is
-    // one; and the live values, each written back under `key` before the subscriber sees it.
-    rx::Publisher<records::AnyValue, ClientError> rememberedValue(std::string key, const records::RecordType &type);
-    rx::Publisher<records::AnyValue, ClientError> keptLiveValues(std::string name, BackendArgs args, std::string key,
-                                                                 const records::RecordType &type);
-    template<class T>
-    rx::Publisher<T, ClientError> rememberedValue(std::string key)
-    {
-        return typedValues<T>(rememberedValue(std::move(key), records::recordType<T>()));
-    }
-    template<class T>
-    rx::Publisher<T, ClientError> keptLiveQuery(std::string name, BackendArgs args, std::string key)
-    {
-        return typedValues<T>(keptLiveValues(std::move(name), std::move(args), std::move(key), records::recordType<T>()));
-    }
-
     ConnectionState connectionState() const { return m_connectionState.value(); }
     void setConnectionState(ConnectionState state);
     // The current state at once, then each change.
@@ -299,6 +282,9 @@ protected:
                                                              const records::RecordType &type) override;
     rx::Publisher<records::AnyValue, ClientError> cachedLiveValues(std::string name, BackendArgs args, std::string key,
                                                                    const records::RecordType &type) override;
+    rx::Publisher<records::AnyValue, ClientError> rememberedValues(std::string key, const records::RecordType &type) override;
+    rx::Publisher<records::AnyValue, ClientError> keptLiveValues(std::string name, BackendArgs args, std::string key,
+                                                                 const records::RecordType &type) override;
     rx::Publisher<records::AnyValue, OneShotFailure> firstValue(std::string name, BackendArgs args, const records::RecordType &type,
                                                                 bool inBackground) override;
     rx::Publisher<records::AnyValue, ClientError> call(Call kind, std::string name, BackendArgs args,

@@ -4,6 +4,7 @@
 
 #include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/reactive/CancelSlot.h"
+#include "platform/reactive/Factories.h"
 
 #include <QPointer>
 #include <QThreadPool>
@@ -28,6 +29,17 @@ std::string argumentsOrNone(const BackendArgs &args)
 BackendCalls *callsOf(FenlarkBackend *facade)
 {
     return facade;
+}
+
+rx::Publisher<AnyValue, realtime::ClientError> BackendCalls::rememberedValues(std::string, const RecordType &)
+{
+    return rx::empty<AnyValue, realtime::ClientError>();
+}
+
+rx::Publisher<AnyValue, realtime::ClientError> BackendCalls::keptLiveValues(std::string name, BackendArgs args, std::string,
+                                                                            const RecordType &type)
+{
+    return liveValues(std::move(name), std::move(args), type);
 }
 
 rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::liveValues(std::string name, BackendArgs args, const RecordType &type)
@@ -60,7 +72,7 @@ rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::keptLiveValues(st
     }});
 }
 
-rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::rememberedValue(std::string key, const RecordType &type)
+rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::rememberedValues(std::string key, const RecordType &type)
 {
     const std::shared_ptr<snapshots::OfflineSnapshotCache> cache = m_snapshots;
     // Looked up once, now: every subscriber of this stream gets the same remembered value, a
@@ -79,7 +91,7 @@ rx::Publisher<AnyValue, realtime::ClientError> FenlarkBackend::cachedLiveValues(
                                                                                 const RecordType &type)
 {
     // The live query is subscribed only once the remembered value's step has finished.
-    auto remembered = rememberedValue(key, type);
+    auto remembered = rememberedValues(key, type);
     return remembered.append(keptLiveValues(std::move(name), std::move(args), std::move(key), type));
 }
 

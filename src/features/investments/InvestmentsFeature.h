@@ -6,7 +6,7 @@ class FeatureRegistry;
 
 namespace fenlark::investments {
 
-// Investment accounts: the page store of the open investment questions.
+// Investment accounts: the page stores of the investments and of the open investment questions.
 void registerInvestments(shell::FeatureRegistry &registry);
 
 } // namespace fenlark::investments

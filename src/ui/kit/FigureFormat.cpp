@@ -1,8 +1,11 @@
 #include "ui/kit/FigureFormat.h"
 
 #include "ui/DateText.h"
+#include "ui/MoneyText.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QCoreApplication>
 
 #include <unicode/unum.h>
 
@@ -14,7 +17,19 @@ namespace fenlark::ui::kit {
 
 namespace {
 
-constexpr auto kNumberLocale = "en_US";
+struct FigureTr
+{
+    Q_DECLARE_TR_FUNCTIONS(FigureFormat)
+};
+
+// The ICU id of the locale numbers follow, read once.
+const std::string &numberLocale()
+{
+    static const std::string id = DateText::localeId().toStdString();
+    return id;
+}
+
+constexpr QChar kMinus(0x2212);
 
 struct FigureFormatCloser
 {
@@ -26,12 +41,12 @@ QString fromUChars(const UChar *text, int32_t length)
     return QString(reinterpret_cast<const QChar *>(text), length);
 }
 
-// en_US decimal with `minimumFraction`...`maximumFraction` digits, ties to even.
+// A decimal in the user's locale with `minimumFraction`...`maximumFraction` digits, ties to even.
 QString formatNumber(double value, int minimumFraction, int maximumFraction)
 {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<UNumberFormat, FigureFormatCloser> format(
-        unum_open(UNUM_DECIMAL, nullptr, 0, kNumberLocale, nullptr, &status));
+        unum_open(UNUM_DECIMAL, nullptr, 0, numberLocale().c_str(), nullptr, &status));
     if (U_FAILURE(status))
         return QString::number(value, 'f', maximumFraction);
     unum_setAttribute(format.get(), UNUM_MIN_FRACTION_DIGITS, minimumFraction);
@@ -148,6 +163,61 @@ std::optional<QString> investmentAccountTypeLabel(const std::optional<QString> &
     }
     const QList<uint> lowered = key.toUcs4();
     return upperFirst(lowered, 0) + QString::fromUcs4(reinterpret_cast<const char32_t *>(lowered.constData()) + 1, lowered.size() - 1);
+}
+
+QString securityDisplayName(const std::optional<QString> &ticker, const std::optional<QString> &name)
+{
+    if (ticker && !ticker->isEmpty())
+        return *ticker;
+    if (name && !name->isEmpty())
+        return *name;
+    return FigureTr::tr("Unknown security");
+}
+
+std::optional<QString> securitySecondaryName(const std::optional<QString> &ticker, const std::optional<QString> &name)
+{
+    if (!ticker || ticker->isEmpty() || !name || name->isEmpty())
+        return std::nullopt;
+    return *name;
+}
+
+QString weightText(double fraction)
+{
+    const double p = fraction * 100;
+    if (p > 0 && p < 0.1)
+        return QStringLiteral("<0.1%");
+    const int digits = p < 10 ? 1 : 0;
+    return formatNumber(p, digits, digits) + QLatin1Char('%');
+}
+
+QString gainPercentText(double fraction)
+{
+    const double tenths = std::round(fraction * 1000);
+    if (!std::isfinite(tenths))
+        return formatNumber(0, 1, 1) + QLatin1Char('%');
+    const double p = tenths / 10;
+    const int digits = std::fabs(p) < 100 ? 1 : 0;
+    const QString magnitude = formatNumber(std::fabs(p), digits, digits) + QLatin1Char('%');
+    if (p > 0)
+        return QLatin1Char('+') + magnitude;
+    if (p < 0)
+        return kMinus + magnitude;
+    return magnitude;
+}
+
+QString signedMoneyText(double amount)
+{
+    const double cents = std::round(amount * 100);
+    if (!std::isfinite(cents) || cents == 0)
+        return MoneyText::full(0);
+    const QString magnitude = MoneyText::full(std::fabs(cents) / 100);
+    return (cents > 0 ? QString(QLatin1Char('+')) : QString(kMinus)) + magnitude;
+}
+
+QString timestampText(double epochMs)
+{
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qint64(epochMs)).toLocalTime();
+    return DateText::dayWithYearAtTime(moment);
 }
 
 } // namespace fenlark::ui::kit

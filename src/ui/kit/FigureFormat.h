@@ -7,8 +7,9 @@
 
 namespace fenlark::ui::kit {
 
-// The figure texts of the investments page; its money texts are MoneyText's and its dates
-// DateText's. Numbers always use the "en_US" locale (grouping with ",", ties rounded to even).
+// The figure texts of the investment views (the page, its panels and an account's holdings);
+// their money texts are MoneyText's and their dates DateText's. Numbers follow the user's locale
+// (US English in a C or POSIX environment), ties rounded to even unless said otherwise.
 
 // 12.5%, 12%, and "<0.1%" for positive shares below a tenth of a percent.
 QString percentText(double fraction);
@@ -22,5 +23,21 @@ QString shortDate(const QString &text, bool withYear);
 QString monogram(const std::optional<QString> &firstName, const std::optional<QString> &secondName, bool isCash);
 // "IRA", "401(k)", ...; other texts capitalised; none for no text or blanks only.
 std::optional<QString> investmentAccountTypeLabel(const std::optional<QString> &type);
+
+// The ticker, else the name, else "Unknown security" (texts are not trimmed).
+QString securityDisplayName(const std::optional<QString> &ticker, const std::optional<QString> &name);
+// The name under a ticker; none when the ticker is the title's fallback or there is no name.
+std::optional<QString> securitySecondaryName(const std::optional<QString> &ticker, const std::optional<QString> &name);
+// A weight: "<0.1%" above zero and below a tenth of a percent, one fraction digit below 10 %,
+// none from 10 % on: 4.5%, 25%, 0.0%.
+QString weightText(double fraction);
+// A gain rounded to a tenth of a percent (halves away from zero), signed "+" or "−" (U+2212),
+// one fraction digit below 100 %: +12.3%, −5.0%, 0.0%, +150%.
+QString gainPercentText(double fraction);
+// Whole cents (halves away from zero) with "+" or "−" (U+2212) before the money text; zero
+// unsigned.
+QString signedMoneyText(double amount);
+// Month, day, year, hour and minute of an epoch-milliseconds time, in the local time zone.
+QString timestampText(double epochMs);
 
 } // namespace fenlark::ui::kit

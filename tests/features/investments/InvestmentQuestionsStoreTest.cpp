@@ -90,6 +90,27 @@ TEST(InvestmentQuestionsStore, FailuresReopenOnAGrowingScheduleAndAListResetsIt)
     EXPECT_EQ(d.store.count(), 1) << "a failure keeps the last list";
 }
 
+TEST(InvestmentQuestionsStore, ARememberedListDoesNotStartTheCountOver)
+{
+    // Every reopened feed delivers the held list first; the live feed behind it is still failing.
+    Harness d;
+    d.h.cache().write(std::vector<InvestmentAccountQuestion>{{"acc_cm", "Cash Management", "Harbor Bank", std::nullopt}},
+                      InvestmentQuestionsStore::snapshotKey);
+    d.h.settle();
+    d.store.start(d.facade());
+    d.pump();
+    std::vector<long long> waits;
+    for (int i = 0; i < 3; ++i) {
+        d.failFeed();
+        ASSERT_EQ(d.timers.pending().size(), 1u);
+        waits.push_back(d.timers.pendingSeconds().front());
+        d.timers.fireNext();
+        d.pump();
+    }
+    EXPECT_EQ(waits, (std::vector<long long>{2, 4, 8}));
+    EXPECT_EQ(d.store.count(), 1) << "the remembered list still shows";
+}
+
 TEST(InvestmentQuestionsStore, StartingAfterAFailureReopensAtOnceAndRetiresTheRetry)
 {
     Harness d;

@@ -109,3 +109,48 @@ TEST(FigureFormatTest, AccountTypeLabel)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FigureFormatTest, SecurityNames)
+{
+    const struct
+    {
+        std::optional<QString> ticker;
+        std::optional<QString> name;
+        const char *title;
+        std::optional<QString> second;
+    } cases[] = {
+        {std::nullopt, std::nullopt, "Unknown security", std::nullopt},
+        {QString(), QString(), "Unknown security", std::nullopt},
+        {QString(), QString("Vanguard Total"), "Vanguard Total", std::nullopt},
+        {QString("VTI"), QString("Vanguard Total"), "VTI", QString("Vanguard Total")},
+        {QString("VTI"), std::nullopt, "VTI", std::nullopt},
+        {QString(" "), std::nullopt, " ", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(securityDisplayName(c.ticker, c.name), QString::fromUtf8(c.title));
+        EXPECT_EQ(securitySecondaryName(c.ticker, c.name), c.second);
+    }
+}
+
+TEST(FigureFormatTest, WeightsGainsAndSignedMoney)
+{
+    const TextCase<double> weights[] = {{0.0004, "<0.1%"}, {0.001, "0.1%"}, {0, "0.0%"},  {0.0999, "10.0%"},
+                                        {0.1, "10%"},      {0.5, "50%"},    {0.045, "4.5%"}, {-0.02, "-2.0%"}};
+    for (const auto &c : weights)
+        EXPECT_EQ(weightText(c.input), QString::fromUtf8(c.expected)) << c.input;
+    const TextCase<double> gains[] = {{0.0004, "0.0%"}, {-0.05, "\u22125.0%"}, {0.99951, "+100%"}, {1.5, "+150%"},
+                                      {0.0005, "+0.1%"}, {0.123, "+12.3%"}};
+    for (const auto &c : gains)
+        EXPECT_EQ(gainPercentText(c.input), QString::fromUtf8(c.expected)) << c.input;
+    const TextCase<double> money[] = {{0.004, "$0.00"}, {-0.005, "\u2212$0.01"}, {1234.5, "+$1,234.50"}, {-12, "\u2212$12.00"}};
+    for (const auto &c : money)
+        EXPECT_EQ(signedMoneyText(c.input), QString::fromUtf8(c.expected)) << c.input;
+    EXPECT_EQ(signedMoneyText(std::numeric_limits<double>::quiet_NaN()), "$0.00");
+    EXPECT_EQ(quantityText(1.23456), "1.2346");
+    EXPECT_EQ(quantityText(10), "10");
+    EXPECT_FALSE(timestampText(0).isEmpty());
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "features/insights/store/AnalyticsStore.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "features/insights/trends/TrendsTabFeed.h"
+#include "features/investments/exports/InvestmentValues.h"
 #include "platform/core/DayClock.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ AnalyticsPageModel::AnalyticsPageModel(Dependencies dependencies, QObject *paren
     : QObject(parent)
     , m_services(dependencies.services)
     , m_store(dependencies.store)
+    , m_investments(dependencies.investments)
+    , m_calls(dependencies.calls)
     , m_period(dependencies.period)
     , m_dayClock(dependencies.dayClock ? dependencies.dayClock : new platform::DayClock({}, this))
     , m_feed(new AnalyticsFeed(this))
@@ -40,6 +43,8 @@ AnalyticsPageModel::AnalyticsPageModel(Dependencies dependencies, QObject *paren
     }
     if (m_period)
         connect(m_period, &InsightsPeriod::monthChanged, this, &AnalyticsPageModel::monthChanged);
+    if (m_investments)
+        connect(m_investments, &investments::InvestmentValues::historyChanged, this, &AnalyticsPageModel::feedOverview);
     connect(m_feed, &AnalyticsFeed::netWorthChanged, this, &AnalyticsPageModel::feedOverview);
     connect(m_overview, &AnalyticsOverviewModel::categoryRequested, this, &AnalyticsPageModel::openCategory);
     connect(m_overview, &AnalyticsOverviewModel::accountsRequested, this, &AnalyticsPageModel::openAccounts);
@@ -65,6 +70,8 @@ void AnalyticsPageModel::setShown(bool shown)
     // month changes nothing.
     if (m_store && m_period)
         m_store->load(m_period->monthKey());
+    if (m_investments && m_calls)
+        m_investments->startWithHistory(m_calls);
     feedOverview();
     consumePendingTrends();
     startFeed();
@@ -226,7 +233,16 @@ void AnalyticsPageModel::feedOverview()
         input.netWorth = netWorthTrendStat(history->points);
     else
         input.netWorth = netWorthTrendStat(std::nullopt);
-    // The investments figure waits for a session store of investments.
+    if (m_investments) {
+        std::optional<std::vector<DatedValue>> total;
+        if (const auto &history = m_investments->history()) {
+            total.emplace();
+            total->reserve(history->total.size());
+            for (const auto &point : history->total)
+                total->push_back({point.date.str(), point.value});
+        }
+        input.investments = investmentTrendStat(total, m_dayKey);
+    }
     const bool sections = overviewState(input) == AnalyticsOverviewState::Sections;
     m_planVsActual->setVariance(sections ? MonthAnalytics::make(input.payload, input.displayedMonth, m_dayClock->today()).recentVariance
                                          : std::vector<AnalyticsMonthlyComparison>{});

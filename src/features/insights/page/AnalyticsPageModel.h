@@ -13,6 +13,14 @@
 #include <optional>
 #include <string>
 
+namespace fenlark::backend {
+class BackendCalls;
+}
+
+namespace fenlark::investments {
+class InvestmentValues;
+}
+
 namespace fenlark::platform {
 class DayClock;
 }
@@ -69,6 +77,10 @@ public:
         InsightsPeriod *period = nullptr;
         // Today, moving on at midnight; none: one of the page's own on the system clock.
         platform::DayClock *dayClock = nullptr;
+        // The household's investment values, started with their history while the page shows;
+        // none: the "Investments" figure stays out.
+        investments::InvestmentValues *investments = nullptr;
+        backend::BackendCalls *calls = nullptr;
     };
 
     explicit AnalyticsPageModel(Dependencies dependencies, QObject *parent = nullptr);
@@ -142,6 +154,8 @@ private:
 
     AnalyticsPageServices *m_services = nullptr;
     QPointer<AnalyticsStore> m_store;
+    QPointer<investments::InvestmentValues> m_investments;
+    QPointer<backend::BackendCalls> m_calls;
     QPointer<InsightsPeriod> m_period;
     platform::DayClock *m_dayClock = nullptr;
     AnalyticsFeed *m_feed = nullptr;

@@ -7,6 +7,7 @@
 #include "features/insights/page/AnalyticsPageServices.h"
 #include "features/insights/store/AnalyticsStore.h"
 #include "features/insights/store/InsightsPeriod.h"
+#include "features/investments/exports/InvestmentValues.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
@@ -99,6 +100,8 @@ AnalyticsPageModel *AnalyticsPages::make(shell::AuthenticatedShell *shell, shell
     dependencies.services = wiring;
     dependencies.store = stores->find<AnalyticsStore>();
     dependencies.period = shell->features().provided().get<InsightsPeriod>();
+    dependencies.investments = stores->find<investments::InvestmentValues>();
+    dependencies.calls = backend::callsOf(facade);
     auto *page = new AnalyticsPageModel(dependencies, owner);
     wiring->setParent(page);
 

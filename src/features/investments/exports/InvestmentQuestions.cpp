@@ -4,7 +4,7 @@
 
 namespace fenlark::investments {
 
-std::string InvestmentAnswerError::text(std::string_view fallback) const
+std::string InvestmentCallError::text(std::string_view fallback) const
 {
     return backendError ? backend::userFacingErrorMessage(*backendError, fallback) : std::string(kNotConfiguredText);
 }

@@ -17,8 +17,9 @@ class BackendCalls;
 
 namespace fenlark::investments {
 
-// Why an answer failed: no backend to send it to, or the backend's error unchanged.
-struct InvestmentAnswerError
+// Why a call of the investment stores failed (an answer, a link token, a sync): no backend to
+// send it to, or the backend's error unchanged.
+struct InvestmentCallError
 {
     static constexpr const char *kNotConfiguredText = "Bank connections aren't ready yet. Please try again in a moment.";
 
@@ -27,6 +28,7 @@ struct InvestmentAnswerError
     // The store's sentence, else the backend's mapped text, else `fallback`.
     std::string text(std::string_view fallback) const;
 };
+using InvestmentAnswerError = InvestmentCallError;
 
 // What other pages read of the household's open investment questions: the list, its feed and
 // the answers. The investment questions store implements it. Main thread only.

@@ -2,6 +2,8 @@
 #include "backend/records/RecordTypeCodec.h"
 
 #include "features/investments/exports/InvestmentAccountQuestion.h"
+#include "features/investments/records/InvestmentsOverview.h"
+#include "features/investments/records/MonthlyInvesting.h"
 
 #include <vector>
 
@@ -10,5 +12,8 @@ using namespace fenlark::investments;
 namespace fenlark::records {
 
 FENLARK_RECORD_TYPE(std::vector<InvestmentAccountQuestion>)
+FENLARK_RECORD_TYPE(InvestmentsOverview)
+FENLARK_RECORD_TYPE(MonthlyInvesting)
+FENLARK_RECORD_TYPE(InvestmentSyncRequestResult)
 
 } // namespace fenlark::records

@@ -1,5 +1,8 @@
 #include "features/investments/rules/InvestmentsStatusRule.h"
 
+#include "features/investments/records/InvestmentsOverview.h"
+#include "features/investments/rules/InvestmentDates.h"
+
 #include "shell/PageStatusRules.h"
 #include "ui/MoneyText.h"
 
@@ -21,7 +24,7 @@ struct StatusTr
 
 } // namespace
 
-std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsOverview> &overview)
+std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsStatusFigures> &overview)
 {
     if (!overview || overview->accountCount == 0)
         return std::nullopt;
@@ -33,6 +36,19 @@ std::optional<RailStatus> investmentsStatus(const std::optional<InvestmentsOverv
         s.flag = true;
     }
     return s;
+}
+
+InvestmentsStatusFigures InvestmentsStatusFigures::of(const InvestmentsOverview &overview, const QDateTime &now)
+{
+    return {overview.totalValue, int(overview.accounts.size()), investments::hasStalePrices(overview, now)};
+}
+
+RailStatus investmentsStatusLine(const InvestmentsOverview &overview, const QDateTime &now)
+{
+    const QString amount = MoneyText::full(overview.totalValue);
+    if (hasStalePrices(overview, now))
+        return {StatusTr::tr("%1 · stale").arg(amount), Tone::Warning, std::nullopt, false};
+    return {amount, Tone::Positive, std::nullopt, false};
 }
 
 } // namespace fenlark::investments

@@ -1,6 +1,7 @@
 #include "features/investments/store/InvestmentQuestionsStore.h"
 
 #include "backend/facade/BackendCalls.h"
+#include "features/investments/store/SnapshotFirst.h"
 
 #include <algorithm>
 
@@ -30,14 +31,11 @@ void InvestmentQuestionsStore::subscribe()
     m_subscription.cancel();
     m_subscribed = true;
     QPointer<InvestmentQuestionsStore> self(this);
-    m_subscription = m_backend
-                         ->cachedLiveQuery<std::vector<InvestmentAccountQuestion>>("accounts:getInvestmentQuestions", {},
-                                                                                   snapshotKey)
-                         .removeDuplicates()
+    m_subscription = snapshotFirst<std::vector<InvestmentAccountQuestion>>(*m_backend, "accounts:getInvestmentQuestions", snapshotKey)
                          .subscribe(
-                             [self, generation](std::vector<InvestmentAccountQuestion> questions) {
+                             [self, generation](Delivered<std::vector<InvestmentAccountQuestion>> delivered) {
                                  if (self)
-                                     self->receive(generation, std::move(questions));
+                                     self->receive(generation, std::move(delivered.value), delivered.live);
                              },
                              [self, generation](const rx::Completion<realtime::ClientError> &completion) {
                                  if (self && completion.isFailure())
@@ -45,11 +43,13 @@ void InvestmentQuestionsStore::subscribe()
                              });
 }
 
-void InvestmentQuestionsStore::receive(std::uint64_t generation, std::vector<InvestmentAccountQuestion> questions)
+void InvestmentQuestionsStore::receive(std::uint64_t generation, std::vector<InvestmentAccountQuestion> questions, bool live)
 {
     if (generation != m_generation)
         return;
-    m_retry.forgetFailures();
+    // A remembered list says nothing of the live feed, which may be failing still.
+    if (live)
+        m_retry.forgetFailures();
     if (questions == m_questions)
         return;
     m_questions = std::move(questions);

@@ -31,7 +31,7 @@ struct InvestmentQuestionsStoreDependencies
 
 // The household's open questions whether a linked account is an investment account: the held
 // snapshot first, then live; a failed feed keeps the last list and reopens after 2, 4, 8, 16, 32,
-// then every 60 seconds. Answers go to the backend; the list changes only with the backend's
+// then every 60 seconds, the count starting over only with a live list. Answers go to the backend; the list changes only with the backend's
 // next one. Main thread only.
 class InvestmentQuestionsStore : public InvestmentQuestions
 {
@@ -62,7 +62,7 @@ public:
     void answer(const std::string &accountId, bool isInvestment, Done done) override;
 
 private:
-    void receive(std::uint64_t generation, std::vector<InvestmentAccountQuestion> questions);
+    void receive(std::uint64_t generation, std::vector<InvestmentAccountQuestion> questions, bool live);
     void fail(std::uint64_t generation);
 
     realtime::TimerSource *m_timers;

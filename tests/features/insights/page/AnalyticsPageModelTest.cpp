@@ -16,6 +16,7 @@
 #include "features/insights/trends/TrendsTabModel.h"
 #include "features/insights/store/AnalyticsStore.h"
 #include "features/insights/store/InsightsPeriod.h"
+#include "features/investments/exports/InvestmentValues.h"
 #include "platform/core/DayClock.h"
 #include "shell/EquatableToken.h"
 #include "support/FakeTimers.h"
@@ -332,6 +333,39 @@ TEST_F(AnalyticsPageModelTest, TheTrendsTabFollowsThePageAndOpensWhatItsRowsName
     moveToDay(QDate(2025, 3, 17));
     page->setContentWidth(600);
     EXPECT_EQ(page->dayKey(), "2025-03-17");
+}
+
+// The household's investment values as the analytics page reads them.
+class FakeInvestmentValues : public investments::InvestmentValues
+{
+public:
+    const std::optional<investments::InvestmentValueHistory> &history() const override { return value; }
+    void startWithHistory(backend::BackendCalls *facade) override { started = facade != nullptr; }
+    void retry() override {}
+
+    std::optional<investments::InvestmentValueHistory> value;
+    bool started = false;
+};
+
+TEST_F(AnalyticsPageModelTest, TheInvestmentsFigureFollowsTheValueHistoryOnceItArrives)
+{
+    FakeInvestmentValues values;
+    page = std::make_unique<AnalyticsPageModel>(
+        AnalyticsPageModel::Dependencies{&services, &store, &period, &clock, &values, backend::callsOf(h.facade.get())});
+    show();
+    h.send(kStoreQuery, overviewPayload(), R"("month":"2025-03","historyMonths")");
+    pump();
+    EXPECT_TRUE(values.started) << "shown, the page starts the history";
+    EXPECT_FALSE(page->overviewModel()->trends()->investments()->values().present);
+    investments::InvestmentValueHistory history;
+    for (const auto &[date, value] : {std::pair{"2024-12-01", 900.0}, {"2025-01-15", 950.0}, {"2025-03-14", 1000.0}})
+        history.total.push_back({records::SharedText(date), value});
+    values.value = history;
+    Q_EMIT values.historyChanged();
+    const auto &figure = page->overviewModel()->trends()->investments()->values();
+    EXPECT_TRUE(figure.present);
+    EXPECT_EQ(figure.label, "Investments");
+    EXPECT_TRUE(figure.hasLine);
 }
 
 } // namespace

@@ -1,0 +1,575 @@
+#include "features/investments/page/InvestmentsPageModel.h"
+
+#include "backend/records/QtText.h"
+#include "features/investments/page/InvestmentsPageServices.h"
+#include "features/investments/rules/InvestmentDates.h"
+#include "features/investments/rules/InvestmentSeries.h"
+#include "features/investments/rules/InvestmentsPageRules.h"
+#include "features/investments/store/InvestmentConsentFlow.h"
+#include "features/investments/store/InvestmentsStore.h"
+#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/investments/store/MonthlyInvestingStore.h"
+#include "platform/charts/NiceTicks.h"
+#include "ui/DateText.h"
+#include "ui/MoneyText.h"
+#include "ui/kit/FigureFormat.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fenlark::investments {
+
+namespace {
+
+using listmodel::field;
+using listmodel::ListKey;
+
+struct PageTr
+{
+    Q_DECLARE_TR_FUNCTIONS(InvestmentsPage)
+};
+
+constexpr int kChartTicks = 4;
+constexpr int kXLabels = 4;
+
+std::optional<QString> qtext(const std::optional<records::SharedText> &text)
+{
+    if (!text)
+        return std::nullopt;
+    return records::qstr(text->view());
+}
+
+listmodel::KeyedList<InvestmentsOptionRow>::Roles optionRoles()
+{
+    using R = InvestmentsOptionRow;
+    return {{"key", field<&R::key>},
+            {"label", field<&R::label>},
+            {"accessibleLabel", field<&R::accessibleLabel>},
+            {"isSelected", field<&R::isSelected>}};
+}
+
+listmodel::KeyedList<InvestmentsHoldingRow>::Roles holdingRoles()
+{
+    using R = InvestmentsHoldingRow;
+    return {{"key", field<&R::key>},           {"monogram", field<&R::monogram>},   {"assetClass", field<&R::assetClass>},
+            {"title", field<&R::title>},       {"subtitle", field<&R::subtitle>},   {"valueText", field<&R::valueText>},
+            {"gainText", field<&R::gainText>}, {"gainTone", field<&R::gainTone>},   {"isSelected", field<&R::isSelected>},
+            {"isHighlighted", field<&R::isHighlighted>}, {"showsDivider", field<&R::showsDivider>}};
+}
+
+listmodel::KeyedList<InvestmentsAccountRow>::Roles accountRoles()
+{
+    using R = InvestmentsAccountRow;
+    return {{"key", field<&R::key>},
+            {"institution", field<&R::institution>},
+            {"caption", field<&R::caption>},
+            {"name", field<&R::name>},
+            {"isPrivate", field<&R::isPrivate>},
+            {"subtitle", field<&R::subtitle>},
+            {"valueText", field<&R::valueText>},
+            {"asOfText", field<&R::asOfText>},
+            {"chipText", field<&R::chipText>},
+            {"chipTone", field<&R::chipTone>},
+            {"chipHelp", field<&R::chipHelp>},
+            {"chipActs", field<&R::chipActs>},
+            {"chipBusy", field<&R::chipBusy>},
+            {"itemId", field<&R::itemId>},
+            {"accessibleName", field<&R::accessibleName>},
+            {"isSelected", field<&R::isSelected>},
+            {"showsDivider", field<&R::showsDivider>}};
+}
+
+int toneOf(double amount)
+{
+    return int(changeTone(amount));
+}
+
+QString accountPanelId(const QString &accountId)
+{
+    return QStringLiteral("account:") + accountId;
+}
+
+QString securityPanelId(const QString &key)
+{
+    return QStringLiteral("security:") + key;
+}
+
+} // namespace
+
+InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_services(dependencies.services)
+    , m_timers(dependencies.timers)
+    , m_store(dependencies.store)
+    , m_investing(dependencies.investing ? dependencies.investing : new MonthlyInvestingStore({}, this))
+    , m_consent(new InvestmentConsentFlow(this))
+    , m_now(dependencies.now ? std::move(dependencies.now) : std::function<QDateTime()>([] { return QDateTime::currentDateTime(); }))
+    , m_hero(this)
+    , m_chart(this)
+    , m_holdings(this)
+    , m_accounts(this)
+    , m_sortPills(optionRoles(), [](const InvestmentsOptionRow &r) -> ListKey { return r.key; }, this)
+    , m_holdingRows(holdingRoles(), [](const InvestmentsHoldingRow &r) -> ListKey { return r.key; }, this)
+    , m_accountRows(accountRoles(), [](const InvestmentsAccountRow &r) -> ListKey { return r.key; }, this)
+{
+    if (m_store) {
+        connect(m_store, &InvestmentsStore::overviewChanged, this, &InvestmentsPageModel::storeChanged);
+        connect(m_store, &InvestmentsStore::historyChanged, this, &InvestmentsPageModel::refresh);
+        connect(m_store, &InvestmentsStore::loadErrorChanged, this, &InvestmentsPageModel::refresh);
+    }
+    connect(m_investing, &MonthlyInvestingStore::summaryChanged, this, &InvestmentsPageModel::refresh);
+    connect(m_consent, &InvestmentConsentFlow::changed, this, &InvestmentsPageModel::consentChanged);
+    refreshOptions();
+    refresh();
+}
+
+InvestmentsPageModel::~InvestmentsPageModel() = default;
+
+std::string InvestmentsPageModel::todayKey() const
+{
+    return m_now().date().toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+}
+
+QVariantList InvestmentsPageModel::rangeOptions() const
+{
+    QVariantList options;
+    for (const auto range : {InvestmentRange::OneMonth, InvestmentRange::ThreeMonths, InvestmentRange::SixMonths,
+                             InvestmentRange::OneYear, InvestmentRange::All}) {
+        const QString raw = records::qstr(rawValue(range));
+        options.append(QVariantMap{{QStringLiteral("value"), raw},
+                                   {QStringLiteral("label"), raw},
+                                   {QStringLiteral("accessibilityLabel"), rangeLongLabel(range)}});
+    }
+    return options;
+}
+
+QString InvestmentsPageModel::rangeKey() const
+{
+    return records::qstr(rawValue(m_range));
+}
+
+void InvestmentsPageModel::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    if (!shown) {
+        m_pendingWait.reset();
+        m_waitingFor.clear();
+        if (m_services)
+            m_services->clearPendingAccount();
+        return;
+    }
+    if (!m_services)
+        return;
+    backend::BackendCalls *calls = m_services->calls();
+    if (m_store && calls)
+        m_store->start(calls, true);
+    if (calls)
+        m_investing->load(calls, shiftMonthKey(m_investingOffset, m_now().date()));
+    openPendingAccount();
+}
+
+void InvestmentsPageModel::openPendingAccount()
+{
+    if (!m_shown || !m_services)
+        return;
+    const auto id = m_services->pendingAccountId();
+    if (!id) {
+        m_pendingWait.reset();
+        m_waitingFor.clear();
+        return;
+    }
+    const auto &overview = m_store ? m_store->overview() : std::nullopt;
+    if (overview && overview->account(id->toStdString())) {
+        m_pendingWait.reset();
+        m_waitingFor.clear();
+        m_services->clearPendingAccount();
+        setPanel(accountPanelId(*id));
+        return;
+    }
+    if (*id == m_waitingFor || !m_timers)
+        return;
+    m_waitingFor = *id;
+    m_pendingWait = m_timers->start(kPendingAccountWait, [this] {
+        const QString given = m_waitingFor;
+        m_waitingFor.clear();
+        if (m_services && m_services->pendingAccountId() == given)
+            m_services->clearPendingAccount();
+    });
+}
+
+void InvestmentsPageModel::setWidth(qreal width)
+{
+    const auto bucket = WidthBucket(int(investmentsWidthBucket(width)));
+    if (bucket == m_widthBucket)
+        return;
+    m_widthBucket = bucket;
+    Q_EMIT layoutChanged();
+}
+
+bool InvestmentsPageModel::holdingsShown() const
+{
+    const auto &overview = m_store ? m_store->overview() : std::nullopt;
+    return overview && !overview->securities.empty();
+}
+
+bool InvestmentsPageModel::sideBySide() const
+{
+    const auto &overview = m_store ? m_store->overview() : std::nullopt;
+    if (!overview || !m_panelId.isEmpty() || m_widthBucket != WidthBucket::ExtraLarge)
+        return false;
+    const auto &summary = m_investing->summary();
+    const auto state = investmentsHoldingsState(!overview->securities.empty(),
+                                                summary ? std::optional<bool>(summary->hasInvestments) : std::nullopt);
+    return state != InvestmentsHoldingsState::Nothing;
+}
+
+QString InvestmentsPageModel::failureText() const
+{
+    return m_store ? m_store->loadErrorText() : QString();
+}
+
+void InvestmentsPageModel::chooseRange(const QString &raw)
+{
+    const auto range = rangeFromRaw(raw.toStdString());
+    if (!range || *range == m_range)
+        return;
+    m_range = *range;
+    Q_EMIT rangeChanged();
+    refreshHero();
+}
+
+void InvestmentsPageModel::chooseSort(const QString &raw)
+{
+    const auto sort = pageSortFromRaw(raw.toStdString());
+    if (!sort || *sort == m_sort)
+        return;
+    m_sort = *sort;
+    refreshOptions();
+    refreshHoldings();
+}
+
+void InvestmentsPageModel::toggleAllHoldings()
+{
+    m_showsAll = !m_showsAll;
+    refreshHoldings();
+}
+
+void InvestmentsPageModel::retry()
+{
+    if (m_store)
+        m_store->retry();
+}
+
+void InvestmentsPageModel::reconnected()
+{
+    if (m_store && m_store->loadError())
+        m_store->retry();
+}
+
+void InvestmentsPageModel::servicesChanged()
+{
+    refreshAccounts();
+}
+
+void InvestmentsPageModel::selectAccount(const QString &accountId)
+{
+    const QString id = accountPanelId(accountId);
+    setPanel(m_panelId == id ? QString() : id);
+}
+
+void InvestmentsPageModel::selectSecurity(const QString &key)
+{
+    setPanel(securityPanelId(key));
+}
+
+void InvestmentsPageModel::closePanel()
+{
+    setPanel(QString());
+}
+
+void InvestmentsPageModel::goToAccounts()
+{
+    if (m_services)
+        m_services->goToAccounts();
+}
+
+void InvestmentsPageModel::showHoldings(const QString &itemId)
+{
+    // Read-only members are offered no consent; the backend refuses them anyway.
+    if (itemId.isEmpty() || (m_services && m_services->isReadOnly()))
+        return;
+    m_consent->begin(itemId, m_store);
+}
+
+void InvestmentsPageModel::dismissLinkSheet()
+{
+    m_consent->linkFinished(false);
+}
+
+void InvestmentsPageModel::dismissConsentError()
+{
+    m_consent->dismissError();
+}
+
+bankconnections::PlaidLinkBridge *InvestmentsPageModel::linkBridge() const
+{
+    return m_bridge.data();
+}
+
+QString InvestmentsPageModel::consentError() const
+{
+    return m_consent->errorMessageText();
+}
+
+void InvestmentsPageModel::consentChanged()
+{
+    const auto &session = m_consent->linkSession();
+    if (session && session->id != m_bridgeSession) {
+        if (m_bridge)
+            m_bridge->deleteLater();
+        m_bridgeSession = session->id;
+        m_bridge = m_services ? m_services->makeLinkBridge(session->token.toStdString(), this) : nullptr;
+        if (m_bridge) {
+            connect(m_bridge, &bankconnections::PlaidLinkBridge::succeeded, m_consent, [consent = m_consent] { consent->linkFinished(true); });
+            connect(m_bridge, &bankconnections::PlaidLinkBridge::exited, m_consent, [consent = m_consent] { consent->linkFinished(false); });
+        }
+    } else if (!session && m_bridge) {
+        m_bridge->deleteLater();
+        m_bridge.clear();
+        m_bridgeSession = QUuid();
+    }
+    Q_EMIT linkChanged();
+    refreshAccounts();
+}
+
+void InvestmentsPageModel::setPanel(QString id)
+{
+    if (id == m_panelId)
+        return;
+    m_panelId = std::move(id);
+    Q_EMIT panelChanged();
+    Q_EMIT layoutChanged();
+    refreshHoldings();
+    refreshAccounts();
+}
+
+void InvestmentsPageModel::storeChanged()
+{
+    // A new overview closes a panel whose account or security it no longer holds.
+    const auto &overview = m_store ? m_store->overview() : std::nullopt;
+    if (overview && !m_panelId.isEmpty()) {
+        const QString payload = m_panelId.section(QLatin1Char(':'), 1);
+        const std::string id = payload.toStdString();
+        const bool known = m_panelId.startsWith(QStringLiteral("account:"))
+                               ? overview->account(id) != nullptr
+                               : std::any_of(overview->securities.begin(), overview->securities.end(),
+                                             [&](const InvestmentSecurity &s) { return s.key.view() == id; });
+        if (!known)
+            setPanel(QString());
+    }
+    refresh();
+    openPendingAccount();
+}
+
+void InvestmentsPageModel::refresh()
+{
+    const auto &overview = m_store ? m_store->overview() : std::nullopt;
+    const auto presentation = Presentation(int(investmentsPresentation(
+        overview.has_value(), overview && !overview->accounts.empty(), m_store && m_store->loadError())));
+    if (presentation != m_presentation) {
+        m_presentation = presentation;
+        Q_EMIT presentationChanged();
+    } else {
+        Q_EMIT presentationChanged(); // the failure text may have changed
+    }
+    Q_EMIT layoutChanged();
+    refreshHero();
+    refreshHoldings();
+    refreshAccounts();
+}
+
+void InvestmentsPageModel::refreshOptions()
+{
+    const std::pair<InvestmentPageSort, std::pair<QString, QString>> pills[] = {
+        {InvestmentPageSort::Value, {PageTr::tr("Value"), PageTr::tr("Sort by value")}},
+        {InvestmentPageSort::Gain, {PageTr::tr("Gain"), PageTr::tr("Sort by gain on cost")}},
+        {InvestmentPageSort::Name, {PageTr::tr("A–Z"), PageTr::tr("Sort by name")}}};
+    std::vector<InvestmentsOptionRow> sorts;
+    for (const auto &[sort, texts] : pills)
+        sorts.push_back({records::qstr(rawValue(sort)), texts.first, texts.second, sort == m_sort});
+    m_sortPills.setRows(std::move(sorts));
+}
+
+void InvestmentsPageModel::refreshHero()
+{
+    const auto &overview = m_store ? m_store->overview() : std::nullopt;
+    if (!overview)
+        return;
+    const std::string today = todayKey();
+    std::vector<InvestmentValuePoint> all;
+    if (const auto &history = m_store->history())
+        all = sortedByDate(history->total);
+    const std::vector<InvestmentValuePoint> points = pointsInRange(all, m_range, today);
+
+    InvestmentsHeroValues v;
+    v.totalText = ui::MoneyText::full(overview->totalValue);
+    if (const auto change = seriesChange(points)) {
+        v.hasRangeChange = true;
+        v.rangeChangeText = changeAmountText(change->amount);
+        v.rangeChangeTone = toneOf(change->amount);
+        v.rangeCaption = rangeCaption(m_range, all, today);
+    }
+    if (const auto change = latestChange(all)) {
+        v.hasLatestChange = true;
+        v.latestChangeText = changeAmountText(change->amount);
+        v.latestChangeTone = toneOf(change->amount);
+        v.latestCaption = PageTr::tr("since %1").arg(ui::kit::shortDate(records::qstr(change->from), false));
+    }
+    v.statusLine = heroStatusLine(*overview);
+    v.estimateLine = estimateLine(*overview).value_or(QString());
+    if (const auto day = flatSince(all, hasPricedHoldings(*overview), today))
+        v.flatWarning = PageTr::tr("Flat since %1").arg(formatPriceDate(*day));
+    if (!m_store->history()) {
+        v.historyState = int(HistoryState::HistoryLoading);
+    } else if (points.empty()) {
+        v.historyState = int(HistoryState::HistoryEmpty);
+        v.emptyHistoryTitle = all.empty() ? PageTr::tr("No value history yet") : PageTr::tr("No values in this range");
+    } else {
+        v.historyState = int(HistoryState::HistoryChart);
+        if (points.size() == 1)
+            v.singlePointNote = PageTr::tr("History starts %1. More points appear as new values are reported.")
+                                    .arg(formatPriceDate(points.front().date.view()));
+    }
+    m_hero.set(std::move(v));
+
+    InvestmentsChartValues c;
+    if (!points.empty()) {
+        double lo = points.front().value;
+        double hi = lo;
+        // A lone day sits in the middle of the plot rather than on its edge.
+        const auto xOf = [&points](std::size_t i) { return points.size() == 1 ? 0.5 : double(i); };
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            c.points.append(QPointF(xOf(i), points[i].value));
+            lo = std::min(lo, points[i].value);
+            hi = std::max(hi, points[i].value);
+        }
+        if (hi <= lo) {
+            const double pad = std::max(1.0, std::fabs(hi) * 0.01);
+            lo -= pad;
+            hi += pad;
+        }
+        const std::vector<double> ticks = charts::niceTicks(lo, hi, kChartTicks);
+        c.yMin = ticks.empty() ? lo : std::min(lo, ticks.front());
+        c.yMax = ticks.empty() ? hi : std::max(hi, ticks.back());
+        c.xMax = std::max<double>(double(points.size()) - 1, 1);
+        for (const double tick : ticks) {
+            c.gridLines.append(QPointF(0, tick));
+            c.gridLines.append(QPointF(c.xMax, tick));
+            c.gridLines.append(QPointF(qQNaN(), qQNaN()));
+        }
+        const int labels = std::min<int>(kXLabels, int(points.size()));
+        for (int i = 0; i < labels; ++i) {
+            const std::size_t index = labels == 1 ? 0 : std::size_t(std::lround(double(i) * double(points.size() - 1) / (labels - 1)));
+            c.ticks.append(QVariantMap{{QStringLiteral("x"), xOf(index)},
+                                       {QStringLiteral("label"), ui::kit::shortDate(records::qstr(points[index].date.view()), false)}});
+        }
+    }
+    m_chart.set(std::move(c));
+}
+
+void InvestmentsPageModel::refreshHoldings()
+{
+    const auto &overview = m_store ? m_store->overview() : std::nullopt;
+    InvestmentsHoldingsValues v;
+    std::vector<InvestmentsHoldingRow> rows;
+    if (overview && !overview->securities.empty()) {
+        const int count = int(overview->securities.size());
+        v.isShown = true;
+        v.title = PageTr::tr("Holdings · %1").arg(count);
+        v.note = holdingsNote(count, overview->allocationCoverage.accountCount());
+        v.showsPills = count >= 2;
+        const PageHoldings page = pageHoldings(overview->securities, m_sort, m_showsAll);
+        v.showsToggle = page.restCount > 0;
+        if (v.showsToggle) {
+            v.toggleTitle = m_showsAll ? PageTr::tr("Show fewer holdings") : PageTr::tr("Show %n smaller holding(s)", nullptr, page.restCount);
+            v.toggleValueText = ui::MoneyText::full(page.restValue);
+        }
+        const QString selected = m_panelId.startsWith(QStringLiteral("security:")) ? m_panelId.mid(9) : QString();
+        for (std::size_t i = 0; i < page.visible.size(); ++i) {
+            const InvestmentSecurity &s = page.visible[i];
+            InvestmentsHoldingRow row;
+            row.key = records::qstr(s.key.view());
+            const auto ticker = qtext(s.tickerSymbol);
+            const auto name = qtext(s.securityName);
+            const auto assetClass = assetClassOf(s.assetClass.view());
+            row.assetClass = int(assetClass);
+            row.title = ui::kit::securityDisplayName(ticker, name);
+            row.monogram = ui::kit::monogram(ticker, name, assetClass == records::InvestmentAssetClass::Cash);
+            QStringList second;
+            if (auto secondary = ui::kit::securitySecondaryName(ticker, name))
+                second << *secondary;
+            if (s.accountCount >= 2)
+                second << PageTr::tr("%n account(s)", nullptr, int(s.accountCount));
+            if (auto year = s.expiredOptionYear(todayKey()))
+                second << PageTr::tr("Expired %1").arg(records::qstr(*year));
+            row.subtitle = second.join(QStringLiteral(" · "));
+            row.valueText = ui::MoneyText::full(s.value);
+            row.gainText = ui::kit::signedPercent(s.gainPercent).value_or(QStringLiteral("—"));
+            row.gainTone = s.gainPercent ? toneOf(*s.gainPercent) : int(Tone::Neutral);
+            row.isSelected = row.key == selected;
+            row.showsDivider = i + 1 < page.visible.size();
+            rows.push_back(std::move(row));
+        }
+    }
+    m_holdings.set(std::move(v));
+    m_holdingRows.setRows(std::move(rows));
+}
+
+void InvestmentsPageModel::refreshAccounts()
+{
+    const auto &overview = m_store ? m_store->overview() : std::nullopt;
+    InvestmentsAccountsValues v;
+    std::vector<InvestmentsAccountRow> rows;
+    if (overview) {
+        v.title = PageTr::tr("Accounts · %1").arg(overview->accounts.size());
+        v.totalText = ui::MoneyText::full(overview->totalValue);
+        v.coverageNote = allocationCoverageNote(*overview).value_or(QString());
+        v.statusMessage = m_consent->statusMessageText();
+        const bool canManage = m_services && !m_services->isReadOnly();
+        const QDateTime now = m_now();
+        for (std::size_t i = 0; i < overview->accounts.size(); ++i) {
+            const InvestmentAccountSummary &a = overview->accounts[i];
+            InvestmentsAccountRow row;
+            row.key = records::qstr(a.accountId.view());
+            row.institution = a.institution ? records::qstr(a.institution->view()) : QString();
+            row.caption = accountCaption(a).toUpper();
+            row.name = records::qstr(a.name.view());
+            row.isPrivate = a.visibility == "private";
+            row.subtitle = accountSubtitle(a).value_or(QString());
+            row.valueText = ui::MoneyText::full(a.value);
+            if (a.valueAsOf)
+                row.asOfText = PageTr::tr("as of %1").arg(ui::DateText::dayWithYear(QDateTime::fromMSecsSinceEpoch(qint64(*a.valueAsOf)).date()));
+            const bool busy = m_consent->isLinking(a.itemId ? std::optional<QString>(records::qstr(a.itemId->view())) : std::nullopt);
+            if (const auto chip = accountChip(a, canManage, busy, now)) {
+                row.chipText = chip->text;
+                row.chipTone = int(chip->tone);
+                row.chipHelp = chip->help;
+                row.chipActs = chip->acts;
+                row.chipBusy = chip->busy;
+            }
+            row.itemId = a.itemId ? records::qstr(a.itemId->view()) : QString();
+            row.accessibleName = PageTr::tr("%1, %2").arg(row.name, row.valueText);
+            row.isSelected = m_panelId == accountPanelId(row.key);
+            row.showsDivider = i + 1 < overview->accounts.size();
+            rows.push_back(std::move(row));
+        }
+    }
+    m_accounts.set(std::move(v));
+    m_accountRows.setRows(std::move(rows));
+}
+
+} // namespace fenlark::investments

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "features/investments/page/InvestmentsPageRows.h"
+#include "features/investments/page/InvestmentsPageSections.h"
+#include "features/investments/rules/InvestmentOrderings.h"
+#include "platform/listmodel/KeyedList.h"
+#include "platform/realtime/ClientOptions.h"
+
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace fenlark::bankconnections {
+class PlaidLinkBridge;
+}
+
+namespace fenlark::investments {
+
+class InvestmentConsentFlow;
+class InvestmentsPageServices;
+class InvestmentsStore;
+class MonthlyInvestingStore;
+
+// The investments page: which presentation shows, the hero with its range, the holdings across
+// accounts with their sort and toggle, the accounts with their chips, the width classes and the
+// open panel. It starts the household's investments store with history when shown and reopens it
+// when the connection returns while it failed. Main thread only.
+class InvestmentsPageModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The investments page makes its model.")
+    Q_PROPERTY(Presentation presentation READ presentation NOTIFY presentationChanged FINAL)
+    Q_PROPERTY(WidthBucket widthBucket READ widthBucket NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(bool sideBySide READ sideBySide NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(bool holdingsShown READ holdingsShown NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY presentationChanged FINAL)
+    Q_PROPERTY(QString panelId READ panelId NOTIFY panelChanged FINAL)
+    // The holdings consent's bank page while it is open, and the error of a failed start.
+    Q_PROPERTY(fenlark::bankconnections::PlaidLinkBridge *linkBridge READ linkBridge NOTIFY linkChanged FINAL)
+    Q_PROPERTY(QString consentError READ consentError NOTIFY linkChanged FINAL)
+    Q_MOC_INCLUDE("features/ledgerkit/banklink/PlaidLinkBridge.h")
+    Q_PROPERTY(fenlark::investments::InvestmentsHeroSection *hero READ hero CONSTANT FINAL)
+    Q_PROPERTY(fenlark::investments::InvestmentsChartSection *chart READ chart CONSTANT FINAL)
+    Q_PROPERTY(fenlark::investments::InvestmentsHoldingsSection *holdings READ holdings CONSTANT FINAL)
+    Q_PROPERTY(fenlark::investments::InvestmentsAccountsSection *accounts READ accounts CONSTANT FINAL)
+    // The range toggle's {value, label, accessibilityLabel} and the chosen value.
+    Q_PROPERTY(QVariantList rangeOptions READ rangeOptions CONSTANT FINAL)
+    Q_PROPERTY(QString rangeKey READ rangeKey NOTIFY rangeChanged FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *sortPills READ sortPills CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *holdingRows READ holdingRows CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *accountRows READ accountRows CONSTANT FINAL)
+
+public:
+    enum class Presentation { Skeleton, Failure, Empty, Loaded };
+    Q_ENUM(Presentation)
+    enum class WidthBucket { Compact, Large, ExtraLarge };
+    Q_ENUM(WidthBucket)
+    enum class HistoryState { HistoryLoading, HistoryEmpty, HistoryChart };
+    Q_ENUM(HistoryState)
+    enum class Tone { Neutral, Positive, Negative };
+    Q_ENUM(Tone)
+    enum class ChipTone { Muted, Warning, Accent };
+    Q_ENUM(ChipTone)
+
+    struct Dependencies
+    {
+        InvestmentsPageServices *services = nullptr;
+        InvestmentsStore *store = nullptr;
+        // The page's own month of investing; none: the page makes one of its own.
+        MonthlyInvestingStore *investing = nullptr;
+        // The local date and time; the system clock when not given.
+        std::function<QDateTime()> now;
+        // The wait after which a link's account that never shows up is given up.
+        realtime::TimerSource *timers = nullptr;
+    };
+    static constexpr std::chrono::seconds kPendingAccountWait{10};
+
+    explicit InvestmentsPageModel(Dependencies dependencies, QObject *parent = nullptr);
+    ~InvestmentsPageModel() override;
+
+    // Shown: starts the store with history and the month of investing.
+    Q_INVOKABLE void setShown(bool shown);
+    // The page's whole width.
+    Q_INVOKABLE void setWidth(qreal width);
+    Q_INVOKABLE void chooseRange(const QString &raw);
+    Q_INVOKABLE void chooseSort(const QString &raw);
+    Q_INVOKABLE void toggleAllHoldings();
+    // The failure card's "Try again".
+    Q_INVOKABLE void retry();
+    // An account row: opens its panel, or closes it when it is open.
+    Q_INVOKABLE void selectAccount(const QString &accountId);
+    // A holding row: opens its panel (an open one stays).
+    Q_INVOKABLE void selectSecurity(const QString &key);
+    Q_INVOKABLE void closePanel();
+    Q_INVOKABLE void goToAccounts();
+    // An account's "Show holdings": the consent for its bank.
+    Q_INVOKABLE void showHoldings(const QString &itemId);
+    // The link sheet closed without an outcome.
+    Q_INVOKABLE void dismissLinkSheet();
+    Q_INVOKABLE void dismissConsentError();
+    // Opens the account a link asked for once the overview lists it; gives the link up after a
+    // while without it, and when the page leaves.
+    void openPendingAccount();
+    // The connection came back: a failed store reopens at once.
+    void reconnected();
+    // The household's access changed.
+    void servicesChanged();
+
+    Presentation presentation() const { return m_presentation; }
+    WidthBucket widthBucket() const { return m_widthBucket; }
+    bool sideBySide() const;
+    bool holdingsShown() const;
+    QString failureText() const;
+    const QString &panelId() const { return m_panelId; }
+    InvestmentRange range() const { return m_range; }
+    InvestmentPageSort sort() const { return m_sort; }
+    bool showsAllHoldings() const { return m_showsAll; }
+    MonthlyInvestingStore *investing() const { return m_investing; }
+    InvestmentConsentFlow *consent() const { return m_consent; }
+    bankconnections::PlaidLinkBridge *linkBridge() const;
+    QString consentError() const;
+
+    InvestmentsHeroSection *hero() { return &m_hero; }
+    InvestmentsChartSection *chart() { return &m_chart; }
+    InvestmentsHoldingsSection *holdings() { return &m_holdings; }
+    InvestmentsAccountsSection *accounts() { return &m_accounts; }
+    QVariantList rangeOptions() const;
+    QString rangeKey() const;
+    listmodel::KeyedListModel *sortPills() { return &m_sortPills; }
+    listmodel::KeyedListModel *holdingRows() { return &m_holdingRows; }
+    listmodel::KeyedListModel *accountRows() { return &m_accountRows; }
+    const listmodel::KeyedList<InvestmentsHoldingRow> &holdingRowList() const { return m_holdingRows; }
+    const listmodel::KeyedList<InvestmentsAccountRow> &accountRowList() const { return m_accountRows; }
+
+Q_SIGNALS:
+    void presentationChanged();
+    void layoutChanged();
+    void panelChanged();
+    void rangeChanged();
+    void linkChanged();
+
+private:
+    void storeChanged();
+    void refresh();
+    void refreshHero();
+    void refreshHoldings();
+    void refreshAccounts();
+    void refreshOptions();
+    void setPanel(QString id);
+    void consentChanged();
+    std::string todayKey() const;
+
+    InvestmentsPageServices *m_services;
+    realtime::TimerSource *m_timers;
+    std::unique_ptr<realtime::TimerSource::Handle> m_pendingWait;
+    QString m_waitingFor;
+    QPointer<InvestmentsStore> m_store;
+    MonthlyInvestingStore *m_investing;
+    InvestmentConsentFlow *m_consent;
+    QPointer<bankconnections::PlaidLinkBridge> m_bridge;
+    QUuid m_bridgeSession;
+    std::function<QDateTime()> m_now;
+    bool m_shown = false;
+    Presentation m_presentation = Presentation::Skeleton;
+    WidthBucket m_widthBucket = WidthBucket::ExtraLarge;
+    InvestmentRange m_range = InvestmentRange::ThreeMonths;
+    InvestmentPageSort m_sort = InvestmentPageSort::Value;
+    bool m_showsAll = false;
+    QString m_panelId;
+    int m_investingOffset = 0;
+    InvestmentsHeroSection m_hero;
+    InvestmentsChartSection m_chart;
+    InvestmentsHoldingsSection m_holdings;
+    InvestmentsAccountsSection m_accounts;
+    listmodel::KeyedList<InvestmentsOptionRow> m_sortPills;
+    listmodel::KeyedList<InvestmentsHoldingRow> m_holdingRows;
+    listmodel::KeyedList<InvestmentsAccountRow> m_accountRows;
+};
+
+} // namespace fenlark::investments

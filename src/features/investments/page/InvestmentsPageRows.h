@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+namespace fenlark::investments {
+
+// A segment of the range toggle or a sort pill: its raw value is its key.
+struct InvestmentsOptionRow
+{
+    QString key;
+    QString label;
+    QString accessibleLabel;
+    bool isSelected = false;
+
+    bool operator==(const InvestmentsOptionRow &) const = default;
+};
+
+// One security of the page's holdings list.
+struct InvestmentsHoldingRow
+{
+    QString key;
+    QString monogram;
+    int assetClass = 0; // records::InvestmentAssetClass
+    QString title;
+    QString subtitle; // empty: none
+    QString valueText;
+    QString gainText;
+    int gainTone = 0; // ChangeTone
+    bool isSelected = false;
+    bool isHighlighted = false;
+    bool showsDivider = false;
+
+    bool operator==(const InvestmentsHoldingRow &) const = default;
+};
+
+// One investment account of the accounts section.
+struct InvestmentsAccountRow
+{
+    QString key; // the account id
+    QString institution; // empty: none
+    QString caption;
+    QString name;
+    bool isPrivate = false;
+    QString subtitle; // empty: none
+    QString valueText;
+    QString asOfText; // empty: none
+    QString chipText; // empty: no chip
+    int chipTone = 0; // InvestmentsPageModel::ChipTone
+    QString chipHelp;
+    bool chipActs = false; // a click starts the holdings consent
+    bool chipBusy = false;
+    QString itemId;
+    QString accessibleName;
+    bool isSelected = false;
+    bool showsDivider = false;
+
+    bool operator==(const InvestmentsAccountRow &) const = default;
+};
+
+} // namespace fenlark::investments

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ui/page/SectionObject.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+// The sections of the investments page's model, each saying `changed` only when one of its own
+// values did.
+namespace fenlark::investments {
+
+struct InvestmentsHeroValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(QString, totalText);
+    FENLARK_VALUE(bool, hasRangeChange);
+    FENLARK_VALUE(QString, rangeChangeText);
+    FENLARK_VALUE(int, rangeChangeTone);
+    FENLARK_VALUE(QString, rangeCaption);
+    FENLARK_VALUE(bool, hasLatestChange);
+    FENLARK_VALUE(QString, latestChangeText);
+    FENLARK_VALUE(int, latestChangeTone);
+    FENLARK_VALUE(QString, latestCaption);
+    FENLARK_VALUE(QString, statusLine);
+    FENLARK_VALUE(QString, estimateLine); // empty: none
+    FENLARK_VALUE(QString, flatWarning);  // empty: none
+    FENLARK_VALUE(int, historyState);     // InvestmentsPageModel::HistoryState
+    FENLARK_VALUE(QString, emptyHistoryTitle);
+    FENLARK_VALUE(QString, singlePointNote); // empty: none
+    bool operator==(const InvestmentsHeroValues &) const = default;
+};
+
+// The total, its changes, how fresh it is and the state of the history area.
+FENLARK_SECTION(InvestmentsHeroSection, fenlark::investments::InvestmentsHeroValues)
+
+struct InvestmentsChartValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(QList<QPointF>, points); // x the point's index
+    FENLARK_VALUE(QList<QPointF>, gridLines);
+    FENLARK_VALUE(qreal, xMax);
+    FENLARK_VALUE(qreal, yMin);
+    FENLARK_VALUE(qreal, yMax);
+    FENLARK_VALUE(QVariantList, ticks); // {x, label}
+    bool operator==(const InvestmentsChartValues &) const = default;
+};
+
+// The value history of the chosen range as the chart draws it.
+FENLARK_SECTION(InvestmentsChartSection, fenlark::investments::InvestmentsChartValues)
+
+struct InvestmentsHoldingsValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(bool, isShown);
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(QString, note);
+    FENLARK_VALUE(bool, showsPills);
+    FENLARK_VALUE(bool, showsToggle);
+    FENLARK_VALUE(QString, toggleTitle);
+    FENLARK_VALUE(QString, toggleValueText);
+    bool operator==(const InvestmentsHoldingsValues &) const = default;
+};
+
+// The header, note and toggle of the holdings across accounts.
+FENLARK_SECTION(InvestmentsHoldingsSection, fenlark::investments::InvestmentsHoldingsValues)
+
+struct InvestmentsAccountsValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(QString, totalText);
+    FENLARK_VALUE(QString, coverageNote); // empty: none
+    FENLARK_VALUE(QString, statusMessage); // the holdings consent's thanks; empty: none
+    bool operator==(const InvestmentsAccountsValues &) const = default;
+};
+
+// The accounts section's header, the allocation's coverage note and the consent's thanks.
+FENLARK_SECTION(InvestmentsAccountsSection, fenlark::investments::InvestmentsAccountsValues)
+
+} // namespace fenlark::investments

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QObject;
+
+namespace fenlark::backend {
+class BackendCalls;
+}
+
+namespace fenlark::bankconnections {
+class PlaidLinkBridge;
+}
+
+namespace fenlark::investments {
+
+// What the investments page needs of the window around it: the backend's calls, the household's
+// access, the connection and the move to the accounts section. One adapter over the window shell
+// implements it; tests give a fake.
+class InvestmentsPageServices
+{
+public:
+    virtual ~InvestmentsPageServices() = default;
+
+    virtual backend::BackendCalls *calls() const = 0;
+    virtual bool isReadOnly() const = 0;
+    virtual bool isConnected() const = 0;
+    virtual void goToAccounts() = 0;
+    // The account an in-app link asked this page for ("/investments?account=..."), and its end.
+    virtual std::optional<QString> pendingAccountId() const = 0;
+    virtual void clearPendingAccount() = 0;
+    // The bridge of one bank-link sheet for `token`, owned by `parent`; none without the bank
+    // links feature.
+    virtual bankconnections::PlaidLinkBridge *makeLinkBridge(const std::string &token, QObject *parent) = 0;
+};
+
+} // namespace fenlark::investments

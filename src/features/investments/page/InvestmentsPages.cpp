@@ -1,0 +1,96 @@
+#include "features/investments/page/InvestmentsPages.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "features/bankconnections/exports/PlaidLinkSheets.h"
+#include "features/household/exports/HouseholdAccess.h"
+#include "features/investments/page/InvestmentsPageModel.h"
+#include "features/investments/page/InvestmentsPageServices.h"
+#include "features/investments/store/InvestmentsStore.h"
+#include "navigation/SectionNavigator.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/SessionPageStores.h"
+
+#include <QPointer>
+
+namespace fenlark::investments {
+
+namespace {
+
+const QString kDestination = navigation::rawValue(navigation::AuthenticatedSection::Investments);
+
+// The page's services over the window shell and the facade.
+class InvestmentsWiring : public QObject, public InvestmentsPageServices
+{
+public:
+    InvestmentsWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, household::HouseholdAccess *access)
+        : m_shell(shell)
+        , m_facade(facade)
+        , m_access(access)
+    {
+    }
+
+    backend::BackendCalls *calls() const override { return backend::callsOf(m_facade); }
+    bool isReadOnly() const override { return m_access && m_access->isReadOnly(); }
+    bool isConnected() const override { return m_facade && m_facade->isConnected(); }
+    bankconnections::PlaidLinkBridge *makeLinkBridge(const std::string &token, QObject *parent) override
+    {
+        auto *sheets = m_shell ? m_shell->features().provided().get<bankconnections::PlaidLinkSheets>() : nullptr;
+        return sheets ? sheets->makeBridge(token, parent) : nullptr;
+    }
+    std::optional<QString> pendingAccountId() const override
+    {
+        const navigation::SectionNavigator *navigator = m_shell ? m_shell->navigator() : nullptr;
+        if (!navigator || !navigator->pendingLink() || navigator->pendingLink()->destination != kDestination)
+            return std::nullopt;
+        const QString id = navigator->pendingLink()->values.value(QStringLiteral("account")).toString();
+        if (id.isEmpty())
+            return std::nullopt;
+        return id;
+    }
+    void clearPendingAccount() override
+    {
+        if (pendingAccountId())
+            m_shell->navigator()->clearPendingLink();
+    }
+    void goToAccounts() override
+    {
+        if (navigation::SectionNavigator *navigator = m_shell ? m_shell->navigator() : nullptr)
+            navigator->setPendingSection(navigation::AuthenticatedSection::Accounts);
+    }
+
+private:
+    QPointer<shell::AuthenticatedShell> m_shell;
+    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<household::HouseholdAccess> m_access;
+};
+
+} // namespace
+
+InvestmentsPageModel *InvestmentsPages::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores, QObject *owner) const
+{
+    if (!shell || !stores)
+        return nullptr;
+    InvestmentsStore *store = stores->find<InvestmentsStore>();
+    if (!store)
+        return nullptr;
+    backend::FenlarkBackend *facade = stores->backend();
+    auto *access = shell->features().provided().get<household::HouseholdAccess>();
+    auto *wiring = new InvestmentsWiring(shell, facade, access);
+    auto *page = new InvestmentsPageModel({wiring, store, nullptr, {}, shell->features().services().timers}, owner);
+    wiring->setParent(page);
+    if (facade) {
+        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, [page, facade] {
+            if (facade->isConnected())
+                page->reconnected();
+        });
+    }
+    if (access)
+        QObject::connect(access, &household::HouseholdAccess::changed, page, &InvestmentsPageModel::servicesChanged);
+    if (shell->navigator())
+        QObject::connect(shell->navigator(), &navigation::SectionNavigator::pendingLinkChanged, page,
+                         &InvestmentsPageModel::openPendingAccount);
+    return page;
+}
+
+} // namespace fenlark::investments

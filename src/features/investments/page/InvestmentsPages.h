@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace fenlark::shell {
+class AuthenticatedShell;
+class SessionPageStores;
+}
+
+namespace fenlark::investments {
+
+class InvestmentsPageModel;
+
+// Makes the investments page's model from what the window shell gives every page, wired to the
+// facade, the household's investments store and its access.
+class InvestmentsPages : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_MOC_INCLUDE("features/investments/page/InvestmentsPageModel.h")
+    Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
+    Q_MOC_INCLUDE("shell/SessionPageStores.h")
+
+public:
+    explicit InvestmentsPages(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+    }
+
+    // Owned by `owner` (the page); null without a shell, stores or the investments store.
+    Q_INVOKABLE fenlark::investments::InvestmentsPageModel *make(fenlark::shell::AuthenticatedShell *shell,
+                                                                 fenlark::shell::SessionPageStores *stores, QObject *owner) const;
+};
+
+} // namespace fenlark::investments

@@ -1,0 +1,38 @@
+#include "features/investments/store/InvestmentsStoreDescriptor.h"
+
+#include "backend/facade/BackendCalls.h"
+#include "features/investments/rules/InvestmentsStatusRule.h"
+#include "features/investments/store/InvestmentsStore.h"
+
+namespace fenlark::investments {
+
+shell::PageStoreDescriptor investmentsStoreDescriptor(realtime::TimerSource *timers)
+{
+    shell::PageStoreDescriptor d;
+    d.name = QStringLiteral("investments");
+    d.creationOrder = 11;
+    d.warmUpOrder = 7;
+    d.recoveryOrder = 9;
+    d.create = [timers](backend::FenlarkBackend *) {
+        return std::make_unique<InvestmentsStore>(InvestmentsStore::Dependencies{timers, {}});
+    };
+    d.start = [](QObject &store, backend::FenlarkBackend *backend) {
+        static_cast<InvestmentsStore &>(store).start(backend::callsOf(backend), true);
+    };
+    d.recoverAfterReconnect = [](QObject &object) {
+        auto &store = static_cast<InvestmentsStore &>(object);
+        if (store.loadError())
+            store.retry();
+    };
+    d.statusSection = navigation::AuthenticatedSection::Investments;
+    d.status = [](QObject &object, backend::FenlarkBackend *) {
+        const auto &store = static_cast<const InvestmentsStore &>(object);
+        std::optional<InvestmentsStatusFigures> figures;
+        if (const auto &overview = store.overview())
+            figures = InvestmentsStatusFigures::of(*overview, store.now());
+        return investmentsStatus(figures);
+    };
+    return d;
+}
+
+} // namespace fenlark::investments

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "shell/PageStoreCatalog.h"
+
+namespace fenlark::realtime {
+class TimerSource;
+}
+
+namespace fenlark::investments {
+
+// The investments among the session page stores (named `investments`): started with the value
+// history by its warm-up step, reopened after a reconnect while the overview failed, and the
+// investments line of the sidebar.
+shell::PageStoreDescriptor investmentsStoreDescriptor(realtime::TimerSource *timers);
+
+} // namespace fenlark::investments

@@ -1,0 +1,102 @@
+pragma Singleton
+pragma ComponentBehavior: Bound
+
+import QtQuick
+
+// Sizes (points) of the investments page's views, so that no view carries its own numbers. Font
+// sizes are drawn sizes; the figure face is asked for at the size divided by the display scale.
+QtObject {
+    readonly property real displayDrawnScale: 0.82
+
+    // page frame
+    readonly property real maxContentWidth: 1152
+    readonly property real pageSideInset: 24
+    readonly property real pageTopInset: 20
+    readonly property real pageBottomInset: 96
+    readonly property real columnGap: 40
+    readonly property real footnoteSize: 11
+    readonly property real footnoteTopPadding: 24
+    readonly property real blockTopPadding: 24
+    readonly property real statusMessageTopPadding: 16
+    readonly property real statusMessageSize: 13
+    readonly property real failureSpacing: 10
+    readonly property real failureTextSize: 14
+    readonly property real linkSheetWidth: 480
+    readonly property real linkSheetHeight: 640
+    readonly property real alertWidth: 360
+
+    // hero
+    readonly property real heroStackSpacing: 8
+    readonly property real heroEyebrowSize: 11
+    readonly property real heroEyebrowTracking: 1.6
+    readonly property real heroTotalSize: 40
+    readonly property real heroTotalTracking: -0.8
+    readonly property real changeSpacing: 14
+    readonly property real changeRowSpacing: 6
+    readonly property real changeAmountSize: 13
+    readonly property real changeCaptionSize: 13
+    readonly property real statusSpacing: 2
+    readonly property real statusSize: 12
+    readonly property real historyTopPadding: 6
+    readonly property real historyHeight: 170
+    readonly property real historyRadius: 12
+    readonly property real historyTitleSize: 14
+    readonly property real historyNoteSize: 12
+    readonly property real historyNoteSpacing: 4
+    readonly property real singlePointSize: 11
+    readonly property real rangeTopPadding: 4
+
+    // chart
+    readonly property real chartLineWidth: 2
+    readonly property real chartGridWidth: 1
+    readonly property real chartInsetBottom: 20
+    readonly property real chartInsetTop: 6
+    readonly property real chartLabelSize: 11
+    readonly property real chartDotSymbol: 36
+
+    // lists
+    readonly property real listHeaderTopPadding: 22
+    readonly property real noteTextSize: 12
+    readonly property real noteBottomPadding: 4
+    readonly property real pillsSpacing: 6
+    readonly property real rowMinHeight: 52
+    readonly property real rowInnerSpacing: 12
+    readonly property real rowTitleSize: 15
+    readonly property real rowSubtitleSize: 12
+    readonly property real rowValueSize: 15
+    readonly property real rowGainSize: 12
+    readonly property real rowTextSpacing: 3
+    readonly property real monogramSize: 36
+    readonly property real monogramTextScale: 0.42
+    readonly property real monogramFillOpacity: 0.14
+    readonly property real toggleMinHeight: 44
+    readonly property real toggleTitleSize: 13
+    readonly property real captionSize: 11
+    readonly property real captionTracking: 1.2
+    readonly property real chipSize: 12
+    readonly property real chipSpacing: 4
+    readonly property real discSymbolScale: 0.4
+    readonly property real accountsTotalSize: 13
+
+    // empty state and skeleton
+    readonly property real emptyMaxWidth: 512
+    readonly property real emptyVerticalPadding: 56
+    readonly property real emptyIconSize: 20
+    readonly property real emptyIconBox: 40
+    readonly property real emptyIconBottomPadding: 12
+    readonly property real emptyTitleTextSize: 16
+    readonly property real emptyBodySize: 14
+    readonly property real emptyBodyTopPadding: 6
+    readonly property real emptyButtonTopPadding: 20
+    readonly property real emptyButtonHeight: 36
+    readonly property real emptyButtonPaddingH: 16
+    readonly property real emptyButtonTextSize: 12
+    readonly property real skeletonSpacing: 16
+    readonly property real skeletonCardPadding: 20
+    readonly property real skeletonCardSpacing: 12
+    readonly property real skeletonCardRadius: 16
+    readonly property real skeletonBarRadius: 6
+    readonly property real skeletonChartRadius: 12
+    readonly property real skeletonSideWidth: 340
+    readonly property real skeletonOpacity: 0.55
+}

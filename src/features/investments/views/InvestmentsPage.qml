@@ -1,0 +1,233 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+import Fenlark.Ui
+import Fenlark.Investments
+
+// The investments page: one scrolling column of the hero, the holdings and the accounts, side by
+// side on a wide page; or the skeleton while loading, the failure card with "Try again", or the
+// empty state. It draws what its model decides.
+Flickable {
+    id: page
+
+    required property InvestmentsPageModel model
+
+    objectName: "investments.page"
+    contentWidth: width
+    contentHeight: frame.height
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+    onWidthChanged: page.model.setWidth(width)
+    Component.onCompleted: page.model.setWidth(width)
+
+    Column {
+        id: frame
+
+        x: Math.max(0, (page.width - width) / 2)
+        width: Math.min(page.width, InvestmentsMetrics.maxContentWidth + 2 * InvestmentsMetrics.pageSideInset)
+        topPadding: InvestmentsMetrics.pageTopInset
+        bottomPadding: InvestmentsMetrics.pageBottomInset
+        leftPadding: InvestmentsMetrics.pageSideInset
+        rightPadding: InvestmentsMetrics.pageSideInset
+
+        Column {
+            id: column
+
+            width: frame.width - 2 * InvestmentsMetrics.pageSideInset
+
+            InvestmentsSkeleton {
+                visible: page.model.presentation === InvestmentsPageModel.Skeleton
+                width: column.width
+                isLarge: page.model.widthBucket !== InvestmentsPageModel.Compact
+            }
+
+            HeroCard {
+                objectName: "investments.failure"
+                visible: page.model.presentation === InvestmentsPageModel.Failure
+                width: column.width
+
+                Column {
+                    width: parent.width
+                    spacing: InvestmentsMetrics.failureSpacing
+
+                    Text {
+                        width: parent.width
+                        text: page.model.failureText
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        color: Theme.page.ink
+                        font: Theme.manrope(InvestmentsMetrics.failureTextSize, Font.DemiBold)
+                    }
+
+                    TextAction {
+                        objectName: "investments.retry"
+                        text: qsTr("Try again")
+                        size: 13
+                        weight: Font.Black
+                        onClicked: page.model.retry()
+                    }
+                }
+            }
+
+            InvestmentsEmptyState {
+                visible: page.model.presentation === InvestmentsPageModel.Empty
+                width: column.width
+                onGoToAccounts: page.model.goToAccounts()
+            }
+
+            Column {
+                id: loaded
+
+                visible: page.model.presentation === InvestmentsPageModel.Loaded
+                width: column.width
+
+                InvestmentsHero {
+                    width: loaded.width
+                    model: page.model
+                }
+
+                Text {
+                    visible: page.model.accounts.values.statusMessage.length > 0
+                    topPadding: InvestmentsMetrics.statusMessageTopPadding
+                    width: loaded.width
+                    text: page.model.accounts.values.statusMessage
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: Theme.page.ink
+                    font: Theme.manrope(InvestmentsMetrics.statusMessageSize, Font.Medium)
+                }
+
+                Flow {
+                    id: columns
+
+                    width: loaded.width
+                    spacing: InvestmentsMetrics.columnGap
+
+                    readonly property real columnWidth: page.model.sideBySide
+                        ? (columns.width - InvestmentsMetrics.columnGap) / 2 : columns.width
+
+                    InvestmentsHoldingsList {
+                        visible: page.model.holdingsShown
+                        width: columns.columnWidth
+                        model: page.model
+                    }
+
+                    InvestmentsAccountsList {
+                        width: columns.columnWidth
+                        model: page.model
+                    }
+                }
+
+                Text {
+                    visible: page.model.accounts.values.coverageNote.length > 0
+                    topPadding: InvestmentsMetrics.footnoteTopPadding
+                    width: loaded.width
+                    text: page.model.accounts.values.coverageNote
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: Theme.page.secondaryText
+                    font: Theme.manrope(InvestmentsMetrics.noteTextSize, Font.Normal)
+                }
+
+                Text {
+                    topPadding: InvestmentsMetrics.footnoteTopPadding
+                    width: loaded.width
+                    text: qsTr("Values and prices are what your bank last reported, on the dates shown — not live market quotes. Manual accounts use the values you record.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    color: Theme.page.secondaryText
+                    font: Theme.manrope(InvestmentsMetrics.footnoteSize, Font.Normal)
+                }
+            }
+        }
+    }
+
+    // The holdings consent's bank page over the window while it is open; closing it without an
+    // outcome (Escape) asks for nothing.
+    T.Popup {
+        id: linkPopup
+
+        readonly property url sheetView: "qrc:/qt/qml/Fenlark/LedgerKit/BankLink/PlaidLinkSheet.qml"
+
+        objectName: "investments.linkSheet"
+        parent: page.Window.window ? page.Window.window.contentItem : page
+        visible: page.model.linkBridge !== null
+        modal: true
+        dim: true
+        focus: true
+        closePolicy: T.Popup.CloseOnEscape
+        padding: 0
+        // The bank's page needs at least this much, whatever the window.
+        width: InvestmentsMetrics.linkSheetWidth
+        height: InvestmentsMetrics.linkSheetHeight
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.round((parent.height - height) / 2) : 0
+        onOpened: (contentItem as Loader).setSource(linkPopup.sheetView, { bridge: page.model.linkBridge })
+        onClosed: {
+            (contentItem as Loader).source = "";
+            page.model.dismissLinkSheet();
+        }
+
+        T.Overlay.modal: Rectangle {
+            color: Theme.heroShadow
+        }
+
+        contentItem: Loader {}
+    }
+
+    // A failed start of the consent: its sentence and OK.
+    T.Popup {
+        id: errorPopup
+
+        objectName: "investments.consentError"
+        parent: page.Window.window ? page.Window.window.contentItem : page
+        visible: page.model.consentError.length > 0
+        modal: true
+        dim: true
+        closePolicy: T.Popup.CloseOnEscape
+        padding: Kit.cardPadding
+        width: Math.min(InvestmentsMetrics.alertWidth, parent ? parent.width : InvestmentsMetrics.alertWidth)
+        x: parent ? Math.round((parent.width - width) / 2) : 0
+        y: parent ? Math.round((parent.height - height) / 2) : 0
+        onClosed: page.model.dismissConsentError()
+
+        T.Overlay.modal: Rectangle {
+            color: Theme.heroShadow
+        }
+
+        background: Rectangle {
+            radius: Kit.cardRadius
+            color: Theme.desktop.surface
+            border.width: Kit.hairlineWidth
+            border.color: Theme.desktop.border
+        }
+
+        contentItem: Column {
+            spacing: Kit.spacingGroup
+
+            Text {
+                width: parent.width
+                text: qsTr("Something went wrong")
+                textFormat: Text.PlainText
+                color: Theme.page.ink
+                font: Theme.manrope(InvestmentsMetrics.failureTextSize, Font.Bold)
+            }
+
+            Text {
+                width: parent.width
+                text: page.model.consentError
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: Theme.page.secondaryText
+                font: Theme.manrope(InvestmentsMetrics.statusMessageSize, Font.Normal)
+            }
+
+            TextAction {
+                anchors.right: parent.right
+                text: qsTr("OK")
+                onClicked: errorPopup.close()
+            }
+        }
+    }
+}

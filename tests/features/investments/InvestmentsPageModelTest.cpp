@@ -1,0 +1,190 @@
+// The investments page's model over the store on a fake client: presentations, the start, the
+// panel rules, the holdings toggle and every list under the model tester.
+#include "../../backend/facade/FacadeHarness.h"
+#include "InvestmentFixtures.h"
+
+#include "features/investments/page/InvestmentsPageModel.h"
+#include "features/investments/page/InvestmentsPageServices.h"
+#include "features/investments/store/InvestmentsStore.h"
+#include "features/investments/store/MonthlyInvestingStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+
+namespace fenlark::investments {
+namespace {
+
+using backend::testing::FacadeHarness;
+using realtime::ClientError;
+using namespace testing;
+
+class FakePageServices : public InvestmentsPageServices
+{
+public:
+    backend::BackendCalls *calls() const override { return facade; }
+    bool isReadOnly() const override { return readOnly; }
+    bool isConnected() const override { return true; }
+    bankconnections::PlaidLinkBridge *makeLinkBridge(const std::string &, QObject *) override { return nullptr; }
+    void goToAccounts() override { ++accountsOpened; }
+    std::optional<QString> pendingAccountId() const override { return pending; }
+    void clearPendingAccount() override { pending.reset(); }
+
+    std::optional<QString> pending;
+
+    backend::BackendCalls *facade = nullptr;
+    bool readOnly = false;
+    int accountsOpened = 0;
+};
+
+std::string securityJson(const std::string &key, double value)
+{
+    return R"({"key":")" + key + R"(","tickerSymbol":")" + key + R"(","assetClass":"stocks","quantity":1,"value":)" +
+           std::to_string(value) + R"(,"weight":0.1,"accountCount":1})";
+}
+
+struct PageHarness
+{
+    PageHarness()
+    {
+        h.facade->setConnectionState(records::BackendConnectionState::connected());
+        services.facade = backend::callsOf(h.facade.get());
+    }
+    void pump()
+    {
+        for (int i = 0; i < 4; ++i) {
+            h.settle();
+            h.drain();
+        }
+    }
+    void send(const char *feed, const std::string &json)
+    {
+        auto request = h.live(feed);
+        ASSERT_TRUE(request) << feed;
+        request->send(json);
+        pump();
+    }
+
+    FacadeHarness h;
+    fenlark::testing::FakeTimers timers;
+    FakePageServices services;
+    InvestmentsStore store{{&timers, [] { return QDateTime(QDate(2025, 3, 13), QTime(10, 0)); }}};
+    MonthlyInvestingStore investing{{&timers}};
+    InvestmentsPageModel page{{&services, &store, &investing, [] { return QDateTime(QDate(2025, 3, 13), QTime(10, 0)); }, &timers}};
+};
+
+TEST(InvestmentsPageModel, ListsHoldTheModelContract)
+{
+    PageHarness d;
+    QAbstractItemModelTester holdings(d.page.holdingRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester accounts(d.page.accountRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester pills(d.page.sortPills(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    d.page.setShown(true);
+    d.pump();
+    std::string securities;
+    for (int i = 0; i < 12; ++i)
+        securities += (i ? "," : "") + securityJson("S" + std::to_string(i), 100 + i);
+    d.send(InvestmentsStore::kOverview,
+           overviewJson(accountJson("a1", "ready") + "," + accountJson("a2", "needs_consent"), {}, securities));
+    EXPECT_EQ(d.page.holdingRows()->rowCount(), 10);
+    EXPECT_EQ(d.page.accountRows()->rowCount(), 2);
+    d.page.toggleAllHoldings();
+    EXPECT_EQ(d.page.holdingRows()->rowCount(), 12);
+    d.page.chooseSort("name");
+    EXPECT_EQ(d.page.holdingRowList().rows().front().key, "S0");
+    EXPECT_EQ(d.page.holdingRowList().rows()[2].key, "S2") << "digits compare as numbers: S2 before S10";
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "ready")));
+    EXPECT_EQ(d.page.holdingRows()->rowCount(), 0);
+    EXPECT_EQ(d.page.accountRows()->rowCount(), 1);
+}
+
+TEST(InvestmentsPageModel, PresentationsFollowTheStore)
+{
+    PageHarness d;
+    EXPECT_EQ(d.page.presentation(), InvestmentsPageModel::Presentation::Skeleton);
+    d.page.setShown(true);
+    d.pump();
+    EXPECT_TRUE(d.h.live(InvestmentsStore::kHistory)) << "the page starts the history too";
+    EXPECT_TRUE(d.h.live(MonthlyInvestingStore::kMonth, R"("month":"2025-03")"));
+    d.h.live(InvestmentsStore::kOverview)->fail(ClientError::serverError("down"));
+    d.pump();
+    EXPECT_EQ(d.page.presentation(), InvestmentsPageModel::Presentation::Failure);
+    EXPECT_EQ(d.page.failureText(), InvestmentsStore::unavailableText());
+    const auto before = d.h.client->count();
+    d.page.reconnected();
+    d.pump();
+    EXPECT_GT(d.h.client->count(), before) << "a returning connection retries a failed store";
+    d.send(InvestmentsStore::kOverview, overviewJson(""));
+    EXPECT_EQ(d.page.presentation(), InvestmentsPageModel::Presentation::Empty);
+    d.page.goToAccounts();
+    EXPECT_EQ(d.services.accountsOpened, 1);
+    d.send(InvestmentsStore::kOverview, kReadyOverview());
+    EXPECT_EQ(d.page.presentation(), InvestmentsPageModel::Presentation::Loaded);
+}
+
+TEST(InvestmentsPageModel, PanelsOpenCloseAndFollowTheOverview)
+{
+    PageHarness d;
+    d.page.setShown(true);
+    d.pump();
+    d.send(InvestmentsStore::kOverview,
+           overviewJson(accountJson("a1", "ready") + "," + accountJson("a2", "ready"), {}, securityJson("VTI", 10)));
+    d.page.setWidth(1440);
+    EXPECT_TRUE(d.page.sideBySide());
+    d.page.selectAccount("a1");
+    EXPECT_EQ(d.page.panelId(), "account:a1");
+    EXPECT_FALSE(d.page.sideBySide()) << "an open panel stacks the columns";
+    EXPECT_TRUE(d.page.accountRowList().rows()[0].isSelected);
+    d.page.selectAccount("a1");
+    EXPECT_EQ(d.page.panelId(), "") << "the open account closes";
+    d.page.selectSecurity("VTI");
+    d.page.selectSecurity("VTI");
+    EXPECT_EQ(d.page.panelId(), "security:VTI") << "an open holding stays";
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "ready")));
+    EXPECT_EQ(d.page.panelId(), "") << "the security left the overview";
+    d.page.selectAccount("a1");
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "pending")));
+    EXPECT_EQ(d.page.panelId(), "account:a1");
+    d.page.setWidth(900);
+    EXPECT_EQ(d.page.widthBucket(), InvestmentsPageModel::WidthBucket::Large);
+}
+
+TEST(InvestmentsPageModel, AReadOnlyMemberIsOfferedNoConsent)
+{
+    PageHarness d;
+    d.page.setShown(true);
+    d.pump();
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "needs_consent")));
+    EXPECT_EQ(d.page.accountRowList().rows()[0].chipText, "Show holdings");
+    EXPECT_TRUE(d.page.accountRowList().rows()[0].chipActs);
+    d.services.readOnly = true;
+    d.page.servicesChanged();
+    EXPECT_EQ(d.page.accountRowList().rows()[0].chipText, "Holdings off");
+    EXPECT_FALSE(d.page.accountRowList().rows()[0].chipActs);
+}
+
+TEST(InvestmentsPageModel, ALinkedAccountOpensWhenTheOverviewHasItElseItIsGivenUp)
+{
+    PageHarness d;
+    d.services.pending = QString("a2");
+    d.page.setShown(true);
+    d.pump();
+    EXPECT_EQ(d.page.panelId(), "") << "no overview yet";
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "ready")));
+    EXPECT_TRUE(d.services.pending) << "still waiting for the account";
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "ready") + "," + accountJson("a2", "ready")));
+    EXPECT_EQ(d.page.panelId(), "account:a2");
+    EXPECT_FALSE(d.services.pending);
+
+    d.services.pending = QString("gone");
+    d.page.openPendingAccount();
+    d.timers.fireAll();
+    EXPECT_FALSE(d.services.pending) << "given up after the wait";
+    d.services.pending = QString("later");
+    d.page.openPendingAccount();
+    d.page.setShown(false);
+    EXPECT_FALSE(d.services.pending) << "leaving the page drops the link";
+}
+
+} // namespace
+} // namespace fenlark::investments

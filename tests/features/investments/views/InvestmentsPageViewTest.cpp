@@ -1,0 +1,222 @@
+// The investments page in a window over the store on a fake client: loading, failure, an empty
+// household and the loaded page (history, holdings, accounts with every chip), light and dark,
+// wide and narrow (PNGs left in the build folder to be looked at), each with a quiet log.
+#include "../../../backend/facade/FacadeHarness.h"
+#include "../InvestmentFixtures.h"
+
+#include "features/investments/page/InvestmentsPageModel.h"
+#include "features/investments/page/InvestmentsPageServices.h"
+#include "features/investments/store/InvestmentsStore.h"
+#include "features/investments/store/MonthlyInvestingStore.h"
+#include "support/QuickViewEnvironment.h"
+#include "support/QuickViewWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace fenlark::investments {
+namespace {
+
+using backend::testing::FacadeHarness;
+using fenlark::testing::QuickViewEnvironment;
+using fenlark::testing::QuickViewWindow;
+using realtime::ClientError;
+using namespace testing;
+
+class LogCapture
+{
+public:
+    LogCapture()
+        : m_previous(qInstallMessageHandler(&LogCapture::collect))
+    {
+        s_current = this;
+    }
+    ~LogCapture()
+    {
+        s_current = nullptr;
+        qInstallMessageHandler(m_previous);
+    }
+    std::string text() const { return m_messages.join(QLatin1Char('\n')).toStdString(); }
+
+private:
+    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (s_current && type != QtDebugMsg && type != QtInfoMsg)
+            s_current->m_messages << message;
+    }
+
+    static inline LogCapture *s_current = nullptr;
+    QtMessageHandler m_previous;
+    QStringList m_messages;
+};
+
+class ViewServices : public InvestmentsPageServices
+{
+public:
+    backend::BackendCalls *calls() const override { return facade; }
+    bool isReadOnly() const override { return readOnly; }
+    bool isConnected() const override { return true; }
+    bankconnections::PlaidLinkBridge *makeLinkBridge(const std::string &, QObject *) override { return nullptr; }
+    void goToAccounts() override {}
+    std::optional<QString> pendingAccountId() const override { return std::nullopt; }
+    void clearPendingAccount() override {}
+
+    backend::BackendCalls *facade = nullptr;
+    bool readOnly = false;
+};
+
+QDateTime viewNow()
+{
+    return QDateTime(QDate(2025, 3, 13), QTime(10, 0));
+}
+
+std::string security(const std::string &ticker, const std::string &name, const std::string &assetClass, double value,
+                     const std::string &extra = {})
+{
+    return R"({"key":")" + ticker + R"(","tickerSymbol":")" + ticker + R"(","securityName":")" + name + R"(","assetClass":")" +
+           assetClass + R"(","quantity":10,"value":)" + std::to_string(value) + R"(,"weight":0.1,"accountCount":1)" + extra + "}";
+}
+
+std::string householdOverview()
+{
+    std::string securities = security("VTI", "Vanguard Total Stock Market ETF", "funds", 48210.55, R"(,"gainPercent":0.182,"accountCount":2)") +
+                             "," + security("AAPL", "Apple Inc.", "stocks", 12840.1, R"(,"gainPercent":-0.043)") + "," +
+                             security("BND", "Vanguard Total Bond Market", "bonds", 9800, R"(,"gainPercent":0.012)") + "," +
+                             security("BTC", "Bitcoin", "crypto", 3100.25) + "," + security("CASH", "Cash sweep", "cash", 1500);
+    for (int i = 0; i < 8; ++i)
+        securities += "," + security("FND" + std::to_string(i), "Index fund " + std::to_string(i), "funds", 900 - 50 * i);
+    const std::string accounts =
+        accountJson("brokerage", "ready", {},
+                    R"(,"institution":"Evergreen Investments","subtype":"brokerage","last4":"4821","valueAsOf":1741780800000,"pricesAsOf":"2025-03-12")") +
+        "," + accountJson("k401", "ready", {}, R"(,"institution":"Evergreen Investments","subtype":"401k","pricesAsOf":"2025-03-03")") +
+        "," + accountJson("roth", "needs_consent", {}, R"(,"institution":"Harbor Bank","subtype":"roth")") + "," +
+        accountJson("hsa", "pending", {}, R"(,"institution":"Harbor Bank","subtype":"hsa")") + "," +
+        accountJson("manual", "manual").replace(accountJson("manual", "manual").find("\"synced\":true"), 13, "\"synced\":false");
+    return overviewJson(accounts, R"(,"estimatedTotal":{"value":81250.4,"asOf":"2025-03-12"})", securities);
+}
+
+std::string householdHistory()
+{
+    std::string total;
+    QDate day(2024, 9, 1);
+    for (int i = 0; day <= QDate(2025, 3, 12); ++i, day = day.addDays(1)) {
+        const double value = 70000 + 80 * i + 2500 * std::sin(i / 9.0);
+        total += std::string(i ? "," : "") + R"({"date":")" + day.toString(Qt::ISODate).toStdString() + R"(","value":)" +
+                 std::to_string(value) + "}";
+    }
+    return R"({"total":[)" + total + R"(],"accounts":[]})";
+}
+
+class InvestmentsPageViewTest : public ::testing::Test
+{
+protected:
+    InvestmentsPageViewTest()
+    {
+        QuickViewEnvironment::get();
+        h.facade->setConnectionState(records::BackendConnectionState::connected());
+        services.facade = backend::callsOf(h.facade.get());
+        page.setShown(true);
+        pump();
+    }
+
+    void pump()
+    {
+        for (int i = 0; i < 4; ++i) {
+            h.settle();
+            h.drain();
+        }
+    }
+    void send(const char *feed, const std::string &json)
+    {
+        auto request = h.live(feed);
+        ASSERT_TRUE(request) << feed;
+        request->send(json);
+        pump();
+    }
+
+    void renderAll(const char *scene, const char *objectName, const std::function<void()> &drive = {})
+    {
+        for (const char *scheme : {"light", "dark"}) {
+            QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+            for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+                LogCapture log;
+                auto view = std::make_unique<QuickViewWindow>(
+                    "import QtQuick\nimport Fenlark.Investments\n"
+                    "Item {\n"
+                    "    id: root\n"
+                    "    required property InvestmentsPageModel model\n"
+                    "    InvestmentsPage { anchors.fill: parent; model: root.model }\n"
+                    "}\n",
+                    QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject *>(&page)}}, size,
+                    QStringLiteral(INVESTMENTS_RENDER_DIR));
+                QuickViewWindow::settle();
+                if (drive)
+                    drive();
+                view->settle();
+                EXPECT_TRUE(view->find(QString::fromLatin1(objectName))) << scene << " " << scheme;
+                EXPECT_TRUE(view->save(QStringLiteral("investments-%1-%2-%3x%4.png")
+                                           .arg(QString::fromLatin1(scene), QString::fromLatin1(scheme))
+                                           .arg(size.width())
+                                           .arg(size.height())));
+                EXPECT_EQ(log.text(), "") << scene << " " << scheme;
+            }
+        }
+        QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    }
+
+    FacadeHarness h;
+    fenlark::testing::FakeTimers timers;
+    ViewServices services;
+    InvestmentsStore store{{&timers, viewNow}};
+    MonthlyInvestingStore investing{{&timers}};
+    InvestmentsPageModel page{{&services, &store, &investing, viewNow}};
+};
+
+TEST_F(InvestmentsPageViewTest, Loading)
+{
+    renderAll("loading", "investments.page");
+}
+
+TEST_F(InvestmentsPageViewTest, Failure)
+{
+    h.live(InvestmentsStore::kOverview)->fail(ClientError::serverError("down"));
+    pump();
+    renderAll("failure", "investments.retry");
+}
+
+TEST_F(InvestmentsPageViewTest, EmptyHousehold)
+{
+    send(InvestmentsStore::kOverview, overviewJson(""));
+    renderAll("empty", "investments.empty");
+}
+
+TEST_F(InvestmentsPageViewTest, Loaded)
+{
+    send(InvestmentsStore::kOverview, householdOverview());
+    send(InvestmentsStore::kHistory, householdHistory());
+    renderAll("loaded", "investments.history.chart");
+}
+
+TEST_F(InvestmentsPageViewTest, LoadedAllHoldingsByNameWithAPanelOpenAndHistoryLoading)
+{
+    send(InvestmentsStore::kOverview, householdOverview());
+    page.toggleAllHoldings();
+    page.chooseSort("name");
+    page.chooseRange("1Y");
+    page.selectAccount("brokerage");
+    renderAll("panel-open", "investments.holdings");
+}
+
+TEST_F(InvestmentsPageViewTest, ReadOnlyWithASinglePoint)
+{
+    services.readOnly = true;
+    send(InvestmentsStore::kOverview, householdOverview());
+    send(InvestmentsStore::kHistory, R"({"total":[{"date":"2025-03-12","value":81000}],"accounts":[]})");
+    page.servicesChanged();
+    renderAll("viewer", "investment-account-row");
+}
+
+} // namespace
+} // namespace fenlark::investments

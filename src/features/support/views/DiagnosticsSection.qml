@@ -52,14 +52,8 @@ ColumnLayout {
                 icon: "trash-2"
                 tone: SettingsTone.Negative
             }
-            onAction: _private.isConfirmingDelete = true
+            onAction: deleteSheet.open()
         }
-    }
-
-    QtObject {
-        id: _private
-
-        property bool isConfirmingDelete: false
     }
 
     SaveFileDialog {
@@ -72,25 +66,19 @@ ColumnLayout {
         onAccepted: section.saveExportTo(selectedFile)
     }
 
-    Repeater {
-        model: _private.isConfirmingDelete ? 1 : 0
+    PremiumConfirmSheet {
+        id: deleteSheet
 
-        Item {
-            PremiumConfirmSheet {
-                objectName: "diagnostics-delete-confirmation"
-                parent: root.Window.window ? root.Window.window.contentItem : root
-                visible: true
-                title: qsTr("Delete local diagnostics?")
-                message: qsTr("Only the diagnostic summaries stored on this computer will be removed.")
-                actions: [
-                    PremiumConfirmAction {
-                        title: qsTr("Delete Local Diagnostics")
-                        style: PremiumConfirmAction.Destructive
-                        onTriggered: section.deleteSummaries()
-                    }
-                ]
-                onClosed: _private.isConfirmingDelete = false
+        objectName: "diagnostics-delete-confirmation"
+        parent: root.Window.window ? root.Window.window.contentItem : root
+        title: qsTr("Delete local diagnostics?")
+        message: qsTr("Only the diagnostic summaries stored on this computer will be removed.")
+        actions: [
+            PremiumConfirmAction {
+                title: qsTr("Delete Local Diagnostics")
+                style: PremiumConfirmAction.Destructive
+                onTriggered: section.deleteSummaries()
             }
-        }
+        ]
     }
 }

@@ -13,23 +13,24 @@ Rectangle {
     required property IssueReportModel model
 
     implicitHeight: column.implicitHeight
-    radius: SupportMetrics.cardRadius
+    radius: SupportMetrics.diagnosticsCardRadius
     color: Theme.cardFill
     border.width: 1
     border.color: Theme.hairline
 
-    ColumnLayout {
+    Column {
         id: column
 
         width: card.width
-        spacing: 0
 
         RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: SupportMetrics.cardPadding
+            x: SupportMetrics.diagnosticsCardPadding
+            width: column.width - 2 * SupportMetrics.diagnosticsCardPadding
+            height: implicitHeight + 2 * SupportMetrics.diagnosticsCardPadding
             spacing: SupportMetrics.cardRowSpacing
 
             Rectangle {
+                Layout.alignment: Qt.AlignVCenter
                 implicitWidth: SupportMetrics.tileSize
                 implicitHeight: SupportMetrics.tileSize
                 radius: SupportMetrics.tileRadius
@@ -45,6 +46,8 @@ Rectangle {
 
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.fillHeight: false
+                Layout.alignment: Qt.AlignVCenter
                 spacing: SupportMetrics.cardTextSpacing
 
                 Text {
@@ -67,6 +70,7 @@ Rectangle {
 
             WebSwitch {
                 objectName: "issue-report-diagnostics"
+                Layout.alignment: Qt.AlignVCenter
                 label: qsTr("Attach basic diagnostics")
                 isOn: card.model.includeDiagnostics
                 isDisabled: card.model.isSending
@@ -75,23 +79,25 @@ Rectangle {
         }
 
         Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 1
+            width: column.width
+            height: 1
             visible: card.model.includeDiagnostics
             color: Theme.hairline
         }
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.margins: SupportMetrics.cardPadding
+        Column {
+            x: SupportMetrics.diagnosticsCardPadding
+            width: column.width - 2 * SupportMetrics.diagnosticsCardPadding
             visible: card.model.includeDiagnostics
+            topPadding: SupportMetrics.diagnosticsCardPadding
+            bottomPadding: SupportMetrics.diagnosticsCardPadding
             spacing: SupportMetrics.previewSpacing
 
             EditFieldLabel { text: qsTr("Exactly what's sent") }
 
             TextEdit {
                 objectName: "issue-report-diagnostics-preview"
-                Layout.fillWidth: true
+                width: parent.width
                 readOnly: true
                 selectByMouse: true
                 wrapMode: TextEdit.Wrap

@@ -46,7 +46,7 @@ Rectangle {
                 x: SupportMetrics.bodyInset
                 y: SupportMetrics.bodyInset
                 width: body.width - 2 * SupportMetrics.bodyInset
-                spacing: SupportMetrics.sectionSpacing
+                spacing: SupportMetrics.formGroupSpacing
 
                 ColumnLayout {
                     Layout.fillWidth: true

@@ -6,7 +6,7 @@ import QtQuick
 // Sizes (points) of the contact-support form that the kit does not name.
 QtObject {
     readonly property real bodyInset: 20
-    readonly property real sectionSpacing: 18
+    readonly property real formGroupSpacing: 18
     readonly property real fieldSpacing: 6
     readonly property real typeInset: 3
     readonly property real typeRadius: 12
@@ -21,8 +21,8 @@ QtObject {
     readonly property int messageMaxLines: 8
     readonly property int stepsMinLines: 3
     readonly property int stepsMaxLines: 6
-    readonly property real cardRadius: 14
-    readonly property real cardPadding: 14
+    readonly property real diagnosticsCardRadius: 14
+    readonly property real diagnosticsCardPadding: 14
     readonly property real cardRowSpacing: 12
     readonly property real cardTextSpacing: 3
     readonly property real previewSpacing: 8

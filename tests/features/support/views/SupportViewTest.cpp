@@ -179,15 +179,16 @@ TEST(SupportView, TheFormAndTheSectionsAnswerClicks)
     EXPECT_TRUE(view.find(QStringLiteral("issue-report-diagnostics-preview")));
 
     // The delete row asks first; cancelling keeps every summary.
+    QObject *sheet = view.root()->findChild<QObject *>(QStringLiteral("diagnostics-delete-confirmation"));
+    ASSERT_TRUE(sheet);
     view.click(view.find(QStringLiteral("diagnostics-delete-row")));
-    QuickViewWindow::settle();
-    ASSERT_TRUE(view.find(QStringLiteral("diagnostics-delete-confirmation")));
+    EXPECT_TRUE(QTest::qWaitFor([sheet] { return sheet->property("opened").toBool(); }));
     EXPECT_TRUE(view.save(QStringLiteral("support-delete-confirmation.png")));
     QTest::keyClick(&view.window, Qt::Key_Escape);
-    QuickViewWindow::settle();
+    EXPECT_TRUE(QTest::qWaitFor([sheet] { return !sheet->property("visible").toBool(); }));
     EXPECT_EQ(s.store.count(), 3);
     view.click(view.find(QStringLiteral("diagnostics-delete-row")));
-    QuickViewWindow::settle();
+    EXPECT_TRUE(QTest::qWaitFor([sheet] { return sheet->property("opened").toBool(); }));
     view.click(view.find(QStringLiteral("confirmAction")));
     QuickViewWindow::settle();
     s.store.waitForFileWork();

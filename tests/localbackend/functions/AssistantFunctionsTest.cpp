@@ -2,11 +2,10 @@
 // took over the demo's conversation), its viewer, its partner and the owner next door: each
 // finds only their own conversations, a viewer talks to the assistant but changes nothing of
 // the household's, and every refusal writes nothing.
-#include "InboxHouseholdTest.h"
+#include "AssistantHouseholdTest.h"
 
 #include "features/assistant/records/IntelligenceStatus.h"
 #include "features/assistant/records/IntelligenceUnreadCodec.h"
-#include "localbackend/functions/assistant/AssistantRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +16,9 @@ namespace {
 
 using fixture::s;
 
-class AssistantFunctionsTest : public fixture::InboxHouseholdTest
+class AssistantFunctionsTest : public fixture::AssistantHouseholdTest
 {
 protected:
-    void SetUp() override
-    {
-        InboxHouseholdTest::SetUp();
-        auto &db = backend->store();
-        assistant::handOverWaitingRecords(db, demo, s("owner1"));
-        partnerId = db.select(DocumentQuery::from(s("users")).where(DocumentKey::Person, s("partner@demo.fenlark")))
-                        .first().value(s("_id")).toString();
-        partner = member(partnerId);
-    }
-
     template<class T>
     std::optional<T> query(const char *name, const QJsonObject &args, const QString &user)
     {
@@ -43,15 +32,6 @@ protected:
         return decoded ? std::optional<T>(std::move(*decoded)) : std::nullopt;
     }
 
-    static QJsonObject month() { return {{s("month"), s("2025-03")}, {s("client"), s("native")}}; }
-    static QString state(LoopbackMember &who)
-    {
-        return ok(who.query("intelligence/chat:getStatus", month()), "status").toObject().value(s("state")).toString();
-    }
-    static QString startThread(LoopbackMember &who)
-    {
-        return ok(who.mutate("intelligence/chat:startThread", {{s("client"), s("native")}}), "start").toObject().value(s("threadId")).toString();
-    }
     static QJsonArray threads(LoopbackMember &who, QJsonObject args = {{s("limit"), 50}})
     {
         return ok(who.query("intelligence/chat:listThreads", args), "threads").toArray();
@@ -68,9 +48,6 @@ protected:
                                                                  {s("when"), s("Mar 20, 9:00 AM")}, {s("dueAt"), 1.0},
                                                                  {s("status"), s(status)}});
     }
-
-    QString partnerId;
-    std::unique_ptr<LoopbackMember> partner;
 };
 
 const QStringList kAssistantTables{kIntelligenceThreads, kIntelligenceMessages, kIntelligenceCards, kIntelligenceProfiles,

@@ -5149,6 +5149,21 @@
     </message>
 </context>
 <context>
+    <name>GoalAccountInlineList</name>
+    <message>
+        <source>Search accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No accounts found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HiddenCategoriesSection</name>
     <message>
         <source>Edit to restore this category</source>
@@ -6821,6 +6836,21 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentsMonthlyInvesting</name>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept out of your budget. Money you add counts as savings, not spending.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentsPage</name>
     <message>
         <source>Try again</source>
@@ -7032,6 +7062,50 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>No holdings from bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investing · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in · %2 out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added from other accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dividends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earned by your holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advisory and account fees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Market</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change minus what you invested</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs a value from the start of the month</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9217,6 +9291,81 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SavingsAllocationSection</name>
+    <message>
+        <source>Your allocations couldn&apos;t load.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No savings goals yet — create one on the Savings page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save allocations. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of this deposit is available to allocate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split further</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocate to a goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocations exceed the deposit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocations exceed the available amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply allocations</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavingsContribution</name>
     <message>
         <source>Removes funds from this savings goal.</source>
@@ -9339,6 +9488,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SavingsFieldHeaderRow</name>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavingsFundingPlan</name>
     <message>
         <source>Restore this goal to change its savings plan.</source>
@@ -9402,6 +9558,92 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Keep it saved; existing savings count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your savings plan couldn&apos;t load. Close and reopen this goal to try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsFundingPlanCard</name>
+    <message>
+        <source>Savings plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save on a schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A recurring amount to put toward this goal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save each period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amount to save each period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First period starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsGoalBasics</name>
+    <message>
+        <source>Goal name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>$0.00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal amount</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings goal actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore envelope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete permanently</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9552,9 +9794,131 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SavingsGoalDetailsCard</name>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linked account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the account balance as progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deposits and withdrawals update the goal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress follows the account balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SavingsGoalForm</name>
     <message>
         <source>%1 saved · %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New savings goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create Goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No deadline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count the current balance%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive this envelope?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; and its contributions will be preserved but marked as inactive. You can view it later by showing archived envelopes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its contribution history will also be deleted. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goal saved, but the savings plan didn&apos;t save. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private account: only you can see this envelope.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optional. Link the account where these savings live.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ((%1))</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SavingsGoalFormView</name>
+    <message>
+        <source>Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14,13 +14,13 @@ namespace fenlark::bench {
 
 using namespace localbackend;
 
-GeneratedStore::GeneratedStore(const QDate &today, const std::function<void(FunctionTable &)> &registerFunctions)
+GeneratedStore::GeneratedStore(const QDate &today, const std::function<void(FunctionTable &)> &registerFunctions, int years)
     : today(today)
 {
     store.transact([&] {
         DemoHouseholdGenerator::Options options;
         options.size = 23;
-        options.years = 10;
+        options.years = years;
         options.today = today;
         household = DemoHouseholdGenerator::generate(store, options);
         store.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, u"user_bench"_s}, {u"role"_s, u"owner"_s}});

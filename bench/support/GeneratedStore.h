@@ -16,9 +16,9 @@ class SqliteStatement;
 
 namespace fenlark::bench {
 
-// The generator's household at size 23 over ten years in a store of its own, its owner
-// "user_bench" a member, with the functions `registerFunctions` adds; its today at noon is the
-// calls' clock.
+// The generator's household at size 23 over ten years (or `years`) in a store of its own, its
+// owner "user_bench" a member, with the functions `registerFunctions` adds; its today at noon is
+// the calls' clock.
 struct GeneratedStore {
     localbackend::LocalDocumentStore store;
     localbackend::TokenAuthority tokens;
@@ -26,7 +26,7 @@ struct GeneratedStore {
     QString household;
     QDate today;
 
-    GeneratedStore(const QDate &today, const std::function<void(localbackend::FunctionTable &)> &registerFunctions);
+    GeneratedStore(const QDate &today, const std::function<void(localbackend::FunctionTable &)> &registerFunctions, int years = 10);
 
     // One query as the server runs it: its reads in one read transaction, recorded.
     bool call(const char *name, const std::string &args);

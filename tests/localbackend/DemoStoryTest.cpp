@@ -151,12 +151,16 @@ TEST_F(DemoStoryTest, TheDebtPlanHasAPromotionAMissingTermPaymentsAPaidOffLoanAn
                        byName[s("Car Loan")].value(s("_id")).toString()),
                 0.001);
 
-    // The saved plan prices its 150 a month, and the comparison uses it.
+    // The saved plan prices its 150 a month, and the comparison uses it; it recommends the other
+    // method, which costs less.
     const QJsonObject plan = ok(owner->query("debts:getPayoffStrategy"), "plan").toObject();
-    EXPECT_EQ(plan.value(s("strategy")).toString(), s("avalanche"));
+    EXPECT_EQ(plan.value(s("strategy")).toString(), s("snowball"));
     EXPECT_EQ(plan.value(s("monthlyExtraPayment")).toDouble(), 150);
     EXPECT_EQ(plan.value(s("targetPayoffDate")).toString(), s("2028-03-01"));
-    EXPECT_EQ(ok(owner->query("debtPlan:comparePayoffMethods"), "compare").toObject().value(s("monthlyExtraPayment")).toDouble(), 150);
+    const QJsonObject comparison = ok(owner->query("debtPlan:comparePayoffMethods"), "compare").toObject();
+    EXPECT_EQ(comparison.value(s("monthlyExtraPayment")).toDouble(), 150);
+    EXPECT_EQ(comparison.value(s("verdict")).toObject().value(s("recommended")).toString(), s("avalanche"));
+    EXPECT_GT(comparison.value(s("verdict")).toObject().value(s("interestSaved")).toDouble(), 0);
 }
 
 TEST_F(DemoStoryTest, TheCardStatementComesFromTheCardsRowsAndItsLimit)

@@ -1,9 +1,12 @@
 #include "features/savings/SavingsFeature.h"
 
+#include "backend/facade/FenlarkBackend.h"
 #include "features/household/exports/HouseholdAccess.h"
+#include "features/savings/allocation/page/SavingsAllocations.h"
 #include "features/savings/contribution/page/SavingsContributionForms.h"
 #include "features/savings/detail/page/SavingsGoalDetails.h"
 #include "features/savings/exports/SavingsPanels.h"
+#include "features/savings/goalform/page/SavingsGoalForms.h"
 #include "features/savings/store/SavingsStoreDescriptor.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
@@ -31,10 +34,16 @@ void registerSavings(shell::FeatureRegistry &registry)
     auto &panels = registry.own(std::make_unique<SavingsPanels>());
     auto &contributionForms = registry.own(std::make_unique<SavingsContributionForms>());
     auto &goalDetails = registry.own(std::make_unique<SavingsGoalDetails>(panels));
+    auto &goalForms = registry.own(std::make_unique<SavingsGoalForms>());
+    registry.provide<SavingsGoalForms>(goalForms);
+    // The transaction editor's allocation slot, filled by a deposit's split over goals.
+    auto &allocations = registry.own(std::make_unique<SavingsAllocations>(registry.services().backend));
+    registry.provide<transactionforms::DepositAllocationSlot>(allocations);
     registry.provide<SavingsContributionForms>(contributionForms);
     registry.provide<SavingsGoalDetails>(goalDetails);
-    registry.whenProvided<household::HouseholdAccess>([&contributionForms, &goalDetails](household::HouseholdAccess &access) {
+    registry.whenProvided<household::HouseholdAccess>([&contributionForms, &goalDetails, &goalForms](household::HouseholdAccess &access) {
         contributionForms.setAccess(&access);
+        goalForms.setAccess(&access);
         goalDetails.setAccess(&access);
     });
     const QUrl contributionPanel(QStringLiteral("qrc:/qt/qml/Fenlark/Savings/SavingsContributionPanel.qml"));
@@ -42,7 +51,9 @@ void registerSavings(shell::FeatureRegistry &registry)
                                              .idPrefix = QStringLiteral("savingsGoal:"),
                                              .identity = RouteIdentity::RecordOrNew,
                                              .title = RouteTr::tr("Edit Savings Goal"),
-                                             .newTitle = RouteTr::tr("New Savings Goal")});
+                                             .newTitle = RouteTr::tr("New Savings Goal"),
+                                             .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Savings/SavingsGoalFormPanel.qml")),
+                                             .panelServices = {shell::takes<SavingsGoalForms>(QStringLiteral("goalForms"))}});
     panels.goalDetail = registry.addRouteKind({.name = QStringLiteral("savingsGoalDetail"),
                                                .idPrefix = QStringLiteral("savingsGoalDetail:"),
                                                .identity = RouteIdentity::Record,

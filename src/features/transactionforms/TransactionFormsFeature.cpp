@@ -2,6 +2,7 @@
 
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/transactionforms/TransactionForms.h"
+#include "features/transactionforms/exports/DepositAllocation.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
@@ -55,7 +56,8 @@ void registerTransactionForms(shell::FeatureRegistry &registry)
          .resumeLabel = QCoreApplication::translate("GlobalSidePanelView", "Resume transaction edit"),
          .panel = view("EditTransactionPanel.qml"),
          .panelServices = {takes<TransactionForms>(QStringLiteral("forms")),
-                           takes<household::questions::OpenQuestions>(QStringLiteral("questions"))}});
+                           takes<household::questions::OpenQuestions>(QStringLiteral("questions")),
+                           takes<DepositAllocationSlot>(QStringLiteral("allocationSlot"))}});
     panels.addTransaction = registry.addRouteKind(
         {.name = QStringLiteral("addTransaction"),
          .idPrefix = QStringLiteral("addTransaction"),

@@ -95,9 +95,9 @@ void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDat
     if (!sofa.isEmpty())
         db.patch(u"debts"_s, sofa, {{u"isActive"_s, false}, {u"currentBalance"_s, 0.0}});
 
-    // The household's plan: the highest rate first with 150 a month on top, debt-free in three
-    // years' time.
-    db.insert(u"debtPayoffStrategies"_s, {{u"householdId"_s, householdId}, {u"strategy"_s, u"avalanche"_s},
+    // The household's plan: the smallest balance first with 150 a month on top, debt-free in
+    // three years' time. Paying the highest rate first would cost less, as the page says.
+    db.insert(u"debtPayoffStrategies"_s, {{u"householdId"_s, householdId}, {u"strategy"_s, u"snowball"_s},
                                           {u"monthlyExtraPayment"_s, 150.0},
                                           {u"targetPayoffDate"_s, dayKey(QDate(today.year(), today.month(), 1).addYears(3))}});
 }

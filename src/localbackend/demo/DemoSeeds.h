@@ -25,8 +25,8 @@ void seedSavingsPlansDemo(LocalDocumentStore &db, const QString &householdId, co
 // The demo household's debts, each linked to its account: the card (without a known rate), the
 // car loan with seven statement payments, the synced student loan, a card on a promotional rate
 // that ends in two months, a buy-now-pay-later plan without its term and a sofa loan paid off
-// and closed, whose accounts this part opens; and a saved plan of 150 extra a month towards a
-// target month. After the card statements.
+// and closed, whose accounts this part opens; and a saved plan, smallest balance first with 150
+// extra a month towards a target month. After the card statements.
 void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
 // The demo household's links: two synced minutes before `today`'s current time, one removed.

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
+#include <vector>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -86,6 +88,7 @@ void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, con
         {"tdf", "TDF55", "Evergreen Target Date 2055 Fund", "funds", 50.20, 0.12},
     };
     QHash<QString, QString> securityIds;
+    QHash<QString, std::map<QDate, double>> closesOf; // by the demo's key, for the trades' prices
     for (const auto &s : securities) {
         QJsonObject doc{{u"name"_s, QString::fromUtf8(s.name)}, {u"assetClass"_s, QString::fromLatin1(s.assetClass)}};
         if (s.ticker)
@@ -108,26 +111,101 @@ void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, con
             const double wave = 1.0 + 0.025 * std::sin(t * 19.0 + double(s.price)) * (1.0 - t);
             const double close = round2(s.price / (1.0 + s.drift) * (1.0 + s.drift * t) * wave);
             db.insert(kSecurityCloses, inHousehold({{u"securityId"_s, id}, {u"date"_s, dayKey(d)}, {u"close"_s, std::max(0.01, close)}}));
+            closesOf[QString::fromLatin1(s.key)][d] = std::max(0.01, close);
         }
     }
-    const auto hold = [&](const QString &accountId, const HoldingSeed &h, const std::optional<QDate> &pricedThrough = std::nullopt) {
+    struct Quantity {
+        QDate day;
+        double quantity;
+    };
+    // A position held since `since`, its quantity changed on the days of `earlier` (ascending:
+    // each the quantity held from its day on), today's quantity from the last of them.
+    const auto hold = [&](const QString &accountId, const HoldingSeed &h, const QDate &since,
+                          const std::optional<QDate> &pricedThrough = std::nullopt, const std::vector<Quantity> &earlier = {}) {
         QJsonObject doc{{u"accountId"_s, accountId}, {u"securityId"_s, securityIds.value(QString::fromLatin1(h.security))},
-                        {u"quantity"_s, h.quantity}};
+                        {u"quantity"_s, h.quantity}, {u"asOf"_s, dayKey(since)}};
+        if (!earlier.empty()) {
+            QJsonArray list;
+            for (const auto &q : earlier)
+                list.append(QJsonObject{{u"asOf"_s, dayKey(q.day)}, {u"quantity"_s, q.quantity}});
+            doc.insert(u"earlier"_s, list);
+        }
         if (h.costBasis >= 0)
             doc.insert(u"costBasis"_s, h.costBasis);
         if (pricedThrough)
             doc.insert(u"pricedThrough"_s, dayKey(*pricedThrough));
-        db.insert(kInvestmentHoldings, inHousehold(doc));
+        return db.insert(kInvestmentHoldings, inHousehold(doc));
     };
 
-    // The brokerage: fourteen positions, some bought before the bank kept their cost.
+    // The brokerage's activity, rows of the ledger: each month a contribution spent on the
+    // total-market fund and an advisory fee, each quarter a dividend reinvested; last month a
+    // large purchase, a large sale and the money taken out; this month a fee never charged
+    // before, so fees went up. A buy or a sale names the security it traded.
+    struct Activity {
+        QDate day;
+        const char *kind;
+        double amount;
+        QString description;
+        const char *security = nullptr;
+    };
+    std::vector<Activity> activities;
+    const QDate thisMonth(today.year(), today.month(), 1);
+    for (QDate month(start.year(), start.month(), 1); month <= thisMonth; month = month.addMonths(1)) {
+        const auto on = [&](int day) { return month.addDays(std::min(day, month == thisMonth ? today.day() : month.daysInMonth()) - 1); };
+        if (on(3) < start)
+            continue;
+        activities.push_back({on(3), "contribution", 500, u"Contribution from checking"_s});
+        activities.push_back({on(4), "buy", -500, u"Bought VTI"_s, "vti"});
+        if (month.month() % 3 == 0 && on(20) <= today) {
+            activities.push_back({on(20), "dividend", 38.4, u"Dividend VTI"_s});
+            activities.push_back({on(20), "buy", -38.4, u"Reinvested dividend VTI"_s, "vti"});
+        }
+        if (on(28) <= today)
+            activities.push_back({on(28), "fee", -2.5, u"Advisory fee"_s});
+    }
+    const QDate lastMonth = thisMonth.addMonths(-1);
+    activities.push_back({lastMonth.addDays(9), "contribution", 1200, u"Contribution from checking"_s});
+    const std::size_t largePurchaseAt = activities.size();
+    activities.push_back({lastMonth.addDays(10), "buy", -1200, u"Bought VXUS"_s, "vxus"});
+    activities.push_back({lastMonth.addDays(14), "sell", 1500, u"Sold NVDA"_s, "nvda"});
+    activities.push_back({lastMonth.addDays(15), "withdrawal", -1500, u"Withdrawal to checking"_s});
+    activities.push_back({thisMonth.addDays(std::min(today.day(), 5) - 1), "fee", -25, u"Wire transfer fee"_s});
+
+    // The brokerage: fourteen positions, some bought before the bank kept their cost, at today's
+    // quantities. The trades changed them on their days: walking back from today, each quantity
+    // before a trade is the one after it less what the trade bought at that day's close. A
+    // position first bought within the history starts on that day.
     const HoldingSeed brokerageHoldings[] = {
         {"vti", 36, 7420.00},  {"vxus", 30, 1710.00}, {"vnq", 10, -1},       {"aapl", 12, 1890.00}, {"msft", 4, 1210.50},
         {"nvda", 10, 420.00},  {"bnd", 20, 1512.00},  {"note", 10, 990.00},  {"spaxx", 800, 800.00}, {"ibit", 25, 710.00},
         {"gld", 2, -1},        {"reit", 1, -1},       {"private", 50, 500.00}, {"call", 100, 240.00},
     };
-    for (const auto &h : brokerageHoldings)
-        hold(idOf(brokerage), h);
+    for (const auto &h : brokerageHoldings) {
+        const QString key = QString::fromLatin1(h.security);
+        const auto &closes = closesOf[key];
+        std::vector<Quantity> held; // from each trade's day, newest first
+        double quantity = h.quantity;
+        QDate since = start;
+        for (auto a = activities.rbegin(); a != activities.rend(); ++a) {
+            if (!a->security || key != QString::fromLatin1(a->security))
+                continue;
+            const auto close = closes.upper_bound(a->day);
+            if (close == closes.begin())
+                continue;
+            const double before = std::round((quantity + a->amount / std::prev(close)->second) * 1e4) / 1e4;
+            if (before <= 0) {
+                since = a->day; // the trade that opened it
+                break;
+            }
+            held.push_back({a->day, quantity});
+            quantity = before;
+        }
+        held.push_back({since, quantity});
+        std::reverse(held.begin(), held.end());
+        const Quantity now = held.back();
+        held.pop_back();
+        hold(idOf(brokerage), {h.security, now.quantity, h.costBasis}, now.day, std::nullopt, held);
+    }
     db.patch(kAccounts, idOf(brokerage), {{u"holdingsStatus"_s, u"ready"_s}, {u"holdingsUpdatedAt"_s, msBefore(50)}});
 
     const auto add = [&](const QString &name, const QString &last4, double opening, QJsonObject extra) {
@@ -163,7 +241,7 @@ void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, con
     const QString retirementId = add(u"Evergreen 401(k)"_s, u"4012"_s, 41000, retirement);
     const QDate tenDaysAgo = today.addDays(-10);
     for (const HoldingSeed &h : {HoldingSeed{"vti", 60, 12100.00}, HoldingSeed{"bnd", 100, 7400.00}, HoldingSeed{"tdf", 420, -1}})
-        hold(retirementId, h, tenDaysAgo);
+        hold(retirementId, h, start, tenDaysAgo);
 
     // Accounts whose links do not share holdings yet: the Harbor one is the claimant's to allow,
     // the Evergreen one the partner's. The bank keeps their positions until then.
@@ -189,37 +267,18 @@ void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, con
     add(u"Harbor College 529"_s, u"5290"_s, 2400, linked("ins_harbor", "Harbor Bank", "hb-529", "empty", "529", 2400));
     add(u"Northwind Stock Rewards"_s, u"8807"_s, 350,
         linked("ins_northwind", "Northwind Card Services", "nw-rewards", "unavailable", "brokerage", 350));
-    // The brokerage's activity, rows of the ledger: each month a contribution spent on the
-    // total-market fund and an advisory fee, each quarter a dividend reinvested; last month a
-    // large purchase, a large sale and the money taken out; this month a fee never charged
-    // before, so fees went up. The large purchase was seen already.
-    const auto activity = [&](const QDate &day, const char *kind, double amount, const QString &description) {
-        return db.insert(kTransactions, inHousehold({{u"accountId"_s, idOf(brokerage)}, {u"type"_s, u"Investment"_s},
-                                                     {u"investmentKind"_s, QString::fromLatin1(kind)}, {u"amount"_s, amount},
-                                                     {u"description"_s, description}, {u"date"_s, dayKey(day)},
-                                                     {u"month"_s, monthKey(day)}, {u"categoryId"_s, u""_s}, {u"isPending"_s, false},
-                                                     {u"reviewStatus"_s, u"reviewed"_s}}));
-    };
-    const QDate thisMonth(today.year(), today.month(), 1);
-    for (QDate month(start.year(), start.month(), 1); month <= thisMonth; month = month.addMonths(1)) {
-        const auto on = [&](int day) { return month.addDays(std::min(day, month == thisMonth ? today.day() : month.daysInMonth()) - 1); };
-        if (on(3) < start)
-            continue;
-        activity(on(3), "contribution", 500, u"Contribution from checking"_s);
-        activity(on(4), "buy", -500, u"Bought VTI"_s);
-        if (month.month() % 3 == 0 && on(20) <= today) {
-            activity(on(20), "dividend", 38.4, u"Dividend VTI"_s);
-            activity(on(20), "buy", -38.4, u"Reinvested dividend VTI"_s);
-        }
-        if (on(28) <= today)
-            activity(on(28), "fee", -2.5, u"Advisory fee"_s);
+    // The activity reaches the ledger. The large purchase was seen already.
+    QString largePurchase;
+    for (std::size_t i = 0; i < activities.size(); ++i) {
+        const Activity &a = activities[i];
+        const QString id = db.insert(kTransactions, inHousehold({{u"accountId"_s, idOf(brokerage)}, {u"type"_s, u"Investment"_s},
+                                                               {u"investmentKind"_s, QString::fromLatin1(a.kind)}, {u"amount"_s, a.amount},
+                                                               {u"description"_s, a.description}, {u"date"_s, dayKey(a.day)},
+                                                               {u"month"_s, monthKey(a.day)}, {u"categoryId"_s, u""_s}, {u"isPending"_s, false},
+                                                               {u"reviewStatus"_s, u"reviewed"_s}}));
+        if (i == largePurchaseAt)
+            largePurchase = id;
     }
-    const QDate lastMonth = thisMonth.addMonths(-1);
-    activity(lastMonth.addDays(9), "contribution", 1200, u"Contribution from checking"_s);
-    const QString largePurchase = activity(lastMonth.addDays(10), "buy", -1200, u"Bought VXUS"_s);
-    activity(lastMonth.addDays(14), "sell", 1500, u"Sold NVDA"_s);
-    activity(lastMonth.addDays(15), "withdrawal", -1500, u"Withdrawal to checking"_s);
-    activity(thisMonth.addDays(std::min(today.day(), 5) - 1), "fee", -25, u"Wire transfer fee"_s);
     db.insert(kInvestingEventMarks, inHousehold({{u"key"_s, u"large_purchase:"_s + largePurchase}, {u"markedAt"_s, msBefore(3 * 24 * 60)}}));
 
     // Kept by hand: the value recorded at each month's end.

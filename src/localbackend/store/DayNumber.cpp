@@ -20,4 +20,21 @@ qint64 julianOf(QByteArrayView key)
     return day.isValid() ? day.toJulianDay() : 0;
 }
 
+std::array<char, 10> dayKeyOf(qint64 julian)
+{
+    int year = 0, month = 0, day = 0;
+    QDate::fromJulianDay(julian).getDate(&year, &month, &day);
+    const auto digits = [](char *at, int value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            at[i] = char('0' + value % 10);
+    };
+    std::array<char, 10> out{};
+    digits(out.data(), year, 4);
+    out[4] = '-';
+    digits(out.data() + 5, month, 2);
+    out[7] = '-';
+    digits(out.data() + 8, day, 2);
+    return out;
+}
+
 } // namespace fenlark::localbackend

@@ -2,9 +2,13 @@
 
 #include <QByteArrayView>
 
+#include <array>
+
 namespace fenlark::localbackend {
 
 // The Julian day of a "yyyy-MM-dd" key, as the category lines hold days; 0 for anything else.
 qint64 julianOf(QByteArrayView key);
+// The "yyyy-MM-dd" key of a Julian day of the years 1 to 9999, written without a date text.
+std::array<char, 10> dayKeyOf(qint64 julian);
 
 } // namespace fenlark::localbackend

@@ -57,8 +57,10 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
     keys.status = textField(document, table == u"transactions"_s ? u"reviewStatus"_s : u"status"_s);
     // Users are looked up by e-mail address at sign-in, invitations by the address they went to,
     // everything else about a user by the id.
-    keys.person = table == u"users"_s || table == u"invitations"_s ? textField(document, u"email"_s)
-                                                                   : textField(document, u"userId"_s);
+    // A bank link's sign-in session and its public token are looked up by their digest.
+    keys.person = table == u"users"_s || table == u"invitations"_s                 ? textField(document, u"email"_s)
+                  : table == u"plaidLinkTokens"_s || table == u"plaidPublicTokens"_s ? textField(document, u"tokenHash"_s)
+                                                                                     : textField(document, u"userId"_s);
     if (table == u"transactionQuestions"_s)
         keys.parent = textField(document, u"transactionId"_s);
     else if (table == u"transactions"_s)
@@ -81,7 +83,13 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
         keys.parent = textField(document, u"messageId"_s);
     else if (table == u"securityCloses"_s || table == u"investmentHoldings"_s)
         keys.parent = textField(document, u"securityId"_s);
-    const QJsonValue amount = document.value(u"amount"_s);
+    // A position is dated by the day the bank reported its quantity, and a close's amount is the
+    // close: the investment values follow both.
+    if (table == u"investmentHoldings"_s)
+        keys.day = textField(document, u"asOf"_s);
+    const QJsonValue amount = document.value(table == u"investmentHoldings"_s ? u"quantity"_s
+                                             : table == u"securityCloses"_s   ? u"close"_s
+                                                                              : u"amount"_s);
     if (amount.isDouble())
         keys.amount = amount.toDouble();
     if (table == u"transactions"_s) {

@@ -30,9 +30,9 @@ struct DocumentKeys {
     QString household;
     QString account;
     QString category;
-    QString day;    // "date", else "month" (budgets)
+    QString day;    // "date", else "month" (budgets); a position's "asOf"
     QString status; // "reviewStatus" on transactions, else "status"
-    QString person; // "userId"; a user's normalised e-mail address on users
+    QString person; // "userId"; a user's normalised e-mail address on users; a bank sign-in token's digest
     // The document this one belongs to, on tables whose documents have one: a question's
     // transaction ("transactionId"), a transaction's recurring series ("recurringSeriesId"), a
     // synced account's bank link ("externalConnectionId"), a pending bank account's link ("itemId"),

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace fenlark::localbackend {
 
@@ -86,51 +87,11 @@ void appendInteger(std::string &out, qint64 n)
     out.append(buffer, end);
 }
 
-// The shortest digits that read back exactly, laid out as QByteArray::number(d, 'g',
-// QLocale::FloatingPointShortest) does: plain unless the exponent form is shorter.
-void appendDouble(std::string &out, double d)
+// `count` significant digits, the first of them at 10^exponent, laid out as
+// QByteArray::number(d, 'g', QLocale::FloatingPointShortest) does: plain unless the exponent
+// form is shorter.
+void appendDigits(std::string &out, const char *digits, int count, int exponent)
 {
-    if (!std::isfinite(d)) {
-        out += "null";
-        return;
-    }
-    char digits[24];
-    int count = 0;
-    int exponent = 0;
-    // Amounts are mostly whole cents. Below a trillion doubles lie far closer together than a
-    // cent, so the one nearest to k / 100 has the digits of k as its shortest form, which a
-    // division finds faster than the general search.
-    if (std::abs(d) < 1e12 && double(std::llround(d * 100.0)) / 100.0 == d) {
-        if (std::signbit(d))
-            out += '-';
-        qint64 k = std::llround(std::abs(d) * 100.0);
-        if (k == 0) {
-            out += '0';
-            return;
-        }
-        int zeros = 0;
-        while (k % 10 == 0) {
-            k /= 10;
-            ++zeros;
-        }
-        count = int(std::to_chars(digits, digits + sizeof digits, k).ptr - digits);
-        exponent = count - 1 + zeros - 2;
-    } else {
-        char buffer[40];
-        const char *const end = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific).ptr;
-        const char *p = buffer;
-        if (*p == '-') {
-            out += '-';
-            ++p;
-        }
-        for (; p != end && *p != 'e'; ++p)
-            if (*p != '.')
-                digits[count++] = *p;
-        const char *e = p + 1;
-        if (e != end && *e == '+')
-            ++e;
-        std::from_chars(e, end, exponent);
-    }
     const int point = exponent + 1; // digits before the decimal point
     const int magnitude = exponent < 0 ? -exponent : exponent;
     const int plainLength = point <= 0 ? 2 - point + count : point < count ? count + 1 : point;
@@ -161,6 +122,70 @@ void appendDouble(std::string &out, double d)
     if (magnitude < 10)
         out += '0';
     appendInteger(out, magnitude);
+}
+
+// A whole number of cents, k > 0, as its amount.
+void appendPositiveCents(std::string &out, qint64 k)
+{
+    // With cents the plain form is always the shorter: the units, a point and the cents.
+    if (const qint64 cents = k % 100; cents != 0) {
+        char buffer[32];
+        char *w = std::to_chars(buffer, buffer + 24, k / 100).ptr;
+        *w++ = '.';
+        *w++ = char('0' + cents / 10);
+        if (cents % 10 != 0)
+            *w++ = char('0' + cents % 10);
+        out.append(buffer, w);
+        return;
+    }
+    int zeros = 0;
+    while (k % 10 == 0) {
+        k /= 10;
+        ++zeros;
+    }
+    char digits[24];
+    const int count = int(std::to_chars(digits, digits + sizeof digits, k).ptr - digits);
+    appendDigits(out, digits, count, count - 1 + zeros - 2);
+}
+
+// The shortest digits that read back exactly, laid out as appendDigits does.
+void appendDouble(std::string &out, double d)
+{
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    // Amounts are mostly whole cents. Below a trillion doubles lie far closer together than a
+    // cent, so the one nearest to k / 100 has the digits of k as its shortest form, which a
+    // division finds faster than the general search.
+    if (std::abs(d) < 1e12 && double(std::llround(d * 100.0)) / 100.0 == d) {
+        if (std::signbit(d))
+            out += '-';
+        const qint64 k = std::llround(std::abs(d) * 100.0);
+        if (k == 0)
+            out += '0';
+        else
+            appendPositiveCents(out, k);
+        return;
+    }
+    char digits[24];
+    int count = 0;
+    int exponent = 0;
+    char buffer[40];
+    const char *const end = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific).ptr;
+    const char *p = buffer;
+    if (*p == '-') {
+        out += '-';
+        ++p;
+    }
+    for (; p != end && *p != 'e'; ++p)
+        if (*p != '.')
+            digits[count++] = *p;
+    const char *e = p + 1;
+    if (e != end && *e == '+')
+        ++e;
+    std::from_chars(e, end, exponent);
+    appendDigits(out, digits, count, exponent);
 }
 
 void appendValue(std::string &out, const QJsonValue &value)
@@ -222,6 +247,36 @@ void appendValue(std::string &out, const QJsonValue &value)
 void appendJsonText(std::string &out, const QJsonValue &value) { appendValue(out, value); }
 void appendJsonString(std::string &out, const QString &text) { appendQuoted(out, text); }
 void appendJsonDouble(std::string &out, double number) { appendDouble(out, number); }
+
+char *writeJsonCents(char *out, qint64 cents)
+{
+    if (cents == 0) {
+        *out++ = '0';
+        return out;
+    }
+    if (cents < 0) {
+        *out++ = '-';
+        // The most negative count has no positive twin; no amount comes near it.
+        cents = cents == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max() : -cents;
+    }
+    if (const qint64 part = cents % 100; part != 0) {
+        out = std::to_chars(out, out + 20, cents / 100).ptr;
+        *out++ = '.';
+        *out++ = char('0' + part / 10);
+        if (part % 10 != 0)
+            *out++ = char('0' + part % 10);
+        return out;
+    }
+    std::string whole;
+    appendPositiveCents(whole, cents);
+    return std::copy(whole.begin(), whole.end(), out);
+}
+
+void appendJsonCents(std::string &out, qint64 cents)
+{
+    char buffer[kJsonCentsMost];
+    out.append(buffer, writeJsonCents(buffer, cents));
+}
 
 std::string jsonText(const QJsonValue &value)
 {

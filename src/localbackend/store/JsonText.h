@@ -20,6 +20,12 @@ std::string jsonText(const QJsonValue &value);
 // Pieces of a text written by hand, each as appendJsonText writes a QJsonValue holding it.
 void appendJsonString(std::string &out, const QString &text);
 void appendJsonDouble(std::string &out, double number);
+// A whole number of cents as appendJsonDouble writes the amount, without its search (zero is
+// written unsigned).
+void appendJsonCents(std::string &out, qint64 cents);
+// The same into a buffer of at least kJsonCentsMost characters; returns the end written.
+inline constexpr int kJsonCentsMost = 32;
+char *writeJsonCents(char *out, qint64 cents);
 
 // One JSON object written field by field into `out`, closed when it goes: answers of hundreds of
 // small objects, each of which would cost more built as a QJsonObject and written out again
@@ -65,7 +71,11 @@ public:
         return *this;
     }
     // An amount in whole cents, written as its amount of money.
-    JsonObjectText &money(const char *key, qint64 cents) { return number(key, double(cents) / 100.0); }
+    JsonObjectText &money(const char *key, qint64 cents)
+    {
+        appendJsonCents(field(key), cents);
+        return *this;
+    }
 
 private:
     std::string &m_out;

@@ -7,6 +7,7 @@
 #include "localbackend/store/projections/AccountSums.h"
 #include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/store/projections/ChildCounts.h"
+#include "localbackend/store/projections/InvestmentValues.h"
 #include "localbackend/store/projections/MonthSums.h"
 #include "localbackend/store/projections/TextIndex.h"
 
@@ -35,6 +36,12 @@ constexpr const char *kTablesWithParentsSince4 =
 // goal.
 constexpr const char *kTablesWithParentsSince11 = "SELECT id, tbl, body FROM documents WHERE tbl = 'debtPayments'";
 constexpr const char *kTablesWithParentsSince13 = "SELECT id, tbl, body FROM documents WHERE tbl = 'savingsContributions'";
+
+// Since data version 14 a position's key columns hold the day its quantity was reported and the
+// quantity, a close's its close, and both their security.
+// A bank sign-in session and its public token are found by their digest.
+constexpr const char *kTablesWithKeysSince14 =
+    "SELECT id, tbl, body FROM documents WHERE tbl IN ('investmentHoldings', 'securityCloses', 'plaidLinkTokens', 'plaidPublicTokens')";
 
 // Since data version 7 the day index holds each row's account and amount: a window of days is
 // paired by size and account from it alone, without a look at the table.
@@ -95,6 +102,31 @@ std::optional<SqliteError> fillParents(SqliteConnection &db, const char *select)
     return std::nullopt;
 }
 
+// The day, person, amount and parent columns of the documents `select` reads (id, tbl, body).
+std::optional<SqliteError> fillKeyColumns(SqliteConnection &db, const char *select)
+{
+    std::vector<std::tuple<QString, QString, DocumentKeys>> rows;
+    if (auto error = eachDocument(db, select,
+                                  [&](const QString &table, const QString &id, const DocumentKeys &keys) {
+                                      rows.emplace_back(table, id, keys);
+                                      return std::optional<SqliteError>();
+                                  }))
+        return error;
+    for (const auto &[table, id, keys] : rows) {
+        SqliteStatement &update = db.cached("UPDATE documents SET day = ?, person = ?, amount = ?, ref = ? WHERE id = ? AND tbl = ?");
+        const Use use{update};
+        update.bind(1, orNull(keys.day)).bind(2, orNull(keys.person));
+        if (keys.amount)
+            update.bind(3, *keys.amount);
+        else
+            update.bindNull(3);
+        update.bind(4, orNull(keys.parent)).bind(5, id).bind(6, table);
+        if (!update.run())
+            return db.lastError();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 Projections::Projections()
@@ -106,6 +138,7 @@ Projections::Projections()
     m_all.push_back(std::make_unique<ChildCounts>());
     m_all.push_back(std::make_unique<TextIndex>());
     m_all.push_back(std::make_unique<MonthSums>());
+    m_all.push_back(std::make_unique<InvestmentValues>());
 }
 
 Projections::~Projections() = default;
@@ -117,6 +150,7 @@ Projection &Projections::sums() const { return *m_all[1]; }
 Projection &Projections::children() const { return *m_all[2]; }
 Projection &Projections::text() const { return *m_all[3]; }
 Projection &Projections::months() const { return *m_all[4]; }
+Projection &Projections::investments() const { return *m_all[5]; }
 
 void addFunctions(SqliteConnection &db)
 {
@@ -145,8 +179,9 @@ bool create(SqliteConnection &db, const Projections &projections)
 // version 6 a day index without accounts and amounts, version 7 lines without kinds, merchants
 // and cents, version 8 no sums per account, version 9 indexes by key over every document and
 // no sums per account and month, version 10 no parent references on debt payments, version 11
-// no line for a split's lines that name no category, and version 12 no parent references on
-// savings contributions and no sums of children:
+// no line for a split's lines that name no category, version 12 no parent references on
+// savings contributions and no sums of children, and version 13 no quantities or closes in the
+// key columns, no investment values and no index of the bank sign-in tokens:
 // what is missing is built from the documents, in one transaction.
 std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
 {
@@ -202,6 +237,17 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
         if (auto error = fillParents(db, kTablesWithParentsSince13))
             return error;
         if (auto error = projections.children().rebuild(db))
+            return error;
+    }
+    // The positions' quantities and the closes reach the key columns, and the bank sign-in
+    // tokens their digests; the counts of children keep their amounts, and the values are made
+    // from them. A position stored before knew no day: its quantity holds from the start.
+    if (*version < 14) {
+        if (auto error = fillKeyColumns(db, kTablesWithKeysSince14))
+            return error;
+        if (auto error = projections.children().rebuild(db))
+            return error;
+        if (auto error = projections.investments().rebuild(db))
             return error;
     }
     if (!db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str()))

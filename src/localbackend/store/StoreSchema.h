@@ -15,7 +15,7 @@ class Projection;
 namespace schema {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kVersion = 13;
+constexpr qint64 kVersion = 14;
 
 // The projections every store keeps, in the order a write updates them.
 struct Projections {
@@ -29,6 +29,7 @@ struct Projections {
     Projection &children() const;
     Projection &text() const;
     Projection &months() const;
+    Projection &investments() const;
     const std::vector<std::unique_ptr<Projection>> &all() const { return m_all; }
 
 private:

@@ -9,6 +9,7 @@
 
 #include <unicode/unum.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -42,19 +43,26 @@ QString fromUChars(const UChar *text, int32_t length)
 }
 
 // A decimal in the user's locale with `minimumFraction`...`maximumFraction` digits, ties to even.
+// Opening a formatter costs far more than formatting, and list rows format hundreds of numbers:
+// each thread keeps one per digit range.
 QString formatNumber(double value, int minimumFraction, int maximumFraction)
 {
+    using Formatter = std::unique_ptr<UNumberFormat, FigureFormatCloser>;
+    thread_local std::array<Formatter, 25> formatters;
+    const std::size_t slot = std::size_t(std::clamp(minimumFraction, 0, 4) * 5 + std::clamp(maximumFraction, 0, 4));
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UNumberFormat, FigureFormatCloser> format(
-        unum_open(UNUM_DECIMAL, nullptr, 0, numberLocale().c_str(), nullptr, &status));
-    if (U_FAILURE(status))
-        return QString::number(value, 'f', maximumFraction);
-    unum_setAttribute(format.get(), UNUM_MIN_FRACTION_DIGITS, minimumFraction);
-    unum_setAttribute(format.get(), UNUM_MAX_FRACTION_DIGITS, maximumFraction);
-    unum_setAttribute(format.get(), UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
+    if (!formatters[slot]) {
+        Formatter made(unum_open(UNUM_DECIMAL, nullptr, 0, numberLocale().c_str(), nullptr, &status));
+        if (U_FAILURE(status))
+            return QString::number(value, 'f', maximumFraction);
+        unum_setAttribute(made.get(), UNUM_MIN_FRACTION_DIGITS, minimumFraction);
+        unum_setAttribute(made.get(), UNUM_MAX_FRACTION_DIGITS, maximumFraction);
+        unum_setAttribute(made.get(), UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
+        formatters[slot] = std::move(made);
+    }
     std::array<UChar, 128> buffer{};
     const int32_t length =
-        unum_formatDouble(format.get(), value, buffer.data(), int32_t(buffer.size()), nullptr, &status);
+        unum_formatDouble(formatters[slot].get(), value, buffer.data(), int32_t(buffer.size()), nullptr, &status);
     if (U_FAILURE(status))
         return QString::number(value, 'f', maximumFraction);
     return fromUChars(buffer.data(), length);

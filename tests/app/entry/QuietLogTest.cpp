@@ -16,6 +16,8 @@
 #include "features/ledgerkit/banksetup/BankAccountSetupSheets.h"
 #include "features/insights/runway/RunwayChartModel.h"
 #include "features/recurring/form/page/RecurringSeriesForms.h"
+#include "features/savings/exports/SavingsPanels.h"
+#include "features/savings/store/SavingsStore.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
@@ -238,6 +240,39 @@ protected:
     }
 
     // What a change made, laid out and painted: a grab renders the scene as it is now.
+    // A goal's detail, its form, a contribution to it, the edit of its first contribution and the
+    // new goal's form, each drawn once its data is in; a viewer is offered no save.
+    void walkSavingsPanels(fenlark::shell::AuthenticatedShell &shell, fenlark::savings::SavingsStore &savings, bool canEdit)
+    {
+        using fenlark::shell::SlideOverRoute;
+        const auto *panels = shell.features().provided().get<fenlark::savings::SavingsPanels>();
+        ASSERT_TRUE(panels);
+        const fenlark::savings::SavingsGoal goal = savings.goals()->front();
+        const QString goalId = QString::fromStdString(goal.id);
+        shell.slideOver()->present(SlideOverRoute::withStore(panels->goalDetail, &savings, goalId, QVariant::fromValue(goal)));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("savings-goal-detail")) && savings.goalDetailFor(goal.id); }));
+        drawn();
+        shell.slideOver()->present(SlideOverRoute::withStore(panels->goalForm, &savings, goalId, QVariant::fromValue(goal)));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("savings-goal-form")) && shown(QStringLiteral("savings-goal-plan-switch")); }));
+        drawn();
+        EXPECT_EQ(item(QStringLiteral("formFooterPrimary"))->isEnabled(), canEdit) << "the goal's save";
+        shell.slideOver()->present(SlideOverRoute::withStore(panels->contribution, &savings, goalId, QVariant::fromValue(goal)));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("savings-contribution-form")); }));
+        drawn();
+        const fenlark::savings::SavingsContributionRecord contribution = savings.contributions()->front();
+        shell.slideOver()->present(SlideOverRoute::withStore(panels->editContribution, &savings,
+                                                             QString::fromStdString(contribution.id), QVariant::fromValue(contribution)));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("savings-contribution-amount")); }));
+        drawn();
+        if (canEdit) {
+            shell.quickAddNamed(QStringLiteral("savingsGoal"));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("savings-goal-form")) && !shown(QStringLiteral("savings-goal-plan-switch")); }));
+            drawn();
+        }
+        shell.slideOver()->close();
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("savings-goal-form")); }));
+    }
+
     void drawn()
     {
         EXPECT_FALSE(window->grabWindow().isNull());
@@ -349,11 +384,39 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-record-payment")); }));
     click(QStringLiteral("debt-payment-breakdown"));
     drawn();
+    click(QStringLiteral("debt-payment-date"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-payment-calendar")); }));
+    drawn();
     shell->quickAddNamed(QStringLiteral("debt"));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-add")); }));
     drawn();
     shell->slideOver()->close();
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("debt-add")); }));
+    // The savings page with a goal and a contribution of the person's own, and its four panels.
+    click(QStringLiteral("sidebar-row-savings"));
+    auto *savings = shell->stores()->find<fenlark::savings::SavingsStore>();
+    ASSERT_TRUE(savings);
+    ASSERT_TRUE(waitFor([&] { return savings->goals().has_value() && savings->contributions().has_value(); }));
+    std::vector<fenlark::rx::Cancellable> savingsWrites;
+    savingsWrites.push_back(savings->createGoal(fenlark::backend::BackendArgs().set("name", "Summer trip").set("targetAmount", 1200).set("color", "#0EA5E9"))
+                                .subscribe([](std::string) {}, [](fenlark::rx::Completion<fenlark::realtime::ClientError>) {}));
+    ASSERT_TRUE(waitFor([&] { return !savings->goals()->empty(); }));
+    const std::string goalId = savings->goals()->front().id;
+    savingsWrites.push_back(savings->addContribution(goalId, 150, "2025-03-02", std::string("Tax refund"))
+                                .subscribe([](std::string) {}, [](fenlark::rx::Completion<fenlark::realtime::ClientError>) {}));
+    ASSERT_TRUE(waitFor([&] { return !savings->contributions()->empty() && shown(QStringLiteral("savings.page")); }));
+    drawn();
+    walkSavingsPanels(*shell, *savings, true);
+    // A deposit in the transaction editor: its split over goals fills the editor's slot.
+    const auto *editorPanels = shell->features().provided().get<fenlark::transactionforms::TransactionPanels>();
+    ASSERT_TRUE(editorPanels);
+    const auto &recent = facade.recentTransactions();
+    const auto deposit = std::find_if(recent.begin(), recent.end(), [](const auto &t) { return t.amount > 0 && t.type.str() == "Income"; });
+    ASSERT_NE(deposit, recent.end());
+    shell->slideOver()->present(editorPanels->edit(*deposit));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("savings-allocation-section")) && !shown(QStringLiteral("savings-allocation-load-error")); }));
+    drawn();
+    shell->slideOver()->close();
     // The accounts page's side panel on one account, in view mode, until its activity is in.
     click(QStringLiteral("sidebar-row-accounts"));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("account-row")); }));
@@ -1310,6 +1373,52 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     drawn();
     EXPECT_FALSE(item(QStringLiteral("formFooterPrimary"))->isEnabled()) << "a debt's save";
     EXPECT_FALSE(item(QStringLiteral("debt-edit-actions"))->isEnabled()) << "payments and Mark as Inactive";
+    // The payment panel and the new debt's form, whose saves a viewer is not offered either.
+    const auto *debtPanels = shell->features().provided().get<fenlark::debt::DebtPanels>();
+    ASSERT_TRUE(debtPanels);
+    const fenlark::debt::DebtItem firstDebt = debts->debts().front();
+    shell->slideOver()->present(fenlark::shell::SlideOverRoute::withStore(
+        debtPanels->recordPayment, debts, QString::fromStdString(firstDebt.id.str()), QVariant::fromValue(firstDebt)));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-record-payment")); }));
+    click(QStringLiteral("debt-payment-date"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-payment-calendar")); }));
+    drawn();
+    EXPECT_FALSE(item(QStringLiteral("formFooterPrimary"))->isEnabled()) << "a payment's save";
+    shell->slideOver()->present(fenlark::shell::SlideOverRoute::withStore(debtPanels->addDebt, debts, std::nullopt,
+                                                                          QVariant::fromValue(std::vector<fenlark::records::BudgetAccount>{})));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("debt-add")); }));
+    drawn();
+    EXPECT_FALSE(item(QStringLiteral("formFooterPrimary"))->isEnabled()) << "a new debt's save";
+    shell->slideOver()->close();
+
+    // The savings page and its four panels, a goal and a contribution the owner made.
+    shell->slideOver()->close();
+    local->server().write([&] {
+        auto &db = local->store();
+        const auto memberships = db.find(QStringLiteral("members"), [&](const QJsonObject &m) {
+            return m.value(QStringLiteral("userId")).toString() == sam;
+        });
+        ASSERT_FALSE(memberships.isEmpty());
+        const QString household = memberships.front().value(QStringLiteral("householdId")).toString();
+        const QString goal = db.insert(QStringLiteral("savingsGoals"), {{QStringLiteral("householdId"), household},
+                                                                        {QStringLiteral("name"), QStringLiteral("Summer trip")},
+                                                                        {QStringLiteral("targetAmount"), 1200},
+                                                                        {QStringLiteral("isActive"), true}});
+        db.insert(QStringLiteral("savingsContributions"), {{QStringLiteral("householdId"), household},
+                                                           {QStringLiteral("goalId"), goal},
+                                                           {QStringLiteral("amount"), 150},
+                                                           {QStringLiteral("type"), QStringLiteral("manual")},
+                                                           {QStringLiteral("date"), QStringLiteral("2025-03-02")}});
+    });
+    click(QStringLiteral("sidebar-row-savings"));
+    auto *savings = shell->stores()->find<fenlark::savings::SavingsStore>();
+    ASSERT_TRUE(savings);
+    ASSERT_TRUE(waitFor([&] {
+        return savings->goals() && !savings->goals()->empty() && savings->contributions() && !savings->contributions()->empty()
+            && shown(QStringLiteral("savings.page"));
+    }));
+    drawn();
+    walkSavingsPanels(*shell, *savings, false);
 
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();

@@ -7,6 +7,8 @@
 #include "app/BackendServices.h"
 #include "app/FenlarkApp.h"
 #include "backend/facade/FenlarkBackend.h"
+#include "features/debt/store/DebtPlanFeed.h"
+#include "features/debt/store/DebtStore.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/sync/LocalSyncServer.h"
@@ -14,6 +16,7 @@
 #include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/Commands.h"
+#include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
 #include "ui/FontMemory.h"
@@ -338,6 +341,190 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     EXPECT_FALSE(item("signed-in-world-content"));
     EXPECT_EQ(app->root()->shell(), nullptr);
     EXPECT_TRUE(facade.accounts().empty());
+}
+
+// The debt plan as someone walks it in the window, on the demo household: an estimated rate
+// fixed, adopting the method the comparison then recommends (a toast; the timeline follows), the
+// chart's readout under the pointer, the plan sheet's extra and target month saved, a pay-later
+// plan added, a rate changed, a split payment recorded, a debt marked inactive, and a next action
+// and a dashboard row each opening their debt.
+TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
+{
+    ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
+    click("welcome-create-account");
+    ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-first-name"); }));
+    fill("hosted-sign-in-first-name", QStringLiteral("Robin"));
+    fill("hosted-sign-in-last-name", QStringLiteral("Ng"));
+    fill("hosted-sign-in-email", QStringLiteral("robin@example.com"));
+    fill("hosted-sign-in-password", QStringLiteral("correct horse battery"));
+    click("hosted-sign-in-continue");
+    ASSERT_TRUE(waitFor([&] { return shown("shell"); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    ASSERT_TRUE(shell);
+    window->resize(1440, 900);
+    ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
+    item("shell")->setProperty("animates", false);
+
+    click("sidebar-row-debt");
+    ASSERT_TRUE(waitFor([&] { return shown("debt.page") && shown("debt-hero") && shown("debt-payoff-chart"); }));
+    QObject *page = item("shell-debt-page")->property("model").value<QObject *>();
+    ASSERT_TRUE(page);
+    auto *debts = shell->stores()->find<fenlark::debt::DebtStore>();
+    auto *feed = shell->stores()->find<fenlark::debt::DebtPlanFeed>();
+    ASSERT_TRUE(debts && feed);
+    ASSERT_TRUE(waitFor([&] { return debts->savedStrategy() && feed->simulation() && feed->comparison(); }));
+    const auto debtNamed = [&](const char *name) -> std::optional<fenlark::debt::DebtItem> {
+        for (const auto &d : debts->debts())
+            if (d.name.view() == name)
+                return d;
+        return std::nullopt;
+    };
+    const auto closed = [&] { return waitFor([&] { return !shell->slideOver()->hasRoute(); }); };
+    render("running-app-debt.png");
+
+    // Fix opens a debt whose figures are estimated (the card without a rate, or the pay-later
+    // plan without its term), and the figure entered is saved.
+    QMetaObject::invokeMethod(page, "fix");
+    ASSERT_TRUE(waitFor([&] { return shown("debt-edit") && !shown("debt-edit-loading"); }));
+    QObject *fix = item("debt-edit")->property("form").value<QObject *>();
+    ASSERT_TRUE(fix && shell->slideOver()->route()->recordId);
+    const std::string estimated = shell->slideOver()->route()->recordId->toStdString();
+    EXPECT_TRUE(estimated == debtNamed("Cashback Card")->id.str() || estimated == debtNamed("Orchard Pay Later")->id.str());
+    fix->setProperty("interestRateText", QStringLiteral("27.49"));
+    render("running-app-debt-fix.png");
+    QMetaObject::invokeMethod(fix, "save");
+    ASSERT_TRUE(closed());
+    const auto rateOf = [&](const std::string &id) {
+        for (const auto &d : debts->debts())
+            if (d.id.str() == id)
+                return d.interestRate;
+        return -1.0;
+    };
+    ASSERT_TRUE(waitFor([&] { return rateOf(estimated) == 27.49; }));
+
+    // With real inputs the comparison unlocks: the demo's plan pays the smallest balance first,
+    // and the comparison recommends the other way.
+    ASSERT_TRUE(waitFor([&] { return shown("debt-use-plan"); }));
+    const std::string recommended = feed->comparison()->verdict.recommended.str();
+    ASSERT_NE(debts->savedStrategy()->strategy.str(), recommended);
+    render("running-app-debt-unlocked.png");
+    click("debt-use-plan");
+    ASSERT_TRUE(waitFor([&] { return shown("toast-title"); }));
+    EXPECT_EQ(item("toast-title")->property("text").toString(), QStringLiteral("Plan saved"));
+    ASSERT_TRUE(waitFor([&] { return debts->savedStrategy()->strategy.str() == recommended; }));
+    EXPECT_TRUE(waitFor([&] { return feed->simulation() && feed->simulation()->strategy.str() == recommended; }))
+        << "the timeline follows the method";
+    render("running-app-debt-adopted.png");
+
+    // The chart reads out the month under the pointer.
+    QQuickItem *chart = item("debt-payoff-chart");
+    const QPoint middle = chart->mapToScene(QPointF(chart->width() / 2, chart->height() / 2)).toPoint();
+    QTest::mouseMove(window, middle - QPoint(4, 0));
+    QTest::mouseMove(window, middle);
+    EXPECT_TRUE(waitFor([&] { return shown("debt-chart-readout"); }));
+    render("running-app-debt-chart-hovered.png");
+    QTest::mouseMove(window, QPoint(4, 4));
+
+    // The plan sheet: 150 a month on top, debt-free by June of next year, saved.
+    click("debt-plan-settings-button");
+    ASSERT_TRUE(waitFor([&] { return shown("debt-plan-settings"); }));
+    QObject *plan = item("debt-plan-settings")->property("form").value<QObject *>();
+    ASSERT_TRUE(plan);
+    plan->setProperty("monthlyExtraText", QStringLiteral("150"));
+    QMetaObject::invokeMethod(plan, "commitMonthlyExtra");
+    QObject *month = plan->property("targetMonth").value<QObject *>();
+    ASSERT_TRUE(month);
+    // The demo's month cleared, the grid opens on this year.
+    QMetaObject::invokeMethod(month, "clear");
+    QMetaObject::invokeMethod(month, "toggle");
+    QMetaObject::invokeMethod(month, "forward");
+    QMetaObject::invokeMethod(month, "pick", Q_ARG(int, 5));
+    const QString june = QStringLiteral("%1-06-01").arg(QDate::currentDate().year() + 1);
+    render("running-app-debt-plan-sheet.png");
+    QMetaObject::invokeMethod(plan, "save");
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(waitFor([&] {
+        const auto saved = debts->savedStrategy();
+        return saved && saved->targetPayoffDate && saved->targetPayoffDate->view() == june.toStdString() && saved->monthlyExtraPayment == 150;
+    }));
+
+    // A pay-later plan added from quick add.
+    shell->quickAddNamed(QStringLiteral("debt"));
+    ASSERT_TRUE(waitFor([&] { return shown("debt-add"); }));
+    QObject *add = item("debt-add")->property("form").value<QObject *>();
+    ASSERT_TRUE(add);
+    add->setProperty("name", QStringLiteral("Klarna sofa"));
+    QMetaObject::invokeMethod(add, "selectType", Q_ARG(QString, QStringLiteral("BNPL")));
+    QMetaObject::invokeMethod(add, "setCurrentBalance", Q_ARG(QVariant, QVariant(600.0)));
+    add->setProperty("originalBalanceText", QStringLiteral("800"));
+    add->setProperty("interestRateText", QStringLiteral("0"));
+    add->setProperty("minimumPaymentText", QStringLiteral("200"));
+    render("running-app-debt-add.png");
+    QMetaObject::invokeMethod(add, "save");
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(waitFor([&] { return debtNamed("Klarna sofa").has_value(); }));
+    EXPECT_EQ(debtNamed("Klarna sofa")->type.view(), "BNPL");
+
+    // The car loan's rate changed, then a payment split as its statement prints it.
+    const QString car = QString::fromStdString(debtNamed("Car Loan")->id.str());
+    QMetaObject::invokeMethod(page, "openDebt", Q_ARG(QString, car));
+    ASSERT_TRUE(waitFor([&] { return shown("debt-edit") && !shown("debt-edit-loading"); }));
+    QObject *edit = item("debt-edit")->property("form").value<QObject *>();
+    edit->setProperty("interestRateText", QStringLiteral("5.99"));
+    QMetaObject::invokeMethod(edit, "save");
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(waitFor([&] { return debtNamed("Car Loan")->interestRate == 5.99; }));
+    QMetaObject::invokeMethod(page, "openDebt", Q_ARG(QString, car));
+    ASSERT_TRUE(waitFor([&] { return shown("debt-edit") && !shown("debt-edit-loading"); }));
+    QMetaObject::invokeMethod(item("debt-edit")->property("form").value<QObject *>(), "openRecordPayment");
+    ASSERT_TRUE(waitFor([&] { return shown("debt-record-payment"); }));
+    QObject *payment = item("debt-record-payment")->property("form").value<QObject *>();
+    ASSERT_TRUE(payment);
+    QMetaObject::invokeMethod(payment, "setAmount", Q_ARG(QVariant, QVariant(412.0)));
+    payment->setProperty("showAllocation", true);
+    payment->setProperty("principalText", QStringLiteral("340"));
+    payment->setProperty("interestText", QStringLiteral("72"));
+    click("debt-payment-date");
+    ASSERT_TRUE(waitFor([&] { return shown("debt-payment-calendar"); }));
+    render("running-app-debt-payment.png");
+    QMetaObject::invokeMethod(payment, "save");
+    ASSERT_TRUE(closed());
+    const auto carPayments = [&] {
+        int count = 0;
+        for (const auto &p : server->store().documents(QStringLiteral("debtPayments")))
+            if (p.value(QStringLiteral("debtId")).toString() == car && p.value(QStringLiteral("principalPaid")).toDouble() == 340)
+                ++count;
+        return count;
+    };
+    EXPECT_TRUE(waitFor([&] { return carPayments() == 1; }));
+
+    // The pay-later plan marked inactive leaves the plan.
+    QMetaObject::invokeMethod(page, "openDebt", Q_ARG(QString, QString::fromStdString(debtNamed("Klarna sofa")->id.str())));
+    ASSERT_TRUE(waitFor([&] { return shown("debt-edit") && !shown("debt-edit-loading"); }));
+    QMetaObject::invokeMethod(item("debt-edit")->property("form").value<QObject *>(), "deactivate");
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(waitFor([&] { return !debtNamed("Klarna sofa") || !debtNamed("Klarna sofa")->isActive; }));
+
+    // A next action opens the debt it is about.
+    ASSERT_TRUE(waitFor([&] { return shown("debt-next-action"); }));
+    click("debt-next-action");
+    ASSERT_TRUE(waitFor([&] { return shell->slideOver()->hasRoute(); }));
+    EXPECT_EQ(shell->slideOver()->route()->kindName(), QStringLiteral("editDebt"));
+    shell->slideOver()->close();
+    ASSERT_TRUE(closed());
+
+    // And so does a debt row of the dashboard.
+    click("sidebar-row-dashboard");
+    QQuickItem *row = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (row = item("dashboard-debt-row")) != nullptr; }));
+    if (row->mapToScene(QPointF(0, row->height())).y() < window->height())
+        ASSERT_TRUE(fenlark::testing::clickWhenSettled(row));
+    else
+        QMetaObject::invokeMethod(row, "activated");
+    ASSERT_TRUE(waitFor([&] { return shell->slideOver()->hasRoute(); }));
+    EXPECT_EQ(shell->slideOver()->route()->kindName(), QStringLiteral("editDebt"));
+    ASSERT_TRUE(waitFor([&] { return shown("debt-edit"); }));
+    render("running-app-debt-from-dashboard.png");
 }
 
 } // namespace

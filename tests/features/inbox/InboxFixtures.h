@@ -35,12 +35,29 @@ inline std::string accrualListJson(bool needsPosting, const std::vector<std::str
     return std::string(R"({"needsPosting":)") + (needsPosting ? "true" : "false") + R"(,"accruals":[)" + list + "]}";
 }
 
-inline std::string budgetJson(const std::string &categoryId, double amount, const std::string &scope = {})
+// One charge of "review:getSecondLook" and the whole answer, of series and charges so written.
+inline std::string lookChargeJson(const std::string &transactionId, double amount, const std::string &name = "STORE",
+                                  const std::string &categoryId = "cat_other", const std::string &categoryName = "Other")
 {
-    std::string json = R"({"categoryId":")" + categoryId + R"(","amount":)" + std::to_string(amount);
-    if (!scope.empty())
-        json += R"(,"scope":")" + scope + R"(")";
-    return json + "}";
+    return R"({"transactionId":")" + transactionId + R"(","name":")" + name + R"(","amount":)" + std::to_string(amount)
+           + R"(,"date":"2025-03-10","categoryId":")" + categoryId + R"(","categoryName":")" + categoryName + R"("})";
+}
+
+inline std::string lookSeriesJson(const std::string &seriesId, double amount, int refunds)
+{
+    return R"({"seriesId":")" + seriesId + R"(","name":"Payroll )" + seriesId + R"(","amount":)" + std::to_string(amount)
+           + R"(,"lastSeenDate":"2025-03-07","cadenceLabel":"Every 2 weeks","refundCount":)" + std::to_string(refunds) + "}";
+}
+
+inline std::string secondLookJson(const std::vector<std::string> &series, const std::vector<std::string> &charges)
+{
+    const auto join = [](const std::vector<std::string> &items) {
+        std::string list;
+        for (const auto &item : items)
+            list += (list.empty() ? "" : ",") + item;
+        return list;
+    };
+    return R"({"series":[)" + join(series) + R"(],"charges":[)" + join(charges) + "]}";
 }
 
 inline std::string runJson(const std::string &status, double refiled = 0, const std::string &more = {})

@@ -1,5 +1,5 @@
 // The inbox's computed lanes: the pool they choose from, the source label, the auto-categorised
-// lane and the second look (refund-bearing income series and large unbudgeted charges).
+// lane and the second look the page shows of the backend's list.
 #include "../../backend/TransactionRows.h"
 
 #include "features/inbox/rules/InboxLaneSelectors.h"
@@ -10,7 +10,6 @@ namespace fenlark::inbox::testing {
 namespace {
 
 using records::BudgetTransaction;
-using records::RecurringSeriesItem;
 using records::TransactionCategorizationDecision;
 
 // A charge of this month filed automatically in an unbudgeted expense category.
@@ -101,155 +100,31 @@ TEST(InboxLanes, TheAutoLaneKeepsAutomaticStandaloneRowsNewestFirst)
     EXPECT_TRUE(autoCategorizedItems(pool, 0).empty());
 }
 
-RecurringSeriesItem inflow(const std::string &id)
+SecondLookList::Charge listedCharge(const std::string &id, double amount)
 {
-    RecurringSeriesItem s;
-    s.id = id;
-    s.displayName = "Payroll " + id;
-    s.direction = "inflow";
-    s.kind = "paycheck";
-    s.status = "confirmed";
-    s.cadenceLabel = "Every 2 weeks";
-    s.expectedAmount = -2100;
-    s.lastSeenDate = "2025-03-07";
-    return s;
+    return {id, "STORE " + id, amount, "2025-03-10", "cat_" + id, "Gadgets"};
 }
 
-template<class Change>
-RecurringSeriesItem with(RecurringSeriesItem s, Change change)
+// The backend works the month's list out (its tests are the localbackend's); the page leaves out
+// what was kept and shows three charges.
+TEST(InboxLanes, TheSecondLookLeavesOutWhatWasKeptAndShowsThreeCharges)
 {
-    change(s);
-    return s;
-}
-
-BudgetTransaction refundOf(const std::string &id, const std::string &seriesId)
-{
-    return with(charge(id, 40), [&](auto &t) {
-        t.type = "Refund/Return";
-        t.recurringSeriesId = records::SharedText(seriesId);
-    });
-}
-
-struct SecondLook
-{
-    std::vector<RecurringSeriesItem> series;
-    std::vector<BudgetTransaction> rows;
-    std::optional<std::vector<InboxBudget>> budgets = std::vector<InboxBudget>{{"cat_budgeted", 100, std::nullopt}};
-    IdSet privateAccounts;
-    IdSet kept;
-
-    std::vector<SecondLookItem> items() const
-    {
-        const TransactionPool pool = poolOf(rows);
-        return secondLookItems({series, pool, budgets, privateAccounts, "2025-03", kept});
-    }
-};
-
-TEST(InboxLanes, IncomeSeriesWithRefundsComeFirstInSeriesOrder)
-{
-    SecondLook look;
-    look.series = {
-        inflow("none"),
-        with(inflow("latest"), [](auto &s) { s.latestAmount = -1950.5; }),
-        inflow("expected"),
-        with(inflow("paused"), [](auto &s) { s.lifecycle = records::Text("active"); }),
-        with(inflow("transfer"), [](auto &s) { s.kind = "transfer"; }),
-        with(inflow("detected"), [](auto &s) { s.status = "detected"; }),
-        with(inflow("outflow"), [](auto &s) { s.direction = "outflow"; }),
-        inflow("kept"),
-    };
-    for (const char *id : {"latest", "expected", "paused", "transfer", "detected", "outflow", "kept"})
-        look.rows.push_back(refundOf(std::string("r-") + id, id));
-    look.rows.push_back(refundOf("r-latest-2", "latest"));
-    look.rows.push_back(refundOf("r-latest-3", "latest"));
-    look.rows.push_back(with(charge("not-a-refund", 40), [](auto &t) { t.recurringSeriesId = records::SharedText("none"); }));
-    look.kept = {"series:kept"};
-    look.budgets.reset();
-
-    const auto items = look.items();
-    EXPECT_EQ(ids(items), (std::vector<std::string>{"series:latest", "series:expected"}));
-    const auto &latest = std::get<SecondLookItem::InflowSeries>(items.at(0).payload);
-    EXPECT_EQ(latest.refundCount, 3);
-    EXPECT_EQ(latest.amount, 1950.5) << "the latest amount, made positive";
-    EXPECT_EQ(latest.seriesId, "latest");
-    EXPECT_EQ(latest.name, "Payroll latest");
-    EXPECT_EQ(latest.lastSeenDate, "2025-03-07");
-    EXPECT_EQ(latest.cadenceLabel, "Every 2 weeks");
-    EXPECT_EQ(std::get<SecondLookItem::InflowSeries>(items.at(1).payload).amount, 2100) << "else the expected amount's magnitude";
-}
-
-TEST(InboxLanes, LargeChargesInUnbudgetedCategoriesAtMostThreeLargestFirst)
-{
-    SecondLook look;
-    look.rows = {
-        charge("exact", -25.0),
-        charge("just-under", -24.99),
-        charge("big", -300),
-        charge("bigger", -900),
-        charge("mid", -80),
-        with(charge("last-month", -500, "2025-02-27"), [](auto &) {}),
-        with(charge("budgeted", -400), [](auto &t) { t.category.edit().id = "cat_budgeted"; }),
-        with(charge("income-category", -400), [](auto &t) { t.category.edit().type = "Income"; }),
-        with(charge("system", -400), [](auto &t) { t.category.edit().isSystem = true; }),
-        with(charge("uncategorized", -400), [](auto &t) { t.category.edit().name = " \tUnCategorized  "; }),
-        with(charge("split", -400), [](auto &t) { t.isCategorySplit = true; }),
-        with(charge("suggested", -400), [](auto &t) { t.categorizationDecision = TransactionCategorizationDecision{1, "bank", "suggested"}; }),
-        with(charge("linked", -400), [](auto &t) { t.linkedTransactionId = records::SharedText("x"); }),
-        with(charge("refund-type", -400), [](auto &t) { t.type = "Refund/Return"; }),
-        with(charge("kept", -400), [](auto &) {}),
-    };
-    look.kept = {"charge:kept"};
-    const auto items = look.items();
-    EXPECT_EQ(ids(items), (std::vector<std::string>{"charge:bigger", "charge:big", "charge:mid"}));
-
-    // Fewer than three: the line at 25.00 is in, a cent less is out.
-    look.rows = {charge("exact", -25.0), charge("just-under", -24.99)};
-    EXPECT_EQ(ids(look.items()), std::vector<std::string>{"charge:exact"});
-
-    const auto &item = std::get<SecondLookItem::UnbudgetedCharge>(look.items().at(0).payload);
-    EXPECT_EQ(item.transactionId, "exact");
-    EXPECT_EQ(item.amount, -25.0);
-    EXPECT_EQ(item.date, "2025-03-10");
-    EXPECT_EQ(item.categoryId, "cat_exact");
-    EXPECT_EQ(item.name, "STORE exact");
-}
-
-TEST(InboxLanes, WithoutUsableBudgetsNoChargeIsOffered)
-{
-    SecondLook look;
-    look.rows = {charge("huge", -5000)};
-    look.budgets.reset();
-    EXPECT_TRUE(look.items().empty()) << "the month's budgets have not come";
-    look.budgets = std::vector<InboxBudget>{{"cat_a", 0, std::nullopt}, {"cat_b", -10, records::Text("personal")}};
-    EXPECT_TRUE(look.items().empty()) << "no budget above zero";
-    look.budgets = std::vector<InboxBudget>{{"cat_a", 1, std::nullopt}};
-    EXPECT_EQ(ids(look.items()), std::vector<std::string>{"charge:huge"});
-}
-
-TEST(InboxLanes, APrivateAccountsChargeIsTestedAgainstPersonalBudgetsOnly)
-{
-    SecondLook look;
-    look.rows = {with(charge("mine", -60), [](auto &t) { t.accountId = "acc_private"; }), charge("ours", -50)};
-    look.rows[0].category.edit().id = "cat_shared_only";
-    look.rows[1].category.edit().id = "cat_personal_only";
-    look.budgets = std::vector<InboxBudget>{{"cat_shared_only", 100, records::Text("shared")},
-                                            {"cat_personal_only", 100, records::Text("personal")}};
-    look.privateAccounts = {"acc_private"};
-    EXPECT_EQ(ids(look.items()), (std::vector<std::string>{"charge:mine", "charge:ours"}))
-        << "each budgeted only on the other side";
-    look.privateAccounts.clear();
-    EXPECT_EQ(ids(look.items()), std::vector<std::string>{"charge:ours"}) << "without private accounts every charge is joint";
-}
-
-TEST(InboxLanes, AChargeWithABlankDisplayNameShowsItsDescription)
-{
-    SecondLook look;
-    look.rows = {with(charge("blank", -60), [](auto &t) { t.displayName = records::Text(" \n\t"); }),
-                 with(charge("named", -50), [](auto &t) { t.displayName = records::Text(" Apple Store"); })};
-    const auto items = look.items();
-    ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(std::get<SecondLookItem::UnbudgetedCharge>(items[0].payload).name, "STORE blank");
-    EXPECT_EQ(std::get<SecondLookItem::UnbudgetedCharge>(items[1].payload).name, " Apple Store") << "as stored";
+    EXPECT_TRUE(secondLookItems(std::nullopt, {}).empty()) << "nothing until the list came";
+    SecondLookList list;
+    list.series = {{"s1", "Payroll", -1950.5, "2025-03-07", "Every 2 weeks", 3}, {"s2", "Rent share", 400, "2025-03-01", "Monthly", 1}};
+    list.charges = {listedCharge("bigger", -900), listedCharge("big", -300), listedCharge("kept", -250), listedCharge("mid", -80),
+                    listedCharge("small", -30)};
+    const auto items = secondLookItems(list, {"series:s2", "charge:kept"});
+    EXPECT_EQ(ids(items), (std::vector<std::string>{"series:s1", "charge:bigger", "charge:big", "charge:mid"}))
+        << "the series first, then three charges in the list's order once the kept one is out";
+    const auto &series = std::get<SecondLookItem::InflowSeries>(items.at(0).payload);
+    EXPECT_EQ(series, (SecondLookItem::InflowSeries{"series:s1", "s1", "Payroll", 1950.5, "2025-03-07", "Every 2 weeks", 3}))
+        << "an amount shown positive";
+    EXPECT_EQ(std::get<SecondLookItem::UnbudgetedCharge>(items.at(1).payload),
+              (SecondLookItem::UnbudgetedCharge{"charge:bigger", "bigger", "STORE bigger", -900, "2025-03-10", "cat_bigger", "Gadgets"}));
+    EXPECT_EQ(ids(secondLookItems(list, {})),
+              (std::vector<std::string>{"series:s1", "series:s2", "charge:bigger", "charge:big", "charge:kept"}))
+        << "three charges at most";
 }
 
 } // namespace

@@ -6,11 +6,11 @@
 #include "features/inbox/records/AccrualList.h"
 #include "features/inbox/records/AccrualReleaseSuggestion.h"
 #include "features/inbox/records/CreateRuleResult.h"
-#include "features/inbox/records/InboxBudget.h"
 #include "features/inbox/records/InferredAccrual.h"
 #include "features/inbox/records/MarkRefundResult.h"
 #include "features/inbox/records/RefileRun.h"
 #include "features/inbox/records/RulePreview.h"
+#include "features/inbox/records/SecondLookList.h"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +53,13 @@ TEST(InboxRecords, TheSetAsideRepliesDecodeEveryField)
     EXPECT_EQ(list->accruals[0].expectedAmount, 600);
     EXPECT_EQ(list->accruals[1].categoryName, std::optional<records::Text>("Cars"));
 
-    const auto budgets = decode<std::vector<InboxBudget>>(listOf({budgetJson("c1", 200, "personal"), budgetJson("c2", 50)}));
-    ASSERT_TRUE(budgets) << budgets.error().message();
-    EXPECT_TRUE((*budgets)[0].isPersonal());
-    EXPECT_FALSE((*budgets)[1].scope);
-    EXPECT_FALSE((*budgets)[1].isPersonal());
+    const auto look = decode<SecondLookList>(secondLookJson({lookSeriesJson("s1", 1950.5, 3)}, {lookChargeJson("t1", -80), lookChargeJson("t2", -30)}));
+    ASSERT_TRUE(look) << look.error().message();
+    ASSERT_EQ(look->series.size(), 1u);
+    EXPECT_EQ(look->series[0], (SecondLookList::Series{"s1", "Payroll s1", 1950.5, "2025-03-07", "Every 2 weeks", 3}));
+    ASSERT_EQ(look->charges.size(), 2u);
+    EXPECT_EQ(look->charges[0], (SecondLookList::Charge{"t1", "STORE", -80, "2025-03-10", "cat_other", "Other"}));
+    EXPECT_FALSE(decode<SecondLookList>(R"({"series":[],"charges":[{"transactionId":"t1"}]})")) << "a charge without its fields fails the whole look";
 }
 
 TEST(InboxRecords, TheRuleRepliesDecodeEveryField)

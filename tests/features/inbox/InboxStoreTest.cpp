@@ -22,7 +22,7 @@ namespace {
 constexpr const char *kReleases = "accruals:getAccrualReleaseSuggestions";
 constexpr const char *kInferred = "accruals:inferAccrualsFromHistory";
 constexpr const char *kAccruals = "accruals:listAccruals";
-constexpr const char *kBudgets = "budgets:getBudgetsForMonth";
+constexpr const char *kSecondLook = "review:getSecondLook";
 constexpr const char *kPost = InboxStore::kEnsurePosted;
 
 class InboxStoreTest : public ::testing::Test, protected backend::testing::StoreHarness
@@ -31,7 +31,7 @@ protected:
     std::size_t allQueries() const
     {
         std::size_t n = 0;
-        for (const char *name : {kReleases, kInferred, kAccruals, kBudgets})
+        for (const char *name : {kReleases, kInferred, kAccruals, kSecondLook})
             n += queries(name);
         return n;
     }
@@ -49,33 +49,33 @@ TEST_F(InboxStoreTest, StartOpensTheFourFeedsOnceAndPublishesOnlyWhatChanged)
 {
     start();
     start();
-    for (const char *name : {kReleases, kInferred, kAccruals, kBudgets})
+    for (const char *name : {kReleases, kInferred, kAccruals, kSecondLook})
         EXPECT_EQ(queries(name), 1u) << name << ": a second start only binds the backend again";
-    EXPECT_EQ(h.live(kBudgets)->args, R"({"month":"2025-03"})");
+    EXPECT_EQ(h.live(kSecondLook)->args, R"({"month":"2025-03"})");
     EXPECT_EQ(h.live(kReleases)->args, "");
-    EXPECT_FALSE(store->releases() || store->inferred() || store->accruals() || store->budgets()) << "none before a value";
+    EXPECT_FALSE(store->releases() || store->inferred() || store->accruals() || store->secondLook()) << "none before a value";
 
     QSignalSpy releases(store.get(), &InboxStore::releasesChanged);
-    QSignalSpy budgets(store.get(), &InboxStore::budgetsChanged);
+    QSignalSpy looks(store.get(), &InboxStore::secondLookChanged);
     QSignalSpy inferred(store.get(), &InboxStore::inferredChanged);
     send(kReleases, listOf({releaseJson("a1", "t1")}));
     send(kReleases, listOf({releaseJson("a1", "t1")}));
     send(kInferred, listOf({inferredJson("s1")}));
-    send(kBudgets, listOf({budgetJson("c1", 100)}));
-    send(kBudgets, listOf({budgetJson("c1", 100)}));
-    send(kBudgets, listOf({budgetJson("c1", 120)}));
+    send(kSecondLook, secondLookJson({}, {lookChargeJson("t1", -100)}));
+    send(kSecondLook, secondLookJson({}, {lookChargeJson("t1", -100)}));
+    send(kSecondLook, secondLookJson({}, {lookChargeJson("t1", -120)}));
     EXPECT_EQ(releases.count(), 1) << "the same list again changes nothing";
     EXPECT_EQ(inferred.count(), 1);
-    EXPECT_EQ(budgets.count(), 2);
-    ASSERT_TRUE(store->budgets());
-    EXPECT_EQ(store->budgets()->front().amount, 120);
+    EXPECT_EQ(looks.count(), 2);
+    ASSERT_TRUE(store->secondLook());
+    EXPECT_EQ(store->secondLook()->charges.front().amount, -120);
     EXPECT_EQ(store->releases()->front().identity(), "a1|t1");
 }
 
-TEST_F(InboxStoreTest, ARefreshFollowsANewMonthWithTheBudgetsAlone)
+TEST_F(InboxStoreTest, ARefreshFollowsANewMonthWithTheSecondLookAlone)
 {
     start();
-    send(kBudgets, listOf({budgetJson("c1", 100)}));
+    send(kSecondLook, secondLookJson({}, {lookChargeJson("t1", -100)}));
     store->refresh();
     pump();
     EXPECT_EQ(allQueries(), 4u) << "the same month and nothing failed: nothing";
@@ -84,17 +84,17 @@ TEST_F(InboxStoreTest, ARefreshFollowsANewMonthWithTheBudgetsAlone)
     store->refresh();
     pump();
     EXPECT_EQ(store->month(), "2025-04");
-    EXPECT_EQ(queries(kBudgets), 2u);
-    EXPECT_EQ(h.live(kBudgets)->args, R"({"month":"2025-04"})");
+    EXPECT_EQ(queries(kSecondLook), 2u);
+    EXPECT_EQ(h.live(kSecondLook)->args, R"({"month":"2025-04"})");
     EXPECT_EQ(allQueries(), 5u) << "the other three feeds are left alone";
-    ASSERT_TRUE(store->budgets()) << "March's lines stay until April's come";
-    EXPECT_EQ(store->budgets()->front().categoryId, "c1");
+    ASSERT_TRUE(store->secondLook()) << "March's look stays until April's comes";
+    EXPECT_EQ(store->secondLook()->charges.front().transactionId, "t1");
 }
 
 TEST_F(InboxStoreTest, ARefreshBeforeTheFirstStartOnlyTakesTheMonth)
 {
     store->refresh();
-    store->subscribeFeed("budgets");
+    store->subscribeFeed("secondLook");
     pump();
     EXPECT_EQ(store->month(), "2025-03");
     EXPECT_EQ(allQueries(), 0u) << "no backend yet";
@@ -132,18 +132,18 @@ TEST_F(InboxStoreTest, AFailedFeedKeepsItsValueAndIsRetriedUnderItsName)
 TEST_F(InboxStoreTest, AStartOnceEveryFeedFailedSubscribesAllFourWithTheMonthAnew)
 {
     start();
-    for (const char *name : {kReleases, kInferred, kAccruals, kBudgets})
+    for (const char *name : {kReleases, kInferred, kAccruals, kSecondLook})
         fail(name);
     today = backend::testing::FacadeHarness::day(2025, 5, 2);
     start();
     EXPECT_EQ(allQueries(), 8u);
-    EXPECT_EQ(h.live(kBudgets)->args, R"({"month":"2025-05"})");
+    EXPECT_EQ(h.live(kSecondLook)->args, R"({"month":"2025-05"})");
 }
 
 TEST_F(InboxStoreTest, FeedNamesOutsideTheTableAreIgnored)
 {
     start();
-    store->subscribeFeed("macInbox.budgets");
+    store->subscribeFeed("macInbox.secondLook");
     store->subscribeFeed("");
     pump();
     EXPECT_EQ(allQueries(), 4u);

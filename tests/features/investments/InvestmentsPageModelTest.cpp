@@ -149,6 +149,28 @@ TEST(InvestmentsPageModel, PanelsOpenCloseAndFollowTheOverview)
     EXPECT_EQ(d.page.widthBucket(), InvestmentsPageModel::WidthBucket::Large);
 }
 
+TEST(InvestmentsPageModel, TheMonthTogglesBetweenThisAndLastAndKeepsItsPlace)
+{
+    PageHarness d;
+    QAbstractItemModelTester tiles(d.page.monthTiles(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    d.page.setShown(true);
+    d.pump();
+    EXPECT_EQ(d.page.month()->values().state, int(InvestmentsPageModel::MonthState::MonthLoading));
+    d.send(MonthlyInvestingStore::kMonth, monthJson("2025-03"));
+    EXPECT_EQ(d.page.month()->values().state, int(InvestmentsPageModel::MonthState::MonthShown));
+    EXPECT_EQ(d.page.month()->values().title, "INVESTING · MAR 2025");
+    EXPECT_EQ(d.page.monthTiles()->rowCount(), 4);
+    d.page.chooseLastMonth(true);
+    EXPECT_TRUE(d.h.live(MonthlyInvestingStore::kMonth, R"("month":"2025-02")"));
+    EXPECT_TRUE(d.page.month()->values().isSwitching);
+    d.send(MonthlyInvestingStore::kMonth, R"({"month":"2025-02","hasInvestments":false,"contributions":0,"withdrawals":0,)"
+                                          R"("netInvested":0,"dividends":0,"fees":0,"bought":0,"sold":0,"events":[]})");
+    EXPECT_EQ(d.page.month()->values().state, int(InvestmentsPageModel::MonthState::MonthHidden));
+    EXPECT_TRUE(d.page.month()->values().isLastMonth);
+    d.page.chooseLastMonth(false);
+    EXPECT_EQ(d.page.month()->values().state, int(InvestmentsPageModel::MonthState::MonthShown)) << "from the months seen";
+}
+
 TEST(InvestmentsPageModel, AReadOnlyMemberIsOfferedNoConsent)
 {
     PageHarness d;

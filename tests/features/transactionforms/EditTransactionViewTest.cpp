@@ -21,7 +21,9 @@
 #include "support/FakeTimers.h"
 #include "support/QuickViewWindow.h"
 
+#include <QFile>
 #include <QQmlComponent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
 
@@ -274,10 +276,35 @@ TEST(EditTransactionView, TheSplitAndRecurringScreensArePushedOverTheFormAndPopp
     EXPECT_TRUE(WarningLog::lines.isEmpty()) << WarningLog::lines.join(QLatin1Char('\n')).toStdString();
 }
 
-// The slots other features fill: the ask-about button always, the allocation only for a deposit.
+// A feature filling the allocation slot: a section file of its own, given the editor's deposit.
+class FillerSlot : public DepositAllocationSlot
+{
+public:
+    explicit FillerSlot(const QString &dir)
+        : m_url(QUrl::fromLocalFile(dir + QStringLiteral("/AllocationFiller.qml")))
+    {
+        QFile file(m_url.toLocalFile());
+        if (file.open(QIODevice::WriteOnly))
+            file.write("import QtQuick\nItem { objectName: \"allocationFiller\"; required property QtObject deposit; "
+                       "required property string note; implicitHeight: 40 }\n");
+    }
+    QUrl sectionUrl() const override { return m_url; }
+    QVariantMap sectionProperties(DepositAllocation *deposit) override
+    {
+        return {{QStringLiteral("deposit"), QVariant::fromValue<QObject *>(deposit)}, {QStringLiteral("note"), QStringLiteral("made")}};
+    }
+
+private:
+    QUrl m_url;
+};
+
+// The slots other features fill: the ask-about button always, the allocation only for a deposit,
+// loaded from its provider's file with the deposit it is made for.
 TEST(EditTransactionView, FillsTheAskAboutSlotAndOffersTheAllocationSlotToDepositsOnly)
 {
     Household f;
+    QTemporaryDir dir;
+    FillerSlot slot(dir.path());
     records::BudgetTransaction deposit = regular();
     deposit.type = "Income";
     deposit.amount = 1200;
@@ -286,9 +313,10 @@ TEST(EditTransactionView, FillsTheAskAboutSlotAndOffersTheAllocationSlotToDeposi
         EditTransactionForm form(f.s.h.facade.get(), stored, kToday);
         fenlark::testing::QuickViewWindow w("import QtQuick\nimport Fenlark.TransactionForms\nEditTransactionView {\n"
                                             "    askAboutButton: Component { Item { objectName: \"askAboutFiller\"; property QtObject form; width: 20; height: 20 } }\n"
-                                            "    allocationSection: Component { Item { objectName: \"allocationFiller\"; property QtObject form; implicitHeight: 40 } }\n"
                                             "}\n",
-                                            {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)}}, QSize(504, 820),
+                                            {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)},
+                                             {QStringLiteral("allocationSlot"), QVariant::fromValue<QObject *>(&slot)}},
+                                            QSize(504, 820),
                                             QStringLiteral(TRANSACTIONFORMS_RENDER_DIR));
         w.settle();
         QQuickItem *ask = w.find(QStringLiteral("askAboutFiller"));
@@ -297,7 +325,10 @@ TEST(EditTransactionView, FillsTheAskAboutSlotAndOffersTheAllocationSlotToDeposi
         QQuickItem *allocation = w.findAny(QStringLiteral("allocationFiller"));
         EXPECT_EQ(allocation != nullptr && allocation->isVisible(), offersAllocation) << stored.amount;
         if (allocation) {
-            EXPECT_EQ(allocation->property("form").value<QObject *>(), &form);
+            EXPECT_EQ(allocation->property("deposit").value<QObject *>(), form.deposit());
+            EXPECT_EQ(allocation->property("note").toString(), QStringLiteral("made"));
+            EXPECT_EQ(form.deposit()->transactionId(), QString::fromStdString(stored.id.str()));
+            EXPECT_EQ(form.deposit()->amount(), 1200);
         }
     }
 }

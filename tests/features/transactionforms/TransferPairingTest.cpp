@@ -1,6 +1,5 @@
 // Pairing a transfer with its other side: the records read strictly, the choice the section
 // preselects, its states and texts, and what the link call carries.
-#include "features/transactionforms/editor/records/SavingsAllocationRecords.h"
 #include "features/transactionforms/editor/rules/TransferPairing.h"
 
 #include "EditorTestSupport.h"
@@ -38,15 +37,6 @@ TEST(TransferLinkRecords, ReadStrictly)
     std::swap(swapped.candidates[0], swapped.candidates[1]);
     EXPECT_NE(reordered, swapped);
 
-    const auto goals = decoded<std::vector<AllocationGoalOption>>(
-        R"([{"_id":"g1","name":"Trip","isActive":true,"icon":null},{"_id":"g2","name":"Car","isActive":true,"fundingMode":"accountBalance"}])");
-    ASSERT_TRUE(goals);
-    EXPECT_TRUE((*goals)[0].isOffered());
-    EXPECT_FALSE((*goals)[1].isOffered());
-    EXPECT_FALSE(decoded<std::vector<AllocationGoalOption>>(R"([{"_id":"g1","name":"Trip"}])"));
-    EXPECT_FALSE(decoded<std::vector<AllocationRow>>(R"([{"goalId":"g1","amount":5}])"));
-    EXPECT_TRUE(decoded<AllocationCapacity>(R"({"availableToAllocate":0})"));
-    EXPECT_FALSE(decoded<AllocationCapacity>(R"({})"));
 }
 
 EditTransactionState unpairedTransfer(double amount, const char *type = "Transfer")

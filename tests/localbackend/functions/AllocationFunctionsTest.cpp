@@ -148,6 +148,48 @@ TEST_F(AllocationFunctionsTest, PartsFollowTheirDeposit)
     }).isEmpty());
 }
 
+// A transfer in is a deposit too: editing the pair moves its parts with it, and no edit of a
+// deposit's amount leaves its parts above it.
+TEST_F(AllocationFunctionsTest, PartsFollowAnEditedTransferAndNeverExceedTheNewAmount)
+{
+    auto &db = backend->store();
+    const QString savings = db.insert(s("accounts"), {{s("householdId"), demo}, {s("name"), s("Test Savings")}, {s("type"), s("Savings")},
+                                                      {s("openingBalance"), 0}, {s("isActive"), true}});
+    const auto side = [&](const QString &own, const QString &otherAccount, double amount) {
+        return db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), own}, {s("amount"), amount}, {s("type"), s("Transfer")},
+                                             {s("isTransfer"), true}, {s("transferAccountId"), otherAccount}, {s("date"), s("2025-03-07")},
+                                             {s("month"), s("2025-03")}, {s("description"), s("To savings")}});
+    };
+    const QString out = side(account, savings, -250);
+    const QString in = side(savings, account, 250);
+    db.patch(s("transactions"), out, {{s("linkedTransactionId"), in}});
+    db.patch(s("transactions"), in, {{s("linkedTransactionId"), out}});
+    const QString fund = goals[s("Emergency fund")];
+    ASSERT_TRUE(allocate(in, parts({{fund, 200}})));
+    const auto editTransfer = [&](double amount, const char *day) {
+        return call(FunctionKind::Mutation, "transactions:updateTransferTransaction",
+                    {{s("transactionId"), out}, {s("sourceAccountId"), account}, {s("destinationAccountId"), savings},
+                     {s("amount"), amount}, {s("description"), s("To savings")}, {s("date"), s(day)}, {s("tagIds"), QJsonArray()},
+                     {s("note"), QJsonValue::Null}});
+    };
+    const auto moved = editTransfer(250, "2025-03-12");
+    ASSERT_TRUE(moved) << moved.error().message.toStdString();
+    EXPECT_EQ(saved(in), (std::map<QString, double>{{fund, 200}})) << "the parts moved to the transfer's new day";
+    const auto lowered = editTransfer(150, "2025-03-12");
+    ASSERT_FALSE(lowered);
+    EXPECT_EQ(lowered.error().code(), s("PARTS_ABOVE_AMOUNT"));
+    EXPECT_EQ(saved(in), (std::map<QString, double>{{fund, 200}}));
+    EXPECT_TRUE(editTransfer(200.004, "2025-03-12")) << "within half a cent";
+
+    // The account now holds 50: the pay gives 40 of it.
+    ASSERT_TRUE(allocate(pay, parts({{fund, 40}})));
+    const auto cut = call(FunctionKind::Mutation, "transactions:updateTransaction", {{s("transactionId"), pay}, {s("amount"), 30}});
+    ASSERT_FALSE(cut);
+    EXPECT_EQ(cut.error().code(), s("PARTS_ABOVE_AMOUNT"));
+    EXPECT_EQ(saved(pay), (std::map<QString, double>{{fund, 40}}));
+    EXPECT_TRUE(call(FunctionKind::Mutation, "transactions:updateTransaction", {{s("transactionId"), pay}, {s("amount"), 40}}));
+}
+
 TEST_F(AllocationFunctionsTest, OverLoopbackTheOwnerWritesTheViewerReadsAndTheNeighbourSeesNothing)
 {
     using fixture::LoopbackMember;

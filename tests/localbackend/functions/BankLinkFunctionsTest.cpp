@@ -280,8 +280,12 @@ TEST_F(BankLinkFunctionsTest, ARepairedLinkIsActiveAgain)
     for (const bool byPage : {true, false}) {
         db.patch(s("plaidItems"), harbor, {{s("status"), s("login_required")}, {s("error"), s("ITEM_LOGIN_REQUIRED")}});
         if (byPage) {
-            // Ending an update session repairs the link; its public token links nothing.
-            const QString token = signIn(linkToken(*owner, {{s("platform"), s("web")}, {s("itemId"), harbor}}), "ins_harbor");
+            // A sign-in at another bank is none of this link's, and spends nothing.
+            const QString session = linkToken(*owner, {{s("platform"), s("web")}, {s("itemId"), harbor}});
+            EXPECT_TRUE(signIn(session, "ins_lakeside").isEmpty());
+            EXPECT_EQ(db.get(s("plaidItems"), harbor)->value(s("status")).toString(), s("login_required"));
+            // Ending an update session at the link's bank repairs it; its public token links nothing.
+            const QString token = signIn(session, "ins_harbor");
             ASSERT_FALSE(token.isEmpty());
             EXPECT_EQ(LoopbackMember::refusalCode(exchange(*owner, token, true)), s("INVALID_PUBLIC_TOKEN"));
         } else {

@@ -101,6 +101,26 @@ TEST_F(DebtFunctionsTest, PayoffFiguresHangTogether)
     EXPECT_EQ(actions.first().toObject().value(QStringLiteral("kind")).toString(), QStringLiteral("missing_data"));
 }
 
+// The extra goes first where the plan's method sends it at the start, which need not be the debt
+// paid off first: the pay-later plan clears on its own minimum before any extra reaches it.
+TEST_F(DebtFunctionsTest, TheExtraTargetIsWhereTheMethodSendsTheExtraFirst)
+{
+    struct Case {
+        const char *method;
+        const char *target;
+    };
+    // The card's rate is missing (22 % assumed); the balance card charges 0 % for now.
+    for (const Case &c : {Case{"avalanche", "Put extra toward Cashback Card"}, Case{"snowball", "Put extra toward Orchard Pay Later"}}) {
+        ASSERT_TRUE(call(FunctionKind::Mutation, "debts:savePayoffStrategy",
+                         {{QStringLiteral("strategy"), QString::fromLatin1(c.method)}, {QStringLiteral("monthlyExtraPayment"), 150}}));
+        QString headline;
+        for (const auto &a : query("debtPlan:getDebtNextActions").toArray())
+            if (a.toObject().value(QStringLiteral("kind")).toString() == QStringLiteral("pay_extra_target"))
+                headline = a.toObject().value(QStringLiteral("headline")).toString();
+        EXPECT_EQ(headline, QString::fromLatin1(c.target)) << c.method;
+    }
+}
+
 TEST_F(DebtFunctionsTest, ATargetMonthIsPricedByTheExtraItNeeds)
 {
     const auto price = [&](const char *target, double extra) {

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 
 #include <cmath>
+#include <map>
 
 namespace fenlark::localbackend {
 namespace {
@@ -210,6 +211,53 @@ TEST_F(InvestmentFunctionsTest, TheValueHistoryEndsOnTodaysValuesAndAddsAccounts
     EXPECT_GT(names.value(s("Index Fund Brokerage")).value(s("points")).toArray().size(), 360) << "a point a day";
 }
 
+// A quantity the bank reports today changes today's value alone: each earlier day keeps the
+// quantities it had, and so does a month's start.
+TEST_F(InvestmentFunctionsTest, ANewQuantityChangesNoEarlierDay)
+{
+    const auto brokeragePoints = [&] {
+        std::map<QString, qint64> out;
+        for (const auto &v : query("investments:getInvestmentValueHistory").value(s("accounts")).toArray())
+            if (v.toObject().value(s("name")).toString() == s("Index Fund Brokerage"))
+                for (const auto &p : v.toObject().value(s("points")).toArray())
+                    out[p.toObject().value(s("date")).toString()] = cents(p.toObject().value(s("value")));
+        return out;
+    };
+    const auto februaryStart = [&] {
+        return cents(call(FunctionKind::Query, "investing:getMonthlyInvesting", {{s("month"), s("2025-02")}}, s("owner1"), kNow)
+                         ->toObject().value(s("startValue")));
+    };
+    const auto before = brokeragePoints();
+    const qint64 startBefore = februaryStart();
+    ASSERT_GT(before.size(), 360u);
+    const QJsonObject vti = [&] {
+        for (const auto &v : overview().value(s("accounts")).toArray())
+            if (v.toObject().value(s("name")).toString() == s("Index Fund Brokerage"))
+                for (const auto &h : v.toObject().value(s("holdings")).toArray())
+                    if (h.toObject().value(s("tickerSymbol")).toString() == s("VTI"))
+                        return h.toObject();
+        return QJsonObject();
+    }();
+    ASSERT_FALSE(vti.isEmpty());
+    backend->server().write([&] {
+        const QString position = vti.value(s("_id")).toString();
+        const QJsonObject was = *backend->store().get(s("investmentHoldings"), position);
+        QJsonArray earlier = was.value(s("earlier")).toArray();
+        earlier.append(QJsonObject{{s("asOf"), was.value(s("asOf"))}, {s("quantity"), was.value(s("quantity"))}});
+        backend->store().patch(s("investmentHoldings"), position,
+                               {{s("quantity"), was.value(s("quantity")).toDouble() + 10}, {s("asOf"), s("2025-03-17")}, {s("earlier"), earlier}});
+    });
+    const auto after = brokeragePoints();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto &[day, value] : before)
+        if (day < s("2025-03-17"))
+            ASSERT_EQ(after.at(day), value) << day.toStdString();
+    const double price = vti.value(s("price")).toDouble(), quantity = vti.value(s("quantity")).toDouble();
+    EXPECT_EQ(after.at(s("2025-03-17")) - before.at(s("2025-03-17")),
+              std::llround((quantity + 10) * price * 100) - std::llround(quantity * price * 100));
+    EXPECT_EQ(februaryStart(), startBefore);
+}
+
 // Over loopback: the household's members see its shared investment accounts, who linked a bank
 // alone may show its holdings, a private account is its owner's alone, and the neighbours see none.
 TEST_F(InvestmentFunctionsTest, EachCallerSeesWhatIsTheirs)
@@ -397,6 +445,71 @@ TEST_F(InvestmentFunctionsTest, AMonthOfInvestingComesFromItsLedgerRowsAndItsEve
     const QJsonObject theirs = month(*neighbour, {{s("month"), s("2025-02")}});
     EXPECT_FALSE(theirs.value(s("hasInvestments")).toBool());
     EXPECT_TRUE(theirs.value(s("events")).toArray().isEmpty());
+}
+
+// A month named plainly or not at all; one still to come has no values; the keys of events a
+// month does not have, and those of another member's private account, are not found; the partner,
+// a writer, marks their own.
+TEST_F(InvestmentFunctionsTest, AMonthIsCheckedAndEachMemberMarksOnlyTheEventsTheySee)
+{
+    struct Named {
+        QJsonValue month;
+        const char *code;
+    };
+    for (const Named &n : {Named{s("2025-1"), "INVALID_MONTH"}, Named{s("2025-00"), "INVALID_MONTH"}, Named{s("abcd-ef"), "INVALID_MONTH"},
+                           Named{s("2025-02-01"), ""}, Named{202502, ""}, Named{QJsonValue::Null, ""}})
+        EXPECT_EQ(codeOf(owner->query("investing:getMonthlyInvesting", {{s("month"), n.month}})), s(n.code))
+            << QJsonDocument(QJsonArray{n.month}).toJson().toStdString();
+    const QJsonObject april = ok(owner->query("investing:getMonthlyInvesting", {{s("month"), s("2025-04")}}), "april").toObject();
+    EXPECT_TRUE(april.value(s("events")).toArray().isEmpty());
+    EXPECT_FALSE(april.contains(s("startValue")) || april.contains(s("endValue")) || april.contains(s("marketChange")));
+    EXPECT_EQ(cents(april.value(s("contributions"))), 0);
+    const QJsonObject early = ok(owner->query("investing:getMonthlyInvesting", {{s("month"), s("2020-01")}}), "before the history").toObject();
+    EXPECT_FALSE(early.contains(s("startValue")) || early.contains(s("endValue")));
+
+    // The partner keeps the Roth IRA to themselves and took money out of it in February.
+    const QString roth = id("accounts", "Evergreen Roth IRA");
+    QString withdrawal, fee;
+    backend->server().write([&] {
+        auto &db = backend->store();
+        db.patch(s("accounts"), roth, {{s("visibility"), s("private")}, {s("ownerUserId"), partnerId}});
+        withdrawal = db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), roth}, {s("type"), s("Investment")},
+                                                   {s("investmentKind"), s("withdrawal")}, {s("amount"), -400.0},
+                                                   {s("description"), s("Withdrawal to checking")}, {s("date"), s("2025-02-12")},
+                                                   {s("month"), s("2025-02")}, {s("categoryId"), s("")}});
+    });
+    for (const auto &t : backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo).inMonth(s("2025-02"))))
+        if (t.value(s("investmentKind")).toString() == s("fee"))
+            fee = t.value(s("_id")).toString();
+    ASSERT_FALSE(fee.isEmpty());
+    const QString theirs = s("withdrawal:") + withdrawal;
+    const auto februaryOf = [&](fixture::LoopbackMember &who) {
+        return ok(who.query("investing:getMonthlyInvesting", {{s("month"), s("2025-02")}}), "february").toObject();
+    };
+    const QJsonObject owners = februaryOf(*owner), partners = februaryOf(*partnerMember);
+    EXPECT_EQ(cents(owners.value(s("withdrawals"))), 150000);
+    EXPECT_FALSE(byKey(owners.value(s("events")).toArray(), "key").contains(theirs));
+    EXPECT_EQ(cents(partners.value(s("withdrawals"))), 190000);
+    EXPECT_TRUE(byKey(partners.value(s("events")).toArray(), "key").contains(theirs));
+
+    const auto mark = [](const QString &key) { return QJsonObject{{s("key"), key}}; };
+    struct Refusal {
+        const char *what;
+        fixture::LoopbackMember *who;
+        QString key;
+    };
+    const Refusal refusals[] = {
+        {"another member's private account", owner.get(), theirs},
+        {"a fee as a large sale", owner.get(), s("large_sale:") + fee},
+        {"fees that did not go up", owner.get(), s("fees_up:2025-02")},
+        {"fees of a month with none", owner.get(), s("fees_up:2020-01")},
+        {"no kind", owner.get(), s(":") + fee},
+        {"no colon", owner.get(), fee},
+    };
+    for (const auto &r : refusals)
+        EXPECT_EQ(codeOf(r.who->mutate("investing:markInvestingEventSeen", mark(r.key))), s("NOT_FOUND")) << r.what;
+    ok(partnerMember->mutate("investing:markInvestingEventSeen", mark(theirs)), "the partner's mark");
+    EXPECT_TRUE(byKey(februaryOf(*partnerMember).value(s("events")).toArray(), "key").value(theirs).value(s("seen")).toBool());
 }
 
 } // namespace

@@ -468,6 +468,77 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
         }
     }
 
+    // What the inbox offers for a second look in the month: the month's charges by plain SQL, the
+    // series from what the recurring page lists and the refunds stored.
+    void expectSecondLookHolds(const QString &month, const char *stage)
+    {
+        const QJsonObject look = shown("review:getSecondLook", {{s("month"), month}}).toObject();
+        const std::string what = std::string(stage) + ": second look of " + month.toStdString();
+        QStringList charges, shownCharges;
+        backend->store().read([&](const LocalDocumentStore::Reading &r) {
+            SqliteStatement st = r.db.prepare(R"(
+WITH budgeted AS (
+  SELECT json_extract(b.body, '$.categoryId') AS category, coalesce(json_extract(b.body, '$.scope'), '') = 'personal' AS personal
+  FROM documents b WHERE b.tbl = 'budgets' AND b.household = ?1 AND json_extract(b.body, '$.month') = ?5
+    AND json_extract(b.body, '$.amount') > 0
+    AND (coalesce(json_extract(b.body, '$.scope'), '') <> 'personal' OR coalesce(json_extract(b.body, '$.userId'), ?6) = ?6))
+SELECT t.id || ' ' || CAST(round(json_extract(t.body, '$.amount') * 100) AS INTEGER) || ' ' || t.day
+FROM documents t
+JOIN documents c ON c.tbl = 'categories' AND c.household = ?1 AND c.id = json_extract(t.body, '$.categoryId')
+LEFT JOIN documents a ON a.tbl = 'accounts' AND a.id = t.account
+WHERE t.tbl = 'transactions' AND t.household = ?1 AND t.day >= ?2 AND t.day <= ?3
+  AND (t.account IS NULL OR t.account NOT IN (SELECT value FROM json_each(?4)))
+  AND json_extract(t.body, '$.type') = 'Expense' AND round(json_extract(t.body, '$.amount') * 100) <= -2500
+  AND json_extract(t.body, '$.categorizationDecision.resolution') = 'automatic'
+  AND NOT coalesce(json_extract(t.body, '$.isTransfer'), 0) AND coalesce(json_extract(t.body, '$.linkedTransactionId'), '') = ''
+  AND NOT coalesce(json_extract(t.body, '$.isCategorySplit'), 0)
+  AND NOT coalesce(json_extract(c.body, '$.isSystem'), 0) AND coalesce(json_extract(c.body, '$.type'), 'Expense') = 'Expense'
+  AND lower(trim(json_extract(c.body, '$.name'), ' ' || char(9) || char(10) || char(13))) <> 'uncategorized'
+  AND EXISTS (SELECT 1 FROM budgeted)
+  AND c.id NOT IN (SELECT category FROM budgeted
+                   WHERE personal = (coalesce(json_extract(a.body, '$.visibility'), '') = 'private'))
+ORDER BY round(json_extract(t.body, '$.amount') * 100), t.day DESC, t.id)");
+            st.bind(1, demo).bind(2, month + s("-01")).bind(3, month + s("-31")).bind(4, hiddenAccounts()).bind(5, month).bind(6, s("owner1"));
+            while (st.step() == SqliteStatement::Step::Row)
+                charges.append(st.text(0));
+        });
+        for (const auto &value : look.value(s("charges")).toArray()) {
+            const QJsonObject c = value.toObject();
+            shownCharges.append(c.value(s("transactionId")).toString() + u' ' + QString::number(centsOf(c.value(s("amount")).toDouble()))
+                                + u' ' + c.value(s("date")).toString());
+        }
+        EXPECT_EQ(shownCharges.join(u"; ").toStdString(), charges.join(u"; ").toStdString()) << what << ": the charges";
+
+        // Each running, confirmed income series the recurring page lists, with the refunds its
+        // rows hold.
+        std::map<QString, qint64> refunds;
+        backend->store().read([&](const LocalDocumentStore::Reading &r) {
+            SqliteStatement st = r.db.prepare(R"(
+SELECT json_extract(body, '$.recurringSeriesId'), count(*) FROM documents
+WHERE tbl = 'transactions' AND household = ?1
+  AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?2)))
+  AND json_extract(body, '$.type') = 'Refund/Return' AND coalesce(json_extract(body, '$.recurringSeriesId'), '') <> ''
+GROUP BY 1)");
+            st.bind(1, demo).bind(2, hiddenAccounts());
+            while (st.step() == SqliteStatement::Step::Row)
+                refunds[st.text(0)] = qint64(st.real(1));
+        });
+        QStringList series, shownSeries;
+        for (const auto &value : shown("recurring:listRecurringSeries").toArray()) {
+            const QJsonObject item = value.toObject();
+            const QString id = item.value(s("_id")).toString();
+            if (item.value(s("direction")).toString() == s("inflow") && item.value(s("status")).toString() == s("confirmed")
+                && !item.contains(s("lifecycle")) && item.value(s("kind")).toString() != s("transfer") && refunds.count(id))
+                series.append(id + u' ' + QString::number(refunds.at(id)) + u' ' + QString::number(centsOf(item.value(s("latestAmount")).toDouble())));
+        }
+        for (const auto &value : look.value(s("series")).toArray()) {
+            const QJsonObject item = value.toObject();
+            shownSeries.append(item.value(s("seriesId")).toString() + u' ' + QString::number(item.value(s("refundCount")).toInteger())
+                               + u' ' + QString::number(centsOf(item.value(s("amount")).toDouble())));
+        }
+        EXPECT_EQ(shownSeries.join(u"; ").toStdString(), series.join(u"; ").toStdString()) << what << ": the income series booked as refunds";
+    }
+
     void expectAgrees(const std::vector<Figure> &figures, const char *stage)
     {
         for (const auto &f : figures)
@@ -478,8 +549,10 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
     void expectAllAgree(const char *stage)
     {
         const QDate day = QDateTime::fromMSecsSinceEpoch(nowMs).date();
-        for (const QDate month : {day, day.addMonths(-1)})
+        for (const QDate month : {day, day.addMonths(-1)}) {
             expectAgrees(figuresOf(month.toString(s("yyyy-MM"))), stage);
+            expectSecondLookHolds(month.toString(s("yyyy-MM")), stage);
+        }
         expectAgrees(householdFigures(), stage);
         expectUpcomingHolds(stage);
     }

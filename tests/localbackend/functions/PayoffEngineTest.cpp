@@ -48,6 +48,12 @@ TEST(PayoffEngineTest, SmallPlansWorkedByHand)
     const std::vector<Debt> two{{600, 0, 50}, {600, 12, 50}};
     run(two, Method::Avalanche, 100, &outcomes);
     EXPECT_EQ(payoffOrder(two, Method::Avalanche, outcomes), (std::vector<int>{1, 0}));
+    // The extra's first debt: the highest rate charged now (a promotion counts), the smallest
+    // balance, none when all are paid.
+    const std::vector<Debt> three{{900, 12, 50}, {300, 24, 50, 0, 6}, {600, 18, 50}};
+    EXPECT_EQ(firstTarget(three, Method::Avalanche), 2);
+    EXPECT_EQ(firstTarget(three, Method::Snowball), 1);
+    EXPECT_EQ(firstTarget(std::vector<Debt>{{0, 30, 50}}, Method::Avalanche), -1);
 }
 
 TEST(PayoffEngineTest, MethodsAndDerivedPayments)

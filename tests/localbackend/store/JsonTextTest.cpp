@@ -93,5 +93,12 @@ TEST(JsonText, WritesEveryNumberAsQJsonDocumentDoes)
             const std::string mine = jsonText(d);
             ASSERT_EQ(mine, qtText(d)) << "bits " << bits << " or " << decimal;
         }
+        // Whole cents written straight from the count, as the amount would be.
+        for (const qint64 k : {qint64(cents), -qint64(cents), qint64(random.bounded(1000)) * 1000000}) {
+            std::string straight, amount;
+            appendJsonCents(straight, k);
+            appendJsonDouble(amount, double(k) / 100.0);
+            ASSERT_EQ(straight, amount) << k;
+        }
     }
 }

@@ -13,6 +13,7 @@
 #include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/store/projections/AccountSums.h"
 #include "localbackend/store/projections/ChildCounts.h"
+#include "localbackend/store/projections/InvestmentValues.h"
 #include "localbackend/store/projections/MonthSums.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 using namespace fenlark;
@@ -1196,6 +1198,61 @@ TEST(Storage, AnEarlierVersionDatabaseFindsADebtsPaymentsThroughIt)
     ASSERT_EQ(found.size(), 1);
     EXPECT_EQ(found.first().value(u"_id"_s).toString(), payment);
     EXPECT_EQ(ChildCounts::read(**db, payments, {u"d"_s}).value(u"d"_s).count, 1);
+}
+
+// A version-13 database kept no quantities or closes in the key columns, no values per
+// investment account and day, and found bank sign-in tokens by reading them all: opening it
+// makes the values, each position's quantity holding from the day it names (none: from the
+// start), and finds a token through its digest. Later quantities keep the days before them.
+TEST(Storage, AnEarlierVersionDatabaseGetsItsInvestmentValues)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    QString always;
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            for (const auto &[day, close] : {std::pair{"2025-03-03", 10.0}, std::pair{"2025-03-04", 11.0}})
+                (*db)->insert(u"securityCloses"_s, {{u"householdId"_s, u"h"_s}, {u"securityId"_s, u"s"_s}, {u"date"_s, QString::fromLatin1(day)},
+                                                    {u"close"_s, close}});
+            always = (*db)->insert(u"investmentHoldings"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"securityId"_s, u"s"_s},
+                                                             {u"quantity"_s, 2.0}});
+            (*db)->insert(u"investmentHoldings"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"b"_s}, {u"securityId"_s, u"s"_s},
+                                                    {u"quantity"_s, 3.0}, {u"asOf"_s, u"2025-03-04"_s}});
+            (*db)->insert(u"plaidLinkTokens"_s, {{u"householdId"_s, u"h"_s}, {u"userId"_s, kUser}, {u"tokenHash"_s, u"digest"_s}});
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "UPDATE documents SET day = NULL WHERE tbl = 'investmentHoldings'; "
+                 "UPDATE documents SET amount = NULL WHERE tbl IN ('investmentHoldings', 'securityCloses'); "
+                 "UPDATE documents SET person = json_extract(body, '$.userId') WHERE tbl = 'plaidLinkTokens'; "
+                 "DROP TABLE investment_spans; DROP TABLE investment_values; PRAGMA user_version = 13");
+    struct Day {
+        const char *account, *day;
+        std::optional<qint64> cents;
+    };
+    const auto expectDays = [](const LocalDocumentStore &store, std::initializer_list<Day> days, int run) {
+        for (const Day &d : days)
+            EXPECT_EQ(InvestmentValues::valueOn(store, u"h"_s, QString::fromLatin1(d.account), QString::fromLatin1(d.day)), d.cents)
+                << d.account << " on " << d.day << ", run " << run;
+    };
+    for (int run = 0; run < 2; ++run) { // the second opening finds it up to date
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        expectDays(**db, {{"a", "2025-03-02", std::nullopt}, {"a", "2025-03-03", 2'000}, {"a", "2025-03-04", 2'200},
+                          {"b", "2025-03-03", std::nullopt}, {"b", "2025-03-04", 3'300}}, run);
+        EXPECT_EQ((*db)->select(DocumentQuery::from(u"plaidLinkTokens"_s).where(DocumentKey::Person, u"digest"_s)).size(), 1) << run;
+    }
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db);
+    LocalDocumentStore &store = **db;
+    ASSERT_TRUE(store.transact([&] {
+        return store.patch(u"investmentHoldings"_s, always,
+                           {{u"quantity"_s, 4.0}, {u"asOf"_s, u"2025-03-04"_s},
+                            {u"earlier"_s, QJsonArray{QJsonObject{{u"asOf"_s, u"2025-03-01"_s}, {u"quantity"_s, 2.0}}}}});
+    }).ts);
+    expectDays(store, {{"a", "2025-03-03", 2'000}, {"a", "2025-03-04", 4'400}}, 2);
 }
 
 // A version-11 database kept no line for a split's lines that name no category: it gets one,

@@ -167,7 +167,7 @@ InboxPageModel::InboxPageModel(Dependencies dependencies, QObject *parent)
         connect(m_setAsidesLane, &lanes::SetAsidesLaneModel::edit, this,
                 [this](const AccrualItem &accrual) { editAccrual(accrual); });
     if (m_inbox) {
-        for (auto changedSignal : {&InboxStore::releasesChanged, &InboxStore::inferredChanged, &InboxStore::budgetsChanged})
+        for (auto changedSignal : {&InboxStore::releasesChanged, &InboxStore::inferredChanged, &InboxStore::secondLookChanged})
             connect(m_inbox, changedSignal, this, &InboxPageModel::rebuild);
     }
     if (m_recurring) {
@@ -509,8 +509,7 @@ void InboxPageModel::rebuild()
     static const std::vector<records::RecurringSeriesItem> noSeries;
     static const std::vector<records::BudgetTransaction> noTransactions;
     static const std::vector<records::AccountIssue> noIssues;
-    static const std::vector<records::BudgetAccount> noAccounts;
-    static const std::optional<std::vector<InboxBudget>> noBudgets;
+    static const std::optional<SecondLookList> noLook;
 
     const auto &series = m_recurring && m_recurring->series() ? *m_recurring->series() : noSeries;
     m_recurringCandidates.clear();
@@ -536,14 +535,8 @@ void InboxPageModel::rebuild()
     const auto &recent = m_services ? m_services->recentTransactions() : noTransactions;
     const auto &history = m_services ? m_services->historyRows() : noTransactions;
     const TransactionPool known = inboxTransactionPool(recent, history, 500);
-    IdSet privateAccounts;
-    for (const auto &account : m_services ? m_services->accounts() : noAccounts)
-        if (account.visibility && account.visibility->view() == "private")
-            privateAccounts.insert(account.id.str());
-    const auto time = now();
-    const std::string month = records::monthKeyFormatter().format(time);
-    const std::string today = records::dayKeyFormatter().format(time);
-    m_secondLook = secondLookItems({series, known, m_inbox ? m_inbox->budgets() : noBudgets, privateAccounts, month, m_keptIds});
+    const std::string today = records::dayKeyFormatter().format(now());
+    m_secondLook = secondLookItems(m_inbox ? m_inbox->secondLook() : noLook, m_keptIds);
     m_hasSecondLook = !(m_services ? m_services->accountIssues() : noIssues).empty() || !m_secondLook.empty();
     if (m_secondLookSection)
         m_secondLookSection->setItems(m_secondLook);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/RecurringSeriesItem.h"
 #include "features/inbox/page/InboxLaneSectionValues.h"
 #include "features/inbox/page/InboxPageRules.h"
 #include "features/inbox/records/AccrualItem.h"
@@ -201,7 +202,7 @@ public:
         backend::BackendCalls *backend = nullptr;
         // Where the kept second-look keys are; none: the app's own settings.
         QSettings *settings = nullptr;
-        // Today, for the month of the second look and the rows' days; none: the system clock.
+        // Today, for the rows' days; none: the system clock.
         Clock now;
         // The toaster's timers; none: Qt's.
         std::shared_ptr<realtime::TimerSource> timers;

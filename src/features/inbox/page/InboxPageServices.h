@@ -1,7 +1,6 @@
 #pragma once
 
 #include "backend/records/AccountIssue.h"
-#include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetTransaction.h"
 #include "backend/records/ReviewCounts.h"
 
@@ -12,7 +11,7 @@
 
 namespace fenlark::inbox {
 
-// The world as the inbox page uses it: the facade's review state, transactions, accounts, rules
+// The world as the inbox page uses it: the facade's review state, transactions, rules
 // and connection, the navigator (a pending review tab, the rules editor, the ways out to the
 // ledger) and the active household. One adapter implements it over the shell; tests fake it.
 // Main thread only; the adapter tells the page model when any of it changed.
@@ -26,7 +25,6 @@ public:
     virtual const std::vector<records::BudgetTransaction> &recentTransactions() const = 0;
     // The loaded rows of the transaction history, newest first.
     virtual const std::vector<records::BudgetTransaction> &historyRows() const = 0;
-    virtual const std::vector<records::BudgetAccount> &accounts() const = 0;
     virtual int reviewRuleCount() const = 0;
     virtual bool isConnected() const = 0;
     // The household the signed-in member works in; none without one.

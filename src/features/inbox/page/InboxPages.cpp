@@ -65,10 +65,6 @@ public:
     {
         return m_facade ? m_facade->history().transactionHistory() : m_noTransactions;
     }
-    const std::vector<records::BudgetAccount> &accounts() const override
-    {
-        return m_facade ? m_facade->accounts() : m_noAccounts;
-    }
     int reviewRuleCount() const override { return m_facade ? int(m_facade->reviewRules().size()) : 0; }
     bool isReadOnly() const override { return m_access && m_access->isReadOnly(); }
     bool isConnected() const override { return m_facade && m_facade->isConnected(); }
@@ -138,7 +134,6 @@ private:
     std::optional<records::ReviewCounts> m_noCounts;
     std::vector<records::AccountIssue> m_noIssues;
     std::vector<records::BudgetTransaction> m_noTransactions;
-    std::vector<records::BudgetAccount> m_noAccounts;
 };
 
 // A store of the household's, or a fresh one the page owns, made as the shell would make it.
@@ -213,7 +208,6 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     if (facade) {
         QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, changed);
         QObject::connect(facade, &backend::AppDataSets::recentTransactionsChanged, page, changed);
-        QObject::connect(facade, &backend::AppDataSets::accountsChanged, page, changed);
         QObject::connect(facade, &backend::AppDataSets::reviewRulesChanged, page, changed);
         QObject::connect(&facade->review(), &backend::ReviewQueueModel::reviewCountsChanged, page, changed);
         QObject::connect(&facade->review(), &backend::ReviewQueueModel::accountIssuesChanged, page, changed);

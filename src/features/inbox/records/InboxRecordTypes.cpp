@@ -4,11 +4,11 @@
 #include "features/inbox/records/AccrualList.h"
 #include "features/inbox/records/AccrualReleaseSuggestion.h"
 #include "features/inbox/records/CreateRuleResult.h"
-#include "features/inbox/records/InboxBudget.h"
 #include "features/inbox/records/InferredAccrual.h"
 #include "features/inbox/records/MarkRefundResult.h"
 #include "features/inbox/records/RefileRun.h"
 #include "features/inbox/records/RulePreview.h"
+#include "features/inbox/records/SecondLookList.h"
 
 #include <optional>
 #include <vector>
@@ -20,7 +20,7 @@ namespace fenlark::records {
 FENLARK_RECORD_TYPE(std::vector<AccrualReleaseSuggestion>)
 FENLARK_RECORD_TYPE(std::vector<InferredAccrual>)
 FENLARK_RECORD_TYPE(AccrualList)
-FENLARK_RECORD_TYPE(std::vector<InboxBudget>)
+FENLARK_RECORD_TYPE(SecondLookList)
 // Null while the backend knows no such run.
 FENLARK_RECORD_TYPE(std::optional<RefileRun>)
 FENLARK_RECORD_TYPE(CreateRuleResult)

@@ -1,12 +1,9 @@
 #include "features/inbox/rules/InboxLaneSelectors.h"
 
-#include "backend/records/QtText.h"
-
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 namespace fenlark::inbox {
 
@@ -28,28 +25,6 @@ bool isAutomatic(const BudgetTransaction &t)
 bool isStandalone(const BudgetTransaction &t)
 {
     return !t.isTransfer.value_or(false) && (!t.linkedTransactionId || t.linkedTransactionId->empty());
-}
-
-std::string_view trimmedSpacesAndTabs(std::string_view text)
-{
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-bool isUncategorized(std::string_view name)
-{
-    return records::qstr(trimmedSpacesAndTabs(name)).toLower() == u"uncategorized";
-}
-
-IdSet budgetedCategories(const std::vector<InboxBudget> &budgets, bool personal)
-{
-    IdSet ids;
-    for (const auto &budget : budgets)
-        if (budget.amount > 0 && budget.isPersonal() == personal)
-            ids.insert(budget.categoryId.str());
-    return ids;
 }
 
 } // namespace
@@ -95,69 +70,27 @@ TransactionPool autoCategorizedItems(const TransactionPool &pool, std::size_t li
     return kept;
 }
 
-std::vector<SecondLookItem> secondLookItems(const SecondLookInputs &in)
+std::vector<SecondLookItem> secondLookItems(const std::optional<SecondLookList> &list, const IdSet &keptIds)
 {
     std::vector<SecondLookItem> items;
-
-    std::unordered_map<std::string_view, int> refunds;
-    for (const BudgetTransaction *t : in.pool)
-        if (t->type == "Refund/Return" && t->recurringSeriesId)
-            ++refunds[t->recurringSeriesId->view()];
-
-    for (const auto &series : in.series) {
-        if (series.direction != "inflow" || series.status != "confirmed" || series.lifecycle || series.kind == "transfer")
-            continue;
-        const auto count = refunds.find(series.id.view());
-        if (count == refunds.end())
-            continue;
-        std::string id = "series:" + series.id.str();
-        if (in.keptIds.count(id))
-            continue;
-        SecondLookItem::InflowSeries item;
-        item.id = std::move(id);
-        item.seriesId = series.id.str();
-        item.name = series.displayName.str();
-        item.amount = std::fabs(series.latestAmount.value_or(series.expectedAmount));
-        item.lastSeenDate = series.lastSeenDate.str();
-        item.cadenceLabel = series.cadenceLabel.str();
-        item.refundCount = count->second;
-        items.push_back({std::move(item)});
-    }
-
-    if (!in.budgets)
+    if (!list)
         return items;
-    const IdSet personal = budgetedCategories(*in.budgets, true);
-    const IdSet joint = budgetedCategories(*in.budgets, false);
-    if (personal.empty() && joint.empty())
-        return items;
-
-    std::vector<const BudgetTransaction *> charges;
-    for (const BudgetTransaction *t : in.pool) {
-        const records::BudgetCategory &category = *t->category;
-        if (t->month != in.monthKey || t->type != "Expense" || !(t->amount <= -25.0) || !isAutomatic(*t) || !isStandalone(*t)
-            || t->isCategorySplit || category.isSystem.value_or(false) || category.type != "Expense"
-            || in.keptIds.count("charge:" + t->id.str()) || isUncategorized(category.name.view()))
+    for (const auto &series : list->series) {
+        std::string id = "series:" + series.seriesId.str();
+        if (keptIds.count(id))
             continue;
-        const bool isPrivate = !in.privateAccountIds.empty() && in.privateAccountIds.count(t->accountId.str());
-        const IdSet &budgeted = isPrivate ? personal : joint;
-        if (budgeted.count(category.id.str()))
-            continue;
-        charges.push_back(t);
+        items.push_back({SecondLookItem::InflowSeries{std::move(id), series.seriesId.str(), series.name.str(), std::fabs(series.amount),
+                                                      series.lastSeenDate.str(), series.cadenceLabel.str(), int(series.refundCount)}});
     }
-    std::stable_sort(charges.begin(), charges.end(),
-                     [](const BudgetTransaction *a, const BudgetTransaction *b) { return a->amount < b->amount; });
-    if (charges.size() > 3)
-        charges.resize(3);
-    for (const BudgetTransaction *t : charges) {
-        SecondLookItem::UnbudgetedCharge item;
-        item.id = "charge:" + t->id.str();
-        item.transactionId = t->id.str();
-        item.name = t->resolvedTitle().str();
-        item.amount = t->amount;
-        item.date = t->date.str();
-        item.categoryId = t->category->id.str();
-        item.categoryName = t->category->name.str();
-        items.push_back({std::move(item)});
+    int charges = 0;
+    for (const auto &charge : list->charges) {
+        std::string id = "charge:" + charge.transactionId.str();
+        if (keptIds.count(id))
+            continue;
+        if (++charges > 3)
+            break;
+        items.push_back({SecondLookItem::UnbudgetedCharge{std::move(id), charge.transactionId.str(), charge.name.str(), charge.amount,
+                                                          charge.date.str(), charge.categoryId.str(), charge.categoryName.str()}});
     }
     return items;
 }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "backend/records/BudgetTransaction.h"
-#include "backend/records/RecurringSeriesItem.h"
-#include "features/inbox/records/InboxBudget.h"
 #include "features/inbox/records/SecondLookItem.h"
+#include "features/inbox/records/SecondLookList.h"
 
 #include <QString>
 
@@ -34,21 +33,8 @@ QString reviewSourceLabel(std::optional<std::string_view> source);
 // at most `limit`.
 TransactionPool autoCategorizedItems(const TransactionPool &pool, std::size_t limit);
 
-// What the second-look lane is given.
-struct SecondLookInputs
-{
-    const std::vector<records::RecurringSeriesItem> &series;
-    const TransactionPool &pool;
-    // The month's budget lines; none until they came, and then no charge is offered.
-    const std::optional<std::vector<InboxBudget>> &budgets;
-    const IdSet &privateAccountIds;
-    std::string_view monthKey; // "yyyy-MM"
-    const IdSet &keptIds;
-};
-
-// The second look: confirmed income series whose deposits include refunds, in series order,
-// then at most three charges of 25.00 or more this month in categories without a budget, the
-// largest first. Items the user kept are left out.
-std::vector<SecondLookItem> secondLookItems(const SecondLookInputs &inputs);
+// The second look the page shows: the month's list as the backend worked it out, less what the
+// member kept, the income series first, then at most three charges. Nothing until the list came.
+std::vector<SecondLookItem> secondLookItems(const std::optional<SecondLookList> &list, const IdSet &keptIds);
 
 } // namespace fenlark::inbox

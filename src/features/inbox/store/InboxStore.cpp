@@ -53,7 +53,7 @@ void InboxStore::start(backend::BackendCalls *backend)
         if (feeds.isOpen())
             return;
     m_month = currentMonth();
-    for (Feed feed : {Feed::Releases, Feed::Inferred, Feed::Accruals, Feed::Budgets})
+    for (Feed feed : {Feed::Releases, Feed::Inferred, Feed::Accruals, Feed::SecondLook})
         subscribe(feed);
 }
 
@@ -61,9 +61,9 @@ void InboxStore::refresh()
 {
     const std::string month = currentMonth();
     if (month != m_month) {
-        // The old month's lines stay until the new month's replace them.
+        // The old month's look stays until the new month's replaces it.
         m_month = month;
-        subscribe(Feed::Budgets);
+        subscribe(Feed::SecondLook);
     }
     const auto failed = m_failed; // each subscription takes its feed out
     for (Feed feed : failed)
@@ -109,13 +109,12 @@ void InboxStore::subscribe(Feed feed)
     case Feed::Accruals:
         feeds.keep(*this, calls->liveQuery<AccrualList>("accruals:listAccruals"), &InboxStore::receiveAccruals, onEnd);
         break;
-    case Feed::Budgets:
+    case Feed::SecondLook:
         feeds.keep(*this,
-                   calls->liveQuery<std::vector<InboxBudget>>("budgets:getBudgetsForMonth",
-                                                              backend::BackendArgs().set("month", m_month)),
-                   [](InboxStore &self, std::vector<InboxBudget> budgets) {
-                       if (assignIfChanged(self.m_budgets, std::move(budgets)))
-                           Q_EMIT self.budgetsChanged();
+                   calls->liveQuery<SecondLookList>("review:getSecondLook", backend::BackendArgs().set("month", m_month)),
+                   [](InboxStore &self, SecondLookList look) {
+                       if (assignIfChanged(self.m_secondLook, std::move(look)))
+                           Q_EMIT self.secondLookChanged();
                    },
                    onEnd);
         break;

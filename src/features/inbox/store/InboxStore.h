@@ -3,8 +3,8 @@
 #include "backend/facade/StoreFeeds.h"
 #include "features/inbox/records/AccrualList.h"
 #include "features/inbox/records/AccrualReleaseSuggestion.h"
-#include "features/inbox/records/InboxBudget.h"
 #include "features/inbox/records/InferredAccrual.h"
+#include "features/inbox/records/SecondLookList.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QObject>
@@ -27,7 +27,7 @@ class HouseholdAccess;
 namespace fenlark::inbox {
 
 // Keeps the inbox's set-aside feeds live (release suggestions, set-asides inferred from history,
-// the household's set-asides with their posting flag, the month's budget lines) and books due
+// the household's set-asides with their posting flag, the month's second look) and books due
 // set-aside contributions by itself, one request at a time, only for a member who may write (and
 // once the access says so). A failed feed keeps its last value
 // and is retried by the facade's named retry service. One per household; main thread only.
@@ -41,8 +41,8 @@ class InboxStore : public QObject
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    enum class Feed { Releases, Inferred, Accruals, Budgets };
-    static constexpr std::array<const char *, 4> feedNames{"releases", "inferred", "accruals", "budgets"};
+    enum class Feed { Releases, Inferred, Accruals, SecondLook };
+    static constexpr std::array<const char *, 4> feedNames{"releases", "inferred", "accruals", "secondLook"};
     static constexpr const char *kEnsurePosted = "accruals:ensureAccrualsPosted";
 
     struct Dependencies
@@ -60,7 +60,7 @@ public:
     // Binds the backend (held weakly) every time; while no feed is held, also takes today's
     // month and subscribes the four feeds. The page calls it each time it is shown.
     void start(backend::BackendCalls *backend);
-    // Follows a change of month (the budgets feed again) and subscribes every failed feed again.
+    // Follows a change of month (the second look again) and subscribes every failed feed again.
     void refresh();
     // (Re)subscribes the feed of that name; other names are ignored. Nothing without a backend.
     void subscribeFeed(std::string_view name);
@@ -68,9 +68,9 @@ public:
     const std::optional<std::vector<AccrualReleaseSuggestion>> &releases() const { return m_releases; }
     const std::optional<std::vector<InferredAccrual>> &inferred() const { return m_inferred; }
     const std::optional<AccrualList> &accruals() const { return m_accruals; }
-    const std::optional<std::vector<InboxBudget>> &budgets() const { return m_budgets; }
+    const std::optional<SecondLookList> &secondLook() const { return m_secondLook; }
     bool isPosting() const { return m_isPosting; }
-    // The month key the budgets feed is sent; empty until the first start or refresh.
+    // The month key the second look is asked for; empty until the first start or refresh.
     const std::string &month() const { return m_month; }
     bool isSubscribed(Feed feed) const;
     bool hasFailed(Feed feed) const { return m_failed.count(feed) > 0; }
@@ -79,7 +79,7 @@ Q_SIGNALS:
     void releasesChanged();
     void inferredChanged();
     void accrualsChanged();
-    void budgetsChanged();
+    void secondLookChanged();
     void isPostingChanged();
 
 private:
@@ -101,7 +101,7 @@ private:
     std::optional<std::vector<AccrualReleaseSuggestion>> m_releases;
     std::optional<std::vector<InferredAccrual>> m_inferred;
     std::optional<AccrualList> m_accruals;
-    std::optional<std::vector<InboxBudget>> m_budgets;
+    std::optional<SecondLookList> m_secondLook;
     bool m_isPosting = false;
     // The last set-aside list asked for a posting not sent yet.
     bool m_postingAsked = false;

@@ -5,6 +5,7 @@
 #include "features/investments/rules/InvestmentDates.h"
 #include "features/investments/rules/InvestmentSeries.h"
 #include "features/investments/rules/InvestmentsPageRules.h"
+#include "features/investments/rules/MonthlyInvestingTiles.h"
 #include "features/investments/store/InvestmentConsentFlow.h"
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/ledgerkit/banklink/PlaidLinkBridge.h"
@@ -59,6 +60,13 @@ listmodel::KeyedList<InvestmentsHoldingRow>::Roles holdingRoles()
             {"isHighlighted", field<&R::isHighlighted>}, {"showsDivider", field<&R::showsDivider>}};
 }
 
+listmodel::KeyedList<InvestmentsTileRow>::Roles tileRoles()
+{
+    using R = InvestmentsTileRow;
+    return {{"key", field<&R::key>},           {"value", field<&R::value>},   {"hint", field<&R::hint>},
+            {"isNegative", field<&R::isNegative>}, {"isLeft", field<&R::isLeft>}, {"isTopRow", field<&R::isTopRow>}};
+}
+
 listmodel::KeyedList<InvestmentsAccountRow>::Roles accountRoles()
 {
     using R = InvestmentsAccountRow;
@@ -110,6 +118,8 @@ InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *p
     , m_chart(this)
     , m_holdings(this)
     , m_accounts(this)
+    , m_month(this)
+    , m_monthTiles(tileRoles(), [](const InvestmentsTileRow &r) -> ListKey { return r.key; }, this)
     , m_sortPills(optionRoles(), [](const InvestmentsOptionRow &r) -> ListKey { return r.key; }, this)
     , m_holdingRows(holdingRoles(), [](const InvestmentsHoldingRow &r) -> ListKey { return r.key; }, this)
     , m_accountRows(accountRoles(), [](const InvestmentsAccountRow &r) -> ListKey { return r.key; }, this)
@@ -120,6 +130,7 @@ InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *p
         connect(m_store, &InvestmentsStore::loadErrorChanged, this, &InvestmentsPageModel::refresh);
     }
     connect(m_investing, &MonthlyInvestingStore::summaryChanged, this, &InvestmentsPageModel::refresh);
+    connect(m_investing, &MonthlyInvestingStore::isSwitchingChanged, this, &InvestmentsPageModel::refreshMonth);
     connect(m_consent, &InvestmentConsentFlow::changed, this, &InvestmentsPageModel::consentChanged);
     refreshOptions();
     refresh();
@@ -258,6 +269,17 @@ void InvestmentsPageModel::toggleAllHoldings()
     refreshHoldings();
 }
 
+void InvestmentsPageModel::chooseLastMonth(bool last)
+{
+    const int offset = last ? -1 : 0;
+    if (offset == m_investingOffset)
+        return;
+    m_investingOffset = offset;
+    if (backend::BackendCalls *calls = m_services ? m_services->calls() : nullptr)
+        m_investing->load(calls, shiftMonthKey(m_investingOffset, m_now().date()));
+    refreshMonth();
+}
+
 void InvestmentsPageModel::retry()
 {
     if (m_store)
@@ -390,6 +412,32 @@ void InvestmentsPageModel::refresh()
     refreshHero();
     refreshHoldings();
     refreshAccounts();
+    refreshMonth();
+}
+
+void InvestmentsPageModel::refreshMonth()
+{
+    const auto &overview = m_store ? m_store->overview() : std::nullopt;
+    const auto &summary = m_investing->summary();
+    InvestmentsMonthValues v;
+    v.isLastMonth = m_investingOffset != 0;
+    v.isSwitching = m_investing->isSwitching();
+    const bool hasSecurities = overview && !overview->securities.empty();
+    v.inFirstColumn = !hasSecurities;
+    std::vector<InvestmentsTileRow> rows;
+    if (!summary) {
+        v.state = int(MonthState::MonthLoading);
+    } else if (!summary->hasInvestments) {
+        v.state = int(MonthState::MonthHidden);
+    } else {
+        v.state = int(MonthState::MonthShown);
+        v.title = PageTr::tr("Investing · %1").arg(investingMonthLabel(summary->month.view())).toUpper();
+        const auto tiles = investingTiles(*summary);
+        for (std::size_t i = 0; i < tiles.size(); ++i)
+            rows.push_back({tiles[i].label, tiles[i].value, tiles[i].hint, tiles[i].isNegative, i % 2 == 0, i < 2});
+    }
+    m_month.set(std::move(v));
+    m_monthTiles.setRows(std::move(rows));
 }
 
 void InvestmentsPageModel::refreshOptions()

@@ -52,6 +52,8 @@ class InvestmentsPageModel : public QObject
     Q_PROPERTY(fenlark::investments::InvestmentsChartSection *chart READ chart CONSTANT FINAL)
     Q_PROPERTY(fenlark::investments::InvestmentsHoldingsSection *holdings READ holdings CONSTANT FINAL)
     Q_PROPERTY(fenlark::investments::InvestmentsAccountsSection *accounts READ accounts CONSTANT FINAL)
+    Q_PROPERTY(fenlark::investments::InvestmentsMonthSection *month READ month CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *monthTiles READ monthTiles CONSTANT FINAL)
     // The range toggle's {value, label, accessibilityLabel} and the chosen value.
     Q_PROPERTY(QVariantList rangeOptions READ rangeOptions CONSTANT FINAL)
     Q_PROPERTY(QString rangeKey READ rangeKey NOTIFY rangeChanged FINAL)
@@ -70,6 +72,8 @@ public:
     Q_ENUM(Tone)
     enum class ChipTone { Muted, Warning, Accent };
     Q_ENUM(ChipTone)
+    enum class MonthState { MonthLoading, MonthHidden, MonthShown };
+    Q_ENUM(MonthState)
 
     struct Dependencies
     {
@@ -94,6 +98,8 @@ public:
     Q_INVOKABLE void chooseRange(const QString &raw);
     Q_INVOKABLE void chooseSort(const QString &raw);
     Q_INVOKABLE void toggleAllHoldings();
+    // The month toggle: this month or the last.
+    Q_INVOKABLE void chooseLastMonth(bool last);
     // The failure card's "Try again".
     Q_INVOKABLE void retry();
     // An account row: opens its panel, or closes it when it is open.
@@ -133,6 +139,9 @@ public:
     InvestmentsChartSection *chart() { return &m_chart; }
     InvestmentsHoldingsSection *holdings() { return &m_holdings; }
     InvestmentsAccountsSection *accounts() { return &m_accounts; }
+    InvestmentsMonthSection *month() { return &m_month; }
+    listmodel::KeyedListModel *monthTiles() { return &m_monthTiles; }
+    const listmodel::KeyedList<InvestmentsTileRow> &monthTileList() const { return m_monthTiles; }
     QVariantList rangeOptions() const;
     QString rangeKey() const;
     listmodel::KeyedListModel *sortPills() { return &m_sortPills; }
@@ -154,6 +163,7 @@ private:
     void refreshHero();
     void refreshHoldings();
     void refreshAccounts();
+    void refreshMonth();
     void refreshOptions();
     void setPanel(QString id);
     void consentChanged();
@@ -181,6 +191,8 @@ private:
     InvestmentsChartSection m_chart;
     InvestmentsHoldingsSection m_holdings;
     InvestmentsAccountsSection m_accounts;
+    InvestmentsMonthSection m_month;
+    listmodel::KeyedList<InvestmentsTileRow> m_monthTiles;
     listmodel::KeyedList<InvestmentsOptionRow> m_sortPills;
     listmodel::KeyedList<InvestmentsHoldingRow> m_holdingRows;
     listmodel::KeyedList<InvestmentsAccountRow> m_accountRows;

@@ -57,4 +57,17 @@ struct InvestmentsAccountRow
     bool operator==(const InvestmentsAccountRow &) const = default;
 };
 
+// One tile of the month's grid; the label is its key.
+struct InvestmentsTileRow
+{
+    QString key;
+    QString value;
+    QString hint;
+    bool isNegative = false;
+    bool isLeft = false;
+    bool isTopRow = false;
+
+    bool operator==(const InvestmentsTileRow &) const = default;
+};
+
 } // namespace fenlark::investments

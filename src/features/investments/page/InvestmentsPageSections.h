@@ -84,4 +84,19 @@ struct InvestmentsAccountsValues
 // The accounts section's header, the allocation's coverage note and the consent's thanks.
 FENLARK_SECTION(InvestmentsAccountsSection, fenlark::investments::InvestmentsAccountsValues)
 
+struct InvestmentsMonthValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(int, state); // InvestmentsPageModel::MonthState
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(bool, isLastMonth);
+    FENLARK_VALUE(bool, isSwitching);
+    FENLARK_VALUE(bool, inFirstColumn); // in the holdings' place when there are none
+    bool operator==(const InvestmentsMonthValues &) const = default;
+};
+
+// The month of investing: its heading, this or last month, and whether a new one loads.
+FENLARK_SECTION(InvestmentsMonthSection, fenlark::investments::InvestmentsMonthValues)
+
 } // namespace fenlark::investments

@@ -83,23 +83,34 @@ std::vector<InvestmentPlacement> InvestmentPositionDetail::buildPlacements(const
     return placements;
 }
 
+namespace {
+
+// What a combined security and one account's holding both carry.
+template<class Position>
+void takePosition(InvestmentPositionDetail &d, const Position &position, const QString &weightCaption)
+{
+    d.ticker = qtext(position.tickerSymbol);
+    d.name = qtext(position.securityName);
+    d.assetClass = assetClassOf(position.assetClass.view());
+    d.quantity = position.quantity;
+    d.price = position.price;
+    d.priceAsOf = qtext(position.priceAsOf);
+    d.value = position.value;
+    d.weight = position.weight;
+    d.weightCaption = weightCaption;
+    d.costBasis = position.costBasis;
+    d.gain = position.gain;
+    d.gainPercent = position.gainPercent;
+}
+
+} // namespace
+
 InvestmentPositionDetail InvestmentPositionDetail::fromSecurity(const InvestmentSecurity &security,
                                                                 const std::vector<InvestmentAccountSummary> &accounts)
 {
     InvestmentPositionDetail d;
     d.id = qtext(security.key.view());
-    d.ticker = qtext(security.tickerSymbol);
-    d.name = qtext(security.securityName);
-    d.assetClass = assetClassOf(security.assetClass.view());
-    d.quantity = security.quantity;
-    d.price = security.price;
-    d.priceAsOf = qtext(security.priceAsOf);
-    d.value = security.value;
-    d.weight = security.weight;
-    d.weightCaption = DetailTr::tr("of your holdings");
-    d.costBasis = security.costBasis;
-    d.gain = security.gain;
-    d.gainPercent = security.gainPercent;
+    takePosition(d, security, DetailTr::tr("of your holdings"));
     d.placements = buildPlacements(security.tickerSymbol, security.securityName, accounts, std::nullopt);
     d.isCombined = true;
     return d;
@@ -111,18 +122,7 @@ InvestmentPositionDetail InvestmentPositionDetail::fromHolding(const InvestmentH
 {
     InvestmentPositionDetail d;
     d.id = qtext(holding.id.view());
-    d.ticker = qtext(holding.tickerSymbol);
-    d.name = qtext(holding.securityName);
-    d.assetClass = assetClassOf(holding.assetClass.view());
-    d.quantity = holding.quantity;
-    d.price = holding.price;
-    d.priceAsOf = qtext(holding.priceAsOf);
-    d.value = holding.value;
-    d.weight = holding.weight;
-    d.weightCaption = DetailTr::tr("of this account");
-    d.costBasis = holding.costBasis;
-    d.gain = holding.gain;
-    d.gainPercent = holding.gainPercent;
+    takePosition(d, holding, DetailTr::tr("of this account"));
     const bool listed = std::any_of(accounts.begin(), accounts.end(),
                                     [&](const InvestmentAccountSummary &a) { return a.accountId == account.accountId; });
     if (listed) {

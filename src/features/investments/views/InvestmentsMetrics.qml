@@ -78,6 +78,17 @@ QtObject {
     readonly property real discSymbolScale: 0.4
     readonly property real accountsTotalSize: 13
 
+    // month of investing
+    readonly property real monthPlaceholderHeight: 160
+    readonly property real switchingOpacity: 0.6
+    readonly property real monthHeaderMinHeight: 32
+    readonly property real monthTitleTracking: 1.4
+    readonly property real monthNoteBottomPadding: 10
+    readonly property real tileLeadingInset: 16
+    readonly property real tileTrailingInset: 12
+    readonly property real tilePaddingV: 14
+    readonly property real tileValueSize: 18
+
     // empty state and skeleton
     readonly property real emptyMaxWidth: 512
     readonly property real emptyVerticalPadding: 56

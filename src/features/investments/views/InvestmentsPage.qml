@@ -113,9 +113,28 @@ Flickable {
                         model: page.model
                     }
 
-                    InvestmentsAccountsList {
+                    // In the holdings' place when there are none.
+                    InvestmentsMonthlyInvesting {
+                        visible: page.model.month.values.inFirstColumn
+                                 && page.model.month.values.state !== InvestmentsPageModel.MonthHidden
                         width: columns.columnWidth
                         model: page.model
+                    }
+
+                    Column {
+                        width: columns.columnWidth
+
+                        InvestmentsMonthlyInvesting {
+                            visible: !page.model.month.values.inFirstColumn
+                                     && page.model.month.values.state !== InvestmentsPageModel.MonthHidden
+                            width: parent.width
+                            model: page.model
+                        }
+
+                        InvestmentsAccountsList {
+                            width: parent.width
+                            model: page.model
+                        }
                     }
                 }
 

@@ -218,6 +218,14 @@ SavingsStore::Mutation SavingsStore::updateGoal(backend::BackendArgs arguments)
     return mutate("savingsGoals:updateSavingsGoal", std::move(arguments));
 }
 
+rx::Publisher<std::optional<FundingTarget>, realtime::ClientError> SavingsStore::fundingTarget(const std::string &goalId)
+{
+    if (!m_feeds.backend())
+        return rx::never<std::optional<FundingTarget>, realtime::ClientError>();
+    return m_feeds.backend()->liveQuery<std::optional<FundingTarget>>("fundingTargets:get",
+                                                                      backend::BackendArgs().set("goalId", goalId));
+}
+
 SavingsStore::Mutation SavingsStore::saveFundingTarget(const std::string &goalId, const std::optional<backend::BackendArgs> &target)
 {
     backend::BackendArgs args;

@@ -3,6 +3,7 @@
 #include "backend/facade/StoreFeeds.h"
 #include "features/savings/records/SavingsContributionRecord.h"
 #include "features/savings/exports/SavingsGoals.h"
+#include "features/savings/records/FundingTarget.h"
 #include "features/savings/records/SavingsGoalDetail.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/Publisher.h"
@@ -65,6 +66,8 @@ public:
     QString loadErrorText() const { return QString::fromStdString(m_loadErrorMessage.value_or(std::string())); }
     // True while the three data sets are subscribed (a failed one keeps its handle).
     bool isSubscribed() const { return m_feeds.isOpen(); }
+    // The facade the store reads through; null in renders and tests without one.
+    backend::BackendCalls *backend() const { return m_feeds.backend(); }
 
     // Subscribes the three data sets unless they already are.
     Q_INVOKABLE void start() override;
@@ -95,6 +98,8 @@ public:
     // The goal form's maps, as its rules build them.
     Mutation createGoal(backend::BackendArgs arguments);
     Mutation updateGoal(backend::BackendArgs arguments);
+    // A goal's stored savings plan, live (none without one); without a backend it never answers.
+    rx::Publisher<std::optional<FundingTarget>, realtime::ClientError> fundingTarget(const std::string &goalId);
     // A goal's savings plan; none removes it.
     Mutation saveFundingTarget(const std::string &goalId, const std::optional<backend::BackendArgs> &target);
 

@@ -152,6 +152,8 @@ void bringHoldings(LocalDocumentStore &db, const QJsonObject &run, qint64 nowMs)
             QJsonObject doc = p.toObject();
             doc.insert(u"householdId"_s, household);
             doc.insert(u"accountId"_s, id);
+            // Its quantity as the bank reports it today: the days before knew none of it.
+            doc.insert(u"asOf"_s, QDateTime::fromMSecsSinceEpoch(nowMs).date().toString(u"yyyy-MM-dd"_s));
             db.insert(kInvestmentHoldings, doc);
         }
         db.patch(kAccounts, id, {{u"bankHoldings"_s, QJsonValue::Null},

@@ -101,8 +101,8 @@ std::optional<QJsonObject> liveToken(const LocalDocumentStore &db, const QString
 {
     if (token.isEmpty())
         return std::nullopt;
-    const QString hash = digest(token);
-    const auto found = db.find(table, [&](const QJsonObject &d) { return d.value(u"tokenHash"_s).toString() == hash; });
+    // Found through the index of its digest, never by reading every session's.
+    const auto found = db.select(DocumentQuery::from(table).where(DocumentKey::Person, digest(token)).take(1));
     if (found.isEmpty() || found.first().value(u"expiresAt"_s).toDouble() <= double(nowMs))
         return std::nullopt;
     return found.first();
@@ -487,9 +487,10 @@ std::optional<QString> completeLinkSession(LocalDocumentStore &db, const QString
                     {u"userId"_s, session->value(u"userId"_s)},
                     {u"expiresAt"_s, double(nowMs + kTokenLifetimeMs)}};
     if (const QString itemId = session->value(u"itemId"_s).toString(); !itemId.isEmpty()) {
-        // Update mode: the sign-in repaired the link.
+        // Update mode: a sign-in at the link's own bank repairs it; one at any other bank is no
+        // sign-in of this link.
         const auto item = db.get(kBankLinks, itemId);
-        if (!item || !isLive(*item))
+        if (!item || !isLive(*item) || item->value(u"institutionId"_s).toString() != institutionId)
             return std::nullopt;
         QJsonObject repaired{{u"status"_s, u"active"_s}, {u"error"_s, QJsonValue::Null}};
         if (session->value(u"consentInvestments"_s).toBool())

@@ -177,9 +177,11 @@ FunctionResult comparePayoffMethods(CallContext &ctx, const QJsonObject &args)
                                    {u"reason"_s, reason}}}});
 }
 
-void appendBool(std::string &out, bool value) { out += value ? "true" : "false"; }
+// Cents of an amount, as round2 would leave it.
+qint64 centsOf(double amount) { return std::llround(amount * 100.0); }
 
-// Written as text: a plan of fifty debts over forty years is 24,000 debt-months.
+// Written as text: a plan of fifty debts over forty years is 24,000 debt-months, so each row is
+// its debt's fixed opening and four amounts in cents.
 TextResult getDebtPayoffSimulation(CallContext &ctx, const QJsonObject &args)
 {
     const auto method = debtchecks::method(args.value(u"strategy"_s));
@@ -190,16 +192,18 @@ TextResult getDebtPayoffSimulation(CallContext &ctx, const QJsonObject &args)
         return Unexpected(extra.error());
     const auto list = debts::active(ctx);
     const auto engine = debts::engineDebts(list, debts::today(ctx));
-    std::vector<std::string> ids, names;
-    ids.reserve(list.size());
-    names.reserve(list.size());
+    // `{"debtId":…,"debtName":…,"balance":`, the same every month.
+    std::vector<std::string> openings;
+    openings.reserve(list.size());
     for (const auto &d : list) {
-        ids.emplace_back(), names.emplace_back();
-        appendJsonString(ids.back(), d.value(u"_id"_s).toString());
-        appendJsonString(names.back(), d.value(u"name"_s).toString());
+        std::string &o = openings.emplace_back("{\"debtId\":");
+        appendJsonString(o, d.value(u"_id"_s).toString());
+        o += ",\"debtName\":";
+        appendJsonString(o, d.value(u"name"_s).toString());
+        o += ",\"balance\":";
     }
     std::string months;
-    months.reserve(std::size_t(list.size()) * 160 * 24);
+    months.reserve(std::size_t(list.size()) * 150 * 24);
     const payoff::MonthSink sink = [&](int month, std::span<const payoff::MonthRow> rows) {
         if (!months.empty())
             months += ',';
@@ -212,19 +216,25 @@ TextResult getDebtPayoffSimulation(CallContext &ctx, const QJsonObject &args)
             const auto &row = rows[i];
             paid += row.payment;
             interest += row.interest;
+            // Its debt's opening, then the figures put together in one buffer.
             if (i)
                 months += ',';
-            JsonObjectText d(months);
-            d.field("debtId") += ids[i];
-            d.field("debtName") += names[i];
-            d.number("balance", round2(row.balance))
-                .number("payment", round2(row.payment))
-                .number("interestCharge", round2(row.interest))
-                .number("principalPaid", round2(row.payment - row.interest));
-            appendBool(d.field("isPaidOff"), row.balance <= payoff::kPaidOff);
+            months += openings[i];
+            char text[4 * kJsonCentsMost + 96];
+            char *w = text;
+            const auto put = [&w](std::string_view piece) { w = std::copy(piece.begin(), piece.end(), w); };
+            w = writeJsonCents(w, centsOf(row.balance));
+            put(",\"payment\":");
+            w = writeJsonCents(w, centsOf(row.payment));
+            put(",\"interestCharge\":");
+            w = writeJsonCents(w, centsOf(row.interest));
+            put(",\"principalPaid\":");
+            w = writeJsonCents(w, centsOf(row.payment - row.interest));
+            put(row.balance <= payoff::kPaidOff ? ",\"isPaidOff\":true}" : ",\"isPaidOff\":false}");
+            months.append(text, w);
         }
         months += ']';
-        m.number("totalPayment", round2(paid)).number("totalInterestThisMonth", round2(interest));
+        m.money("totalPayment", centsOf(paid)).money("totalInterestThisMonth", centsOf(interest));
     };
     const auto r = payoff::run(engine, *method, *extra, nullptr, &sink);
     std::string out;
@@ -295,17 +305,12 @@ FunctionResult getDebtNextActions(CallContext &ctx, const QJsonObject &)
     const payoff::Method method =
         payoff::methodNamed(plan ? plan->value(u"strategy"_s).toString() : QString()).value_or(payoff::Method::Avalanche);
     const auto engine = debts::engineDebts(list, debts::today(ctx));
-    std::vector<payoff::Outcome> outcomes;
-    payoff::run(engine, method, 0, &outcomes);
-    for (int i : payoff::payoffOrder(engine, method, outcomes)) {
-        if (engine[i].balance <= payoff::kPaidOff)
-            continue;
+    if (const int i = payoff::firstTarget(engine, method); i >= 0) {
         const bool snowball = method == payoff::Method::Snowball;
         add(action("pay_extra_target", 3, u"Put extra toward "_s + list[i].value(u"name"_s).toString(),
                    snowball ? u"It is the smallest balance, so clearing it first frees its payment soonest."_s
                             : u"It carries the highest rate, so every extra dollar there saves the most interest."_s,
                    list[i].value(u"_id"_s)));
-        break;
     }
     std::stable_sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QJsonArray reply;

@@ -108,10 +108,14 @@ bool paymentIsDerived(const QJsonObject &debt)
 int promoMonths(const QJsonObject &debt, const QDate &today)
 {
     const QString end = debt.value(u"promoAprEndDate"_s).toString();
-    const QDate endMonth = QDate::fromString(end.left(7), u"yyyy-MM"_s);
-    if (!debt.value(u"promoApr"_s).isDouble() || !endMonth.isValid())
+    if (!debt.value(u"promoApr"_s).isDouble() || end.size() < 7 || end.at(4) != u'-')
         return 0;
-    const int months = (endMonth.year() - today.year()) * 12 + endMonth.month() - today.month();
+    // Read by hand: a date format parse costs more than the rest of a debt's figures.
+    bool yearOk = false, monthOk = false;
+    const int year = QStringView(end).left(4).toInt(&yearOk), month = QStringView(end).mid(5, 2).toInt(&monthOk);
+    if (!yearOk || !monthOk || month < 1 || month > 12)
+        return 0;
+    const int months = (year - today.year()) * 12 + month - today.month();
     return std::clamp(months, 0, payoff::kHorizonMonths);
 }
 

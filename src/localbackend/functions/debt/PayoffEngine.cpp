@@ -145,6 +145,21 @@ Totals run(std::span<const Debt> debts, Method method, double extra, std::vector
                                       : runBy<Method::Avalanche>(debts, extra, outcomes, sink);
 }
 
+int firstTarget(std::span<const Debt> debts, Method method)
+{
+    const int n = int(debts.size());
+    std::vector<double> balance(n), rate(n);
+    for (int i = 0; i < n; ++i) {
+        balance[i] = std::max(0.0, debts[i].balance);
+        rate[i] = startingRate(debts[i]);
+    }
+    int first = -1;
+    for (int i = 0; i < n; ++i)
+        if (balance[i] > kPaidOff && (first < 0 || before(balance, rate, method, i, first)))
+            first = i;
+    return first;
+}
+
 std::vector<int> payoffOrder(std::span<const Debt> debts, Method method, std::span<const Outcome> outcomes)
 {
     const int n = int(debts.size());

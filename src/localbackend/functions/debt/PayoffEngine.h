@@ -65,6 +65,10 @@ using MonthSink = std::function<void(int month, std::span<const MonthRow> rows)>
 Totals run(std::span<const Debt> debts, Method method, double extra, std::vector<Outcome> *outcomes = nullptr,
            const MonthSink *sink = nullptr);
 
+// The open debt a run's extra goes to first: the highest rate charged now, or the smallest
+// balance; -1 when every debt is paid.
+int firstTarget(std::span<const Debt> debts, Method method);
+
 // The debts in the order a run pays them off: by payoff month, those never paid off last, ties
 // in the method's order at the start.
 std::vector<int> payoffOrder(std::span<const Debt> debts, Method method, std::span<const Outcome> outcomes);

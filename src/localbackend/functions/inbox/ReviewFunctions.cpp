@@ -7,6 +7,7 @@
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
+#include "localbackend/functions/inbox/SecondLook.h"
 #include "localbackend/functions/inbox/TransferMatchFunctions.h"
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/JsonText.h"
@@ -227,6 +228,7 @@ void registerReviewFunctions(FunctionTable &t)
     t.add(u"review:getReviewCounts"_s, query({}, getReviewCounts));
     t.add(u"review:getReviewQueue"_s, textQuery({{u"status"_s, ArgKind::String}, paginationArg()}, getReviewQueue));
     t.add(u"review:listRules"_s, query({}, listRules));
+    t.add(u"review:getSecondLook"_s, query({{u"month"_s, ArgKind::String}}, getSecondLook));
     t.add(u"monthlyClose:getCloseReadiness"_s, query({{u"today"_s, ArgKind::String}}, getCloseReadiness));
     const ArgSpec transactionId{u"transactionId"_s, ArgKind::String};
     const ArgSpec categoryId{u"categoryId"_s, ArgKind::String};

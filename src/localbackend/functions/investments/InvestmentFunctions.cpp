@@ -4,9 +4,11 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/investments/InvestmentPositions.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
+#include "localbackend/store/projections/InvestmentValues.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -98,7 +100,8 @@ struct AccountFigures {
 };
 
 AccountFigures figuresOf(const CallContext &ctx, const QJsonObject &account, double balance, const QString &today,
-                         const QHash<QString, QJsonObject> &securities)
+                         const QList<QJsonObject> &positions, const QHash<QString, QJsonObject> &securities,
+                         const QHash<QString, investments::Close> &newest)
 {
     AccountFigures f;
     f.account = account;
@@ -111,7 +114,7 @@ AccountFigures figuresOf(const CallContext &ctx, const QJsonObject &account, dou
         const auto item = f.itemId.isEmpty() ? std::nullopt : ctx.owned(kBankLinks, f.itemId);
         f.canShow = item && ctx.identity && bankLinkOwner(ctx, *item) == ctx.identity->userId;
     }
-    f.positions = investments::pricedPositions(ctx, f.id, today, securities);
+    f.positions = investments::pricedPositions(ctx, positions, today, securities, newest);
     for (const auto &p : f.positions) {
         f.holdingsCents += p.cents;
         if (p.price) {
@@ -348,10 +351,14 @@ TextResult getInvestmentsOverview(CallContext &ctx, const QJsonObject &)
     const auto accounts = investments::investmentAccounts(ctx);
     const auto balances = accountBalances(ctx, accounts);
     const auto securities = investments::securities(ctx);
+    const auto newest = investments::newestCloses(ctx, securities);
+    const auto positions = investments::positionsByAccount(ctx);
     std::vector<AccountFigures> figures;
     figures.reserve(std::size_t(accounts.size()));
-    for (const auto &a : accounts)
-        figures.push_back(figuresOf(ctx, a, balances.value(a.value(u"_id"_s).toString()), today, securities));
+    for (const auto &a : accounts) {
+        const QString id = a.value(u"_id"_s).toString();
+        figures.push_back(figuresOf(ctx, a, balances.value(id), today, positions.value(id), securities, newest));
+    }
 
     qint64 total = 0, estimated = 0, coverage = 0;
     int covered = 0, estimatedPositions = 0;
@@ -409,64 +416,45 @@ TextResult getInvestmentsOverview(CallContext &ctx, const QJsonObject &)
 // ---- value history ----
 
 // An account's value by day: recorded values for one kept by hand (and for a linked one the bank
-// gives no positions for), else its positions at each day's closes.
+// gives no positions for), else what its positions were worth at the end of each day, as stored:
+// a point a day from the first priced one.
 struct AccountSeries {
     QString id, name;
     bool observed = false;
-    std::map<QString, qint64> points; // day → cents
+    std::vector<std::pair<qint64, qint64>> points; // Julian day → cents, ascending
 };
 
-AccountSeries seriesOf(const CallContext &ctx, const QJsonObject &account, const QString &today,
-                       const QHash<QString, QJsonObject> &securities)
+AccountSeries seriesOf(const CallContext &ctx, const QJsonObject &account, const QString &today, qint64 last)
 {
     AccountSeries s;
     s.id = account.value(u"_id"_s).toString();
     s.name = account.value(u"name"_s).toString();
-    const auto holdings = ctx.db.select(ctx.inHousehold(kInvestmentHoldings).where(DocumentKey::Account, s.id));
-    if (holdings.isEmpty()) {
+    if (ctx.db.count(ctx.inHousehold(kInvestmentHoldings).where(DocumentKey::Account, s.id)) == 0) {
         s.observed = true;
+        std::map<qint64, qint64> recorded;
         for (const auto &v : ctx.db.select(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, s.id).days({}, today)))
-            s.points[v.value(u"date"_s).toString()] = investments::centsOf(v.value(u"value"_s).toDouble());
+            if (const qint64 day = julianOf(v.value(u"date"_s).toString().toLatin1()))
+                recorded[day] = investments::centsOf(v.value(u"value"_s).toDouble());
+        s.points.assign(recorded.begin(), recorded.end());
         return s;
     }
-    // Each position's closes, the latest one on or before each day carried to the next.
-    struct Held {
-        double quantity;
-        QString through;
-        std::vector<std::pair<QString, double>> closes;
-        std::size_t at = 0;
-    };
-    std::vector<Held> held;
-    QString firstDay;
-    for (const auto &h : holdings) {
-        if (!securities.contains(h.value(u"securityId"_s).toString()))
+    const auto stored = InvestmentValues::read(ctx.db, ctx.householdId, s.id, today);
+    qint64 value = 0, day = 0;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const qint64 next = julianOf(stored[i].day.toLatin1());
+        if (!next)
             continue;
-        Held x{h.value(u"quantity"_s).toDouble(), h.value(u"pricedThrough"_s).toString(today), {}};
-        for (const auto &c : ctx.db.select(ctx.inHousehold(kSecurityCloses).where(DocumentKey::Parent, h.value(u"securityId"_s).toString()).days({}, std::min(today, x.through))))
-            x.closes.emplace_back(c.value(u"date"_s).toString(), c.value(u"close"_s).toDouble());
-        std::sort(x.closes.begin(), x.closes.end());
-        if (!x.closes.empty() && (firstDay.isEmpty() || x.closes.front().first < firstDay))
-            firstDay = x.closes.front().first;
-        held.push_back(std::move(x));
+        for (; day && day < next; ++day)
+            s.points.emplace_back(day, value);
+        day = next;
+        value = stored[i].cents;
     }
-    if (firstDay.isEmpty())
-        return s;
-    const QDate last = QDate::fromString(today, u"yyyy-MM-dd"_s);
-    for (QDate d = QDate::fromString(firstDay, u"yyyy-MM-dd"_s); d.isValid() && d <= last; d = d.addDays(1)) {
-        const QString day = d.toString(u"yyyy-MM-dd"_s);
-        qint64 cents = 0;
-        for (auto &x : held) {
-            while (x.at < x.closes.size() && x.closes[x.at].first <= day)
-                ++x.at;
-            if (x.at > 0)
-                cents += investments::centsOf(x.quantity * x.closes[x.at - 1].second);
-        }
-        s.points[day] = cents;
-    }
+    for (; day && day <= last; ++day)
+        s.points.emplace_back(day, value);
     return s;
 }
 
-void writePoints(std::string &out, const std::map<QString, qint64> &points)
+void writePoints(std::string &out, const std::vector<std::pair<qint64, qint64>> &points)
 {
     out += '[';
     bool first = true;
@@ -474,34 +462,47 @@ void writePoints(std::string &out, const std::map<QString, qint64> &points)
         if (!first)
             out += ',';
         first = false;
-        JsonObjectText(out).ascii("date", day.toStdString()).money("value", cents);
+        const auto key = dayKeyOf(day);
+        JsonObjectText(out).ascii("date", std::string_view(key.data(), key.size())).money("value", cents);
     }
     out += ']';
 }
 
-// The total on a day adds each account's latest value up to it.
+// The total on a day adds each account's latest value up to it, on every day any account has.
 TextResult getInvestmentValueHistory(CallContext &ctx, const QJsonObject &)
 {
     const QString today = todayKey(ctx);
-    const auto securities = investments::securities(ctx);
+    const qint64 last = julianOf(today.toLatin1());
     std::vector<AccountSeries> series;
-    for (const auto &a : investments::investmentAccounts(ctx))
-        series.push_back(seriesOf(ctx, a, today, securities));
-    std::map<QString, qint64> total;
-    for (const auto &s : series)
-        for (const auto &p : s.points)
-            total.emplace(p.first, 0);
+    qint64 first = last + 1;
+    for (const auto &a : investments::investmentAccounts(ctx)) {
+        series.push_back(seriesOf(ctx, a, today, last));
+        if (!series.back().points.empty())
+            first = std::min(first, series.back().points.front().first);
+    }
+    const std::size_t days = first <= last ? std::size_t(last - first + 1) : 0;
+    std::vector<qint64> sums(days, 0);
+    std::vector<char> shown(days, 0);
     for (const auto &s : series) {
+        if (s.points.empty())
+            continue;
         auto point = s.points.cbegin();
-        std::optional<qint64> latest;
-        for (auto &[day, sum] : total) {
-            while (point != s.points.cend() && point->first <= day)
-                latest = (point++)->second;
-            if (latest)
-                sum += *latest;
+        qint64 latest = 0;
+        for (qint64 day = s.points.front().first; day <= last; ++day) {
+            for (; point != s.points.cend() && point->first <= day; ++point) {
+                latest = point->second;
+                shown[std::size_t(point->first - first)] = 1;
+            }
+            sums[std::size_t(day - first)] += latest;
         }
     }
+    std::vector<std::pair<qint64, qint64>> total;
+    total.reserve(days);
+    for (std::size_t i = 0; i < days; ++i)
+        if (shown[i])
+            total.emplace_back(first + qint64(i), sums[i]);
     std::string out;
+    out.reserve(64 + (total.size() + series.size() * total.size()) * 36);
     {
         JsonObjectText o(out);
         writePoints(o.field("total"), total);

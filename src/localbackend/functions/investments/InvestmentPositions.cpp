@@ -4,6 +4,8 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
+#include "localbackend/store/projections/ChildCounts.h"
+#include "localbackend/store/projections/InvestmentValues.h"
 
 #include <QDate>
 
@@ -46,14 +48,33 @@ qint64 centsOf(double amount)
     return qint64(std::llround(amount * 100.0));
 }
 
-std::vector<PricedPosition> pricedPositions(const CallContext &ctx, const QString &accountId, const QString &day,
-                                            const QHash<QString, QJsonObject> &securities)
+QHash<QString, Close> newestCloses(const CallContext &ctx, const QHash<QString, QJsonObject> &securities)
+{
+    QHash<QString, Close> out;
+    const auto children = ChildCounts::read(ctx.db, ctx.inHousehold(kSecurityCloses), securities.keys());
+    for (auto c = children.cbegin(); c != children.cend(); ++c)
+        if (!c->lastDay.isEmpty())
+            out.insert(c.key(), {c->lastDay, c->lastAmount});
+    return out;
+}
+
+QHash<QString, QList<QJsonObject>> positionsByAccount(const CallContext &ctx)
+{
+    QHash<QString, QList<QJsonObject>> out;
+    for (const auto &h : ctx.householdDocs(kInvestmentHoldings))
+        out[h.value(u"accountId"_s).toString()].append(h);
+    return out;
+}
+
+std::vector<PricedPosition> pricedPositions(const CallContext &ctx, const QList<QJsonObject> &positions, const QString &day,
+                                            const QHash<QString, QJsonObject> &securities, const QHash<QString, Close> &newest)
 {
     std::vector<PricedPosition> out;
-    for (const auto &h : ctx.db.select(ctx.inHousehold(kInvestmentHoldings).where(DocumentKey::Account, accountId))) {
+    out.reserve(std::size_t(positions.size()));
+    for (const auto &h : positions) {
         PricedPosition p;
         p.id = h.value(u"_id"_s).toString();
-        p.accountId = accountId;
+        p.accountId = h.value(u"accountId"_s).toString();
         p.securityId = h.value(u"securityId"_s).toString();
         p.security = securities.value(p.securityId);
         const double quantity = h.value(u"quantity"_s).toDouble();
@@ -63,18 +84,19 @@ std::vector<PricedPosition> pricedPositions(const CallContext &ctx, const QStrin
         QString through = day;
         if (const QString own = h.value(u"pricedThrough"_s).toString(); !own.isEmpty() && own < through)
             through = own;
-        const auto closes = ctx.db.select(ctx.inHousehold(kSecurityCloses)
-                                              .where(DocumentKey::Parent, p.securityId)
-                                              .days({}, through)
-                                              .orderNewestFirst()
-                                              .take(1));
-        if (!closes.isEmpty() && !p.security.isEmpty()) {
-            const double close = closes.first().value(u"close"_s).toDouble();
-            if (std::isfinite(close)) {
-                p.price = close;
-                p.priceAsOf = closes.first().value(u"date"_s).toString();
-                p.cents = centsOf(p.quantity * close);
-            }
+        std::optional<Close> close;
+        if (const auto n = newest.constFind(p.securityId); n != newest.cend() && n->day <= through) {
+            close = *n;
+        } else {
+            const auto closes = ctx.db.select(
+                ctx.inHousehold(kSecurityCloses).where(DocumentKey::Parent, p.securityId).days({}, through).orderNewestFirst().take(1));
+            if (!closes.isEmpty())
+                close = Close{closes.first().value(u"date"_s).toString(), closes.first().value(u"close"_s).toDouble()};
+        }
+        if (close && !p.security.isEmpty() && std::isfinite(close->close)) {
+            p.price = close->close;
+            p.priceAsOf = close->day;
+            p.cents = InvestmentValues::positionCents(p.quantity, close->close);
         }
         out.push_back(std::move(p));
     }

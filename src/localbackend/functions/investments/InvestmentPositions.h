@@ -34,10 +34,20 @@ QString securityKey(const QJsonObject &security);
 QList<QJsonObject> investmentAccounts(const CallContext &ctx);
 // The household's securities by id.
 QHash<QString, QJsonObject> securities(const CallContext &ctx);
-// The positions of `accountId` priced on `day` ("yyyy-MM-dd"), in id order. A position the bank
-// priced up to a day of its own ("pricedThrough") takes no close after it.
-std::vector<PricedPosition> pricedPositions(const CallContext &ctx, const QString &accountId, const QString &day,
-                                            const QHash<QString, QJsonObject> &securities);
+// Each security's newest close, by security id.
+struct Close {
+    QString day;
+    double close = 0;
+};
+QHash<QString, Close> newestCloses(const CallContext &ctx, const QHash<QString, QJsonObject> &securities);
+// The positions the caller sees, by account, in id order: read at once, as one read of the
+// household's positions costs less than one per account.
+QHash<QString, QList<QJsonObject>> positionsByAccount(const CallContext &ctx);
+// `positions` (of one account) priced on `day` ("yyyy-MM-dd"): at the newest close when it is no
+// later, else at the latest one on or before the day. A position the bank priced up to a day of
+// its own ("pricedThrough") takes no close after it.
+std::vector<PricedPosition> pricedPositions(const CallContext &ctx, const QList<QJsonObject> &positions, const QString &day,
+                                            const QHash<QString, QJsonObject> &securities, const QHash<QString, Close> &newest);
 // Amounts in whole cents: non-finite and absurd values count 0.
 qint64 centsOf(double amount);
 // Whether prices of `priceDay` are out of date on `today`: more than 8 days, or 4 weekdays after it.

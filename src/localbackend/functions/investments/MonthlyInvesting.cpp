@@ -7,6 +7,7 @@
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
+#include "localbackend/store/projections/InvestmentValues.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -15,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,36 +31,55 @@ constexpr int kKeyCap = 200;
 QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QDate todayOf(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
-// The investment activity of `month` on the caller's investment accounts, in day order.
-QList<QJsonObject> activityOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &month)
+// The investment activity of the months `from` to `to` on the caller's investment accounts, in
+// day order: each account's rows read through the account index.
+QList<QJsonObject> activityOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &from, const QDate &to)
 {
+    // Sorted by their day and id, each read once.
+    std::vector<std::tuple<QString, QString, QJsonObject>> found;
+    const QString first = from.toString(u"yyyy-MM-dd"_s), last = to.addDays(to.daysInMonth() - 1).toString(u"yyyy-MM-dd"_s);
+    for (auto a = accounts.cbegin(); a != accounts.cend(); ++a)
+        for (auto &t : ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Account, a.key()).days(first, last)))
+            if (t.value(u"type"_s).toString() == u"Investment"_s)
+                found.emplace_back(t.value(u"date"_s).toString(), t.value(u"_id"_s).toString(), std::move(t));
+    std::sort(found.begin(), found.end(),
+              [](const auto &l, const auto &r) { return std::tie(std::get<0>(l), std::get<1>(l)) < std::tie(std::get<0>(r), std::get<1>(r)); });
     QList<QJsonObject> out;
-    for (const auto &t : ctx.db.select(ctx.inHousehold(kTransactions).inMonth(month.toString(u"yyyy-MM"_s))))
-        if (t.value(u"type"_s).toString() == u"Investment"_s && accounts.contains(t.value(u"accountId"_s).toString()))
-            out.append(t);
-    std::stable_sort(out.begin(), out.end(), [](const QJsonObject &l, const QJsonObject &r) {
-        return l.value(u"date"_s).toString() < r.value(u"date"_s).toString();
-    });
+    out.reserve(qsizetype(found.size()));
+    for (auto &f : found)
+        out.append(std::move(std::get<2>(f)));
+    return out;
+}
+
+// A month's rows, and those of the three months before it, which tell which fees are new.
+struct MonthRows {
+    QList<QJsonObject> month, before;
+};
+
+MonthRows rowsOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &month)
+{
+    MonthRows out;
+    const QString key = month.toString(u"yyyy-MM"_s);
+    for (auto &row : activityOf(ctx, accounts, month.addMonths(-3), month))
+        (row.value(u"date"_s).toString().startsWith(key) ? out.month : out.before).append(std::move(row));
     return out;
 }
 
 QString kindOf(const QJsonObject &row) { return row.value(u"investmentKind"_s).toString(); }
 qint64 centsOf(const QJsonObject &row) { return investments::centsOf(row.value(u"amount"_s).toDouble()); }
 
-// What the accounts were worth at the end of `day`: positions at that day's closes, else the
+// What the accounts were worth at the end of `day`: their positions then, as stored, else the
 // latest recorded value; none when no account had a value yet.
-std::optional<qint64> worthOn(const CallContext &ctx, const QList<QJsonObject> &accounts, const QString &day,
-                              const QHash<QString, QJsonObject> &securities)
+std::optional<qint64> worthOn(const CallContext &ctx, const QList<QJsonObject> &accounts, const QString &day)
 {
+    const auto positioned = InvestmentValues::valuesOn(ctx.db, ctx.householdId, day);
     std::optional<qint64> sum;
     for (const auto &a : accounts) {
         const QString id = a.value(u"_id"_s).toString();
-        const auto positions = investments::pricedPositions(ctx, id, day, securities);
         std::optional<qint64> value;
-        for (const auto &p : positions)
-            if (p.price)
-                value = value.value_or(0) + p.cents;
-        if (!value && positions.empty()) {
+        if (const auto held = positioned.constFind(id); held != positioned.cend()) {
+            value = *held;
+        } else {
             const auto marks = ctx.db.select(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, id).days({}, day).orderNewestFirst().take(1));
             if (!marks.isEmpty())
                 value = investments::centsOf(marks.first().value(u"value"_s).toDouble());
@@ -75,8 +97,7 @@ struct Event {
 
 // The month's events, each under a key that stays the same however often it is asked for: its
 // kind and its row, or its kind and the month.
-std::vector<Event> eventsOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &month,
-                            const QList<QJsonObject> &rows)
+std::vector<Event> eventsOf(const QHash<QString, QJsonObject> &accounts, const QDate &month, const MonthRows &rows)
 {
     std::vector<Event> out;
     const auto add = [&](const char *kind, const QString &title, const QString &detail, const QJsonObject &row) {
@@ -87,15 +108,15 @@ std::vector<Event> eventsOf(const CallContext &ctx, const QHash<QString, QJsonOb
     // Fees of the three months before, by what they are called.
     QSet<QString> earlierFees;
     qint64 lastMonthFees = 0, fees = 0;
-    for (int back = 1; back <= 3; ++back)
-        for (const auto &r : activityOf(ctx, accounts, month.addMonths(-back)))
-            if (kindOf(r) == u"fee"_s) {
-                earlierFees.insert(r.value(u"description"_s).toString().toCaseFolded());
-                if (back == 1)
-                    lastMonthFees += -centsOf(r);
-            }
+    const QString lastMonth = month.addMonths(-1).toString(u"yyyy-MM"_s);
+    for (const auto &r : rows.before)
+        if (kindOf(r) == u"fee"_s) {
+            earlierFees.insert(r.value(u"description"_s).toString().toCaseFolded());
+            if (r.value(u"date"_s).toString().startsWith(lastMonth))
+                lastMonthFees += -centsOf(r);
+        }
     const QJsonObject *lastFee = nullptr;
-    for (const auto &r : rows) {
+    for (const auto &r : rows.month) {
         const QString kind = kindOf(r), what = r.value(u"description"_s).toString();
         if (kind == u"buy"_s && -centsOf(r) >= kLargeTradeCents)
             add("large_purchase", u"Large purchase"_s, what, r);
@@ -138,9 +159,9 @@ TextResult getMonthlyInvesting(CallContext &ctx, const QJsonObject &args)
     QHash<QString, QJsonObject> accounts;
     for (const auto &a : list)
         accounts.insert(a.value(u"_id"_s).toString(), a);
-    const auto rows = activityOf(ctx, accounts, *month);
+    const MonthRows rows = rowsOf(ctx, accounts, *month);
     qint64 contributions = 0, withdrawals = 0, dividends = 0, fees = 0, bought = 0, sold = 0;
-    for (const auto &r : rows) {
+    for (const auto &r : rows.month) {
         const QString kind = kindOf(r);
         const qint64 cents = centsOf(r);
         if (kind == u"contribution"_s)
@@ -157,13 +178,12 @@ TextResult getMonthlyInvesting(CallContext &ctx, const QJsonObject &args)
             sold += cents;
     }
     const QDate monthEnd = month->addDays(month->daysInMonth() - 1);
-    const auto securities = investments::securities(ctx);
     std::optional<qint64> start, end;
     if (*month <= today) {
-        start = worthOn(ctx, list, dayKey(month->addDays(-1)), securities);
-        end = worthOn(ctx, list, dayKey(std::min(monthEnd, today)), securities);
+        start = worthOn(ctx, list, dayKey(month->addDays(-1)));
+        end = worthOn(ctx, list, dayKey(std::min(monthEnd, today)));
     }
-    const auto events = eventsOf(ctx, accounts, *month, rows);
+    const auto events = eventsOf(accounts, *month, rows);
     const auto seen = seenKeys(ctx);
 
     std::string out;
@@ -198,21 +218,30 @@ TextResult getMonthlyInvesting(CallContext &ctx, const QJsonObject &args)
     return out;
 }
 
-// A key names an event this household has: its row is investment activity the caller sees, or
-// for "fees_up" a real month. Anything else, a neighbour's row included, is not found.
+// A key names an event the caller is shown: the month of its row (one of the caller's investment
+// rows) or the month it names has that event. Anything else, a neighbour's row or another
+// member's private account's included, is not found.
 bool isEventKey(const CallContext &ctx, const QString &key)
 {
     const qsizetype colon = key.indexOf(u':');
     if (colon <= 0)
         return false;
     const QString kind = key.left(colon), rest = key.mid(colon + 1);
-    if (kind == u"fees_up"_s)
-        return categories::monthOf(rest).has_value();
-    static const QSet<QString> rowKinds{u"large_purchase"_s, u"large_sale"_s, u"withdrawal"_s, u"new_fee"_s};
-    if (!rowKinds.contains(kind))
+    QString monthKey = rest;
+    if (kind != u"fees_up"_s) {
+        const auto row = ctx.owned(kTransactions, rest);
+        if (!row || row->value(u"type"_s).toString() != u"Investment"_s)
+            return false;
+        monthKey = row->value(u"date"_s).toString().left(7);
+    }
+    const auto month = categories::monthOf(monthKey);
+    if (!month)
         return false;
-    const auto row = ctx.owned(kTransactions, rest);
-    return row && row->value(u"type"_s).toString() == u"Investment"_s;
+    QHash<QString, QJsonObject> accounts;
+    for (const auto &a : investments::investmentAccounts(ctx))
+        accounts.insert(a.value(u"_id"_s).toString(), a);
+    const auto events = eventsOf(accounts, *month, rowsOf(ctx, accounts, *month));
+    return std::any_of(events.begin(), events.end(), [&](const Event &e) { return e.key == key; });
 }
 
 FunctionResult markInvestingEventSeen(CallContext &ctx, const QJsonObject &args)

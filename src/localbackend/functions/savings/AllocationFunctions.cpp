@@ -166,12 +166,23 @@ void removeAllocationsOnAccount(const CallContext &ctx, const QString &accountId
         ctx.db.remove(kSavingsContributions, docId(c));
 }
 
-void moveAllocationsOf(const CallContext &ctx, const QJsonObject &transaction, const QString &day)
+void moveAllocationsOf(const CallContext &ctx, const QJsonObject &transaction, const QString &accountId, const QString &day)
 {
-    if (day == transaction.value(u"date"_s).toString())
+    if (day == transaction.value(u"date"_s).toString() && accountId == transaction.value(u"accountId"_s).toString())
         return;
     for (const auto &c : partsOf(ctx, transaction))
-        ctx.db.patch(kSavingsContributions, docId(c), {{u"date"_s, day}});
+        ctx.db.patch(kSavingsContributions, docId(c), {{u"accountId"_s, accountId}, {u"date"_s, day}});
+}
+
+std::optional<FunctionFailure> partsAboveAmount(const CallContext &ctx, const QJsonObject &transaction, double amount)
+{
+    double parts = 0;
+    for (const auto &c : partsOf(ctx, transaction))
+        parts += c.value(u"amount"_s).toDouble();
+    if (parts <= 0 || parts <= amount + kTolerance)
+        return std::nullopt;
+    return refuse(u"PARTS_ABOVE_AMOUNT"_s,
+                  u"This deposit is split over savings goals for more than the new amount. Change the split first."_s);
 }
 
 // savingsGoals:getTransactionAllocations {transactionId} → [{_id, savingsGoalId, amount}]: the

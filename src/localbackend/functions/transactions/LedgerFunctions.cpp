@@ -254,8 +254,11 @@ FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
         fields.insert(u"categorizationDecision"_s, QJsonValue::Null);
     if (args.value(u"resolveReview"_s).toBool())
         fields.insert(u"reviewStatus"_s, u"reviewed"_s);
+    if (fields.contains(u"amount"_s))
+        if (const auto refused = partsAboveAmount(ctx, *txn, fields.value(u"amount"_s).toDouble()))
+            return Unexpected(*refused);
     if (fields.contains(u"date"_s))
-        moveAllocationsOf(ctx, *txn, fields.value(u"date"_s).toString());
+        moveAllocationsOf(ctx, *txn, txn->value(u"accountId"_s).toString(), fields.value(u"date"_s).toString());
     ctx.db.patch(u"transactions"_s, id, fields);
     return QJsonValue(QJsonValue::Null);
 }

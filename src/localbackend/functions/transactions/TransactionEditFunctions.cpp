@@ -3,6 +3,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/recurring/RecurringSchedule.h"
+#include "localbackend/functions/savings/AllocationFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
 
 #include <QDate>
@@ -236,6 +237,16 @@ FunctionResult updateTransferTransaction(CallContext &ctx, const QJsonObject &ar
     const QString other = outgoing ? destination.toString() : source.toString();
     const QString day = date.toString(u"yyyy-MM-dd"_s);
     const QString month = date.toString(u"yyyy-MM"_s);
+    // The side that came in may be split over goals: its parts keep to its amount and follow it.
+    if (!outgoing)
+        if (const auto refused = partsAboveAmount(ctx, *txn, amount))
+            return Unexpected(*refused);
+    if (counterpart && outgoing)
+        if (const auto refused = partsAboveAmount(ctx, *counterpart, amount))
+            return Unexpected(*refused);
+    moveAllocationsOf(ctx, *txn, own, day);
+    if (counterpart)
+        moveAllocationsOf(ctx, *counterpart, other, day);
     ctx.db.patch(u"transactions"_s, txn->value(u"_id"_s).toString(),
                  {{u"accountId"_s, own},
                   {u"transferAccountId"_s, other},

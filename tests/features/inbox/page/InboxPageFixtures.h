@@ -20,7 +20,6 @@ public:
     const std::vector<records::AccountIssue> &accountIssues() const override { return issues; }
     const std::vector<records::BudgetTransaction> &recentTransactions() const override { return recent; }
     const std::vector<records::BudgetTransaction> &historyRows() const override { return history; }
-    const std::vector<records::BudgetAccount> &accounts() const override { return accountList; }
     int reviewRuleCount() const override { return rules; }
     bool isConnected() const override { return connected; }
     std::optional<QString> organizationId() const override { return organization; }
@@ -37,7 +36,6 @@ public:
     std::vector<records::AccountIssue> issues;
     std::vector<records::BudgetTransaction> recent;
     std::vector<records::BudgetTransaction> history;
-    std::vector<records::BudgetAccount> accountList;
     int rules = 0;
     bool connected = true;
     std::optional<QString> organization;

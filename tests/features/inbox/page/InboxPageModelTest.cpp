@@ -331,14 +331,42 @@ TEST_F(InboxPageModelTest, AKeptChargeLeavesTheSecondLook)
     show();
     send(kReleasesFeed, "[]");
     send(kInferredFeed, "[]");
-    send("budgets:getBudgetsForMonth", listOf({budgetJson("cat_other", 100)}));
-    services.recent = {autoFiled("t1", "2025-03-10", -80)};
+    send("review:getSecondLook", secondLookJson({}, {lookChargeJson("t1", -80)}));
     page->servicesChanged();
     ASSERT_EQ(page->secondLookCount(), 1);
     EXPECT_TRUE(page->hasSecondLook());
     page->keepSecondLook(QString::fromStdString(page->visibleSecondLookItems().front().id()));
     EXPECT_EQ(page->secondLookCount(), 0);
     EXPECT_FALSE(page->hasSecondLook());
+}
+
+// The month's second look is the backend's: the rows the ledger page has loaded (its paging, its
+// filters, a reconnect) neither add to it nor reorder it.
+TEST_F(InboxPageModelTest, TheSecondLookIsTheBackendsWhateverTheLedgerHasLoaded)
+{
+    show();
+    send(kReleasesFeed, "[]");
+    send(kInferredFeed, "[]");
+    send("review:getSecondLook", secondLookJson({lookSeriesJson("s1", 1950.5, 2)}, {lookChargeJson("t1", -80), lookChargeJson("t2", -80)}));
+    page->servicesChanged();
+    const auto shown = [&] {
+        std::vector<std::string> ids;
+        for (const auto &item : page->visibleSecondLookItems())
+            ids.push_back(item.id());
+        return ids;
+    };
+    const std::vector<std::string> expected{"series:s1", "charge:t1", "charge:t2"};
+    EXPECT_EQ(shown(), expected);
+    // More of the ledger loaded, with larger automatic charges and refunds of the series.
+    services.recent = {autoFiled("t2", "2025-03-12", -80), autoFiled("big", "2025-03-11", -900)};
+    for (int i = 0; i < 30; ++i)
+        services.history.push_back(autoFiled("h" + std::to_string(i), "2025-03-0" + std::to_string(1 + i % 9), -300));
+    page->servicesChanged();
+    EXPECT_EQ(shown(), expected);
+    services.recent.clear();
+    services.history.clear();
+    page->servicesChanged();
+    EXPECT_EQ(shown(), expected) << "nothing loaded at all";
 }
 
 TEST_F(InboxPageModelTest, TheAutoCategorisedLaneShowsFiveNewestUnderAllOnly)
@@ -446,8 +474,7 @@ TEST_F(InboxPageModelTest, TheSecondLookShowsTheVisibleItemsAndItsKeepsAreRememb
     show();
     send(kReleasesFeed, "[]");
     send(kInferredFeed, "[]");
-    send("budgets:getBudgetsForMonth", listOf({budgetJson("cat_other", 100)}));
-    services.recent = {autoFiled("t1", "2025-03-10", -80)};
+    send("review:getSecondLook", secondLookJson({}, {lookChargeJson("t1", -80)}));
     page->servicesChanged();
     EXPECT_TRUE(secondLook.values().hasItems);
 

@@ -103,7 +103,7 @@ protected:
         services.recent.back().description = "Gadget World";
         services.recent.back().category.edit().id = "cat_gadgets";
         services.recent.back().category.edit().name = "Gadgets";
-        send("budgets:getBudgetsForMonth", listOf({budgetJson("cat_dining", 300)}));
+        send("review:getSecondLook", secondLookJson({}, {lookChargeJson("c4", -240, "Gadget World", "cat_gadgets", "Gadgets")}));
         services.recent[2].description = "Acme payroll";
         services.recent[2].category.edit().name = "Paycheck";
         services.recent[2].category.edit().icon = records::Text("\U0001F4B0");

@@ -186,6 +186,15 @@ TEST_F(InvestmentsPageViewTest, Failure)
     renderAll("failure", "investments.retry");
 }
 
+TEST_F(InvestmentsPageViewTest, InvestingWithoutHoldings)
+{
+    send(InvestmentsStore::kOverview, overviewJson(accountJson("k401", "pending")));
+    send(MonthlyInvestingStore::kMonth,
+         R"({"month":"2025-03","hasInvestments":true,"contributions":500,"withdrawals":0,"netInvested":500,"dividends":0,)"
+         R"("fees":0,"bought":0,"sold":0,"events":[]})");
+    renderAll("investing-only", "investments.monthlyInvesting");
+}
+
 TEST_F(InvestmentsPageViewTest, EmptyHousehold)
 {
     send(InvestmentsStore::kOverview, overviewJson(""));
@@ -196,7 +205,10 @@ TEST_F(InvestmentsPageViewTest, Loaded)
 {
     send(InvestmentsStore::kOverview, householdOverview());
     send(InvestmentsStore::kHistory, householdHistory());
-    renderAll("loaded", "investments.history.chart");
+    send(MonthlyInvestingStore::kMonth,
+         R"({"month":"2025-03","hasInvestments":true,"contributions":1200,"withdrawals":300,"netInvested":900,"dividends":48.12,)"
+         R"("fees":12.5,"bought":800,"sold":0,"marketChange":-412.33,"events":[]})");
+    renderAll("loaded", "investments.monthlyInvesting");
 }
 
 TEST_F(InvestmentsPageViewTest, LoadedAllHoldingsByNameWithAPanelOpenAndHistoryLoading)

@@ -6,7 +6,10 @@
 #include "../../../backend/facade/StoreHarness.h"
 
 #include "features/savings/contribution/page/SavingsContributionForm.h"
+#include "features/savings/allocation/page/SavingsAllocationModel.h"
 #include "features/savings/detail/page/SavingsGoalDetailModel.h"
+#include "features/savings/goalform/page/SavingsFundingPlanEditor.h"
+#include "features/savings/goalform/page/SavingsGoalFormModel.h"
 #include "features/savings/store/SavingsStore.h"
 #include "shell/RouteKind.h"
 #include "shell/SlideOverPresenter.h"
@@ -103,6 +106,29 @@ protected:
         renderAll(scene, "import Fenlark.Savings\nSavingsGoalDetailView {}\n", &model, "model", objectName);
     }
 
+    void renderGoalForm(const char *scene, SavingsGoalFormModel &form, const char *objectName)
+    {
+        renderAll(scene, "import Fenlark.Savings\nSavingsGoalFormView {}\n", &form, "form", objectName);
+    }
+
+    std::unique_ptr<SavingsGoalFormModel> goalFormOf(const std::optional<SavingsGoal> &g)
+    {
+        records::BudgetAccount checking;
+        checking.id = "chk";
+        checking.name = "Joint Checking";
+        checking.type = "Checking";
+        checking.isActive = true;
+        checking.currentBalance = 1250;
+        records::BudgetAccount pot = checking;
+        pot.id = "pot";
+        pot.name = "Rainy Day Savings";
+        pot.type = "Savings";
+        pot.visibility = "private";
+        SavingsGoalFormModel::Dependencies d{&store, &presenter, presenter.route()->id(), true, QLocale(),
+                                             [] { return QDateTime(QDate(2026, 3, 1), QTime(12, 0)); }};
+        return std::make_unique<SavingsGoalFormModel>(std::move(d), g, std::vector<records::BudgetAccount>{checking, pot});
+    }
+
     std::unique_ptr<SavingsGoalDetailModel> detailOf(const SavingsGoal &g)
     {
         SavingsGoalDetailModel::Dependencies d;
@@ -187,6 +213,75 @@ TEST_F(SavingsPanelsViewTest, TheGoalDetailPerPlanState)
     dateless.accountName = "Rainy Day Savings";
     auto archived = detailOf(dateless);
     renderDetail("detail-archived", *archived, "savings-detail-status");
+}
+
+TEST_F(SavingsPanelsViewTest, TheGoalFormNewTrackingWithThePlanPickerOpenAndArchived)
+{
+    auto fresh = goalFormOf(std::nullopt);
+    fresh->setName(QStringLiteral("Emergency fund"));
+    fresh->setTargetAmountText(QStringLiteral("6000"));
+    fresh->toggleArea(goalform::Area::Account);
+    renderGoalForm("goal-new-accounts", *fresh, "savings-goal-account-list");
+    fresh->chooseAccount(QStringLiteral("pot"));
+    fresh->setTrackAccountBalance(true);
+    renderGoalForm("goal-new-tracking", *fresh, "savings-goal-include-balance");
+
+    auto edit = goalFormOf(goal);
+    edit->populate();
+    s.pump();
+    s.send("fundingTargets:get", R"({"amount":50,"cadence":"monthly","behavior":"refill","startDate":"2026-01-01",)"
+                                 R"("periodStart":"2026-03-01","periodEnd":"2026-03-31","remaining":20,"fundedThisPeriod":30,)"
+                                 R"("monthlyEquivalent":50,"notStarted":false,"previewContribution":0,"remainingAfterPreview":20})");
+    edit->plan()->togglePicker(goalform::Area::Cadence);
+    renderGoalForm("goal-plan-picker", *edit, "savings-goal-plan-cadences");
+
+    SavingsGoal archived = goal;
+    archived.id = "g4";
+    archived.isActive = false;
+    archived.currentAmount = 3000;
+    archived.percentComplete = 100;
+    archived.fundingMode = "accountBalance";
+    archived.accountId = "pot";
+    auto old = goalFormOf(archived);
+    old->populate();
+    s.pump();
+    s.send("fundingTargets:get", "null", R"("goalId":"g4")");
+    renderGoalForm("goal-archived", *old, "savings-goal-balance-note");
+}
+
+TEST_F(SavingsPanelsViewTest, TheAllocationSectionOverItsCapWithNoGoalsAndUnread)
+{
+    const auto section = [&](const char *scene, SavingsAllocationModel &model, const char *objectName) {
+        renderAll(scene, "import Fenlark.Savings\nSavingsAllocationSection {}\n", &model, "model", objectName);
+    };
+    const auto make = [&] {
+        return std::make_unique<SavingsAllocationModel>(SavingsAllocationModel::Dependencies{s.h.facade.get(), QLocale(), true}, "t1", 2400.0);
+    };
+    auto over = make();
+    over->load();
+    s.pump();
+    s.send("savingsGoals:getSavingsGoals", R"([{"_id":"g1","name":"Summer in Lisbon","icon":"✈️","isActive":true},)"
+                                           R"({"_id":"g2","name":"Emergency fund","isActive":true}])");
+    s.send("savingsGoals:getTransactionAllocations", R"([{"savingsGoalId":"g1","amount":600}])");
+    s.send("savingsGoals:getTransactionAllocationCapacity", R"({"availableToAllocate":900})");
+    over->addLine();
+    over->chooseGoal(QString::fromStdString(over->rows()[1].id), QStringLiteral("g2"));
+    over->setLineAmount(QString::fromStdString(over->rows()[1].id), QStringLiteral("450"));
+    section("allocation-over", *over, "savings-allocation-available");
+
+    auto none = make();
+    none->load();
+    s.pump();
+    s.send("savingsGoals:getSavingsGoals", "[]");
+    s.send("savingsGoals:getTransactionAllocations", "[]");
+    section("allocation-no-goals", *none, "savings-allocation-no-goals");
+
+    auto unread = make();
+    unread->load();
+    s.pump();
+    s.send("savingsGoals:getSavingsGoals", "[]");
+    s.fail("savingsGoals:getTransactionAllocations");
+    section("allocation-read-error", *unread, "savings-allocation-load-error");
 }
 
 } // namespace

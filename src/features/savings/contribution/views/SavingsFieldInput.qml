@@ -14,6 +14,10 @@ Item {
     property string accessibilityLabel
     property bool isDisabled: false
     property bool multiline: false
+    property int horizontalAlignment: Text.AlignLeft
+    property color textColor: Theme.textPrimary
+    // A multi-line field grows to this many lines, then scrolls; 0: no limit.
+    property int maximumLines: 0
     readonly property bool hasFocus: singleLine.activeFocus || multiLine.activeFocus
 
     signal edited(string text)
@@ -23,13 +27,21 @@ Item {
         multiLine.focus = false;
     }
 
-    implicitHeight: field.multiline ? multiLine.implicitHeight : singleLine.implicitHeight
+    implicitHeight: field.multiline ? (field.maximumLines > 0 ? Math.min(multiLine.implicitHeight, field.maximumLines * lineMetrics.height) : multiLine.implicitHeight) : singleLine.implicitHeight
+    clip: field.multiline && field.maximumLines > 0
+
+    FontMetrics {
+        id: lineMetrics
+
+        font: field.font
+    }
 
     Text {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         visible: field.text.length === 0
+        horizontalAlignment: field.horizontalAlignment
         text: field.placeholder
         textFormat: Text.PlainText
         elide: Text.ElideRight
@@ -47,7 +59,8 @@ Item {
         enabled: !field.isDisabled
         selectByMouse: true
         text: field.text
-        color: Theme.textPrimary
+        horizontalAlignment: field.horizontalAlignment
+        color: field.textColor
         selectionColor: Theme.accentSoft
         selectedTextColor: Theme.textPrimary
         font: field.font
@@ -67,7 +80,8 @@ Item {
         wrapMode: TextEdit.Wrap
         textFormat: TextEdit.PlainText
         text: field.text
-        color: Theme.textPrimary
+        horizontalAlignment: field.horizontalAlignment
+        color: field.textColor
         selectionColor: Theme.accentSoft
         selectedTextColor: Theme.textPrimary
         font: field.font

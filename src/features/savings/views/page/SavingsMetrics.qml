@@ -188,4 +188,77 @@ QtObject {
     readonly property real rowActionsGap: 12
     readonly property real rowActionSize: 12
     readonly property real rowDotSize: 10
+
+    // goal form
+    readonly property real goalFormInsetTop: 20
+    readonly property real goalFormSectionGap: 18
+    readonly property real goalBasicsGap: 4
+    readonly property real goalBasicsTopInset: 4
+    readonly property real goalTitleSize: 10.5
+    readonly property real goalTitleTracking: 1
+    readonly property real goalFormNameSize: 17
+    readonly property real goalNameInsetH: 44
+    readonly property real goalDescriptionSize: 12.5
+    readonly property real goalDescriptionInsetH: 28
+    readonly property real goalAmountSize: 44
+    readonly property real goalAmountTracking: -1.3
+    readonly property real goalAmountTopInset: 6
+    readonly property real goalAmountMinScale: 0.6
+    readonly property real goalProgressTopInset: 12
+    readonly property real goalProgressGap: 6
+    readonly property real goalProgressWidth: 200
+    readonly property real goalProgressHeight: 6
+    readonly property real goalProgressTextSize: 12.5
+    readonly property real goalCardRadius: 16
+    readonly property real goalCardOpenOpacity: 0.38
+    readonly property real goalDetailsGap: 8
+    readonly property real goalRowInsetH: 14
+    readonly property real goalRowInsetV: 6
+    readonly property real goalRowMinHeight: 44
+    readonly property real goalRowGap: 10
+    readonly property real goalRowValueSize: 13.5
+    readonly property real goalRowValueGap: 5
+    readonly property real goalLockSize: 9
+    readonly property real goalChevronSize: 12
+    readonly property real goalNoteSize: 12
+    readonly property real goalSwitchMinHeight: 56
+    readonly property real goalSecondSwitchMinHeight: 48
+    readonly property real goalSwitchTitleSize: 13.5
+    readonly property real goalSwitchDetailSize: 12
+    readonly property real goalCalendarInset: 12
+    readonly property real goalClearSymbolSize: 13
+    readonly property real goalAppearanceGap: 18
+    readonly property real mutedOpacity: 0.72
+    // account list
+    readonly property real accountSearchInset: 12
+    readonly property real accountRowMinHeight: 56
+    readonly property real accountRowInsetH: 14
+    readonly property real accountRowGap: 12
+    readonly property real accountIconBox: 30
+    readonly property real accountIconSize: 14
+    readonly property real accountTextGap: 2
+    readonly property real accountEmptyInsetV: 18
+    // savings plan editor
+    readonly property real planSwitchMinHeight: 56
+    readonly property real planAmountMinHeight: 52
+    readonly property real planAmountInsetV: 8
+    readonly property real planAmountSize: 17
+    readonly property real planTitleSize: 14
+    readonly property real planValueSize: 13.5
+    readonly property real planDetailSize: 12
+    readonly property real planOptionInsetV: 4
+    readonly property real planCheckSize: 13
+    readonly property real planPhraseSize: 13
+    readonly property real planLoadingInsetV: 18
+    readonly property int goalFormAnimation: 200
+
+    // deposit allocation
+    readonly property real allocationGap: 10
+    readonly property real allocationLineGap: 8
+    readonly property real allocationMenuWidth: 240
+    readonly property real allocationChevronSize: 12
+    readonly property real allocationAmountWidth: 84
+    readonly property real allocationAddSize: 12
+    readonly property real allocationApplyPaddingV: 9
+    readonly property real allocationApplyRadius: 10
 }

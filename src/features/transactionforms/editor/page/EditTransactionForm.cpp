@@ -62,6 +62,7 @@ EditTransactionForm::EditTransactionForm(backend::FenlarkBackend *backend, const
     attachInvestment();
     m_showsTip = transaction.type.view() == "Expense" && !transaction.isPending.value_or(false);
     m_tip = new TipDetailsModel(backend, transaction.id.str(), this);
+    m_deposit = new DepositAllocation(this);
     m_tipSection = new EditorTip(this);
     connect(m_tip, &TipDetailsModel::changed, this, &EditTransactionForm::refreshTip);
     refreshTip();
@@ -395,6 +396,8 @@ void EditTransactionForm::refresh()
 
     // The form's shape: which form, which screen over it, what is dimmed or locked; told when it
     // differs from what the views last heard.
+    m_deposit->set(qstr(state.transaction.id.view()), state.transaction.amount, qstr(state.transaction.accountId.view()), m_canEdit);
+
     const Shape shape{m_formKind, openSheet(), dimsOtherSections(), m_isFormDisabled, offersAllocation(), m_recurringSheet, m_canEdit};
     if (shape != m_shape) {
         m_shape = shape;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/transactionforms/editor/page/EditorSections.h"
+#include "features/transactionforms/exports/DepositAllocation.h"
 
 #include <QDate>
 #include <QObject>
@@ -83,6 +84,8 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(QVariant transactionRecord READ transactionRecord CONSTANT FINAL)
     // A regular deposit (stored amount above zero) offers its allocation to savings goals.
     Q_PROPERTY(bool offersAllocation READ offersAllocation NOTIFY changed FINAL)
+    // What the allocation slot shows: the stored deposit.
+    Q_PROPERTY(fenlark::transactionforms::DepositAllocation *deposit READ deposit CONSTANT FINAL)
 
 public:
     enum class FormKind { Regular, Transfer, Investment };
@@ -124,6 +127,7 @@ public:
     TransferAccountChooser *transferCard() const { return m_transferCard; }
     QVariant transactionRecord() const;
     bool offersAllocation() const;
+    DepositAllocation *deposit() const { return m_deposit; }
 
     bool isCategoryListOpen() const { return m_categoryListOpen; }
     bool isTagPickerOpen() const { return m_tagPickerOpen; }
@@ -224,6 +228,7 @@ private:
     };
     Shape m_shape;
     bool m_canEdit = true;
+    DepositAllocation *m_deposit = nullptr;
     bool m_isFormDisabled = false;
     EditorSummary *m_summary = nullptr;
     EditorCategory *m_category = nullptr;

@@ -1,7 +1,6 @@
 // The value types the transaction editor moves through the backend's generic calls.
 #include "backend/records/RecordTypeCodec.h"
 
-#include "features/transactionforms/editor/records/SavingsAllocationRecords.h"
 #include "features/transactionforms/editor/page/TipDetailsModel.h"
 #include "features/transactionforms/editor/records/TransferLinkRecords.h"
 
@@ -14,9 +13,6 @@ using namespace fenlark::transactionforms;
 namespace fenlark::records {
 
 FENLARK_RECORD_TYPE(TransferLinkOptions)
-FENLARK_RECORD_TYPE(std::vector<AllocationGoalOption>)
-FENLARK_RECORD_TYPE(std::vector<AllocationRow>)
-FENLARK_RECORD_TYPE(AllocationCapacity)
 FENLARK_RECORD_TYPE(std::optional<TransactionTip>)
 
 } // namespace fenlark::records

@@ -4,6 +4,7 @@ import QtQuick
 import Fenlark.Shell
 import Fenlark.Household.Exports
 import Fenlark.TransactionForms
+import Fenlark.TransactionForms.Exports
 
 // The window's transaction editor panel: a form over the transaction the route carries in the
 // panel's navigation stack, the screen the form opens (its split, tags or recurring link) pushed
@@ -16,6 +17,7 @@ Item {
     // Provided services its registration takes.
     required property TransactionForms forms
     required property OpenQuestions questions
+    required property DepositAllocationSlot allocationSlot
 
     readonly property EditTransactionForm form: root.forms.editTransactionForm(root.presenter)
 
@@ -32,6 +34,7 @@ Item {
             height: root.height
             form: stack.modelData
             questions: root.questions
+            allocationSlot: root.allocationSlot
         }
     }
 

@@ -4,6 +4,7 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.Household.Exports
 import Fenlark.TransactionForms
+import Fenlark.TransactionForms.Exports
 
 // The editor's navigation stack: the form at its root and, over it, the screen the form has open
 // (`openSheet`), pushed when it opens and popped when it closes.
@@ -13,6 +14,8 @@ PanelNavigationStack {
     required property EditTransactionForm form
     // The household's questions, for the form's question card; none where the feature is absent.
     property OpenQuestions questions: null
+    // What fills a deposit's allocation slot; none where no feature provides it.
+    property DepositAllocationSlot allocationSlot: null
     readonly property int shownSheet: stack.form.openSheet
     // The recurring sheet last pushed; kept after it closes, as its screen draws it while leaving.
     property RecurringLinkSheet pushedSheet: null
@@ -52,6 +55,7 @@ PanelNavigationStack {
         EditTransactionView {
             form: stack.form
             questions: stack.questions
+            allocationSlot: stack.allocationSlot
             focus: true
         }
     }

@@ -4,6 +4,7 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.Household.Exports
 import Fenlark.TransactionForms
+import Fenlark.TransactionForms.Exports
 
 // The transaction editor: the regular form, the transfer form or the investment sheet, as the
 // form decides, over the footer; the panel's own header titles it, and its More options menu
@@ -14,11 +15,12 @@ FocusScope {
     required property EditTransactionForm form
     // The household's questions, when the window has them.
     property OpenQuestions questions: null
-    // Filled by the features that own them: the assistant's ask-about button at the summary
-    // card's leading corner, and a deposit's allocation to savings goals. Each is made with
-    // `form` set to this editor's form.
+    // Filled by the feature that owns it: the assistant's ask-about button at the summary card's
+    // leading corner, made with `form` set to this editor's form.
     property Component askAboutButton: null
-    property Component allocationSection: null
+    // What fills a deposit's allocation to savings goals, made for the form's deposit; none where
+    // no feature provides it.
+    property DepositAllocationSlot allocationSlot: null
 
     // Ends text editing: a field losing the focus commits what an input method still composes.
     function endTextEditing(): void {
@@ -212,20 +214,33 @@ FocusScope {
             }
 
             Column {
+                id: allocationCard
+
+                readonly property bool isShown: root.allocationSlot !== null && root.form.offersAllocation
+
+                // The section is loaded by its file, with the deposit the provider makes it for.
+                function follow(): void {
+                    if (allocationCard.isShown && allocationLoader.status === Loader.Null)
+                        allocationLoader.setSource(root.allocationSlot.sectionUrl, root.allocationSlot.sectionProperties(root.form.deposit));
+                    else if (!allocationCard.isShown)
+                        allocationLoader.source = "";
+                }
+
                 objectName: "txn-card-allocation"
                 width: parent.width
-                visible: root.allocationSection !== null && root.form.offersAllocation
+                visible: allocationCard.isShown
                 spacing: Kit.spacingLabel
                 opacity: _private.sectionOpacity
                 enabled: !root.form.dimsOtherSections
+                onIsShownChanged: allocationCard.follow()
+                Component.onCompleted: allocationCard.follow()
 
                 PremiumSectionLabel { text: qsTr("Allocate to Savings Goals") }
 
                 Loader {
+                    id: allocationLoader
+
                     width: parent.width
-                    active: parent.visible
-                    sourceComponent: root.allocationSection
-                    onLoaded: item.form = root.form
                 }
             }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace fenlark::transactionforms {
+namespace fenlark::savings {
 
 // The records a deposit's allocation to savings goals exchanges with the backend, read strictly:
 // a missing or null required key fails the whole reply.
@@ -68,4 +68,4 @@ struct AllocationDraftRow
     bool operator==(const AllocationDraftRow &) const = default;
 };
 
-} // namespace fenlark::transactionforms
+} // namespace fenlark::savings

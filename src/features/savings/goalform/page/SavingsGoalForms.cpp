@@ -1,0 +1,45 @@
+#include "features/savings/goalform/page/SavingsGoalForms.h"
+
+#include "backend/facade/AppDataSets.h"
+#include "features/household/exports/HouseholdAccess.h"
+#include "features/savings/goalform/page/SavingsGoalFormModel.h"
+#include "features/savings/store/SavingsStore.h"
+#include "shell/SlideOverPresenter.h"
+
+#include <QQmlEngine>
+
+namespace fenlark::savings {
+
+SavingsGoalFormModel *SavingsGoalForms::form(shell::SlideOverPresenter *presenter) const
+{
+    if (!presenter || !presenter->route())
+        return nullptr;
+    const shell::SlideOverRoute &route = *presenter->route();
+    auto *store = qobject_cast<SavingsStore *>(route.store.data());
+    if (!store)
+        return nullptr;
+    std::optional<SavingsGoal> goal;
+    if (route.record.metaType() == QMetaType::fromType<SavingsGoal>())
+        goal = route.record.value<SavingsGoal>();
+    auto *data = qobject_cast<backend::AppDataSets *>(store->backend());
+    SavingsGoalFormModel::Dependencies d{store, presenter, route.id(), !m_access || !m_access->isReadOnly(), QLocale(), {}};
+    auto *form = new SavingsGoalFormModel(std::move(d), goal, data ? data->accounts() : std::vector<records::BudgetAccount>());
+    if (data) {
+        // The offered accounts follow the facade's live list.
+        QPointer<backend::AppDataSets> source = data;
+        QObject::connect(data, &backend::AppDataSets::accountsChanged, form, [form, source] {
+            if (source)
+                form->setAccounts(source->accounts());
+        });
+    }
+    if (m_access) {
+        QPointer<household::HouseholdAccess> access = m_access;
+        QObject::connect(m_access, &household::HouseholdAccess::changed, form,
+                         [form, access] { form->setCanEdit(!access || !access->isReadOnly()); });
+    }
+    // The engine's, not the view's child: the engine lets it go once nothing reads it.
+    QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
+    return form;
+}
+
+} // namespace fenlark::savings

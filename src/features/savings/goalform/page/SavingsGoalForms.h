@@ -1,0 +1,41 @@
+#pragma once
+
+#include "features/household/exports/HouseholdAccess.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace fenlark::shell {
+class SlideOverPresenter;
+}
+
+namespace fenlark::savings {
+
+class SavingsGoalFormModel;
+
+// The window's maker of goal forms: the form over the savings store a "savingsGoalForm" route
+// carries, for its goal or a new one, with the household's accounts as the facade lists them and
+// following the household's access.
+class SavingsGoalForms : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The savings feature makes the goal forms.")
+    Q_MOC_INCLUDE("features/savings/goalform/page/SavingsGoalFormModel.h")
+    Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
+
+public:
+    using QObject::QObject;
+
+    void setAccess(household::HouseholdAccess *access) { m_access = access; }
+
+    // The form of the presenter's route, owned by the engine; null when the route carries no
+    // savings store.
+    Q_INVOKABLE fenlark::savings::SavingsGoalFormModel *form(fenlark::shell::SlideOverPresenter *presenter) const;
+
+private:
+    QPointer<household::HouseholdAccess> m_access;
+};
+
+} // namespace fenlark::savings

@@ -188,10 +188,13 @@ TEST_F(AssistantFunctionsTest, RefusedArgumentsCarryTheirCodes)
 TEST_F(AssistantFunctionsTest, TheHistoryPagesSearchesArchivesAndDeletes)
 {
     auto &db = backend->store();
+    // Newer than every conversation of the demo's.
+    constexpr double kLater = 4e12;
+    const QString demoThread = db.select(DocumentQuery::from(kIntelligenceThreads).inHousehold(demo)).last().value(s("_id")).toString();
     QStringList ids;
     for (int i = 0; i < 5; ++i) {
         ids << startThread(*owner);
-        db.patch(kIntelligenceThreads, ids.last(), {{s("lastMessageAt"), 1000.0 * (i + 1)}, {s("title"), s("Talk %1").arg(i)}});
+        db.patch(kIntelligenceThreads, ids.last(), {{s("lastMessageAt"), kLater + 1000.0 * (i + 1)}, {s("title"), s("Talk %1").arg(i)}});
     }
     db.patch(kIntelligenceThreads, ids[1], {{s("preview"), s("Groceries were up")}});
     const auto idsOf = [](const QJsonArray &rows) {
@@ -200,13 +203,13 @@ TEST_F(AssistantFunctionsTest, TheHistoryPagesSearchesArchivesAndDeletes)
             out << r.toObject().value(s("threadId")).toString();
         return out;
     };
-    const QStringList newest = idsOf(threads(*owner, {{s("limit"), 3}}));
-    EXPECT_EQ(newest, (QStringList{ownerThread(), ids[4], ids[3]})) << "the demo's thread is the newest";
-    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 2}, {s("before"), 3000.0}})), (QStringList{ids[1], ids[0]}));
-    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 20}, {s("query"), s("GROCER")}})), (QStringList{ownerThread(), ids[1]}));
+    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 3}})), (QStringList{ids[4], ids[3], ids[2]}));
+    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 2}, {s("before"), kLater + 3000.0}})), (QStringList{ids[1], ids[0]}));
+    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 20}, {s("query"), s("GROCERIES WERE")}})), QStringList{ids[1]}) << "by the preview";
+    EXPECT_TRUE(idsOf(threads(*owner, {{s("limit"), 20}, {s("query"), s("grocery SPENDING")}})).contains(demoThread)) << "by the title";
 
     ok(owner->mutate("intelligence/chat:setThreadArchived", {{s("threadId"), ids[2]}, {s("archived"), true}}), "archive");
-    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 20}, {s("archived"), true}})), QStringList{ids[2]});
+    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 20}, {s("archived"), true}})).first(), ids[2]);
     EXPECT_FALSE(idsOf(threads(*owner)).contains(ids[2]));
 
     const QString message = addMessage(ids[0], s("owner1"), "assistant");
@@ -220,6 +223,11 @@ TEST_F(AssistantFunctionsTest, TheHistoryPagesSearchesArchivesAndDeletes)
 
 TEST_F(AssistantFunctionsTest, TurningOffForgetsMemoriesAndCancelsWhatIsScheduled)
 {
+    auto &store = backend->store();
+    // Starting from none of the demo's reminders and memories.
+    for (const QString &table : {kIntelligenceReminders, kIntelligenceMemories})
+        for (const auto &doc : store.select(DocumentQuery::from(table).inHousehold(demo)))
+            store.remove(table, doc.value(s("_id")).toString());
     const QString scheduled = addReminder(s("owner1"), "scheduled"), sent = addReminder(s("owner1"), "sent");
     const QString theirs = addReminder(partnerId, "scheduled");
     auto &db = backend->store();

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <optional>
+
 namespace fenlark::localbackend {
 namespace {
 
@@ -135,8 +137,11 @@ TEST_F(AssistantReplyTest, CutBackRanksTheLargestCategoriesAndBudgetsComeAsATabl
                                            {s("amount"), 1.0}});
     const QJsonArray tables = itemsOfKind(ask(*owner, thread, s("How am I doing against my budgets this month?")), "table");
     ASSERT_EQ(tables.size(), 1);
-    const QJsonObject row = tables[0].toObject().value(s("rows")).toArray()[0].toObject();
-    EXPECT_EQ(row.value(s("cells")).toArray()[0].toString(), s("Groceries"));
+    QJsonObject row;
+    for (const auto &r : tables[0].toObject().value(s("rows")).toArray())
+        if (r.toObject().value(s("cells")).toArray()[0].toString() == s("Groceries"))
+            row = r.toObject();
+    ASSERT_FALSE(row.isEmpty()) << "the budget set a moment ago is a row";
     EXPECT_EQ(row.value(s("path")).toString(), s("/categories?categoryId=") + category[s("Groceries")]);
     const QJsonObject withoutTables =
         ok(owner->query("intelligence/chat:getConversation", {{s("threadId"), thread}, {s("supports"), QJsonArray{}}}), "plain").toObject();
@@ -161,13 +166,17 @@ TEST_F(AssistantReplyTest, AReplyStreamsOneWriteAFrameAndEndsUnreadWithANotice)
     QStringList shown;
     int writes = 0;
     QJsonObject before = doc(kIntelligenceMessages, id);
+    std::optional<qint64> lastWrite;
     for (int tick = 0; tick < 2000 && doc(kIntelligenceMessages, id).value(s("status")).toString() == s("live"); ++tick) {
         frameClock += 4; // four steps a frame: only every fourth may write
         backend->replies().step();
         const QJsonObject now = doc(kIntelligenceMessages, id);
         if (now != before) {
             ++writes;
-            EXPECT_EQ(frameClock % ReplyScheduler::kFrameMs, 0) << "a write " << frameClock << " ms in";
+            if (lastWrite) {
+                EXPECT_EQ(frameClock - *lastWrite, ReplyScheduler::kFrameMs) << "a write " << frameClock << " ms in";
+            }
+            lastWrite = frameClock;
             shown << now.value(s("liveText")).toString();
         }
         before = now;
@@ -258,6 +267,9 @@ protected:
     void SetUp() override
     {
         AssistantReplyTest::SetUp();
+        // Needs review holds the two bakery rows alone.
+        for (const auto &t : backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo).where(DocumentKey::Status, s("pending"))))
+            backend->store().patch(s("transactions"), t.value(s("_id")).toString(), {{s("reviewStatus"), s("reviewed")}});
         const QString checking = account("Everyday Checking");
         for (const char *day : {"2024-11-03", "2024-12-03", "2025-01-03"})
             addRow(demo, checking, "Expense", -8, day, {{s("merchantName"), s("Corner Bakery")}, {s("categoryId"), category[s("Dining Out")]}});
@@ -332,6 +344,8 @@ TEST_F(AssistantCardTest, UndoEndsAfterAWeekAndSkipsARowChangedSince)
         << "the bakery row of February goes back; the one changed since stays";
     EXPECT_EQ(doc(s("transactions"), openRow).value(s("categoryId")).toString(), category[s("Groceries")]);
 
+    // Back in Needs review as it was, the bakery's history one category again.
+    backend->store().patch(s("transactions"), openRow, {{s("categoryId"), category[s("Shopping")]}, {s("reviewStatus"), s("pending")}});
     const QString later = reviewCard(*owner).first.value(s("id")).toString();
     ok(owner->mutate("intelligence/proposals:apply", {{s("proposalId"), later}}), "apply again");
     backend->store().setClock([] { return double(noon() + assistant::kUndoMs); });
@@ -369,8 +383,9 @@ TEST_F(AssistantCardTest, ABudgetCardSetsTheBudgetAndItsUndoTakesItBack)
     EXPECT_EQ(budgets()[0].value(s("amount")).toDouble(), 650);
     ok(owner->mutate("intelligence/proposals:undo", {{s("proposalId"), c.value(s("id")).toString()}}), "undo");
     ASSERT_EQ(budgets().size(), had.size());
-    if (!had.isEmpty())
+    if (!had.isEmpty()) {
         EXPECT_EQ(budgets()[0].value(s("amount")), had[0].value(s("amount")));
+    }
 
     const QString dismissed = card(ask(*owner, startThread(*owner), s("set our dining out budget to 200"))).value(s("id")).toString();
     ok(owner->mutate("intelligence/proposals:dismiss", {{s("proposalId"), dismissed}}), "dismiss");

@@ -4,6 +4,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/Wording.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
+#include "localbackend/functions/assistant/AssistantRecords.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/functions/savings/SavingsGoals.h"
@@ -43,7 +44,6 @@ QString analytics() { return u"/analytics"_s; }
 
 namespace {
 
-QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 QString monthKey(const QDate &day) { return day.toString(u"yyyy-MM"_s); }
 QDate monthStart(const QDate &day) { return QDate(day.year(), day.month(), 1); }
 
@@ -149,13 +149,23 @@ QString stem(QString word)
     return word;
 }
 
+// Each word of `text` taken back to its singular.
+QString stemWords(const QString &text)
+{
+    static const QRegularExpression between(u"[^\\w']+"_s);
+    QStringList words = text.split(between, Qt::SkipEmptyParts);
+    for (QString &w : words)
+        w = stem(w);
+    return words.join(u' ');
+}
+
 bool mentions(const QString &lower, const QString &name)
 {
-    const QString s = stem(name);
+    const QString s = stemWords(name);
     if (s.size() < 3)
         return false;
     const QRegularExpression word(u"\\b"_s + QRegularExpression::escape(s));
-    return word.match(lower).hasMatch() || word.match(stem(lower)).hasMatch();
+    return word.match(lower).hasMatch() || word.match(stemWords(lower)).hasMatch();
 }
 
 // The record of `docs` whose "name" the question mentions, the longest name first.
@@ -265,7 +275,7 @@ std::optional<Reply> remindMe(const CallContext &, const Question &q, const QStr
     return reply;
 }
 
-std::optional<Reply> setBudget(const CallContext &ctx, const Question &q, const QString &lower, const Match &m)
+std::optional<Reply> proposeBudget(const CallContext &ctx, const Question &q, const QString &lower, const Match &m)
 {
     const auto category = mentioned(expenseCategories(ctx), m.captured(1).toLower());
     bool isNumber = false;
@@ -330,7 +340,7 @@ std::optional<Reply> clearReview(const CallContext &ctx, const Question &, const
     for (const auto &t : pending) {
         if (rows.size() >= kMostRows)
             break;
-        if (ctx.isSealed(t.value(u"date"_s).toString().left(7)))
+        if (ctx.isSealed(t.value(u"accountId"_s).toString(), t.value(u"date"_s).toString().left(7)))
             continue;
         const QString merchant = t.value(u"merchantName"_s).toString(t.value(u"description"_s).toString()).trimmed();
         const auto to = onlyCategoryOf(ctx, merchant, idOf(t));
@@ -622,18 +632,18 @@ const std::vector<Pattern> &patterns()
 {
     const auto RE = [](const QString &pattern) { return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption); };
     static const std::vector<Pattern> table = {
-        {RE(u"^remember(?: that)? (.+)$"_s), rememberFact},
-        {RE(u"^remind me(?: (?<when>today|tomorrow|next week|in \\w+ days?|on \\d{4}-\\d{2}-\\d{2}))? to (?<what>.+)$"_s), remindMe},
-        {RE(u"^set (?:my |our |the )?(.+?) budget to \\$?([\\d,]+(?:\\.\\d{1,2})?)\\.?$"_s), setBudget},
-        {RE(u"needs review"_s), clearReview},
-        {RE(u"cut back|cut down|spend less|save money"_s), cutBack},
-        {RE(u"budgets?\\b.*\\b(month|doing|track)|\\b(month|doing|track)\\b.*budgets?"_s), budgetsThisMonth},
-        {RE(u"trend|over time|changed|changing"_s), categoryTrend},
-        {RE(u"spen[dt]|spending|cost"_s), categorySpending},
-        {RE(u"charge(?: (?:from|at|by) (?<merchant>.+?))?\\??$"_s), chargeAnswer},
-        {RE(u"bill|subscription|due\\b"_s), billAnswer},
-        {RE(u"goal|saving for"_s), goalAnswer},
-        {RE(u"account|balance"_s), accountAnswer},
+        Pattern{RE(u"^remember(?: that)? (.+)$"_s), Answer(&rememberFact)},
+        Pattern{RE(u"^remind me(?: (?<when>today|tomorrow|next week|in \\w+ days?|on \\d{4}-\\d{2}-\\d{2}))? to (?<what>.+)$"_s), Answer(&remindMe)},
+        Pattern{RE(u"^set (?:my |our |the )?(.+?) budget to \\$?([\\d,]+(?:\\.\\d{1,2})?)\\.?$"_s), Answer(&proposeBudget)},
+        Pattern{RE(u"needs review"_s), Answer(&clearReview)},
+        Pattern{RE(u"cut back|cut down|spend less|save money"_s), Answer(&cutBack)},
+        Pattern{RE(u"budgets?\\b.*\\b(month|doing|track)|\\b(month|doing|track)\\b.*budgets?"_s), Answer(&budgetsThisMonth)},
+        Pattern{RE(u"trend|over time|changed|changing"_s), Answer(&categoryTrend)},
+        Pattern{RE(u"spen[dt]|spending|cost"_s), Answer(&categorySpending)},
+        Pattern{RE(u"charge(?: (?:from|at|by) (?<merchant>.+?))?\\??$"_s), Answer(&chargeAnswer)},
+        Pattern{RE(u"bill|subscription|due\\b"_s), Answer(&billAnswer)},
+        Pattern{RE(u"goal|saving for"_s), Answer(&goalAnswer)},
+        Pattern{RE(u"account|balance"_s), Answer(&accountAnswer)},
     };
     return table;
 }

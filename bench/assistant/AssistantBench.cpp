@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -67,6 +68,7 @@ QString categoryId(const char *name)
 
 void answerOf(benchmark::State &state, const char *question)
 {
+    household(); // made once, untimed
     for (auto _ : state) {
         const CallContext ctx = asOwner();
         auto reply = assistant::answer(ctx, {QString::fromLatin1(question), kToday, u"UTC"_s, std::nullopt});

@@ -38,7 +38,7 @@ class AccountHoldingsModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The holdings section makes its model.")
     Q_PROPERTY(QString accountId READ accountId CONSTANT FINAL)
-    Q_PROPERTY(fenlark::investments::AccountHoldingsSection *section READ section CONSTANT FINAL)
+    Q_PROPERTY(fenlark::investments::HoldingsBlockSection *section READ section CONSTANT FINAL)
     Q_PROPERTY(fenlark::investments::PositionSheetSection *sheet READ sheet CONSTANT FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *slices READ slices CONSTANT FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *positions READ positions CONSTANT FINAL)
@@ -98,7 +98,7 @@ public:
     bankconnections::PlaidLinkBridge *linkBridge() const;
     QString consentError() const;
 
-    AccountHoldingsSection *section() { return &m_section; }
+    HoldingsBlockSection *section() { return &m_section; }
     PositionSheetSection *sheet() { return &m_sheet; }
     listmodel::KeyedListModel *slices() { return &m_slices; }
     listmodel::KeyedListModel *positions() { return &m_positions; }
@@ -127,7 +127,7 @@ private:
     QUuid m_bridgeSession;
     InvestmentHoldingsSort m_sort = InvestmentHoldingsSort::Top;
     std::optional<InvestmentPositionDetail> m_selected;
-    AccountHoldingsSection m_section;
+    HoldingsBlockSection m_section;
     PositionSheetSection m_sheet;
     listmodel::KeyedList<HoldingsSliceRow> m_slices;
     listmodel::KeyedList<HoldingsPositionRow> m_positions;

@@ -91,7 +91,7 @@ struct AccountHoldingsValues
 };
 
 // Which of loading, failure, nothing or the account's holdings shows, and all the block says.
-FENLARK_SECTION(AccountHoldingsSection, fenlark::investments::AccountHoldingsValues)
+FENLARK_SECTION(HoldingsBlockSection, fenlark::investments::AccountHoldingsValues)
 
 struct PositionSheetValues
 {

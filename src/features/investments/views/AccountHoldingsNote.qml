@@ -18,7 +18,8 @@ Row {
     Accessible.name: note.text
 
     KitSymbol {
-        name: note.icon
+        // A hidden note has no text nor symbol yet.
+        name: note.icon.length > 0 ? note.icon : "info"
         size: InvestmentsMetrics.holdingsNoteSymbol
         tint: note.tint
     }

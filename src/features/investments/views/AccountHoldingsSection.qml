@@ -105,7 +105,7 @@ Item {
                              || root.model.section.values.consentLine === AccountHoldingsModel.OwnerNote
                     width: parent.width
                     text: root.model.section.values.consentLineText
-                    icon: root.model.section.values.consentLineIcon.length > 0 ? root.model.section.values.consentLineIcon : "key-round"
+                    icon: root.model.section.values.consentLineIcon
                 }
 
                 AccountHoldingsActionPill {

@@ -38,7 +38,7 @@ Rectangle {
 
             Column {
                 width: stack.width
-                spacing: InvestmentsMetrics.sheetHeaderSpacing
+                spacing: InvestmentsMetrics.positionHeaderSpacing
 
                 Item {
                     width: parent.width

@@ -160,7 +160,7 @@ QtObject {
     readonly property real sheetPaddingTop: 26
     readonly property real sheetPaddingBottom: 32
     readonly property real sheetCloseInset: 12
-    readonly property real sheetHeaderSpacing: 4
+    readonly property real positionHeaderSpacing: 4
     readonly property real sheetMonogramSize: 44
     readonly property real sheetMonogramBottom: 6
     readonly property real sheetTitleSize: 17

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace fenlark::accounts::testing {
+namespace fenlark::testing {
 
 // Collects what is logged above debug and info while it lives: a view test expects none.
 class ViewWarnings
@@ -41,4 +41,4 @@ private:
     QStringList m_messages;
 };
 
-} // namespace fenlark::accounts::testing
+} // namespace fenlark::testing

@@ -7,9 +7,9 @@
 #include "LaneTestSupport.h"
 
 #include "backend/facade/ReviewQueueModel.h"
-#include "features/inbox/lanes/RecurringLaneModel.h"
-#include "features/inbox/lanes/SetAsidesLaneModel.h"
-#include "features/inbox/lanes/TransfersLaneModel.h"
+#include "features/inbox/lanes/page/RecurringLaneModel.h"
+#include "features/inbox/lanes/page/SetAsidesLaneModel.h"
+#include "features/inbox/lanes/page/TransfersLaneModel.h"
 #include "features/inbox/store/InboxStore.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/SettingsToaster.h"

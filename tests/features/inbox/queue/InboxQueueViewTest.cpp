@@ -8,8 +8,8 @@
 #include "QueueFixtures.h"
 
 #include "backend/facade/ReviewQueueModel.h"
-#include "features/inbox/queue/InboxQueueSectionModel.h"
-#include "features/inbox/queue/InboxQueueStateHolder.h"
+#include "features/inbox/queue/page/InboxQueueSectionModel.h"
+#include "features/inbox/queue/page/InboxQueueStateHolder.h"
 #include "shell/SettingsToaster.h"
 #include "support/QuickViewWindow.h"
 #include "ui/controls/DropdownPresenter.h"

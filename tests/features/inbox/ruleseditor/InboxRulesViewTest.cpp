@@ -8,7 +8,7 @@
 #include "../../../backend/facade/StoreHarness.h"
 #include "support/ViewWarnings.h"
 
-#include "features/inbox/ruleseditor/InboxRulesModel.h"
+#include "features/inbox/ruleseditor/page/InboxRulesModel.h"
 #include "features/inbox/store/RefileRunWatcher.h"
 #include "shell/PageSubScreen.h"
 #include "shell/SettingsToaster.h"

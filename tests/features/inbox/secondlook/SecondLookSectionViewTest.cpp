@@ -7,7 +7,7 @@
 #include "../../../backend/facade/FacadeHarness.h"
 
 #include "backend/facade/ReviewQueueModel.h"
-#include "features/inbox/secondlook/SecondLookSectionModel.h"
+#include "features/inbox/secondlook/page/SecondLookSectionModel.h"
 #include "features/inbox/store/RefileRunKeeper.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/SettingsToaster.h"

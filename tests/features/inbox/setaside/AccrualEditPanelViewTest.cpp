@@ -5,7 +5,7 @@
 
 #include "../../../backend/facade/FacadeHarness.h"
 
-#include "features/inbox/setaside/AccrualEditPanelModel.h"
+#include "features/inbox/setaside/page/AccrualEditPanelModel.h"
 #include "shell/SettingsToaster.h"
 #include "support/QuickViewWindow.h"
 

@@ -3,7 +3,7 @@
 // to be looked at); then driven: a figure toggles its lane, a pill chooses its own.
 #include "support/ViewWarnings.h"
 
-#include "features/inbox/summary/InboxSummaryModel.h"
+#include "features/inbox/summary/page/InboxSummaryModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>

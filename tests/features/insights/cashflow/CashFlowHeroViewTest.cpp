@@ -5,7 +5,7 @@
 #include "support/ViewWarnings.h"
 
 #include "CashFlowHeroFixtures.h"
-#include "features/insights/cashflow/CashFlowSkeletonLayout.h"
+#include "features/insights/cashflow/page/CashFlowSkeletonLayout.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // the build folder to be looked at); then the empty section's hint, and the pointer leaving.
 #include "support/ViewWarnings.h"
 
-#include "features/insights/chart/PlanVsActualChartModel.h"
+#include "features/insights/chart/page/PlanVsActualChartModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "support/ViewWarnings.h"
 #include "FlowFixtures.h"
 
-#include "features/insights/flow/CashFlowFlowSectionModel.h"
+#include "features/insights/flow/page/CashFlowFlowSectionModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>

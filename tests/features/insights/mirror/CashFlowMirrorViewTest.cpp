@@ -5,8 +5,8 @@
 // looked at).
 #include "support/ViewWarnings.h"
 
-#include "features/insights/mirror/CashFlowSixMonthsModel.h"
-#include "features/insights/mirror/CashFlowWeekByWeekModel.h"
+#include "features/insights/mirror/page/CashFlowSixMonthsModel.h"
+#include "features/insights/mirror/page/CashFlowWeekByWeekModel.h"
 #include "MirrorFixtures.h"
 #include "support/QuickViewWindow.h"
 

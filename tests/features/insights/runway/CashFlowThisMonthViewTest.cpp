@@ -5,7 +5,7 @@
 #include "support/ViewWarnings.h"
 #include "RunwayFixtures.h"
 
-#include "features/insights/runway/CashFlowThisMonthModel.h"
+#include "features/insights/runway/page/CashFlowThisMonthModel.h"
 #include "platform/charts/ChartCanvas.h"
 #include "support/QuickViewWindow.h"
 

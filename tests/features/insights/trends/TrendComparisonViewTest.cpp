@@ -5,8 +5,8 @@
 #include "support/ViewWarnings.h"
 
 #include "TrendChartFixtures.h"
-#include "features/insights/trends/TrendComparisonChartModel.h"
-#include "features/insights/trends/TrendSignalsModel.h"
+#include "features/insights/trends/page/TrendComparisonChartModel.h"
+#include "features/insights/trends/page/TrendSignalsModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <QSignalSpy>

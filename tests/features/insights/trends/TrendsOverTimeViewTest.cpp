@@ -3,7 +3,7 @@
 // weeks overspent, and the loading placeholder (PNGs left in the build folder to be looked at).
 #include "support/ViewWarnings.h"
 
-#include "features/insights/trends/TrendsOverTimeModel.h"
+#include "features/insights/trends/page/TrendsOverTimeModel.h"
 #include "OverTimeFixtures.h"
 #include "support/QuickViewWindow.h"
 #include "ui/controls/DropdownPresenter.h"

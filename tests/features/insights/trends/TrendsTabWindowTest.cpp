@@ -7,11 +7,11 @@
 #include "TrendsFixtures.h"
 
 #include "features/insights/page/AnalyticsPageRules.h"
-#include "features/insights/trends/TrendChangesModel.h"
-#include "features/insights/trends/TrendSignalsModel.h"
-#include "features/insights/trends/TrendsOverTimeModel.h"
-#include "features/insights/trends/TrendsTabFeed.h"
-#include "features/insights/trends/TrendsTabModel.h"
+#include "features/insights/trends/page/TrendChangesModel.h"
+#include "features/insights/trends/page/TrendSignalsModel.h"
+#include "features/insights/trends/page/TrendsOverTimeModel.h"
+#include "features/insights/trends/page/TrendsTabFeed.h"
+#include "features/insights/trends/page/TrendsTabModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>

@@ -195,12 +195,12 @@ TEST(PageControlsView, EveryPieceRendersInItsStatesQuietly)
         const auto fill = [&](const char *name) {
             return view.findAny(QStringLiteral("page-button-fill"), piece(view, name))->property("color").value<QColor>();
         };
-        const Theme &theme = QuickViewEnvironment::get().theme;
-        EXPECT_EQ(fill("ink"), theme.page()->ink());
-        EXPECT_EQ(piece(view, "ink")->property("ink").value<QColor>(), theme.page()->onInk());
-        EXPECT_EQ(fill("ink-outline"), theme.page()->surface());
-        EXPECT_EQ(piece(view, "ink-outline")->property("ink").value<QColor>(), theme.page()->ink());
-        EXPECT_EQ(piece(view, "ink-soft")->property("ink").value<QColor>(), theme.page()->secondaryText());
+        const PagePalette &page = *QuickViewEnvironment::get().theme.page();
+        EXPECT_EQ(fill("ink"), page.ink());
+        EXPECT_EQ(piece(view, "ink")->property("ink").value<QColor>(), page.onInk());
+        EXPECT_EQ(fill("ink-outline"), page.surface());
+        EXPECT_EQ(piece(view, "ink-outline")->property("ink").value<QColor>(), page.ink());
+        EXPECT_EQ(piece(view, "ink-soft")->property("ink").value<QColor>(), page.secondaryText());
         for (const char *name : {"ink", "ink-outline", "ink-soft"})
             EXPECT_EQ(piece(view, name)->height(), 36) << name;
         // The empty state's footer shows only when given.

@@ -34,6 +34,11 @@ struct SectionTr
 constexpr const char *kIncome = "Income";
 constexpr const char *kRefund = "Refund/Return";
 
+QString failureText(const realtime::ClientError &error)
+{
+    return QString::fromStdString(backend::userFacingErrorMessage(error, "Please try again."));
+}
+
 } // namespace
 
 // One queue row as its delegate draws it; keyed by the item's id.
@@ -472,18 +477,11 @@ void InboxQueueSectionModel::confirm(const QString &itemId)
                      self->update([&](InboxQueueState &next) { next.confirmedIds.emplace(item.id); });
                      Q_EMIT self->cleared(queue::confirmReceipt(item, plan, self->m_facade ? self->m_facade->categories()
                                                                                             : std::vector<records::BudgetCategory>()));
-                     self->toast(SectionTr::tr("Transaction confirmed"), queue::confirmedToastText(item), false);
-                     self->update([](InboxQueueState &next) { next.confirmingId.reset(); });
-                     self->settle(callId);
+                     self->confirmEnded(callId, SectionTr::tr("Transaction confirmed"), queue::confirmedToastText(item), false);
                  },
                  [self, callId](rx::Completion<realtime::ClientError> completion) {
-                     if (!self || !completion.isFailure())
-                         return;
-                     self->toast(SectionTr::tr("Confirm failed"),
-                                 QString::fromStdString(backend::userFacingErrorMessage(completion.error(), "Please try again.")),
-                                 true);
-                     self->update([](InboxQueueState &next) { next.confirmingId.reset(); });
-                     self->settle(callId);
+                     if (self && completion.isFailure())
+                         self->confirmEnded(callId, SectionTr::tr("Confirm failed"), failureText(completion.error()), true);
                  }),
          callId);
 }
@@ -507,20 +505,22 @@ void InboxQueueSectionModel::markTransfer(const QString &itemId)
                          return;
                      self->update([&](InboxQueueState &next) { next.confirmedIds.emplace(item.id); });
                      Q_EMIT self->cleared(queue::transferReceipt(item));
-                     self->toast(SectionTr::tr("Marked as transfer"), SectionTr::tr("Excluded from spending and income."), false);
-                     self->update([](InboxQueueState &next) { next.confirmingId.reset(); });
-                     self->settle(callId);
+                     self->confirmEnded(callId, SectionTr::tr("Marked as transfer"), SectionTr::tr("Excluded from spending and income."),
+                                        false);
                  },
                  [self, callId](rx::Completion<realtime::ClientError> completion) {
-                     if (!self || !completion.isFailure())
-                         return;
-                     self->toast(SectionTr::tr("Couldn't mark as transfer"),
-                                 QString::fromStdString(backend::userFacingErrorMessage(completion.error(), "Please try again.")),
-                                 true);
-                     self->update([](InboxQueueState &next) { next.confirmingId.reset(); });
-                     self->settle(callId);
+                     if (self && completion.isFailure())
+                         self->confirmEnded(callId, SectionTr::tr("Couldn't mark as transfer"), failureText(completion.error()), true);
                  }),
          callId);
+}
+
+void InboxQueueSectionModel::confirmEnded(std::uint64_t callId, const QString &title, const std::optional<QString> &description,
+                                          bool failed)
+{
+    toast(title, description, failed);
+    update([](InboxQueueState &next) { next.confirmingId.reset(); });
+    settle(callId);
 }
 
 void InboxQueueSectionModel::toggleSelection(const QString &itemId)

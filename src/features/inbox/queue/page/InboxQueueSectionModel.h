@@ -155,6 +155,8 @@ private:
     const records::ReviewQueueItem *visibleItem(const std::string &itemId) const;
     void update(const std::function<void(InboxQueueState &)> &change);
     void toast(const QString &title, const std::optional<QString> &description, bool destructive);
+    // A confirm or transfer call over: its toast, the row no longer confirming, the call settled.
+    void confirmEnded(std::uint64_t callId, const QString &title, const std::optional<QString> &description, bool failed);
     std::uint64_t begin();
     void keep(rx::Cancellable call, std::uint64_t id);
     void settle(std::uint64_t id);

@@ -244,18 +244,11 @@ void SecondLookSectionModel::rebuild()
     updateValues();
 }
 
-void SecondLookSectionModel::askMarkAsRefund(const QString &id)
-{
-    if (!m_canEdit)
-        return;
-    const SecondLookItem *item = itemWithId(id.toStdString());
-    const auto *series = item ? std::get_if<SecondLookItem::InflowSeries>(&item->payload) : nullptr;
-    if (!series || m_busy == series->id)
-        return;
-    openDialog(DialogKind::Refund, {series->id, series->seriesId, series->name});
-}
+void SecondLookSectionModel::askMarkAsRefund(const QString &id) { askAboutSeries(id, DialogKind::Refund); }
 
-void SecondLookSectionModel::askStopTracking(const QString &id)
+void SecondLookSectionModel::askStopTracking(const QString &id) { askAboutSeries(id, DialogKind::Stop); }
+
+void SecondLookSectionModel::askAboutSeries(const QString &id, DialogKind kind)
 {
     if (!m_canEdit)
         return;
@@ -263,7 +256,7 @@ void SecondLookSectionModel::askStopTracking(const QString &id)
     const auto *series = item ? std::get_if<SecondLookItem::InflowSeries>(&item->payload) : nullptr;
     if (!series || m_busy == series->id)
         return;
-    openDialog(DialogKind::Stop, {series->id, series->seriesId, series->name});
+    openDialog(kind, {series->id, series->seriesId, series->name});
 }
 
 void SecondLookSectionModel::keepItem(const QString &id)

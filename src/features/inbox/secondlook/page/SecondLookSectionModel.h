@@ -193,6 +193,8 @@ private:
     void rebuild();
     void updateValues();
     void refreshDialogs();
+    // The refund or stop confirmation of an inflow series' item, unless it is busy.
+    void askAboutSeries(const QString &id, DialogKind kind);
     void openDialog(DialogKind kind, SeriesTarget target);
     void setBusy(std::optional<std::string> busy);
     void setError(std::optional<std::string> error);

@@ -15,7 +15,8 @@ namespace fenlark::debt {
 // The new debt's panel: name, current balance, kind, an optional account to link, APR,
 // minimum, due day, original balance, start date and notes, sent as one add. A failed save
 // keeps every value. Main thread only.
-class DebtAddForm : public DebtTermsForm
+// The base named in full: the QML type registry matches a prototype by its qualified name.
+class DebtAddForm : public fenlark::debt::DebtTermsForm
 {
     Q_OBJECT
     QML_ELEMENT

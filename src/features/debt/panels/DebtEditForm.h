@@ -27,7 +27,7 @@ struct DebtPaymentRow
 // minimum, due day, original balance, notes and, without an account, its kind; its recorded
 // payments with two totals; record a payment and mark it inactive. A cleared note is sent as
 // cleared. A failed save keeps every value. Main thread only.
-class DebtEditForm : public DebtTermsForm
+class DebtEditForm : public fenlark::debt::DebtTermsForm
 {
     Q_OBJECT
     QML_ELEMENT

@@ -6703,6 +6703,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>IntelligenceFocus</name>
+    <message>
+        <source>This item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IntelligenceLauncher</name>
     <message>
         <source>Ask Fenlark Intelligence</source>
@@ -6713,6 +6720,77 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceStore</name>
+    <message>
+        <source>Couldn&apos;t delete this conversation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t archive this conversation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t bring this conversation back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update Fenlark Intelligence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your reminders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t cancel this reminder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t clear what it remembers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete this memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t apply these changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t undo this card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t dismiss this card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s this charge?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How is this category trending?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How&apos;s this account looking?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell me about this bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How am I doing on this goal?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t answer just now. Please try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

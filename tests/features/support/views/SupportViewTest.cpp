@@ -4,7 +4,7 @@
 // a failed send; the thank-you state. Driven: the type control and "Send" reach the model, and
 // the diagnostics section asks before it deletes. No QML warning.
 #include "../../../backend/facade/StoreHarness.h"
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
 #include "features/support/page/IssueReportModel.h"
 #include "features/support/store/AppUpdater.h"
@@ -114,7 +114,7 @@ struct Scene : backend::testing::StoreHarness
 
 TEST(SupportView, RendersEachStateLightAndDark)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     const struct
     {
         const char *name;
@@ -163,7 +163,7 @@ TEST(SupportView, RendersEachStateLightAndDark)
 TEST(SupportView, TheFormAndTheSectionsAnswerClicks)
 {
     fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     Scene s;
     s.summaries(3);
     QuickViewWindow view = s.show({1440, 900});

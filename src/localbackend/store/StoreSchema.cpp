@@ -8,7 +8,7 @@
 #include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/store/projections/ChildCounts.h"
 #include "localbackend/store/projections/InvestmentValues.h"
-#include "localbackend/store/projections/MonthSums.h"
+#include "localbackend/store/projections/PeriodSums.h"
 #include "localbackend/store/projections/TagIndex.h"
 #include "localbackend/store/projections/TextIndex.h"
 
@@ -133,7 +133,7 @@ std::optional<SqliteError> fillKeyColumns(SqliteConnection &db, const char *sele
 Projections::Projections()
 {
     // The order the store has always kept them in: the lines, the sums, the children, the text;
-    // then the sums by month and the tags.
+    // then the sums by month, the tags and the sums by day.
     m_all.push_back(std::make_unique<CategoryLines>());
     m_all.push_back(std::make_unique<AccountSums>());
     m_all.push_back(std::make_unique<ChildCounts>());
@@ -141,6 +141,7 @@ Projections::Projections()
     m_all.push_back(std::make_unique<MonthSums>());
     m_all.push_back(std::make_unique<InvestmentValues>());
     m_all.push_back(std::make_unique<TagIndex>());
+    m_all.push_back(std::make_unique<DaySums>());
 }
 
 Projections::~Projections() = default;
@@ -154,6 +155,7 @@ Projection &Projections::text() const { return *m_all[3]; }
 Projection &Projections::months() const { return *m_all[4]; }
 Projection &Projections::investments() const { return *m_all[5]; }
 Projection &Projections::tags() const { return *m_all[6]; }
+Projection &Projections::days() const { return *m_all[7]; }
 
 void addFunctions(SqliteConnection &db)
 {
@@ -184,9 +186,9 @@ bool create(SqliteConnection &db, const Projections &projections)
 // no sums per account and month, version 10 no parent references on debt payments, version 11
 // no line for a split's lines that name no category, version 12 no parent references on
 // savings contributions and no sums of children, version 13 no quantities or closes in the
-// key columns, no investment values and no index of the bank sign-in tokens, and version 14 a
-// text index under the documents' row ids that held the tags too: what is missing is built
-// from the documents, in one transaction.
+// key columns, no investment values and no index of the bank sign-in tokens, version 14 a
+// text index under the documents' row ids that held the tags too, and version 15 no sums per
+// account and day: what is missing is built from the documents, in one transaction.
 std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
 {
     SqliteTransaction transaction(db, SqliteTransaction::Kind::Write);
@@ -258,6 +260,9 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
         if (auto error = projections.tags().rebuild(db))
             return error;
     }
+    if (*version < 16)
+        if (auto error = projections.days().rebuild(db))
+            return error;
     if (!db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str()))
         return db.lastError();
     return transaction.commit();

@@ -4,6 +4,7 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
+#include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
 #include "localbackend/functions/savings/AllocationFunctions.h"
@@ -105,7 +106,8 @@ QString scopeOf(const TextMatch &match)
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
-FunctionResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args)
+// Written as text: its 200 rows built as objects cost more than finding them.
+TextResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args)
 {
     const QString term = args.value(u"searchTerm"_s).toString().trimmed();
     if (characters(term) > kSearchTermLimit)
@@ -116,9 +118,8 @@ FunctionResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args
         if (!after)
             return Unexpected(FunctionFailure{u"InvalidCursor: the cursor does not belong to this query."_s, std::nullopt});
     }
-    QJsonObject reply{{u"transactions"_s, QJsonArray()}, {u"matchedCategories"_s, QJsonArray()}};
     if (term.isEmpty())
-        return QJsonValue(reply);
+        return std::string(R"({"matchedCategories":[],"transactions":[]})");
 
     const QString needle = term.toLower();
     const auto named = [&](const QJsonObject &doc) { return doc.value(u"name"_s).toString().toLower().contains(needle); };
@@ -142,17 +143,24 @@ FunctionResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args
 
     const QString scope = scopeOf(match);
     const auto page = ctx.db.page(ctx.inHousehold(kTransactions).matching(std::move(match)).continueAfter(after), kSearchPageSize);
-    const RowRecord record = transactionRecords(ctx);
-    QJsonArray rows;
-    for (const auto &t : page.rows)
-        rows.append(record(t));
-    reply.insert(u"transactions"_s, rows);
-    reply.insert(u"matchedCategories"_s, matchedCategories);
-    reply.insert(u"scope"_s, scope);
-    if (page.hasMore)
-        reply.insert(u"nextCursor"_s, pageCursor({DocumentKeys::of(kTransactions, page.rows.last()).day,
-                                                  page.rows.last().value(u"_id"_s).toString()}));
-    return QJsonValue(reply);
+    const LedgerRecords records(ctx);
+    // The keys in the order a QJsonObject keeps them.
+    std::string out = "{\"matchedCategories\":";
+    appendJsonText(out, matchedCategories);
+    if (page.hasMore) {
+        out += ",\"nextCursor\":";
+        appendJsonString(out, pageCursor({DocumentKeys::of(kTransactions, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()}));
+    }
+    out += ",\"scope\":";
+    appendJsonString(out, scope);
+    out += ",\"transactions\":[";
+    for (qsizetype i = 0; i < page.rows.size(); ++i) {
+        if (i)
+            out += ',';
+        records.appendTransaction(out, page.rows.at(i));
+    }
+    out += "]}";
+    return out;
 }
 
 // The tags, transfer flag and link of every transaction, page by page.
@@ -169,7 +177,7 @@ FunctionResult getTransactionsMinimal(CallContext &ctx, const QJsonObject &args)
 
 // ---- the ledger's rows and reference data ----
 
-FunctionResult getTransactions(CallContext &ctx, const QJsonObject &args)
+TextResult getTransactions(CallContext &ctx, const QJsonObject &args)
 {
     DocumentQuery query = ctx.inHousehold(u"transactions"_s);
     if (const QString month = args.value(u"month"_s).toString(); !month.isEmpty())
@@ -179,7 +187,7 @@ FunctionResult getTransactions(CallContext &ctx, const QJsonObject &args)
             return Unexpected(accountNotFound());
         query.where(DocumentKey::Account, accountId);
     }
-    return newestFirstPage(ctx, query, args, transactionRecords(ctx));
+    return newestFirstPageText(ctx, query, args, transactionTexts(ctx));
 }
 
 FunctionResult getTransaction(CallContext &ctx, const QJsonObject &args)
@@ -510,8 +518,8 @@ void registerLedgerFunctions(FunctionTable &t)
 {
     const ArgSpec ids = ArgSpec{u"transactionIds"_s, ArgKind::Array}.of(stringShape());
     t.add(u"transactions:getTransactions"_s,
-          query({{u"month"_s, ArgKind::String, true}, {u"accountId"_s, ArgKind::String, true}, paginationArg()},
-                getTransactions));
+          textQuery({{u"month"_s, ArgKind::String, true}, {u"accountId"_s, ArgKind::String, true}, paginationArg()},
+                    getTransactions));
     t.add(u"transactions:getTransaction"_s, query({{u"transactionId"_s, ArgKind::String}}, getTransaction));
     t.add(u"categories:getCategoryGroups"_s, query({}, getCategoryGroups));
     t.add(u"tags:getTags"_s, query({}, getTags));
@@ -531,7 +539,7 @@ void registerLedgerFunctions(FunctionTable &t)
                         updateTransaction));
     t.add(u"transactions:deleteTransaction"_s, writeMutation({{u"transactionId"_s, ArgKind::String}}, deleteTransaction));
     t.add(u"transactions:searchTransactionsPaged"_s,
-          query({{u"searchTerm"_s, ArgKind::String}, {u"cursor"_s, ArgKind::String, true, true}}, searchTransactionsPaged));
+          textQuery({{u"searchTerm"_s, ArgKind::String}, {u"cursor"_s, ArgKind::String, true, true}}, searchTransactionsPaged));
     t.add(u"transactions:getTransactionsMinimal"_s,
           query({paginationArg()}, getTransactionsMinimal));
     t.add(u"transactions:bulkUpdateTransactionCategory"_s,

@@ -509,9 +509,16 @@ std::optional<Reply> categorySpending(const CallContext &ctx, const Question &q,
     const QString name = category->value(u"name"_s).toString();
     Reply reply;
     ReplyText text;
-    text.add(u"You spent %1 on "_s.arg(wording::money(spent)));
-    text.category(*category);
-    text.add(u" %1."_s.arg(period.words));
+    if (spent >= 0) {
+        text.add(u"You spent %1 on "_s.arg(wording::money(spent)));
+        text.category(*category);
+        text.add(u" %1."_s.arg(period.words));
+    } else {
+        // Refunds can outweigh what was spent; a negative sum would read as an odd amount spent.
+        text.add(u"Refunds on "_s);
+        text.category(*category);
+        text.add(u" came to %1 more than was spent %2."_s.arg(wording::money(-spent), period.words));
+    }
     text.into(reply);
     reply.steps = {u"Found the %1 category"_s.arg(name),
                    period.first == period.last ? u"Added up %1's spending"_s.arg(wording::date(period.first, u"MMMM"_s))

@@ -3,7 +3,8 @@
 // the demo's conversations and 1,000 more (the generator's option), each figure beside its floor
 // measured in the same run. Goals: "groceries last month" at most 3 ms and 1.5 times a plain
 // read of February's Groceries lines through the category index; "where could we cut back" at
-// most 15 ms and twice a plain read of the three months' lines through the day index; the
+// most 15 ms and twice a plain sum by category of the three months' lines through the day index
+// (both floors with the household's accounts and categories the answers read as well); the
 // history's first page at most 3 ms, a search at most 5 ms (beside plain reads of the same
 // conversations through the status index) and deleting all 1,000 as the app does at most 3 s.
 #include "GeneratedStore.h"
@@ -81,28 +82,57 @@ void answerOf(benchmark::State &state, const char *question)
 void BM_GroceriesLastMonth(benchmark::State &state) { answerOf(state, "How much did I spend on groceries last month?"); }
 BENCHMARK(BM_GroceriesLastMonth)->Unit(benchmark::kMillisecond);
 
-// The floor: February's Groceries lines through the category index the answer reads.
+// The other members' private accounts, which the owner does not see, as the JSON list the
+// lines' plain reads leave out.
+QString hiddenAccounts()
+{
+    QJsonArray ids;
+    const CallContext ctx = asOwner();
+    for (const auto &id : ctx.hiddenAccounts())
+        ids.append(id);
+    return QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact));
+}
+
+// The household's accounts (whose private ones the asker may not see) and categories (the one
+// the question names), plainly through the household index.
+void plainAccountsAndCategories()
+{
+    for (const char *sql : {"SELECT body FROM documents INDEXED BY documents_by_household WHERE tbl = 'accounts' AND household = ?1",
+                            "SELECT body FROM documents INDEXED BY documents_by_household WHERE tbl = 'categories' AND household = ?1"})
+        household().plain(sql, 0, [&](SqliteStatement &s) { s.bind(1, household().household); });
+}
+
+// The floor: the accounts and categories the answer reads, and February's Groceries lines on the
+// accounts the asker sees through the category index, summed by their kind of money (spent or
+// given back), which the index does not hold.
 void BM_GroceriesLastMonthFloor(benchmark::State &state)
 {
-    const QString groceries = categoryId("Groceries");
-    for (auto _ : state)
-        household().plain("SELECT day, amount FROM document_lines INDEXED BY document_lines_by_category "
-                          "WHERE tbl = 'transactions' AND household = ?1 AND category = ?2 AND day >= '2025-02-01' AND day <= '2025-02-99'",
-                          1, [&](SqliteStatement &s) { s.bind(1, household().household).bind(2, groceries); });
+    const QString groceries = categoryId("Groceries"), hidden = hiddenAccounts();
+    for (auto _ : state) {
+        plainAccountsAndCategories();
+        household().plain("SELECT kind, total(amount) FROM document_lines INDEXED BY document_lines_by_category "
+                          "WHERE tbl = 'transactions' AND household = ?1 AND category = ?2 AND day >= '2025-02-01' AND day <= '2025-02-99' "
+                          "AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?3))) GROUP BY kind",
+                          1, [&](SqliteStatement &s) { s.bind(1, household().household).bind(2, groceries).bind(3, hidden); });
+    }
 }
 BENCHMARK(BM_GroceriesLastMonthFloor)->Unit(benchmark::kMillisecond);
 
 void BM_WhereToCutBack(benchmark::State &state) { answerOf(state, "Where could we cut back?"); }
 BENCHMARK(BM_WhereToCutBack)->Unit(benchmark::kMillisecond);
 
-// The floor: every line of the three months before this one through the day index, by category.
+// The floor: the accounts and categories the answer reads, and a plain sum by category of the
+// three months before this one on the accounts the asker sees through the day index.
 void BM_WhereToCutBackFloor(benchmark::State &state)
 {
-    household();
-    for (auto _ : state)
-        household().plain("SELECT category, cents FROM document_lines INDEXED BY document_lines_by_day "
-                          "WHERE household = ?1 AND day >= '2024-12-01' AND day <= '2025-02-99'",
-                          1, [&](SqliteStatement &s) { s.bind(1, household().household); });
+    const QString hidden = hiddenAccounts();
+    for (auto _ : state) {
+        plainAccountsAndCategories();
+        household().plain("SELECT category, total(cents) FROM document_lines INDEXED BY document_lines_by_day "
+                          "WHERE household = ?1 AND day >= '2024-12-01' AND day <= '2025-02-99' "
+                          "AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?2))) GROUP BY category",
+                          1, [&](SqliteStatement &s) { s.bind(1, household().household).bind(2, hidden); });
+    }
 }
 BENCHMARK(BM_WhereToCutBackFloor)->Unit(benchmark::kMillisecond);
 

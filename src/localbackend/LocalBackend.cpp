@@ -307,6 +307,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         demo.size = m_options.demoSize;
         demo.years = m_options.demoYears;
         demo.today = m_options.today;
+        demo.assistant = m_options.demoAssistant;
         DemoHouseholdGenerator::generate(store, demo);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped

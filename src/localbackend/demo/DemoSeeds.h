@@ -36,7 +36,7 @@ void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId,
 struct AssistantDemoOptions {
     bool enabled = true;  // the household's assistant flag
     int messagesUsed = 0; // this month's questions already asked (100 reaches the limit)
-    int extraThreads = 0; // older conversations without messages, for large histories
+    int extraThreads = 0; // older conversations, a question and its answer each, for large histories
 };
 // The demo's conversations, waiting for whoever takes the household over: one reply not read
 // yet (this month's groceries, with a chip, steps, a chart and a table), cards pending, applied

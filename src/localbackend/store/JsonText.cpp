@@ -14,6 +14,8 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
+// Past 2^53 a whole double may stand for several integers, and QJsonValue keeps it a double.
+constexpr double kWholeMost = 9007199254740992.0;
 
 char *escapeUnit(char *w, char16_t u)
 {
@@ -246,7 +248,15 @@ void appendValue(std::string &out, const QJsonValue &value)
 
 void appendJsonText(std::string &out, const QJsonValue &value) { appendValue(out, value); }
 void appendJsonString(std::string &out, const QString &text) { appendQuoted(out, text); }
-void appendJsonDouble(std::string &out, double number) { appendDouble(out, number); }
+// A whole number that a double holds exactly is kept by QJsonValue as an integer, and written as
+// one: clients read "700000" as a whole number, where "7e+05" reads as a fraction's kind.
+void appendJsonDouble(std::string &out, double number)
+{
+    if (std::abs(number) <= kWholeMost && std::trunc(number) == number)
+        appendInteger(out, qint64(number));
+    else
+        appendDouble(out, number);
+}
 
 char *writeJsonCents(char *out, qint64 cents)
 {
@@ -267,6 +277,8 @@ char *writeJsonCents(char *out, qint64 cents)
             *out++ = char('0' + part % 10);
         return out;
     }
+    if (cents / 100 <= qint64(kWholeMost))
+        return std::to_chars(out, out + 20, cents / 100).ptr;
     std::string whole;
     appendPositiveCents(whole, cents);
     return std::copy(whole.begin(), whole.end(), out);

@@ -58,8 +58,7 @@ QJsonObject debtJson(const QJsonObject &d, double paid, const QDate &today)
     out.insert(u"hasEstimatedRate"_s, debts::lists(d, u"missingFields"_s, u"interestRate"_s)
                                           || debts::lists(d, u"estimatedFields"_s, u"interestRate"_s));
     out.insert(u"fieldSources"_s, fieldSourcesOf(d));
-    const payoff::Debt alone[] = {debts::engineDebt(d, today)};
-    out.insert(u"estimatedPayoffMonths"_s, payoff::run(alone, payoff::Method::Avalanche, 0).months);
+    out.insert(u"estimatedPayoffMonths"_s, payoff::monthsAlone(debts::engineDebt(d, today)));
     return out;
 }
 

@@ -74,6 +74,18 @@ TEST(JsonText, WritesWhatQJsonDocumentWrites)
         EXPECT_EQ(jsonText(c.value), qtText(c.value)) << c.name;
 }
 
+// A text already in UTF-8 is written as the same text from UTF-16 is.
+TEST(JsonText, WritesUtf8TextsAsTheirUtf16Twins)
+{
+    for (const QString &text : {u""_s, u"Corner shop"_s, u"quote \" backslash \\ tab \t newline \n\r\b\f \x01\x1f \x7f"_s,
+                                u"caf\u00e9 \u20ac \U0001F600"_s}) {
+        std::string fromUtf16, fromUtf8;
+        appendJsonString(fromUtf16, text);
+        appendJsonUtf8(fromUtf8, text.toStdString());
+        EXPECT_EQ(fromUtf8, fromUtf16) << fromUtf16;
+    }
+}
+
 // Numbers written by hand read as a QJsonValue holding them would: a whole amount stays a plain
 // integer, never "7e+05", which a client reads as a fraction's kind.
 TEST(JsonText, WritesHandWrittenNumbersAsTheirValue)

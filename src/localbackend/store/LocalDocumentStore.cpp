@@ -380,6 +380,23 @@ QList<QJsonObject> LocalDocumentStore::select(const DocumentQuery &query) const
     return out;
 }
 
+void LocalDocumentStore::eachBody(const DocumentQuery &query, const std::function<bool(QByteArrayView body)> &visit) const
+{
+    std::lock_guard lock(m_mutex);
+    record(readOf(query));
+    const Where where = whereOf(query);
+    SqliteStatement &statement = m_db->cached("SELECT body FROM documents" + where.sql + orderOf(query));
+    const Use use{statement};
+    bindAll(statement, where.values);
+    bindLimit(statement, query, where);
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        if (const QByteArrayView body = statement.bytes(0); !visit(body))
+            noteUnreadable(body);
+    if (step == SqliteStatement::Step::Failed)
+        fail("selecting documents");
+}
+
 LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size) const
 {
     std::lock_guard lock(m_mutex);

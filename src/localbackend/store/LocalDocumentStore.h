@@ -68,6 +68,10 @@ public:
     // Looks an id up in every table; ids are unique across tables.
     std::optional<std::pair<QString, QJsonObject>> getAny(const QString &id) const;
     QList<QJsonObject> select(const DocumentQuery &query) const;
+    // The bodies `select` would decode, as their stored text, for a caller that reads a few
+    // fields of thousands of rows itself. `visit` answers whether it could read the body: one it
+    // could not is left out and counted as damaged, as `select` does. It must not use the store.
+    void eachBody(const DocumentQuery &query, const std::function<bool(QByteArrayView body)> &visit) const;
     struct Page {
         QList<QJsonObject> rows;
         bool hasMore = false;

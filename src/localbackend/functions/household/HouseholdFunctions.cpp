@@ -56,7 +56,6 @@ FunctionResult ensureUserHasOrganization(CallContext &ctx, const QJsonObject &ar
         householdId = claimable.first().value(u"_id"_s).toString();
         ctx.db.patch(u"households"_s, householdId, {{u"claimable"_s, QJsonValue::Null}});
         assistant::handOverWaitingRecords(ctx.db, householdId, userId);
-        joinDemoNeighbours(ctx);
     } else {
         const QString name = args.value(u"userName"_s).toString().trimmed();
         householdId = ctx.db.insert(u"households"_s,
@@ -64,6 +63,9 @@ FunctionResult ensureUserHasOrganization(CallContext &ctx, const QJsonObject &ar
         ctx.db.insert(u"householdSettings"_s, {{u"householdId"_s, householdId}, {u"accountChecksAutomatic"_s, false}});
     }
     ctx.db.insert(u"members"_s, {{u"householdId"_s, householdId}, {u"userId"_s, userId}, {u"role"_s, u"owner"_s}});
+    // After the claim, which stays the oldest membership: the household a session opens first.
+    if (!claimable.isEmpty())
+        joinDemoNeighbours(ctx);
     return QJsonValue(householdId);
 }
 

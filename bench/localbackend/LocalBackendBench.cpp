@@ -239,10 +239,42 @@ static void BM_SearchPageQuery(benchmark::State &state)
     const char *const terms[] = {R"({"searchTerm":"no such shop"})", R"({"searchTerm":"fresh"})", R"({"searchTerm":"vacation"})"};
     const std::string term = terms[state.range(1)];
     const double floor = meanOf(50, [&] { run("transactions:getTransactions", kPage); });
+    // The real floor: the page's rows (its 200 and the one that tells whether more follow) by
+    // plain SQL through the index the search reads them by, bodies and all: the text index newest
+    // first for the word, the tags' for the tag, the text index's empty answer for no match.
+    LocalDocumentStore &store = backend.store();
+    const QString household = store.documents(u"households"_s).first().value(u"_id"_s).toString();
+    QString vacation;
+    for (const auto &t : store.select(DocumentQuery::from(u"tags"_s).inHousehold(household)))
+        if (t.value(u"name"_s).toString() == u"Vacation"_s)
+            vacation = t.value(u"_id"_s).toString();
+    const char *const floors[] = {
+        "SELECT count(*) FROM document_text WHERE document_text MATCH '\"no such shop\"' AND ?1 = ?1",
+        "SELECT d.body FROM document_text t CROSS JOIN documents d ON d.rowid = (t.rowid & 4294967295) WHERE t.document_text MATCH "
+        "'\"fresh\"' AND d.tbl = 'transactions' AND d.household = ?1 ORDER BY t.rowid DESC LIMIT 201",
+        "SELECT d.body FROM document_tags g CROSS JOIN documents d ON d.rowid = g.doc WHERE g.tag = ?2 AND d.tbl = 'transactions' "
+        "AND d.household = ?1 ORDER BY g.day DESC, g.id DESC LIMIT 201",
+    };
+    const double plain = meanOf(50, [&] {
+        qint64 bytes = 0;
+        store.withConnection([&](SqliteConnection &db) {
+            SqliteStatement &rows = db.cached(floors[state.range(1)]);
+            rows.bind(1, household);
+            if (state.range(1) == 2)
+                rows.bind(2, vacation);
+            while (rows.step() == SqliteStatement::Step::Row)
+                bytes += rows.bytes(0).size();
+            rows.reset();
+        });
+        benchmark::DoNotOptimize(bytes);
+    });
     const auto start = Clock::now();
     for (auto _ : state)
         run("transactions:searchTransactionsPaged", term);
-    state.counters["x_page"] = secondsOf(Clock::now() - start) / double(state.iterations()) / floor;
+    const double each = secondsOf(Clock::now() - start) / double(state.iterations());
+    state.counters["x_page"] = each / floor;
+    state.counters["floor_ms"] = plain * 1000;
+    state.counters["x_floor"] = each / plain;
 }
 BENCHMARK(BM_SearchPageQuery)->ArgsProduct({{500, 100000}, {1, 0, 2}})->ArgNames({"rows", "term"})->Unit(benchmark::kMillisecond)->UseRealTime();
 

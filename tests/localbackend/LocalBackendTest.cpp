@@ -745,8 +745,8 @@ TEST(LocalDocumentStore, SumsByBucketTakeEachDayToTheFirstEndOnOrAfterIt)
 }
 
 // A search pages its matches newest first, page after page and within its household, whether
-// they are few (read by their row ids) or many (the day index walked until a page is full), for
-// each way to match and for none.
+// they are few or many, for each way to match and for none, with an account left out or not,
+// across a day of more matches than a page holds.
 TEST(LocalDocumentStore, ASearchPagesItsMatchesNewestFirstFewOrMany)
 {
     const QString txns = QStringLiteral("transactions");
@@ -763,22 +763,39 @@ TEST(LocalDocumentStore, ASearchPagesItsMatchesNewestFirstFewOrMany)
                 row.insert(QStringLiteral("tagIds"), QJsonArray{QStringLiteral("t1")});
             db.insert(txns, row);
         }
+        // Sixty on one day, in the middle of the rest.
+        for (int i = 0; i < 60; ++i)
+            db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("h")}, {QStringLiteral("accountId"), i % 4 ? QStringLiteral("a") : QStringLiteral("x")},
+                             {QStringLiteral("date"), QStringLiteral("2024-06-01")}, {QStringLiteral("amount"), -12.34},
+                             {QStringLiteral("description"), QStringLiteral("Shop on a busy day %1").arg(i)},
+                             {QStringLiteral("tagIds"), QJsonArray{QStringLiteral("t1"), QStringLiteral("t2")}}});
         db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("g")}, {QStringLiteral("date"), QStringLiteral("2025-01-01")},
                          {QStringLiteral("description"), QStringLiteral("rare bird")}, {QStringLiteral("accountId"), QStringLiteral("x")}});
         return true;
     });
     const auto text = [](const char *t) { return TextMatch{QString::fromLatin1(t), {}, {}, {}, std::nullopt}; };
+    const std::vector<QString> none, leavingX{QStringLiteral("x")};
     const struct {
         const char *name;
         TextMatch match;
+        const std::vector<QString> &outside;
+        bool inCategory = false; // the query holds category "c" besides
     } cases[] = {
-        {"a text many rows hold", text("shop")},
-        {"a text few rows hold, in another case", text("RARE")},
-        {"no match", text("no such shop")},
-        {"a tag", {QString(), {}, {}, {QStringLiteral("t1")}, std::nullopt}},
-        {"an account", {QString(), {QStringLiteral("x")}, {}, {}, std::nullopt}},
-        {"a category many rows hold", {QString(), {}, {QStringLiteral("many")}, {}, std::nullopt}},
-        {"an amount, with a text", {QStringLiteral("bird"), {}, {}, {}, 1234}},
+        {"a text many rows hold", text("shop"), none},
+        {"a text many rows hold, an account left out", text("shop"), leavingX},
+        {"a text few rows hold, in another case", text("RARE"), none},
+        {"a text of two characters", text("p 1"), leavingX},
+        {"a text too short for trigrams", text("SH"), leavingX},
+        {"no match", text("no such shop"), none},
+        {"a tag", {QString(), {}, {}, {QStringLiteral("t1")}, std::nullopt}, none},
+        {"a tag, an account left out", {QString(), {}, {}, {QStringLiteral("t1")}, std::nullopt}, leavingX},
+        {"a tag and a text", {QStringLiteral("bird"), {}, {}, {QStringLiteral("t1")}, std::nullopt}, leavingX},
+        {"an account", {QString(), {QStringLiteral("x")}, {}, {}, std::nullopt}, none},
+        {"a category many rows hold", {QString(), {}, {QStringLiteral("many")}, {}, std::nullopt}, leavingX},
+        {"an amount, with a text", {QStringLiteral("bird"), {}, {}, {}, 1234}, none},
+        {"an amount, an account left out", {QString(), {}, {}, {}, 1234}, leavingX},
+        {"a text many rows hold, in a category", text("shop"), leavingX, true},
+        {"a text few rows hold, in a category", text("rare"), none, true},
     };
     const auto holds = [](const TextMatch &m, const QJsonObject &row) {
         const QString description = row.value(QStringLiteral("description")).toString().toLower();
@@ -788,8 +805,12 @@ TEST(LocalDocumentStore, ASearchPagesItsMatchesNewestFirstFewOrMany)
             || (!m.categories.empty() && row.value(QStringLiteral("categoryId")).toString() == m.categories.front())
             || (m.cents && std::llround(std::abs(row.value(QStringLiteral("amount")).toDouble()) * 100) == *m.cents);
     };
-    const auto all = DocumentQuery::from(txns).inHousehold(QStringLiteral("h"));
     for (const auto &c : cases) {
+        auto all = DocumentQuery::from(txns).inHousehold(QStringLiteral("h"));
+        if (!c.outside.empty())
+            all.outsideAccounts(c.outside);
+        if (c.inCategory)
+            all.where(DocumentKey::Category, QStringLiteral("c"));
         QList<QJsonObject> expected;
         for (const auto &row : db.select(all))
             if (holds(c.match, row))

@@ -63,7 +63,7 @@ QString ledger(LocalDocumentStore &db, const DemoHouseholdGenerator::Options &op
                                         {{QStringLiteral("name"), options.householdName},
                                          {QStringLiteral("claimable"), true}});
     db.insert(QStringLiteral("householdSettings"), {{QStringLiteral("householdId"), household},
-                                                    {QStringLiteral("accountChecksAutomatic"), true}});
+                                                    {QStringLiteral("accountChecksAutomatic"), false}});
     // The household's other people, who have no password to sign in with: a partner who may
     // write and a viewer who may only look. Each is made only when absent.
     QString partner;
@@ -464,6 +464,7 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     demo::seedNotificationsDemo(db, household, today);
     demo::seedSavingsPlansDemo(db, household, today);
     demo::seedInvestmentsDemo(db, household, today);
+    demo::seedMonthCloseDemo(db, household, today);
     if (options.otherHouseholds)
         demo::seedOtherHouseholdsDemo(db, today);
     return household;

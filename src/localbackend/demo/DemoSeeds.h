@@ -95,6 +95,12 @@ void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, c
 // so that every earlier document keeps its id.
 void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
+// The month close as the household keeps it by hand: the checking account's month before last
+// reconciled and closed, last month open and $42.17 off; the investment account kept by hand
+// open on last month the same way, with rows of earlier months still uncleared. After the
+// investments, so that every earlier document keeps its id.
+void seedMonthCloseDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
 // Two households beside the demo's: "Lake cabin", small, which whoever takes the demo household
 // over also joins (its "joinsWithDemo" names the role), reaching its member limit; and
 // "Parents' budget", which invites them (its "invitesDemoClaimant" names the invitation's role).

@@ -385,14 +385,19 @@ LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size)
     std::lock_guard lock(m_mutex);
     query.newestFirst = true;
     query.limit = std::max(0, size) + 1; // one more tells whether the page is the last
-    // A search that matches few rows reads them by row id and sorts them; one that matches many
-    // walks the day index newest first until the page is full.
-    bool byRowId = false;
-    if (query.match) {
+    // A search of nothing but a household's rows takes from each way to match only the rows the
+    // page could show, reads them by row id and sorts them. Any other that matches few rows does
+    // the same with every match; one that matches many walks the day index newest first until
+    // the page is full.
+    const bool firstRows = query.match && query.equal.empty() && query.present.empty() && !query.dayFrom && !query.dayTo;
+    bool byRowId = firstRows;
+    if (query.match && !firstRows) {
         const auto matched = TextIndex::countMatches(*m_db, query, *query.match, kFewMatches + 1);
         byRowId = matched && *matched <= kFewMatches;
     }
-    const Where where = whereOf(query, {}, true, byRowId);
+    Where where = whereOf(query, {}, !firstRows, byRowId);
+    if (firstRows)
+        TextIndex::addMatch(where.sql, where.values, query, *query.match, true);
     SqliteStatement &statement = m_db->cached("SELECT day, body FROM documents" + where.sql + orderOf(query));
     const Use use{statement};
     bindAll(statement, where.values);

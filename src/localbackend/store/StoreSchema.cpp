@@ -9,6 +9,7 @@
 #include "localbackend/store/projections/ChildCounts.h"
 #include "localbackend/store/projections/InvestmentValues.h"
 #include "localbackend/store/projections/MonthSums.h"
+#include "localbackend/store/projections/TagIndex.h"
 #include "localbackend/store/projections/TextIndex.h"
 
 #include <string>
@@ -132,13 +133,14 @@ std::optional<SqliteError> fillKeyColumns(SqliteConnection &db, const char *sele
 Projections::Projections()
 {
     // The order the store has always kept them in: the lines, the sums, the children, the text;
-    // then the sums by month.
+    // then the sums by month and the tags.
     m_all.push_back(std::make_unique<CategoryLines>());
     m_all.push_back(std::make_unique<AccountSums>());
     m_all.push_back(std::make_unique<ChildCounts>());
     m_all.push_back(std::make_unique<TextIndex>());
     m_all.push_back(std::make_unique<MonthSums>());
     m_all.push_back(std::make_unique<InvestmentValues>());
+    m_all.push_back(std::make_unique<TagIndex>());
 }
 
 Projections::~Projections() = default;
@@ -151,6 +153,7 @@ Projection &Projections::children() const { return *m_all[2]; }
 Projection &Projections::text() const { return *m_all[3]; }
 Projection &Projections::months() const { return *m_all[4]; }
 Projection &Projections::investments() const { return *m_all[5]; }
+Projection &Projections::tags() const { return *m_all[6]; }
 
 void addFunctions(SqliteConnection &db)
 {
@@ -180,18 +183,16 @@ bool create(SqliteConnection &db, const Projections &projections)
 // and cents, version 8 no sums per account, version 9 indexes by key over every document and
 // no sums per account and month, version 10 no parent references on debt payments, version 11
 // no line for a split's lines that name no category, version 12 no parent references on
-// savings contributions and no sums of children, and version 13 no quantities or closes in the
-// key columns, no investment values and no index of the bank sign-in tokens:
-// what is missing is built from the documents, in one transaction.
+// savings contributions and no sums of children, version 13 no quantities or closes in the
+// key columns, no investment values and no index of the bank sign-in tokens, and version 14 a
+// text index under the documents' row ids that held the tags too: what is missing is built
+// from the documents, in one transaction.
 std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
 {
     SqliteTransaction transaction(db, SqliteTransaction::Kind::Write);
     const auto version = db.integer("PRAGMA user_version");
     if (!transaction.isOpen() || !version)
         return db.lastError();
-    if (*version < 2)
-        if (auto error = projections.text().rebuild(db))
-            return error;
     if (*version < 3 && (!db.exec(kParentColumn) || !db.exec(kParentIndex)))
         return db.lastError();
     if (*version < 4)
@@ -248,6 +249,13 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
         if (auto error = projections.children().rebuild(db))
             return error;
         if (auto error = projections.investments().rebuild(db))
+            return error;
+    }
+    // The text is filed by day, and the tags have an index of their own.
+    if (*version < 15) {
+        if (auto error = projections.text().rebuild(db))
+            return error;
+        if (auto error = projections.tags().rebuild(db))
             return error;
     }
     if (!db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str()))

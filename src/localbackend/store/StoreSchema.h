@@ -15,7 +15,7 @@ class Projection;
 namespace schema {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kVersion = 14;
+constexpr qint64 kVersion = 15;
 
 // The projections every store keeps, in the order a write updates them.
 struct Projections {
@@ -30,6 +30,7 @@ struct Projections {
     Projection &text() const;
     Projection &months() const;
     Projection &investments() const;
+    Projection &tags() const;
     const std::vector<std::unique_ptr<Projection>> &all() const { return m_all; }
 
 private:

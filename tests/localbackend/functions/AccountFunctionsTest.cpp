@@ -116,6 +116,9 @@ protected:
             auto &db = backend->store();
             for (const auto &close : db.select(DocumentQuery::from(s("monthlyCloses")).inHousehold(demo)))
                 db.remove(s("monthlyCloses"), close.value(s("_id")).toString());
+            // The accounts' closed months too.
+            for (const auto &session : db.select(DocumentQuery::from(s("reconciliations")).inHousehold(demo)))
+                db.remove(s("reconciliations"), session.value(s("_id")).toString());
         });
     }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace fenlark::localbackend {
@@ -90,7 +91,8 @@ TEST_F(MonthCloseFunctionsTest, AnOwnerStartsMarksAndClosesAMonthAViewerAndANeig
     const QString id = ok(owner->mutate("reconciliation:startReconciliation", withBalance(feb, 127.004)), "start").toString();
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(ok(owner->mutate("reconciliation:startReconciliation", withBalance(feb, 999)), "again").toString(), id);
-    EXPECT_EQ(backend->store().documents(s("reconciliations")).size(), 1) << "two starts make one session";
+    EXPECT_EQ(backend->store().select(DocumentQuery::from(s("reconciliations")).where(DocumentKey::Account, books)).size(), 1)
+        << "two starts make one session";
 
     QJsonObject d = detail(books, "2025-02");
     EXPECT_EQ(d.value(s("session")).toObject().value(s("_id")).toString(), id);
@@ -160,6 +162,7 @@ TEST_F(MonthCloseFunctionsTest, AnOwnerStartsMarksAndClosesAMonthAViewerAndANeig
 TEST_F(MonthCloseFunctionsTest, ArgumentsFromTheClientAreChecked)
 {
     const QString books = addAccount("Books Checking", 100);
+    const qsizetype sessions = backend->store().documents(s("reconciliations")).size();
     const QString theirs = account("Jordan");
     ASSERT_FALSE(theirs.isEmpty());
     struct Case {
@@ -184,7 +187,7 @@ TEST_F(MonthCloseFunctionsTest, ArgumentsFromTheClientAreChecked)
         const auto answer = isQuery ? owner->query(c.function, c.args) : owner->mutate(c.function, c.args);
         EXPECT_EQ(LoopbackMember::refusalCode(answer), s(c.code)) << c.name;
     }
-    EXPECT_TRUE(backend->store().documents(s("reconciliations")).isEmpty());
+    EXPECT_EQ(backend->store().documents(s("reconciliations")).size(), sessions);
 }
 
 TEST_F(MonthCloseFunctionsTest, TenThousandDimesMeetAThousandDollarStatementExactly)
@@ -295,6 +298,56 @@ TEST_F(MonthCloseFunctionsTest, AClosedAccountMonthRefusesEveryWriteIntoIt)
     ok(owner->mutate("transactions:updateTransaction", one(openRow, {{s("amount"), -13.0}})), "update the other account");
     ok(owner->mutate("transactions:addTransaction", add(open, "Expense", -5, {{s("categoryId"), rent}})), "add to the other account");
     ok(owner->mutate("transactions:deleteTransaction", one(openRow)), "delete in the other account");
+}
+
+// The demo household checks by hand: its checking account reconciled through the month before
+// last, last month open and $42.17 off; the savings agree with the bank and the money market
+// does not; the investment account kept by hand is open on last month with older rows uncleared.
+TEST_F(MonthCloseFunctionsTest, TheDemoHouseholdClosesItsMonthsByHand)
+{
+    const auto settings = backend->store().select(DocumentQuery::from(s("householdSettings")).inHousehold(demo));
+    ASSERT_EQ(settings.size(), 1);
+    EXPECT_FALSE(settings.first().value(s("accountChecksAutomatic")).toBool());
+
+    const QString checking = account("Everyday Checking");
+    const QJsonObject january = detail(checking, "2025-01");
+    EXPECT_EQ(january.value(s("session")).toObject().value(s("status")).toString(), s("closed"));
+    EXPECT_DOUBLE_EQ(january.value(s("liveDifference")).toDouble(), 0);
+    for (const auto &t : january.value(s("transactions")).toArray())
+        EXPECT_EQ(t.toObject().value(s("clearedStatus")).toString(), s("reconciled"));
+    const QJsonObject february = detail(checking, "2025-02");
+    EXPECT_EQ(february.value(s("session")).toObject().value(s("status")).toString(), s("open"));
+    EXPECT_NEAR(february.value(s("liveDifference")).toDouble(), 42.17, 1e-9);
+    QSet<QString> marks;
+    bool pending = false;
+    for (const auto &t : february.value(s("transactions")).toArray()) {
+        marks.insert(t.toObject().value(s("clearedStatus")).toString());
+        pending = pending || t.toObject().value(s("isPending")).toBool();
+    }
+    EXPECT_TRUE(marks.contains(s("cleared")) && marks.contains(QString())) << "cleared and uncleared rows";
+    EXPECT_TRUE(ok(owner->query("reconciliation:getReconciliation", monthOf(checking, "2025-03")), "march").isNull());
+
+    const auto check = [&](const char *name) {
+        return ok(owner->query("reconciliation:getAccountBankCheck",
+                               {{s("accountId"), account(name)}, {s("month"), s("2025-02")}, {s("today"), s("2025-03-15")}}),
+                  name)
+            .toObject()
+            .value(s("state"))
+            .toString();
+    };
+    EXPECT_EQ(check("Rainy Day Savings"), s("matched"));
+    EXPECT_EQ(check("Harbor Money Market"), s("discrepancy"));
+    EXPECT_EQ(check("Everyday Checking"), s("unavailable"));
+
+    const QString plan = account("Company Stock Plan");
+    ASSERT_FALSE(plan.isEmpty());
+    const QJsonObject held = detail(plan, "2025-02");
+    EXPECT_NEAR(held.value(s("liveDifference")).toDouble(), 42.17, 1e-9);
+    EXPECT_FALSE(held.value(s("olderUncleared")).toArray().isEmpty());
+    bool heldPending = false;
+    for (const auto &t : held.value(s("transactions")).toArray())
+        heldPending = heldPending || t.toObject().value(s("isPending")).toBool();
+    EXPECT_TRUE(heldPending);
 }
 
 // The close on a full disk answers with the disk's error and leaves the month as it was.

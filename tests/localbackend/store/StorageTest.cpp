@@ -681,47 +681,87 @@ TEST(Storage, ALongLogIsCopiedIntoTheDatabaseAfterTheCommitNotInIt)
     EXPECT_EQ(stored(), 6006);
 }
 
-// A database of the first data version has no text index: opening it builds one from the
-// transactions, and writes from then on keep it.
-TEST(Storage, AFirstVersionDatabaseGetsItsTextIndex)
+// A database of the first data version has no text index, one of version 14 an index of the
+// text and the tags together under the documents' row ids: opening either builds the text index
+// and the tags' from the transactions, and writes from then on keep them, a page of a search
+// newest first as well as a whole read.
+TEST(Storage, AnEarlierVersionDatabaseGetsItsTextAndTagIndexes)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"local-backend.db"_s);
-    const auto search = [](LocalDocumentStore &db, const char *text) {
-        QStringList ids;
-        for (const auto &t : db.select(DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s).matching({QString::fromUtf8(text), {}, {}, {}, {}})))
-            ids.append(t.value(u"_id"_s).toString());
-        return ids;
+    const char *downgrades[] = {
+        "DROP TABLE document_text; DROP TABLE document_tags; DROP INDEX documents_by_parent; ALTER TABLE documents DROP COLUMN ref; "
+        "PRAGMA user_version = 1",
+        "DROP TABLE document_text; DROP TABLE document_tags; "
+        "CREATE VIRTUAL TABLE document_text USING fts5(text, tags, tokenize = 'trigram'); "
+        "INSERT INTO document_text (rowid, text, tags) SELECT rowid, coalesce(json_extract(body, '$.description'), json_extract(body, '$.note')), "
+        "coalesce(' ' || json_extract(body, '$.tagIds[0]') || ' ', '') FROM documents WHERE tbl = 'transactions'; PRAGMA user_version = 14",
     };
-    QString picnic, other;
-    {
+    const auto text = [](const char *t) { return TextMatch{QString::fromUtf8(t), {}, {}, {}, {}}; };
+    const TextMatch trip{{}, {}, {}, {u"trip"_s}, {}};
+    for (const char *downgrade : downgrades) {
+        SCOPED_TRACE(downgrade);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"local-backend.db"_s);
+        // What a whole read finds, in id order, and what pages of one row each find, newest first.
+        const auto search = [](LocalDocumentStore &db, const TextMatch &match) {
+            const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s).matching(match);
+            QStringList ids, paged;
+            for (const auto &t : db.select(all))
+                ids.append(t.value(u"_id"_s).toString());
+            std::optional<PagePosition> after;
+            for (int i = 0; i < 10; ++i) {
+                const auto page = db.page(DocumentQuery(all).continueAfter(after), 1);
+                for (const auto &t : page.rows)
+                    paged.append(t.value(u"_id"_s).toString());
+                if (!page.hasMore || page.rows.isEmpty())
+                    break;
+                after = PagePosition{page.rows.last().value(u"date"_s).toString(), page.rows.last().value(u"_id"_s).toString()};
+            }
+            QStringList sorted = paged;
+            sorted.sort();
+            EXPECT_EQ(sorted, ids) << "a page finds what a whole read finds";
+            return paged;
+        };
+        QString picnic, other;
+        {
+            auto db = LocalDocumentStore::open(path);
+            ASSERT_TRUE(db) << db.error().toStdString();
+            ASSERT_TRUE((*db)->initialize([&] {
+                picnic = (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-01"_s}, {u"note"_s, u"Picnic"_s},
+                                                           {u"tagIds"_s, QJsonArray{u"trip"_s}}});
+                other = (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-02"_s}, {u"description"_s, u"Rent"_s}});
+                return true;
+            }, nullptr));
+        }
+        runSql(path, downgrade);
+
         auto db = LocalDocumentStore::open(path);
         ASSERT_TRUE(db) << db.error().toStdString();
-        ASSERT_TRUE((*db)->initialize([&] {
-            picnic = (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-01"_s}, {u"note"_s, u"Picnic"_s}});
-            other = (*db)->insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-02"_s}, {u"description"_s, u"Rent"_s}});
+        LocalDocumentStore &store = **db;
+        EXPECT_EQ(search(store, text("picnic")), QStringList{picnic});
+        EXPECT_EQ(search(store, trip), QStringList{picnic});
+        ASSERT_TRUE(store.transact([&] {
+            return store.patch(u"transactions"_s, other, {{u"note"_s, u"picnic blanket"_s}, {u"tagIds"_s, QJsonArray{u"trip"_s}}});
+        }).ts);
+        EXPECT_EQ(search(store, text("picnic")), (QStringList{other, picnic}));
+        EXPECT_EQ(search(store, text("rent")), QStringList{other});
+        EXPECT_EQ(search(store, trip), (QStringList{other, picnic}));
+        // A row moved to another day is found on it.
+        ASSERT_TRUE(store.transact([&] { return store.patch(u"transactions"_s, picnic, {{u"date"_s, u"2025-03-09"_s}}); }).ts);
+        EXPECT_EQ(search(store, text("picnic")), (QStringList{picnic, other}));
+        EXPECT_EQ(search(store, trip), (QStringList{picnic, other}));
+        // The newest row goes, and the next one takes its place in the table: none of its text or tags stays.
+        QString bakery;
+        ASSERT_TRUE(store.transact([&] {
+            store.remove(u"transactions"_s, other);
+            bakery = store.insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-03"_s}, {u"description"_s, u"Bakery"_s}});
             return true;
-        }, nullptr));
+        }).ts);
+        EXPECT_EQ(search(store, text("blanket")), QStringList());
+        EXPECT_EQ(search(store, text("bakery")), QStringList{bakery});
+        EXPECT_EQ(search(store, trip), QStringList{picnic});
+        ASSERT_TRUE(store.transact([&] { return store.patch(u"transactions"_s, picnic, {{u"tagIds"_s, QJsonValue::Null}}); }).ts);
+        EXPECT_EQ(search(store, trip), QStringList());
     }
-    runSql(path, "DROP TABLE document_text; DROP INDEX documents_by_parent; ALTER TABLE documents DROP COLUMN ref; "
-                 "PRAGMA user_version = 1");
-
-    auto db = LocalDocumentStore::open(path);
-    ASSERT_TRUE(db) << db.error().toStdString();
-    LocalDocumentStore &store = **db;
-    EXPECT_EQ(search(store, "picnic"), QStringList{picnic});
-    ASSERT_TRUE(store.transact([&] { return store.patch(u"transactions"_s, other, {{u"note"_s, u"picnic blanket"_s}}); }).ts);
-    EXPECT_EQ(search(store, "picnic"), (QStringList{picnic, other}));
-    EXPECT_EQ(search(store, "rent"), QStringList{other});
-    // The newest row goes, and the next one takes its place in the table: none of its text stays.
-    QString bakery;
-    ASSERT_TRUE(store.transact([&] {
-        store.remove(u"transactions"_s, other);
-        bakery = store.insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"date"_s, u"2025-03-03"_s}, {u"description"_s, u"Bakery"_s}});
-        return true;
-    }).ts);
-    EXPECT_EQ(search(store, "blanket"), QStringList());
-    EXPECT_EQ(search(store, "bakery"), QStringList{bakery});
 }
 
 

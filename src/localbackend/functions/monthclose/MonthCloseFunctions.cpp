@@ -126,10 +126,9 @@ MonthRows monthRows(const CallContext &ctx, const QJsonObject &account, const QS
     } else {
         out.baseCents = figures::centsOf(account.value(u"openingBalance"_s).toDouble());
     }
-    out.rows = ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Account, idOf(account)).days(from, out.lastDay));
-    std::stable_sort(out.rows.begin(), out.rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
-        return a.value(u"date"_s).toString() < b.value(u"date"_s).toString();
-    });
+    // Newest first through the day index, then turned: by date without a sort.
+    out.rows = ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Account, idOf(account)).days(from, out.lastDay).orderNewestFirst());
+    std::reverse(out.rows.begin(), out.rows.end());
     out.clearedCents = out.baseCents;
     for (const auto &t : out.rows)
         if (isCleared(t))
@@ -424,14 +423,16 @@ FunctionResult closeReconciliation(CallContext &ctx, const QJsonObject &args)
     const qint64 statement = figures::centsOf(session.value(u"statementEndBalance"_s).toDouble());
     if (statement != figures.clearedCents)
         return Unexpected(refuse(u"MONTH_NOT_BALANCED"_s, u"This month doesn't balance yet."_s));
-    for (const auto &t : figures.rows) {
-        if (t.value(u"clearedStatus"_s).toString() != kCleared)
-            continue;
-        const auto editable = ctx.editableTransaction(idOf(t));
-        if (!editable)
-            return Unexpected(editable.error());
-        ctx.db.patch(kTransactions, idOf(t), {{u"clearedStatus"_s, kReconciled}});
-    }
+    // The checks of a write to each row, made once: the rows are the caller's household's and
+    // visible to the caller (read through its scope), the role was checked before the body ran,
+    // and no row may lie in a closed month.
+    const SealedMonths sealed = ctx.sealedMonths();
+    for (const auto &t : figures.rows)
+        if (t.value(u"clearedStatus"_s).toString() == kCleared && sealed.contains(t))
+            return Unexpected(FunctionFailure::monthClosed());
+    for (const auto &t : figures.rows)
+        if (t.value(u"clearedStatus"_s).toString() == kCleared)
+            ctx.db.patch(kTransactions, idOf(t), {{u"clearedStatus"_s, kReconciled}});
     ctx.db.patch(kReconciliations, idOf(session),
                  {{u"status"_s, kClosed}, {u"closedAt"_s, double(ctx.now())}, {u"difference"_s, 0.0},
                   {u"systemEndBalance"_s, units(figures.clearedCents)}});

@@ -7,16 +7,20 @@
 
 namespace fenlark::localbackend {
 
-// The text and the tags of the documents that have them (DocumentKeys::text, tags) in a
-// full-text index of trigrams (document_text), under their row's rowid, which stays as long as
-// the row (nothing here vacuums): a search finds any piece of text of three characters or more,
-// in any case. Follows the text and the tags alone.
+// The text of the documents that have one (DocumentKeys::text) in a full-text index of trigrams
+// (document_text), each under its day and its row's rowid, which stays as long as the row
+// (nothing here vacuums): a search finds any piece of text of three characters or more, in any
+// case, newest first. Follows the text and the day.
 class TextIndex final : public Projection
 {
 public:
     // What a query's text match adds to its WHERE clause (`sql`, with the `values` it binds):
-    // the rows each way to match finds through its own index, which the query then keeps.
-    static void addMatch(std::string &sql, std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match);
+    // the rows each way to match finds through its own index (the text here, the tags in the
+    // TagIndex), which the query then keeps. `firstRows`: for a newest-first page of a query that
+    // holds nothing but its household, position and accounts left out, each way finds only the
+    // rows such a page could show, as many as the query's limit, in about that many reads.
+    static void addMatch(std::string &sql, std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match,
+                         bool firstRows = false);
     // How many rows the ways to match find together, counted up to `atMost`; none when the count
     // failed.
     static std::optional<qint64> countMatches(SqliteConnection &db, const DocumentQuery &query, const TextMatch &match, qint64 atMost);

@@ -88,12 +88,13 @@ void page(benchmark::State &state, int pagesIn)
         return;
     }
     const std::string hidden = hiddenAccounts();
-    const std::string sql = std::string("SELECT day, length(body) FROM documents WHERE tbl = 'transactions' AND household = ?1")
+    // The page's position as one bound (?3), which SQLite reads as the index range it starts at.
+    const std::string sql = std::string("SELECT day, length(body) FROM documents WHERE tbl = ?5 AND household = ?1")
         + (at.id.isEmpty() ? "" : " AND (day < ?3 OR (day = ?3 AND id < ?4))")
         + " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?2))) ORDER BY day DESC, id DESC LIMIT 1001";
     const auto floor = [&] {
         h.plain(sql, 1, [&](SqliteStatement &s) {
-            s.bind(1, h.household).bind(2, QString::fromStdString(hidden));
+            s.bind(1, h.household).bind(2, QString::fromStdString(hidden)).bind(5, u"transactions"_s);
             if (!at.id.isEmpty())
                 s.bind(3, at.day).bind(4, at.id);
         });
@@ -142,3 +143,4 @@ static void BM_ExportBase(benchmark::State &state)
     state.counters["reply_kb"] = double(bytes) / 1024;
 }
 BENCHMARK(BM_ExportBase)->Unit(benchmark::kMillisecond);
+

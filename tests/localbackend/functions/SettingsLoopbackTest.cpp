@@ -279,6 +279,8 @@ TEST_F(SettingsLoopbackTest, ExportPagesHoldOnlyWhatTheCallerSeesOfTheirHousehol
     EXPECT_EQ(idsOf(transactions).size(), transactions.size()) << "each row once";
     EXPECT_EQ(idsOf(transactions), ownerSeesTransactions()) << "the household's rows, the partner's private account's left out";
     EXPECT_FALSE(idsOf(transactions).contains(theirs));
+    for (const auto &t : transactions)
+        EXPECT_EQ(t.toObject(), *backend->store().get(s("transactions"), t.toObject().value(s("_id")).toString())) << "each row as it is kept";
 
     const QJsonArray lines = exportRows(*owner, "transactionCategoryLines");
     QSet<QString> splitRows;
@@ -328,8 +330,10 @@ TEST_F(SettingsLoopbackTest, ExportPagesHoldOnlyWhatTheCallerSeesOfTheirHousehol
         EXPECT_TRUE(to.isEmpty() || to == s("owner1")) << to.toStdString();
     }
     for (const QString &table : base.keys())
-        for (const auto &row : base.value(table).toArray())
+        for (const auto &row : base.value(table).toArray()) {
             EXPECT_NE(row.toObject().value(s("accountId")).toString(), partners) << table.toStdString();
+            EXPECT_EQ(row.toObject().value(s("householdId")).toString(), demo) << table.toStdString();
+        }
 }
 
 TEST_F(SettingsLoopbackTest, WhoeverTakesTheDemoOverJoinsTheCabinAndIsInvitedToTheParentsBudget)

@@ -27,20 +27,29 @@ const QStringList kBaseTables{kAccounts,   kAccountValues,      kAccruals,      
                               kTags};
 
 const QString kCategoryLines = u"transactionCategoryLines"_s;
+
+// Every row goes out as it is kept, so that a backup holds exactly what the store does.
+QJsonArray documentList(const QList<QJsonObject> &docs)
+{
+    QJsonArray out;
+    for (const auto &d : docs)
+        out.append(d);
+    return out;
+}
 const QString kBankRevisions = u"bankTransactionRevisions"_s;
 
 FunctionResult exportUserDataBase(CallContext &ctx, const QJsonObject &)
 {
     QJsonObject out;
     for (const QString &table : kBaseTables)
-        out.insert(table, publicList(ctx.householdDocs(table)));
+        out.insert(table, documentList(ctx.householdDocs(table)));
     const QString me = ctx.identity->userId;
     // The caller's own: their preferences, and the notices meant for them or for every member.
-    out.insert(kNotificationPreferences, publicList(ctx.db.select(ctx.inHousehold(kNotificationPreferences).where(DocumentKey::Person, me))));
+    out.insert(kNotificationPreferences, documentList(ctx.db.select(ctx.inHousehold(kNotificationPreferences).where(DocumentKey::Person, me))));
     QJsonArray notices;
     for (const auto &n : ctx.householdDocs(kNotifications))
         if (const QString to = n.value(u"userId"_s).toString(); to.isEmpty() || to == me)
-            notices.append(publicDoc(n));
+            notices.append(n);
     out.insert(kNotifications, notices);
     return QJsonValue(out);
 }
@@ -62,20 +71,28 @@ TextResult exportUserDataPage(CallContext &ctx, const QJsonObject &args)
     std::string out = "{\"rows\":[";
     bool hasMore = false;
     PagePosition end = after.value_or(PagePosition{});
-    if (table != kBankRevisions) {
+    bool first = true;
+    const auto comma = [&] {
+        if (!first)
+            out += ',';
+        first = false;
+    };
+    if (table == kTransactions) {
+        // The rows as they are kept, passed on without being decoded and written again.
+        const auto page = ctx.db.pageText(ctx.inHousehold(kTransactions).continueAfter(after), kExportPageSize, [&](QByteArrayView body) {
+            comma();
+            out.append(body.data(), std::size_t(body.size()));
+        });
+        hasMore = page.hasMore;
+        if (page.rows > 0)
+            end = page.last;
+    } else if (table != kBankRevisions) {
         // The category lines of the transactions' splits, a page of transactions at a time.
         const QString read = table == kCategoryLines ? kTransactions : table;
         const auto page = ctx.db.page(ctx.inHousehold(read).continueAfter(after), kExportPageSize);
         hasMore = page.hasMore;
         if (!page.rows.isEmpty())
             end = {DocumentKeys::of(read, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()};
-        bool first = true;
-        const auto append = [&](const QJsonObject &row) {
-            if (!first)
-                out += ',';
-            first = false;
-            appendJsonText(out, QJsonValue(row));
-        };
         for (const auto &row : page.rows) {
             if (table == kCategoryLines) {
                 if (!row.value(u"isCategorySplit"_s).toBool())
@@ -87,14 +104,13 @@ TextResult exportUserDataPage(CallContext &ctx, const QJsonObject &args)
                                          {u"amountCents"_s, double(qint64(std::llround(line.value(u"amount"_s).toDouble() * 100)))}};
                     if (line.value(u"categoryId"_s).isString())
                         exported.insert(u"categoryId"_s, line.value(u"categoryId"_s));
-                    append(exported);
+                    comma();
+                    appendJsonText(out, QJsonValue(exported));
                 }
-            } else if (table == kTransactionQuestions) {
+            } else if (ctx.owned(kTransactions, row.value(u"transactionId"_s).toString())) {
                 // A question about a row the caller may not see stays out with the row.
-                if (ctx.owned(kTransactions, row.value(u"transactionId"_s).toString()))
-                    append(publicDoc(row));
-            } else {
-                append(publicDoc(row));
+                comma();
+                appendJsonText(out, QJsonValue(row));
             }
         }
     }

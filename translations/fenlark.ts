@@ -129,9 +129,166 @@
     </message>
 </context>
 <context>
+    <name>AccountHoldings</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort holdings, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No positions reported for this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings are on the way — they appear after the next sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This institution doesn&apos;t share holdings for this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings aren&apos;t available for this account right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings are unavailable right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank connection isn&apos;t sharing investment holdings yet. Allow it once to see positions and allocation for this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A household editor can turn on holdings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person who connected this bank can turn on holdings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No price dates reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prices as of %1 (oldest %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prices as of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings received %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated %1 at the %2 market close. Your bank&apos;s value above stays the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prices may be out of date. Your bank last priced these positions on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positions add up to %1 more than the balance the bank reported. The account value above uses the bank&apos;s balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funds &amp; ETFs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other / unpriced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 versus cost basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Held in %n account(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>across %n account(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AccountHoldingsLinkRow</name>
     <message>
         <source>Holdings and allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountHoldingsPositions</name>
+    <message>
+        <source>Other / unpriced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance not covered by listed positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountHoldingsSection</name>
+    <message>
+        <source>Loading holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3558,14 +3715,6 @@
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Day %1 of the month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter valid numbers for the balances, rate, and minimum payment.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DebtAddView</name>
@@ -3620,10 +3769,6 @@
 </context>
 <context>
     <name>DebtEdit</name>
-    <message>
-        <source>Day %1 of the month</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>%n payment(s)</source>
         <translation type="unfinished">
@@ -3632,10 +3777,6 @@
     </message>
     <message>
         <source>Mark %1 inactive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter valid numbers for the balances, rate, and minimum payment.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4502,6 +4643,17 @@
     </message>
     <message>
         <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtTerms</name>
+    <message>
+        <source>Day %1 of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter valid numbers for the balances, rate, and minimum payment.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6708,6 +6860,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>IntelligenceFocus</name>
+    <message>
+        <source>This item</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IntelligenceLauncher</name>
     <message>
         <source>Ask Fenlark Intelligence</source>
@@ -6718,6 +6877,77 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceStore</name>
+    <message>
+        <source>Couldn&apos;t delete this conversation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t archive this conversation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t bring this conversation back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update Fenlark Intelligence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your reminders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t cancel this reminder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t clear what it remembers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete this memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t apply these changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t undo this card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t dismiss this card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s this charge?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How is this category trending?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How&apos;s this account looking?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell me about this bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How am I doing on this goal?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t answer just now. Please try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6792,6 +7022,40 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentPositionRow</name>
+    <message>
+        <source>Shows shares, cost basis and accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentPositionSheet</name>
+    <message>
+        <source>Shares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain/loss compares today&apos;s value with the cost basis your institution reports. It isn&apos;t a daily market move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentQuestionsCard</name>
     <message>
         <source>Account type questions</source>
@@ -6806,6 +7070,17 @@ Excludes it from spending &amp; income.</source>
     <name>InvestmentsAccountRow</name>
     <message>
         <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsConsentSheets</name>
+    <message>
+        <source>Something went wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6858,14 +7133,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Values and prices are what your bank last reported, on the dates shown — not live market quotes. Manual accounts use the values you record.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -35,7 +35,7 @@ void floorReads()
     h.plain("SELECT length(body), 0 FROM documents INDEXED BY documents_by_day "
             "WHERE tbl = 'transactions' AND household = ?1 AND day >= '2025-03-01' AND day <= '2025-03-31'",
             1, [&](SqliteStatement &s) { s.bind(1, h.household); });
-    h.plain("SELECT length(t.body), 0 FROM documents s JOIN documents t INDEXED BY documents_by_parent "
+    h.plain("SELECT length(t.body), 0 FROM documents s CROSS JOIN documents t INDEXED BY documents_by_parent "
             "ON t.tbl = 'transactions' AND t.household = ?1 AND t.ref = s.id "
             "WHERE s.tbl = 'recurringSeries' AND s.household = ?1 AND json_extract(s.body, '$.direction') = 'inflow' "
             "AND coalesce(json_extract(s.body, '$.status'), 'confirmed') = 'confirmed'",

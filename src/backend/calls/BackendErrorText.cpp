@@ -61,7 +61,7 @@ struct CodeText {
     std::string_view code;
     std::string_view text;
 };
-constexpr std::array<CodeText, 8> codeTexts = {{
+constexpr std::array<CodeText, 11> codeTexts = {{
     {"FORBIDDEN", "Your role can't change this household."},
     {"MONTH_CLOSED", "This month is closed."},
     {"MONTH_NOT_BALANCED", "This month doesn't balance yet."},
@@ -70,6 +70,9 @@ constexpr std::array<CodeText, 8> codeTexts = {{
     {"CATEGORY_NOT_FOUND", "Select a valid category."},
     {"REFUND_NEEDS_EXPENSE_CATEGORY", "Refunds can only be applied to expense categories."},
     {"ACCOUNT_BLOCKED", "This account has been blocked."},
+    {"INTELLIGENCE_LIMIT", "You've used this month's Fenlark Intelligence questions."},
+    {"INTELLIGENCE_CONSENT", "Turn on Fenlark Intelligence to ask it questions."},
+    {"INTELLIGENCE_UNAVAILABLE", "Fenlark Intelligence isn't available for this household."},
 }};
 
 std::string messageFromFunctionData(std::string_view data, std::string_view fallback)

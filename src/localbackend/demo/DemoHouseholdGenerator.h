@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localbackend/demo/DemoSeeds.h"
+
 #include <QDate>
 #include <QString>
 
@@ -26,6 +28,7 @@ public:
         std::uint64_t seed = 20240601;
         QDate today = QDate::currentDate();
         QString householdName = QStringLiteral("Demo household");
+        demo::AssistantDemoOptions assistant = {};
         // The demo's three tags, or more (up to the 500 a household keeps), on no row.
         int tagCount = 3;
         // The households beside it that whoever takes it over joins and is invited to.

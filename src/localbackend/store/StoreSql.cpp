@@ -83,7 +83,12 @@ Where whereOf(const DocumentQuery &query, std::string_view alias, bool withMatch
 
 std::string orderOf(const DocumentQuery &query)
 {
-    return std::string(query.newestFirst ? " ORDER BY day DESC, id DESC" : " ORDER BY id") + (query.limit >= 0 ? " LIMIT ?" : "");
+    // Rows by a key come in id order by a sort of the few the key's index finds: a plain "ORDER BY
+    // id" lets the planner, which keeps no statistics, walk the household's index in id order
+    // instead and test the key on every row of the table.
+    const bool byKey = !query.equal.empty() || !query.present.empty();
+    const char *order = query.newestFirst ? " ORDER BY day DESC, id DESC" : byKey ? " ORDER BY +id" : " ORDER BY id";
+    return std::string(order) + (query.limit >= 0 ? " LIMIT ?" : "");
 }
 
 void bindLimit(SqliteStatement &statement, const DocumentQuery &query, const Where &where)

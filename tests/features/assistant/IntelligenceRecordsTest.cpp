@@ -1,6 +1,10 @@
 // The assistant's wire records as the backend sends them, and its two small texts.
 #include "features/assistant/IntelligenceButtonLabel.h"
 #include "features/assistant/IntelligenceMonthKey.h"
+#include "features/assistant/records/IntelligenceConversationCodec.h"
+#include "features/assistant/records/IntelligenceErrors.h"
+#include "features/assistant/records/IntelligenceFocus.h"
+#include "features/assistant/records/IntelligenceLists.h"
 #include "features/assistant/records/IntelligenceStatus.h"
 #include "features/assistant/records/IntelligenceUnreadCodec.h"
 
@@ -99,6 +103,264 @@ TEST(IntelligenceMonthKey, TurnsOverAtMidnightUtc)
     EXPECT_EQ(intelligenceUTCMonthKey(QDateTime(QDate(2025, 12, 31), QTime(23, 59), QTimeZone::utc())), "2025-12");
     EXPECT_EQ(intelligenceUTCMonthKey(QDateTime(QDate(812, 3, 1), QTime(12, 0), QTimeZone::utc())), "0812-03");
     EXPECT_EQ(intelligenceUTCMonthKey(QDateTime()), "1970-01");
+}
+
+std::optional<IntelligenceConversation> conversation(const std::string &items, const std::string &rest = {})
+{
+    const std::string json = R"({"threadId":"t1","items":[)" + items + "]" + rest + "}";
+    auto decoded = records::decode<IntelligenceConversation>(std::string_view(json));
+    if (!decoded)
+        return std::nullopt;
+    return *decoded;
+}
+
+const IntelligenceMessage &onlyMessage(const std::optional<IntelligenceConversation> &c)
+{
+    static const IntelligenceMessage none;
+    if (!c || c->items.size() != 1 || !c->items[0].as<IntelligenceMessage>())
+        return none;
+    return *c->items[0].as<IntelligenceMessage>();
+}
+
+TEST(ConversationDecoding, ABadItemIsDroppedAloneAndTheRestKeepTheirOrder)
+{
+    const auto c = conversation(R"({"kind":"message","id":"m1","role":"user","text":"hi"},)"
+                                R"({"kind":"poll","id":"p"},)"
+                                R"({"kind":"proposal","id":"c1","status":"pending"},)"
+                                R"({"kind":"card","id":"c2","status":"pending","summary":"s"},)"
+                                R"({"kind":"Message","id":"m2","role":"user","text":"x"},)"
+                                R"({"kind":"message","id":"m3","text":"no role"},)"
+                                R"({"kind":"message","id":"m4","role":"assistant","text":"t","failed":"yes"},)"
+                                R"({"kind":"chart","id":"ch"},)"
+                                R"(7,)"
+                                R"({"kind":"reminder","id":"r1","text":"Pay rent","when":"Mon 9:00","status":"sent"})");
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->items.size(), 2u);
+    EXPECT_EQ(c->items[0].id(), "m1");
+    ASSERT_TRUE(c->items[1].as<IntelligenceReminder>());
+    EXPECT_EQ(c->items[1].as<IntelligenceReminder>()->status, "sent");
+    EXPECT_FALSE(c->live);
+    EXPECT_FALSE(c->isBusy());
+}
+
+TEST(ConversationDecoding, TheWholeConversationFailsOnlyOnItsOwnKeys)
+{
+    for (const char *json : {R"({"threadId":"t"})", R"({"threadId":"t","items":null})", R"({"threadId":"t","items":{}})",
+                             R"({"threadId":"t","items":[],"busy":"yes"})", R"({"threadId":"t","items":[],"live":{"text":3}})",
+                             R"({"items":[]})"})
+        EXPECT_FALSE(records::decode<IntelligenceConversation>(std::string_view(json))) << json;
+    const auto empty = records::decode<IntelligenceConversation>(std::string_view(R"({"threadId":"t","items":[],"live":{},"busy":true})"));
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->items.empty());
+    ASSERT_TRUE(empty->live);
+    EXPECT_EQ(*empty->live, IntelligenceConversation::Live{});
+    EXPECT_TRUE(empty->isBusy());
+    const auto none = records::decode<std::optional<IntelligenceConversation>>(std::string_view("null"));
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(*none);
+}
+
+struct MessageCase
+{
+    const char *name;
+    const char *extra; // keys after id, kind and text
+    bool isUser;
+    std::optional<std::string> rating;
+    std::size_t steps;
+    bool hasSegments;
+};
+
+class MessageDecoding : public ::testing::TestWithParam<MessageCase>
+{
+};
+
+TEST_P(MessageDecoding, ReadsTheReplyPartsLeniently)
+{
+    const MessageCase &c = GetParam();
+    const auto decoded = conversation(std::string(R"({"kind":"message","id":"m","text":"Reply")") + c.extra + "}");
+    const IntelligenceMessage &m = onlyMessage(decoded);
+    ASSERT_EQ(m.id, "m");
+    EXPECT_EQ(m.text, "Reply");
+    EXPECT_EQ(m.isUser(), c.isUser);
+    EXPECT_EQ(m.rating.value, c.rating);
+    EXPECT_EQ(m.steps->size(), c.steps);
+    EXPECT_EQ(m.segments->has_value(), c.hasSegments);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Message, MessageDecoding,
+    ::testing::Values(
+        MessageCase{"user", R"(,"role":"user")", true, std::nullopt, 0, false},
+        MessageCase{"userInCapitals", R"(,"role":"USER")", false, std::nullopt, 0, false},
+        MessageCase{"assistant", R"(,"role":"assistant","rating":"down","steps":["a","b"])", false, "down", 2, false},
+        MessageCase{"ratingInCapitals", R"(,"role":"assistant","rating":"UP")", false, std::nullopt, 0, false},
+        MessageCase{"ratingANumber", R"(,"role":"assistant","rating":5)", false, std::nullopt, 0, false},
+        MessageCase{"stepsAText", R"(,"role":"assistant","steps":"a","suggestions":[1])", false, std::nullopt, 0, false},
+        MessageCase{"segments", R"(,"role":"assistant","segments":[{"kind":"text","text":"You spent "},)"
+                                R"({"kind":"entity","entity":"category","id":"c","label":"Groceries","path":"/categories/c"}])",
+                    false, std::nullopt, 0, true},
+        MessageCase{"oneUnknownSegmentDropsThemAll",
+                    R"(,"role":"assistant","steps":["s"],"segments":[{"kind":"text","text":"a"},{"kind":"image"}])", false,
+                    std::nullopt, 1, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(CardDecoding, DefaultsAndTheChangeTotal)
+{
+    const auto bare = conversation(R"({"kind":"proposal","id":"c","status":"pending","summary":"Re-file 2"})");
+    ASSERT_TRUE(bare && bare->items.size() == 1);
+    const IntelligenceCard &card = *bare->items[0].as<IntelligenceCard>();
+    EXPECT_EQ(card.kind(), "review");
+    EXPECT_FALSE(card.undoable);
+    EXPECT_TRUE(card.rows.empty() && card.budgetRows.empty() && card.changeRows.empty());
+    EXPECT_EQ(card.changeTotal(), 0);
+
+    // One bad budget row removes the card.
+    EXPECT_TRUE(conversation(R"({"kind":"proposal","id":"c","status":"pending","summary":"s","budgetRows":[{"categoryId":"x"}]})")
+                    ->items.empty());
+
+    const std::string row = R"({"title":"t","change":"c"})";
+    const std::string fiveRows = row + "," + row + "," + row + "," + row + "," + row;
+    const std::pair<std::string, std::int64_t> totals[] = {
+        {"2.9", 2}, {"-1.5", -1}, {"1e300", 5}, {"-1e300", 5}, {"9223372036854775808", 5}, {"9223372036854774784", 9223372036854774784}};
+    for (const auto &[count, total] : totals) {
+        const auto c = conversation(R"({"kind":"proposal","id":"c","status":"applied","summary":"s","changeCount":)" + count
+                                    + R"(,"changeRows":[)" + fiveRows + "]}");
+        ASSERT_TRUE(c && c->items.size() == 1) << count;
+        EXPECT_EQ(c->items[0].as<IntelligenceCard>()->changeTotal(), total) << count;
+    }
+    const auto rowsOnly = conversation(R"({"kind":"proposal","id":"c","status":"applied","summary":"s","changeRows":[)" + fiveRows + "]}");
+    EXPECT_EQ(rowsOnly->items[0].as<IntelligenceCard>()->changeTotal(), 5);
+}
+
+TEST(CardDecoding, BudgetRowsOfOneCategoryDifferByScope)
+{
+    IntelligenceBudgetRow personal;
+    personal.categoryId = "c1";
+    personal.scope = "personal";
+    IntelligenceBudgetRow shared = personal;
+    shared.scope = "household";
+    EXPECT_NE(personal.id(), shared.id());
+    EXPECT_EQ(personal.id(), "c1:personal");
+}
+
+TEST(CardDecoding, UndoIsOfferedOnlyInsideTheWindow)
+{
+    IntelligenceCard card;
+    card.status = "applied";
+    card.undoable = true;
+    card.undoableUntil = 1000;
+    EXPECT_TRUE(card.offersUndo(999));
+    EXPECT_FALSE(card.offersUndo(1000));
+    card.undoable = false;
+    EXPECT_FALSE(card.offersUndo(0));
+    card.undoable = true;
+    card.status = "pending";
+    EXPECT_FALSE(card.offersUndo(0));
+}
+
+TEST(ReplyPartDecoding, ChartsAndTablesTakeTheirDefaults)
+{
+    const auto c = conversation(R"({"kind":"chart","id":"ch","series":[{"name":"Spent","points":[{"label":"Jan","value":3}]}]},)"
+                                R"({"kind":"table","id":"tb","columns":[{"label":"Category","role":"primary"}],)"
+                                R"("rows":[{"cells":["Food"]},{"cells":["Rent"],"path":"/categories/r"}]},)"
+                                R"({"kind":"link","id":"l","label":"Open review","path":"/review"})");
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->items.size(), 3u);
+    const IntelligenceChart &chart = *c->items[0].as<IntelligenceChart>();
+    EXPECT_EQ(chart.type(), "bar");
+    EXPECT_EQ(chart.title, "");
+    EXPECT_EQ(chart.series.at(0).points.at(0).value, 3);
+    const IntelligenceTable &table = *c->items[1].as<IntelligenceTable>();
+    EXPECT_FALSE(table.footnote);
+    EXPECT_FALSE(table.rows[0].path);
+    EXPECT_EQ(table.rows[1].path, "/categories/r");
+    EXPECT_EQ(c->items[2].as<IntelligenceLink>()->path, "/review");
+}
+
+TEST(ConversationDecoding, EqualityReachesEveryField)
+{
+    const std::string card = R"({"kind":"proposal","id":"c","status":"applied","summary":"s","rows":[{"transactionId":"x",)"
+                             R"("date":"2025-03-01","merchant":"M","amount":-4,"fromCategory":"A","toCategory":"B","outcome":"%"}]})";
+    auto with = [&](const char *outcome) {
+        std::string items = card;
+        items.replace(items.find('%'), 1, outcome);
+        return conversation(items);
+    };
+    ASSERT_TRUE(with("applied"));
+    EXPECT_EQ(with("applied"), with("applied"));
+    EXPECT_NE(with("applied"), with("skipped"));
+}
+
+TEST(ConversationDecoding, TheLatestUserMessageIsTheLastOneTheUserWrote)
+{
+    const auto c = conversation(R"({"kind":"message","id":"u1","role":"user","text":"a"},)"
+                                R"({"kind":"message","id":"u2","role":"user","text":"b"},)"
+                                R"({"kind":"message","id":"a1","role":"assistant","text":"c"})");
+    EXPECT_EQ(c->latestUserMessageId(), "u2");
+    EXPECT_FALSE(conversation("")->latestUserMessageId());
+}
+
+TEST(ListDecoding, SettingsRowsAndResults)
+{
+    const auto settings = records::decode<IntelligenceSettings>(std::string_view("{}"));
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->autoApplyMode(), "off");
+    EXPECT_FALSE(settings->weeklyNote);
+    EXPECT_FALSE(records::decode<IntelligenceSettings>(std::string_view(R"({"weeklyNote":"yes"})")));
+    const auto threads = records::decode<std::vector<IntelligenceThreadRow>>(
+        std::string_view(R"([{"threadId":"t","title":"Groceries","lastMessageAt":1700000000000}])"));
+    ASSERT_TRUE(threads);
+    EXPECT_FALSE(threads->at(0).preview);
+    EXPECT_FALSE(records::decode<std::vector<IntelligenceReminderRow>>(std::string_view(R"([{"reminderId":"r","text":"t"}])")));
+    const auto applied = records::decode<std::optional<IntelligenceApplyResult>>(std::string_view("null"));
+    ASSERT_TRUE(applied);
+    EXPECT_FALSE(*applied);
+}
+
+TEST(IntelligenceErrors, CodesAreComparedWholeAndMessagesTrimmed)
+{
+    using realtime::ClientError;
+    const auto refusal = [](const std::string &data) { return ClientError::functionError("Uncaught Error: x", data); };
+    EXPECT_EQ(intelligenceErrorCode(refusal(R"({"code":"INTELLIGENCE_BUSY","message":"m"})")), "INTELLIGENCE_BUSY");
+    EXPECT_EQ(intelligenceErrorCode(refusal(R"({"code":"INTELLIGENCE_BUSY_LATER"})")), "INTELLIGENCE_BUSY_LATER");
+    EXPECT_FALSE(intelligenceErrorCode(refusal("not json")));
+    EXPECT_FALSE(intelligenceErrorCode(ClientError::serverError("INTELLIGENCE_BUSY")));
+
+    EXPECT_EQ(intelligenceErrorText(refusal(R"({"message":"  Try later.\n"})"), "Fallback"), "Try later.");
+    EXPECT_EQ(intelligenceErrorText(refusal(R"({"message":"   "})"), "Fallback"), "Fallback");
+    // The app's own words for a code it knows, not the backend's sentence.
+    EXPECT_EQ(intelligenceErrorText(refusal(R"({"code":"INTELLIGENCE_LIMIT","message":"server words"})"), "Fallback"),
+              "You've used this month's Fenlark Intelligence questions.");
+    EXPECT_EQ(intelligenceErrorText(ClientError::serverError("ServerError: boom"), "Fallback"), "Fallback");
+}
+
+TEST(IntelligenceDayText, IsTheLocalGregorianDate)
+{
+    const QTimeZone losAngeles("America/Los_Angeles");
+    ASSERT_TRUE(losAngeles.isValid());
+    // Late on 31 January in Los Angeles: still January there, already February in UTC.
+    const QDateTime evening(QDate(2025, 1, 31), QTime(22, 0), losAngeles);
+    EXPECT_EQ(intelligenceDayText(evening, losAngeles), "2025-01-31");
+    EXPECT_EQ(intelligenceUTCMonthKey(evening), "2025-02");
+    EXPECT_EQ(intelligenceDayText(QDateTime(QDate(812, 3, 4), QTime(12, 0), QTimeZone::utc()), QTimeZone::utc()), "0812-03-04");
+    EXPECT_EQ(intelligenceDayText(QDateTime(), QTimeZone::utc()), "1970-01-01");
+}
+
+TEST(IntelligenceFocusLabel, AddsTheShortDateOnlyForAWholeDate)
+{
+    const std::tuple<const char *, std::optional<QString>, const char *> cases[] = {
+        {" Coffee Shop ", QStringLiteral("2025-03-07"), "Coffee Shop \u00B7 Mar 7"},
+        {"", std::nullopt, "This item"},
+        {"Rent", QStringLiteral("2025-13-07"), "Rent"},
+        {"Rent", QStringLiteral("2025-03-00"), "Rent"},
+        {"Rent", QStringLiteral("2025-03"), "Rent"},
+        {"Rent", QStringLiteral("2025-03-07T10:00"), "Rent"},
+    };
+    for (const auto &[title, date, label] : cases)
+        EXPECT_EQ(intelligenceFocusLabel(QString::fromUtf8(title), date), QString::fromUtf8(label)) << title;
+    EXPECT_EQ(IntelligenceFocus::kindNamed("goal"), IntelligenceFocus::Kind::Goal);
+    EXPECT_EQ(IntelligenceFocus::wireName(IntelligenceFocus::Kind::Recurring), "recurring");
+    EXPECT_FALSE(IntelligenceFocus::kindNamed("Goal"));
 }
 
 } // namespace

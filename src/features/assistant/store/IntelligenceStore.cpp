@@ -12,6 +12,8 @@ namespace fenlark::assistant {
 namespace {
 const char *kGetStatus = "intelligence/chat:getStatus";
 const char *kGetUnread = "intelligence/chat:getUnread";
+const char *kGetConversation = "intelligence/chat:getConversation";
+const char *kGetSettings = "intelligence/settings:getSettings";
 } // namespace
 
 IntelligenceStore::IntelligenceStore(Dependencies dependencies, QObject *parent)
@@ -19,6 +21,7 @@ IntelligenceStore::IntelligenceStore(Dependencies dependencies, QObject *parent)
     , m_timers(dependencies.timers)
     , m_settings(dependencies.settings)
     , m_now(dependencies.now ? std::move(dependencies.now) : [] { return QDateTime::currentDateTimeUtc(); })
+    , m_zone(std::move(dependencies.zone))
 {
 }
 
@@ -66,19 +69,41 @@ void IntelligenceStore::configure(backend::BackendCalls *backend, Scope scope)
 
 void IntelligenceStore::reset()
 {
+    m_presenceTimer.reset();
+    m_presenceReported = false;
+    m_presenceVisible = false;
+    m_presenceShowsConversation = false;
+    m_markingRead.clear();
     stopUnreadFeed();
     m_statusFeed.cancel();
+    m_conversationFeed.cancel();
+    m_settingsFeed.cancel();
+    if (m_behaviour) {
+        m_behaviour.reset();
+        Q_EMIT settingsChanged();
+    }
+    if (m_settingsLoadFailed) {
+        m_settingsLoadFailed = false;
+        Q_EMIT settingsChanged();
+    }
     m_statusRetry.reset();
     m_statusMonth.reset();
     if (m_status) {
         m_status.reset();
         Q_EMIT statusChanged();
     }
+    setConversation(std::nullopt);
     if (m_threadId) {
         m_threadId.reset();
         Q_EMIT threadIdChanged();
     }
-    m_isSending = false;
+    setSending(false, std::nullopt);
+    m_pendingBaseline.reset();
+    setErrorMessage(std::nullopt);
+    m_busyTimer.reset();
+    setBusyNotice(false);
+    if (m_focus)
+        setFocus(std::nullopt);
     if (m_pendingDraft)
         setPendingDraft(std::nullopt);
     if (m_openRequest)
@@ -159,6 +184,7 @@ void IntelligenceStore::unreadArrived(IntelligenceUnread unread)
     m_unreadRetry.forgetFailures();
     m_unread = std::move(unread);
     Q_EMIT unreadChanged();
+    markReadIfNeeded();
 }
 
 void IntelligenceStore::unreadEnded(const rx::Completion<realtime::ClientError> &completion)
@@ -178,13 +204,181 @@ void IntelligenceStore::selectThread(std::optional<QString> threadId)
 {
     m_threadId = std::move(threadId);
     Q_EMIT threadIdChanged();
-    if (!m_settings)
+    setConversation(std::nullopt);
+    if (m_settings) {
+        const QString key = rememberedThreadKey(m_scope);
+        if (m_threadId)
+            m_settings->setValue(key, *m_threadId);
+        else
+            m_settings->remove(key);
+    }
+    if (m_isPanelOpen)
+        startConversationFeed();
+    if (m_presenceShowsConversation)
+        updatePresence();
+}
+
+bool IntelligenceStore::isResponding() const
+{
+    return m_isSending || (m_conversation && (m_conversation->live || m_conversation->isBusy()));
+}
+
+void IntelligenceStore::emitRespondingIfChanged()
+{
+    const bool responding = isResponding();
+    if (responding == m_wasResponding)
         return;
-    const QString key = rememberedThreadKey(m_scope);
-    if (m_threadId)
-        m_settings->setValue(key, *m_threadId);
-    else
-        m_settings->remove(key);
+    m_wasResponding = responding;
+    Q_EMIT respondingChanged();
+}
+
+void IntelligenceStore::panelDidOpen()
+{
+    m_isPanelOpen = true;
+    const bool bound = m_scope && m_scope->userId && m_scope->organizationId;
+    if (bound && (!m_statusMonth || *m_statusMonth != nowMonthKey()))
+        startStatusFeed();
+    startConversationFeed();
+}
+
+void IntelligenceStore::panelDidClose()
+{
+    m_presenceVisible = false;
+    m_presenceShowsConversation = false;
+    updatePresence();
+    m_isPanelOpen = false;
+    m_conversationFeed.cancel();
+}
+
+void IntelligenceStore::startConversationFeed()
+{
+    m_conversationFeed.cancel();
+    if (!m_feeds.backend() || !m_threadId)
+        return;
+    const QString thread = *m_threadId;
+    m_conversationFeed = m_feeds.watch(
+        *this,
+        m_feeds.backend()
+            ->liveQuery<std::optional<IntelligenceConversation>>(kGetConversation,
+                                                                 backend::BackendArgs()
+                                                                     .set("threadId", thread.toStdString())
+                                                                     .setRaw("supports", R"(["stacked","table"])"))
+            .removeDuplicates(),
+        [thread](IntelligenceStore &store, std::optional<IntelligenceConversation> value) {
+            store.conversationArrived(thread, std::move(value));
+        },
+        [thread](IntelligenceStore &store, const rx::Completion<realtime::ClientError> &completion) {
+            store.conversationEnded(thread, completion);
+        });
+}
+
+void IntelligenceStore::conversationArrived(const QString &threadId, std::optional<IntelligenceConversation> conversation)
+{
+    if (m_threadId != threadId)
+        return;
+    m_conversationRetry.forgetFailures();
+    if (!conversation) {
+        // The thread is gone.
+        selectThread(std::nullopt);
+        return;
+    }
+    setConversation(std::move(conversation));
+}
+
+void IntelligenceStore::conversationEnded(const QString &threadId, const rx::Completion<realtime::ClientError> &completion)
+{
+    if (!completion.isFailure() || m_threadId != threadId)
+        return;
+    const std::uint64_t generation = m_feeds.generation();
+    m_conversationRetry.schedule(m_timers, [this, generation, threadId] {
+        if (m_feeds.isCurrent(generation) && m_threadId == threadId && m_isPanelOpen)
+            startConversationFeed();
+    });
+}
+
+void IntelligenceStore::setConversation(std::optional<IntelligenceConversation> conversation)
+{
+    if (m_conversation == conversation)
+        return;
+    m_conversation = std::move(conversation);
+    Q_EMIT conversationChanged();
+    emitRespondingIfChanged();
+}
+
+void IntelligenceStore::setSending(bool sending, std::optional<QString> text)
+{
+    const bool changed = m_isSending != sending || m_pendingText != text;
+    m_isSending = sending;
+    m_pendingText = std::move(text);
+    if (changed)
+        Q_EMIT sendingChanged();
+    emitRespondingIfChanged();
+}
+
+void IntelligenceStore::setErrorMessage(std::optional<QString> message)
+{
+    if (m_errorMessage == message)
+        return;
+    m_errorMessage = std::move(message);
+    Q_EMIT errorMessageChanged();
+}
+
+void IntelligenceStore::setBusyNotice(bool shown)
+{
+    if (m_busyNotice == shown)
+        return;
+    m_busyNotice = shown;
+    Q_EMIT busyNoticeChanged();
+}
+
+void IntelligenceStore::setFocus(std::optional<IntelligenceFocus> focus)
+{
+    m_focus = std::move(focus);
+    Q_EMIT focusChanged();
+}
+
+bool IntelligenceStore::hasPendingMessage() const
+{
+    if (!m_pendingText || m_pendingText->isEmpty())
+        return false;
+    std::optional<QString> latest;
+    if (m_conversation)
+        if (auto id = m_conversation->latestUserMessageId())
+            latest = QString::fromStdString(*id);
+    return latest == m_pendingBaseline;
+}
+
+bool IntelligenceStore::hasOtherUnreadThreads() const
+{
+    if (!m_unread)
+        return false;
+    return std::any_of(m_unread->threadIds.begin(), m_unread->threadIds.end(), [this](const std::string &id) {
+        return !m_threadId || QString::fromStdString(id) != *m_threadId;
+    });
+}
+
+void IntelligenceStore::subscribeSettings()
+{
+    m_settingsFeed.cancel();
+    if (!m_feeds.backend())
+        return;
+    if (m_settingsLoadFailed) {
+        m_settingsLoadFailed = false;
+        Q_EMIT settingsChanged();
+    }
+    m_settingsFeed = m_feeds.watch(
+        *this, m_feeds.backend()->liveQuery<IntelligenceSettings>(kGetSettings).removeDuplicates(),
+        [](IntelligenceStore &store, IntelligenceSettings settings) {
+            store.m_settingsLoadFailed = false;
+            store.m_behaviour = std::move(settings);
+            Q_EMIT store.settingsChanged();
+        },
+        [](IntelligenceStore &store, const rx::Completion<realtime::ClientError> &completion) {
+            if (!completion.isFailure() || store.m_behaviour)
+                return;
+            store.m_settingsLoadFailed = true;
+            Q_EMIT store.settingsChanged();
+        });
 }
 
 void IntelligenceStore::openThread(const QString &threadId)

@@ -2,13 +2,18 @@
 
 #include "backend/facade/Backoff.h"
 #include "backend/facade/StoreFeeds.h"
+#include "features/assistant/records/IntelligenceConversation.h"
+#include "features/assistant/records/IntelligenceFocus.h"
+#include "features/assistant/records/IntelligenceLists.h"
 #include "features/assistant/records/IntelligenceStatus.h"
 #include "features/assistant/records/IntelligenceUnread.h"
+#include "features/assistant/store/StoreCalls.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/realtime/ClientOptions.h"
 #include "shell/RouteKind.h"
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <QObject>
 #include <QString>
 #include <QUuid>
@@ -18,17 +23,22 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
+#include <variant>
+#include <vector>
 
 class QSettings;
 
 namespace fenlark::assistant {
 
 // The assistant's state for the signed-in user and household: its status for the month, the
-// unread replies, the selected conversation and the requests other parts of the window leave
-// for the assistant (a draft, a request to open the panel, a link path to follow). Bound to a
-// scope with configure(); a new scope starts a new generation, and every feed value or retry
-// of an older one is dropped. Feeds that fail are opened again after min(2^n, 60) seconds.
-// Main thread only.
+// unread replies, the selected conversation with its live feed while the panel is open, the
+// settings, the message being sent, and the requests other parts of the window leave for the
+// assistant (a draft, a focus, a request to open the panel, a link path to follow). Bound to a
+// scope with configure(); a new scope starts a new generation, and every feed value, retry or
+// finished call of an older one is dropped. Status and unread feeds that fail are opened again
+// after min(2^n, 60) seconds, the conversation after min(2^n, 30); settings are not retried.
+// Every call reports to its caller; most failures also set `errorMessage`. Main thread only.
 class IntelligenceStore : public QObject
 {
     Q_OBJECT
@@ -39,6 +49,10 @@ class IntelligenceStore : public QObject
     // The unread replies' count, 0 while none are loaded.
     Q_PROPERTY(int unreadCount READ unreadCount NOTIFY unreadChanged FINAL)
     Q_PROPERTY(QString threadId READ threadIdText NOTIFY threadIdChanged FINAL)
+    Q_PROPERTY(bool isSending READ isSending NOTIFY sendingChanged FINAL)
+    Q_PROPERTY(bool isResponding READ isResponding NOTIFY respondingChanged FINAL)
+    Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged FINAL)
+    Q_PROPERTY(bool busyNotice READ busyNotice NOTIFY busyNoticeChanged FINAL)
 
 public:
     struct Scope
@@ -58,14 +72,20 @@ public:
         bool operator==(const OpenRequest &) const = default;
     };
 
+    // What an undo gives the card: the counts, or a text to show on it.
+    using UndoOutcome = std::variant<IntelligenceUndoResult, QString>;
+    using Done = std::function<void(bool)>;
+
     struct Dependencies
     {
         // The retry timers.
         realtime::TimerSource &timers;
         // Keeps the remembered conversation; none: nothing is remembered.
         QSettings *settings = nullptr;
-        // The clock of the status month; none: the system clock.
+        // The clock of the status month and of the day a question is sent on; none: the system clock.
         std::function<QDateTime()> now = {};
+        // The zone a question's day is told in, and whose name it sends; none: the system's.
+        std::optional<QTimeZone> zone = std::nullopt;
     };
 
     // Made unbound; `configure` gives it the backend.
@@ -85,6 +105,31 @@ public:
     int statusRetryAttempts() const { return m_statusRetry.attempts(); }
     int unreadRetryAttempts() const { return m_unreadRetry.attempts(); }
     bool isSending() const { return m_isSending; }
+    int conversationRetryAttempts() const { return m_conversationRetry.attempts(); }
+    const std::optional<IntelligenceConversation> &conversation() const { return m_conversation; }
+    const std::optional<QString> &pendingText() const { return m_pendingText; }
+    const std::optional<QString> &pendingBaseline() const { return m_pendingBaseline; }
+    const std::optional<QString> &errorMessage() const { return m_errorMessage; }
+    QString errorMessageText() const { return m_errorMessage.value_or(QString()); }
+    // The panel's alert was dismissed.
+    Q_INVOKABLE void clearError() { setErrorMessage(std::nullopt); }
+    bool busyNotice() const { return m_busyNotice; }
+    const std::optional<IntelligenceSettings> &settings() const { return m_behaviour; }
+    bool settingsLoadFailed() const { return m_settingsLoadFailed; }
+    const std::optional<IntelligenceFocus> &focus() const { return m_focus; }
+    // The focus chip's remove button, or a host that sets one.
+    void setFocus(std::optional<IntelligenceFocus> focus);
+    bool isPanelOpen() const { return m_isPanelOpen; }
+    bool presenceReported() const { return m_presenceReported; }
+    const std::set<QString> &markingRead() const { return m_markingRead; }
+
+    // Sending, a live reply, or the backend still working: what would disturb it refuses.
+    bool isResponding() const;
+    // The optimistic bubble still shows: the transcript has no user message newer than when
+    // the send started.
+    bool hasPendingMessage() const;
+    // An unread thread other than the selected one.
+    bool hasOtherUnreadThreads() const;
 
     bool hasStatus() const { return m_status.has_value(); }
     // A status is loaded and does not say "unavailable".
@@ -98,6 +143,45 @@ public:
     void openThread(const QString &threadId);
     // Switches to the newest thread with unread replies, when there are any.
     Q_INVOKABLE void openLatestUnread();
+
+    // The panel appeared or went; only while it is open does the conversation feed run.
+    void panelDidOpen();
+    void panelDidClose();
+    // What the panel shows: reported to the backend, and the shown thread marked read.
+    void setPanelVisibility(bool visible, bool showsConversation);
+    void updatePresence();
+    void markReadIfNeeded();
+    // Prepares a question about an item and asks the window for the panel; nothing while the
+    // assistant is unavailable or its status unknown.
+    void askAbout(IntelligenceFocus focus);
+
+    // Sends a question (starting a thread when none is selected); `done` learns whether the
+    // backend took it.
+    void send(const QString &text, const std::optional<QString> &page, Done done = {});
+
+    // The history: a page of conversations older than `before`, none on failure.
+    void listThreads(int limit, std::optional<double> before, const std::optional<QString> &query, bool archived,
+                     std::function<void(std::optional<std::vector<IntelligenceThreadRow>>)> done);
+    void deleteThread(const QString &threadId, Done done);
+    // Deletes the selected conversation.
+    void deleteSelectedThread();
+    void setThreadArchived(const QString &threadId, bool archived, Done done);
+    // Every conversation, remembered fact and reminder; false when anything was left.
+    void deleteAllData(Done done);
+    void setConsent(bool enabled, bool reportFailure, Done done);
+    void rateReply(const QString &messageId, const std::optional<QString> &rating, const std::optional<QString> &reason,
+                   Done done);
+    void loadReminders(std::function<void(std::vector<IntelligenceReminderRow>)> done);
+    void cancelReminder(const QString &reminderId, Done done);
+    void listMemories(std::function<void(std::optional<std::vector<IntelligenceMemory>>)> done);
+    void clearMemories(Done done);
+    void deleteMemory(const QString &memoryId, Done done);
+    void applyProposal(const QString &proposalId, std::function<void(std::optional<IntelligenceApplyResult>)> done);
+    void undoProposal(const QString &proposalId, std::function<void(UndoOutcome)> done);
+    void dismissProposal(const QString &proposalId);
+    // Starts (or restarts) the settings feed, for the settings views.
+    void subscribeSettings();
+    void updateSettings(const std::optional<QString> &autoApply, std::optional<bool> weeklyNote, Done done);
 
     // Requests left for the assistant panel and its link opener; each notifies on every write.
     const std::optional<QString> &pendingDraft() const { return m_pendingDraft; }
@@ -117,6 +201,13 @@ Q_SIGNALS:
     void statusChanged();
     void unreadChanged();
     void threadIdChanged();
+    void conversationChanged();
+    void sendingChanged();
+    void respondingChanged();
+    void errorMessageChanged();
+    void busyNoticeChanged();
+    void settingsChanged();
+    void focusChanged();
     void pendingDraftChanged();
     void openRequestChanged();
     void pendingRouteChanged();
@@ -132,6 +223,29 @@ private:
     void unreadArrived(IntelligenceUnread unread);
     void unreadEnded(const rx::Completion<realtime::ClientError> &completion);
     QString nowMonthKey() const;
+    void startConversationFeed();
+    void conversationArrived(const QString &threadId, std::optional<IntelligenceConversation> conversation);
+    void conversationEnded(const QString &threadId, const rx::Completion<realtime::ClientError> &completion);
+    void setConversation(std::optional<IntelligenceConversation> conversation);
+    void setSending(bool sending, std::optional<QString> text);
+    void setErrorMessage(std::optional<QString> message);
+    void setBusyNotice(bool shown);
+    void sendInto(const QString &threadId, const QString &text, const std::optional<QString> &page,
+                  std::optional<IntelligenceFocus> focus, std::uint64_t generation, Done done);
+    void sendFailed(const realtime::ClientError &error, std::optional<IntelligenceFocus> focus, std::uint64_t generation,
+                    Done done);
+    void sendPresence(bool open, std::optional<QString> threadId, bool retryWithoutThread);
+    void presenceTick(std::uint64_t generation);
+    // One page of one pass of delete-all; see deleteAllData.
+    struct DeleteAll;
+    void deleteAllPage(std::shared_ptr<DeleteAll> run);
+    void deleteAllPageItem(std::shared_ptr<DeleteAll> run, std::vector<IntelligenceThreadRow> page, std::size_t index,
+                           bool pageFailed);
+    void deleteAllRest(std::shared_ptr<DeleteAll> run);
+    void fetchReminders(std::function<void(std::optional<std::vector<IntelligenceReminderRow>>)> done);
+    bool mayChangeData() const;
+    bool isCurrentCall(std::uint64_t generation) const { return m_feeds.isCurrent(generation); }
+    void emitRespondingIfChanged();
 
     realtime::TimerSource &m_timers;
     QSettings *m_settings;
@@ -155,6 +269,28 @@ private:
     shell::RouteKindId m_panelKind;
     std::optional<OpenRequest> m_openRequest;
     std::optional<QString> m_pendingRoute;
+
+    std::optional<QTimeZone> m_zone;
+    std::optional<IntelligenceConversation> m_conversation;
+    rx::Cancellable m_conversationFeed;
+    backend::Backoff m_conversationRetry{backend::BackoffRule{std::chrono::seconds(2), std::chrono::seconds(30), 0}};
+    bool m_isPanelOpen = false;
+    std::optional<QString> m_pendingText;
+    std::optional<QString> m_pendingBaseline;
+    std::optional<QString> m_errorMessage;
+    bool m_busyNotice = false;
+    std::unique_ptr<realtime::TimerSource::Handle> m_busyTimer;
+    std::optional<IntelligenceSettings> m_behaviour;
+    bool m_settingsLoadFailed = false;
+    rx::Cancellable m_settingsFeed;
+    std::optional<IntelligenceFocus> m_focus;
+    std::unique_ptr<realtime::TimerSource::Handle> m_presenceTimer;
+    bool m_presenceReported = false;
+    bool m_presenceVisible = false;
+    bool m_presenceShowsConversation = false;
+    std::set<QString> m_markingRead;
+    bool m_wasResponding = false;
+    StoreCalls m_calls;
 };
 
 } // namespace fenlark::assistant

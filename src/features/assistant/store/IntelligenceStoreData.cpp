@@ -1,0 +1,409 @@
+// The user's assistant data: the conversation list, deletion, consent, ratings, reminders,
+// memories, proposal cards and settings.
+#include "features/assistant/records/IntelligenceErrors.h"
+#include "features/assistant/store/IntelligenceStore.h"
+
+#include <QCoreApplication>
+
+namespace fenlark::assistant {
+
+namespace {
+const char *kListThreads = "intelligence/chat:listThreads";
+const char *kDeleteThread = "intelligence/chat:deleteThread";
+const char *kSetArchived = "intelligence/chat:setThreadArchived";
+const char *kSetConsent = "intelligence/chat:setConsent";
+const char *kRateReply = "intelligence/chat:rateReply";
+const char *kListReminders = "intelligence/reminders:listReminders";
+const char *kCancelReminder = "intelligence/reminders:cancelReminder";
+const char *kListMemories = "intelligence/memory:listMemories";
+const char *kClearMemories = "intelligence/memory:clearMemories";
+const char *kDeleteMemory = "intelligence/memory:deleteMemory";
+const char *kApply = "intelligence/proposals:apply";
+const char *kUndo = "intelligence/proposals:undo";
+const char *kDismiss = "intelligence/proposals:dismiss";
+const char *kUpdateSettings = "intelligence/settings:updateSettings";
+
+constexpr int kDeletePage = 50;
+constexpr int kDeletePages = 40;
+constexpr int kReasonCharacters = 200;
+
+std::string text(const char *source)
+{
+    return QCoreApplication::translate("IntelligenceStore", source).toStdString();
+}
+const char *kDeleteFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't delete this conversation.");
+const char *kArchiveFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't archive this conversation.");
+const char *kRestoreFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't bring this conversation back.");
+const char *kTurnOffFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't update Fenlark Intelligence.");
+const char *kRemindersFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't load your reminders.");
+const char *kCancelFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't cancel this reminder.");
+const char *kClearFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't clear what it remembers.");
+const char *kForgetFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't delete this memory.");
+const char *kApplyFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't apply these changes.");
+const char *kUndoFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't undo this card.");
+const char *kDismissFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't dismiss this card.");
+
+void report(const IntelligenceStore::Done &done, bool ok)
+{
+    if (done)
+        done(ok);
+}
+} // namespace
+
+struct IntelligenceStore::DeleteAll
+{
+    Done done;
+    std::uint64_t generation = 0;
+    bool succeeded = true;
+    int pass = 0; // 0: active conversations, 1: archived ones
+    int pages = 0;
+};
+
+void IntelligenceStore::listThreads(int limit, std::optional<double> before, const std::optional<QString> &query,
+                                    bool archived, std::function<void(std::optional<std::vector<IntelligenceThreadRow>>)> done)
+{
+    if (!m_feeds.backend())
+        return done(std::nullopt);
+    backend::BackendArgs args;
+    args.set("limit", limit);
+    args.setIfGiven("before", before);
+    if (query && !query->isEmpty())
+        args.set("query", query->toStdString());
+    if (archived)
+        args.set("archived", true);
+    m_calls.run<std::vector<IntelligenceThreadRow>, backend::OneShotFailure>(
+        m_feeds.backend()->oneShotQuery<std::vector<IntelligenceThreadRow>>(kListThreads, std::move(args)),
+        [done](std::vector<IntelligenceThreadRow> rows) { done(std::move(rows)); },
+        [done](const backend::OneShotFailure &) { done(std::nullopt); });
+}
+
+void IntelligenceStore::deleteThread(const QString &threadId, Done done)
+{
+    if (!m_feeds.backend() || isResponding())
+        return report(done, false);
+    const std::uint64_t generation = m_feeds.generation();
+    m_calls.run<std::string, realtime::ClientError>(
+        m_feeds.backend()->mutation(kDeleteThread, backend::BackendArgs().set("threadId", threadId.toStdString())),
+        [this, threadId, generation, done](std::string) {
+            if (isCurrentCall(generation) && m_threadId == threadId)
+                selectThread(std::nullopt);
+            report(done, true);
+        },
+        [this, generation, done](const realtime::ClientError &error) {
+            if (isCurrentCall(generation))
+                setErrorMessage(intelligenceErrorText(error, text(kDeleteFailed)));
+            report(done, false);
+        });
+}
+
+void IntelligenceStore::deleteSelectedThread()
+{
+    if (!m_feeds.backend() || !m_threadId || isResponding())
+        return;
+    deleteThread(*m_threadId, {});
+}
+
+void IntelligenceStore::setThreadArchived(const QString &threadId, bool archived, Done done)
+{
+    // Restoring never disturbs a reply; archiving while one streams would.
+    if (!m_feeds.backend() || (archived && isResponding()))
+        return report(done, false);
+    const std::uint64_t generation = m_feeds.generation();
+    m_calls.run<std::string, realtime::ClientError>(
+        m_feeds.backend()->mutation(kSetArchived,
+                                    backend::BackendArgs().set("threadId", threadId.toStdString()).set("archived", archived)),
+        [this, threadId, archived, generation, done](std::string) {
+            if (archived && isCurrentCall(generation) && m_threadId == threadId)
+                selectThread(std::nullopt);
+            report(done, true);
+        },
+        [this, archived, generation, done](const realtime::ClientError &error) {
+            if (isCurrentCall(generation))
+                setErrorMessage(intelligenceErrorText(error, text(archived ? kArchiveFailed : kRestoreFailed)));
+            report(done, false);
+        });
+}
+
+void IntelligenceStore::deleteAllData(Done done)
+{
+    if (isResponding())
+        return report(done, false);
+    auto run = std::make_shared<DeleteAll>();
+    run->done = std::move(done);
+    run->generation = m_feeds.generation();
+    deleteAllPage(std::move(run));
+}
+
+void IntelligenceStore::deleteAllPage(std::shared_ptr<DeleteAll> run)
+{
+    if (!isCurrentCall(run->generation))
+        return report(run->done, false);
+    const auto nextPass = [this](std::shared_ptr<DeleteAll> r) {
+        ++r->pass;
+        r->pages = 0;
+        deleteAllPage(std::move(r));
+    };
+    if (run->pass > 1)
+        return deleteAllRest(std::move(run));
+    // After a failure each later pass takes one page at most.
+    if (run->pages >= (run->succeeded ? kDeletePages : 1))
+        return nextPass(std::move(run));
+    listThreads(kDeletePage, std::nullopt, std::nullopt, run->pass == 1,
+                [this, run, nextPass](std::optional<std::vector<IntelligenceThreadRow>> page) {
+                    if (!page) {
+                        // Conversations may be left that the failed list would have shown.
+                        run->succeeded = false;
+                        return nextPass(run);
+                    }
+                    if (page->empty())
+                        return nextPass(run);
+                    ++run->pages;
+                    deleteAllPageItem(run, std::move(*page), 0, false);
+                });
+}
+
+void IntelligenceStore::deleteAllPageItem(std::shared_ptr<DeleteAll> run, std::vector<IntelligenceThreadRow> page,
+                                          std::size_t index, bool pageFailed)
+{
+    if (!isCurrentCall(run->generation))
+        return report(run->done, false);
+    if (index == page.size()) {
+        if (!pageFailed)
+            return deleteAllPage(std::move(run));
+        run->succeeded = false;
+        ++run->pass;
+        run->pages = 0;
+        return deleteAllPage(std::move(run));
+    }
+    if (isResponding() || !m_feeds.backend())
+        return deleteAllPageItem(std::move(run), std::move(page), index + 1, true);
+    const QString threadId = QString::fromStdString(page[index].threadId);
+    auto rows = std::make_shared<std::vector<IntelligenceThreadRow>>(std::move(page));
+    m_calls.run<std::string, realtime::ClientError>(
+        m_feeds.backend()->mutation(kDeleteThread, backend::BackendArgs().set("threadId", threadId.toStdString())),
+        [this, run, rows, index, pageFailed, threadId](std::string) {
+            if (isCurrentCall(run->generation) && m_threadId == threadId)
+                selectThread(std::nullopt);
+            deleteAllPageItem(run, std::move(*rows), index + 1, pageFailed);
+        },
+        [this, run, rows, index](const realtime::ClientError &error) {
+            if (isCurrentCall(run->generation))
+                setErrorMessage(intelligenceErrorText(error, text(kDeleteFailed)));
+            deleteAllPageItem(run, std::move(*rows), index + 1, true);
+        });
+}
+
+void IntelligenceStore::deleteAllRest(std::shared_ptr<DeleteAll> run)
+{
+    clearMemories([this, run](bool cleared) {
+        if (!isCurrentCall(run->generation))
+            return report(run->done, false);
+        auto result = std::make_shared<bool>(run->succeeded && cleared);
+        fetchReminders([this, run, result](std::optional<std::vector<IntelligenceReminderRow>> reminders) {
+            if (!isCurrentCall(run->generation))
+                return report(run->done, false);
+            // Reminders that could not be listed are reminders left.
+            if (!reminders)
+                *result = false;
+            auto rows = std::make_shared<std::vector<IntelligenceReminderRow>>(reminders.value_or(std::vector<IntelligenceReminderRow>{}));
+            auto next = std::make_shared<std::function<void(std::size_t)>>();
+            *next = [this, run, result, rows, next](std::size_t i) {
+                if (i == rows->size()) {
+                    if (isCurrentCall(run->generation))
+                        selectThread(std::nullopt);
+                    report(run->done, *result && isCurrentCall(run->generation));
+                    // The step function holds itself; let go once done.
+                    *next = nullptr;
+                    return;
+                }
+                cancelReminder(QString::fromStdString((*rows)[i].reminderId), [result, next, i](bool ok) {
+                    if (!ok)
+                        *result = false;
+                    (*next)(i + 1);
+                });
+            };
+            (*next)(0);
+        });
+    });
+}
+
+void IntelligenceStore::setConsent(bool enabled, bool reportFailure, Done done)
+{
+    if (!m_feeds.backend())
+        return report(done, false);
+    const std::uint64_t generation = m_feeds.generation();
+    m_calls.run<std::string, realtime::ClientError>(
+        m_feeds.backend()->mutation(kSetConsent, backend::BackendArgs().set("enabled", enabled).set("client", "native")),
+        [done](std::string) { report(done, true); },
+        [this, reportFailure, generation, done](const realtime::ClientError &error) {
+            if (reportFailure && isCurrentCall(generation))
+                setErrorMessage(intelligenceErrorText(error, text(kTurnOffFailed)));
+            report(done, false);
+        });
+}
+
+void IntelligenceStore::rateReply(const QString &messageId, const std::optional<QString> &rating,
+                                  const std::optional<QString> &reason, Done done)
+{
+    if (!m_feeds.backend())
+        return report(done, false);
+    backend::BackendArgs args;
+    args.set("messageId", messageId.toStdString());
+    if (rating)
+        args.set("rating", rating->toStdString());
+    else
+        args.setNull("rating");
+    if (rating == QStringLiteral("down") && reason)
+        args.set("reason", reason->left(kReasonCharacters).toStdString());
+    m_calls.run<std::string, realtime::ClientError>(m_feeds.backend()->mutation(kRateReply, std::move(args)),
+                                                    [done](std::string) { report(done, true); },
+                                                    [done](const realtime::ClientError &) { report(done, false); });
+}
+
+void IntelligenceStore::fetchReminders(std::function<void(std::optional<std::vector<IntelligenceReminderRow>>)> done)
+{
+    if (!m_feeds.backend())
+        return done(std::nullopt);
+    const std::uint64_t generation = m_feeds.generation();
+    m_calls.run<std::vector<IntelligenceReminderRow>, backend::OneShotFailure>(
+        m_feeds.backend()->oneShotQuery<std::vector<IntelligenceReminderRow>>(kListReminders),
+        [done](std::vector<IntelligenceReminderRow> rows) { done(std::move(rows)); },
+        [this, generation, done](const backend::OneShotFailure &error) {
+            if (isCurrentCall(generation))
+                setErrorMessage(intelligenceErrorText(error, text(kRemindersFailed)));
+            done(std::nullopt);
+        });
+}
+
+void IntelligenceStore::loadReminders(std::function<void(std::vector<IntelligenceReminderRow>)> done)
+{
+    fetchReminders([done](std::optional<std::vector<IntelligenceReminderRow>> rows) {
+        done(rows.value_or(std::vector<IntelligenceReminderRow>{}));
+    });
+}
+
+void IntelligenceStore::cancelReminder(const QString &reminderId, Done done)
+{
+    if (!m_feeds.backend())
+        return report(done, false);
+    const std::uint64_t generation = m_feeds.generation();
+    m_calls.run<std::string, realtime::ClientError>(
+        m_feeds.backend()->mutation(kCancelReminder, backend::BackendArgs().set("reminderId", reminderId.toStdString())),
+        [done](std::string) { report(done, true); },
+        [this, generation, done](const realtime::ClientError &error) {
+            if (isCurrentCall(generation))
+                setErrorMessage(intelligenceErrorText(error, text(kCancelFailed)));
+            report(done, false);
+        });
+}
+
+void IntelligenceStore::listMemories(std::function<void(std::optional<std::vector<IntelligenceMemory>>)> done)
+{
+    if (!m_feeds.backend())
+        return done(std::nullopt);
+    m_calls.run<std::vector<IntelligenceMemory>, backend::OneShotFailure>(
+        m_feeds.backend()->oneShotQuery<std::vector<IntelligenceMemory>>(kListMemories),
+        [done](std::vector<IntelligenceMemory> rows) { done(std::move(rows)); },
+        [done](const backend::OneShotFailure &) { done(std::nullopt); });
+}
+
+void IntelligenceStore::clearMemories(Done done)
+{
+    if (!m_feeds.backend())
+        return report(done, false);
+    const std::uint64_t generation = m_feeds.generation();
+    m_calls.run<std::string, realtime::ClientError>(
+        m_feeds.backend()->mutation(kClearMemories), [done](std::string) { report(done, true); },
+        [this, generation, done](const realtime::ClientError &error) {
+            if (isCurrentCall(generation))
+                setErrorMessage(intelligenceErrorText(error, text(kClearFailed)));
+            report(done, false);
+        });
+}
+
+void IntelligenceStore::deleteMemory(const QString &memoryId, Done done)
+{
+    if (!m_feeds.backend())
+        return report(done, false);
+    const std::uint64_t generation = m_feeds.generation();
+    m_calls.run<std::string, realtime::ClientError>(
+        m_feeds.backend()->mutation(kDeleteMemory, backend::BackendArgs().set("memoryId", memoryId.toStdString())),
+        [done](std::string) { report(done, true); },
+        [this, generation, done](const realtime::ClientError &error) {
+            if (isCurrentCall(generation))
+                setErrorMessage(intelligenceErrorText(error, text(kForgetFailed)));
+            report(done, false);
+        });
+}
+
+bool IntelligenceStore::mayChangeData() const
+{
+    // A viewer's store sends no write; the backend refuses one anyway.
+    return m_status && m_status->canApplyChanges;
+}
+
+void IntelligenceStore::applyProposal(const QString &proposalId,
+                                      std::function<void(std::optional<IntelligenceApplyResult>)> done)
+{
+    if (!m_feeds.backend() || !mayChangeData())
+        return done(std::nullopt);
+    const std::uint64_t generation = m_feeds.generation();
+    m_calls.run<std::optional<IntelligenceApplyResult>, realtime::ClientError>(
+        m_feeds.backend()->mutation<std::optional<IntelligenceApplyResult>>(
+            kApply, backend::BackendArgs().set("proposalId", proposalId.toStdString())),
+        [done](std::optional<IntelligenceApplyResult> result) { done(result); },
+        [this, generation, done](const realtime::ClientError &error) {
+            if (isCurrentCall(generation))
+                setErrorMessage(intelligenceErrorText(error, text(kApplyFailed)));
+            done(std::nullopt);
+        });
+}
+
+void IntelligenceStore::undoProposal(const QString &proposalId, std::function<void(UndoOutcome)> done)
+{
+    if (!m_feeds.backend() || !mayChangeData())
+        return done(QString::fromStdString(text(kUndoFailed)));
+    m_calls.run<IntelligenceUndoResult, realtime::ClientError>(
+        m_feeds.backend()->mutation<IntelligenceUndoResult>(kUndo,
+                                                            backend::BackendArgs().set("proposalId", proposalId.toStdString())),
+        [done](IntelligenceUndoResult result) { done(result); },
+        [done](const realtime::ClientError &error) { done(intelligenceErrorText(error, text(kUndoFailed))); });
+}
+
+void IntelligenceStore::dismissProposal(const QString &proposalId)
+{
+    if (!m_feeds.backend() || !mayChangeData())
+        return;
+    const std::uint64_t generation = m_feeds.generation();
+    m_calls.run<std::string, realtime::ClientError>(
+        m_feeds.backend()->mutation(kDismiss, backend::BackendArgs().set("proposalId", proposalId.toStdString())), {},
+        [this, generation](const realtime::ClientError &error) {
+            if (isCurrentCall(generation))
+                setErrorMessage(intelligenceErrorText(error, text(kDismissFailed)));
+        });
+}
+
+void IntelligenceStore::updateSettings(const std::optional<QString> &autoApply, std::optional<bool> weeklyNote, Done done)
+{
+    if (!m_feeds.backend())
+        return report(done, false);
+    if (!autoApply && !weeklyNote)
+        return report(done, true);
+    backend::BackendArgs args;
+    if (autoApply)
+        args.set("autoApply", autoApply->toStdString());
+    args.setIfGiven("weeklyNote", weeklyNote);
+    const std::uint64_t generation = m_feeds.generation();
+    m_calls.run<IntelligenceSettings, realtime::ClientError>(
+        m_feeds.backend()->mutation<IntelligenceSettings>(kUpdateSettings, std::move(args)),
+        [this, generation, done](IntelligenceSettings settings) {
+            if (isCurrentCall(generation)) {
+                m_behaviour = std::move(settings);
+                Q_EMIT settingsChanged();
+            }
+            report(done, true);
+        },
+        [done](const realtime::ClientError &) { report(done, false); });
+}
+
+} // namespace fenlark::assistant

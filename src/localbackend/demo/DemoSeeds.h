@@ -110,6 +110,14 @@ void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, con
 // investments, so that every earlier document keeps its id.
 void seedMonthCloseDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
+// Two households beside the demo's: "Lake cabin", small, which whoever takes the demo household
+// over also joins (its "joinsWithDemo" names the role), reaching its member limit; and
+// "Parents' budget", which invites them (its "invitesDemoClaimant" names the invitation's role).
+// Made after the demo household, which stays the first.
+inline const QString kJoinsWithDemo = QStringLiteral("joinsWithDemo");
+inline const QString kInvitesDemoClaimant = QStringLiteral("invitesDemoClaimant");
+void seedOtherHouseholdsDemo(LocalDocumentStore &db, const QDate &today);
+
 } // namespace demo
 
 } // namespace fenlark::localbackend

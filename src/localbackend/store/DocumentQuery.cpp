@@ -31,6 +31,10 @@ QString lineKind(const QJsonObject &document)
         return u"refund"_s;
     if (type == u"Income"_s)
         return u"income"_s;
+    // Investment activity stays inside the investments, unless the household counts its money
+    // in as income: the row is marked when it is written and when the household's choice changes.
+    if (type == u"Investment"_s && document.value(u"countsAsIncome"_s).toBool() && document.value(u"amount"_s).toDouble() > 0)
+        return u"income"_s;
     return u"transfer"_s;
 }
 

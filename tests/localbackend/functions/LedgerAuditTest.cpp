@@ -33,22 +33,26 @@ qint64 centsOf(double amount) { return std::llround(amount * 100.0); }
 
 // Each transaction's category lines, as plain SQL reads the stored rows: a split counts per line
 // (a line that names no category under ""), any other row whole under its own category. `spent` is money out on
-// expenses, less refunds; `income` money in on income; transfers (flagged, or of any other type:
-// card and loan payments, investment activity) are neither.
+// expenses, less refunds; `income` money in on income, and investment activity bringing money in
+// that is marked to count as income; transfers (flagged, or of any other type: card and loan
+// payments, the rest of investment activity) are neither.
 constexpr const char *kLinesSql = R"(
 WITH t AS (
   SELECT id, body, day, account,
          json_extract(body, '$.type') AS type,
          coalesce(json_extract(body, '$.isTransfer'), 0) AS transfer,
+         coalesce(json_extract(body, '$.countsAsIncome'), 0) AND json_extract(body, '$.amount') > 0 AS earned,
          coalesce(json_extract(body, '$.isCategorySplit'), 0) AND coalesce(json_array_length(body, '$.categoryLines'), 0) > 0 AS split
   FROM documents WHERE tbl = 'transactions' AND household = ?1 AND day >= ?2 AND day <= ?3
     AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?4)))),
 lines AS (
-  SELECT id, day, type, transfer, coalesce(json_extract(body, '$.categoryId'), '') AS category,
+  SELECT id, day, CASE WHEN type = 'Investment' AND earned THEN 'Income' ELSE type END AS type, transfer,
+         coalesce(json_extract(body, '$.categoryId'), '') AS category,
          json_extract(body, '$.amount') AS amount
   FROM t WHERE NOT split
   UNION ALL
-  SELECT t.id, t.day, t.type, t.transfer, coalesce(json_extract(l.value, '$.categoryId'), ''), json_extract(l.value, '$.amount')
+  SELECT t.id, t.day, CASE WHEN t.type = 'Investment' AND t.earned THEN 'Income' ELSE t.type END, t.transfer,
+         coalesce(json_extract(l.value, '$.categoryId'), ''), json_extract(l.value, '$.amount')
   FROM t, json_each(t.body, '$.categoryLines') l
   WHERE t.split)
 SELECT category,
@@ -694,6 +698,21 @@ TEST_F(LedgerAuditTest, EveryPageShowsTheLedgersFiguresOnTheDemoAfterABankLinkAn
     expectAllAgree("after a bank link");
     importRows();
     expectAllAgree("after an import");
+    // Investment income counted: this month's dividend is income on every page.
+    QString brokerage;
+    for (const auto &a : backend->store().select(DocumentQuery::from(s("accounts")).inHousehold(demo)))
+        if (a.value(s("name")).toString() == s("Index Fund Brokerage"))
+            brokerage = a.value(s("_id")).toString();
+    ASSERT_FALSE(brokerage.isEmpty());
+    const qint64 incomeBefore = ledgerMonth(s("2025-03")).income;
+    EXPECT_TRUE(backend->server().write([&] {
+        backend->store().insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), brokerage}, {s("type"), s("Investment")},
+                                                    {s("amount"), 61.4}, {s("description"), s("Dividend")}, {s("date"), s("2025-03-07")},
+                                                    {s("month"), s("2025-03")}, {s("reviewStatus"), s("reviewed")}});
+    }));
+    ok(owner->mutate("investmentActivity:setCountInvestmentIncome", {{s("value"), true}}), "count investment income");
+    EXPECT_GE(ledgerMonth(s("2025-03")).income, incomeBefore + 6140);
+    expectAllAgree("with investment income counted");
 }
 
 } // namespace

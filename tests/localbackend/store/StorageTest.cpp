@@ -102,6 +102,25 @@ std::vector<QString> idsOfEveryPage(LoopbackMember &member)
     return ids;
 }
 
+// The same rows as the data export pages them, passed on as they are kept.
+std::vector<QString> idsOfEveryExportPage(LoopbackMember &member)
+{
+    std::vector<QString> ids;
+    QJsonValue cursor = QJsonValue::Null;
+    for (int pages = 0; pages < 1000; ++pages) {
+        const auto page = member.query("users:exportUserDataPage", {{u"table"_s, u"transactions"_s}, {u"cursor"_s, cursor}});
+        if (!page || !*page)
+            break;
+        const QJsonObject reply = (**page).toObject();
+        for (const auto &row : reply.value(u"rows"_s).toArray())
+            ids.push_back(row.toObject().value(u"_id"_s).toString());
+        if (reply.value(u"isDone"_s).toBool(true))
+            break;
+        cursor = reply.value(u"continueCursor"_s);
+    }
+    return ids;
+}
+
 // The standalone backend as a child process on a data folder.
 class BackendProcess
 {
@@ -235,11 +254,12 @@ TEST(Storage, ARecordWhoseTextIsDamagedIsLeftOutLoggedOnceAndCounted)
     LoopbackMember member(backend.deploymentUrl(), backend.tokens(), kUser);
     ASSERT_TRUE(member.signIn());
     // Every other row, in its order, and no empty one in its place; the second time from the
-    // memory of decoded texts.
+    // memory of decoded texts. The export's pages leave it out too, and it is told of once.
     for (int read = 0; read < 2; ++read) {
         const auto ids = idsOfEveryPage(member);
         EXPECT_EQ(ids.size(), others.size()) << read;
         EXPECT_TRUE(ids == others) << read;
+        EXPECT_TRUE(idsOfEveryExportPage(member) == others) << read << ": the export, which reads the kept text undecoded";
     }
     const auto one = member.query("transactions:getTransaction", {{u"transactionId"_s, damaged}});
     EXPECT_TRUE(!one || !*one || (**one).isNull());

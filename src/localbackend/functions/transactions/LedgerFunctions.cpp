@@ -203,7 +203,7 @@ FunctionResult getCategoryGroups(CallContext &ctx, const QJsonObject &) { return
 FunctionResult getTags(CallContext &ctx, const QJsonObject &)
 {
     QJsonArray out;
-    for (const auto &t : ctx.householdDocs(u"tags"_s))
+    for (const auto &t : ctx.householdDocs(kTags))
         out.append(LedgerRecords::tag(t));
     return QJsonValue(out);
 }
@@ -489,7 +489,13 @@ bool hasControlCharacter(const QString &text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-FunctionResult createTag(CallContext &ctx, const QJsonObject &args)
+// A tag's name and colour as the household keeps them, else the refusal: 1 to 40 characters on
+// one line, "#" and six hex digits, no other tag of the household (`except` aside) of the same
+// name in any case, and at most 500 tags for a new one.
+struct TagFields {
+    QString name, color;
+};
+Expected<TagFields, FunctionFailure> tagFields(const CallContext &ctx, const QJsonObject &args, const QString &except)
 {
     const QString name = args.value(u"name"_s).toString().trimmed();
     const qsizetype length = characters(name);
@@ -501,15 +507,59 @@ FunctionResult createTag(CallContext &ctx, const QJsonObject &args)
         color = kDefaultTagColor;
     else if (!hexColor.match(color).hasMatch())
         return Unexpected(FunctionFailure::refusal(u"INVALID_COLOR"_s, u"A tag colour is # and six hexadecimal digits."_s));
-    const auto tags = ctx.householdDocs(u"tags"_s);
+    const auto tags = ctx.householdDocs(kTags);
     for (const auto &t : tags)
-        if (t.value(u"name"_s).toString().trimmed().compare(name, Qt::CaseInsensitive) == 0)
+        if (t.value(u"_id"_s).toString() != except && t.value(u"name"_s).toString().trimmed().compare(name, Qt::CaseInsensitive) == 0)
             return Unexpected(FunctionFailure::refusal(u"TAG_EXISTS"_s, u"A tag named \"%1\" already exists."_s.arg(name)));
-    if (tags.size() >= kTagLimit)
+    if (except.isEmpty() && tags.size() >= kTagLimit)
         return Unexpected(FunctionFailure::refusal(u"TOO_MANY_TAGS"_s, u"A household keeps at most 500 tags."_s));
-    color = color.toUpper();
-    const QString id = ctx.db.insert(u"tags"_s, {{u"householdId"_s, ctx.householdId}, {u"name"_s, name}, {u"color"_s, color}});
-    return QJsonValue(QJsonObject{{u"_id"_s, id}, {u"name"_s, name}, {u"color"_s, color}});
+    return TagFields{name, color.toUpper()};
+}
+
+FunctionResult createTag(CallContext &ctx, const QJsonObject &args)
+{
+    const auto fields = tagFields(ctx, args, {});
+    if (!fields)
+        return Unexpected(fields.error());
+    const QString id = ctx.db.insert(kTags, {{u"householdId"_s, ctx.householdId}, {u"name"_s, fields->name}, {u"color"_s, fields->color}});
+    return QJsonValue(QJsonObject{{u"_id"_s, id}, {u"name"_s, fields->name}, {u"color"_s, fields->color}});
+}
+
+FunctionResult updateTag(CallContext &ctx, const QJsonObject &args)
+{
+    const QString id = args.value(u"tagId"_s).toString();
+    const auto tag = ctx.ownedForWrite(kTags, id);
+    if (!tag)
+        return Unexpected(tag.error());
+    QJsonObject asked = args;
+    if (!asked.contains(u"color"_s))
+        asked.insert(u"color"_s, tag->value(u"color"_s));
+    const auto fields = tagFields(ctx, asked, id);
+    if (!fields)
+        return Unexpected(fields.error());
+    ctx.db.patch(kTags, id, {{u"name"_s, fields->name}, {u"color"_s, fields->color}});
+    return QJsonValue(QJsonObject{{u"_id"_s, id}, {u"name"_s, fields->name}, {u"color"_s, fields->color}});
+}
+
+// The tag leaves every row of the household that carries it, found through the tag index: the
+// rows of private accounts too, and those of closed months, since a tag enters no closed figure
+// and a row must not keep an id that names nothing.
+FunctionResult deleteTag(CallContext &ctx, const QJsonObject &args)
+{
+    const QString id = args.value(u"tagId"_s).toString();
+    const auto tag = ctx.ownedForWrite(kTags, id);
+    if (!tag)
+        return Unexpected(tag.error());
+    const auto rows = ctx.db.select(DocumentQuery::from(kTransactions).inHousehold(ctx.householdId).matching(TextMatch{{}, {}, {}, {id}, {}}));
+    for (const auto &t : rows) {
+        QJsonArray kept;
+        for (const auto &tagId : t.value(u"tagIds"_s).toArray())
+            if (tagId.toString() != id)
+                kept.append(tagId);
+        ctx.db.patch(kTransactions, t.value(u"_id"_s).toString(), {{u"tagIds"_s, kept}});
+    }
+    ctx.db.remove(kTags, id);
+    return QJsonValue(QJsonValue::Null);
 }
 
 } // namespace
@@ -546,8 +596,12 @@ void registerLedgerFunctions(FunctionTable &t)
           writeMutation({ids, {u"categoryId"_s, ArgKind::String}}, bulkUpdateTransactionCategory));
     t.add(u"transferMatch:bulkMarkAsTransfer"_s, writeMutation({ids}, bulkMarkAsTransfer));
     t.add(u"transferMatch:undoBulkMarkAsTransfer"_s, writeMutation({{u"actionId"_s, ArgKind::String}}, undoBulkMarkAsTransfer));
-    t.add(u"tags:createTag"_s,
-          writeMutation({{u"name"_s, ArgKind::String}, {u"color"_s, ArgKind::String, true}}, createTag));
+    const std::vector<ArgSpec> tagArgs{{u"name"_s, ArgKind::String}, {u"color"_s, ArgKind::String, true}};
+    t.add(u"tags:createTag"_s, writeMutation(tagArgs, createTag));
+    std::vector<ArgSpec> updateArgs = tagArgs;
+    updateArgs.push_back({u"tagId"_s, ArgKind::String});
+    t.add(u"tags:updateTag"_s, writeMutation(updateArgs, updateTag));
+    t.add(u"tags:deleteTag"_s, writeMutation({{u"tagId"_s, ArgKind::String}}, deleteTag));
 }
 
 } // namespace fenlark::localbackend

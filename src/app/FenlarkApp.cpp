@@ -320,7 +320,7 @@ bool FenlarkApp::start()
     m_features = std::make_unique<shell::FeatureRegistry>(
         shell::FeatureRegistry::Services{&m_services->facade(), m_timers.get(), m_settings.get(),
                                          QString::fromLatin1(AppConfig::kApplicationId), m_config.websiteOrigin,
-                                         linkResponder});
+                                         linkResponder, m_services->localBackend() != nullptr});
     household::registerHousehold(*m_features);
     assistant::registerAssistant(*m_features);
     notifications::registerNotifications(*m_features);

@@ -47,6 +47,8 @@ public:
         QUrl websiteOrigin;    // the service's website, an https origin
         // The embedded backend's bank-link responder, while the app runs on it.
         std::optional<QUrl> linkResponderOrigin;
+        // The app runs on its embedded backend: what it computes stays on this computer.
+        bool embeddedBackend = false;
     };
 
     // One item of the header's quick-add menu.

@@ -7306,11 +7306,7 @@ Excludes it from spending &amp; income.</source>
 <context>
     <name>IntelligenceReminderChip</name>
     <message>
-        <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
+        <source>Undo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

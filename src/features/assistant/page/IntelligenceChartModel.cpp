@@ -148,6 +148,24 @@ qreal IntelligenceChartModel::barWidthRatio() const
     return m_chart.series.empty() ? kGroupedBand : kGroupedBand / static_cast<qreal>(m_chart.series.size());
 }
 
+QList<qreal> IntelligenceChartModel::barOffsetsFor(qreal bandWidth) const
+{
+    QList<qreal> offsets;
+    offsets.reserve(m_barOffsets.size());
+    for (qreal offset : m_barOffsets)
+        offsets.append(offset * bandWidth);
+    return offsets;
+}
+
+QList<QColor> IntelligenceChartModel::barColoursFrom(const QList<QColor> &roles) const
+{
+    QList<QColor> colours;
+    colours.reserve(m_barColours.size());
+    for (int role : m_barColours)
+        colours.append(role >= 0 && role < roles.size() ? roles[role] : QColor());
+    return colours;
+}
+
 bool IntelligenceChartModel::showsSymbols() const
 {
     return chart::pointLabels(m_chart).size() < 13;

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimeZone>
+#include <QTimer>
 
 namespace fenlark::assistant {
 
@@ -24,6 +25,7 @@ struct IntelligencePanelModelTexts
 
 constexpr std::chrono::seconds kSlowReply{8};
 constexpr std::chrono::milliseconds kDraftSettle{250};
+constexpr std::chrono::seconds kReleaseViews{2};
 
 QString text(const std::string &value)
 {
@@ -81,7 +83,7 @@ IntelligencePanelModel::IntelligencePanelModel(Dependencies d, QObject *parent)
                                          {"suggestions", field<&Row::suggestions>},
                                          {"suggestionsEnabled", field<&Row::suggestionsEnabled>},
                                          {"detail", field<&Row::detail>},
-                                         {"status", field<&Row::status>},
+                                         {"muted", field<&Row::muted>},
                                          {"cancellable", field<&Row::cancellable>},
                                          {"path", field<&Row::path>},
                                          {"card", field<&Row::card>},
@@ -284,7 +286,7 @@ void IntelligencePanelModel::refreshRows()
                 row.kind = RowKind::Reminder;
                 row.text = reminderStatusLine(*reminder);
                 row.detail = text(reminder->text);
-                row.status = text(reminder->status);
+                row.muted = reminder->status == "cancelled";
                 row.cancellable = reminder->status == "scheduled";
             } else if (const auto *link = item.as<IntelligenceLink>()) {
                 row.kind = RowKind::Link;
@@ -309,13 +311,25 @@ void IntelligencePanelModel::refreshRows()
         }
     }
     m_rows->setRows(std::move(rows));
-    // Models of items that left the transcript go after the rows that showed them.
-    const auto prune = [&seen](auto &models) { std::erase_if(models, [&seen](const auto &entry) { return !seen.contains(entry.first); }); };
+    // Models of items that left the transcript go after the views that showed them, which the
+    // list removes later in this turn of the event loop.
+    const auto prune = [&seen](auto &models) {
+        for (auto it = models.begin(); it != models.end();) {
+            if (seen.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            // The list lets go of a removed row's view at its next layout, not at once.
+            QObject *gone = it->second.release();
+            QTimer::singleShot(kReleaseViews, gone, &QObject::deleteLater);
+            it = models.erase(it);
+        }
+    };
     prune(m_cards);
     prune(m_charts);
     prune(m_tables);
     prune(m_feedback);
-    prune(m_replies);
+    std::erase_if(m_replies, [&seen](const auto &entry) { return !seen.contains(entry.first); });
 }
 
 void IntelligencePanelModel::refreshPresence()

@@ -49,7 +49,7 @@ struct IntelligenceTranscriptRow
     QStringList suggestions;
     bool suggestionsEnabled = false;
     QString detail;
-    QString status;
+    bool muted = false;
     bool cancellable = false;
     QString path;
     IntelligenceCardModel *card = nullptr;

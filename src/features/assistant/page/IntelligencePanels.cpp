@@ -25,8 +25,11 @@ IntelligencePanelModel *IntelligencePanels::panel(shell::SlideOverPresenter *pre
     if (presenter && presenter->route())
         page = presenter->route()->page;
     const QString firstName = shell ? shell->accountFirstName().value_or(QString()) : QString();
-    auto *model = new IntelligencePanelModel({m_store, presenter, m_timers, m_now, page, firstName, m_onThisComputer}, owner);
+    auto *model = new IntelligencePanelModel({m_store, presenter, m_timers, m_now, page, firstName, m_onThisComputer}, this);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    // It goes right after the view, whose bindings read it until the view is gone.
+    if (owner)
+        connect(owner, &QObject::destroyed, model, &QObject::deleteLater);
     return model;
 }
 

@@ -14,16 +14,21 @@ Item {
 
     objectName: "intelligenceHistory"
 
-    ListView {
+    Flickable {
         id: list
 
         anchors.fill: parent
         clip: true
-        topMargin: IntelligenceMetrics.transcriptInset
-        bottomMargin: IntelligenceMetrics.transcriptInset
-        model: view.history ? view.history.rows : null
+        contentWidth: width
+        contentHeight: page.implicitHeight + 2 * IntelligenceMetrics.transcriptInset
 
-        header: Column {
+        Column {
+            id: page
+
+            y: IntelligenceMetrics.transcriptInset
+            width: list.width
+
+        Column {
             x: IntelligenceMetrics.transcriptInset
             width: list.width - 2 * IntelligenceMetrics.transcriptInset
             spacing: Kit.spacingGroup
@@ -95,7 +100,7 @@ Item {
 
             Text {
                 width: parent.width
-                visible: view.history ? !view.history.isLoading && !view.history.loadFailed && list.count === 0 : false
+                visible: view.history ? !view.history.isLoading && !view.history.loadFailed && entries.count === 0 : false
                 text: view.history ? view.history.emptyText : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -104,7 +109,12 @@ Item {
             }
         }
 
-        delegate: Item {
+        Repeater {
+            id: entries
+
+            model: view.history ? view.history.rows : null
+
+        Item {
             id: entry
 
             required property string key
@@ -226,7 +236,9 @@ Item {
             }
         }
 
-        footer: Item {
+        }
+
+        Item {
             width: list.width
             height: more.visible ? more.height + IntelligenceMetrics.transcriptSpacing : 0
 
@@ -239,6 +251,7 @@ Item {
                 text: view.history ? view.history.moreLabel : ""
                 onClicked: view.history.loadMore()
             }
+        }
         }
     }
 

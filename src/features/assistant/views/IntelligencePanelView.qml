@@ -50,12 +50,10 @@ Item {
             message: root.panel.body.values.noticeMessage
         }
 
-        Loader {
+        IntelligenceOnboardingView {
             anchors.fill: parent
-            active: root.panel.body.values.content === IntelligencePanel.Onboarding
-            sourceComponent: IntelligenceOnboardingView {
-                panel: root.panel
-            }
+            visible: root.panel.body.values.content === IntelligencePanel.Onboarding
+            panel: root.panel
         }
 
         IntelligenceConversationView {
@@ -65,32 +63,23 @@ Item {
             panel: root.panel
         }
 
-        Loader {
+        // Each sub-view's model exists only while it shows.
+        IntelligenceHistoryView {
             anchors.fill: parent
-            active: root.panel.body.values.content === IntelligencePanel.Conversation
-                    && root.panel.body.values.subview === IntelligencePanel.History
-            sourceComponent: IntelligenceHistoryView {
-                panel: root.panel
-            }
+            visible: root.panel.history !== null
+            panel: root.panel
         }
 
-        Loader {
+        IntelligenceRemindersView {
             anchors.fill: parent
-            active: root.panel.body.values.content === IntelligencePanel.Conversation
-                    && root.panel.body.values.subview === IntelligencePanel.Reminders
-            sourceComponent: IntelligenceRemindersView {
-                panel: root.panel
-            }
+            visible: root.panel.reminders !== null
+            panel: root.panel
         }
 
-        Loader {
+        IntelligenceSettingsView {
             anchors.fill: parent
-            active: root.panel.body.values.content === IntelligencePanel.Conversation
-                    && (root.panel.body.values.subview === IntelligencePanel.Settings
-                        || root.panel.body.values.subview === IntelligencePanel.About)
-            sourceComponent: IntelligenceSettingsView {
-                panel: root.panel
-            }
+            visible: root.panel.settings !== null
+            panel: root.panel
         }
     }
 

@@ -7,9 +7,10 @@ import Fenlark.Ui
 Rectangle {
     id: chip
 
+    // The status line and the reminder's text under it; a cancelled one is muted.
     required property string text
-    required property string when
-    required property string status
+    required property string detail
+    required property bool muted
     required property bool cancellable
 
     signal cancel()
@@ -43,22 +44,22 @@ Rectangle {
             Text {
                 text: chip.text
                 textFormat: Text.PlainText
-                color: Theme.textPrimary
-                font: Theme.textFont(Theme.Footnote, Font.Medium)
+                color: chip.muted ? Theme.textSecondary : Theme.textPrimary
+                font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
             }
 
             Text {
-                text: qsTr("%1 \u00B7 %2").arg(chip.when).arg(chip.status)
+                text: chip.detail
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
-                font: Theme.textFont(Theme.Caption)
+                font: Theme.textFont(Theme.Subheadline)
             }
         }
 
         TextAction {
             anchors.verticalCenter: parent.verticalCenter
             visible: chip.cancellable
-            text: qsTr("Cancel")
+            text: qsTr("Undo")
             onClicked: chip.cancel()
         }
     }

@@ -199,8 +199,10 @@ Rectangle {
                     visible: card.chart.kind !== IntelligencePanel.LineChart
                     points: card.chart.barTops
                     baselines: card.chart.barBases
-                    offsets: card.chart.barOffsets.map(o => o * (canvas.width - canvas.insetLeft) / Math.max(1, card.chart.xMax - card.chart.xMin))
-                    colors: card.chart.barColours.map(c => card.colourOf(c))
+                    offsets: card.chart.barOffsetsFor((canvas.width - canvas.insetLeft) / Math.max(1, card.chart.xMax - card.chart.xMin))
+                    colors: card.chart.barColoursFrom([Theme.accent, Theme.textSecondary, IntelligencePalette.amber,
+                                                       Theme.chartSeries[0], Theme.chartSeries[1], Theme.chartSeries[2],
+                                                       Theme.chartSeries[3], Theme.chartOther])
                     barWidth: card.chart.barWidthRatio * (canvas.width - canvas.insetLeft) / Math.max(1, card.chart.xMax - card.chart.xMin)
                     cornerRadius: card.chart.kind === IntelligencePanel.GroupedBars ? IntelligenceMetrics.barCorner : 0
                 }
@@ -253,7 +255,9 @@ Rectangle {
                     id: tick
 
                     required property int index
-                    readonly property real at: canvas.pixelFor(Qt.point(card.chart.xMin, card.chart.yTicks[tick.index])).y
+                    // The canvas's size and range are named so the position follows them.
+                    readonly property real at: canvas.height > 0 && canvas.yMax > canvas.yMin
+                                               ? canvas.pixelFor(Qt.point(canvas.xMin, card.chart.yTicks[tick.index])).y : 0
 
                     width: canvas.width
                     height: 1
@@ -279,7 +283,8 @@ Rectangle {
 
                     required property int index
 
-                    x: canvas.pixelFor(Qt.point(card.chart.xLabelPositions[label.index], card.chart.yMin)).x - width / 2
+                    x: (canvas.width > 0 && canvas.xMax > canvas.xMin
+                        ? canvas.pixelFor(Qt.point(card.chart.xLabelPositions[label.index], canvas.yMin)).x : 0) - width / 2
                     y: canvas.height - IntelligenceMetrics.chartXAxisHeight + IntelligenceMetrics.chartAxisGap / 2
                     text: card.chart.xLabels[label.index]
                     textFormat: Text.PlainText

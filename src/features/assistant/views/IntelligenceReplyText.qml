@@ -47,5 +47,10 @@ TextEdit {
         onTriggered: writer.advance()
     }
 
-    Component.onCompleted: Qt.callLater(() => writer.start(Theme.reduceMotion))
+    // After the document is written, which happens once the text has set itself up.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: writer.start(Theme.reduceMotion)
+    }
 }

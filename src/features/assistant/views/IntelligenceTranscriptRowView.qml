@@ -20,138 +20,120 @@ Item {
     required property var suggestions
     required property bool suggestionsEnabled
     required property string detail
-    required property string status
+    required property bool muted
     required property bool cancellable
     required property string path
     required property IntelligenceCardModel card
     required property IntelligenceChartModel chart
     required property IntelligenceTableModel table
 
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitHeight: column.implicitHeight
     height: implicitHeight
 
-    Loader {
-        id: loader
+    // One of these is made, by the row's kind; a loader here could not build a bound component.
+    Column {
+        id: column
 
         width: row.width
-        sourceComponent: {
-            switch (row.kind) {
-            case IntelligencePanel.UserBubble:
-                return userBubble
-            case IntelligencePanel.Reply:
-            case IntelligencePanel.FailedReply:
-                return replyRow
-            case IntelligencePanel.Card:
-                return cardRow
-            case IntelligencePanel.Reminder:
-                return reminderRow
-            case IntelligencePanel.Link:
-                return linkRow
-            case IntelligencePanel.Chart:
-                return chartRow
-            case IntelligencePanel.Table:
-                return tableRow
+
+        Repeater {
+            model: row.kind === IntelligencePanel.UserBubble ? 1 : 0
+
+            IntelligenceUserBubble {
+                width: row.width
+                text: row.text
             }
-            return null
         }
-    }
 
-    Component {
-        id: userBubble
+        Repeater {
+            model: row.kind === IntelligencePanel.Reply || row.kind === IntelligencePanel.FailedReply ? 1 : 0
 
-        IntelligenceUserBubble {
-            width: row.width
-            text: row.text
-        }
-    }
+            Column {
+                width: row.width
+                spacing: IntelligenceMetrics.replySpacing
 
-    Component {
-        id: replyRow
+                IntelligenceDoneSteps {
+                    width: parent.width
+                    visible: row.kind === IntelligencePanel.Reply && row.steps.length > 0
+                    steps: row.steps
+                    label: row.stepsLabel
+                }
 
-        Column {
-            width: row.width
-            spacing: IntelligenceMetrics.replySpacing
+                IntelligenceReplyText {
+                    width: parent.width
+                    objectName: "intelligenceReply-" + row.key
+                    content: row.reply
+                    reveals: row.reveals
+                    onRevealed: row.panel.markRevealed(row.key)
+                    onOpenChip: path => row.panel.openPath(path)
+                }
 
-            IntelligenceDoneSteps {
-                width: parent.width
-                visible: row.kind === IntelligencePanel.Reply && row.steps.length > 0
-                steps: row.steps
-                label: row.stepsLabel
-            }
+                Repeater {
+                    model: row.feedback !== null ? 1 : 0
 
-            IntelligenceReplyText {
-                width: parent.width
-                objectName: "intelligenceReply-" + row.key
-                content: row.reply
-                reveals: row.reveals
-                onRevealed: row.panel.markRevealed(row.key)
-                onOpenChip: path => row.panel.openPath(path)
-            }
+                    IntelligenceReplyFeedback {
+                        feedback: row.feedback
+                    }
+                }
 
-            Loader {
-                active: row.feedback !== null
-                sourceComponent: IntelligenceReplyFeedback {
-                    feedback: row.feedback
+                IntelligenceSuggestedReplies {
+                    width: parent.width
+                    topPadding: IntelligenceMetrics.suggestionsTopGap
+                    visible: row.suggestions.length > 0
+                    suggestions: row.suggestions
+                    enabled: row.suggestionsEnabled
+                    onPicked: text => row.panel.send(text)
                 }
             }
+        }
 
-            IntelligenceSuggestedReplies {
-                width: parent.width
-                topPadding: IntelligenceMetrics.suggestionsTopGap
-                visible: row.suggestions.length > 0
-                suggestions: row.suggestions
-                enabled: row.suggestionsEnabled
-                onPicked: text => row.panel.send(text)
+        Repeater {
+            model: row.kind === IntelligencePanel.Card && row.card !== null ? 1 : 0
+
+            IntelligenceProposalCard {
+                width: row.width
+                card: row.card
             }
         }
-    }
 
-    Component {
-        id: cardRow
+        Repeater {
+            model: row.kind === IntelligencePanel.Reminder ? 1 : 0
 
-        IntelligenceProposalCard {
-            width: row.width
-            card: row.card
+            IntelligenceReminderChip {
+                text: row.text
+                detail: row.detail
+                muted: row.muted
+                cancellable: row.cancellable
+                onCancel: row.panel.cancelReminder(row.key)
+            }
         }
-    }
 
-    Component {
-        id: reminderRow
+        Repeater {
+            model: row.kind === IntelligencePanel.Link ? 1 : 0
 
-        IntelligenceReminderChip {
-            text: row.text
-            when: row.detail
-            status: row.status
-            cancellable: row.cancellable
-            onCancel: row.panel.cancelReminder(row.key)
+            IntelligenceLinkButton {
+                text: row.text
+                onClicked: row.panel.openPath(row.path)
+            }
         }
-    }
 
-    Component {
-        id: linkRow
+        Repeater {
+            model: row.kind === IntelligencePanel.Chart && row.chart !== null ? 1 : 0
 
-        IntelligenceLinkButton {
-            text: row.text
-            onClicked: row.panel.openPath(row.path)
+            IntelligenceReplyChart {
+                width: row.width
+                chart: row.chart
+            }
         }
-    }
 
-    Component {
-        id: chartRow
+        Repeater {
+            model: row.kind === IntelligencePanel.Table && row.table !== null ? 1 : 0
 
-        IntelligenceReplyChart {
-            width: row.width
-            chart: row.chart
-        }
-    }
-
-    Component {
-        id: tableRow
-
-        IntelligenceReplyTable {
-            width: row.width
-            table: row.table
-            onOpen: path => row.panel.openPath(path)
+            IntelligenceReplyTable {
+                width: row.width
+                table: row.table
+                onOpen: path => row.panel.openPath(path)
+            }
         }
     }
 }

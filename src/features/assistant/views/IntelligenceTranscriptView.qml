@@ -7,54 +7,54 @@ import Fenlark.Assistant
 // The thread's items in server order, with the empty state above and the pending bubble, the
 // live row and the slow note below. It keeps the newest content in view unless the user drags
 // or wheels away from the bottom.
-ListView {
+Flickable {
     id: list
 
     required property IntelligencePanelModel panel
     readonly property IntelligenceTranscript transcript: list.panel.transcript
+    // Near the bottom: what following the newest content means.
+    readonly property bool nearBottom: list.contentHeight - IntelligenceMetrics.nearBottomSlack
+                                       <= list.contentY + list.height
 
     objectName: "intelligenceTranscript"
     clip: true
-    spacing: IntelligenceMetrics.transcriptSpacing
-    topMargin: IntelligenceMetrics.transcriptInset
-    bottomMargin: IntelligenceMetrics.transcriptInset
     boundsBehavior: Flickable.StopAtBounds
-    model: list.panel.rows
+    contentWidth: width
+    contentHeight: column.implicitHeight + 2 * IntelligenceMetrics.transcriptInset
 
-    header: Item {
-        width: list.width
-        height: list.transcript.values.showsEmptyState ? empty.height + IntelligenceMetrics.transcriptSpacing : 0
+    Column {
+        id: column
+
+        x: IntelligenceMetrics.transcriptInset
+        y: IntelligenceMetrics.transcriptInset
+        width: list.width - 2 * IntelligenceMetrics.transcriptInset
+        spacing: IntelligenceMetrics.transcriptSpacing
 
         IntelligenceEmptyState {
-            id: empty
-
-            x: IntelligenceMetrics.transcriptInset
-            width: list.width - 2 * IntelligenceMetrics.transcriptInset
+            width: column.width
             visible: list.transcript.values.showsEmptyState
             panel: list.panel
         }
-    }
 
-    delegate: IntelligenceTranscriptRowView {
-        x: IntelligenceMetrics.transcriptInset
-        width: list.width - 2 * IntelligenceMetrics.transcriptInset
-        panel: list.panel
-    }
+        Repeater {
+            id: rows
 
-    footer: Column {
-        x: IntelligenceMetrics.transcriptInset
-        width: list.width - 2 * IntelligenceMetrics.transcriptInset
-        topPadding: list.count > 0 ? IntelligenceMetrics.transcriptSpacing : 0
-        spacing: IntelligenceMetrics.transcriptSpacing
+            model: list.panel.rows
+
+            IntelligenceTranscriptRowView {
+                width: column.width
+                panel: list.panel
+            }
+        }
 
         IntelligenceUserBubble {
-            width: parent.width
+            width: column.width
             visible: list.transcript.values.showsPendingBubble
             text: list.transcript.values.pendingText
         }
 
         IntelligenceLiveSteps {
-            width: parent.width
+            width: column.width
             visible: list.transcript.values.liveRow !== IntelligencePanel.NoLiveRow
             steps: list.transcript.values.liveSteps
             line: list.transcript.values.liveLine
@@ -62,7 +62,7 @@ ListView {
 
         Text {
             objectName: "intelligenceSlowNote"
-            width: parent.width
+            width: column.width
             visible: list.transcript.values.showsSlowNote
             text: list.transcript.values.slowNote
             textFormat: Text.PlainText
@@ -73,11 +73,10 @@ ListView {
     }
 
     // Dragged or wheeled by the user: following stops until they come back near the bottom.
-    readonly property bool nearBottom: list.contentHeight - IntelligenceMetrics.nearBottomSlack
-                                       <= list.contentY + list.height + list.originY
     onMovementStarted: list.panel.scrolled(list.nearBottom, true)
     onMovementEnded: list.panel.scrolled(list.nearBottom, true)
     onNearBottomChanged: list.panel.scrolled(list.nearBottom, list.moving)
+    onContentHeightChanged: _private.follow(false)
 
     WheelHandler {
         onWheel: list.panel.scrolled(list.nearBottom, true)
@@ -87,7 +86,7 @@ ListView {
         target: list.transcript
 
         function onChanged() {
-            _private.follow()
+            _private.follow(true)
         }
     }
 
@@ -96,25 +95,31 @@ ListView {
 
         property string lastKey: ""
 
-        function follow() {
+        function follow(keyed: bool) {
             const values = list.transcript.values
-            if (values.key === _private.lastKey)
+            if (keyed && values.key === _private.lastKey)
                 return
             _private.lastKey = values.key
             if (!values.followsBottom)
                 return
-            Qt.callLater(_private.scroll)
+            scrollSoon.restart()
         }
 
         function scroll() {
             const target = list.transcript.values.scrollTarget
             const index = target.length > 0 ? list.panel.rowOf(target) : -1
-            if (index >= 0)
-                list.positionViewAtIndex(index, ListView.Beginning)
-            else
-                list.positionViewAtEnd()
+            const item = index >= 0 ? rows.itemAt(index) : null
+            const bottom = Math.max(0, list.contentHeight - list.height)
+            list.contentY = item ? Math.min(bottom, Math.max(0, column.y + item.y)) : bottom
         }
     }
 
-    Component.onCompleted: list.positionViewAtEnd()
+    // Once the rows have taken their sizes.
+    Timer {
+        id: scrollSoon
+
+        interval: 0
+        running: true
+        onTriggered: _private.scroll()
+    }
 }

@@ -129,9 +129,166 @@
     </message>
 </context>
 <context>
+    <name>AccountHoldings</name>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort holdings, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No positions reported for this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings are on the way — they appear after the next sync.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This institution doesn&apos;t share holdings for this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings aren&apos;t available for this account right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings are unavailable right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your bank connection isn&apos;t sharing investment holdings yet. Allow it once to see positions and allocation for this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A household editor can turn on holdings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person who connected this bank can turn on holdings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No price dates reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prices as of %1 (oldest %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prices as of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings received %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated %1 at the %2 market close. Your bank&apos;s value above stays the balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prices may be out of date. Your bank last priced these positions on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positions add up to %1 more than the balance the bank reported. The account value above uses the bank&apos;s balance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stocks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funds &amp; ETFs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crypto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other / unpriced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 versus cost basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Held in %n account(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>across %n account(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AccountHoldingsLinkRow</name>
     <message>
         <source>Holdings and allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountHoldingsPositions</name>
+    <message>
+        <source>Other / unpriced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance not covered by listed positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AccountHoldingsSection</name>
+    <message>
+        <source>Loading holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7622,6 +7779,40 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentPositionRow</name>
+    <message>
+        <source>Shows shares, cost basis and accounts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentPositionSheet</name>
+    <message>
+        <source>Shares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain/loss compares today&apos;s value with the cost basis your institution reports. It isn&apos;t a daily market move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentQuestionsCard</name>
     <message>
         <source>Account type questions</source>
@@ -7636,6 +7827,17 @@ Excludes it from spending &amp; income.</source>
     <name>InvestmentsAccountRow</name>
     <message>
         <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsConsentSheets</name>
+    <message>
+        <source>Something went wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7688,14 +7890,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Values and prices are what your bank last reported, on the dates shown — not live market quotes. Manual accounts use the values you record.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AccountHoldings</name>
+    <message numerus="yes">
+        <source>Held in %n account(s)</source>
+        <translation>
+            <numerusform>Held in %n account</numerusform>
+            <numerusform>Held in %n accounts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>across %n account(s)</source>
+        <translation>
+            <numerusform>across %n account</numerusform>
+            <numerusform>across %n accounts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Accounts</name>
     <message numerus="yes">
         <source>%n historical balance(s) imported. Current balance unchanged.</source>

@@ -98,6 +98,28 @@ TEST(InvestmentsPageModel, ListsHoldTheModelContract)
     EXPECT_EQ(d.page.accountRows()->rowCount(), 1);
 }
 
+TEST(InvestmentsPageModel, ANewOrderKeepsTheRowsTextsAndANewOverviewRewritesThem)
+{
+    PageHarness d;
+    d.page.setShown(true);
+    d.pump();
+    const auto valueOf = [&](const QString &key) {
+        for (const auto &row : d.page.holdingRowList().rows())
+            if (row.key == key)
+                return row.texts->valueText;
+        return QString();
+    };
+    d.send(InvestmentsStore::kOverview,
+           overviewJson(accountJson("a1", "ready"), {}, securityJson("S0", 100) + "," + securityJson("S1", 200)));
+    EXPECT_EQ(valueOf("S0"), "$100.00");
+    d.page.chooseSort("name");
+    EXPECT_EQ(valueOf("S0"), "$100.00");
+    EXPECT_EQ(d.page.holdingRowList().rows().front().key, "S0");
+    d.send(InvestmentsStore::kOverview,
+           overviewJson(accountJson("a1", "ready"), {}, securityJson("S0", 250) + "," + securityJson("S1", 200)));
+    EXPECT_EQ(valueOf("S0"), "$250.00");
+}
+
 TEST(InvestmentsPageModel, PresentationsFollowTheStore)
 {
     PageHarness d;

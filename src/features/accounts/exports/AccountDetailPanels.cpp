@@ -17,4 +17,12 @@ void AccountDetailPanels::setMonthlyClose(const QUrl &view)
     Q_EMIT monthlyCloseChanged();
 }
 
+void AccountDetailPanels::setHoldingsSection(const QUrl &view)
+{
+    if (view == m_holdingsSection)
+        return;
+    m_holdingsSection = view;
+    Q_EMIT holdingsSectionChanged();
+}
+
 } // namespace fenlark::accounts

@@ -54,10 +54,17 @@ listmodel::KeyedList<InvestmentsOptionRow>::Roles optionRoles()
 listmodel::KeyedList<InvestmentsHoldingRow>::Roles holdingRoles()
 {
     using R = InvestmentsHoldingRow;
-    return {{"key", field<&R::key>},           {"monogram", field<&R::monogram>},   {"assetClass", field<&R::assetClass>},
-            {"title", field<&R::title>},       {"subtitle", field<&R::subtitle>},   {"valueText", field<&R::valueText>},
-            {"gainText", field<&R::gainText>}, {"gainTone", field<&R::gainTone>},   {"isSelected", field<&R::isSelected>},
-            {"isHighlighted", field<&R::isHighlighted>}, {"showsDivider", field<&R::showsDivider>}};
+    return {{"key", field<&R::key>},
+            {"monogram", [](const R &r) -> QVariant { return r.texts->monogram; }},
+            {"assetClass", [](const R &r) -> QVariant { return r.texts->assetClass; }},
+            {"title", [](const R &r) -> QVariant { return r.texts->title; }},
+            {"subtitle", [](const R &r) -> QVariant { return r.texts->subtitle; }},
+            {"valueText", [](const R &r) -> QVariant { return r.texts->valueText; }},
+            {"gainText", [](const R &r) -> QVariant { return r.texts->gainText; }},
+            {"gainTone", [](const R &r) -> QVariant { return r.texts->gainTone; }},
+            {"isSelected", field<&R::isSelected>},
+            {"isHighlighted", field<&R::isHighlighted>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
 listmodel::KeyedList<InvestmentsTileRow>::Roles tileRoles()
@@ -102,6 +109,30 @@ QString accountPanelId(const QString &accountId)
 QString securityPanelId(const QString &key)
 {
     return QStringLiteral("security:") + key;
+}
+
+// A security's row as every order shows it; the order sets its selection and divider.
+std::shared_ptr<const InvestmentsHoldingTexts> holdingTexts(const InvestmentSecurity &s, const std::string &today)
+{
+    auto texts = std::make_shared<InvestmentsHoldingTexts>();
+    const auto ticker = qtext(s.tickerSymbol);
+    const auto name = qtext(s.securityName);
+    const auto assetClass = assetClassOf(s.assetClass.view());
+    texts->assetClass = int(assetClass);
+    texts->title = ui::kit::securityDisplayName(ticker, name);
+    texts->monogram = ui::kit::monogram(ticker, name, assetClass == records::InvestmentAssetClass::Cash);
+    QStringList second;
+    if (auto secondary = ui::kit::securitySecondaryName(ticker, name))
+        second << *secondary;
+    if (s.accountCount >= 2)
+        second << PageTr::tr("%n account(s)", nullptr, int(s.accountCount));
+    if (auto year = s.expiredOptionYear(today))
+        second << PageTr::tr("Expired %1").arg(records::qstr(*year));
+    texts->subtitle = second.join(QStringLiteral(" · "));
+    texts->valueText = ui::MoneyText::full(s.value);
+    texts->gainText = ui::kit::signedPercent(s.gainPercent).value_or(QStringLiteral("—"));
+    texts->gainTone = s.gainPercent ? toneOf(*s.gainPercent) : int(InvestmentsPageModel::Tone::Neutral);
+    return texts;
 }
 
 } // namespace
@@ -381,6 +412,7 @@ void InvestmentsPageModel::setPanel(QString id)
 
 void InvestmentsPageModel::storeChanged()
 {
+    m_holdingTexts.clear();
     // A new overview closes a panel whose account or security it no longer holds.
     const auto &overview = m_store ? m_store->overview() : std::nullopt;
     if (overview && !m_panelId.isEmpty()) {
@@ -547,27 +579,21 @@ void InvestmentsPageModel::refreshHoldings()
             v.toggleValueText = ui::MoneyText::full(page.restValue);
         }
         const QString selected = m_panelId.startsWith(QStringLiteral("security:")) ? m_panelId.mid(9) : QString();
+        // Once: a local time reads the time zone file each time it is made.
+        const std::string today = todayKey();
+        if (today != m_holdingTextsDay) {
+            m_holdingTexts.clear();
+            m_holdingTextsDay = today;
+        }
         for (std::size_t i = 0; i < page.visible.size(); ++i) {
             const InvestmentSecurity &s = page.visible[i];
+            const QString key = records::qstr(s.key.view());
+            auto cached = m_holdingTexts.find(key);
+            if (cached == m_holdingTexts.end())
+                cached = m_holdingTexts.emplace(key, holdingTexts(s, today)).first;
             InvestmentsHoldingRow row;
-            row.key = records::qstr(s.key.view());
-            const auto ticker = qtext(s.tickerSymbol);
-            const auto name = qtext(s.securityName);
-            const auto assetClass = assetClassOf(s.assetClass.view());
-            row.assetClass = int(assetClass);
-            row.title = ui::kit::securityDisplayName(ticker, name);
-            row.monogram = ui::kit::monogram(ticker, name, assetClass == records::InvestmentAssetClass::Cash);
-            QStringList second;
-            if (auto secondary = ui::kit::securitySecondaryName(ticker, name))
-                second << *secondary;
-            if (s.accountCount >= 2)
-                second << PageTr::tr("%n account(s)", nullptr, int(s.accountCount));
-            if (auto year = s.expiredOptionYear(todayKey()))
-                second << PageTr::tr("Expired %1").arg(records::qstr(*year));
-            row.subtitle = second.join(QStringLiteral(" · "));
-            row.valueText = ui::MoneyText::full(s.value);
-            row.gainText = ui::kit::signedPercent(s.gainPercent).value_or(QStringLiteral("—"));
-            row.gainTone = s.gainPercent ? toneOf(*s.gainPercent) : int(Tone::Neutral);
+            row.key = key;
+            row.texts = cached->second;
             row.isSelected = row.key == selected;
             row.showsDivider = i + 1 < page.visible.size();
             rows.push_back(std::move(row));

@@ -17,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace fenlark::bankconnections {
 class PlaidLinkBridge;
@@ -195,6 +197,9 @@ private:
     listmodel::KeyedList<InvestmentsTileRow> m_monthTiles;
     listmodel::KeyedList<InvestmentsOptionRow> m_sortPills;
     listmodel::KeyedList<InvestmentsHoldingRow> m_holdingRows;
+    // The rows' texts of the overview shown, by security: a new order or selection reuses them.
+    std::unordered_map<QString, std::shared_ptr<const InvestmentsHoldingTexts>> m_holdingTexts;
+    std::string m_holdingTextsDay;
     listmodel::KeyedList<InvestmentsAccountRow> m_accountRows;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace fenlark::investments {
 
 // A segment of the range toggle or a sort pill: its raw value is its key.
@@ -15,10 +17,9 @@ struct InvestmentsOptionRow
     bool operator==(const InvestmentsOptionRow &) const = default;
 };
 
-// One security of the page's holdings list.
-struct InvestmentsHoldingRow
+// What a security's row says, whatever its place in the list.
+struct InvestmentsHoldingTexts
 {
-    QString key;
     QString monogram;
     int assetClass = 0; // records::InvestmentAssetClass
     QString title;
@@ -26,11 +27,26 @@ struct InvestmentsHoldingRow
     QString valueText;
     QString gainText;
     int gainTone = 0; // ChangeTone
+
+    bool operator==(const InvestmentsHoldingTexts &) const = default;
+};
+
+// One security of the page's holdings list. Its texts are shared: a new order moves every row,
+// and a small row moves quickly.
+struct InvestmentsHoldingRow
+{
+    QString key;
+    std::shared_ptr<const InvestmentsHoldingTexts> texts;
     bool isSelected = false;
     bool isHighlighted = false;
     bool showsDivider = false;
 
-    bool operator==(const InvestmentsHoldingRow &) const = default;
+    bool operator==(const InvestmentsHoldingRow &other) const
+    {
+        return key == other.key && isSelected == other.isSelected && isHighlighted == other.isHighlighted
+               && showsDivider == other.showsDivider
+               && (texts == other.texts || (texts && other.texts && *texts == *other.texts));
+    }
 };
 
 // One investment account of the accounts section.

@@ -3,6 +3,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "features/bankconnections/exports/PlaidLinkSheets.h"
 #include "features/household/exports/HouseholdAccess.h"
+#include "features/investments/page/AccountHoldingsModel.h"
 #include "features/investments/page/InvestmentsPageModel.h"
 #include "features/investments/page/InvestmentsPageServices.h"
 #include "features/investments/store/InvestmentsStore.h"
@@ -91,6 +92,27 @@ InvestmentsPageModel *InvestmentsPages::make(shell::AuthenticatedShell *shell, s
         QObject::connect(shell->navigator(), &navigation::SectionNavigator::pendingLinkChanged, page,
                          &InvestmentsPageModel::openPendingAccount);
     return page;
+}
+
+AccountHoldingsModel *InvestmentsPages::makeHoldings(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores,
+                                                    const QString &accountId, QObject *owner) const
+{
+    if (!shell || !stores)
+        return nullptr;
+    backend::FenlarkBackend *facade = stores->backend();
+    auto *access = shell->features().provided().get<household::HouseholdAccess>();
+    auto *wiring = new InvestmentsWiring(shell, facade, access);
+    auto *section = new AccountHoldingsModel({wiring, accountId, shell->features().services().timers, {}}, owner);
+    wiring->setParent(section);
+    if (facade) {
+        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, section, [section, facade] {
+            if (facade->isConnected())
+                section->reconnected();
+        });
+    }
+    if (access)
+        QObject::connect(access, &household::HouseholdAccess::changed, section, &AccountHoldingsModel::servicesChanged);
+    return section;
 }
 
 } // namespace fenlark::investments

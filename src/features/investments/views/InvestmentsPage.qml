@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Investments
 
@@ -162,91 +161,10 @@ Flickable {
         }
     }
 
-    // The holdings consent's bank page over the window while it is open; closing it without an
-    // outcome (Escape) asks for nothing.
-    T.Popup {
-        id: linkPopup
-
-        readonly property url sheetView: "qrc:/qt/qml/Fenlark/LedgerKit/BankLink/PlaidLinkSheet.qml"
-
-        objectName: "investments.linkSheet"
-        parent: page.Window.window ? page.Window.window.contentItem : page
-        visible: page.model.linkBridge !== null
-        modal: true
-        dim: true
-        focus: true
-        closePolicy: T.Popup.CloseOnEscape
-        padding: 0
-        // The bank's page needs at least this much, whatever the window.
-        width: InvestmentsMetrics.linkSheetWidth
-        height: InvestmentsMetrics.linkSheetHeight
-        x: parent ? Math.round((parent.width - width) / 2) : 0
-        y: parent ? Math.round((parent.height - height) / 2) : 0
-        onOpened: (contentItem as Loader).setSource(linkPopup.sheetView, { bridge: page.model.linkBridge })
-        onClosed: {
-            (contentItem as Loader).source = "";
-            page.model.dismissLinkSheet();
-        }
-
-        T.Overlay.modal: Rectangle {
-            color: Theme.heroShadow
-        }
-
-        contentItem: Loader {}
-    }
-
-    // A failed start of the consent: its sentence and OK.
-    T.Popup {
-        id: errorPopup
-
-        objectName: "investments.consentError"
-        parent: page.Window.window ? page.Window.window.contentItem : page
-        visible: page.model.consentError.length > 0
-        modal: true
-        dim: true
-        closePolicy: T.Popup.CloseOnEscape
-        padding: Kit.cardPadding
-        width: Math.min(InvestmentsMetrics.alertWidth, parent ? parent.width : InvestmentsMetrics.alertWidth)
-        x: parent ? Math.round((parent.width - width) / 2) : 0
-        y: parent ? Math.round((parent.height - height) / 2) : 0
-        onClosed: page.model.dismissConsentError()
-
-        T.Overlay.modal: Rectangle {
-            color: Theme.heroShadow
-        }
-
-        background: Rectangle {
-            radius: Kit.cardRadius
-            color: Theme.desktop.surface
-            border.width: Kit.hairlineWidth
-            border.color: Theme.desktop.border
-        }
-
-        contentItem: Column {
-            spacing: Kit.spacingGroup
-
-            Text {
-                width: parent.width
-                text: qsTr("Something went wrong")
-                textFormat: Text.PlainText
-                color: Theme.page.ink
-                font: Theme.manrope(InvestmentsMetrics.failureTextSize, Font.Bold)
-            }
-
-            Text {
-                width: parent.width
-                text: page.model.consentError
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-                color: Theme.page.secondaryText
-                font: Theme.manrope(InvestmentsMetrics.statusMessageSize, Font.Normal)
-            }
-
-            TextAction {
-                anchors.right: parent.right
-                text: qsTr("OK")
-                onClicked: errorPopup.close()
-            }
-        }
+    InvestmentsConsentSheets {
+        bridge: page.model.linkBridge
+        error: page.model.consentError
+        onLinkDismissed: page.model.dismissLinkSheet()
+        onErrorDismissed: page.model.dismissConsentError()
     }
 }

@@ -11,7 +11,8 @@ import Fenlark.Accounts.Detail
 // statement, recorded values, month close, trend, recorded values of a synced investment,
 // transactions), the side panel of its editors and forms, the delete confirmation and the error
 // alert. The views of other features come in as components; a slot stays empty without one; the
-// month close comes in through the accounts' panels (AccountDetailPanels), made by URL. The
+// month close and the holdings come in through the accounts' panels (AccountDetailPanels), made
+// by URL. The
 // statement card, the value history card and the value form are the accounts feature's own over
 // the model's, drawn unless the host gives a component of its own. They are repeated once rather
 // than loaded: a loader here cannot build a bound component.
@@ -88,6 +89,29 @@ Item {
                 active: visible && screen.holdingsSection !== null
                 width: sections.width
                 sourceComponent: screen.holdingsSection
+            }
+
+            // The holdings another feature brings, made by URL with the screen as its host.
+            Loader {
+                id: broughtHoldings
+
+                readonly property url wanted: screen.model.showsHoldings && screen.holdingsSection === null
+                                              && screen.model.panels !== null ? screen.model.panels.holdingsSection : ""
+
+                function load() {
+                    if (String(broughtHoldings.wanted).length > 0)
+                        broughtHoldings.setSource(broughtHoldings.wanted, {"shell": screen.model.shell, "stores": screen.model.stores,
+                                                                           "panels": screen.model.panels,
+                                                                           "accountId": screen.model.accountId, "host": screen});
+                    else
+                        broughtHoldings.source = "";
+                }
+
+                objectName: "accounts-detail-holdings-section"
+                visible: item !== null
+                width: sections.width
+                onWantedChanged: broughtHoldings.load()
+                Component.onCompleted: broughtHoldings.load()
             }
 
             Loader {

@@ -31,16 +31,20 @@ QRectF BarMark::barRectAt(int index, const ChartFrame &frame) const
 {
     if (index < 0 || index >= m_points.size())
         return {};
-    return rectFor(m_points[index], index < m_baselines.size() ? m_baselines[index] : m_baselineValue,
-                   index < m_offsets.size() ? m_offsets[index] : m_bandOffset, frame);
+    return rectFor(shifted(index), index < m_baselines.size() ? m_baselines[index] : m_baselineValue, m_bandOffset, frame);
 }
 
 QPainterPath BarMark::barShapeAt(int index, const ChartFrame &frame) const
 {
     if (index < 0 || index >= m_points.size())
         return {};
-    return shapeFor(m_points[index], index < m_baselines.size() ? m_baselines[index] : m_baselineValue,
-                    index < m_offsets.size() ? m_offsets[index] : m_bandOffset, frame);
+    return shapeFor(shifted(index), index < m_baselines.size() ? m_baselines[index] : m_baselineValue, m_bandOffset, frame);
+}
+
+QPointF BarMark::shifted(int index) const
+{
+    const QPointF point = m_points[index];
+    return index < m_offsets.size() ? QPointF(point.x() + m_offsets[index], point.y()) : point;
 }
 
 QRectF BarMark::rectFor(QPointF point, qreal baseline, qreal offset, const ChartFrame &frame) const

@@ -14,8 +14,8 @@ namespace fenlark::charts {
 // `baselineValue` up (or down) to the point's y; non-finite points are skipped. The two corners
 // at the value end are rounded by `cornerRadius`, the baseline end stays square. Bars of several
 // series in one mark: `baselines` gives each point its own base (a stack: each bar starts where
-// the one below ends), `offsets` its own offset (side by side) and `colors` its own colour; a
-// list shorter than the points leaves the rest to the single values.
+// the one below ends), `offsets` its own shift along x in data values (side by side) and
+// `colors` its own colour; a list shorter than the points leaves the rest to the single values.
 class BarMark : public fenlark::charts::ChartMark
 {
     Q_OBJECT
@@ -75,6 +75,7 @@ private:
     QList<qreal> m_offsets;
     QList<QColor> m_colors;
 
+    QPointF shifted(int index) const;
     QRectF rectFor(QPointF point, qreal baseline, qreal offset, const ChartFrame &frame) const;
     QPainterPath shapeFor(QPointF point, qreal baseline, qreal offset, const ChartFrame &frame) const;
 };

@@ -185,7 +185,7 @@ TEST(ChartCanvas, OneMarkStacksAndGroupsBarsOfSeveralSeries)
     // Two series stacked at x 2 (0 to 3, then 3 to 7), and two side by side at x 6.
     bars->setPoints({{2, 3}, {2, 7}, {6, 4}, {6, 5}});
     bars->setBaselines({0, 3, 0, 0});
-    bars->setOffsets({0, 0, -5, 5});
+    bars->setOffsets({0, 0, -0.5, 0.5});
     bars->setColors({Qt::blue, Qt::red, Qt::blue, Qt::red});
     bars->setBarWidth(10);
     c.add(bars);

@@ -148,15 +148,6 @@ qreal IntelligenceChartModel::barWidthRatio() const
     return m_chart.series.empty() ? kGroupedBand : kGroupedBand / static_cast<qreal>(m_chart.series.size());
 }
 
-QList<qreal> IntelligenceChartModel::barOffsetsFor(qreal bandWidth) const
-{
-    QList<qreal> offsets;
-    offsets.reserve(m_barOffsets.size());
-    for (qreal offset : m_barOffsets)
-        offsets.append(offset * bandWidth);
-    return offsets;
-}
-
 QList<QColor> IntelligenceChartModel::barColoursFrom(const QList<QColor> &roles) const
 {
     QList<QColor> colours;

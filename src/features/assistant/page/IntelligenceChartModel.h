@@ -86,8 +86,6 @@ public:
     const QList<qreal> &barOffsets() const { return m_barOffsets; }
     const QList<int> &barColours() const { return m_barColours; }
     qreal barWidthRatio() const;
-    // The bars' offsets in pixels for a label band of `bandWidth` pixels.
-    Q_INVOKABLE QList<qreal> barOffsetsFor(qreal bandWidth) const;
     // The bars' colours from the colours of the roles, in the order of SeriesColour.
     Q_INVOKABLE QList<QColor> barColoursFrom(const QList<QColor> &roles) const;
     int seriesCount() const { return static_cast<int>(m_chart.series.size()); }

@@ -11,6 +11,7 @@
 #include "features/assistant/page/IntelligencePanelSections.h"
 #include "features/assistant/page/IntelligenceReplyContent.h"
 #include "features/assistant/page/IntelligenceTableModel.h"
+#include "features/assistant/records/IntelligenceConversation.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientOptions.h"
 

@@ -199,7 +199,7 @@ Rectangle {
                     visible: card.chart.kind !== IntelligencePanel.LineChart
                     points: card.chart.barTops
                     baselines: card.chart.barBases
-                    offsets: card.chart.barOffsetsFor((canvas.width - canvas.insetLeft) / Math.max(1, card.chart.xMax - card.chart.xMin))
+                    offsets: card.chart.barOffsets
                     colors: card.chart.barColoursFrom([Theme.accent, Theme.textSecondary, IntelligencePalette.amber,
                                                        Theme.chartSeries[0], Theme.chartSeries[1], Theme.chartSeries[2],
                                                        Theme.chartSeries[3], Theme.chartOther])

@@ -49,7 +49,7 @@ const std::string kReply =
 struct PanelShell
 {
     explicit PanelShell(AssistantBench &bench)
-        : features(FeatureRegistry::Services{nullptr, &timers, nullptr, {}, {}, {}, true})
+        : features(FeatureRegistry::Services{nullptr, &timers, nullptr, {}, {}, {}, {}, true})
     {
         assistant::addAssistant(features, bench.store);
         AuthenticatedShell::Dependencies d;

@@ -23,6 +23,7 @@
 #include "localbackend/functions/transactions/LedgerFunctions.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/functions/assistant/ReplyScheduler.h"
 #include "localbackend/functions/bankconnections/LinkResponder.h"
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/functions/notifications/NotificationFunctions.h"
@@ -184,6 +185,7 @@ void LocalBackend::stop()
         return;
     // Made on the thread, so they go on it: sockets and timers belong to it.
     QMetaObject::invokeMethod(m_onThread.get(), [this] {
+        m_replies.reset();
         m_refileRuns.reset();
         m_bankBackfills.reset();
         m_linkResponder.reset();
@@ -232,6 +234,7 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
     m_url = m_server->deploymentUrl();
     m_refileRuns = std::make_unique<RefileRunner>(*m_server, *m_store, *m_tokens, *m_functions);
     m_bankBackfills = std::make_unique<BankBackfillRunner>(*m_server, *m_store);
+    m_replies = std::make_unique<ReplyScheduler>(*m_server, *m_store, *m_tokens);
     return true;
 }
 

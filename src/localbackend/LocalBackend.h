@@ -20,6 +20,7 @@ class LinkResponder;
 class LocalDocumentStore;
 class LocalSyncServer;
 class RefileRunner;
+class ReplyScheduler;
 class TokenAuthority;
 
 // The browser origins listed in FENLARK_LOCAL_BACKEND_ORIGINS (separated by commas or blanks).
@@ -72,6 +73,8 @@ public:
     RefileRunner &refileRuns() { return *m_refileRuns; }
     // What steps the history imports of new bank links (tests step them by hand).
     BankBackfillRunner &bankBackfills() { return *m_bankBackfills; }
+    // What streams the assistant's replies (tests step it by hand).
+    ReplyScheduler &replies() { return *m_replies; }
     // The bank-link page's stand-in provider (its origin is the link script's host).
     LinkResponder &linkResponder() { return *m_linkResponder; }
 
@@ -95,6 +98,7 @@ private:
     std::unique_ptr<LocalSyncServer> m_server;
     std::unique_ptr<RefileRunner> m_refileRuns;
     std::unique_ptr<BankBackfillRunner> m_bankBackfills;
+    std::unique_ptr<ReplyScheduler> m_replies;
     std::unique_ptr<LinkResponder> m_linkResponder;
     std::unique_ptr<QThread> m_thread;
     std::unique_ptr<QObject> m_onThread; // the context that runs work on the thread

@@ -440,7 +440,6 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     } restore{db, wallClock};
     // Each part reads what the earlier ones made, so the order is the story's.
     demo::seedBankConnectionsDemo(db, household, today);
-    demo::seedAssistantDemo(db, household, today);
     demo::seedAccountsDemo(db, household, today);
     demo::seedCategoriesDemo(db, household, today);
     demo::seedRecurringDemo(db, household, today);
@@ -456,6 +455,8 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     // Reads the cash flow the backend computes; no one signs in with these tokens.
     TokenAuthority tokens;
     demo::seedThinCheckingDemo(db, tokens, household, today);
+    // Its answers read the figures of everything above.
+    demo::seedAssistantDemo(db, tokens, household, today, options.assistant);
     // Last of all: the notices tell the story of the whole demo.
     demo::seedNotificationsDemo(db, household, today);
     demo::seedSavingsPlansDemo(db, household, today);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localbackend/demo/DemoSeeds.h"
+
 #include <QDate>
 #include <QString>
 
@@ -26,6 +28,7 @@ public:
         std::uint64_t seed = 20240601;
         QDate today = QDate::currentDate();
         QString householdName = QStringLiteral("Demo household");
+        demo::AssistantDemoOptions assistant = {};
     };
 
     // Returns the household's id. Its only members are a partner and a viewer, who cannot sign

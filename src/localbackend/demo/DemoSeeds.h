@@ -32,8 +32,17 @@ void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDat
 // The demo household's links: two synced minutes before `today`'s current time, one removed.
 void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
-// The demo household's one conversation, with a reply not read yet.
-void seedAssistantDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+// What the demo's assistant starts with besides its story.
+struct AssistantDemoOptions {
+    bool enabled = true;  // the household's assistant flag
+    int messagesUsed = 0; // this month's questions already asked (100 reaches the limit)
+    int extraThreads = 0; // older conversations without messages, for large histories
+};
+// The demo's conversations, waiting for whoever takes the household over: one reply not read
+// yet (this month's groceries, with a chip, steps, a chart and a table), cards pending, applied
+// by themselves and setting a budget, reminders in each status, memories, archived threads.
+void seedAssistantDemo(LocalDocumentStore &db, TokenAuthority &tokens, const QString &householdId, const QDate &today,
+                       const AssistantDemoOptions &options);
 
 // The demo household's accounts in every state the accounts page shows: synced on the demo
 // links (one of them broken), private ones, a phone-wallet card, a year of values, an

@@ -2,11 +2,10 @@
 // took over the demo's conversation), its viewer, its partner and the owner next door: each
 // finds only their own conversations, a viewer talks to the assistant but changes nothing of
 // the household's, and every refusal writes nothing.
-#include "InboxHouseholdTest.h"
+#include "AssistantHouseholdTest.h"
 
 #include "features/assistant/records/IntelligenceStatus.h"
 #include "features/assistant/records/IntelligenceUnreadCodec.h"
-#include "localbackend/functions/assistant/AssistantRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -17,19 +16,9 @@ namespace {
 
 using fixture::s;
 
-class AssistantFunctionsTest : public fixture::InboxHouseholdTest
+class AssistantFunctionsTest : public fixture::AssistantHouseholdTest
 {
 protected:
-    void SetUp() override
-    {
-        InboxHouseholdTest::SetUp();
-        auto &db = backend->store();
-        assistant::handOverWaitingRecords(db, demo, s("owner1"));
-        partnerId = db.select(DocumentQuery::from(s("users")).where(DocumentKey::Person, s("partner@demo.fenlark")))
-                        .first().value(s("_id")).toString();
-        partner = member(partnerId);
-    }
-
     template<class T>
     std::optional<T> query(const char *name, const QJsonObject &args, const QString &user)
     {
@@ -43,15 +32,6 @@ protected:
         return decoded ? std::optional<T>(std::move(*decoded)) : std::nullopt;
     }
 
-    static QJsonObject month() { return {{s("month"), s("2025-03")}, {s("client"), s("native")}}; }
-    static QString state(LoopbackMember &who)
-    {
-        return ok(who.query("intelligence/chat:getStatus", month()), "status").toObject().value(s("state")).toString();
-    }
-    static QString startThread(LoopbackMember &who)
-    {
-        return ok(who.mutate("intelligence/chat:startThread", {{s("client"), s("native")}}), "start").toObject().value(s("threadId")).toString();
-    }
     static QJsonArray threads(LoopbackMember &who, QJsonObject args = {{s("limit"), 50}})
     {
         return ok(who.query("intelligence/chat:listThreads", args), "threads").toArray();
@@ -68,9 +48,6 @@ protected:
                                                                  {s("when"), s("Mar 20, 9:00 AM")}, {s("dueAt"), 1.0},
                                                                  {s("status"), s(status)}});
     }
-
-    QString partnerId;
-    std::unique_ptr<LoopbackMember> partner;
 };
 
 const QStringList kAssistantTables{kIntelligenceThreads, kIntelligenceMessages, kIntelligenceCards, kIntelligenceProfiles,
@@ -211,10 +188,13 @@ TEST_F(AssistantFunctionsTest, RefusedArgumentsCarryTheirCodes)
 TEST_F(AssistantFunctionsTest, TheHistoryPagesSearchesArchivesAndDeletes)
 {
     auto &db = backend->store();
+    // Newer than every conversation of the demo's.
+    constexpr double kLater = 4e12;
+    const QString demoThread = db.select(DocumentQuery::from(kIntelligenceThreads).inHousehold(demo)).last().value(s("_id")).toString();
     QStringList ids;
     for (int i = 0; i < 5; ++i) {
         ids << startThread(*owner);
-        db.patch(kIntelligenceThreads, ids.last(), {{s("lastMessageAt"), 1000.0 * (i + 1)}, {s("title"), s("Talk %1").arg(i)}});
+        db.patch(kIntelligenceThreads, ids.last(), {{s("lastMessageAt"), kLater + 1000.0 * (i + 1)}, {s("title"), s("Talk %1").arg(i)}});
     }
     db.patch(kIntelligenceThreads, ids[1], {{s("preview"), s("Groceries were up")}});
     const auto idsOf = [](const QJsonArray &rows) {
@@ -223,13 +203,13 @@ TEST_F(AssistantFunctionsTest, TheHistoryPagesSearchesArchivesAndDeletes)
             out << r.toObject().value(s("threadId")).toString();
         return out;
     };
-    const QStringList newest = idsOf(threads(*owner, {{s("limit"), 3}}));
-    EXPECT_EQ(newest, (QStringList{ownerThread(), ids[4], ids[3]})) << "the demo's thread is the newest";
-    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 2}, {s("before"), 3000.0}})), (QStringList{ids[1], ids[0]}));
-    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 20}, {s("query"), s("GROCER")}})), (QStringList{ownerThread(), ids[1]}));
+    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 3}})), (QStringList{ids[4], ids[3], ids[2]}));
+    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 2}, {s("before"), kLater + 3000.0}})), (QStringList{ids[1], ids[0]}));
+    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 20}, {s("query"), s("GROCERIES WERE")}})), QStringList{ids[1]}) << "by the preview";
+    EXPECT_TRUE(idsOf(threads(*owner, {{s("limit"), 20}, {s("query"), s("grocery SPENDING")}})).contains(demoThread)) << "by the title";
 
     ok(owner->mutate("intelligence/chat:setThreadArchived", {{s("threadId"), ids[2]}, {s("archived"), true}}), "archive");
-    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 20}, {s("archived"), true}})), QStringList{ids[2]});
+    EXPECT_EQ(idsOf(threads(*owner, {{s("limit"), 20}, {s("archived"), true}})).first(), ids[2]);
     EXPECT_FALSE(idsOf(threads(*owner)).contains(ids[2]));
 
     const QString message = addMessage(ids[0], s("owner1"), "assistant");
@@ -243,6 +223,11 @@ TEST_F(AssistantFunctionsTest, TheHistoryPagesSearchesArchivesAndDeletes)
 
 TEST_F(AssistantFunctionsTest, TurningOffForgetsMemoriesAndCancelsWhatIsScheduled)
 {
+    auto &store = backend->store();
+    // Starting from none of the demo's reminders and memories.
+    for (const QString &table : {kIntelligenceReminders, kIntelligenceMemories})
+        for (const auto &doc : store.select(DocumentQuery::from(table).inHousehold(demo)))
+            store.remove(table, doc.value(s("_id")).toString());
     const QString scheduled = addReminder(s("owner1"), "scheduled"), sent = addReminder(s("owner1"), "sent");
     const QString theirs = addReminder(partnerId, "scheduled");
     auto &db = backend->store();

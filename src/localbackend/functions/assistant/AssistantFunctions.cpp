@@ -6,6 +6,8 @@ void registerAssistantFunctions(FunctionTable &t)
 {
     registerChatFunctions(t);
     registerPersonalFunctions(t);
+    registerSendFunction(t);
+    registerProposalFunctions(t);
 }
 
 } // namespace fenlark::localbackend

@@ -10,5 +10,7 @@ class FunctionTable;
 void registerAssistantFunctions(FunctionTable &table);
 void registerChatFunctions(FunctionTable &table);
 void registerPersonalFunctions(FunctionTable &table);
+void registerSendFunction(FunctionTable &table);
+void registerProposalFunctions(FunctionTable &table);
 
 } // namespace fenlark::localbackend

@@ -1,3 +1,4 @@
+#include "localbackend/functions/categories/BudgetWrite.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 
 #include "localbackend/store/TableNames.h"
@@ -198,6 +199,10 @@ FunctionResult getMonthlySummary(CallContext &ctx, const QJsonObject &args)
 } // namespace budgetfns
 
 } // namespace
+
+namespace categories {
+FunctionResult setBudgetAsCaller(CallContext &ctx, const QJsonObject &args) { return budgetfns::setBudget(ctx, args); }
+} // namespace categories
 
 void registerBudgetFunctions(FunctionTable &t)
 {

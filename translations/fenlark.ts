@@ -3715,14 +3715,6 @@
         <source>None</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Day %1 of the month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter valid numbers for the balances, rate, and minimum payment.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DebtAddView</name>
@@ -3777,10 +3769,6 @@
 </context>
 <context>
     <name>DebtEdit</name>
-    <message>
-        <source>Day %1 of the month</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>%n payment(s)</source>
         <translation type="unfinished">
@@ -3789,10 +3777,6 @@
     </message>
     <message>
         <source>Mark %1 inactive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter valid numbers for the balances, rate, and minimum payment.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4659,6 +4643,17 @@
     </message>
     <message>
         <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtTerms</name>
+    <message>
+        <source>Day %1 of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter valid numbers for the balances, rate, and minimum payment.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,7 +5,7 @@
 // times their floor; the flow layout of 60 slices at most 20 µs; the mirror chart of 53 weeks at
 // 1200 px, model and paths, at most 0.2 ms.
 #include "features/insights/records/CashFlowDashboards.h"
-#include "features/insights/mirror/CashFlowMirrorChartModel.h"
+#include "features/insights/mirror/page/CashFlowMirrorChartModel.h"
 #include "features/insights/rules/SankeyLayout.h"
 #include "localbackend/functions/insights/CashFlowIntelFunctions.h"
 #include "GeneratedStore.h"

@@ -1,10 +1,11 @@
 // One rebuild of the categories page's model: the groups of both sections, the lines' texts, the
 // hero, the pills, the two-column layout and the hidden list. Goal: 2 ms for 300 categories.
+#include "../support/CannedCalls.h"
+
 #include "features/categories/page/CategoriesPageModel.h"
 #include "features/categories/page/CategoriesPageServices.h"
 #include "features/categories/store/CategoriesStore.h"
 
-#include "backend/facade/BackendCalls.h"
 #include "backend/records/RecordType.h"
 #include "platform/reactive/Factories.h"
 
@@ -23,41 +24,7 @@ namespace {
 constexpr int kCategories = 300;
 constexpr int kGroups = 12;
 
-// The month's feeds answered at once from canned JSON.
-class CannedCalls : public backend::BackendCalls
-{
-public:
-    std::map<std::string, std::string> answers;
-
-    bool isConnected() const override { return true; }
-    rx::Publisher<bool> waitUntilConnected() override { return rx::just(true); }
-    void scheduleSubscriptionRetry(const std::string &, std::function<void()>) override {}
-
-protected:
-    rx::Publisher<records::AnyValue, ClientError> liveValues(std::string name, backend::BackendArgs, const records::RecordType &type) override
-    {
-        std::string error;
-        return rx::just<ClientError>(type.decode(answers[name], false, error));
-    }
-    rx::Publisher<records::AnyValue, ClientError> cachedLiveValues(std::string, backend::BackendArgs, std::string,
-                                                                   const records::RecordType &) override
-    {
-        return rx::never<records::AnyValue, ClientError>();
-    }
-    rx::Publisher<records::AnyValue, backend::OneShotFailure> firstValue(std::string, backend::BackendArgs, const records::RecordType &,
-                                                                         bool) override
-    {
-        return rx::never<records::AnyValue, backend::OneShotFailure>();
-    }
-    rx::Publisher<records::AnyValue, ClientError> call(Call, std::string, backend::BackendArgs, const records::RecordType &) override
-    {
-        return rx::never<records::AnyValue, ClientError>();
-    }
-    rx::Publisher<std::string, ClientError> callText(Call, std::string, backend::BackendArgs) override
-    {
-        return rx::never<std::string, ClientError>();
-    }
-};
+using bench::CannedCalls;
 
 class Household : public CategoriesPageServices
 {

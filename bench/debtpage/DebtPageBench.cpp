@@ -1,6 +1,7 @@
 // 50 debts whose plan runs 480 months: the simulation's decode (what the client's thread does
 // before the window gets it) and the page model's rebuild over it (the window's thread).
-#include "backend/facade/BackendCalls.h"
+#include "../support/CannedCalls.h"
+
 #include "backend/records/RecordTypeCodec.h"
 #include "features/debt/page/DebtPageModel.h"
 #include "features/debt/page/DebtPageServices.h"
@@ -68,53 +69,7 @@ std::string simulationJson()
     return out + "]}";
 }
 
-// Answers every live query at once from canned JSON, decoded by the query's own record type.
-class CannedCalls : public backend::BackendCalls
-{
-public:
-    std::map<std::string, std::string> answers;
-
-    bool isConnected() const override { return true; }
-    rx::Publisher<bool> waitUntilConnected() override { return rx::just(true); }
-    void scheduleSubscriptionRetry(const std::string &, std::function<void()>) override {}
-
-protected:
-    rx::Publisher<records::AnyValue, ClientError> answer(const std::string &name, const records::RecordType &type)
-    {
-        const auto found = answers.find(name);
-        std::string error;
-        records::AnyValue value = found == answers.end() ? nullptr : type.decode(found->second, false, error);
-        return rx::Publisher<records::AnyValue, ClientError>([value](rx::Subscriber<records::AnyValue, ClientError> down) {
-            if (value)
-                down.send(value);
-            return rx::Cancellable();
-        });
-    }
-    rx::Publisher<records::AnyValue, ClientError> liveValues(std::string name, backend::BackendArgs,
-                                                             const records::RecordType &type) override
-    {
-        return answer(name, type);
-    }
-    rx::Publisher<records::AnyValue, ClientError> cachedLiveValues(std::string name, backend::BackendArgs, std::string,
-                                                                   const records::RecordType &type) override
-    {
-        return answer(name, type);
-    }
-    rx::Publisher<records::AnyValue, backend::OneShotFailure> firstValue(std::string, backend::BackendArgs,
-                                                                         const records::RecordType &, bool) override
-    {
-        return rx::Publisher<records::AnyValue, backend::OneShotFailure>(
-            [](rx::Subscriber<records::AnyValue, backend::OneShotFailure>) { return rx::Cancellable(); });
-    }
-    rx::Publisher<records::AnyValue, ClientError> call(Call, std::string, backend::BackendArgs, const records::RecordType &) override
-    {
-        return rx::Publisher<records::AnyValue, ClientError>([](rx::Subscriber<records::AnyValue, ClientError>) { return rx::Cancellable(); });
-    }
-    rx::Publisher<std::string, ClientError> callText(Call, std::string, backend::BackendArgs) override
-    {
-        return rx::Publisher<std::string, ClientError>([](rx::Subscriber<std::string, ClientError>) { return rx::Cancellable(); });
-    }
-};
+using bench::CannedCalls;
 
 class QuietServices : public DebtPageServices
 {

@@ -1,6 +1,7 @@
 // 20 investment accounts, 300 securities and 3,650 daily values: what the window's thread does
 // when the range or the sort changes, and the chart's line path over the whole history.
-#include "backend/facade/BackendCalls.h"
+#include "../support/CannedCalls.h"
+
 #include "features/investments/page/InvestmentsPageModel.h"
 #include "features/investments/page/InvestmentsPageServices.h"
 #include "features/investments/store/InvestmentsStore.h"
@@ -53,49 +54,7 @@ std::string historyJson()
     return R"({"total":[)" + total + R"(],"accounts":[]})";
 }
 
-// Answers every live query at once from canned JSON, decoded by the query's own record type.
-class CannedCalls : public backend::BackendCalls
-{
-public:
-    std::map<std::string, std::string> answers;
-
-    bool isConnected() const override { return true; }
-    rx::Publisher<bool> waitUntilConnected() override { return rx::just(true); }
-    void scheduleSubscriptionRetry(const std::string &, std::function<void()>) override {}
-
-protected:
-    rx::Publisher<records::AnyValue, ClientError> liveValues(std::string name, backend::BackendArgs,
-                                                             const records::RecordType &type) override
-    {
-        const auto found = answers.find(name);
-        std::string error;
-        records::AnyValue value = found == answers.end() ? nullptr : type.decode(found->second, false, error);
-        return rx::Publisher<records::AnyValue, ClientError>([value](rx::Subscriber<records::AnyValue, ClientError> down) {
-            if (value)
-                down.send(value);
-            return rx::Cancellable();
-        });
-    }
-    rx::Publisher<records::AnyValue, ClientError> cachedLiveValues(std::string name, backend::BackendArgs args, std::string,
-                                                                   const records::RecordType &type) override
-    {
-        return liveValues(std::move(name), std::move(args), type);
-    }
-    rx::Publisher<records::AnyValue, backend::OneShotFailure> firstValue(std::string, backend::BackendArgs,
-                                                                         const records::RecordType &, bool) override
-    {
-        return rx::Publisher<records::AnyValue, backend::OneShotFailure>(
-            [](rx::Subscriber<records::AnyValue, backend::OneShotFailure>) { return rx::Cancellable(); });
-    }
-    rx::Publisher<records::AnyValue, ClientError> call(Call, std::string, backend::BackendArgs, const records::RecordType &) override
-    {
-        return rx::Publisher<records::AnyValue, ClientError>([](rx::Subscriber<records::AnyValue, ClientError>) { return rx::Cancellable(); });
-    }
-    rx::Publisher<std::string, ClientError> callText(Call, std::string, backend::BackendArgs) override
-    {
-        return rx::Publisher<std::string, ClientError>([](rx::Subscriber<std::string, ClientError>) { return rx::Cancellable(); });
-    }
-};
+using bench::CannedCalls;
 
 class QuietServices : public InvestmentsPageServices
 {

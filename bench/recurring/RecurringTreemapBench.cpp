@@ -2,8 +2,8 @@
 // (1200 × 420): the refit alone, and the treemap section made again from its figures (the fit,
 // the shares, the tiles' and the line's texts, the Selected row), as the page does on every
 // change of its figures or selection.
-#include "features/recurring/rules/TreemapLayout.h"
-#include "features/recurring/rules/TreemapTileRules.h"
+#include "features/recurring/treemap/rules/TreemapLayout.h"
+#include "features/recurring/treemap/rules/TreemapTileRules.h"
 #include "features/recurring/treemap/page/RecurringTreemapSectionModel.h"
 
 #include <benchmark/benchmark.h>

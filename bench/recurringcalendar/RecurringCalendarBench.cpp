@@ -1,10 +1,11 @@
 // One rebuild of the recurring calendar's model for a month of 500 series (some 750 expected
 // occurrences, every series with a look, one in ten missed): the grid with each day's chips, the
 // list rows, the legend and the money in and out. Goal: well under 2 ms.
+#include "../support/CannedCalls.h"
+
 #include "features/recurring/calendar/page/RecurringCalendarModel.h"
 #include "features/recurring/store/RecurringCalendarStore.h"
 
-#include "backend/facade/BackendCalls.h"
 #include "backend/records/RecordType.h"
 #include "platform/reactive/Factories.h"
 
@@ -23,41 +24,7 @@ namespace {
 
 constexpr int kSeries = 500;
 
-// The month answered at once from canned JSON.
-class CannedCalls : public backend::BackendCalls
-{
-public:
-    std::string month;
-
-    bool isConnected() const override { return true; }
-    rx::Publisher<bool> waitUntilConnected() override { return rx::just(true); }
-    void scheduleSubscriptionRetry(const std::string &, std::function<void()>) override {}
-
-protected:
-    rx::Publisher<records::AnyValue, ClientError> liveValues(std::string, backend::BackendArgs, const records::RecordType &type) override
-    {
-        std::string error;
-        return rx::just<ClientError>(type.decode(month, false, error));
-    }
-    rx::Publisher<records::AnyValue, ClientError> cachedLiveValues(std::string, backend::BackendArgs, std::string,
-                                                                   const records::RecordType &) override
-    {
-        return rx::never<records::AnyValue, ClientError>();
-    }
-    rx::Publisher<records::AnyValue, backend::OneShotFailure> firstValue(std::string, backend::BackendArgs, const records::RecordType &,
-                                                                         bool) override
-    {
-        return rx::never<records::AnyValue, backend::OneShotFailure>();
-    }
-    rx::Publisher<records::AnyValue, ClientError> call(Call, std::string, backend::BackendArgs, const records::RecordType &) override
-    {
-        return rx::never<records::AnyValue, ClientError>();
-    }
-    rx::Publisher<std::string, ClientError> callText(Call, std::string, backend::BackendArgs) override
-    {
-        return rx::never<std::string, ClientError>();
-    }
-};
+using bench::CannedCalls;
 
 std::string dayText(int day)
 {
@@ -91,7 +58,7 @@ void rebuild(benchmark::State &state)
     static QCoreApplication app(argc, argv);
     const auto now = [] { return std::chrono::sys_days(std::chrono::year(2025) / 3 / 15) + std::chrono::hours(12); };
     CannedCalls calls;
-    calls.month = marchOccurrences();
+    calls.answers["recurring:listCalendarOccurrences"] = marchOccurrences();
     RecurringCalendarStore store({&calls, now});
     store.ensureWindow();
     QCoreApplication::processEvents();

@@ -204,6 +204,7 @@ constexpr std::array<ColorTokenSpec, colorTokenCount> kTable{{
     token(T::PagePositiveWash, {0x04D6A1, 0.12}, {0x42C8B0, 0.2}),
     token(T::PageInfo, {0x0467C0}, {0x5FA6E8}),
     token(T::PageContrastText, {0x0B1323}, {0xFFFFFF}),
+    token(T::PageOnInk, {0xEEF2F7}, {0x080C15}),
     token(T::PagePillSelectedFill, {0x0B1323}, {0xEEF2F8}),
     token(T::PagePillSelectedText, {0xFFFFFF}, {0x0B111C}),
     token(T::PageToggleTrack, {0x0F172A, 0.06}, {0x121B2C}),

@@ -175,6 +175,7 @@ enum class ColorToken : int {
     PagePositiveWash,
     PageInfo,
     PageContrastText,
+    PageOnInk,
     PagePillSelectedFill,
     PagePillSelectedText,
     PageToggleTrack,

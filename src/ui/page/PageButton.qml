@@ -9,6 +9,9 @@ import Fenlark.Ui
 // pointer), 28 points high; outlined, in the primary text colour on the card fill inside a
 // hairline; otherwise quiet: the secondary text colour. Outlined and quiet turn to the hover ink
 // over the hover fill under the pointer and are 32 points high unless told otherwise.
+// The ink look draws at card scale in the page's own colours: primary on the page ink in bold,
+// outlined in the page ink on the page surface (raised under the pointer) in demibold. Soft draws
+// the outline in the track colour and the title in the secondary text until hovered.
 T.AbstractButton {
     id: root
 
@@ -16,21 +19,28 @@ T.AbstractButton {
     property string iconName
     property bool isPrimary: false
     property bool isOutlined: false
-    property real textSize: PageMetrics.buttonTextSize
+    property bool isInk: false
+    property bool isSoft: false
+    property real textSize: isInk && isPrimary ? PageMetrics.inkPrimaryTextSize : PageMetrics.buttonTextSize
+    property int textWeight: !isInk ? Font.Medium : isPrimary ? Font.Bold : Font.DemiBold
     property real iconSize: PageMetrics.buttonIconSize
-    property real buttonHeight: isPrimary ? PageMetrics.primaryButtonHeight : PageMetrics.quietButtonHeight
+    property real buttonHeight: isInk ? PageMetrics.inkButtonHeight
+                                      : isPrimary ? PageMetrics.primaryButtonHeight : PageMetrics.quietButtonHeight
     property bool isDisabled: false
 
     readonly property bool isHovered: hovered
-    readonly property color ink: isPrimary ? Theme.control.primaryForeground
-                                           : isHovered ? Theme.shell.hoverText
+    readonly property color ink: isPrimary ? (isInk ? Theme.page.onInk : Theme.control.primaryForeground)
+                                           : isHovered ? (isInk ? Theme.page.ink : Theme.shell.hoverText)
+                                           : isSoft ? Theme.page.secondaryText
+                                           : isInk ? Theme.page.ink
                                            : isOutlined ? Theme.textPrimary : Theme.textSecondary
 
     text: title
     enabled: !isDisabled
     opacity: isDisabled ? Kit.disabledOpacity : 1
     hoverEnabled: true
-    leftPadding: isPrimary ? PageMetrics.primaryButtonPaddingH : PageMetrics.quietButtonPaddingH
+    leftPadding: isInk ? (isPrimary ? PageMetrics.inkPrimaryPaddingH : PageMetrics.inkButtonPaddingH)
+                       : isPrimary ? PageMetrics.primaryButtonPaddingH : PageMetrics.quietButtonPaddingH
     rightPadding: leftPadding
     topPadding: 0
     bottomPadding: 0
@@ -40,12 +50,14 @@ T.AbstractButton {
     Accessible.name: root.title
 
     background: Rectangle {
-        radius: PageMetrics.controlRadius
-        color: root.isPrimary ? Theme.control.primary
+        objectName: "page-button-fill"
+        radius: root.isInk ? PageMetrics.inkButtonRadius : PageMetrics.controlRadius
+        color: root.isPrimary ? (root.isInk ? Theme.page.ink : Theme.control.primary)
+             : root.isInk && root.isOutlined ? (root.isHovered ? Theme.page.raised : Theme.page.surface)
              : root.isOutlined ? (root.isHovered ? Theme.control.outlineHoverFill : Theme.cardFill)
              : root.isHovered ? Theme.control.ghostHoverFill : "transparent"
         border.width: root.isOutlined ? Kit.hairlineWidth : 0
-        border.color: Theme.hairline
+        border.color: root.isSoft ? Theme.page.track : root.isInk ? Theme.page.hairline : Theme.hairline
         opacity: root.isPrimary && root.isHovered ? PageMetrics.primaryHoverOpacity : 1
     }
 
@@ -68,7 +80,7 @@ T.AbstractButton {
             textFormat: Text.PlainText
             maximumLineCount: 1
             color: root.ink
-            font: Theme.manrope(root.textSize, Font.Medium)
+            font: Theme.manrope(root.textSize, root.textWeight)
         }
     }
 }

@@ -53,6 +53,12 @@ QtObject {
     readonly property real buttonIconSpacing: 6
     readonly property real buttonIconSize: 14
     readonly property real buttonTextSize: 12
+    // the ink look: a section's main choice and the outlined actions beside it, at card scale
+    readonly property real inkButtonHeight: 36
+    readonly property real inkButtonRadius: 12
+    readonly property real inkButtonPaddingH: 12
+    readonly property real inkPrimaryPaddingH: 16
+    readonly property real inkPrimaryTextSize: 13
     readonly property real checkboxSize: 16
     readonly property real checkboxRadius: 3.5
     readonly property real checkboxBorderOpacity: 0.55

@@ -37,6 +37,7 @@ class PagePalette : public ThemeColorSet
     FENLARK_THEME_COLOR(positiveWash, PagePositiveWash)
     FENLARK_THEME_COLOR(info, PageInfo)
     FENLARK_THEME_COLOR(contrastText, PageContrastText)
+    FENLARK_THEME_COLOR(onInk, PageOnInk)
     FENLARK_THEME_COLOR(pillSelectedFill, PagePillSelectedFill)
     FENLARK_THEME_COLOR(pillSelectedText, PagePillSelectedText)
     FENLARK_THEME_COLOR(toggleTrack, PageToggleTrack)

@@ -14,7 +14,7 @@
 #include "features/debt/store/DebtStore.h"
 #include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 #include "features/ledgerkit/banksetup/BankAccountSetupSheets.h"
-#include "features/insights/runway/RunwayChartModel.h"
+#include "features/insights/runway/page/RunwayChartModel.h"
 #include "features/recurring/form/page/RecurringSeriesForms.h"
 #include "features/savings/exports/SavingsPanels.h"
 #include "features/savings/store/SavingsStore.h"

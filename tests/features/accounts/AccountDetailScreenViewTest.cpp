@@ -5,7 +5,7 @@
 // panel, a failed delete shows the alert, and "Update value" opens the value form in the panel
 // until it is closed or saved. The PNGs stay in the build folder to be looked at.
 #include "AccountValuesFixture.h"
-#include "ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "AccountsFixtures.h"
 #include "FakeAccountDetailServices.h"
 
@@ -145,7 +145,7 @@ const QByteArray kQml = "import Fenlark.Accounts.Detail\nAccountDetailScreen {}\
 TEST(AccountDetailScreenView, RendersEveryStateQuietly)
 {
     auto &environment = QuickViewEnvironment::get();
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const Scene &scene : kScenes) {
         for (const char *theme : {"light", "dark"}) {
             environment.theme.setPreference(QString::fromLatin1(theme));
@@ -199,7 +199,7 @@ bool called(const std::vector<std::string> &calls, const std::string &call)
 TEST(AccountDetailScreenView, DrivesRangesPagingTheEditorAndTheAlert)
 {
     QuickViewEnvironment::get(); // made before the log is watched, as when the renders run first
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     FakeAccountDetailServices world;
     records::BudgetAccount a = card();
     world.accountList = {a};
@@ -261,7 +261,7 @@ TEST(AccountDetailScreenView, DrivesRangesPagingTheEditorAndTheAlert)
 TEST(AccountDetailScreenView, UpdateValueOpensTheFormInThePanelUntilItEnds)
 {
     QuickViewEnvironment::get();
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     const Scene &asset = kScenes[3];
     for (const bool saves : {false, true}) {
         SCOPED_TRACE(saves ? "saved" : "closed");

@@ -2,7 +2,7 @@
 // of account, its loading and empty states, a deleted account, and the edit and value screens over
 // it, light and dark, with no QML warning; and a row's category dropdown driven from the keyboard.
 // The PNGs stay in the build folder to be looked at.
-#include "ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "AccountsFixtures.h"
 #include "FakeAccountPanelServices.h"
 
@@ -102,7 +102,7 @@ TEST(AccountPanelView, RendersEveryModeQuietly)
         {"edit", card, Mode::Edit, true, "accounts-edit-screen"},
         {"value", home, Mode::Value, false, "accounts-value-screen"},
     };
-    const ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const PanelScene &scene : scenes) {
         for (const char *theme : {"light", "dark"}) {
             environment.theme.setPreference(QString::fromLatin1(theme));
@@ -187,7 +187,7 @@ records::BudgetCategory category(const char *name, const char *type)
 TEST(AccountPanelView, TheCategoryDropdownFollowsTheKeyboard)
 {
     QQmlEngine *engine = QuickViewEnvironment::get().engine; // made before warnings are watched
-    const ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     FakePanelServices world;
     world.accountList = {named(account("a", "Checking", 4210.55, "plaid"), "Everyday Checking", "Harbor Bank")};
     // The first row is an expense in Dining: the income category is not offered.

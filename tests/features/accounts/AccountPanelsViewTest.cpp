@@ -1,6 +1,6 @@
 // The statement card and section and the bank setup panel drawn at the side panel's width, light
 // and dark, with no QML warning. The PNGs stay in the build folder to be looked at.
-#include "ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "features/accounts/setup/AccountSetupPanelModel.h"
 #include "features/accounts/statement/CardStatementModel.h"
 #include "support/QuickViewWindow.h"
@@ -70,7 +70,7 @@ bankconnections::PendingAccountSetup pendingSetup()
 TEST(AccountPanelsView, RendersTheStatementLooks)
 {
     auto &environment = QuickViewEnvironment::get();
-    const ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         environment.theme.setPreference(QString::fromLatin1(theme));
         std::vector<std::unique_ptr<CardStatementModel>> models;
@@ -129,7 +129,7 @@ TEST(AccountPanelsView, RendersTheSetupPanel)
         {"unavailable", [](AccountSetupPanelModel &m) { m.fail(); }},
     };
     auto &environment = QuickViewEnvironment::get();
-    const ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const Scene &scene : scenes) {
         for (const char *theme : {"light", "dark"}) {
             environment.theme.setPreference(QString::fromLatin1(theme));

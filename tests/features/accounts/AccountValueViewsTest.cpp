@@ -1,7 +1,7 @@
 // The recorded-values views drawn in a window at the side panel's width over a values store on a
 // fake backend: the panel's section, the detail screen's card and the record form, light and
 // dark, with no QML warning. The PNGs stay in the build folder to be looked at.
-#include "ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "AccountValuesFixture.h"
 
 #include "features/accounts/values/AccountValueCardModel.h"
@@ -82,7 +82,7 @@ void renderLists(const char *kind, const std::vector<Scene> &scenes)
 
 TEST(AccountValueViews, RenderQuietly)
 {
-    const ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     using F = AccountValuesFixture;
     const auto send = [](std::vector<records::AccountValueEntry> values) {
         return [values](F &d) { d.send(values); };
@@ -126,7 +126,7 @@ TEST(AccountValueViews, RenderQuietly)
 
 TEST(AccountValueViews, TheFormShowsItsErrorAndStaysOpen)
 {
-    const ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     auto &environment = QuickViewEnvironment::get();
     for (const bool withStore : {true, false}) {
         for (const char *theme : {"light", "dark"}) {

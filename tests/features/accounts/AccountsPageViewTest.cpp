@@ -1,7 +1,7 @@
 // The accounts page drawn in a window over a page world in memory: loading, empty, filtered and
 // with a household's accounts, light and dark, wide and narrow, with no QML warning. The PNGs stay
 // in the build folder to be looked at.
-#include "ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "AccountsFixtures.h"
 #include "FakeAccountsServices.h"
 
@@ -122,7 +122,7 @@ TEST(AccountsPageView, RendersEveryStateQuietly)
              m.header()->chart()->hover(8);
          }},
     };
-    const ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const Scene &scene : scenes) {
         for (const char *theme : {"light", "dark"}) {
             environment.theme.setPreference(QString::fromLatin1(theme));
@@ -174,7 +174,7 @@ TEST(AccountsPageView, RendersEveryStateQuietly)
 TEST(AccountsPageView, AQuestionOnANarrowPageKeepsItsTextReadable)
 {
     QuickViewEnvironment::get();
-    const ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const int width : {1200, 470}) {
         FakeAccountsServices world;
         fillHousehold(world);

@@ -4,7 +4,7 @@
 // (the card with its institutions, the loan with its types, the asset with its purchase), and
 // the duplicate prompt. No QML warning; the PNGs stay in the build folder to be looked at.
 #include "FakeAddAccountServices.h"
-#include "ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
 #include "features/accounts/add/AddAccountModel.h"
 #include "support/QuickViewWindow.h"
@@ -59,7 +59,7 @@ void manual(AddAccountModel &m, const char *type, const char *name, double amoun
 
 TEST(AddAccountView, RendersQuietly)
 {
-    const testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     using Act = std::function<void(testing::FakeAddAccountServices &, AddAccountModel &)>;
     struct Scene
     {
@@ -187,7 +187,7 @@ TEST(AddAccountView, RendersQuietly)
 // the manual card opens the manual step, and an unsupported bank's notice leads there too.
 TEST(AddAccountView, TheChoosersCardsAndTheNoticeLeadWhereTheySay)
 {
-    const testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     // The shared environment picks the scene graph before the first window is made.
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     testing::FakeAddAccountServices services;
@@ -224,7 +224,7 @@ TEST(AddAccountView, TheChoosersCardsAndTheNoticeLeadWhereTheySay)
 // flag, "Cancel" leaves it; either way the prompt goes.
 TEST(AddAccountView, TheDuplicatePromptConnectsAnywayOrCancels)
 {
-    const testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     for (const auto &[button, exchangesAgain] : {std::pair{"confirmAction", true}, std::pair{"confirmCancel", false}}) {
         SCOPED_TRACE(button);

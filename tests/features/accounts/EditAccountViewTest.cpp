@@ -5,7 +5,7 @@
 // folder to be looked at.
 #include "../../backend/facade/FacadeHarness.h"
 #include "AccountsFixtures.h"
-#include "ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
 #include "features/accounts/edit/BalanceHistoryImporter.h"
 #include "features/accounts/edit/EditAccountForm.h"
@@ -37,7 +37,7 @@ records::BudgetAccount stored(const char *type, double current, const char *prov
 
 TEST(EditAccountView, RendersQuietly)
 {
-    const testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     using Act = std::function<void(backend::testing::FacadeHarness &, EditAccountForm &)>;
     auto loan = stored("Loan", -182400.5);
     loan.loanBalanceAsOf = "2026-01-31";

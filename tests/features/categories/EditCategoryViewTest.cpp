@@ -2,7 +2,7 @@
 // for a protected category, while the groups load, and after a failed save. No QML warning; the
 // PNGs stay in the build folder to be looked at.
 #include "../../backend/facade/FacadeHarness.h"
-#include "../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
 #include "features/categories/store/CategoryCalls.h"
 #include "features/categories/edit/EditCategoryForm.h"
@@ -34,7 +34,7 @@ records::BudgetCategoryGroup editViewGroup(const char *id, const char *name, dou
 
 TEST(EditCategoryView, RendersQuietly)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     struct Scene
     {
         const char *name;

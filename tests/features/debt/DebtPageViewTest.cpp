@@ -14,6 +14,7 @@
 #include "shell/SettingsToaster.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
+#include "support/SceneRenders.h"
 
 #include <QTimeZone>
 
@@ -74,20 +75,12 @@ protected:
 
     void renderAll(const char *scene, const char *objectName, const std::vector<QSize> &sizes = {QSize(1440, 900), QSize(960, 640)})
     {
-        for (const char *scheme : {"light", "dark"}) {
-            QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
-            for (const QSize size : sizes) {
-                fenlark::testing::QuickViewWindow view("import Fenlark.Debt\nDebtPage {}\n",
-                                                       {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&page)}}, size,
-                                                       QStringLiteral(DEBT_RENDER_DIR));
-                view.settle();
-                EXPECT_TRUE(view.find(QString::fromLatin1(objectName))) << scene << " " << scheme;
-                EXPECT_TRUE(view.save(QStringLiteral("debt-%1-%2-%3x%4.png")
-                                          .arg(QString::fromLatin1(scene), QString::fromLatin1(scheme))
-                                          .arg(size.width())
-                                          .arg(size.height())));
-            }
-        }
+        const fenlark::testing::SceneRenders renders{QStringLiteral("debt"), [this](QSize size) {
+            return std::make_unique<fenlark::testing::QuickViewWindow>("import Fenlark.Debt\nDebtPage {}\n",
+                                                                       QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject *>(&page)}},
+                                                                       size, QStringLiteral(DEBT_RENDER_DIR));
+        }};
+        renders.render(scene, objectName, sizes);
     }
 
     FakeServices services;

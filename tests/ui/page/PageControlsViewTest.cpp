@@ -1,9 +1,10 @@
 // The page kit's row controls in a window, light and dark: every piece in its plain, active,
 // busy, checked, mixed and disabled looks, then each under the pointer (PNGs left in the build
 // folder to be looked at); clicks reach only enabled controls.
-#include "../../features/accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
 #include "support/QuickViewWindow.h"
+#include "ui/page/PagePalette.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,13 @@ Rectangle {
             PageButton { objectName: "ghost"; title: "Not a transfer"; iconName: "x" }
             PageButton { objectName: "ghost-plain"; title: "Skip"; buttonHeight: 28 }
             PageButton { objectName: "ghost-disabled"; title: "Not a transfer"; iconName: "x"; isDisabled: true }
+        }
+        Row {
+            spacing: 16
+            PageButton { objectName: "ink"; isInk: true; isPrimary: true; title: "Use avalanche"; onClicked: scene.clickedPiece(objectName) }
+            PageButton { objectName: "ink-disabled"; isInk: true; isPrimary: true; title: "Use avalanche"; isDisabled: true }
+            PageButton { objectName: "ink-outline"; isInk: true; isOutlined: true; title: "Add first debt"; iconName: "plus" }
+            PageButton { objectName: "ink-soft"; isInk: true; isOutlined: true; isSoft: true; title: "Plan settings"; iconName: "sliders-horizontal" }
         }
         Row {
             spacing: 10
@@ -153,7 +161,7 @@ struct Gallery
 
 TEST(PageControlsView, EveryPieceRendersInItsStatesQuietly)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
@@ -163,7 +171,7 @@ TEST(PageControlsView, EveryPieceRendersInItsStatesQuietly)
 
         // Disabled and busy pieces are drawn at half opacity; the busy confirm shows its spinner.
         for (const char *name : {"icon-disabled", "confirm-busy", "confirm-disabled", "check-disabled", "text-disabled",
-                                 "small-disabled", "ghost-disabled"}) {
+                                 "small-disabled", "ghost-disabled", "ink-disabled"}) {
             EXPECT_DOUBLE_EQ(piece(view, name)->opacity(), 0.5) << name;
             EXPECT_FALSE(piece(view, name)->isEnabled()) << name;
         }
@@ -183,6 +191,18 @@ TEST(PageControlsView, EveryPieceRendersInItsStatesQuietly)
         EXPECT_EQ(piece(view, "ghost")->height(), 32);
         EXPECT_EQ(piece(view, "ghost-plain")->height(), 28);
         EXPECT_FALSE(view.find(QStringLiteral("page-button-icon"), piece(view, "ghost-plain")));
+        // The ink look: the page's ink fill, its own text colour on it, at card scale.
+        const auto fill = [&](const char *name) {
+            return view.findAny(QStringLiteral("page-button-fill"), piece(view, name))->property("color").value<QColor>();
+        };
+        const PagePalette &page = *QuickViewEnvironment::get().theme.page();
+        EXPECT_EQ(fill("ink"), page.ink());
+        EXPECT_EQ(piece(view, "ink")->property("ink").value<QColor>(), page.onInk());
+        EXPECT_EQ(fill("ink-outline"), page.surface());
+        EXPECT_EQ(piece(view, "ink-outline")->property("ink").value<QColor>(), page.ink());
+        EXPECT_EQ(piece(view, "ink-soft")->property("ink").value<QColor>(), page.secondaryText());
+        for (const char *name : {"ink", "ink-outline", "ink-soft"})
+            EXPECT_EQ(piece(view, name)->height(), 36) << name;
         // The empty state's footer shows only when given.
         EXPECT_FALSE(view.find(QStringLiteral("page-empty-state-footer"), piece(view, "empty")));
         EXPECT_TRUE(view.find(QStringLiteral("page-empty-state-footer"), piece(view, "empty-footer")));
@@ -193,14 +213,14 @@ TEST(PageControlsView, EveryPieceRendersInItsStatesQuietly)
 
 TEST(PageControlsView, ThePointerLightsEachPiece)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
         Gallery gallery;
         QuickViewWindow &view = gallery.view;
         // One strip of every hoverable piece under the pointer, each cut from its own render.
-        const char *hovered[] = {"icon", "confirm", "text-primary", "text-secondary", "text-link", "small", "ghost", "hover-row"};
+        const char *hovered[] = {"icon", "confirm", "text-primary", "text-secondary", "text-link", "small", "ghost", "ink", "ink-outline", "ink-soft", "hover-row"};
         const qreal margin = 14;
         QList<QImage> crops;
         for (const char *name : hovered) {
@@ -214,6 +234,10 @@ TEST(PageControlsView, ThePointerLightsEachPiece)
             }
             if (QLatin1String(name) == QLatin1String("text-primary")) {
                 EXPECT_FALSE(view.find(QStringLiteral("page-link-underline"), item));
+            }
+            if (QLatin1String(name) == QLatin1String("ink-soft")) {
+                // Soft turns to the page ink under the pointer.
+                EXPECT_EQ(item->property("ink").value<QColor>(), QuickViewEnvironment::get().theme.page()->ink());
             }
             if (QLatin1String(name) == QLatin1String("hover-row")) {
                 // The wash reaches 12 points past the row on both sides.

@@ -14,6 +14,19 @@
 
 namespace fenlark::debt {
 
+namespace {
+
+// The debt store of the presenter's route; none without one, or, with `needsDebt`, when the
+// route's record is not a debt.
+DebtStore *routeStore(shell::SlideOverPresenter *presenter, bool needsDebt = false)
+{
+    if (!presenter || !presenter->route() || (needsDebt && !presenter->route()->record.canConvert<DebtItem>()))
+        return nullptr;
+    return qobject_cast<DebtStore *>(presenter->route()->store.data());
+}
+
+} // namespace
+
 std::function<void()> closerOfCurrentRoute(shell::SlideOverPresenter *presenter)
 {
     QPointer<shell::SlideOverPresenter> shown(presenter);
@@ -32,9 +45,7 @@ DebtPanelForms::DebtPanelForms(const DebtPanels &panels, QObject *parent)
 
 DebtPlanSettingsForm *DebtPanelForms::planSettingsForm(shell::SlideOverPresenter *presenter)
 {
-    if (!presenter || !presenter->route())
-        return nullptr;
-    auto *store = qobject_cast<DebtStore *>(presenter->route()->store.data());
+    auto *store = routeStore(presenter);
     if (!store)
         return nullptr;
     QPointer<shell::SlideOverPresenter> shown(presenter);
@@ -56,9 +67,7 @@ DebtPlanSettingsForm *DebtPanelForms::planSettingsForm(shell::SlideOverPresenter
 
 DebtAddForm *DebtPanelForms::addDebtForm(shell::SlideOverPresenter *presenter)
 {
-    if (!presenter || !presenter->route())
-        return nullptr;
-    auto *store = qobject_cast<DebtStore *>(presenter->route()->store.data());
+    auto *store = routeStore(presenter);
     if (!store)
         return nullptr;
     auto *form = new DebtAddForm({store, presenter->route()->record.value<std::vector<records::BudgetAccount>>(),
@@ -69,9 +78,7 @@ DebtAddForm *DebtPanelForms::addDebtForm(shell::SlideOverPresenter *presenter)
 
 DebtEditForm *DebtPanelForms::editDebtForm(shell::SlideOverPresenter *presenter)
 {
-    if (!presenter || !presenter->route() || !presenter->route()->record.canConvert<DebtItem>())
-        return nullptr;
-    auto *store = qobject_cast<DebtStore *>(presenter->route()->store.data());
+    auto *store = routeStore(presenter, true);
     if (!store)
         return nullptr;
     QPointer<shell::SlideOverPresenter> shown(presenter);
@@ -89,9 +96,7 @@ DebtEditForm *DebtPanelForms::editDebtForm(shell::SlideOverPresenter *presenter)
 
 DebtRecordPaymentForm *DebtPanelForms::recordPaymentForm(shell::SlideOverPresenter *presenter)
 {
-    if (!presenter || !presenter->route() || !presenter->route()->record.canConvert<DebtItem>())
-        return nullptr;
-    auto *store = qobject_cast<DebtStore *>(presenter->route()->store.data());
+    auto *store = routeStore(presenter, true);
     if (!store)
         return nullptr;
     auto *form = new DebtRecordPaymentForm({store, presenter->route()->record.value<DebtItem>(), closerOfCurrentRoute(presenter), {}});

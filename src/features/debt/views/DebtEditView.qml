@@ -426,12 +426,12 @@ FocusScope {
 
                                 Row {
                                     anchors.centerIn: parent
-                                    spacing: DebtMetrics.buttonSpacing
+                                    spacing: PageMetrics.buttonIconSpacing
 
                                     LucideIcon {
                                         anchors.verticalCenter: parent.verticalCenter
                                         name: "plus"
-                                        size: DebtMetrics.buttonIconSize
+                                        size: PageMetrics.buttonIconSize
                                         color: Theme.accentText
                                     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Fenlark.Shell
+import Fenlark.Ui
 import Fenlark.Debt
 
 // The debt page's "Plan settings" button in the window header. Not a bound component: the
@@ -13,11 +14,13 @@ HeaderActions {
     token: "debt"
     adaptsToWidth: false
     view: Component {
-        DebtOutlineButton {
+        PageButton {
             objectName: "debt-plan-settings-button"
-            label: qsTr("Plan settings")
-            icon: "sliders-horizontal"
-            soft: true
+            isInk: true
+            isOutlined: true
+            isSoft: true
+            title: qsTr("Plan settings")
+            iconName: "sliders-horizontal"
             onClicked: host.model.openPlanSettings() // qmllint disable unqualified
         }
     }

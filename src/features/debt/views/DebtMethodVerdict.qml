@@ -87,12 +87,14 @@ PageSection {
                 width: section.values.action === DebtVerdictAction.UseButton ? use.implicitWidth : badge.implicitWidth
                 height: section.values.action === DebtVerdictAction.UseButton ? use.implicitHeight : badge.implicitHeight
 
-                DebtPrimaryButton {
+                PageButton {
                     id: use
 
                     objectName: "debt-use-plan"
                     visible: section.values.action === DebtVerdictAction.UseButton
-                    label: section.values.buttonText
+                    isInk: true
+                    isPrimary: true
+                    title: section.values.buttonText
                     isDisabled: !section.values.buttonEnabled
                     onClicked: section.model.useRecommendedPlan()
                 }

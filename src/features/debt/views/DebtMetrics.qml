@@ -107,17 +107,7 @@ QtObject {
     readonly property real figureCaptionSize: 11
     readonly property real figureValueSize: 14
 
-    // buttons and the skeleton
-    readonly property real buttonHeight: 36
-    readonly property real buttonPaddingH: 12
-    readonly property real primaryPaddingH: 16
-    readonly property real buttonRadius: 12
-    readonly property real buttonSpacing: 6
-    readonly property real buttonIconSize: 14
-    readonly property real buttonTextSize: 12
-    readonly property real primaryTextSize: 13
-    readonly property real primaryDisabledOpacity: 0.6
-    readonly property real primaryHoverOpacity: 0.9
+    // the skeleton
     readonly property real skeletonSpacing: 24
     readonly property real skeletonTitleWidth: 192
     readonly property real skeletonTitleHeight: 32

@@ -161,11 +161,13 @@ Flickable {
                         height: DebtMetrics.emptyButtonTopPadding
                     }
 
-                    DebtOutlineButton {
+                    PageButton {
                         anchors.horizontalCenter: parent.horizontalCenter
                         visible: page.model.canEdit
-                        label: qsTr("Add first debt")
-                        icon: "plus"
+                        isInk: true
+                        isOutlined: true
+                        title: qsTr("Add first debt")
+                        iconName: "plus"
                         onClicked: page.model.addDebt()
                     }
                 }

@@ -10,10 +10,6 @@ QtObject {
 
     // The payoff chart's projected interest.
     readonly property color amber: dark ? "#FCD34D" : "#B45309"
-    // Text on the primary button.
-    readonly property color onPrimary: dark ? "#080C15" : "#EEF2F7"
-    // The hovered fill of the outlined buttons.
-    readonly property color raisedSurface: dark ? Qt.rgba(0x2B / 255, 0x37 / 255, 0x4A / 255, 0.92) : "#FFFFFF"
     // The chart's read-out card.
     readonly property color panelSurface: dark ? Qt.rgba(0x13 / 255, 0x1C / 255, 0x29 / 255, 0.92)
                                                : Qt.rgba(0xFC / 255, 0xFD / 255, 0xFF / 255, 0.88)

@@ -127,13 +127,15 @@ Column {
                         color: Theme.textPrimary
                     }
 
-                    DebtOutlineButton {
+                    PageButton {
                         id: fix
 
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        label: qsTr("Fix")
-                        icon: "pencil"
+                        isInk: true
+                        isOutlined: true
+                        title: qsTr("Fix")
+                        iconName: "pencil"
                         onClicked: root.form.fixDebt(row.key)
                     }
                 }

@@ -7,7 +7,7 @@
 #include "features/inbox/records/InboxReceipt.h"
 #include "features/inbox/records/SecondLookItem.h"
 #include "features/inbox/rules/InboxLaneSelectors.h"
-#include "features/inbox/summary/InboxSummaryRules.h"
+#include "features/inbox/summary/rules/InboxSummaryRules.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientOptions.h"
 
@@ -129,11 +129,11 @@ class InboxPageModel : public QObject
     QML_UNCREATABLE("Made by the inbox page")
     Q_MOC_INCLUDE("shell/SettingsToaster.h")
     Q_MOC_INCLUDE("features/inbox/store/InboxStore.h")
-    Q_MOC_INCLUDE("features/inbox/lanes/RecurringLaneModel.h")
-    Q_MOC_INCLUDE("features/inbox/queue/InboxQueueSectionModel.h")
-    Q_MOC_INCLUDE("features/inbox/secondlook/SecondLookSectionModel.h")
-    Q_MOC_INCLUDE("features/inbox/lanes/SetAsidesLaneModel.h")
-    Q_MOC_INCLUDE("features/inbox/lanes/TransfersLaneModel.h")
+    Q_MOC_INCLUDE("features/inbox/lanes/page/RecurringLaneModel.h")
+    Q_MOC_INCLUDE("features/inbox/queue/page/InboxQueueSectionModel.h")
+    Q_MOC_INCLUDE("features/inbox/secondlook/page/SecondLookSectionModel.h")
+    Q_MOC_INCLUDE("features/inbox/lanes/page/SetAsidesLaneModel.h")
+    Q_MOC_INCLUDE("features/inbox/lanes/page/TransfersLaneModel.h")
     Q_PROPERTY(int filter READ filterValue WRITE setFilterValue NOTIFY filterChanged FINAL)
     Q_PROPERTY(double pendingCount READ pendingCountValue NOTIFY changed FINAL)
     Q_PROPERTY(double transferCount READ transferCountValue NOTIFY changed FINAL)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/inbox/records/InboxReceipt.h"
-#include "features/inbox/summary/InboxFilter.h"
+#include "features/inbox/summary/rules/InboxFilter.h"
 
 #include <QString>
 

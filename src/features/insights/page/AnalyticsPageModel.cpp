@@ -1,6 +1,6 @@
 #include "features/insights/page/AnalyticsPageModel.h"
 
-#include "features/insights/chart/PlanVsActualChartModel.h"
+#include "features/insights/chart/page/PlanVsActualChartModel.h"
 #include "features/insights/page/AnalyticsFeed.h"
 #include "features/insights/page/AnalyticsPageServices.h"
 #include "features/insights/page/KnownMonthsFeeder.h"
@@ -9,7 +9,7 @@
 #include "features/insights/rules/TrendCalendar.h"
 #include "features/insights/store/AnalyticsStore.h"
 #include "features/insights/store/InsightsPeriod.h"
-#include "features/insights/trends/TrendsTabFeed.h"
+#include "features/insights/trends/page/TrendsTabFeed.h"
 #include "features/investments/exports/InvestmentValues.h"
 #include "platform/core/DayClock.h"
 

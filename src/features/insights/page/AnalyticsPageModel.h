@@ -48,10 +48,10 @@ class AnalyticsPageModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the analytics page")
     Q_MOC_INCLUDE("features/insights/page/AnalyticsFeed.h")
-    Q_MOC_INCLUDE("features/insights/chart/PlanVsActualChartModel.h")
+    Q_MOC_INCLUDE("features/insights/chart/page/PlanVsActualChartModel.h")
     Q_MOC_INCLUDE("features/insights/store/AnalyticsStore.h")
     Q_MOC_INCLUDE("features/insights/store/InsightsPeriod.h")
-    Q_MOC_INCLUDE("features/insights/trends/TrendsTabFeed.h")
+    Q_MOC_INCLUDE("features/insights/trends/page/TrendsTabFeed.h")
     Q_PROPERTY(fenlark::insights::tab::AnalyticsTab tab READ tab WRITE setTab NOTIFY tabChanged FINAL)
     Q_PROPERTY(QVariantList tabOptions READ tabOptions CONSTANT FINAL)
     Q_PROPERTY(QString tabsAccessibleLabel READ tabsAccessibleLabel CONSTANT FINAL)

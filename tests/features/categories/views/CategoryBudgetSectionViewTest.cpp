@@ -3,7 +3,7 @@
 // the editor with the carry-over settings, the carry-over figures, the month it starts and its
 // failed load (PNGs left in the build folder to be looked at); and the editor driven by mouse and
 // keys: what Save and Cancel send. No QML warning.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "../detail/FakeCategoryDetailServices.h"
 
 #include "features/categories/detail/CategoryDetailModel.h"
@@ -194,7 +194,7 @@ TEST(CategoryBudgetSectionView, RendersEachStateQuietly)
         for (const char *theme : {"light", "dark"}) {
             SCOPED_TRACE(std::string(scene.name) + "-" + theme);
             QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
-            const accounts::testing::ViewWarnings warnings;
+            const fenlark::testing::ViewWarnings warnings;
             BudgetViewPanel panel(scene.answer, scene.then);
             EXPECT_TRUE(panel.find(scene.shown));
             EXPECT_FALSE(panel.find(scene.hidden));
@@ -208,7 +208,7 @@ TEST(CategoryBudgetSectionView, RendersEachStateQuietly)
 
 TEST(CategoryBudgetSectionView, EditorOpensFocusedOnTheBudgetAndSaveSendsWhatWasTyped)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     BudgetViewPanel panel([](auto &s) { budgetViewAnswer(s, budgetViewTrends(112.4, 150), std::nullopt); });
     panel.view->click(panel.find("category-budget-editor"));
     QuickViewWindow::settle();
@@ -244,7 +244,7 @@ TEST(CategoryBudgetSectionView, EditorOpensFocusedOnTheBudgetAndSaveSendsWhatWas
 
 TEST(CategoryBudgetSectionView, CancelSendsNothingAndTheEditorStartsAgainFromTheBudgetShown)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     BudgetViewPanel panel([](auto &s) { budgetViewAnswer(s, budgetViewTrends(112.4, 150), std::nullopt); });
     panel.view->click(panel.find("category-budget-editor"));
     QuickViewWindow::settle();

@@ -2,7 +2,7 @@
 // columns, over the panel's model on fake services: rendered light and dark (an emoji, a colour
 // dot, renaming, a viewer, no group to move into; PNGs left in the build folder to be looked at)
 // and driven: renaming by click, Return and Escape, and choosing a swatch. No QML warning.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "../detail/FakeCategoryDetailServices.h"
 
 #include "features/categories/detail/CategoryDetailModel.h"
@@ -136,7 +136,7 @@ protected:
 
     std::unique_ptr<QuickViewWindow> showHeader() { return show(kHeaderScene, kBar); }
 
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     testing::FakeCategoryDetailServices services;
     shell::EscapeStack escapes;
     std::unique_ptr<CategoryDetailModel> model;

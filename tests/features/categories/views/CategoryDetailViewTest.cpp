@@ -3,7 +3,7 @@
 // section's load failed, and a transaction's editor over it. Driven: Escape closes what lies
 // over the panel before the panel, a deletion shuts the panel's input until it fails, and the
 // deletion is asked for and sent. No QML warning.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "../detail/FakeCategoryDetailServices.h"
 
 #include "features/categories/detail/CategoryDetailModel.h"
@@ -173,7 +173,7 @@ void pressEscape(QuickViewWindow &view)
 
 TEST(CategoryDetailView, RendersLoadedFailedAndWithTheEditorOverIt)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     struct Scene
     {
         const char *name;

@@ -3,7 +3,7 @@
 // the footer's error row, light and dark, with no QML warning (PNGs left in the build folder to
 // be looked at); then paging when the loading row scrolls into view, a row opening its editor and
 // the editor's column with the stand-in of a window without the editor.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "../detail/FakeCategoryDetailServices.h"
 
 #include "features/categories/detail/CategoryDetailModel.h"
@@ -140,7 +140,7 @@ struct SectionScene
 
 TEST(CategoryTransactionsSectionView, RendersEachStateQuietly)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     using Step = std::function<void(SectionScene &)>;
     struct Scene
     {
@@ -217,7 +217,7 @@ TEST(CategoryTransactionsSectionView, ClickingARowPresentsItsEditorOnThePanelsPr
 
 TEST(CategoryTransactionsSectionView, TheEditorColumnWithoutTheWindowsEditorShowsTheStandInWhoseCloseClosesIt)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));

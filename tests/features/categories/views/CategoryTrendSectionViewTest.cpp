@@ -2,7 +2,7 @@
 // model on fake services: loading, failed, empty, a chart across a change of year with its
 // budget line, and a picked month, light and dark (PNGs left in the build folder to be looked
 // at); then driven: a click on a column picks its month, and the jump centres and picks today's.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "../detail/FakeCategoryDetailServices.h"
 
 #include "features/categories/detail/CategoryDetailModel.h"
@@ -104,7 +104,7 @@ qreal middleInScroller(const QuickViewWindow &view, QQuickItem *item)
 
 TEST(CategoryTrendSectionView, RendersEachStateQuietly)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     struct Scene
     {
         const char *name;

@@ -4,7 +4,7 @@
 // "Rollback" asks for its confirmation without opening the row, and the row itself loads its
 // details. No QML warning.
 #include "../../../backend/facade/StoreHarness.h"
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/import/page/ImportViewModel.h"
@@ -134,7 +134,7 @@ struct Panel : backend::testing::StoreHarness
 
 TEST(ImportPanelView, RendersEachStateLightAndDark)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     struct Scene
     {
         const char *name;
@@ -179,7 +179,7 @@ TEST(ImportPanelView, ARowsRollbackAsksWithoutOpeningTheRowWhichLoadsItsDetails)
 {
     // The renderer is chosen before the first window is made.
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     Panel p;
     QuickViewWindow view = p.show({1440, 900});
     p.history();
@@ -204,7 +204,7 @@ TEST(ImportPanelView, ARowsRollbackAsksWithoutOpeningTheRowWhichLoadsItsDetails)
 TEST(ImportPanelView, TheConfirmationsButtonRollsBackAndItsReplyShowsWithOnlyOK)
 {
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     Panel p;
     QuickViewWindow view = p.show({1440, 900});
     p.history();

@@ -1,15 +1,15 @@
 // The transfers, recurring and set-aside lanes in a window over the facade on a fake client,
 // light and dark: with items (one row busy in each list), empty, and loading (PNGs left in the
 // build folder to be looked at); the row buttons reach their lane's actions.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "../../../backend/facade/StoreHarness.h"
 #include "../InboxFixtures.h"
 #include "LaneTestSupport.h"
 
 #include "backend/facade/ReviewQueueModel.h"
-#include "features/inbox/lanes/RecurringLaneModel.h"
-#include "features/inbox/lanes/SetAsidesLaneModel.h"
-#include "features/inbox/lanes/TransfersLaneModel.h"
+#include "features/inbox/lanes/page/RecurringLaneModel.h"
+#include "features/inbox/lanes/page/SetAsidesLaneModel.h"
+#include "features/inbox/lanes/page/TransfersLaneModel.h"
 #include "features/inbox/store/InboxStore.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/SettingsToaster.h"
@@ -114,7 +114,7 @@ protected:
 
 TEST_F(InboxLanesViewTest, ItemsWithABusyRowInEachList)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     fillLanes();
     for (const char *theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);
@@ -146,7 +146,7 @@ TEST_F(InboxLanesViewTest, ItemsWithABusyRowInEachList)
 
 TEST_F(InboxLanesViewTest, LoadingAndFailedStates)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     transfers.setExpected(3);
     for (const char *theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);
@@ -167,7 +167,7 @@ TEST_F(InboxLanesViewTest, LoadingAndFailedStates)
 
 TEST_F(InboxLanesViewTest, EmptyStates)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     seriesList.setSeries(std::vector<records::RecurringSeriesItem>{});
     send("accruals:getAccrualReleaseSuggestions", "[]");
     send("accruals:inferAccrualsFromHistory", "[]");

@@ -1,7 +1,7 @@
 // The wording and figures of the transfers, recurring and set-aside lanes, by table.
 #include "LaneTestSupport.h"
 
-#include "features/inbox/lanes/LaneTexts.h"
+#include "features/inbox/lanes/rules/LaneTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "../../../backend/facade/StoreHarness.h"
 
-#include "features/inbox/lanes/RecurringLaneModel.h"
+#include "features/inbox/lanes/page/RecurringLaneModel.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/SettingsToaster.h"
 

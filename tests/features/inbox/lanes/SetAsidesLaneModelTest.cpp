@@ -6,7 +6,7 @@
 
 #include "../../../backend/facade/StoreHarness.h"
 
-#include "features/inbox/lanes/SetAsidesLaneModel.h"
+#include "features/inbox/lanes/page/SetAsidesLaneModel.h"
 #include "features/inbox/store/InboxStore.h"
 #include "shell/SettingsToaster.h"
 

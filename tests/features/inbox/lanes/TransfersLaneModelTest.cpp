@@ -5,7 +5,7 @@
 #include "../../../backend/facade/StoreHarness.h"
 
 #include "backend/facade/ReviewQueueModel.h"
-#include "features/inbox/lanes/TransfersLaneModel.h"
+#include "features/inbox/lanes/page/TransfersLaneModel.h"
 #include "shell/SettingsToaster.h"
 
 #include <QAbstractItemModelTester>

@@ -8,18 +8,18 @@
 #include "../InboxFixtures.h"
 #include "../lanes/LaneTestSupport.h"
 #include "../queue/QueueFixtures.h"
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "../../../backend/facade/StoreHarness.h"
 
 #include "backend/facade/ReviewQueueModel.h"
-#include "features/inbox/lanes/RecurringLaneModel.h"
-#include "features/inbox/lanes/SetAsidesLaneModel.h"
-#include "features/inbox/lanes/TransfersLaneModel.h"
+#include "features/inbox/lanes/page/RecurringLaneModel.h"
+#include "features/inbox/lanes/page/SetAsidesLaneModel.h"
+#include "features/inbox/lanes/page/TransfersLaneModel.h"
 #include "features/inbox/page/InboxPageModel.h"
-#include "features/inbox/queue/InboxQueueSectionModel.h"
-#include "features/inbox/queue/InboxQueueStateHolder.h"
-#include "features/inbox/ruleseditor/InboxRulesModel.h"
-#include "features/inbox/secondlook/SecondLookSectionModel.h"
+#include "features/inbox/queue/page/InboxQueueSectionModel.h"
+#include "features/inbox/queue/page/InboxQueueStateHolder.h"
+#include "features/inbox/ruleseditor/page/InboxRulesModel.h"
+#include "features/inbox/secondlook/page/SecondLookSectionModel.h"
 #include "features/inbox/store/RefileRunKeeper.h"
 #include "features/inbox/store/InboxStore.h"
 #include "features/transactionforms/TransactionForms.h"
@@ -39,7 +39,7 @@ namespace fenlark::inbox::testing {
 namespace {
 
 using backend::testing::FacadeHarness;
-using fenlark::accounts::testing::ViewWarnings;
+using fenlark::testing::ViewWarnings;
 using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
 using PageModel = InboxPageModel;
@@ -130,7 +130,7 @@ protected:
         for (const char *scheme : {"light", "dark"}) {
             QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
             for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
-                ViewWarnings log;
+                fenlark::testing::ViewWarnings log;
                 auto shown = showPage(size);
                 QuickViewWindow &view = *shown;
                 view.settle();
@@ -260,7 +260,7 @@ TEST_F(InboxPageViewTest, TheRulesEditorTakesThePlaceOfTheList)
 TEST_F(InboxPageViewTest, TheRowsAndFiguresReachTheModel)
 {
     loadHousehold();
-    ViewWarnings log;
+    fenlark::testing::ViewWarnings log;
     auto shown = showPage(QSize(1440, 900));
     QuickViewWindow &view = *shown;
     view.click(view.find(QStringLiteral("inbox-rules-row")));

@@ -3,7 +3,7 @@
 // means, and the rows' texts.
 #include "QueueFixtures.h"
 
-#include "features/inbox/queue/InboxQueueRules.h"
+#include "features/inbox/queue/rules/InboxQueueRules.h"
 #include "support/NamedCase.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "QueueFixtures.h"
 
 #include "backend/facade/ReviewQueueModel.h"
-#include "features/inbox/queue/InboxQueueSectionModel.h"
-#include "features/inbox/queue/InboxQueueStateHolder.h"
-#include "features/inbox/queue/InboxSplitEditorModel.h"
+#include "features/inbox/queue/page/InboxQueueSectionModel.h"
+#include "features/inbox/queue/page/InboxQueueStateHolder.h"
+#include "features/inbox/queue/page/InboxSplitEditorModel.h"
 #include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "shell/SettingsToaster.h"

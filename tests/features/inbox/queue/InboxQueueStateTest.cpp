@@ -2,7 +2,7 @@
 // how pinned lines carry the row's category, and where a newly made category lands.
 #include "QueueFixtures.h"
 
-#include "features/inbox/queue/InboxQueueState.h"
+#include "features/inbox/queue/rules/InboxQueueState.h"
 #include "support/NamedCase.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 // its editor open, selected and busy rows; the loading and empty states; then driven: the bulk
 // checkbox, a row's split button and an amount typed into its editor.
 #include "../../../backend/facade/StoreHarness.h"
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "QueueFixtures.h"
 
 #include "backend/facade/ReviewQueueModel.h"
-#include "features/inbox/queue/InboxQueueSectionModel.h"
-#include "features/inbox/queue/InboxQueueStateHolder.h"
+#include "features/inbox/queue/page/InboxQueueSectionModel.h"
+#include "features/inbox/queue/page/InboxQueueStateHolder.h"
 #include "shell/SettingsToaster.h"
 #include "support/QuickViewWindow.h"
 #include "ui/controls/DropdownPresenter.h"
@@ -177,7 +177,7 @@ const Width kWidths[] = {{"1440", 1440}, {"960", 960}};
 
 TEST(InboxQueueView, TheQueueRendersItsRowsAtThePageWidthsQuietly)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const Width &w : kWidths) {
         for (const char *theme : {"light", "dark"}) {
             SCOPED_TRACE(std::string(w.name) + "-" + theme);
@@ -223,7 +223,7 @@ TEST(InboxQueueView, TheQueueRendersItsRowsAtThePageWidthsQuietly)
 // every row start at one edge after the widest date.
 TEST(InboxQueueView, ADateOfAnotherYearIsShownWholeAndTheTitlesStayInLine)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     for (const Width &w : kWidths) {
         SCOPED_TRACE(w.name);
@@ -260,7 +260,7 @@ TEST(InboxQueueView, ADateOfAnotherYearIsShownWholeAndTheTitlesStayInLine)
 
 TEST(InboxQueueView, LoadingAndCaughtUpRenderQuietly)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
@@ -279,7 +279,7 @@ TEST(InboxQueueView, LoadingAndCaughtUpRenderQuietly)
 
 TEST(InboxQueueView, TheBarTheSplitButtonAndTheEditorsFieldDriveTheSharedState)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     Queue queue;
     queue.section.setWindowWidth(1440);

@@ -3,7 +3,7 @@
 // reported as the whole new list.
 #include "QueueFixtures.h"
 
-#include "features/inbox/queue/InboxSplitEditorModel.h"
+#include "features/inbox/queue/page/InboxSplitEditorModel.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "support/NamedCase.h"
 

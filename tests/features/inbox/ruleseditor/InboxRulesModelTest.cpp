@@ -6,7 +6,7 @@
 
 #include "../../../backend/facade/StoreHarness.h"
 
-#include "features/inbox/ruleseditor/InboxRulesModel.h"
+#include "features/inbox/ruleseditor/page/InboxRulesModel.h"
 #include "features/inbox/store/RefileRunWatcher.h"
 #include "features/ledgerkit/picker/CategoryPickerModel.h"
 #include "shell/PageSubScreen.h"

@@ -6,9 +6,9 @@
 #include "RulesEditorFixtures.h"
 
 #include "../../../backend/facade/StoreHarness.h"
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
-#include "features/inbox/ruleseditor/InboxRulesModel.h"
+#include "features/inbox/ruleseditor/page/InboxRulesModel.h"
 #include "features/inbox/store/RefileRunWatcher.h"
 #include "shell/PageSubScreen.h"
 #include "shell/SettingsToaster.h"
@@ -143,7 +143,7 @@ protected:
 
 TEST_F(InboxRulesViewTest, TheEditorRendersEachStateQuietly)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     struct Step
     {
         const char *name;
@@ -231,7 +231,7 @@ TEST_F(InboxRulesViewTest, TheFormIsDrivenByKeysAndClicks)
 
 TEST_F(InboxRulesViewTest, TheControlsOnTheirOwn)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
         QuickViewWindow view(kRulesControls, {}, QSize(520, 400), QStringLiteral(INBOX_RENDER_DIR));

@@ -1,6 +1,6 @@
 // The rules editor's decisions without a window: the preview key of a form, which preview case
 // shows, the sample labels and result lines, and the rules list's lines.
-#include "features/inbox/ruleseditor/RuleEditorRules.h"
+#include "features/inbox/ruleseditor/rules/RuleEditorRules.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "backend/facade/ReviewQueueModel.h"
 #include "features/inbox/records/RefileRun.h"
-#include "features/inbox/secondlook/SecondLookSectionModel.h"
+#include "features/inbox/secondlook/page/SecondLookSectionModel.h"
 #include "features/inbox/store/RefileRunKeeper.h"
 #include "features/inbox/store/RefileRunWatcher.h"
 #include "features/recurring/exports/dialog/RecurringDialogModel.h"

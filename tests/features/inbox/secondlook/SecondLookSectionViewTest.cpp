@@ -2,12 +2,12 @@
 // amounts, an acknowledged one and the failure line above them, an income series and a charge,
 // and the refund confirmation over it (PNGs left in the build folder to be looked at); the rows'
 // actions reach the model.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
 #include "../../../backend/facade/FacadeHarness.h"
 
 #include "backend/facade/ReviewQueueModel.h"
-#include "features/inbox/secondlook/SecondLookSectionModel.h"
+#include "features/inbox/secondlook/page/SecondLookSectionModel.h"
 #include "features/inbox/store/RefileRunKeeper.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/SettingsToaster.h"
@@ -90,7 +90,7 @@ struct SectionScene
 
 TEST(SecondLookSectionView, RendersTheChecksAndItemsWithTheirActions)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));

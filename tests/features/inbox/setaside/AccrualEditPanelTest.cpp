@@ -2,7 +2,7 @@
 // its schedule and preview, the order of its checks, the update's argument map and the toasts.
 #include "../../../backend/facade/StoreHarness.h"
 
-#include "features/inbox/setaside/AccrualEditPanelModel.h"
+#include "features/inbox/setaside/page/AccrualEditPanelModel.h"
 #include "shell/SettingsToaster.h"
 
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 // The set-aside edit panel in a window, light and dark: as it opens on a set-aside with an amount,
 // and with a custom schedule and "not sure yet" ticked (PNGs left in the build folder to be
 // looked at); the form's controls follow the model, and Save and Cancel reach it.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
 #include "../../../backend/facade/FacadeHarness.h"
 
-#include "features/inbox/setaside/AccrualEditPanelModel.h"
+#include "features/inbox/setaside/page/AccrualEditPanelModel.h"
 #include "shell/SettingsToaster.h"
 #include "support/QuickViewWindow.h"
 
@@ -64,7 +64,7 @@ struct PanelScene
 
 TEST(AccrualEditPanelView, RendersTheFormAsTheModelHoldsIt)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));

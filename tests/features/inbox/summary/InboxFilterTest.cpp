@@ -1,4 +1,4 @@
-#include "features/inbox/summary/InboxFilter.h"
+#include "features/inbox/summary/rules/InboxFilter.h"
 
 #include <gtest/gtest.h>
 

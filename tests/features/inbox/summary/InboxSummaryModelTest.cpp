@@ -1,4 +1,4 @@
-#include "features/inbox/summary/InboxSummaryModel.h"
+#include "features/inbox/summary/page/InboxSummaryModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/inbox/summary/InboxSummaryRules.h"
+#include "features/inbox/summary/rules/InboxSummaryRules.h"
 
 #include <gtest/gtest.h>
 

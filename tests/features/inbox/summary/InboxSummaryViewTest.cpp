@@ -1,9 +1,9 @@
 // The inbox's summary card and lane filter in a window at the page's content width, light and
 // dark: loading, partly cleared, all clear and a chosen empty lane (PNGs left in the build folder
 // to be looked at); then driven: a figure toggles its lane, a pill chooses its own.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
-#include "features/inbox/summary/InboxSummaryModel.h"
+#include "features/inbox/summary/page/InboxSummaryModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +100,7 @@ const Visit kVisits[] = {
 
 TEST(InboxSummaryView, TheCardAndPillsRenderEachStateQuietly)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
         for (const Visit &v : kVisits) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/insights/cashflow/CashFlowHeroModel.h"
+#include "features/insights/cashflow/page/CashFlowHeroModel.h"
 
 namespace fenlark::insights::testing {
 

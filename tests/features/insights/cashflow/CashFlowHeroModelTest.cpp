@@ -1,6 +1,6 @@
 #include "CashFlowHeroFixtures.h"
 
-#include "features/insights/cashflow/CashFlowSkeletonLayout.h"
+#include "features/insights/cashflow/page/CashFlowSkeletonLayout.h"
 
 #include <gtest/gtest.h>
 

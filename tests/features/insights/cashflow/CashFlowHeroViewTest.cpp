@@ -2,10 +2,10 @@
 // page's skeletons in one and two columns, the this-month skeleton and the error block, drawn
 // at the page's content widths of 1440- and 960-point windows, light and dark (PNGs left in the
 // build folder to be looked at).
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
 #include "CashFlowHeroFixtures.h"
-#include "features/insights/cashflow/CashFlowSkeletonLayout.h"
+#include "features/insights/cashflow/page/CashFlowSkeletonLayout.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +108,7 @@ QString textOf(QuickViewWindow &view, const char *name, QQuickItem *from)
 
 TEST(CashFlowHeroView, FourMonthsInBothSchemesAndSizes)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     for (const Window &w : kHeroWindows) {
         for (const char *theme : {"light", "dark"}) {
             SCOPED_TRACE(std::string(w.name) + " " + theme);
@@ -175,7 +175,7 @@ TEST(CashFlowHeroView, FourMonthsInBothSchemesAndSizes)
 
 TEST(CashFlowHeroView, AQuietMonthShowsItsTextInsteadOfTheBars)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     CashFlowHeroModel quiet, unused;
     CashFlowHeroInputs inputs = testing::currentMonthHero();
@@ -199,7 +199,7 @@ TEST(CashFlowHeroView, AQuietMonthShowsItsTextInsteadOfTheBars)
 
 TEST(CashFlowLoadingView, SkeletonsAndTheErrorBlockInBothSchemesAndSizes)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     for (const Window &w : kHeroWindows) {
         // The page lays out two columns from 1280 points.
         const bool twoColumns = w.size.width() >= 1280;

@@ -6,7 +6,7 @@
 #include "../../../backend/facade/StoreHarness.h"
 #include "../store/CashFlowStoreFixtures.h"
 
-#include "features/insights/cashflow/CashFlowPageModel.h"
+#include "features/insights/cashflow/page/CashFlowPageModel.h"
 #include "features/insights/store/CashFlowStore.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "navigation/LinkPath.h"

@@ -9,7 +9,7 @@
 #include "../../../backend/facade/StoreHarness.h"
 #include "../runway/RunwayFixtures.h"
 
-#include "features/insights/cashflow/CashFlowPageModel.h"
+#include "features/insights/cashflow/page/CashFlowPageModel.h"
 #include "features/insights/store/CashFlowStore.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "platform/core/DayClock.h"

@@ -1,4 +1,4 @@
-#include "features/insights/cashflow/CashFlowRangeLabel.h"
+#include "features/insights/cashflow/rules/CashFlowRangeLabel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/insights/cashflow/CashFlowPageServices.h"
+#include "features/insights/cashflow/page/CashFlowPageServices.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 // The plan-versus-actual chart's model as its view reads it: the bars by colour at their bands,
 // the scale's labels and places, the hover state with its read-out, and what a new list of
 // months does to it.
-#include "features/insights/chart/PlanVsActualChartModel.h"
+#include "features/insights/chart/page/PlanVsActualChartModel.h"
 
 #include <QSignalSpy>
 

@@ -1,7 +1,7 @@
 // The plan-versus-actual chart's rules and geometry without a window: the bars and their
 // colours, the scale, the legend, the bands, the layout of the paired bars, the month under the
 // pointer and where the read-out card goes.
-#include "features/insights/chart/PlanVsActualGeometry.h"
+#include "features/insights/chart/rules/PlanVsActualGeometry.h"
 
 #include <gtest/gtest.h>
 

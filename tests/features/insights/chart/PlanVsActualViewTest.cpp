@@ -1,9 +1,9 @@
 // The plan-versus-actual section drawn in a window at the overview's content widths of 1440- and
 // 960-point windows, light and dark, with a month hovered so its read-out shows (PNGs left in
 // the build folder to be looked at); then the empty section's hint, and the pointer leaving.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
-#include "features/insights/chart/PlanVsActualChartModel.h"
+#include "features/insights/chart/page/PlanVsActualChartModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>
@@ -84,7 +84,7 @@ struct PlanScene
 
 TEST(PlanVsActualView, TheChartWithAHoveredMonthInBothSchemesAndSizes)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     const struct
     {
         const char *name;
@@ -136,7 +136,7 @@ TEST(PlanVsActualView, TheChartWithAHoveredMonthInBothSchemesAndSizes)
 
 TEST(PlanVsActualView, WithoutMonthsOnlyTheHintShows)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
         PlanVsActualChartModel model;

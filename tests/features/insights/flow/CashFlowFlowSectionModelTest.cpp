@@ -1,6 +1,6 @@
 #include "FlowFixtures.h"
 
-#include "features/insights/flow/CashFlowFlowSectionModel.h"
+#include "features/insights/flow/page/CashFlowFlowSectionModel.h"
 
 #include <gtest/gtest.h>
 

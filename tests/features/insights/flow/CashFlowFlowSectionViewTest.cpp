@@ -1,10 +1,10 @@
 // The flow section drawn in a window at its column's widths (two columns at 1440, one column),
 // light and dark: a month with refunds beyond spending, a shortfall month, a node drawn larger
 // than its amount, and a month with no movement (PNGs left in the build folder to be looked at).
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "FlowFixtures.h"
 
-#include "features/insights/flow/CashFlowFlowSectionModel.h"
+#include "features/insights/flow/page/CashFlowFlowSectionModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +67,7 @@ struct FlowScene
 
 TEST(CashFlowFlowSectionView, MonthsInBothSchemesAtBothColumnWidths)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     const struct
     {
         const char *name;
@@ -157,7 +157,7 @@ TEST(CashFlowFlowSectionView, TheChartIsOneImageLabelledByItsSummary)
 TEST(CashFlowFlowSectionView, AnotherMonthMorphsToItsLayout)
 {
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     CashFlowFlowSectionModel model;
     model.setSection(groupedMonth());
     FlowScene scene(model, 560);
@@ -191,7 +191,7 @@ TEST(CashFlowFlowSectionView, AHatchedBarUnderAPixelTallPaintsWithoutComplaint)
     FlowScene scene(model, 560);
     model.setSection(hatchedMonth());
     QuickViewWindow::settle();
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     model.chart()->setProgress(0.0005);
     QQuickItem *tiny = scene.view.find(QStringLiteral("sankeyBar_tiny"));
     ASSERT_TRUE(tiny);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/insights/flow/CashFlowFlowSectionModel.h"
+#include "features/insights/flow/page/CashFlowFlowSectionModel.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "FlowFixtures.h"
 
-#include "features/insights/flow/SankeyChartModel.h"
+#include "features/insights/flow/page/SankeyChartModel.h"
 #include "ui/kit/ColorToken.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "features/insights/mirror/CashFlowMirrorChartModel.h"
-#include "features/insights/mirror/CashFlowMirrorGeometry.h"
+#include "features/insights/mirror/page/CashFlowMirrorChartModel.h"
+#include "features/insights/mirror/rules/CashFlowMirrorGeometry.h"
 #include "MirrorFixtures.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 // and dark: a chosen week with its categories, the hover card at the chart's left and right
 // edges, and six months with a pick and overspent months (PNGs left in the build folder to be
 // looked at).
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
-#include "features/insights/mirror/CashFlowSixMonthsModel.h"
-#include "features/insights/mirror/CashFlowWeekByWeekModel.h"
+#include "features/insights/mirror/page/CashFlowSixMonthsModel.h"
+#include "features/insights/mirror/page/CashFlowWeekByWeekModel.h"
 #include "MirrorFixtures.h"
 #include "support/QuickViewWindow.h"
 
@@ -114,7 +114,7 @@ const struct
 
 TEST(CashFlowMirrorView, WeekByWeekWithAChosenWeekAndTheCardAtBothEdges)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     for (const auto &w : kMirrorWidths) {
         for (const char *theme : {"light", "dark"}) {
             SCOPED_TRACE(std::string(w.name) + " " + theme);
@@ -184,7 +184,7 @@ TEST(CashFlowMirrorView, WeekByWeekWithAChosenWeekAndTheCardAtBothEdges)
 
 TEST(CashFlowMirrorView, SixMonthsWithAPickAndOverspentMonths)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     for (const auto &w : kMirrorWidths) {
         for (const char *theme : {"light", "dark"}) {
             SCOPED_TRACE(std::string(w.name) + " " + theme);

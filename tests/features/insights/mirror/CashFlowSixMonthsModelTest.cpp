@@ -1,4 +1,4 @@
-#include "features/insights/mirror/CashFlowSixMonthsModel.h"
+#include "features/insights/mirror/page/CashFlowSixMonthsModel.h"
 #include "MirrorFixtures.h"
 
 #include <gtest/gtest.h>

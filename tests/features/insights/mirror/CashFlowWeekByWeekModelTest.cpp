@@ -1,6 +1,6 @@
 #include "MirrorFixtures.h"
-#include "features/insights/mirror/CashFlowPeriodCategoriesModel.h"
-#include "features/insights/mirror/CashFlowWeekByWeekModel.h"
+#include "features/insights/mirror/page/CashFlowPeriodCategoriesModel.h"
+#include "features/insights/mirror/page/CashFlowWeekByWeekModel.h"
 
 #include <gtest/gtest.h>
 

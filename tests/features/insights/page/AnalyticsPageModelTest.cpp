@@ -8,12 +8,12 @@
 
 #include "../../../backend/facade/StoreHarness.h"
 
-#include "features/insights/chart/PlanVsActualChartModel.h"
+#include "features/insights/chart/page/PlanVsActualChartModel.h"
 #include "features/insights/page/AnalyticsFeed.h"
 #include "features/insights/page/AnalyticsPageModel.h"
-#include "features/insights/trends/TrendsOverTimeModel.h"
-#include "features/insights/trends/TrendsTabFeed.h"
-#include "features/insights/trends/TrendsTabModel.h"
+#include "features/insights/trends/page/TrendsOverTimeModel.h"
+#include "features/insights/trends/page/TrendsTabFeed.h"
+#include "features/insights/trends/page/TrendsTabModel.h"
 #include "features/insights/store/AnalyticsStore.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "features/investments/exports/InvestmentValues.h"

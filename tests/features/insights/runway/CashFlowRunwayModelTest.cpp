@@ -2,7 +2,7 @@
 // count checked before it becomes a whole day, the chart only with a line to draw, the legend.
 #include "RunwayFixtures.h"
 
-#include "features/insights/runway/CashFlowRunwayModel.h"
+#include "features/insights/runway/page/CashFlowRunwayModel.h"
 
 #include <gtest/gtest.h>
 

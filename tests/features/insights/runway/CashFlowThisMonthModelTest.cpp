@@ -3,7 +3,7 @@
 // signed amount, the likely refunds, and the way to Recurring.
 #include "RunwayFixtures.h"
 
-#include "features/insights/runway/CashFlowThisMonthModel.h"
+#include "features/insights/runway/page/CashFlowThisMonthModel.h"
 #include "ui/page/PageTone.h"
 
 #include <gtest/gtest.h>

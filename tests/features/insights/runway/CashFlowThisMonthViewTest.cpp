@@ -2,10 +2,10 @@
 // columns in a 1440-point window, the single column of a 960-point one), light and dark: six
 // items due (five rows and the link), the runway crossing zero with a marker hovered, and the
 // placeholder while the intel is missing. PNGs are left in the build folder to be looked at.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "RunwayFixtures.h"
 
-#include "features/insights/runway/CashFlowThisMonthModel.h"
+#include "features/insights/runway/page/CashFlowThisMonthModel.h"
 #include "platform/charts/ChartCanvas.h"
 #include "support/QuickViewWindow.h"
 
@@ -86,7 +86,7 @@ struct ThisMonthScene
 
 TEST(CashFlowThisMonthView, SixItemsAndARunwayAcrossZeroWithAMarkerHovered)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     for (const auto &column : kThisMonthColumns) {
         for (const char *theme : {"light", "dark"}) {
             SCOPED_TRACE(std::string(column.name) + " " + theme);
@@ -161,7 +161,7 @@ TEST(CashFlowThisMonthView, SixItemsAndARunwayAcrossZeroWithAMarkerHovered)
 // stays inside the chart.
 TEST(CashFlowThisMonthView, RunwayAmountsOfNeighbouringDaysDoNotMeet)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     for (const auto &column : kThisMonthColumns) {
         SCOPED_TRACE(column.name);
@@ -204,7 +204,7 @@ TEST(CashFlowThisMonthView, RunwayAmountsOfNeighbouringDaysDoNotMeet)
 
 TEST(CashFlowThisMonthView, ThePlaceholderWhileTheIntelIsMissing)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     for (const auto &column : kThisMonthColumns) {
         for (const char *theme : {"light", "dark"}) {
             SCOPED_TRACE(std::string(column.name) + " " + theme);

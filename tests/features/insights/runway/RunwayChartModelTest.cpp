@@ -3,7 +3,7 @@
 // and staggering, the scale to the width, and which marker the pointer is over.
 #include "RunwayFixtures.h"
 
-#include "features/insights/runway/RunwayChartModel.h"
+#include "features/insights/runway/page/RunwayChartModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/insights/records/CashFlowDashboards.h"
-#include "features/insights/trends/TrendsOverTimeModel.h"
+#include "features/insights/trends/page/TrendsOverTimeModel.h"
 
 #include <map>
 #include <optional>

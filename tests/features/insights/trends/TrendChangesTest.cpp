@@ -3,8 +3,8 @@
 // notes of "Worth a look", and the model's state kept per window.
 #include "TrendsFixtures.h"
 
-#include "features/insights/trends/TrendChangesModel.h"
-#include "features/insights/trends/TrendChangesRules.h"
+#include "features/insights/trends/page/TrendChangesModel.h"
+#include "features/insights/trends/rules/TrendChangesRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The trend comparison chart: the rows it draws for each metric, running totals or bars, the
 // value axis and its rules, which buckets carry a label, the bucket under the pointer and where
 // its tooltip goes.
-#include "features/insights/trends/TrendComparisonChartModel.h"
+#include "features/insights/trends/page/TrendComparisonChartModel.h"
 
 #include "TrendChartFixtures.h"
 #include "platform/charts/NiceTicks.h"

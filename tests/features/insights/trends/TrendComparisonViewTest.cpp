@@ -2,11 +2,11 @@
 // widths they get in 1440- and 960-point windows (PNGs left in the build folder to be looked
 // at): this month as running totals, twelve weeks as bars, net with negative weeks, a hovered
 // bucket's tooltip kept inside the chart; the signal rows with the running total beside them.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
 #include "TrendChartFixtures.h"
-#include "features/insights/trends/TrendComparisonChartModel.h"
-#include "features/insights/trends/TrendSignalsModel.h"
+#include "features/insights/trends/page/TrendComparisonChartModel.h"
+#include "features/insights/trends/page/TrendSignalsModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <QSignalSpy>
@@ -111,7 +111,7 @@ TrendComparisonChartInput trendHeroChart(std::vector<TrendPoint> points, TrendMe
 
 TEST(TrendComparisonView, WindowsAsRunningTotalsOrBarsWithAHoveredTooltip)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     const struct
     {
         const char *name;
@@ -167,7 +167,7 @@ TEST(TrendComparisonView, WindowsAsRunningTotalsOrBarsWithAHoveredTooltip)
 
 TEST(TrendComparisonView, AWindowWithoutPointsShowsItsEmptyText)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     TrendComparisonChartModel model;
     model.setChart(trendHeroChart({}, TrendMetric::Spend, false, "June", "May"));
@@ -206,7 +206,7 @@ TrendSignalsInput trendJuneSignals(bool withWindow)
 
 TEST(TrendSignalsView, TheSignalRowsWithTheRunningTotalBesideThem)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     // Half of the two-column page at 1440 (48 points between the columns); the whole column at 960.
     const struct
     {

@@ -1,7 +1,7 @@
 // This month's signals: the six rows from the month's figures and its month-to-date window,
 // their tones at the edges the rows turn on, the figures that cannot be shown as whole numbers,
 // the rows that open the categories page, and the running-total chart beside them.
-#include "features/insights/trends/TrendSignalsModel.h"
+#include "features/insights/trends/page/TrendSignalsModel.h"
 
 #include "TrendChartFixtures.h"
 

@@ -2,7 +2,7 @@
 
 #include "../page/OverviewFixtures.h"
 #include "features/insights/rules/TrendWindows.h"
-#include "features/insights/trends/TrendsTabModel.h"
+#include "features/insights/trends/page/TrendsTabModel.h"
 
 #include <QDate>
 

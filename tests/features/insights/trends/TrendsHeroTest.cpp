@@ -2,8 +2,8 @@
 // placeholder, the window, basis and metric choices and what they select.
 #include "TrendsFixtures.h"
 
-#include "features/insights/trends/TrendsHeroRules.h"
-#include "features/insights/trends/TrendsTabModel.h"
+#include "features/insights/trends/rules/TrendsHeroRules.h"
+#include "features/insights/trends/page/TrendsTabModel.h"
 
 #include <gtest/gtest.h>
 

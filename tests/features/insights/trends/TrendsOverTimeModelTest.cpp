@@ -1,4 +1,4 @@
-#include "features/insights/trends/TrendsOverTimeModel.h"
+#include "features/insights/trends/page/TrendsOverTimeModel.h"
 #include "OverTimeFixtures.h"
 #include "ui/page/PageTone.h"
 

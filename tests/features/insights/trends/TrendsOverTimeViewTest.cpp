@@ -1,9 +1,9 @@
 // The over-time section drawn in a window at the trends tab's two column widths, light and dark:
 // year to date with a picked month and its categories, the range dropdown open, the last four
 // weeks overspent, and the loading placeholder (PNGs left in the build folder to be looked at).
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
-#include "features/insights/trends/TrendsOverTimeModel.h"
+#include "features/insights/trends/page/TrendsOverTimeModel.h"
 #include "OverTimeFixtures.h"
 #include "support/QuickViewWindow.h"
 #include "ui/controls/DropdownPresenter.h"
@@ -78,7 +78,7 @@ const struct
 TEST(TrendsOverTimeView, AYearWithAPickedMonthTheDropdownAndTheWeeks)
 {
     QQmlEngine *engine = QuickViewEnvironment::get().engine; // made before warnings are watched
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     auto *presenter = engine->singletonInstance<ui::DropdownPresenter *>(qmlTypeId("Fenlark.Ui", 1, 0, "DropdownPresenter"));
     ASSERT_TRUE(presenter);
     for (const auto &w : kOverTimeWidths) {
@@ -149,7 +149,7 @@ TEST(TrendsOverTimeView, AYearWithAPickedMonthTheDropdownAndTheWeeks)
 TEST(TrendsOverTimeView, OverspentAndLoading)
 {
     QuickViewEnvironment::get(); // made before warnings are watched
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));

@@ -1,8 +1,8 @@
-#include "features/insights/trends/TrendComparisonChartModel.h"
-#include "features/insights/trends/TrendSignalsModel.h"
-#include "features/insights/trends/TrendsOverTimeModel.h"
-#include "features/insights/trends/TrendsTabFeed.h"
-#include "features/insights/trends/TrendsTabModel.h"
+#include "features/insights/trends/page/TrendComparisonChartModel.h"
+#include "features/insights/trends/page/TrendSignalsModel.h"
+#include "features/insights/trends/page/TrendsOverTimeModel.h"
+#include "features/insights/trends/page/TrendsTabFeed.h"
+#include "features/insights/trends/page/TrendsTabModel.h"
 #include "OverTimeFixtures.h"
 #include "TrendsFixtures.h"
 

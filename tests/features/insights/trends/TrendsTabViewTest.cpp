@@ -1,7 +1,7 @@
 // The trends hero, the change sections and the loading placeholder drawn in a window at the
 // content widths of 1440- and 960-point windows, light and dark (PNGs left in the build folder
 // to be looked at), with the pills, toggles and rows clicked through.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "TrendsFixtures.h"
 
 #include "support/QuickViewWindow.h"
@@ -138,7 +138,7 @@ void inEverySizeAndScheme(Body body)
 
 TEST(TrendsTabView, TheHeroThisMonthAndTwelveWeeksOfNet)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     inEverySizeAndScheme([](const TrendsSize &size, const QString &suffix) {
         auto model = trendsModel(size.twoColumns);
         TrendsScene scene(*model, "hero", size.window);
@@ -192,7 +192,7 @@ TEST(TrendsTabView, TheHeroThisMonthAndTwelveWeeksOfNet)
 
 TEST(TrendsTabView, TheChangesWithNineCategories)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     inEverySizeAndScheme([](const TrendsSize &size, const QString &suffix) {
         auto model = trendsModel(size.twoColumns);
         TrendsScene scene(*model, "changes", size.window);
@@ -224,7 +224,7 @@ TEST(TrendsTabView, TheChangesWithNineCategories)
 
 TEST(TrendsTabView, TheSkeletonHasFourCards)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     inEverySizeAndScheme([](const TrendsSize &size, const QString &suffix) {
         TrendsTabModel model([] { return kTrendsToday; });
         model.setTwoColumns(size.twoColumns);

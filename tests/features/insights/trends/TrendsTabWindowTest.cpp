@@ -2,16 +2,16 @@
 // 960×640 (two columns and one), light and dark: this month, twelve weeks, the net metric, all
 // nine categories and the placeholder (PNGs of the whole tab left in the build folder to be
 // looked at), with its parts and their order checked.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "OverTimeFixtures.h"
 #include "TrendsFixtures.h"
 
 #include "features/insights/page/AnalyticsPageRules.h"
-#include "features/insights/trends/TrendChangesModel.h"
-#include "features/insights/trends/TrendSignalsModel.h"
-#include "features/insights/trends/TrendsOverTimeModel.h"
-#include "features/insights/trends/TrendsTabFeed.h"
-#include "features/insights/trends/TrendsTabModel.h"
+#include "features/insights/trends/page/TrendChangesModel.h"
+#include "features/insights/trends/page/TrendSignalsModel.h"
+#include "features/insights/trends/page/TrendsOverTimeModel.h"
+#include "features/insights/trends/page/TrendsTabFeed.h"
+#include "features/insights/trends/page/TrendsTabModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +135,7 @@ struct TrendsTabWindowCase
 TEST(TrendsTabWindow, TheTabInItsStates)
 {
     QuickViewEnvironment::get(); // made before warnings are watched
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     const TrendsTabWindowCase cases[] = {
         {"this-month", [](TrendsTabFeedInput &) {}, [](TrendsTabFeed &) {}},
         {"12-weeks", [](TrendsTabFeedInput &) {}, [](TrendsTabFeed &f) { f.tab()->chooseWindow(TrendsTabModel::TwelveWeeks); }},
@@ -205,7 +205,7 @@ TEST(TrendsTabWindow, TheTabInItsStates)
 TEST(TrendsTabWindow, WithoutTheMonthToDateWindowTheSignalsStandAlone)
 {
     QuickViewEnvironment::get(); // made before warnings are watched
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     TrendsTabFeed feed([] { return testing::kTrendsToday; });
     TrendsTabFeedInput input = trendsTabWindowInput();
     std::erase_if(input.trends->windows, [](const TrendWindowData &w) { return w.key == "mtd:prior"; });

@@ -2,7 +2,7 @@
 // band in 1440- and 960-point windows, light and dark, on today's month and on a past one; then
 // driven: the steps and Current move the shared period, and the picker opens its popover (saved
 // too), pages its years and picks a month, which closes it.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
 #include "../../../backend/facade/FacadeHarness.h"
 
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(MonthNavigatorViewTest, ThreeDensitiesOnTodaysMonthAndOnAPastOne)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     const struct
     {
         const char *name;
@@ -141,7 +141,7 @@ TEST_F(MonthNavigatorViewTest, ThreeDensitiesOnTodaysMonthAndOnAPastOne)
 
 TEST_F(MonthNavigatorViewTest, StepsCurrentAndThePickerMoveTheSharedMonth)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         SCOPED_TRACE(theme);
         QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));

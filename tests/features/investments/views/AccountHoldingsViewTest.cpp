@@ -6,7 +6,7 @@
 #include "../../../backend/facade/StoreHarness.h"
 #include "../../accounts/AccountsFixtures.h"
 #include "../../accounts/FakeAccountDetailServices.h"
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "../InvestmentFixtures.h"
 
 #include "backend/facade/AccountDetailModel.h"
@@ -173,7 +173,7 @@ const Scene kScenes[] = {
 TEST(AccountHoldingsView, RendersEveryStateOnTheDetailScreenQuietly)
 {
     auto &environment = QuickViewEnvironment::get();
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const Scene &scene : kScenes) {
         for (const char *theme : {"light", "dark"}) {
             environment.theme.setPreference(QString::fromLatin1(theme));
@@ -199,7 +199,7 @@ TEST(AccountHoldingsView, RendersEveryStateOnTheDetailScreenQuietly)
 TEST(AccountHoldingsView, APositionOpensItsSheetAndTheListReCuts)
 {
     auto &environment = QuickViewEnvironment::get();
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const char *theme : {"light", "dark"}) {
         environment.theme.setPreference(QString::fromLatin1(theme));
         World world;

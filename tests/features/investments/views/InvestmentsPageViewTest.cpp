@@ -10,6 +10,7 @@
 #include "features/investments/store/MonthlyInvestingStore.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
+#include "support/SceneRenders.h"
 
 #include <gtest/gtest.h>
 
@@ -24,33 +25,6 @@ using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
 using realtime::ClientError;
 using namespace testing;
-
-class LogCapture
-{
-public:
-    LogCapture()
-        : m_previous(qInstallMessageHandler(&LogCapture::collect))
-    {
-        s_current = this;
-    }
-    ~LogCapture()
-    {
-        s_current = nullptr;
-        qInstallMessageHandler(m_previous);
-    }
-    std::string text() const { return m_messages.join(QLatin1Char('\n')).toStdString(); }
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (s_current && type != QtDebugMsg && type != QtInfoMsg)
-            s_current->m_messages << message;
-    }
-
-    static inline LogCapture *s_current = nullptr;
-    QtMessageHandler m_previous;
-    QStringList m_messages;
-};
 
 class ViewServices : public InvestmentsPageServices
 {
@@ -138,32 +112,10 @@ protected:
 
     void renderAll(const char *scene, const char *objectName, const std::function<void()> &drive = {})
     {
-        for (const char *scheme : {"light", "dark"}) {
-            QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
-            for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
-                LogCapture log;
-                auto view = std::make_unique<QuickViewWindow>(
-                    "import QtQuick\nimport Fenlark.Investments\n"
-                    "Item {\n"
-                    "    id: root\n"
-                    "    required property InvestmentsPageModel model\n"
-                    "    InvestmentsPage { anchors.fill: parent; model: root.model }\n"
-                    "}\n",
-                    QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject *>(&page)}}, size,
-                    QStringLiteral(INVESTMENTS_RENDER_DIR));
-                QuickViewWindow::settle();
-                if (drive)
-                    drive();
-                view->settle();
-                EXPECT_TRUE(view->find(QString::fromLatin1(objectName))) << scene << " " << scheme;
-                EXPECT_TRUE(view->save(QStringLiteral("investments-%1-%2-%3x%4.png")
-                                           .arg(QString::fromLatin1(scene), QString::fromLatin1(scheme))
-                                           .arg(size.width())
-                                           .arg(size.height())));
-                EXPECT_EQ(log.text(), "") << scene << " " << scheme;
-            }
-        }
-        QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+        renders.render(scene, objectName, [&](QuickViewWindow &) {
+            if (drive)
+                drive();
+        });
     }
 
     FacadeHarness h;
@@ -172,6 +124,16 @@ protected:
     InvestmentsStore store{{&timers, viewNow}};
     MonthlyInvestingStore investing{{&timers}};
     InvestmentsPageModel page{{&services, &store, &investing, viewNow}};
+    fenlark::testing::SceneRenders renders{QStringLiteral("investments"), [this](QSize size) {
+        return std::make_unique<QuickViewWindow>("import QtQuick\nimport Fenlark.Investments\n"
+                                                 "Item {\n"
+                                                 "    id: root\n"
+                                                 "    required property InvestmentsPageModel model\n"
+                                                 "    InvestmentsPage { anchors.fill: parent; model: root.model }\n"
+                                                 "}\n",
+                                                 QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject *>(&page)}}, size,
+                                                 QStringLiteral(INVESTMENTS_RENDER_DIR));
+    }};
 };
 
 TEST_F(InvestmentsPageViewTest, Loading)

@@ -6,7 +6,7 @@
 #include "../../../backend/facade/StoreHarness.h"
 #include "../../accounts/AccountsFixtures.h"
 #include "../../accounts/FakeAccountDetailServices.h"
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
 #include "backend/facade/AccountDetailModel.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
@@ -164,7 +164,7 @@ const Scene kScenes[] = {
 TEST(MonthCloseView, RendersEveryStateInTheDetailScreensPanelQuietly)
 {
     auto &environment = QuickViewEnvironment::get();
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const Scene &scene : kScenes) {
         for (const char *theme : {"light", "dark"}) {
             environment.theme.setPreference(QString::fromLatin1(theme));
@@ -190,7 +190,7 @@ TEST(MonthCloseView, RendersEveryStateInTheDetailScreensPanelQuietly)
 TEST(MonthCloseView, MarksThePencilTheCloseAndClosingThePanel)
 {
     QuickViewEnvironment::get();
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     World world;
     auto view = world.show(QSize(1440, 900));
     world.s.send(kDetail, detail("open", 0, 4));

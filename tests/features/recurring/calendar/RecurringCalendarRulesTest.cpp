@@ -1,6 +1,6 @@
 // The month calendar's rules by tables: day keys, the Sunday-first grid, the titles and short
 // days, the relative days, the not-seen flag and the order of a month, the money in and out.
-#include "features/recurring/rules/RecurringCalendarRules.h"
+#include "features/recurring/calendar/rules/RecurringCalendarRules.h"
 
 #include <gtest/gtest.h>
 

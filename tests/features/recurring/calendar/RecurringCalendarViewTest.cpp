@@ -3,7 +3,7 @@
 // an empty and a failed month, light and dark (PNGs left in the build folder to be looked at);
 // then driven: the next month shifts the window and loads, a chip or a list row selects its
 // series, "Try again" asks for the month again.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "../RecurringFixtures.h"
 #include "CalendarFixtures.h"
 
@@ -139,7 +139,7 @@ protected:
 
 TEST_F(RecurringCalendarViewTest, RendersEachStateAtBothWidthsQuietly)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     struct Scene
     {
         const char *name;

@@ -1,7 +1,7 @@
 // A recurring series' row: its meta line (lifecycle, ended, stale, or cadence, next date and
 // account), day labels, drift and status badges, amount and per-month figure, glyph, category
 // chip and the cap on long names.
-#include "features/recurring/rules/RecurringRowRules.h"
+#include "features/recurring/treemap/rules/RecurringRowRules.h"
 
 #include <gtest/gtest.h>
 

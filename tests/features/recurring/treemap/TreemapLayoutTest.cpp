@@ -1,7 +1,7 @@
 // The squarified treemap the recurring page lays its outflows out with, and the refit that
 // drops the smallest series while a tile is too small: the two worked examples, the edges, and
 // which series keep their tiles.
-#include "features/recurring/rules/TreemapLayout.h"
+#include "features/recurring/treemap/rules/TreemapLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The treemap's tile rules: the area's height for its width, the size classes, a tile's fill,
 // its amount and what it says to assistive technology.
-#include "features/recurring/rules/TreemapTileRules.h"
+#include "features/recurring/treemap/rules/TreemapTileRules.h"
 
 #include <gtest/gtest.h>
 

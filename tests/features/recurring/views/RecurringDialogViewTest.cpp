@@ -3,7 +3,7 @@
 // real clicks and keys: each action runs once the click is over and the sheet goes only when
 // its flow lets it go; Escape reaches the dialog, never the page behind it. No QML warning.
 #include "../../../backend/facade/StoreHarness.h"
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "../RecurringDialogTestSupport.h"
 
 #include "features/recurring/dialogs/page/RecurringConfirmations.h"
@@ -96,7 +96,7 @@ protected:
         pump();
     }
 
-    fenlark::accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     RecurringStore store{{h.facade.get(), {}}};
     FakeToasts toasts;
     RecurringConfirmations flows{{&store, &toasts}};

@@ -3,7 +3,7 @@
 // 960x640 windows (PNGs left in the build folder to be looked at) and driven: a changed amount is
 // the only field saved, Escape ends an edit before it closes the panel, saving disables header
 // and footer. No QML warning.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "../RecurringFixtures.h"
 
 #include "../../../backend/facade/StoreHarness.h"
@@ -211,7 +211,7 @@ protected:
         QuickViewWindow::settle();
     }
 
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     RecurringStore store{{h.facade.get(), [] { return backend::testing::FacadeHarness::day(2025, 3, 15); }}};
     shell::SettingsToaster toaster;
     shell::AuthenticatedShell shell{shell::AuthenticatedShell::Dependencies{}};

@@ -5,7 +5,7 @@
 // the link sheet with its confirmation and its failure. Driven: a row and the footer link from the
 // panel; the form's link card, a row and "Link series" link from the form, which then closes.
 // Escape closes the sheet first. No QML warning.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "../link/LinkFixtures.h"
 
 #include "features/recurring/RecurringFeature.h"
@@ -120,7 +120,7 @@ struct FormWindow : LiveSeries
 
 TEST(RecurringSeriesFormView, RendersTheFormAndItsLinkSheet)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     struct Scene
     {
         const char *name;
@@ -217,7 +217,7 @@ TEST(RecurringSeriesFormView, RendersTheFormAndItsLinkSheet)
 // shown, nothing takes input, and neither Save, the stop menu nor the lifecycle buttons are there.
 TEST(RecurringSeriesFormView, AViewerReadsTheSeriesWithoutItsWrites)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     fenlark::testing::FakeHouseholdAccess access(true);
     FormWindow w;
     RecurringStore viewers{{w.h.facade.get(), [] { return backend::testing::FacadeHarness::day(2025, 3, 15); }, &access}};
@@ -253,7 +253,7 @@ TEST(RecurringSeriesFormView, AViewerReadsTheSeriesWithoutItsWrites)
 
 TEST(RecurringSeriesFormView, PickingATargetAndConfirmingLinksAndClosesTheForm)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     FormWindow w;
     QuickViewWindow view = w.show({1440, 900});
@@ -366,7 +366,7 @@ Rectangle {
 
 TEST(RecurringSeriesFormView, TheRoutesPanelShowsTheFormAndCancelClosesTheRoute)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     FormWindow w;
     shell::FeatureRegistry features;
@@ -465,7 +465,7 @@ struct PanelWindow : LiveSeries
 
 TEST(RecurringLinkPanelView, RendersItsChoicesSearchEmptyTextsAndALink)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     struct Scene
     {
         const char *name;
@@ -517,7 +517,7 @@ TEST(RecurringLinkPanelView, RendersItsChoicesSearchEmptyTextsAndALink)
 
 TEST(RecurringLinkPanelView, PickingATargetAndLinkingToastsAndCloses)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     PanelWindow w;
     auto panel = w.open();
@@ -580,7 +580,7 @@ Rectangle {
 // As the page shows it: beside the page while it holds a series' id, closed by Cancel.
 TEST(RecurringLinkPanelView, TheSidePanelShowsTheSeriesPanelAndCancelClosesIt)
 {
-    accounts::testing::ViewWarnings warnings;
+    fenlark::testing::ViewWarnings warnings;
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     PanelWindow w;
     shell::FeatureRegistry features;

@@ -18,6 +18,7 @@
 #include "support/FakeTimers.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
+#include "support/SceneRenders.h"
 
 #include <gtest/gtest.h>
 
@@ -36,34 +37,6 @@ using backend::testing::FacadeHarness;
 using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
 using Model = RecurringPageModel;
-
-// What is logged above debug and info while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-        : m_previous(qInstallMessageHandler(&LogCapture::collect))
-    {
-        s_current = this;
-    }
-    ~LogCapture()
-    {
-        s_current = nullptr;
-        qInstallMessageHandler(m_previous);
-    }
-    std::string text() const { return m_messages.join(QLatin1Char('\n')).toStdString(); }
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (s_current && type != QtDebugMsg && type != QtInfoMsg)
-            s_current->m_messages << message;
-    }
-
-    static inline LogCapture *s_current = nullptr;
-    QtMessageHandler m_previous;
-    QStringList m_messages;
-};
 
 std::string item(const std::string &id, const std::string &name, const std::string &kind, const std::string &direction,
                  const std::string &cadence, const std::string &label, double monthly, const std::string &status,
@@ -123,30 +96,15 @@ protected:
         return view;
     }
 
-    // The page at both sizes in both schemes, each render checked for `objectName` first;
     // `ready` answers what a new window's views ask for.
     void renderAll(const char *scene, const char *objectName, const std::function<void()> &ready = {})
     {
-        for (const char *scheme : {"light", "dark"}) {
-            QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
-            for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
-                LogCapture log;
-                auto shown = showPage(size);
-                QuickViewWindow &view = *shown;
-                if (ready) {
-                    pump();
-                    ready();
-                }
-                view.settle();
-                EXPECT_TRUE(view.find(QString::fromLatin1(objectName))) << scene << " " << scheme;
-                EXPECT_TRUE(view.save(QStringLiteral("recurring-%1-%2-%3x%4.png")
-                                          .arg(QString::fromLatin1(scene), QString::fromLatin1(scheme))
-                                          .arg(size.width())
-                                          .arg(size.height())));
-                EXPECT_EQ(log.text(), "") << scene << " " << scheme;
+        renders.render(scene, objectName, [&](QuickViewWindow &) {
+            if (ready) {
+                pump();
+                ready();
             }
-        }
-        QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+        });
     }
 
     std::unique_ptr<Model> makePage()
@@ -169,6 +127,7 @@ protected:
     RecurringStore store{{h.facade.get(), [] { return FacadeHarness::day(2025, 3, 15); }, &access}};
     shell::AuthenticatedShell shell{shell::AuthenticatedShell::Dependencies{}};
     std::unique_ptr<Model> page = makePage();
+    fenlark::testing::SceneRenders renders{QStringLiteral("recurring"), [this](QSize size) { return showPage(size); }};
 };
 
 TEST_F(RecurringPageViewTest, Loading)
@@ -303,7 +262,7 @@ TEST_F(RecurringPageViewTest, PillsToggleAndEndedHeaderDriveThePage)
 {
     show();
     send(kList, kHousehold);
-    LogCapture log;
+    const fenlark::testing::ViewWarnings warnings;
     auto shown = showPage(QSize(1440, 900));
     QuickViewWindow &view = *shown;
     ASSERT_TRUE(view.find(QStringLiteral("recurring-treemap-section")));
@@ -376,7 +335,7 @@ TEST_F(RecurringPageViewTest, PillsToggleAndEndedHeaderDriveThePage)
 
     view.click(view.find(QStringLiteral("recurring-detections-pointer")));
     EXPECT_EQ(services.inboxOpened, 1);
-    EXPECT_EQ(log.text(), "");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 } // namespace

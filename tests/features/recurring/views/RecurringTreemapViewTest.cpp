@@ -3,7 +3,7 @@
 // and dark, over one household's figures (PNGs left in the build folder to be looked at); then
 // driven: a tile click and the arrow keys report series, the line's entries and the income link
 // report theirs, the rows report their actions and the chip opens its picker.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 
 #include "backend/records/QtText.h"
 #include "features/recurring/page/RecurringSectionFeed.h"
@@ -246,7 +246,7 @@ const Width kWidths[] = {{"1440", 1440}, {"960", 960}};
 
 TEST(RecurringTreemapView, TheSectionRendersAtThePageWidthsQuietly)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const Width &w : kWidths) {
         for (const char *theme : {"light", "dark"}) {
             SCOPED_TRACE(std::string(w.name) + "-" + theme);
@@ -293,7 +293,7 @@ TEST(RecurringTreemapView, TheSectionRendersAtThePageWidthsQuietly)
 
 TEST(RecurringTreemapView, TheListRendersInOneOrTwoColumnsQuietly)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const Width &w : kWidths) {
         for (const char *theme : {"light", "dark"}) {
             SCOPED_TRACE(std::string(w.name) + "-" + theme);
@@ -318,7 +318,7 @@ TEST(RecurringTreemapView, TheListRendersInOneOrTwoColumnsQuietly)
 
 TEST(RecurringTreemapView, ANarrowRowsChipElidesBeforeItsActions)
 {
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     RecurringListSectionModel model;
     model.setRowContext(rowContext());

@@ -7,6 +7,7 @@
 #include "shell/AuthenticatedShell.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
+#include "support/SceneRenders.h"
 
 #include <gtest/gtest.h>
 
@@ -17,34 +18,7 @@ namespace {
 
 using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
-
-// What is logged above debug and info while it lives.
-class LogCapture
-{
-public:
-    LogCapture()
-        : m_previous(qInstallMessageHandler(&LogCapture::collect))
-    {
-        s_current = this;
-    }
-    ~LogCapture()
-    {
-        s_current = nullptr;
-        qInstallMessageHandler(m_previous);
-    }
-    std::string text() const { return m_messages.join(QLatin1Char('\n')).toStdString(); }
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (s_current && type != QtDebugMsg && type != QtInfoMsg)
-            s_current->m_messages << message;
-    }
-
-    static inline LogCapture *s_current = nullptr;
-    QtMessageHandler m_previous;
-    QStringList m_messages;
-};
+using fenlark::testing::SceneRenders;
 
 class SavingsPageViewTest : public ::testing::Test
 {
@@ -75,32 +49,15 @@ protected:
         return view;
     }
 
-    // The page at both sizes in both schemes, each render checked for `objectName` first.
-    void renderAll(const char *scene, const char *objectName, const std::function<void(QuickViewWindow &)> &drive = {})
+    void renderAll(const char *scene, const char *objectName, const SceneRenders::Drive &drive = {})
     {
-        for (const char *scheme : {"light", "dark"}) {
-            QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
-            for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
-                LogCapture log;
-                auto shown = showPage(size);
-                QuickViewWindow &view = *shown;
-                if (drive)
-                    drive(view);
-                view.settle();
-                EXPECT_TRUE(view.find(QString::fromLatin1(objectName))) << scene << " " << scheme;
-                EXPECT_TRUE(view.save(QStringLiteral("savings-%1-%2-%3x%4.png")
-                                          .arg(QString::fromLatin1(scene), QString::fromLatin1(scheme))
-                                          .arg(size.width())
-                                          .arg(size.height())));
-                EXPECT_EQ(log.text(), "") << scene << " " << scheme;
-            }
-        }
-        QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+        renders.render(scene, objectName, drive);
     }
 
     SavingsPageBench b;
     std::unique_ptr<SavingsPageModel> page = b.makePage();
     shell::AuthenticatedShell shell{shell::AuthenticatedShell::Dependencies{}};
+    SceneRenders renders{QStringLiteral("savings"), [this](QSize size) { return showPage(size); }};
 };
 
 TEST_F(SavingsPageViewTest, Loading)
@@ -162,7 +119,7 @@ TEST_F(SavingsPageViewTest, TheDeleteConfirmation)
 TEST_F(SavingsPageViewTest, ThePillsSwitchTheList)
 {
     b.loadHousehold();
-    LogCapture log;
+    const fenlark::testing::ViewWarnings warnings;
     auto view = showPage(QSize(1440, 900));
     view->click(view->find(QStringLiteral("savings-pill-activity")));
     view->settle();
@@ -171,7 +128,7 @@ TEST_F(SavingsPageViewTest, ThePillsSwitchTheList)
     view->click(view->find(QStringLiteral("savings-pill-archived")));
     view->settle();
     EXPECT_TRUE(view->find(QStringLiteral("savings-envelope-Old laptop")));
-    EXPECT_EQ(log.text(), "");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 } // namespace

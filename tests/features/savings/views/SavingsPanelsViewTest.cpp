@@ -15,6 +15,7 @@
 #include "shell/SlideOverPresenter.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
+#include "support/SceneRenders.h"
 
 #include <gtest/gtest.h>
 
@@ -25,33 +26,6 @@ namespace {
 
 using fenlark::testing::QuickViewEnvironment;
 using fenlark::testing::QuickViewWindow;
-
-class PanelLogCapture
-{
-public:
-    PanelLogCapture()
-        : m_previous(qInstallMessageHandler(&PanelLogCapture::collect))
-    {
-        s_current = this;
-    }
-    ~PanelLogCapture()
-    {
-        s_current = nullptr;
-        qInstallMessageHandler(m_previous);
-    }
-    std::string text() const { return m_messages.join(QLatin1Char('\n')).toStdString(); }
-
-private:
-    static void collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (s_current && type != QtDebugMsg && type != QtInfoMsg)
-            s_current->m_messages << message;
-    }
-
-    static inline PanelLogCapture *s_current = nullptr;
-    QtMessageHandler m_previous;
-    QStringList m_messages;
-};
 
 const char *kDetail = "savingsGoals:getSavingsGoal";
 
@@ -79,21 +53,14 @@ protected:
     // The panel at its width, in both schemes and both window heights.
     void renderAll(const char *scene, const QByteArray &qml, QObject *model, const char *property, const char *objectName)
     {
-        for (const char *scheme : {"light", "dark"}) {
-            QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
-            for (const int height : {900, 640}) {
-                PanelLogCapture log;
-                QuickViewWindow view(qml, QVariantMap{{QString::fromLatin1(property), QVariant::fromValue(model)}}, QSize(520, height),
-                                     QStringLiteral(SAVINGS_RENDER_DIR));
-                QuickViewWindow::settle();
-                EXPECT_TRUE(view.find(QString::fromLatin1(objectName))) << scene << " " << scheme;
-                EXPECT_TRUE(view.save(QStringLiteral("savings-panel-%1-%2-520x%3.png")
-                                          .arg(QString::fromLatin1(scene), QString::fromLatin1(scheme))
-                                          .arg(height)));
-                EXPECT_EQ(log.text(), "") << scene << " " << scheme;
-            }
-        }
-        QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+        const fenlark::testing::SceneRenders renders{
+            QStringLiteral("savings-panel"),
+            [&](QSize size) {
+                return std::make_unique<QuickViewWindow>(qml, QVariantMap{{QString::fromLatin1(property), QVariant::fromValue(model)}},
+                                                         size, QStringLiteral(SAVINGS_RENDER_DIR));
+            },
+            {QSize(520, 900), QSize(520, 640)}};
+        renders.render(scene, objectName);
     }
 
     void renderForm(const char *scene, SavingsContributionForm &form, const char *objectName)

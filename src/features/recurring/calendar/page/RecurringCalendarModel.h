@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/RecurringSeriesItem.h"
-#include "features/recurring/rules/RecurringCalendarRules.h"
+#include "features/recurring/calendar/rules/RecurringCalendarRules.h"
 #include "features/recurring/rules/RecurringFigures.h"
 #include "platform/listmodel/KeyedList.h"
 

@@ -1,7 +1,7 @@
 #include "features/recurring/treemap/page/RecurringTreemapModel.h"
 
-#include "features/recurring/rules/RecurringRowRules.h"
-#include "features/recurring/rules/TreemapTileRules.h"
+#include "features/recurring/treemap/rules/RecurringRowRules.h"
+#include "features/recurring/treemap/rules/TreemapTileRules.h"
 #include "ui/page/PageKitRules.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recurring/rules/TreemapLayout.h"
+#include "features/recurring/treemap/rules/TreemapLayout.h"
 #include "features/recurring/treemap/page/RecurringTreemapInputs.h"
 #include "platform/listmodel/KeyedList.h"
 

@@ -2,7 +2,7 @@
 
 #include "backend/records/QtText.h"
 #include "features/recurring/rules/RecurringKinds.h"
-#include "features/recurring/rules/RecurringRowRules.h"
+#include "features/recurring/treemap/rules/RecurringRowRules.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>

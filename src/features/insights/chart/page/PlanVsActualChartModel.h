@@ -1,0 +1,170 @@
+#pragma once
+
+#include "features/insights/chart/rules/PlanVsActualGeometry.h"
+
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace fenlark::insights {
+
+// Everything the plan-versus-actual section draws, from the months it is given: the bars by
+// colour, the scale with its labels, the month labels, the legend, the hover band and its
+// read-out. The view reports the chart's size, the widest y label, the label line height and
+// the read-out card's size; the pointer goes to hoverAt and endHover. Main thread only.
+class PlanVsActualChartModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the overview's view model")
+    Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(qreal height READ height WRITE setHeight NOTIFY inputsChanged FINAL)
+    // The axis labels' font: the y labels' widest text and the line height set the plot's room.
+    Q_PROPERTY(QFont labelFont READ labelFont WRITE setLabelFont NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(qreal readoutWidth READ readoutWidth WRITE setReadoutWidth NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(qreal readoutHeight READ readoutHeight WRITE setReadoutHeight NOTIFY inputsChanged FINAL)
+
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY monthsChanged FINAL)
+    Q_PROPERTY(QVariantList legend READ legend NOTIFY monthsChanged FINAL)
+    Q_PROPERTY(QVariantList yTicks READ yTicks NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(QVariantList xLabels READ xLabels NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal xMin READ xMin NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal xMax READ xMax NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal yMax READ yMax NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal yLabelRight READ yLabelRight NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal xLabelTop READ xLabelTop NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal plotLeft READ plotLeft NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal plotTop READ plotTop NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal plotWidth READ plotWidth NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal plotHeight READ plotHeight NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal plotBottomInset READ plotBottomInset NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal bandWidth READ bandWidth NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal barWidth READ barWidth NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal budgetOffset READ budgetOffset NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(qreal actualOffset READ actualOffset NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(QList<QPointF> budgetPoints READ budgetPoints NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(QList<QPointF> underPoints READ underPoints NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(QList<QPointF> overPoints READ overPoints NOTIFY geometryChanged FINAL)
+    Q_PROPERTY(QList<QPointF> noBudgetPoints READ noBudgetPoints NOTIFY geometryChanged FINAL)
+
+    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(QList<QPointF> hoverPoints READ hoverPoints NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(QString readoutPeriod READ readoutPeriod NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(QString readoutBudget READ readoutBudget NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(QString readoutActual READ readoutActual NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(Tone readoutActualTone READ readoutActualTone NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(qreal readoutX READ readoutX NOTIFY hoverChanged FINAL)
+    Q_PROPERTY(qreal readoutY READ readoutY NOTIFY hoverChanged FINAL)
+
+    Q_PROPERTY(QString title READ title CONSTANT FINAL)
+    Q_PROPERTY(QString emptyText READ emptyText CONSTANT FINAL)
+    Q_PROPERTY(QString accessibilityLabel READ accessibilityLabel CONSTANT FINAL)
+    Q_PROPERTY(QString budgetSeries READ budgetSeries CONSTANT FINAL)
+    Q_PROPERTY(QString actualSeries READ actualSeries CONSTANT FINAL)
+
+public:
+    enum class Tone {
+        Budget = int(chart::PlanTone::Budget),
+        UnderBudget = int(chart::PlanTone::UnderBudget),
+        OverBudget = int(chart::PlanTone::OverBudget),
+        NoBudget = int(chart::PlanTone::NoBudget),
+    };
+    Q_ENUM(Tone)
+
+    // The read-out card sits this far below the plot's top.
+    static constexpr double kReadoutSpacing = 4;
+
+    explicit PlanVsActualChartModel(QObject *parent = nullptr);
+
+    // The months to chart, in the order given (the month view's recent variance).
+    void setVariance(std::vector<AnalyticsMonthlyComparison> months);
+    const std::vector<AnalyticsMonthlyComparison> &variance() const { return m_months; }
+
+    qreal width() const { return m_input.size.width(); }
+    void setWidth(qreal width);
+    qreal height() const { return m_input.size.height(); }
+    void setHeight(qreal height);
+    QFont labelFont() const { return m_labelFont; }
+    void setLabelFont(const QFont &font);
+    qreal readoutWidth() const { return m_readoutSize.width(); }
+    void setReadoutWidth(qreal width);
+    qreal readoutHeight() const { return m_readoutSize.height(); }
+    void setReadoutHeight(qreal height);
+
+    bool isEmpty() const { return m_months.empty(); }
+    QVariantList legend() const;
+    QVariantList yTicks() const;
+    QVariantList xLabels() const;
+    qreal xMin() const { return m_frame.xMin(); }
+    qreal xMax() const { return m_frame.xMax(); }
+    qreal yMax() const { return m_frame.yMax(); }
+    qreal yLabelRight() const { return m_layout.plot.left() - chart::kYLabelGap; }
+    qreal xLabelTop() const { return m_layout.plot.bottom() + chart::kXLabelGap; }
+    qreal plotLeft() const { return m_layout.plot.left(); }
+    qreal plotTop() const { return m_layout.plot.top(); }
+    qreal plotWidth() const { return m_layout.plot.width(); }
+    qreal plotHeight() const { return m_layout.plot.height(); }
+    qreal plotBottomInset() const { return m_input.size.height() - m_layout.plot.bottom(); }
+    qreal bandWidth() const { return m_layout.bandWidth; }
+    qreal barWidth() const { return m_layout.barWidth; }
+    qreal budgetOffset() const { return m_layout.budgetOffset; }
+    qreal actualOffset() const { return m_layout.actualOffset; }
+    QList<QPointF> budgetPoints() const { return pointsOf(Tone::Budget); }
+    QList<QPointF> underPoints() const { return pointsOf(Tone::UnderBudget); }
+    QList<QPointF> overPoints() const { return pointsOf(Tone::OverBudget); }
+    QList<QPointF> noBudgetPoints() const { return pointsOf(Tone::NoBudget); }
+    const chart::PlanLayout &layout() const { return m_layout; }
+    const charts::PlotFrame &frame() const { return m_frame; }
+
+    int hoverIndex() const { return m_hoverIndex; }
+    QList<QPointF> hoverPoints() const;
+    QString readoutPeriod() const;
+    QString readoutBudget() const;
+    QString readoutActual() const;
+    Tone readoutActualTone() const;
+    qreal readoutX() const { return readoutRect().x(); }
+    qreal readoutY() const { return readoutRect().y(); }
+
+    QString title() const;
+    QString emptyText() const;
+    QString accessibilityLabel() const;
+    QString budgetSeries() const;
+    QString actualSeries() const;
+
+    // The pointer at chart x `x` (continuous hover), and the pointer gone.
+    Q_INVOKABLE void hoverAt(qreal x);
+    Q_INVOKABLE void endHover();
+
+Q_SIGNALS:
+    void inputsChanged();
+    void monthsChanged();
+    void geometryChanged();
+    void hoverChanged();
+
+private:
+    static charts::PlotFrame frameFor(const chart::PlanLayoutInput &input, const std::vector<double> &ticks);
+    void measureLabels();
+    void relayout();
+    void setHoverIndex(int index);
+    QList<QPointF> pointsOf(Tone tone) const;
+    QRectF readoutRect() const;
+
+    std::vector<AnalyticsMonthlyComparison> m_months;
+    std::vector<chart::PlanBar> m_bars;
+    std::vector<double> m_ticks{0, 1, 2, 3, 4};
+    chart::PlanBands m_bands;
+    chart::PlanLayoutInput m_input;
+    QFont m_labelFont;
+    QSizeF m_readoutSize;
+    chart::PlanLayout m_layout;
+    charts::PlotFrame m_frame;
+    int m_hoverIndex = -1;
+};
+
+} // namespace fenlark::insights

@@ -3,7 +3,7 @@
 // a stacked holding, asking for consent, manual and pending; light and dark (PNGs left in the
 // build folder to be looked at), with a quiet log; a placement's click asks for its account, a
 // holding row stacks its detail and back returns.
-#include "../../accounts/ViewWarnings.h"
+#include "support/ViewWarnings.h"
 #include "../InvestmentFixtures.h"
 
 #include "backend/records/RecordCodec.h"
@@ -79,7 +79,7 @@ struct ShownPanel
 TEST(InvestmentsHoldingPanelView, RendersEveryStateQuietly)
 {
     auto &environment = QuickViewEnvironment::get();
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const PanelScene &scene : kPanelScenes) {
         for (const char *theme : {"light", "dark"}) {
             environment.theme.setPreference(QString::fromLatin1(theme));
@@ -102,7 +102,7 @@ TEST(InvestmentsHoldingPanelView, RendersEveryStateQuietly)
 TEST(InvestmentsHoldingPanelView, APlacementOpensItsAccount)
 {
     QuickViewEnvironment::get();
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     ShownPanel shown;
     InvestmentsPanelModel panel;
     QString opened;
@@ -165,7 +165,7 @@ TEST(InvestmentsAccountPanelView, RendersEachAccountAndAStackedHoldingQuietly)
         {"pending", "pending", "", "investment-account-panel-note"},
     };
     auto &environment = QuickViewEnvironment::get();
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     for (const AccountScene &scene : scenes) {
         for (const char *theme : {"light", "dark"}) {
             environment.theme.setPreference(QString::fromLatin1(theme));
@@ -192,7 +192,7 @@ TEST(InvestmentsAccountPanelView, RendersEachAccountAndAStackedHoldingQuietly)
 TEST(InvestmentsAccountPanelView, AHoldingStacksAndBackReturns)
 {
     QuickViewEnvironment::get();
-    const accounts::testing::ViewWarnings warnings;
+    const fenlark::testing::ViewWarnings warnings;
     shell::EscapeStack escapes;
     ShownPanel shown;
     InvestmentsPanelModel panel;

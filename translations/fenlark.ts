@@ -4684,6 +4684,45 @@
     </message>
 </context>
 <context>
+    <name>DiagnosticsSection</name>
+    <message>
+        <source>Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export diagnostic summaries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete local diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the diagnostic summaries stored on this computer are removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON files (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete local diagnostics?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the diagnostic summaries stored on this computer will be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Local Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EditAccountView</name>
     <message>
         <source>Edit account</source>
@@ -7619,6 +7658,65 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>IssueDiagnosticsCard</name>
+    <message>
+        <source>Attach basic diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helps us fix this faster. Never includes financial data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exactly what&apos;s sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IssueReportView</name>
+    <message>
+        <source>Contact &amp; Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-ups arrive in your notification bell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What kind of report?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps to reproduce (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1. Open the Savings page
+2. Click a goal…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you — it&apos;s in our review queue. Fixes and follow-ups show up in the app&apos;s notification bell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LaunchSplashView</name>
     <message>
         <source>Fenlark</source>
@@ -7774,6 +7872,10 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>New Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12280,6 +12382,29 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>UpdatesSection</name>
+    <message>
+        <source>Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark looks for a new version once a day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download and install updates automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WebSearchField</name>
     <message>
         <source>Clear search</source>
@@ -13052,6 +13177,121 @@ Excludes it from spending &amp; income.</source>
     <name>fenlark::shell::InstitutionChooserModel</name>
     <message>
         <source>Use &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::support::Diagnostics</name>
+    <message>
+        <source>Could not export diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The local diagnostic summaries file could not be prepared.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 stored on this computer. Financial data, names, emails, account IDs, and transaction content are excluded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The diagnostic summaries could not be saved there. Any file that was there is unchanged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::support::IssueReport</name>
+    <message>
+        <source>It&apos;s a bug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What went wrong?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s on your mind?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What can we help with?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What did you expect, and what happened instead?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An idea, a pain point, something you love…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask anything about your budget or account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feedback sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::support::IssueReportForm</name>
+    <message>
+        <source>Couldn&apos;t send your report. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::support::Updates</name>
+    <message>
+        <source>Updates aren&apos;t set up in this build.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last checked %1 at %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not checked yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates %1 at %2. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No check has succeeded yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New versions download in the background and install when you quit Fenlark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on automatic checks first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::support::UpdatesSection</name>
+    <message>
+        <source>Fenlark %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

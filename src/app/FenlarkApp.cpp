@@ -35,6 +35,7 @@
 #include "features/recurring/RecurringFeature.h"
 #include "features/savings/SavingsFeature.h"
 #include "features/settings/SettingsFeature.h"
+#include "features/support/SupportFeature.h"
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactions/TransactionsFeature.h"
 #include "localbackend/functions/bankconnections/LinkResponder.h"
@@ -43,8 +44,6 @@
 #include "platform/auth/AuthClient.h"
 #include "platform/devicelock/PasswordDeviceOwnerCheck.h"
 #include "platform/realtime/QtTimerSource.h"
-#include "platform/standins/DiagnosticsStore.h"
-#include "platform/standins/SoftwareUpdater.h"
 #include "platform/tips/TipStore.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/CommandCenter.h"
@@ -140,14 +139,12 @@ FenlarkApp::~FenlarkApp()
     m_signedOut.reset();
     m_signIn.reset();
     m_timers.reset();
-    m_updater.reset();
     m_tips.reset();
     m_tipStore.reset();
     m_themePreference.reset();
     m_theme.reset();
     m_systemAppearance.reset();
     m_appearancePortal.reset();
-    m_diagnostics.reset();
     m_appLock.reset();
     m_ownerCheck.reset();
     // The client stack last: the facade and the sign-in client, then the embedded backend.
@@ -205,12 +202,10 @@ bool FenlarkApp::start()
     m_fonts = std::make_unique<ui::BrandFontLoader>();
     m_fonts->startLoading();
 
-    // Start-up order: lock, diagnostics, theme, tips, the QML engine, sign-in client, backend,
-    // diagnostics registration, lock observers, updater, then the features of the signed-in window.
+    // Start-up order: lock, theme, tips, the QML engine, sign-in client, backend, lock observers,
+    // then the features of the signed-in window (support's diagnostics and updater first).
     m_ownerCheck = std::make_unique<devicelock::PasswordDeviceOwnerCheck>();
     m_appLock = std::make_unique<AppLockController>(*m_settings, *m_ownerCheck);
-
-    m_diagnostics = std::make_unique<standins::DiagnosticsStore>();
 
     m_appearancePortal = std::make_unique<appearance::AppearancePortal>();
     m_systemAppearance = std::make_unique<PortalSystemAppearance>(*m_appearancePortal);
@@ -271,11 +266,7 @@ bool FenlarkApp::start()
     // answer comes through the event loop, once everything below listens.
     signInClient.load();
 
-    m_diagnostics->registerForPayloads();
-
     m_appLock->installObservers(*qGuiApp);
-
-    m_updater = std::make_unique<standins::SoftwareUpdater>();
 
     // The root view's logic, then the window.
     m_timers = std::make_unique<realtime::QtTimerSource>();
@@ -320,7 +311,8 @@ bool FenlarkApp::start()
     m_features = std::make_unique<shell::FeatureRegistry>(
         shell::FeatureRegistry::Services{&m_services->facade(), m_timers.get(), m_settings.get(),
                                          QString::fromLatin1(AppConfig::kApplicationId), m_config.websiteOrigin,
-                                         linkResponder});
+                                         linkResponder, dataFolder});
+    support::registerSupport(*m_features);
     household::registerHousehold(*m_features);
     assistant::registerAssistant(*m_features);
     notifications::registerNotifications(*m_features);

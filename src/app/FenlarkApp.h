@@ -27,10 +27,6 @@ class ToastActivity;
 class FeatureRegistry;
 class SlideOverPresenter;
 } // namespace fenlark::shell
-namespace fenlark::standins {
-class DiagnosticsStore;
-class SoftwareUpdater;
-}
 namespace fenlark::tips {
 class TipStore;
 }
@@ -86,7 +82,6 @@ private:
     std::unique_ptr<ui::BrandFontLoader> m_fonts;
     std::unique_ptr<devicelock::PasswordDeviceOwnerCheck> m_ownerCheck;
     std::unique_ptr<AppLockController> m_appLock;
-    std::unique_ptr<standins::DiagnosticsStore> m_diagnostics;
     std::unique_ptr<appearance::AppearancePortal> m_appearancePortal;
     std::unique_ptr<ui::SystemAppearance> m_systemAppearance;
     std::unique_ptr<ui::Theme> m_theme;
@@ -94,7 +89,6 @@ private:
     std::unique_ptr<BackendServices> m_services;
     std::unique_ptr<tips::TipStore> m_tipStore;
     std::unique_ptr<TipCenter> m_tips;
-    std::unique_ptr<standins::SoftwareUpdater> m_updater;
     std::unique_ptr<realtime::TimerSource> m_timers;
     std::unique_ptr<SignInSource> m_signIn;
     std::unique_ptr<SignedOutServices> m_signedOut;

@@ -265,10 +265,13 @@ void AuthenticatedShell::perform(const CommandCenter::Request &request)
         select(Destination::settings());
         break;
     case Kind::Feature:
-        for (const FeatureRegistry::MenuCommand &command : m_features->menuCommands()) {
-            if (command.name == request.command && command.perform) {
-                command.perform(*this);
-                break;
+        for (const auto &commands : {m_features->appMenuCommands(), m_features->menuCommands()}) {
+            for (const FeatureRegistry::MenuCommand &command : commands) {
+                if (command.name == request.command && command.perform) {
+                    if (!command.isEnabled || command.isEnabled())
+                        command.perform(*this);
+                    return;
+                }
             }
         }
         break;

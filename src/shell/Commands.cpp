@@ -38,11 +38,14 @@ std::optional<QString> Commands::goShortcut(int position)
     return QStringLiteral("Ctrl+%1").arg((position + 1) % 10);
 }
 
-QList<Commands::Item> Commands::items(const std::vector<FeatureRegistry::MenuCommand> &featureCommands)
+QList<Commands::Item> Commands::items(const std::vector<FeatureRegistry::MenuCommand> &appCommands,
+                                     const std::vector<FeatureRegistry::MenuCommand> &featureCommands)
 {
-    QList<Item> out{
-        {QStringLiteral("Fenlark"), tr("Settings…"), QStringLiteral("Ctrl+,"), Request::of(Kind::ShowSettings)},
-    };
+    QList<Item> out;
+    for (const FeatureRegistry::MenuCommand &command : appCommands)
+        out.append({QStringLiteral("Fenlark"), command.title, command.shortcut, Request::feature(command.name),
+                    !command.isEnabled || command.isEnabled()});
+    out.append({QStringLiteral("Fenlark"), tr("Settings…"), QStringLiteral("Ctrl+,"), Request::of(Kind::ShowSettings)});
     for (const FeatureRegistry::MenuCommand &command : featureCommands)
         out.append({QStringLiteral("File"), command.title, command.shortcut, Request::feature(command.name)});
     // Ctrl+Meta+S for the Control-Command-S of the Mac.
@@ -58,7 +61,9 @@ QList<Commands::Item> Commands::items(const std::vector<FeatureRegistry::MenuCom
 
 QList<Commands::Item> Commands::items() const
 {
-    return items(m_shell ? m_shell->features().menuCommands() : std::vector<FeatureRegistry::MenuCommand>{});
+    if (!m_shell)
+        return items({}, {});
+    return items(m_shell->features().appMenuCommands(), m_shell->features().menuCommands());
 }
 
 void Commands::setShell(AuthenticatedShell *shell)
@@ -72,7 +77,7 @@ void Commands::setShell(AuthenticatedShell *shell)
 void Commands::trigger(int index)
 {
     const QList<Item> all = items();
-    if (!m_shell || index < 0 || index >= all.size())
+    if (!m_shell || index < 0 || index >= all.size() || !all.at(index).enabled)
         return;
     m_shell->commandCenter()->post(all.at(index).request);
 }
@@ -87,6 +92,7 @@ QVariantList Commands::itemsForQml() const
             {QStringLiteral("shortcut"), item.shortcut.value_or(QString())},
             {QStringLiteral("name"), requestName(item.request)},
             {QStringLiteral("section"), item.request.section ? navigation::rawValue(*item.request.section) : QString()},
+            {QStringLiteral("enabled"), item.enabled},
         });
     }
     return out;

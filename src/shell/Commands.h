@@ -25,7 +25,7 @@ class Commands : public QObject
     QML_ELEMENT
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
     Q_PROPERTY(fenlark::shell::AuthenticatedShell *shell READ shell WRITE setShell NOTIFY shellChanged FINAL)
-    // [{title, menu, shortcut, name, section}] in menu order; shortcut "" for none.
+    // [{title, menu, shortcut, name, section, enabled}] in menu order; shortcut "" for none.
     Q_PROPERTY(QVariantList items READ itemsForQml NOTIFY shellChanged FINAL)
     // The same, only those with a shortcut.
     Q_PROPERTY(QVariantList shortcutItems READ shortcutItemsForQml NOTIFY shellChanged FINAL)
@@ -37,13 +37,20 @@ public:
         QString title;
         std::optional<QString> shortcut; // a QKeySequence portable text
         CommandCenter::Request request;
+        bool enabled = true;
     };
 
     explicit Commands(QObject *parent = nullptr);
 
-    // Every command in menu order: settings, the features' commands (the File menu), the sidebar
-    // toggle, the sections of the "Go" menu in sidebar order, then Refresh.
-    static QList<Item> items(const std::vector<FeatureRegistry::MenuCommand> &featureCommands);
+    // Every command in menu order: the features' commands of the app's menu, settings, the
+    // features' commands of the File menu, the sidebar toggle, the sections of the "Go" menu in
+    // sidebar order, then Refresh.
+    static QList<Item> items(const std::vector<FeatureRegistry::MenuCommand> &appCommands,
+                             const std::vector<FeatureRegistry::MenuCommand> &featureCommands);
+    static QList<Item> items(const std::vector<FeatureRegistry::MenuCommand> &featureCommands)
+    {
+        return items({}, featureCommands);
+    }
     QList<Item> items() const;
     // Ctrl plus the digit (position + 1) mod 10 for the first ten sections, none after.
     static std::optional<QString> goShortcut(int position);

@@ -104,11 +104,24 @@ std::vector<FeatureRegistry::QuickAddEntry> FeatureRegistry::quickAdds() const
     return out;
 }
 
+namespace {
+
+std::vector<FeatureRegistry::MenuCommand> inMenuOrder(std::vector<FeatureRegistry::MenuCommand> commands)
+{
+    std::stable_sort(commands.begin(), commands.end(), [](const auto &a, const auto &b) { return a.order < b.order; });
+    return commands;
+}
+
+} // namespace
+
 std::vector<FeatureRegistry::MenuCommand> FeatureRegistry::menuCommands() const
 {
-    std::vector<MenuCommand> out = m_menuCommands;
-    std::stable_sort(out.begin(), out.end(), [](const auto &a, const auto &b) { return a.order < b.order; });
-    return out;
+    return inMenuOrder(m_menuCommands);
+}
+
+std::vector<FeatureRegistry::MenuCommand> FeatureRegistry::appMenuCommands() const
+{
+    return inMenuOrder(m_appMenuCommands);
 }
 
 void FeatureRegistry::attach(AuthenticatedShell &shell) const

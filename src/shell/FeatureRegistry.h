@@ -47,6 +47,8 @@ public:
         QUrl websiteOrigin;    // the service's website, an https origin
         // The embedded backend's bank-link responder, while the app runs on it.
         std::optional<QUrl> linkResponderOrigin;
+        // The app's private data folder; empty keeps nothing on disk (tests, renders).
+        QString dataFolder;
     };
 
     // One item of the header's quick-add menu.
@@ -60,7 +62,7 @@ public:
     };
 
     // One of the window's menu commands a feature carries out ("New Transaction"), in the File
-    // menu with its keyboard shortcut.
+    // menu with its keyboard shortcut, or in the app's menu.
     struct MenuCommand
     {
         QString name; // its identity, as the menu posts it
@@ -68,6 +70,8 @@ public:
         std::optional<QString> shortcut; // a QKeySequence portable text
         int order = 0; // the menu's order, lower first
         std::function<void(AuthenticatedShell &shell)> perform;
+        // None: always; a disabled command does nothing when posted.
+        std::function<bool()> isEnabled;
     };
 
     // A step before signing out, and how to undo it when the sign-out failed.
@@ -109,6 +113,8 @@ public:
     void addQuickAdd(QuickAddEntry entry) { m_quickAdds.push_back(std::move(entry)); }
     void addStatusRule(FacadeStatusRule rule) { m_statusRules.push_back(std::move(rule)); }
     void addMenuCommand(MenuCommand command) { m_menuCommands.push_back(std::move(command)); }
+    // A command of the app's own menu ("Check for Updates…"), before the settings.
+    void addAppMenuCommand(MenuCommand command) { m_appMenuCommands.push_back(std::move(command)); }
     // The in-app links starting with `prefix` the feature reads; see SectionNavigator::addRoute.
     void addLinkRoute(QString prefix, navigation::SectionNavigator::Route route);
     // A view over each window's page column, made with `shell`, `animates` and the services it takes.
@@ -158,6 +164,7 @@ public:
     // In menu order.
     std::vector<QuickAddEntry> quickAdds() const;
     std::vector<MenuCommand> menuCommands() const;
+    std::vector<MenuCommand> appMenuCommands() const;
     const QList<QUrl> &overlays() const { return m_overlays; }
     QVariantMap overlayServices(int index) const;
     const std::vector<SessionHook> &sessionHooks() const { return m_sessionHooks; }
@@ -181,6 +188,7 @@ private:
     std::map<QString, PageStart> m_pageStarts;
     std::vector<QuickAddEntry> m_quickAdds;
     std::vector<MenuCommand> m_menuCommands;
+    std::vector<MenuCommand> m_appMenuCommands;
     std::vector<std::pair<QString, navigation::SectionNavigator::Route>> m_linkRoutes;
     QList<QUrl> m_overlays;
     std::vector<std::vector<ServiceProperty>> m_overlayServices;

@@ -131,6 +131,29 @@ TEST_F(CommandRoutingTest, TheSameCommandTwiceActsTwiceAndToggleFlipsTheSidebar)
     EXPECT_FALSE(shell->isSidebarCollapsed());
 }
 
+// A feature's command of the app's menu comes before the settings and does nothing while its
+// feature says it is off, however it is posted.
+TEST_F(CommandRoutingTest, AnAppMenuCommandActsOnlyWhileEnabled)
+{
+    bool enabled = false;
+    int performed = 0;
+    features.addAppMenuCommand({"checkLater", "Check Later", std::nullopt, 0,
+                                [&performed](AuthenticatedShell &) { ++performed; }, [&enabled] { return enabled; }});
+    const QList<Commands::Item> items = commands.items();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items.at(0).title, "Check Later");
+    EXPECT_EQ(items.at(0).menu, "Fenlark");
+    EXPECT_FALSE(items.at(0).enabled);
+    EXPECT_EQ(items.at(1).title, "Settings…");
+    trigger("Check Later");
+    EXPECT_TRUE(center.postNamed("checkLater"));
+    EXPECT_EQ(performed, 0);
+    enabled = true;
+    EXPECT_TRUE(commands.items().at(0).enabled);
+    trigger("Check Later");
+    EXPECT_EQ(performed, 1);
+}
+
 TEST(CommandCenterTest, ARequestPostedBeforeTheShellIsNotPerformed)
 {
     CommandCenter center;

@@ -17,4 +17,12 @@ void SettingsPanels::setImportPanel(const QUrl &component)
     Q_EMIT importPanelChanged();
 }
 
+void SettingsPanels::setContactSupportPanel(const QUrl &component)
+{
+    if (component == m_contactSupportPanel)
+        return;
+    m_contactSupportPanel = component;
+    Q_EMIT contactSupportPanelChanged();
+}
+
 } // namespace fenlark::settings

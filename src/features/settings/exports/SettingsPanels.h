@@ -18,6 +18,8 @@ class SettingsPanels : public QObject
     QML_UNCREATABLE("The settings page provides its panels.")
     // The view shown in the "importCSV" panel; empty while no feature brought one.
     Q_PROPERTY(QUrl importPanel READ importPanel NOTIFY importPanelChanged FINAL)
+    // The view shown in the "contactSupport" panel; empty while no feature brought one.
+    Q_PROPERTY(QUrl contactSupportPanel READ contactSupportPanel NOTIFY contactSupportPanelChanged FINAL)
 
 public:
     explicit SettingsPanels(QObject *parent = nullptr);
@@ -25,16 +27,20 @@ public:
 
     QUrl importPanel() const { return m_importPanel; }
     void setImportPanel(const QUrl &component);
+    QUrl contactSupportPanel() const { return m_contactSupportPanel; }
+    void setContactSupportPanel(const QUrl &component);
 
     Q_INVOKABLE void requestClose() { Q_EMIT closeRequested(); }
 
 Q_SIGNALS:
     void importPanelChanged();
+    void contactSupportPanelChanged();
     // A panel's content asks the page to close its panel.
     void closeRequested();
 
 private:
     QUrl m_importPanel;
+    QUrl m_contactSupportPanel;
 };
 
 } // namespace fenlark::settings

@@ -100,7 +100,9 @@ Item {
 
         // The content is made fresh each time its panel opens, with what every panel content
         // takes, and goes when the panel closes.
-        readonly property url wanted: router.panel === SettingsRouter.ImportCSV && root.panels ? root.panels.importPanel : ""
+        readonly property url wanted: !root.panels ? ""
+            : router.panel === SettingsRouter.ImportCSV ? root.panels.importPanel
+            : router.panel === SettingsRouter.ContactSupport ? root.panels.contactSupportPanel : ""
 
         onWantedChanged: {
             if (String(_private.wanted).length > 0)

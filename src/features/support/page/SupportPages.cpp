@@ -1,0 +1,27 @@
+#include "SupportPages.h"
+
+#include "IssueReportModel.h"
+#include "backend/facade/FenlarkBackend.h"
+#include "features/support/rules/BuildSettings.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/SessionPageStores.h"
+
+#include <QPointer>
+
+namespace fenlark::support {
+
+IssueReportModel *SupportPages::makeReport(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores, QObject *owner) const
+{
+    if (!shell || !stores)
+        return nullptr;
+    IssueReportModel::Dependencies dependencies;
+    dependencies.backend = stores->backend();
+    dependencies.crumbs = [shell = QPointer<shell::AuthenticatedShell>(shell)] {
+        return shell ? shell->breadcrumbs().crumbs() : QStringList();
+    };
+    dependencies.system = SystemDescription::ofThisComputer();
+    dependencies.appVersion = issueAppVersionText(BuildSettings::ofThisBuild());
+    return new IssueReportModel(std::move(dependencies), owner);
+}
+
+} // namespace fenlark::support

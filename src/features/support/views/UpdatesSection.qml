@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Support.Exports
+import Fenlark.Support
+
+// The settings section of the in-app updater: the version with when it last checked and
+// "Check now", then the automatic checks and downloads.
+SettingsSection {
+    id: root
+
+    required property SoftwareUpdates updates
+
+    title: qsTr("Updates")
+    Component.onCompleted: section.appeared()
+
+    UpdatesSectionModel {
+        id: section
+
+        updates: root.updates
+    }
+
+    SettingRow {
+        objectName: "updates-version-row"
+        leading: SettingsRowIcon {
+            icon: "download"
+            tone: SettingsTone.Muted
+        }
+        titleContent: SettingsRowText {
+            title: section.versionTitle
+            description: section.statusText
+        }
+        control: WebButton {
+            objectName: "updates-check-now"
+            title: qsTr("Check now")
+            icon: "refresh-cw"
+            variant: WebButtonStyle.Outline
+            size: WebButtonStyle.Sm
+            isDisabled: !section.canCheckNow
+            onAction: section.checkNow()
+        }
+    }
+
+    SettingRow {
+        leading: SettingsRowIcon {
+            icon: "refresh-cw"
+            tone: SettingsTone.Muted
+        }
+        titleContent: SettingsRowText {
+            title: qsTr("Check for updates automatically")
+            description: qsTr("Fenlark looks for a new version once a day.")
+        }
+        control: WebSwitch {
+            objectName: "updates-automatic-checks"
+            label: qsTr("Check for updates automatically")
+            isOn: section.checksOn
+            isDisabled: !section.checksEnabled
+            onToggled: (isOn) => section.setChecks(isOn)
+        }
+    }
+
+    SettingRow {
+        leading: SettingsRowIcon {
+            icon: "download"
+            tone: SettingsTone.Muted
+        }
+        titleContent: SettingsRowText {
+            title: qsTr("Download and install updates automatically")
+            description: section.downloadsDescription
+        }
+        control: WebSwitch {
+            objectName: "updates-automatic-downloads"
+            label: qsTr("Download and install updates automatically")
+            isOn: section.downloadsOn
+            isDisabled: !section.downloadsEnabled
+            onToggled: (isOn) => section.setDownloads(isOn)
+        }
+    }
+}

@@ -71,7 +71,7 @@ public:
         int order = 0; // the menu's order, lower first
         std::function<void(AuthenticatedShell &shell)> perform;
         // None: always; a disabled command does nothing when posted.
-        std::function<bool()> isEnabled;
+        std::function<bool()> isEnabled = {};
     };
 
     // A step before signing out, and how to undo it when the sign-out failed.

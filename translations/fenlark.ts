@@ -5373,6 +5373,79 @@
     </message>
 </context>
 <context>
+    <name>HoldingDetail</name>
+    <message>
+        <source>+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Across %n account(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As of %1 · may be out of date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cost basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not reported by your institution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain/loss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against cost basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Needs a cost basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asset class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HostedSignInField</name>
     <message>
         <source>Hide password</source>
@@ -7742,6 +7815,41 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentAccountPanel</name>
+    <message>
+        <source>%1 ··%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reported by your bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Holdings received %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated %1 at the %2 market close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual account — tracked by the value you record, without individual positions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Showing the %1 largest of %2 holdings. Sort to see them all.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentConsentFlow</name>
     <message>
         <source>Thanks — holdings are on the way. They appear after the next sync.</source>
@@ -7858,6 +7966,42 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentsAccountPanelAllocation</name>
+    <message>
+        <source>Allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsAccountPanelHoldings</name>
+    <message>
+        <source>Other / unpriced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balance not covered by listed positions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsAccountPanelState</name>
+    <message>
+        <source>Show holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The person who connected this bank can turn on holdings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsAccountPanelSummary</name>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentsAccountRow</name>
     <message>
         <source>Private</source>
@@ -7898,6 +8042,21 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>History builds as your bank reports balances or you record values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsHoldingPanel</name>
+    <message>
+        <source>This is no longer available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain/loss compares today&apos;s value with the cost basis your institution reports. It isn&apos;t a daily market move.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8164,6 +8323,68 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Needs a value from the start of the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsPanel</name>
+    <message>
+        <source>Holding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option expired in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 of this position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>since %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holdings · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort holdings, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of this account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 versus cost basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsPlacementRow</name>
+    <message>
+        <source>This account</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

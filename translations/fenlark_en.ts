@@ -273,6 +273,16 @@
     </message>
 </context>
 <context>
+    <name>HoldingDetail</name>
+    <message numerus="yes">
+        <source>Across %n account(s)</source>
+        <translation>
+            <numerusform>Across %n account</numerusform>
+            <numerusform>Across %n accounts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxLanes</name>
     <message numerus="yes">
         <source>Seen %n time(s) · %1% confidence</source>

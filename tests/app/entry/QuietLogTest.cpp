@@ -1505,6 +1505,48 @@ TEST_F(QuietLogTest, WalkingTheAssistantPanelLeavesNothingFromQmlInTheLog)
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 
+// The investments page of the demo household as a person walks it, in both colour schemes: a
+// holding's panel, one of the accounts holding it, a holding stacked over that account and closed
+// with Escape, another sort, and the panel closed.
+TEST_F(QuietLogTest, WalkingTheInvestmentsPanelsLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    click(QStringLiteral("sidebar-row-investments"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("investments.page")) && itemStartingWith(QStringLiteral("investments.holding.")); }));
+    for (const char *scheme : {"dark", "light"}) {
+        app->theme()->setPreference(QLatin1String(scheme));
+        drawn();
+        QQuickItem *holding = itemStartingWith(QStringLiteral("investments.holding."));
+        scrollTo(holding);
+        clickItem(holding);
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("holding-detail-panel")) && shown(QStringLiteral("investments.panel.value")); }))
+            << scheme;
+        drawn();
+        QQuickItem *placement = item(QStringLiteral("holding-placement"));
+        ASSERT_TRUE(placement) << scheme;
+        scrollTo(placement);
+        clickItem(placement);
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("investment-account-panel")); })) << scheme;
+        drawn();
+        if (QQuickItem *row = item(QStringLiteral("account-holding-row"))) {
+            scrollTo(row);
+            clickItem(row);
+            ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("investment-account-panel-holding")); })) << scheme;
+            drawn();
+            QTest::keyClick(window, Qt::Key_Escape);
+            ASSERT_TRUE(waitFor([&] { return !inReach(QStringLiteral("investment-account-panel-holding")); })) << scheme;
+            ASSERT_TRUE(shown(QStringLiteral("investment-account-panel"))) << "Escape closes the stacked holding first";
+            drawn();
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("investment-account-panel")); })) << scheme;
+        drawn();
+    }
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
 // The cash-flow page of the demo household as a person walks it, in both colour schemes: a week
 // picked and one of its categories opened on the categories page, the recurring items opened, a
 // runway marker hovered, a month of the six picked, last month stepped to and back (the pick

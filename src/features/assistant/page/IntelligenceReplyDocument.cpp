@@ -328,10 +328,14 @@ bool IntelligenceReplyDocument::advanceTo(double elapsedSeconds)
     const std::int64_t previous = *m_front;
     m_front = std::max(previous, *next);
     if (doc) {
-        // Only what changed its opacity: the band behind the old front up to the new one.
+        // Only what changed its opacity: the band behind the old front up to the new one, as one
+        // edit, so the document lays the block out once for the frame.
+        QTextCursor edit(doc);
+        edit.beginEditBlock();
         styleRange(*doc, previous - reply::kFadeBand, *m_front, m_front);
         styleMarkers(*doc, previous - reply::kFadeBand, *m_front, m_front);
         linkChips(*doc, m_front);
+        edit.endEditBlock();
     }
     return true;
 }
@@ -341,9 +345,12 @@ void IntelligenceReplyDocument::finish()
     const std::optional<std::int64_t> previous = m_front;
     m_front.reset();
     if (QTextDocument *doc = document(); doc && previous) {
+        QTextCursor edit(doc);
+        edit.beginEditBlock();
         styleRange(*doc, *previous - reply::kFadeBand, static_cast<std::int64_t>(m_glyphs.size()), std::nullopt);
         styleMarkers(*doc, *previous - reply::kFadeBand, std::numeric_limits<std::int64_t>::max(), std::nullopt);
         linkChips(*doc, std::nullopt);
+        edit.endEditBlock();
     }
     Q_EMIT revealingChanged();
     Q_EMIT revealed();

@@ -126,7 +126,7 @@ Period periodIn(const QString &lower, const QDate &today)
     static const QRegularExpression lastN(u"(?:last|past) (\\d+|one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve) months"_s);
     if (const auto m = lastN.match(lower); m.hasMatch()) {
         const int n = std::clamp(countWord(m.captured(1)), 1, 24);
-        return {thisMonth.addMonths(-n), thisMonth.addMonths(-1), n == 1 ? u"last month"_s : u"over the last %1 months"_s.arg(n)};
+        return {thisMonth.addMonths(-n), thisMonth.addMonths(-1), wording::counted(n, u"last month"_s, u"over the last %1 months"_s)};
     }
     static const QRegularExpression named(u"\\bin (january|february|march|april|may|june|july|august|september|october|november|december)\\b"_s);
     if (const auto m = named.match(lower); m.hasMatch()) {
@@ -383,7 +383,7 @@ std::optional<Reply> clearReview(const CallContext &ctx, const Question &, const
         text.add(u"Needs review is clear: nothing is waiting."_s);
     else if (rows.isEmpty())
         text.add(u"%1 waiting in Needs review, none with a merchant I can file by its history. Open Needs review to go through them."_s
-                     .arg(pending.size() == 1 ? u"One transaction is"_s : u"%1 transactions are"_s.arg(pending.size())));
+                     .arg(wording::counted(pending.size(), u"One transaction is"_s, u"%1 transactions are"_s)));
     else
         text.add(u"I can file %1 of the %2 waiting in Needs review by what their merchants were filed under before. Apply the card to re-file them."_s
                      .arg(rows.size())
@@ -394,7 +394,7 @@ std::optional<Reply> clearReview(const CallContext &ctx, const Question &, const
         reply.cards.append(QJsonObject{{u"kind"_s, u"proposal"_s},
                                        {u"cardKind"_s, u"review"_s},
                                        {u"status"_s, u"pending"_s},
-                                       {u"summary"_s, rows.size() == 1 ? u"Re-file 1 transaction"_s : u"Re-file %1 transactions"_s.arg(rows.size())},
+                                       {u"summary"_s, wording::counted(rows.size(), u"Re-file 1 transaction"_s, u"Re-file %1 transactions"_s)},
                                        {u"rows"_s, rows}});
     reply.cards.append(QJsonObject{{u"kind"_s, u"link"_s}, {u"label"_s, u"Open Needs review"_s}, {u"path"_s, paths::review()}});
     reply.title = u"Clearing Needs review"_s;
@@ -469,7 +469,7 @@ std::optional<Reply> budgetsThisMonth(const CallContext &ctx, const Question &q,
     else if (over == 0)
         text.add(u"Every budget is on track for %1 so far."_s.arg(wording::date(monthStart(q.today), u"MMMM"_s)));
     else
-        text.add(u"%1 over budget in %2 so far."_s.arg(over == 1 ? u"One category is"_s : u"%1 categories are"_s.arg(over),
+        text.add(u"%1 over budget in %2 so far."_s.arg(wording::counted(over, u"One category is"_s, u"%1 categories are"_s),
                                                          wording::date(monthStart(q.today), u"MMMM"_s)));
     text.into(reply);
     if (!rows.isEmpty())

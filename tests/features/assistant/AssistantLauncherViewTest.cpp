@@ -7,6 +7,7 @@
 #include "shell/ToastActivity.h"
 #include "shell/SlideOverPresenter.h"
 #include "support/QuickViewWindow.h"
+#include "support/ViewWarnings.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -18,25 +19,7 @@ namespace {
 
 using Environment = fenlark::testing::QuickViewEnvironment;
 using testing::AssistantBench;
-
-// The shell of a signed-in window whose user has the bench's assistant.
-struct AssistantShell
-{
-    explicit AssistantShell(AssistantBench &bench)
-    {
-        assistant::addAssistant(features, bench.store);
-        AuthenticatedShell::Dependencies d;
-        d.features = &features;
-        d.toasts = &toasts;
-        d.slideOver = &slideOver;
-        shell = std::make_unique<AuthenticatedShell>(std::move(d));
-    }
-
-    FeatureRegistry features;
-    ToastActivity toasts;
-    SlideOverPresenter slideOver;
-    std::unique_ptr<AuthenticatedShell> shell;
-};
+using testing::AssistantShell;
 
 // That shell's window. The shell comes first as a base: the view binds to it, so it is made
 // after the shell and goes before it.
@@ -118,6 +101,7 @@ TEST(AssistantLauncherView, SitsInTheCornerOfThePageColumnWhileTheAssistantIsAva
 
 TEST(AssistantLauncherView, AClickOpensTheAssistantOnTheNewestUnreadThreadForThePage)
 {
+    fenlark::testing::ViewWarnings warnings;
     AssistantBench b;
     b.status("ready");
     b.unread(R"({"count":1,"latestThreadId":"t3","threadIds":["t3"]})");
@@ -134,6 +118,11 @@ TEST(AssistantLauncherView, AClickOpensTheAssistantOnTheNewestUnreadThreadForThe
     ASSERT_TRUE(w.slideOver.route());
     EXPECT_EQ(w.slideOver.route()->kindName(), QStringLiteral("intelligence"));
     EXPECT_EQ(w.slideOver.route()->page, QStringLiteral("cash-flow"));
+    // The panel the click opened is drawn over its model, quietly.
+    QQuickItem *panel = w.findAny(QStringLiteral("intelligencePanel"));
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->property("panel").value<QObject *>());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 TEST(AssistantLauncherView, RendersWithAndWithoutTheBadge)

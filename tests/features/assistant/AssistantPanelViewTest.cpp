@@ -19,6 +19,7 @@ namespace panelview {
 
 using Environment = fenlark::testing::QuickViewEnvironment;
 using testing::AssistantBench;
+using testing::AssistantShell;
 
 const std::string kReply =
     R"({"threadId":"t1","items":[)"
@@ -46,31 +47,11 @@ const std::string kReply =
     R"({"kind":"link","id":"l1","label":"Open Needs review","path":"/review"})"
     R"(]})";
 
-struct PanelShell
-{
-    explicit PanelShell(AssistantBench &bench)
-        : features(FeatureRegistry::Services{nullptr, &timers, nullptr, {}, {}, {}, {}, true})
-    {
-        assistant::addAssistant(features, bench.store);
-        AuthenticatedShell::Dependencies d;
-        d.features = &features;
-        d.toasts = &toasts;
-        d.slideOver = &slideOver;
-        shell = std::make_unique<AuthenticatedShell>(std::move(d));
-    }
-
-    fenlark::testing::FakeTimers timers;
-    FeatureRegistry features;
-    ToastActivity toasts;
-    SlideOverPresenter slideOver;
-    std::unique_ptr<AuthenticatedShell> shell;
-};
-
-class PanelWindow : public PanelShell, public fenlark::testing::QuickViewWindow
+class PanelWindow : public AssistantShell, public fenlark::testing::QuickViewWindow
 {
 public:
     PanelWindow(AssistantBench &bench, QSize size)
-        : PanelShell(bench)
+        : AssistantShell(bench)
         , QuickViewWindow(R"(
             import QtQuick
             import Fenlark.Shell

@@ -4,6 +4,10 @@
 
 #include "features/assistant/AssistantFeature.h"
 #include "features/assistant/store/IntelligenceStore.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/SlideOverPresenter.h"
+#include "shell/ToastActivity.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -37,6 +41,28 @@ struct AssistantBench
     fenlark::testing::FakeTimers storeTimers;
     shell::RouteKinds kinds;
     assistant::IntelligenceStore store;
+};
+
+// The shell of a signed-in window whose user has the bench's assistant, on the app's services:
+// timers for the panel, the embedded backend's wording.
+struct AssistantShell
+{
+    explicit AssistantShell(AssistantBench &bench)
+        : features(FeatureRegistry::Services{nullptr, &timers, nullptr, {}, {}, {}, {}, true})
+    {
+        assistant::addAssistant(features, bench.store);
+        AuthenticatedShell::Dependencies d;
+        d.features = &features;
+        d.toasts = &toasts;
+        d.slideOver = &slideOver;
+        shell = std::make_unique<AuthenticatedShell>(std::move(d));
+    }
+
+    fenlark::testing::FakeTimers timers;
+    FeatureRegistry features;
+    ToastActivity toasts;
+    SlideOverPresenter slideOver;
+    std::unique_ptr<AuthenticatedShell> shell;
 };
 
 } // namespace fenlark::shell::testing

@@ -3,6 +3,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "features/accounts/exports/AccountDetailPanels.h"
 #include "features/accounts/rules/AccountsStatusRule.h"
+#include "features/assistant/exports/IntelligenceAssistant.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SlideOverPresenter.h"
@@ -17,7 +18,8 @@ void registerAccounts(shell::FeatureRegistry &registry)
     registry.provide<AccountDetailPanels>(registry.own(std::make_unique<AccountDetailPanels>()));
     registry.addStatusRule({navigation::AuthenticatedSection::Accounts,
                             [](const backend::FenlarkBackend &backend) { return accountsStatus(backend.accounts()); }});
-    registry.addPage(QStringLiteral("accounts"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Accounts/AccountsShellPage.qml")));
+    registry.addPage(QStringLiteral("accounts"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Accounts/AccountsShellPage.qml")),
+                     {shell::takes<assistant::IntelligenceAssistant>(QStringLiteral("assistant"))});
     // The new account's sheet, in the app-wide side panel; the page's "Add account" and the
     // header's quick add open it.
     const shell::RouteKindId addAccount =

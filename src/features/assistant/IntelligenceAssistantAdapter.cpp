@@ -1,5 +1,6 @@
 #include "features/assistant/IntelligenceAssistantAdapter.h"
 
+#include "features/assistant/IntelligenceMonthKey.h"
 #include "features/assistant/store/IntelligenceStore.h"
 
 namespace fenlark::assistant {
@@ -25,6 +26,11 @@ bool IntelligenceAssistantAdapter::isTurnedOn() const
 void IntelligenceAssistantAdapter::askAbout(AskAbout kind, const QString &id, const QString &label)
 {
     m_store.askAbout({static_cast<IntelligenceFocus::Kind>(static_cast<int>(kind)), id, label});
+}
+
+QString IntelligenceAssistantAdapter::transactionLabel(const QString &title, const QString &date) const
+{
+    return intelligenceFocusLabel(title, date.isEmpty() ? std::nullopt : std::optional<QString>(date));
 }
 
 void IntelligenceAssistantAdapter::open(const QString &page)

@@ -18,6 +18,7 @@ public:
     bool isTurnedOn() const override;
     bool runsOnThisComputer() const override { return m_onThisComputer; }
     void askAbout(AskAbout kind, const QString &id, const QString &label) override;
+    QString transactionLabel(const QString &title, const QString &date) const override;
     void open(const QString &page) override;
     void setConsent(bool enabled, Done done) override;
     void deleteAllData(Done done) override;

@@ -1,5 +1,6 @@
 #include "features/transactionforms/TransactionFormsFeature.h"
 
+#include "features/assistant/exports/IntelligenceAssistant.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/transactionforms/TransactionForms.h"
 #include "features/transactionforms/exports/DepositAllocation.h"
@@ -57,7 +58,8 @@ void registerTransactionForms(shell::FeatureRegistry &registry)
          .panel = view("EditTransactionPanel.qml"),
          .panelServices = {takes<TransactionForms>(QStringLiteral("forms")),
                            takes<household::questions::OpenQuestions>(QStringLiteral("questions")),
-                           takes<DepositAllocationSlot>(QStringLiteral("allocationSlot"))}});
+                           takes<DepositAllocationSlot>(QStringLiteral("allocationSlot")),
+                           takes<assistant::IntelligenceAssistant>(QStringLiteral("assistant"))}});
     panels.addTransaction = registry.addRouteKind(
         {.name = QStringLiteral("addTransaction"),
          .idPrefix = QStringLiteral("addTransaction"),

@@ -5,6 +5,8 @@
 // household's question card with its answer panel, followed only while the editor is shown; and
 // the panel the feature registers for the edit route. PNGs are left in the build folder to be
 // looked at.
+#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/transactionforms/TransactionForms.h"
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/transactionforms/editor/page/EditTransactionForm.h"
@@ -18,6 +20,7 @@
 #include "PanelWindowScene.h"
 #include "features/household/questions/page/TransactionQuestions.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/SlideOverPresenter.h"
 #include "support/FakeTimers.h"
 #include "support/QuickViewWindow.h"
 
@@ -330,6 +333,75 @@ TEST(EditTransactionView, FillsTheAskAboutSlotAndOffersTheAllocationSlotToDeposi
             EXPECT_EQ(form.deposit()->transactionId(), QString::fromStdString(stored.id.str()));
             EXPECT_EQ(form.deposit()->amount(), 1200);
         }
+    }
+}
+
+// The assistant as the editor's button sees it: available, and keeping what it was asked.
+class AskedAssistant : public assistant::IntelligenceAssistant
+{
+public:
+    bool isAvailable() const override { return true; }
+    bool isTurnedOn() const override { return true; }
+    bool runsOnThisComputer() const override { return true; }
+    QString transactionLabel(const QString &title, const QString &date) const override { return title + u'@' + date; }
+    void askAbout(AskAbout kind, const QString &id, const QString &label) override { asked.push_back({kind, id, label}); }
+    void open(const QString &) override {}
+    void setConsent(bool, Done) override {}
+    void deleteAllData(Done) override {}
+    void updateSettings(std::optional<bool>, std::optional<bool>, Done) override {}
+    void clearMemories(Done) override {}
+
+    struct Ask
+    {
+        AskAbout kind;
+        QString id;
+        QString label;
+        bool operator==(const Ask &) const = default;
+    };
+    std::vector<Ask> asked;
+};
+
+// The editor's panel fills its slot with the assistant's own button (a component bound to its
+// file, which a Loader refuses); a click asks about the stored transaction after closing the
+// editor, or, where a container shows the editor over a detail, asks that container to close.
+TEST(EditTransactionView, ThePanelsAskAboutButtonClosesTheEditorOrItsContainerThenAsks)
+{
+    Household f;
+    shell::FeatureRegistry::Services services;
+    services.backend = f.s.h.facade.get();
+    shell::FeatureRegistry registry(services);
+    registerTransactionForms(registry);
+    records::BudgetTransaction stored = regular();
+    stored.description = "POS 4411 CORNER MKT";
+    stored.displayName = records::Text("Corner Market");
+    stored.date = "2026-12-07";
+    for (const bool closesOuter : {false, true}) {
+        AskedAssistant assistant;
+        shell::SlideOverPresenter presenter;
+        presenter.present(shell::SlideOverRoute::withRecord(registry.provided().get<TransactionPanels>()->editTransaction,
+                                                            QString::fromStdString(stored.id.str()), QVariant::fromValue(stored)));
+        fenlark::testing::QuickViewWindow w("import QtQuick\nimport Fenlark.TransactionForms\nEditTransactionPanel {\n"
+                                            "    property int outerCloses: 0\n    onOuterCloseRequested: outerCloses += 1\n}\n",
+                                            {{QStringLiteral("shell"), QVariant::fromValue<QObject *>(nullptr)},
+                                             {QStringLiteral("presenter"), QVariant::fromValue<QObject *>(&presenter)},
+                                             {QStringLiteral("forms"), QVariant::fromValue<QObject *>(registry.provided().get<TransactionForms>())},
+                                             {QStringLiteral("questions"), QVariant::fromValue<QObject *>(nullptr)},
+                                             {QStringLiteral("allocationSlot"), QVariant::fromValue<QObject *>(nullptr)},
+                                             {QStringLiteral("assistant"), QVariant::fromValue<QObject *>(&assistant)},
+                                             {QStringLiteral("closesOuter"), closesOuter}},
+                                            QSize(504, 820), QStringLiteral(TRANSACTIONFORMS_RENDER_DIR));
+        ASSERT_TRUE(w.root());
+        ASSERT_TRUE(settledStack(w));
+        QQuickItem *button = w.find(QStringLiteral("intelligenceAskAboutButton"));
+        ASSERT_TRUE(button) << closesOuter;
+        w.click(button);
+        w.settle();
+        const std::vector<AskedAssistant::Ask> expected{
+            {assistant::IntelligenceAssistant::AskAbout::Transaction, QString::fromStdString(stored.id.str()),
+             QStringLiteral("Corner Market@2026-12-07")}};
+        EXPECT_EQ(assistant.asked, expected) << closesOuter;
+        EXPECT_EQ(presenter.route().has_value(), closesOuter) << "the editor closes unless its container does";
+        EXPECT_EQ(w.root()->property("outerCloses").toInt(), closesOuter ? 1 : 0);
     }
 }
 

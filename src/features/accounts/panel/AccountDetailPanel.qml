@@ -14,7 +14,7 @@ Item {
 
     required property AccountPanelHost host
     property InstitutionLogoCatalog catalog: null
-    // The assistant's ask-about button, where the assistant offers one.
+    // The assistant's ask-about button, where the assistant offers one, made with `model` set.
     property Component askAboutButton: null
     readonly property AccountDetailPanelModel model: root.host.detail
 
@@ -112,11 +112,14 @@ Item {
                 }
 
                 // The assistant's button; an empty slot where the assistant offers none.
-                Loader {
+                ComponentSlot {
                     objectName: "accounts-ask-about-slot"
                     anchors.verticalCenter: parent.verticalCenter
-                    active: root.askAboutButton !== null
-                    sourceComponent: root.askAboutButton
+                    component: root.askAboutButton
+                    onItemChanged: {
+                        if (item)
+                            item.model = root.model;
+                    }
                 }
 
                 WebMenu {

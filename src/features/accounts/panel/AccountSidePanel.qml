@@ -15,6 +15,8 @@ Rectangle {
     // The window's shell: the editor's panel and the institutions' logos come from it; without
     // one the editor's slot says what it is for.
     property AuthenticatedShell shell: null
+    // The assistant's ask-about button for the detail panel's header, made with `model` set.
+    property Component askAboutButton: null
 
     signal closeRequested()
 
@@ -108,6 +110,7 @@ Rectangle {
             visible: over.screen === AccountPanelHost.NoOverlay
             host: root.host
             catalog: root.shell ? root.shell.institutionLogos : null
+            askAboutButton: root.askAboutButton
             onCloseRequested: root.closeRequested()
             onPickCategory: (transactionId, chip) => _private.pickCategory(transactionId, chip)
         }
@@ -190,14 +193,21 @@ Rectangle {
             objectName: "accounts-transaction-editor"
             color: AccountPanelPalette.panelBackground
 
+            // Asking the assistant about the edited transaction closes the whole account panel.
             Component.onCompleted: {
-                if (editorScreen.panelView !== null)
-                    editorScreen.panelView.createObject(editorScreen, Object.assign({
-                        shell: root.shell,
-                        presenter: editorScreen.presenter,
-                        width: Qt.binding(() => editorScreen.width),
-                        height: Qt.binding(() => editorScreen.height)
-                    }, root.shell ? root.shell.panelServices(editorScreen.presenter.routeKind) : {}));
+                if (editorScreen.panelView === null)
+                    return;
+                const made = editorScreen.panelView.createObject(editorScreen, Object.assign({
+                    shell: root.shell,
+                    presenter: editorScreen.presenter,
+                    width: Qt.binding(() => editorScreen.width),
+                    height: Qt.binding(() => editorScreen.height)
+                }, root.shell ? root.shell.panelServices(editorScreen.presenter.routeKind) : {}));
+                // Only the transaction editor offers the assistant's button.
+                if (made && "closesOuter" in made) {
+                    made.closesOuter = true;
+                    made.outerCloseRequested.connect(root.closeRequested);
+                }
             }
 
             PlaceholderPanel {

@@ -4,6 +4,7 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Accounts
+import Fenlark.Assistant.Exports
 
 // The accounts page as the signed-in window shows it: the page over the household's stores, its
 // header buttons, its side panel (the account or the bank setup it shows), and its dialogs.
@@ -12,6 +13,8 @@ Item {
 
     required property AuthenticatedShell shell
     required property SessionPageStores stores
+    // Provided services the page takes; none where the assistant is not there.
+    required property IntelligenceAssistant assistant
 
     readonly property AccountsPageModel model: AccountsPages.make(root.shell, root.stores, root)
     readonly property AccountPanelHost panelHost: AccountPanels.make(root.shell, root.stores, root)
@@ -54,6 +57,7 @@ Item {
                 height: sidePanel.height
                 host: root.panelHost
                 shell: root.shell
+                askAboutButton: root.assistant ? askAbout : null
                 onCloseRequested: sidePanel.close()
             }
         }
@@ -65,6 +69,31 @@ Item {
                 width: sidePanel.panelWidth
                 height: sidePanel.height
                 model: root.setupModel
+            }
+        }
+    }
+
+    // The assistant's button in the account panel's header, made here: the panel sets its model.
+    Component {
+        id: askAbout
+
+        Item {
+            id: slot
+
+            property AccountDetailPanelModel model: null
+
+            implicitWidth: button.implicitWidth
+            implicitHeight: button.implicitHeight
+
+            IntelligenceAskAboutButton {
+                id: button
+
+                assistant: root.assistant
+                kind: IntelligenceAssistant.Account
+                itemId: slot.model ? slot.model.accountId : ""
+                focusLabel: slot.model ? slot.model.askAboutLabel : ""
+                closesDetail: true
+                onCloseDetail: sidePanel.close()
             }
         }
     }

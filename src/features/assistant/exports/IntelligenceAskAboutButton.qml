@@ -5,8 +5,8 @@ import Fenlark.Ui
 import Fenlark.Assistant.Exports
 
 // "Ask Fenlark Intelligence" about one item of the host's page: the host sets what it is about
-// and whether pressing it closes the host's detail panel first. Hidden while the assistant is
-// not offered.
+// and whether pressing it closes the host's detail first. Hidden while the assistant is not
+// offered.
 PanelIconButton {
     id: button
 
@@ -14,7 +14,7 @@ PanelIconButton {
     property int kind: IntelligenceAssistant.Transaction
     property string itemId: ""
     property string focusLabel: ""
-    // Pressing it closes the host first (a detail panel the assistant's panel replaces).
+    // Pressing it closes the host first (a detail the assistant's panel replaces).
     property bool closesDetail: false
 
     signal closeDetail()
@@ -22,10 +22,20 @@ PanelIconButton {
     objectName: "intelligenceAskAboutButton"
     visible: button.assistant.isAvailable && button.itemId.length > 0
     symbol: "sparkles"
-    label: qsTr("Ask Fenlark Intelligence")
+    label: qsTr("Ask about this")
+    Accessible.name: qsTr("Ask Fenlark Intelligence about this")
     onClicked: {
-        if (button.closesDetail)
-            button.closeDetail()
-        button.assistant.askAbout(button.kind, button.itemId, button.focusLabel)
+        // Read first: closing the detail may take this button with it.
+        const assistant = button.assistant;
+        const kind = button.kind;
+        const itemId = button.itemId;
+        const focusLabel = button.focusLabel;
+        if (button.closesDetail) {
+            // A field being edited ends its editing before its detail goes.
+            if (button.Window.window)
+                button.Window.window.contentItem.forceActiveFocus();
+            button.closeDetail();
+        }
+        assistant.askAbout(kind, itemId, focusLabel);
     }
 }

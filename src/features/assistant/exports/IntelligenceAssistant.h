@@ -40,6 +40,9 @@ public:
     // Prepares the question about an item and asks the window for the panel.
     Q_INVOKABLE virtual void askAbout(fenlark::assistant::IntelligenceAssistant::AskAbout kind, const QString &id,
                                       const QString &label) = 0;
+    // The focus label of a transaction with this title and "yyyy-MM-dd" date, as the editor's
+    // button passes it to askAbout.
+    Q_INVOKABLE virtual QString transactionLabel(const QString &title, const QString &date) const = 0;
     // Opens the panel on a page.
     Q_INVOKABLE virtual void open(const QString &page) = 0;
     virtual void setConsent(bool enabled, Done done) = 0;

@@ -56,6 +56,8 @@ Item {
                 kind: IntelligenceAssistant.Category
                 itemId: slot.model ? slot.model.categoryId : ""
                 focusLabel: slot.model ? slot.model.askFocusLabel : ""
+                closesDetail: true
+                onCloseDetail: root.presenter.close()
             }
         }
     }

@@ -201,6 +201,7 @@ Item {
                 anchors.fill: parent
                 model: root.model
                 shell: root.shell
+                onDetailCloseRequested: root.closeRequested()
             }
         }
     }

@@ -15,6 +15,9 @@ Rectangle {
     // The window's shell, which has the editor's view and services; without one the stand-in shows.
     property AuthenticatedShell shell: null
 
+    // Asking the assistant about the edited transaction closes the whole category panel.
+    signal detailCloseRequested()
+
     objectName: "category-transaction-editor"
     color: Theme.background
 
@@ -35,13 +38,19 @@ Rectangle {
             height: root.height
 
             Component.onCompleted: {
-                if (editorScreen.panelView !== null)
-                    editorScreen.panelView.createObject(editorScreen, Object.assign({
-                        shell: root.shell,
-                        presenter: editorScreen.presenter,
-                        width: Qt.binding(() => editorScreen.width),
-                        height: Qt.binding(() => editorScreen.height)
-                    }, root.shell ? root.shell.panelServices(editorScreen.presenter.routeKind) : {}));
+                if (editorScreen.panelView === null)
+                    return;
+                const made = editorScreen.panelView.createObject(editorScreen, Object.assign({
+                    shell: root.shell,
+                    presenter: editorScreen.presenter,
+                    width: Qt.binding(() => editorScreen.width),
+                    height: Qt.binding(() => editorScreen.height)
+                }, root.shell ? root.shell.panelServices(editorScreen.presenter.routeKind) : {}));
+                // Only the transaction editor offers the assistant's button.
+                if (made && "closesOuter" in made) {
+                    made.closesOuter = true;
+                    made.outerCloseRequested.connect(root.detailCloseRequested);
+                }
             }
 
             PlaceholderPanel {

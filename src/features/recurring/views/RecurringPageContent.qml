@@ -12,6 +12,8 @@ Item {
 
     required property AuthenticatedShell shell
     required property RecurringPageModel model
+    // The assistant's ask-about button for a series' edit panel, made with `model` set.
+    property Component askAboutButton: null
 
     // The window less the open side panel: the list pairs its groups only where the page has the
     // room, not beside a panel that takes it.
@@ -64,6 +66,7 @@ Item {
                         store: root.model.store
                         toaster: root.model.toaster
                         escapeStack: root.shell.escapeStack
+                        askAboutButton: root.askAboutButton
                         onCloseRequested: root.model.closePanel()
                     }
                 }

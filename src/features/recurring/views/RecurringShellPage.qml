@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Shell
 import Fenlark.Recurring
+import Fenlark.Assistant.Exports
 
 // The recurring page as the signed-in window shows it: over the household's store, with its
 // side panel, its confirmations and its toast.
@@ -11,6 +12,8 @@ Item {
 
     required property AuthenticatedShell shell
     required property SessionPageStores stores
+    // Provided services the page takes; none where the assistant is not there.
+    required property IntelligenceAssistant assistant
 
     readonly property RecurringPageModel model: RecurringPages.make(root.shell, root.stores, root)
 
@@ -20,8 +23,36 @@ Item {
     Component.onDestruction: root.model.setShown(false)
 
     RecurringPageContent {
+        id: content
+
         anchors.fill: parent
         shell: root.shell
         model: root.model
+        askAboutButton: root.assistant ? askAbout : null
+    }
+
+    // The assistant's button in a series' edit panel, made here: the panel sets its model.
+    Component {
+        id: askAbout
+
+        Item {
+            id: slot
+
+            property RecurringEditPanelModel model: null
+
+            implicitWidth: button.implicitWidth
+            implicitHeight: button.implicitHeight
+
+            IntelligenceAskAboutButton {
+                id: button
+
+                assistant: root.assistant
+                kind: IntelligenceAssistant.Recurring
+                itemId: slot.model ? slot.model.seriesId : ""
+                focusLabel: slot.model ? slot.model.askAboutLabel : ""
+                closesDetail: true
+                onCloseDetail: root.model.closePanel()
+            }
+        }
     }
 }

@@ -76,11 +76,14 @@ AccountDetailCard {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: AccountDetailMetrics.titleSpacing
 
-                Loader {
+                ComponentSlot {
                     objectName: "accounts-detail-ask-about"
                     anchors.verticalCenter: parent.verticalCenter
-                    active: card.askAboutButton !== null
-                    sourceComponent: card.askAboutButton
+                    component: card.askAboutButton
+                    onItemChanged: {
+                        if (item)
+                            item.model = card.model;
+                    }
                 }
 
                 WebMenu {

@@ -11,8 +11,7 @@ Item {
     id: root
 
     required property EditRecurringSeriesForm form
-    // The assistant's ask-about button, when the window has one; it gets `focusKind`, `focusId`
-    // and `focusLabel`.
+    // The assistant's ask-about button, when the window has one, made with `form` set.
     property Component askAboutButton: null
 
     objectName: "recurring-form-header"
@@ -31,19 +30,17 @@ Item {
         Accessible.role: Accessible.Heading
     }
 
-    Loader {
+    ComponentSlot {
         objectName: "recurring-form-ask-about"
         x: RecurringFormMetrics.headerPaddingH
         anchors.verticalCenter: parent.verticalCenter
         width: RecurringFormMetrics.headerButtonSize
         height: RecurringFormMetrics.headerButtonSize
-        active: root.askAboutButton !== null
         enabled: !root.form.isSaving && !root.form.isDeleting
-        sourceComponent: root.askAboutButton
-        onLoaded: {
-            item.focusKind = "recurring";
-            item.focusId = root.form.seriesId;
-            item.focusLabel = root.form.askAboutLabel;
+        component: root.askAboutButton
+        onItemChanged: {
+            if (item)
+                item.form = root.form;
         }
     }
 

@@ -168,6 +168,12 @@ QVariantList EditTransactionForm::typeOptions() const
 
 QVariant EditTransactionForm::transactionRecord() const { return QVariant::fromValue(m_model->state().transaction); }
 
+QString EditTransactionForm::transactionId() const { return records::qstr(m_model->state().transaction.id); }
+
+QString EditTransactionForm::storedTitle() const { return records::qstr(m_model->state().transaction.resolvedTitle()); }
+
+QString EditTransactionForm::storedDate() const { return records::qstr(m_model->state().transaction.date); }
+
 bool EditTransactionForm::offersAllocation() const
 {
     return m_formKind == FormKind::Regular && m_model->state().transaction.amount > 0;

@@ -82,6 +82,10 @@ class EditTransactionForm : public QObject
     Q_PROPERTY(fenlark::transactionforms::TransferAccountChooser *transferCard READ transferCard CONSTANT FINAL)
     // The stored transaction as a record, for the household's question card.
     Q_PROPERTY(QVariant transactionRecord READ transactionRecord CONSTANT FINAL)
+    // The transaction as stored, which the assistant's ask-about button names.
+    Q_PROPERTY(QString transactionId READ transactionId CONSTANT FINAL)
+    Q_PROPERTY(QString storedTitle READ storedTitle CONSTANT FINAL)
+    Q_PROPERTY(QString storedDate READ storedDate CONSTANT FINAL)
     // A regular deposit (stored amount above zero) offers its allocation to savings goals.
     Q_PROPERTY(bool offersAllocation READ offersAllocation NOTIFY changed FINAL)
     // What the allocation slot shows: the stored deposit.
@@ -126,6 +130,9 @@ public:
     transactions::CategorySplitEditorModel *splitEditor() const { return m_splitEditor; }
     TransferAccountChooser *transferCard() const { return m_transferCard; }
     QVariant transactionRecord() const;
+    QString transactionId() const;
+    QString storedTitle() const;
+    QString storedDate() const;
     bool offersAllocation() const;
     DepositAllocation *deposit() const { return m_deposit; }
 

@@ -5,6 +5,7 @@ import Fenlark.Shell
 import Fenlark.Household.Exports
 import Fenlark.TransactionForms
 import Fenlark.TransactionForms.Exports
+import Fenlark.Assistant.Exports
 
 // The window's transaction editor panel: a form over the transaction the route carries in the
 // panel's navigation stack, the screen the form opens (its split, tags or recurring link) pushed
@@ -18,6 +19,13 @@ Item {
     required property TransactionForms forms
     required property OpenQuestions questions
     required property DepositAllocationSlot allocationSlot
+    // None where the assistant is not there: the editor's ask-about slot stays empty.
+    required property IntelligenceAssistant assistant
+    // Set by a container that shows the editor over a detail of its own: asking the assistant
+    // about the transaction closes that whole detail (outerCloseRequested), not the editor alone.
+    property bool closesOuter: false
+
+    signal outerCloseRequested()
 
     readonly property EditTransactionForm form: root.forms.editTransactionForm(root.presenter)
 
@@ -35,6 +43,37 @@ Item {
             form: stack.modelData
             questions: root.questions
             allocationSlot: root.allocationSlot
+            askAboutButton: root.assistant ? askAbout : null
+        }
+    }
+
+    // The assistant's button at the summary card, made here: the editor sets its form.
+    Component {
+        id: askAbout
+
+        Item {
+            id: slot
+
+            property EditTransactionForm form: null
+
+            implicitWidth: button.implicitWidth
+            implicitHeight: button.implicitHeight
+
+            IntelligenceAskAboutButton {
+                id: button
+
+                assistant: root.assistant
+                kind: IntelligenceAssistant.Transaction
+                itemId: slot.form ? slot.form.transactionId : ""
+                focusLabel: slot.form ? root.assistant.transactionLabel(slot.form.storedTitle, slot.form.storedDate) : ""
+                closesDetail: true
+                onCloseDetail: {
+                    if (root.closesOuter)
+                        root.outerCloseRequested();
+                    else
+                        root.presenter.close();
+                }
+            }
         }
     }
 

@@ -16,6 +16,8 @@ PanelNavigationStack {
     property OpenQuestions questions: null
     // What fills a deposit's allocation slot; none where no feature provides it.
     property DepositAllocationSlot allocationSlot: null
+    // The assistant's ask-about button for the form's summary card; none where it is not there.
+    property Component askAboutButton: null
     readonly property int shownSheet: stack.form.openSheet
     // The recurring sheet last pushed; kept after it closes, as its screen draws it while leaving.
     property RecurringLinkSheet pushedSheet: null
@@ -56,6 +58,7 @@ PanelNavigationStack {
             form: stack.form
             questions: stack.questions
             allocationSlot: stack.allocationSlot
+            askAboutButton: stack.askAboutButton
             focus: true
         }
     }

@@ -265,15 +265,17 @@ FocusScope {
         }
 
         // At the top leading corner of the summary card.
-        Loader {
+        ComponentSlot {
             objectName: "editTransactionAskAbout"
             x: sections.x
             y: sections.y + summaryCard.y + (labelProbe.implicitHeight - height) / 2
-            active: root.askAboutButton !== null && root.form.formKind === EditTransactionForm.Regular
             enabled: !root.form.footer.values.isBusy && !root.form.dimsOtherSections
             opacity: _private.sectionOpacity
-            sourceComponent: root.askAboutButton
-            onLoaded: item.form = root.form
+            component: root.form.formKind === EditTransactionForm.Regular ? root.askAboutButton : null
+            onItemChanged: {
+                if (item)
+                    item.form = root.form;
+            }
         }
 
         WebMenu {

@@ -6974,7 +6974,11 @@ Excludes it from spending &amp; income.</source>
 <context>
     <name>IntelligenceAskAboutButton</name>
     <message>
-        <source>Ask Fenlark Intelligence</source>
+        <source>Ask about this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask Fenlark Intelligence about this</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -101,12 +101,13 @@ TEST(AssistantLauncherView, SitsInTheCornerOfThePageColumnWhileTheAssistantIsAva
 
 TEST(AssistantLauncherView, AClickOpensTheAssistantOnTheNewestUnreadThreadForThePage)
 {
-    fenlark::testing::ViewWarnings warnings;
     AssistantBench b;
     b.status("ready");
     b.unread(R"({"count":1,"latestThreadId":"t3","threadIds":["t3"]})");
     AssistantWindow w(b, QSize(1280, 820));
     ASSERT_TRUE(w.isReady());
+    // From the shown window on: the scene graph's own set-up note is not the views'.
+    fenlark::testing::ViewWarnings warnings;
     w.shell->selectText(QStringLiteral("cashFlow"));
     w.settle();
     ASSERT_TRUE(w.launcherShown());

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
+#include <QTimeZone>
 
 namespace fenlark::localbackend {
 namespace {
@@ -244,6 +245,62 @@ TEST_F(AssistantFunctionsTest, TurningOffForgetsMemoriesAndCancelsWhatIsSchedule
     EXPECT_EQ(db.get(kIntelligenceReminders, theirs)->value(s("status")).toString(), s("scheduled")) << "the partner's stay";
     EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("intelligence/reminders:cancelReminder", {{s("reminderId"), sent}})),
               s("REMINDER_NOT_SCHEDULED"));
+}
+
+// The sweep sends what is due, each reminder once, to its own inbox; a Monday brings a new
+// conversation with the week's note to whoever asked for it, once that day.
+TEST_F(AssistantFunctionsTest, DueRemindersAreSentAndAMondayBringsTheWeeklyNoteOnce)
+{
+    auto &db = backend->store();
+    for (const auto &doc : db.select(DocumentQuery::from(kIntelligenceReminders).inHousehold(demo)))
+        db.remove(kIntelligenceReminders, doc.value(s("_id")).toString());
+    const QString thread = ownerThread();
+    const QString due = addReminder(s("owner1"), "scheduled");
+    db.patch(kIntelligenceReminders, due, {{s("threadId"), thread}});
+    const QString later = addReminder(s("owner1"), "scheduled");
+    db.patch(kIntelligenceReminders, later, {{s("dueAt"), double(noon() + 3'600'000)}});
+    const QString theirs = addReminder(partnerId, "scheduled");
+    ok(owner->mutate("intelligence/settings:updateSettings", {{s("weeklyNote"), true}}), "note");
+    // The partner has the assistant on but asked for no note.
+    consent(*partner);
+    const auto notices = [&](const QString &user) {
+        QList<QJsonObject> found = db.select(DocumentQuery::from(kNotifications).inHousehold(demo).where(DocumentKey::Person, user));
+        found.removeIf([](const QJsonObject &n) { return n.value(s("kind")).toString() != s("assistant_reminder"); });
+        return found;
+    };
+    const qsizetype threadsBefore = threads(*owner).size();
+
+    // Saturday noon: what is due goes, the rest waits; no note on a Saturday.
+    for (int sweep = 0; sweep < 2; ++sweep)
+        backend->replies().sweep();
+    EXPECT_EQ(db.get(kIntelligenceReminders, due)->value(s("status")).toString(), s("sent"));
+    EXPECT_EQ(db.get(kIntelligenceReminders, later)->value(s("status")).toString(), s("scheduled"));
+    EXPECT_EQ(db.get(kIntelligenceReminders, theirs)->value(s("status")).toString(), s("sent"));
+    const auto mine = notices(s("owner1"));
+    ASSERT_EQ(mine.size(), 1) << "sent once";
+    EXPECT_EQ(mine[0].value(s("body")).toString(), s("Pay rent"));
+    EXPECT_EQ(mine[0].value(s("deepLink")).toString(), s("/dashboard?assistant=1&thread=") + thread);
+    EXPECT_EQ(notices(partnerId).size(), 1);
+    EXPECT_EQ(threads(*owner).size(), threadsBefore);
+
+    // Monday morning: the later reminder goes too, and the note comes, once.
+    db.setClock([] { return double(QDateTime(QDate(2025, 3, 17), QTime(9, 0), QTimeZone::utc()).toMSecsSinceEpoch()); });
+    for (int sweep = 0; sweep < 2; ++sweep)
+        backend->replies().sweep();
+    EXPECT_EQ(db.get(kIntelligenceReminders, later)->value(s("status")).toString(), s("sent"));
+    const QJsonArray listed = threads(*owner);
+    ASSERT_EQ(listed.size(), threadsBefore + 1);
+    const QJsonObject note = listed[0].toObject();
+    EXPECT_EQ(note.value(s("title")).toString(), s("Your week: Mar 17"));
+    const QJsonObject conversation =
+        ok(owner->query("intelligence/chat:getConversation", {{s("threadId"), note.value(s("threadId"))}}), "note").toObject();
+    const QJsonObject reply = lastReply(conversation);
+    EXPECT_EQ(reply.value(s("role")).toString(), s("assistant"));
+    EXPECT_FALSE(reply.value(s("text")).toString().isEmpty());
+    const QJsonArray unread = ok(owner->query("intelligence/chat:getUnread"), "unread").toObject().value(s("threadIds")).toArray();
+    EXPECT_TRUE(unread.contains(note.value(s("threadId"))));
+    for (const auto &theirThread : threads(*partner))
+        EXPECT_NE(theirThread.toObject().value(s("title")).toString(), s("Your week: Mar 17")) << "the partner did not ask for it";
 }
 
 } // namespace

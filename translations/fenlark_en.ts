@@ -314,6 +314,33 @@
     </message>
 </context>
 <context>
+    <name>IntelligencePanel</name>
+    <message numerus="yes">
+        <source>Done, %n step(s)</source>
+        <translation>
+            <numerusform>Done, %n step</numerusform>
+            <numerusform>Done, %n steps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceProposalCard</name>
+    <message numerus="yes">
+        <source>Applied %n change(s)</source>
+        <translation>
+            <numerusform>Applied %n change</numerusform>
+            <numerusform>Applied %n changes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undid %n change(s)</source>
+        <translation>
+            <numerusform>Undid %n change</numerusform>
+            <numerusform>Undid %n changes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InvestmentOrderings</name>
     <message numerus="yes">
         <source>Show %n smaller holding(s)</source>

@@ -3,8 +3,9 @@
 // on them. Each figure comes with its floor measured in the same run. Goals: the engine at most
 // 0.5 ms a method and three times its floor (the same debt-months of interest and payments
 // alone); the debts at most 3 ms and three times a plain indexed read of the same debts and
-// payments; the simulation with its JSON at most 8 ms; a priced target at most 10 ms; every
-// live debt query re-run after one write at most 40 ms, none reading a transaction's body.
+// payments (beside it the read of the debts and their kept sums, what the call reads); the
+// simulation with its JSON at most 8 ms; a priced target at most 10 ms; every live debt query
+// re-run after one write at most 40 ms, none reading a transaction's body.
 #include "GeneratedStore.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/debt/DebtFunctions.h"
@@ -162,6 +163,17 @@ void debtsFloor()
             [&](SqliteStatement &s) { s.bind(1, h.household); });
 }
 
+// The same debts with their payments' sums as the store keeps them per debt: the rows the call
+// reads, and a lower bound well under the payments' read above.
+void keptDebtsFloor()
+{
+    GeneratedStore &h = household();
+    h.plain("SELECT body, 0.0 FROM documents WHERE tbl = 'debts' AND household = ?1", 1,
+            [&](SqliteStatement &s) { s.bind(1, h.household); });
+    h.plain("SELECT ref, cents * 1.0 FROM document_refs WHERE tbl = 'debtPayments' AND household = ?1", 1,
+            [&](SqliteStatement &s) { s.bind(1, h.household); });
+}
+
 std::string json(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); }
 
 } // namespace
@@ -172,7 +184,13 @@ BENCHMARK(BM_EngineAvalanche)->Unit(benchmark::kMicrosecond);
 static void BM_EngineSnowball(benchmark::State &state) { engine(state, payoff::Method::Snowball); }
 BENCHMARK(BM_EngineSnowball)->Unit(benchmark::kMicrosecond);
 
-static void BM_GetDebts(benchmark::State &state) { measure(state, "debts:getDebts", "{}", debtsFloor); }
+static void BM_GetDebts(benchmark::State &state)
+{
+    measure(state, "debts:getDebts", "{}", debtsFloor);
+    const double kept = meanOf(20, keptDebtsFloor);
+    state.counters["kept_floor_ms"] = kept * 1e3;
+    state.counters["x_kept_floor"] = state.counters["mean_ms"] / (kept * 1e3);
+}
 BENCHMARK(BM_GetDebts)->Unit(benchmark::kMillisecond);
 
 static void BM_Simulation(benchmark::State &state)

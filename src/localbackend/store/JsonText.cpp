@@ -14,6 +14,8 @@ namespace fenlark::localbackend {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
+// Past 2^53 a whole double may stand for several integers, and QJsonValue keeps it a double.
+constexpr double kWholeMost = 9007199254740992.0;
 
 char *escapeUnit(char *w, char16_t u)
 {
@@ -74,6 +76,40 @@ void appendQuoted(std::string &out, const QString &text)
             *w++ = char(0xE0 | (u >> 12));
             *w++ = char(0x80 | ((u >> 6) & 0x3F));
             *w++ = char(0x80 | (u & 0x3F));
+        }
+    }
+    *w++ = '"';
+    out.resize(std::size_t(w - out.data()));
+}
+
+void appendQuotedUtf8(std::string &out, std::string_view text)
+{
+    const std::size_t start = out.size();
+    out.resize(start + 6 * text.size() + 2);
+    char *w = out.data() + start;
+    *w++ = '"';
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        // Bytes of characters past ASCII are copied: UTF-8 is what appendQuoted writes too.
+        if (u >= 0x20 && c != '"' && c != '\\') {
+            *w++ = c;
+            continue;
+        }
+        *w++ = '\\';
+        switch (c) {
+        case '"': *w++ = '"'; break;
+        case '\\': *w++ = '\\'; break;
+        case '\b': *w++ = 'b'; break;
+        case '\f': *w++ = 'f'; break;
+        case '\n': *w++ = 'n'; break;
+        case '\r': *w++ = 'r'; break;
+        case '\t': *w++ = 't'; break;
+        default:
+            *w++ = 'u';
+            *w++ = '0';
+            *w++ = '0';
+            *w++ = kHex[u >> 4];
+            *w++ = kHex[u & 0xF];
         }
     }
     *w++ = '"';
@@ -246,7 +282,16 @@ void appendValue(std::string &out, const QJsonValue &value)
 
 void appendJsonText(std::string &out, const QJsonValue &value) { appendValue(out, value); }
 void appendJsonString(std::string &out, const QString &text) { appendQuoted(out, text); }
-void appendJsonDouble(std::string &out, double number) { appendDouble(out, number); }
+void appendJsonUtf8(std::string &out, std::string_view text) { appendQuotedUtf8(out, text); }
+// A whole number that a double holds exactly is kept by QJsonValue as an integer, and written as
+// one: clients read "700000" as a whole number, where "7e+05" reads as a fraction's kind.
+void appendJsonDouble(std::string &out, double number)
+{
+    if (std::abs(number) <= kWholeMost && std::trunc(number) == number)
+        appendInteger(out, qint64(number));
+    else
+        appendDouble(out, number);
+}
 
 char *writeJsonCents(char *out, qint64 cents)
 {
@@ -267,6 +312,8 @@ char *writeJsonCents(char *out, qint64 cents)
             *out++ = char('0' + part % 10);
         return out;
     }
+    if (cents / 100 <= qint64(kWholeMost))
+        return std::to_chars(out, out + 20, cents / 100).ptr;
     std::string whole;
     appendPositiveCents(whole, cents);
     return std::copy(whole.begin(), whole.end(), out);

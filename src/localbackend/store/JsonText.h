@@ -19,6 +19,9 @@ void appendJsonText(std::string &out, const QJsonValue &value);
 std::string jsonText(const QJsonValue &value);
 // Pieces of a text written by hand, each as appendJsonText writes a QJsonValue holding it.
 void appendJsonString(std::string &out, const QString &text);
+// A text already in UTF-8 (valid), written as appendJsonString writes it, without the detour
+// through UTF-16.
+void appendJsonUtf8(std::string &out, std::string_view text);
 void appendJsonDouble(std::string &out, double number);
 // A whole number of cents as appendJsonDouble writes the amount, without its search (zero is
 // written unsigned).
@@ -54,6 +57,11 @@ public:
     JsonObjectText &text(const char *key, const QString &value)
     {
         appendJsonString(field(key), value);
+        return *this;
+    }
+    JsonObjectText &utf8(const char *key, std::string_view value)
+    {
+        appendJsonUtf8(field(key), value);
         return *this;
     }
     // An ASCII text the writer makes itself (days, labels), which needs no escape.

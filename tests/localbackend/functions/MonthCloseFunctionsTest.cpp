@@ -3,6 +3,7 @@
 // closed at exactly zero; the closed month refusing every write into its account while another
 // account's same month stays writable; a close on a full disk leaving the month open.
 #include "InboxHouseholdTest.h"
+#include "localbackend/store/SqliteConnection.h"
 #include "store/FullDiskVfs.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +158,27 @@ TEST_F(MonthCloseFunctionsTest, AnOwnerStartsMarksAndClosesAMonthAViewerAndANeig
     d = detail(books, "2025-03");
     EXPECT_DOUBLE_EQ(d.value(s("clearedBalance")).toDouble(), 127);
     EXPECT_DOUBLE_EQ(d.value(s("liveDifference")).toDouble(), -1);
+}
+
+// The month's rows are read from their stored text: a row whose text is damaged is left out of
+// the list and of the cleared balance, and counted, as every other read leaves it out.
+TEST_F(MonthCloseFunctionsTest, ADamagedRowIsLeftOutOfTheMonth)
+{
+    const QString books = addAccount("Books Checking", 100);
+    const QString kept = addRow(demo, books, "Expense", -20, "2025-02-10", {{s("clearedStatus"), s("cleared")}});
+    const QString damaged = addRow(demo, books, "Income", 50, "2025-02-03", {{s("clearedStatus"), s("cleared")}});
+    backend->store().withConnection([&](SqliteConnection &db) {
+        const std::string sql = "UPDATE documents SET body = substr(body, 1, length(body) - 3) WHERE id = '" + damaged.toStdString() + "'";
+        ASSERT_TRUE(db.exec(sql.c_str()));
+    });
+    ok(owner->mutate("reconciliation:startReconciliation", withBalance(monthOf(books, "2025-02"), 80)), "start");
+    const QJsonObject d = detail(books, "2025-02");
+    const QJsonArray rows = d.value(s("transactions")).toArray();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.at(0).toObject().value(s("_id")).toString(), kept);
+    EXPECT_DOUBLE_EQ(d.value(s("clearedBalance")).toDouble(), 80);
+    EXPECT_DOUBLE_EQ(d.value(s("liveDifference")).toDouble(), 0);
+    EXPECT_EQ(backend->store().unreadableCount(), 1);
 }
 
 TEST_F(MonthCloseFunctionsTest, ArgumentsFromTheClientAreChecked)

@@ -162,5 +162,26 @@ TEST(PayoffEngineTest, TheKeptOrderPaysAsAFreshSortEachMonthWould)
     }
 }
 
+// A debt's own estimate counts the months a run of it alone takes, to the month.
+TEST(PayoffEngineTest, ADebtAloneTakesTheMonthsItsRunTakes)
+{
+    std::vector<Debt> debts{{1000, 24, 10}, {0, 12, 50}, {500, 12, 0}, {1200, 24, 100, 0, 3}, {600, 24, 50, 0, 700}, {100, 0, 100}, {100.004, 0, 100}};
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> balance(0, 50000), rate(0, 30), share(0.002, 0.05);
+    for (int i = 0; i < 300; ++i) {
+        Debt d{std::round(balance(random) * 100) / 100, std::round(rate(random) * 4) / 4, 0};
+        d.payment = std::max(25.0, std::round(d.balance * share(random)));
+        if (i % 3 == 0) {
+            d.promoRate = std::round(rate(random) / 4);
+            d.promoMonths = int(random() % 40);
+        }
+        debts.push_back(d);
+    }
+    for (const Debt &d : debts) {
+        const Debt alone[] = {d};
+        ASSERT_EQ(monthsAlone(d), run(alone, Method::Avalanche, 0).months) << d.balance << " at " << d.rate << " paying " << d.payment;
+    }
+}
+
 } // namespace
 } // namespace fenlark::localbackend::payoff

@@ -74,6 +74,46 @@ TEST(JsonText, WritesWhatQJsonDocumentWrites)
         EXPECT_EQ(jsonText(c.value), qtText(c.value)) << c.name;
 }
 
+// A text already in UTF-8 is written as the same text from UTF-16 is.
+TEST(JsonText, WritesUtf8TextsAsTheirUtf16Twins)
+{
+    for (const QString &text : {u""_s, u"Corner shop"_s, u"quote \" backslash \\ tab \t newline \n\r\b\f \x01\x1f \x7f"_s,
+                                u"caf\u00e9 \u20ac \U0001F600"_s}) {
+        std::string fromUtf16, fromUtf8;
+        appendJsonString(fromUtf16, text);
+        appendJsonUtf8(fromUtf8, text.toStdString());
+        EXPECT_EQ(fromUtf8, fromUtf16) << fromUtf16;
+    }
+}
+
+// Numbers written by hand read as a QJsonValue holding them would: a whole amount stays a plain
+// integer, never "7e+05", which a client reads as a fraction's kind.
+TEST(JsonText, WritesHandWrittenNumbersAsTheirValue)
+{
+    const struct {
+        double number;
+        const char *text;
+    } cases[] = {
+        {700000, "700000"}, {-1e6, "-1000000"}, {1e15, "1000000000000000"}, {9007199254740992.0, "9007199254740992"},
+        {1e16, "1e+16"}, {0.0006, "6e-04"}, {12.5, "12.5"}, {0, "0"},
+    };
+    for (const auto &c : cases) {
+        std::string text;
+        appendJsonDouble(text, c.number);
+        EXPECT_EQ(text, c.text) << c.number;
+        EXPECT_EQ(text, qtText(c.number)) << c.number;
+    }
+    const struct {
+        qint64 cents;
+        const char *text;
+    } amounts[] = {{70000000, "700000"}, {-100, "-1"}, {123400, "1234"}, {70000010, "700000.1"}, {5, "0.05"}};
+    for (const auto &c : amounts) {
+        std::string text;
+        appendJsonCents(text, c.cents);
+        EXPECT_EQ(text, c.text) << c.cents;
+    }
+}
+
 // Every double, not only the ones above: random bit patterns (subnormals, infinities, NaNs
 // among them) and decimals of every length and size.
 TEST(JsonText, WritesEveryNumberAsQJsonDocumentDoes)
@@ -92,6 +132,9 @@ TEST(JsonText, WritesEveryNumberAsQJsonDocumentDoes)
         for (const double d : {any, decimal, -decimal, cents / 100.0, -cents / 100.0}) {
             const std::string mine = jsonText(d);
             ASSERT_EQ(mine, qtText(d)) << "bits " << bits << " or " << decimal;
+            std::string byHand;
+            appendJsonDouble(byHand, d);
+            ASSERT_EQ(byHand, mine) << "bits " << bits << " or " << decimal;
         }
         // Whole cents written straight from the count, as the amount would be.
         for (const qint64 k : {qint64(cents), -qint64(cents), qint64(random.bounded(1000)) * 1000000}) {

@@ -5,10 +5,10 @@
 #include "localbackend/functions/debt/DebtWrites.h"
 #include "localbackend/functions/debt/HouseholdDebts.h"
 #include "localbackend/functions/debt/PayoffEngine.h"
-#include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
+#include "localbackend/store/projections/ChildCounts.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -58,17 +58,22 @@ QJsonObject debtJson(const QJsonObject &d, double paid, const QDate &today)
     out.insert(u"hasEstimatedRate"_s, debts::lists(d, u"missingFields"_s, u"interestRate"_s)
                                           || debts::lists(d, u"estimatedFields"_s, u"interestRate"_s));
     out.insert(u"fieldSources"_s, fieldSourcesOf(d));
-    const payoff::Debt alone[] = {debts::engineDebt(d, today)};
-    out.insert(u"estimatedPayoffMonths"_s, payoff::run(alone, payoff::Method::Avalanche, 0).months);
+    out.insert(u"estimatedPayoffMonths"_s, payoff::monthsAlone(debts::engineDebt(d, today)));
     return out;
 }
 
-// What each debt's payments come to, read from the payments' parent index alone.
-QHash<QString, double> paidByDebt(const CallContext &ctx)
+// What each debt's payments come to, as kept per parent: a debt's long history costs no more than
+// a new one's.
+QHash<QString, double> paidByDebt(const CallContext &ctx, const QList<QJsonObject> &list)
 {
+    QStringList ids;
+    ids.reserve(list.size());
+    for (const auto &d : list)
+        ids.append(d.value(u"_id"_s).toString());
     QHash<QString, double> out;
-    for (const auto &t : sums::totals(ctx.db, ctx.inHousehold(kDebtPayments).having(DocumentKey::Parent), DocumentKey::Parent))
-        out.insert(t.key, t.amount);
+    const auto counted = ChildCounts::read(ctx.db, ctx.inHousehold(kDebtPayments), ids);
+    for (auto it = counted.cbegin(); it != counted.cend(); ++it)
+        out.insert(it.key(), double(it->cents) / 100.0);
     return out;
 }
 
@@ -79,7 +84,7 @@ FunctionResult getDebts(CallContext &ctx, const QJsonObject &args)
     for (const auto &d : ctx.householdDocs(kDebts))
         if (includeInactive || d.value(u"isActive"_s).toBool())
             list.append(d);
-    const auto paid = paidByDebt(ctx);
+    const auto paid = paidByDebt(ctx, list);
     const QDate today = debts::today(ctx);
     QJsonArray out;
     for (const auto &d : debts::withAccounts(ctx, list))

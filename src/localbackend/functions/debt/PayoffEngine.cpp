@@ -145,6 +145,22 @@ Totals run(std::span<const Debt> debts, Method method, double extra, std::vector
                                       : runBy<Method::Avalanche>(debts, extra, outcomes, sink);
 }
 
+int monthsAlone(const Debt &debt)
+{
+    double balance = std::max(0.0, debt.balance);
+    const double payment = std::max(0.0, debt.payment);
+    double monthlyRate = startingRate(debt) / 1200.0;
+    int months = 0;
+    // Alone, the budget is the debt's own payment: nothing is left over for a second pass.
+    while (balance > kPaidOff && months < kHorizonMonths) {
+        if (++months == debt.promoMonths + 1)
+            monthlyRate = debt.rate / 1200.0;
+        const double owed = balance + balance * monthlyRate;
+        balance = owed - std::min(payment, owed);
+    }
+    return months;
+}
+
 int firstTarget(std::span<const Debt> debts, Method method)
 {
     const int n = int(debts.size());

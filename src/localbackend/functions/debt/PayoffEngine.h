@@ -65,6 +65,10 @@ using MonthSink = std::function<void(int month, std::span<const MonthRow> rows)>
 Totals run(std::span<const Debt> debts, Method method, double extra, std::vector<Outcome> *outcomes = nullptr,
            const MonthSink *sink = nullptr);
 
+// The months `run` takes over this debt alone with no extra: each debt's own payoff estimate,
+// counted without the run's buffers and orders.
+int monthsAlone(const Debt &debt);
+
 // The open debt a run's extra goes to first: the highest rate charged now, or the smallest
 // balance; -1 when every debt is paid.
 int firstTarget(std::span<const Debt> debts, Method method);

@@ -3,20 +3,23 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
+#include "localbackend/functions/monthclose/ReconciliationRows.h"
 #include "localbackend/store/DocumentSums.h"
+#include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/store/projections/AccountSums.h"
 
 #include <QDate>
 #include <QDateTime>
-#include <QHash>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -108,7 +111,7 @@ struct MonthRows {
     QString since;          // the last closed month, "" without one
     qint64 baseCents = 0;   // its end balance, else the account's opening balance
     qint64 clearedCents = 0;
-    QList<QJsonObject> rows; // the rows after `since` through `lastDay`, oldest first
+    std::vector<ReconciliationRow> rows; // the rows after `since` through `lastDay`, oldest first
 };
 
 MonthRows monthRows(const CallContext &ctx, const QJsonObject &account, const QString &month)
@@ -127,12 +130,12 @@ MonthRows monthRows(const CallContext &ctx, const QJsonObject &account, const QS
         out.baseCents = figures::centsOf(account.value(u"openingBalance"_s).toDouble());
     }
     // Newest first through the day index, then turned: by date without a sort.
-    out.rows = ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Account, idOf(account)).days(from, out.lastDay).orderNewestFirst());
+    out.rows = reconciliationRows(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, idOf(account)).days(from, out.lastDay).orderNewestFirst());
     std::reverse(out.rows.begin(), out.rows.end());
     out.clearedCents = out.baseCents;
     for (const auto &t : out.rows)
-        if (isCleared(t))
-            out.clearedCents += figures::centsOf(t.value(u"amount"_s).toDouble());
+        if (t.isCleared())
+            out.clearedCents += figures::centsOf(t.amount);
     return out;
 }
 
@@ -243,26 +246,32 @@ QJsonObject sessionJson(const QJsonObject &s)
     return out;
 }
 
-QJsonObject rowJson(const QJsonObject &t, const QHash<QString, QString> &categoryNames)
+// A row as the month close lists it, written straight as text: thousands of rows, each built as
+// an object and written out again, cost more than reading them. Keys in the order an object
+// keeps them.
+void appendRow(std::string &out, const ReconciliationRow &t, const std::unordered_map<std::string, QString> &categoryNames)
 {
-    QJsonObject out{{u"_id"_s, idOf(t)},
-                    {u"type"_s, t.value(u"type"_s).toString()},
-                    {u"amount"_s, t.value(u"amount"_s).toDouble()},
-                    {u"description"_s, t.value(u"description"_s).toString()},
-                    {u"date"_s, t.value(u"date"_s).toString()},
-                    {u"month"_s, monthOfTransaction(t)},
-                    {u"categoryName"_s, categoryNames.value(t.value(u"categoryId"_s).toString(), u"Uncategorized"_s)}};
-    for (const auto &key : {u"merchantName"_s, u"source"_s, u"clearedStatus"_s})
-        if (t.value(key).isString())
-            out.insert(key, t.value(key));
-    if (t.value(u"isPending"_s).isBool())
-        out.insert(u"isPending"_s, t.value(u"isPending"_s));
-    return out;
+    static const QString uncategorized = u"Uncategorized"_s;
+    JsonObjectText row(out);
+    row.utf8("_id", t.id).number("amount", t.amount);
+    const auto category = categoryNames.find(t.categoryId);
+    row.text("categoryName", category == categoryNames.end() ? uncategorized : category->second);
+    if (t.clearedStatus)
+        row.utf8("clearedStatus", *t.clearedStatus);
+    row.utf8("date", t.date).utf8("description", t.description);
+    if (t.isPending)
+        row.field("isPending") += *t.isPending ? "true" : "false";
+    if (t.merchantName)
+        row.utf8("merchantName", *t.merchantName);
+    row.utf8("month", t.monthOf());
+    if (t.source)
+        row.utf8("source", *t.source);
+    row.utf8("type", t.type);
 }
 
 // ---- the queries ----
 
-FunctionResult getReconciliation(CallContext &ctx, const QJsonObject &args)
+TextResult getReconciliation(CallContext &ctx, const QJsonObject &args)
 {
     const auto account = visibleAccount(ctx, args);
     if (!account)
@@ -272,25 +281,22 @@ FunctionResult getReconciliation(CallContext &ctx, const QJsonObject &args)
         return Unexpected(invalidMonth());
     const auto session = sessionOf(ctx, idOf(*account), month);
     if (!session)
-        return QJsonValue(QJsonValue::Null);
+        return std::string("null");
     const MonthRows figures = monthRows(ctx, *account, month);
-    QHash<QString, QString> categoryNames;
+    std::unordered_map<std::string, QString> categoryNames;
     for (const auto &c : ctx.householdDocs(kCategories))
-        categoryNames.insert(idOf(c), c.value(u"name"_s).toString());
-    QJsonArray transactions, older;
-    QList<const QJsonObject *> olderRows;
+        categoryNames.insert_or_assign(idOf(c).toStdString(), c.value(u"name"_s).toString());
+    std::vector<const ReconciliationRow *> monthList, olderRows;
     // An earlier row of a month the household sealed can no longer be marked.
     const SealedMonths sealed = ctx.sealedMonths();
+    const QString accountId = idOf(*account);
+    const std::string firstDay = figures.firstDay.toStdString();
     for (const auto &t : figures.rows) {
-        if (t.value(u"date"_s).toString() >= figures.firstDay)
-            transactions.append(rowJson(t, categoryNames));
-        else if (!isCleared(t) && !sealed.contains(t))
-            olderRows.append(&t);
+        if (t.date >= firstDay)
+            monthList.push_back(&t);
+        else if (!t.isCleared() && !sealed.contains(accountId, QString::fromStdString(t.monthOf())))
+            olderRows.push_back(&t);
     }
-    // The newest of the earlier months' uncleared rows, oldest first among them.
-    const qsizetype skip = std::max<qsizetype>(0, olderRows.size() - kOlderUnclearedLimit);
-    for (qsizetype i = skip; i < olderRows.size(); ++i)
-        older.append(rowJson(*olderRows[i], categoryNames));
     const qint64 statement = figures::centsOf(session->value(u"statementEndBalance"_s).toDouble());
     QJsonObject info{{u"_id"_s, idOf(*account)},
                      {u"name"_s, account->value(u"name"_s).toString()},
@@ -298,13 +304,30 @@ FunctionResult getReconciliation(CallContext &ctx, const QJsonObject &args)
                      {u"last4"_s, account->value(u"last4"_s).toString()}};
     if (account->value(u"syncProvider"_s).isString())
         info.insert(u"syncProvider"_s, account->value(u"syncProvider"_s));
-    return QJsonValue(QJsonObject{{u"session"_s, sessionJson(*session)},
-                                  {u"account"_s, info},
-                                  {u"clearedBalance"_s, units(figures.clearedCents)},
-                                  {u"ledgerBalance"_s, units(ledgerCentsThrough(ctx, *account, figures.lastDay))},
-                                  {u"liveDifference"_s, units(statement - figures.clearedCents)},
-                                  {u"transactions"_s, transactions},
-                                  {u"olderUncleared"_s, older}});
+    const auto appendRows = [&](std::string &out, auto begin, auto end) {
+        out += '[';
+        for (auto it = begin; it != end; ++it) {
+            if (it != begin)
+                out += ',';
+            appendRow(out, **it, categoryNames);
+        }
+        out += ']';
+    };
+    std::string out;
+    out.reserve(std::size_t(monthList.size() + olderRows.size()) * 256 + 1024);
+    {
+        JsonObjectText answer(out);
+        appendJsonText(answer.field("account"), info);
+        answer.number("clearedBalance", units(figures.clearedCents))
+            .number("ledgerBalance", units(ledgerCentsThrough(ctx, *account, figures.lastDay)))
+            .number("liveDifference", units(statement - figures.clearedCents));
+        // The newest of the earlier months' uncleared rows, oldest first among them.
+        const std::size_t skip = olderRows.size() > std::size_t(kOlderUnclearedLimit) ? olderRows.size() - kOlderUnclearedLimit : 0;
+        appendRows(answer.field("olderUncleared"), olderRows.cbegin() + std::ptrdiff_t(skip), olderRows.cend());
+        appendJsonText(answer.field("session"), sessionJson(*session));
+        appendRows(answer.field("transactions"), monthList.cbegin(), monthList.cend());
+    }
+    return out;
 }
 
 FunctionResult getAccountBankCheck(CallContext &ctx, const QJsonObject &args)
@@ -427,12 +450,14 @@ FunctionResult closeReconciliation(CallContext &ctx, const QJsonObject &args)
     // visible to the caller (read through its scope), the role was checked before the body ran,
     // and no row may lie in a closed month.
     const SealedMonths sealed = ctx.sealedMonths();
+    const QString accountId = idOf(account);
+    const auto isMarked = [](const ReconciliationRow &t) { return t.clearedStatus == "cleared"; };
     for (const auto &t : figures.rows)
-        if (t.value(u"clearedStatus"_s).toString() == kCleared && sealed.contains(t))
+        if (isMarked(t) && sealed.contains(accountId, QString::fromStdString(t.monthOf())))
             return Unexpected(FunctionFailure::monthClosed());
     for (const auto &t : figures.rows)
-        if (t.value(u"clearedStatus"_s).toString() == kCleared)
-            ctx.db.patch(kTransactions, idOf(t), {{u"clearedStatus"_s, kReconciled}});
+        if (isMarked(t))
+            ctx.db.patch(kTransactions, QString::fromStdString(t.id), {{u"clearedStatus"_s, kReconciled}});
     ctx.db.patch(kReconciliations, idOf(session),
                  {{u"status"_s, kClosed}, {u"closedAt"_s, double(ctx.now())}, {u"difference"_s, 0.0},
                   {u"systemEndBalance"_s, units(figures.clearedCents)}});
@@ -464,7 +489,7 @@ void registerMonthCloseFunctions(FunctionTable &t)
     const ArgSpec accountId = ArgSpec{u"accountId"_s, ArgKind::String}.upTo(64);
     const ArgSpec month = ArgSpec{u"month"_s, ArgKind::String}.upTo(7);
     const ArgSpec reconciliationId = ArgSpec{u"reconciliationId"_s, ArgKind::String}.upTo(64);
-    t.add(u"reconciliation:getReconciliation"_s, query({accountId, month}, getReconciliation));
+    t.add(u"reconciliation:getReconciliation"_s, textQuery({accountId, month}, getReconciliation));
     t.add(u"reconciliation:getAccountBankCheck"_s,
           query({accountId, month, ArgSpec{u"today"_s, ArgKind::String}.upTo(10)}, getAccountBankCheck));
     t.add(u"reconciliation:startReconciliation"_s,

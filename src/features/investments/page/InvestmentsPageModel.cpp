@@ -481,7 +481,7 @@ void InvestmentsPageModel::refreshWorth()
     const std::vector<InvestingEvent> &events = summary && summary->hasInvestments ? summary->events : noEvents;
     InvestmentsWorthValues v;
     v.title = worthTitle(worthCount(checks, events));
-    const auto texts = worthRows(checks, events);
+    const auto texts = investments::worthRows(checks, events);
     v.twoColumns = m_panelId.isEmpty() && m_widthBucket == WidthBucket::ExtraLarge && texts.size() >= 2;
     const bool running = m_priceRefresh.kind == InvestmentPriceRefreshState::Kind::Running;
     v.refreshTitle = running ? PageTr::tr("Refreshing…") : PageTr::tr("Refresh prices");
@@ -500,8 +500,10 @@ void InvestmentsPageModel::refreshWorth()
         else
             row.itemName = QStringLiteral("investments.") + t.key.section(QLatin1Char(':'), 0, 0) + QLatin1Char('.') + t.key.section(QLatin1Char(':'), 1);
         row.icon = t.icon;
-        row.tone = int(t.tone == WorthTone::Warning ? WorthTone::WorthWarning : t.tone == WorthTone::Positive ? WorthTone::WorthPositive
-                                                                                                              : WorthTone::WorthAccent);
+        using RuleTone = investments::WorthTone;
+        row.tone = int(t.tone == RuleTone::Warning    ? WorthTone::WorthWarning
+                       : t.tone == RuleTone::Positive ? WorthTone::WorthPositive
+                                                      : WorthTone::WorthAccent);
         row.filled = t.filled;
         row.title = t.title;
         row.message = t.message;
@@ -528,7 +530,7 @@ void InvestmentsPageModel::refreshPrices(const QString &rowKey)
     // The banks come from the check itself, not from the view.
     std::vector<std::string> items;
     bool found = false;
-    for (const WorthRowText &t : worthRows(*overview->checks, {}))
+    for (const WorthRowText &t : investments::worthRows(*overview->checks, {}))
         if (t.key == rowKey && t.offersRefresh) {
             items = t.refreshItemIds;
             found = true;

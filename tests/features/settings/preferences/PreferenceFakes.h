@@ -78,6 +78,7 @@ public:
     bool isTurnedOn() const override { return turnedOn; }
     bool runsOnThisComputer() const override { return true; }
     void askAbout(AskAbout, const QString &, const QString &) override {}
+    QString transactionLabel(const QString &title, const QString &) const override { return title; }
     void open(const QString &) override {}
     void setConsent(bool, Done done) override { done(true); }
     void deleteAllData(Done done) override { done(true); }

@@ -44,4 +44,8 @@ QtObject {
     readonly property real heroLabelTopSpacing: 8
     // The version text of the access category.
     readonly property real versionTextSize: 13.5
+    // The notification sections' loading row and the quiet hours' pickers.
+    readonly property real loadingRowSpacing: 8
+    readonly property real loadingRowPadding: 12
+    readonly property real hourPickerWidth: 128
 }

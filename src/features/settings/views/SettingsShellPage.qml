@@ -6,6 +6,9 @@ import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Settings.Exports
+import Fenlark.Notifications.Exports
+import Fenlark.Assistant.Exports
+import Fenlark.Support.Exports
 import Fenlark.Settings
 
 // The settings page as the signed-in window shows it: the category navigation (a sticky column
@@ -18,6 +21,13 @@ Item {
     required property AuthenticatedShell shell
     required property SessionPageStores stores
     required property SettingsPanels panels
+    // What the categories read of their neighbours through `shell.pageServices("settings")`;
+    // the page is made with them too.
+    property AppLock appLock
+    property NotificationPreferenceSettings notificationSettings
+    property IntelligenceAssistant assistant
+    property SoftwareUpdates softwareUpdates
+    property SupportViews supportViews
 
     readonly property SettingsPageModel model: SettingsPages.make(root.shell, root.stores, root)
 

@@ -760,6 +760,78 @@ qint64 LocalDocumentStore::moveCategory(const DocumentQuery &query, const QStrin
     return qint64(ids.size());
 }
 
+qint64 LocalDocumentStore::replaceText(const QString &table, const std::vector<QString> &ids, const QString &field, const QString &from,
+                                       const QString &to)
+{
+    std::lock_guard lock(m_mutex);
+    if (failed() || ids.empty() || from == to)
+        return 0;
+    // json_set keeps every other byte of the body and the field's place in it, so the body stays
+    // the one the writer would write.
+    SqliteStatement &update = m_db->cached(
+        "UPDATE documents SET body = json_set(body, ?1, ?2) WHERE id IN (SELECT value FROM json_each(?3)) AND tbl = ?4 "
+        "AND json_type(body, ?1) = 'text' AND json_extract(body, ?1) = ?5 "
+        "RETURNING id, household, account, category, day, status, person, amount, ref");
+    std::vector<DocumentKeys> changed;
+    {
+        const Use use{update};
+        update.bind(1, u"$.\""_s + field + u'"').bind(2, to).bind(3, jsonList(ids)).bind(4, table).bind(5, from);
+        SqliteStatement::Step step;
+        while ((step = update.step()) == SqliteStatement::Step::Row) {
+            DocumentKeys keys;
+            keys.id = update.text(0);
+            keys.household = update.text(1);
+            keys.account = update.text(2);
+            keys.category = update.text(3);
+            keys.day = update.text(4);
+            keys.status = update.text(5);
+            keys.person = update.text(6);
+            if (!update.isNull(7))
+                keys.amount = update.real(7);
+            keys.parent = update.text(8);
+            changed.push_back(std::move(keys));
+        }
+        if (step == SqliteStatement::Step::Failed) {
+            fail("changing a text of documents");
+            return 0;
+        }
+    }
+    if (changed.empty())
+        return 0;
+    m_changed = true;
+    if (!m_inTransaction) {
+        forgetKept();
+        return qint64(changed.size());
+    }
+    // Watchers learn of each document as after a patch that changed no key: a read of a category
+    // meets a row through its lines' categories too, so those come along.
+    std::vector<QString> changedIds;
+    changedIds.reserve(changed.size());
+    for (const auto &keys : changed)
+        changedIds.push_back(keys.id);
+    QHash<QString, std::vector<DocumentKeys::Line>> lines;
+    {
+        SqliteStatement &statement = m_db->cached(
+            "SELECT id, category, amount FROM document_lines INDEXED BY document_lines_by_id WHERE id IN (SELECT value FROM json_each(?1)) AND tbl = ?2");
+        const Use use{statement};
+        statement.bind(1, jsonList(changedIds)).bind(2, table);
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row)
+            lines[statement.text(0)].push_back({statement.text(1), statement.real(2), {}, {}, 0});
+        if (step == SqliteStatement::Step::Failed) {
+            fail("reading the lines of documents");
+            return 0;
+        }
+    }
+    m_writes.reserve(m_writes.size() + changed.size());
+    for (auto &keys : changed) {
+        keys.lines = lines.value(keys.id);
+        DocumentKeys after = keys;
+        m_writes.push_back({table, std::move(keys), std::move(after)});
+    }
+    return qint64(changedIds.size());
+}
+
 LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::function<bool()> &work, Timestamp atLeast,
                                                               const std::function<std::optional<SqliteError>(Timestamp)> &beforeCommit)
 {

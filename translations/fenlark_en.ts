@@ -273,6 +273,16 @@
     </message>
 </context>
 <context>
+    <name>HoldingDetail</name>
+    <message numerus="yes">
+        <source>Across %n account(s)</source>
+        <translation>
+            <numerusform>Across %n account</numerusform>
+            <numerusform>Across %n accounts</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>InboxLanes</name>
     <message numerus="yes">
         <source>Seen %n time(s) · %1% confidence</source>
@@ -300,6 +310,33 @@
         <translation>
             <numerusform>Ask Fenlark Intelligence, %n new reply</numerusform>
             <numerusform>Ask Fenlark Intelligence, %n new replies</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntelligencePanel</name>
+    <message numerus="yes">
+        <source>Done, %n step(s)</source>
+        <translation>
+            <numerusform>Done, %n step</numerusform>
+            <numerusform>Done, %n steps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IntelligenceProposalCard</name>
+    <message numerus="yes">
+        <source>Applied %n change(s)</source>
+        <translation>
+            <numerusform>Applied %n change</numerusform>
+            <numerusform>Applied %n changes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undid %n change(s)</source>
+        <translation>
+            <numerusform>Undid %n change</numerusform>
+            <numerusform>Undid %n changes</numerusform>
         </translation>
     </message>
 </context>

@@ -11,7 +11,6 @@
 #include "localbackend/store/SqliteConnection.h"
 #include "localbackend/store/SqliteStatement.h"
 #include "localbackend/auth/TokenAuthority.h"
-#include "localbackend/store/DocumentSums.h"
 
 #include <benchmark/benchmark.h>
 
@@ -125,43 +124,63 @@ void BM_BusiestAccountTrendMonth(benchmark::State &state)
 }
 BENCHMARK(BM_BusiestAccountTrendMonth)->Unit(benchmark::kMillisecond);
 
-// The household's indexed sum per account through the day asked for: what a net worth read
-// from every row of the history would cost at least.
+// The household's sum per account through the day asked for, by plain SQL through the account
+// index: what a net worth read from every row of the history would cost at least.
 void BM_IndexedAggregate(benchmark::State &state)
 {
     Household &h = household();
     for (auto _ : state) {
-        auto totals = sums::totals(h.db, DocumentQuery::from(u"transactions"_s).inHousehold(h.id).days({}, u"2025-03-15"_s), DocumentKey::Account);
-        benchmark::DoNotOptimize(totals);
+        double total = 0;
+        h.db.withConnection([&](SqliteConnection &db) {
+            SqliteStatement &statement = db.cached("SELECT account, total(amount) FROM documents INDEXED BY documents_by_account "
+                                                   "WHERE tbl = 'transactions' AND household = ?1 AND account IS NOT NULL AND day <= ?2 "
+                                                   "GROUP BY account");
+            statement.bind(1, h.id).bind(2, u"2025-03-15"_s);
+            while (statement.step() == SqliteStatement::Step::Row)
+                total += statement.real(1);
+            statement.reset();
+        });
+        benchmark::DoNotOptimize(total);
     }
 }
 BENCHMARK(BM_IndexedAggregate)->Unit(benchmark::kMillisecond);
 
-// The floor of "ALL": the rows it reads, by plain SQL through the same indexes: the sums per
-// account, the sums per account and month, and the days of the month the last bucket cuts.
+// The floor of "ALL": the kept sums it reads, by plain SQL through the same keys: the sums per
+// account, each account's sums by month through the last whole month, and by day through the
+// day asked for and after it.
 void BM_NetWorthAllFloor(benchmark::State &state)
 {
     Household &h = household();
     const auto each = [&](SqliteConnection &db, const char *sql, const QString &from, const QString &to) {
         SqliteStatement &statement = db.cached(sql);
         statement.bind(1, h.id);
-        if (!from.isEmpty())
-            statement.bind(2, from).bind(3, to);
+        if (!from.isNull())
+            statement.bind(2, from);
+        if (!to.isNull())
+            statement.bind(3, to);
         double sum = 0;
         while (statement.step() == SqliteStatement::Step::Row)
             sum += statement.real(1);
         statement.reset();
         return sum;
     };
+    const char *byAccount = "SELECT p.account, p.cents FROM document_sums AS a CROSS JOIN %1 AS p ON p.household = a.household "
+                            "AND p.account = a.account WHERE a.tbl = 'transactions' AND a.household = ?1 AND %2";
+    const auto sql = [&](const char *table, const char *periods) {
+        return QString::fromLatin1(byAccount).arg(QLatin1String(table), QLatin1String(periods)).toStdString();
+    };
+    const std::string months = sql("document_month_sums", "p.month >= ?2 AND p.month <= ?3");
+    const std::string days = sql("document_day_sums", "p.day >= ?2 AND p.day <= ?3");
+    const std::string after = sql("document_day_sums", "p.day > ?2");
+    const std::string undated = sql("document_day_sums", "p.day = ''");
     for (auto _ : state) {
         double total = 0;
         h.db.withConnection([&](SqliteConnection &db) {
             total += each(db, "SELECT account, cents FROM document_sums WHERE tbl = 'transactions' AND household = ?1", {}, {});
-            total += each(db, "SELECT account, cents FROM document_month_sums WHERE household = ?1 AND month >= ?2 AND month <= ?3",
-                          u"0000-01"_s, u"2025-02"_s);
-            total += each(db, "SELECT account, round(amount * 100) FROM documents INDEXED BY documents_by_day "
-                              "WHERE tbl = 'transactions' AND household = ?1 AND day >= ?2 AND day <= ?3",
-                          u"2025-03-01"_s, u"2025-03-15"_s);
+            total += each(db, months.c_str(), u"0000-01"_s, u"2025-02"_s);
+            total += each(db, days.c_str(), u"2025-03-01"_s, u"2025-03-15"_s);
+            total += each(db, after.c_str(), u"2025-03-15"_s, {});
+            total += each(db, undated.c_str(), {}, {});
         });
         benchmark::DoNotOptimize(total);
     }

@@ -209,7 +209,8 @@ static void BM_PageQuery(benchmark::State &state)
         CallContext ctx{b.store(), b.tokens(), Identity{kUser, 0}, {}, {}, 0};
         ReadSet reads;
         const LocalDocumentStore::ReadScope scope(b.store(), reads);
-        auto page = b.functions().call(FunctionKind::Query, u"transactions:getTransactions"_s, kPage, ctx);
+        // As the server answers: the text that goes over the wire.
+        auto page = b.functions().callText(FunctionKind::Query, u"transactions:getTransactions"_s, kPage, ctx);
         benchmark::DoNotOptimize(page);
     };
     const double floor = meanOf(200, [&] { run(*demo); });
@@ -233,7 +234,7 @@ static void BM_SearchPageQuery(benchmark::State &state)
         CallContext ctx{backend.store(), backend.tokens(), Identity{kUser, 0}, {}, {}, 0};
         ReadSet reads;
         const LocalDocumentStore::ReadScope scope(backend.store(), reads);
-        auto page = backend.functions().call(FunctionKind::Query, QString::fromLatin1(name), args, ctx);
+        auto page = backend.functions().callText(FunctionKind::Query, QString::fromLatin1(name), args, ctx);
         benchmark::DoNotOptimize(page);
     };
     const char *const terms[] = {R"({"searchTerm":"no such shop"})", R"({"searchTerm":"fresh"})", R"({"searchTerm":"vacation"})"};

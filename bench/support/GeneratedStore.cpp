@@ -14,7 +14,8 @@ namespace fenlark::bench {
 
 using namespace localbackend;
 
-GeneratedStore::GeneratedStore(const QDate &today, const std::function<void(FunctionTable &)> &registerFunctions, int years)
+GeneratedStore::GeneratedStore(const QDate &today, const std::function<void(FunctionTable &)> &registerFunctions, int years,
+                               const demo::AssistantDemoOptions &assistant)
     : today(today)
 {
     store.transact([&] {
@@ -22,6 +23,7 @@ GeneratedStore::GeneratedStore(const QDate &today, const std::function<void(Func
         options.size = 23;
         options.years = years;
         options.today = today;
+        options.assistant = assistant;
         household = DemoHouseholdGenerator::generate(store, options);
         store.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, u"user_bench"_s}, {u"role"_s, u"owner"_s}});
         return true;

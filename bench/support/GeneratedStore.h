@@ -3,6 +3,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/demo/DemoSeeds.h"
 
 #include <QDate>
 #include <QString>
@@ -17,8 +18,8 @@ class SqliteStatement;
 namespace fenlark::bench {
 
 // The generator's household at size 23 over ten years (or `years`) in a store of its own, its
-// owner "user_bench" a member, with the functions `registerFunctions` adds; its today at noon is
-// the calls' clock.
+// owner "user_bench" a member, with the functions `registerFunctions` adds (and the assistant's
+// story as `assistant` asks); its today at noon is the calls' clock.
 struct GeneratedStore {
     localbackend::LocalDocumentStore store;
     localbackend::TokenAuthority tokens;
@@ -26,7 +27,8 @@ struct GeneratedStore {
     QString household;
     QDate today;
 
-    GeneratedStore(const QDate &today, const std::function<void(localbackend::FunctionTable &)> &registerFunctions, int years = 10);
+    GeneratedStore(const QDate &today, const std::function<void(localbackend::FunctionTable &)> &registerFunctions, int years = 10,
+                   const localbackend::demo::AssistantDemoOptions &assistant = {});
 
     // One query as the server runs it: its reads in one read transaction, recorded.
     bool call(const char *name, const std::string &args);

@@ -311,7 +311,7 @@ bool FenlarkApp::start()
     m_features = std::make_unique<shell::FeatureRegistry>(
         shell::FeatureRegistry::Services{&m_services->facade(), m_timers.get(), m_settings.get(),
                                          QString::fromLatin1(AppConfig::kApplicationId), m_config.websiteOrigin,
-                                         linkResponder, dataFolder});
+                                         linkResponder, dataFolder, m_services->localBackend() != nullptr});
     support::registerSupport(*m_features);
     household::registerHousehold(*m_features);
     assistant::registerAssistant(*m_features);

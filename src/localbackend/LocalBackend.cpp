@@ -34,6 +34,7 @@
 #include "localbackend/functions/savings/SavingsFunctions.h"
 #include "localbackend/functions/settings/SettingsFunctions.h"
 #include "localbackend/functions/household/TeamFunctions.h"
+#include "localbackend/functions/support/SupportFunctions.h"
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "localbackend/functions/inbox/TransferMatchFunctions.h"
@@ -114,6 +115,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerManualAccountFunctions(*m_functions);
     registerAssistantFunctions(*m_functions);
     registerSettingsFunctions(*m_functions);
+    registerSupportFunctions(*m_functions);
     registerNotificationFunctions(*m_functions);
     registerTeamFunctions(*m_functions);
     registerLedgerFunctions(*m_functions);
@@ -307,6 +309,7 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         demo.size = m_options.demoSize;
         demo.years = m_options.demoYears;
         demo.today = m_options.today;
+        demo.assistant = m_options.demoAssistant;
         DemoHouseholdGenerator::generate(store, demo);
     }
     // Fresh data: users signed up here must not get the ids of users of an earlier, wiped

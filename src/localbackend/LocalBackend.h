@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localbackend/auth/AuthFunctions.h"
+#include "localbackend/demo/DemoSeeds.h"
 #include "platform/core/Expected.h"
 
 #include <QDate>
@@ -46,6 +47,7 @@ public:
         bool seedDemo = true; // make the demo household in a new database
         int demoSize = 1;
         int demoYears = 1; // the demo household's history, in years
+        demo::AssistantDemoOptions demoAssistant = {};
         QDate today = QDate::currentDate();
         AuthSettings auth;
         QString sqliteVfs; // tests: an SQLite VFS that fails writes on demand

@@ -206,6 +206,7 @@ public:
     QString accountName() const;
     QString accountInitials() const;
     QString accountEmail() const { return m_email.value_or(QString()); }
+    const std::optional<QString> &accountFirstName() const { return m_firstName; }
     QUrl accountImageUrl() const;
     // The account button's own store, made by the descriptor of the page store it shares;
     // none when that store is not registered.

@@ -49,6 +49,8 @@ public:
         std::optional<QUrl> linkResponderOrigin;
         // The app's private data folder; empty keeps nothing on disk (tests, renders).
         QString dataFolder;
+        // The app runs on its embedded backend: what it computes stays on this computer.
+        bool embeddedBackend = false;
     };
 
     // One item of the header's quick-add menu.

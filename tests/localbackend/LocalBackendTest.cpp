@@ -324,12 +324,13 @@ TEST_F(HouseholdFunctionsTest, WithoutAHouseholdEveryHouseholdFunctionAnswersNoH
     fixture::LoopbackMember caller(backend->deploymentUrl(), backend->tokens(), nobody);
     ASSERT_TRUE(caller.signIn());
     // The reads that answer without a household, and the caller's own writes (not sent: they would
-    // set one up, or change the caller's account).
+    // set one up, or change the caller's account; a support report needs no household either).
     const QSet<QString> ownReads = {QStringLiteral("users:getCurrentProfile"), QStringLiteral("notifications:getDeliveryCapabilities"),
                                     QStringLiteral("intelligence/chat:getStatus")};
     const QSet<QString> ownWrites = {QStringLiteral("myFunctions:ensureUserHasOrganization"), QStringLiteral("activity:heartbeat"),
                                      QStringLiteral("users:setThemePreference"), QStringLiteral("users:initiateAccountDeletion"),
-                                     QStringLiteral("users:cancelAccountDeletion"), QStringLiteral("pushNotifications:unregisterDevice")};
+                                     QStringLiteral("users:cancelAccountDeletion"), QStringLiteral("pushNotifications:unregisterDevice"),
+                                     QStringLiteral("issues:submitIssueReport")};
     // A value of each shape, so that the call passes the validator.
     const std::function<QJsonValue(const ArgSpec &)> sample = [&sample](const ArgSpec &spec) -> QJsonValue {
         switch (spec.kind) {

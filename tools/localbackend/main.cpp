@@ -29,20 +29,34 @@ int main(int argc, char *argv[])
     QCommandLineOption yearsOption(QStringLiteral("years"),
                                    QStringLiteral("Demo history length in years (about 440 transactions per size and year)."),
                                    QStringLiteral("n"), QStringLiteral("1"));
+    QCommandLineOption assistantOffOption(QStringLiteral("assistant-off"), QStringLiteral("The demo household has no assistant."));
+    QCommandLineOption assistantUsedOption(QStringLiteral("assistant-used"),
+                                           QStringLiteral("Questions the demo's owner asked this month (100 reaches the limit)."),
+                                           QStringLiteral("n"), QStringLiteral("0"));
+    QCommandLineOption assistantThreadsOption(QStringLiteral("assistant-threads"),
+                                              QStringLiteral("Older conversations more in the demo's history."), QStringLiteral("n"),
+                                              QStringLiteral("0"));
     // A fault for tests of what survives a crash: "imports:importTransactions:2" kills the
     // process right after that function's second commit.
     QCommandLineOption killOption(QStringLiteral("fault-kill-after"),
                                   QStringLiteral("Kill the process right after the n-th commit of a function (tests only)."),
                                   QStringLiteral("function:n"));
-    parser.addOptions({portOption, folderOption, fileOption, sizeOption, yearsOption, killOption});
+    parser.addOptions({portOption, folderOption, fileOption, sizeOption, yearsOption, assistantOffOption, assistantUsedOption,
+                       assistantThreadsOption, killOption});
     parser.process(app);
 
-    bool portOk = false, sizeOk = false, yearsOk = false;
+    bool portOk = false, sizeOk = false, yearsOk = false, usedOk = false, threadsOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
     const int size = parser.value(sizeOption).toInt(&sizeOk);
     const int years = parser.value(yearsOption).toInt(&yearsOk);
+    const int used = parser.value(assistantUsedOption).toInt(&usedOk);
+    const int threads = parser.value(assistantThreadsOption).toInt(&threadsOk);
     if (!portOk || port > 65535 || !sizeOk || size < 1 || size > 1000 || !yearsOk || years < 1 || years > 100) {
         QTextStream(stderr) << "invalid --port, --size or --years\n";
+        return 2;
+    }
+    if (!usedOk || used < 0 || used > 100 || !threadsOk || threads < 0 || threads > 10'000) {
+        QTextStream(stderr) << "invalid --assistant-used or --assistant-threads\n";
         return 2;
     }
 
@@ -51,6 +65,7 @@ int main(int argc, char *argv[])
     options.dataFile = parser.value(fileOption);
     options.demoSize = size;
     options.demoYears = years;
+    options.demoAssistant = {!parser.isSet(assistantOffOption), used, threads};
     LocalBackend backend(options);
     QString error;
     if (!backend.start(quint16(port), &error)) {

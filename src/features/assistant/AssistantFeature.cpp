@@ -2,7 +2,9 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "features/assistant/AssistantLink.h"
+#include "features/assistant/IntelligenceAssistantAdapter.h"
 #include "features/assistant/launcher/IntelligenceLinkOpener.h"
+#include "features/assistant/page/IntelligencePanels.h"
 #include "features/assistant/store/IntelligenceStore.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
@@ -31,15 +33,23 @@ shell::RouteKind intelligenceRouteKind()
 {
     return {.name = QStringLiteral("intelligence"),
             .idPrefix = QStringLiteral("intelligence"),
-            .title = QCoreApplication::translate("SlideOverRoute", "Fenlark Intelligence")};
+            .title = QCoreApplication::translate("SlideOverRoute", "Fenlark Intelligence"),
+            .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Assistant/IntelligencePanelView.qml")),
+            .panelServices = {shell::takes<IntelligencePanels>(QStringLiteral("intelligencePanels"))}};
 }
 
 void addAssistant(shell::FeatureRegistry &registry, IntelligenceStore &store)
 {
     IntelligenceStore *intelligence = &store;
-    // Its panel is not built yet: the shell's stand-in shows the title.
+    const shell::FeatureRegistry::Services &services = registry.services();
     store.setPanelKind(registry.addRouteKind(intelligenceRouteKind()));
     registry.provide<IntelligenceStore>(store);
+    if (services.timers) {
+        auto &panels = registry.own(std::make_unique<IntelligencePanels>(store, *services.timers, services.embeddedBackend));
+        registry.provide<IntelligencePanels>(panels);
+    }
+    auto &assistant = registry.own(std::make_unique<IntelligenceAssistantAdapter>(store, services.embeddedBackend));
+    registry.provide<IntelligenceAssistant>(assistant);
     registry.addLinkRoute(QStringLiteral("/dashboard"), &AssistantLink::route);
     registry.addOverlay(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Assistant/AssistantLauncherOverlay.qml")),
                         {shell::takes<IntelligenceStore>(QStringLiteral("intelligence"))});

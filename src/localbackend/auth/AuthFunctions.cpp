@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <limits>
 #include <tuple>
 
@@ -135,6 +136,9 @@ Expected<QJsonObject, FunctionFailure> nameFields(const QJsonObject &args)
         const QString name = value.toString().trimmed();
         if (characters(name) > kMaxNameCharacters)
             return Unexpected(FunctionFailure::refusal(code, sentence));
+        // A name is shown on one line, in lists and greetings.
+        if (std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+            return Unexpected(FunctionFailure::refusal(QStringLiteral("INVALID_NAME"), QStringLiteral("A name is one line of text.")));
         fields.insert(key, name);
     }
     return fields;

@@ -97,9 +97,15 @@ void seedAssistantDemo(LocalDocumentStore &db, TokenAuthority &tokens, const QSt
         story.exchange(id, older[i], at);
         story.read(id, at);
     }
+    // A long history: each a question and a short answer, a tenth of them archived.
     for (int i = 0; i < options.extraThreads; ++i) {
         const qint64 at = morning - (i + 20) * kDayMs / 4;
-        story.read(story.thread(u"Question %1"_s.arg(i + 1), at, i % 10 == 9), at);
+        const QString question = u"Question %1"_s.arg(i + 1);
+        const QString id = story.thread(question, at, i % 10 == 9);
+        for (const auto &[role, text] : {std::pair{u"user"_s, question}, std::pair{u"assistant"_s, u"An answer to %1."_s.arg(question.toLower())}})
+            db.insert(kIntelligenceMessages, story.waiting({{u"threadId"_s, id}, {u"role"_s, role}, {u"text"_s, text}, {u"status"_s, u"done"_s}}));
+        db.patch(kIntelligenceThreads, id, {{u"preview"_s, question}});
+        story.read(id, at);
     }
     const QString archived = story.thread(u"Remember the rent day"_s, morning - 40 * kDayMs, true);
     story.exchange(archived, u"Remember that rent is due on the 1st"_s, morning - 40 * kDayMs);

@@ -131,6 +131,10 @@ QString ledger(LocalDocumentStore &db, const DemoHouseholdGenerator::Options &op
                                                                            {QStringLiteral("color"), QStringLiteral("#4F7CAC")}}));
     const QString tagGift = db.insert(QStringLiteral("tags"), inHousehold({{QStringLiteral("name"), QStringLiteral("Gift")},
                                                    {QStringLiteral("color"), QStringLiteral("#9BBB59")}}));
+    // More, on no row, up to the count asked for.
+    for (int n = 4; n <= options.tagCount; ++n)
+        db.insert(QStringLiteral("tags"), inHousehold({{QStringLiteral("name"), QStringLiteral("Tag %1").arg(n)},
+                                                       {QStringLiteral("color"), QString::fromLatin1(colors[n % 6])}}));
 
     // Accounts: per size unit a checking, savings, credit card; once a loan, an investment and a home.
     struct Account {
@@ -462,6 +466,8 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     demo::seedSavingsPlansDemo(db, household, today);
     demo::seedInvestmentsDemo(db, household, today);
     demo::seedMonthCloseDemo(db, household, today);
+    if (options.otherHouseholds)
+        demo::seedOtherHouseholdsDemo(db, today);
     return household;
 }
 

@@ -29,6 +29,10 @@ public:
         QDate today = QDate::currentDate();
         QString householdName = QStringLiteral("Demo household");
         demo::AssistantDemoOptions assistant = {};
+        // The demo's three tags, or more (up to the 500 a household keeps), on no row.
+        int tagCount = 3;
+        // The households beside it that whoever takes it over joins and is invited to.
+        bool otherHouseholds = true;
     };
 
     // Returns the household's id. Its only members are a partner and a viewer, who cannot sign

@@ -36,7 +36,7 @@ void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId,
 struct AssistantDemoOptions {
     bool enabled = true;  // the household's assistant flag
     int messagesUsed = 0; // this month's questions already asked (100 reaches the limit)
-    int extraThreads = 0; // older conversations without messages, for large histories
+    int extraThreads = 0; // older conversations, a question and its answer each, for large histories
 };
 // The demo's conversations, waiting for whoever takes the household over: one reply not read
 // yet (this month's groceries, with a chip, steps, a chart and a table), cards pending, applied
@@ -109,6 +109,14 @@ void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, con
 // open on last month the same way, with rows of earlier months still uncleared. After the
 // investments, so that every earlier document keeps its id.
 void seedMonthCloseDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+
+// Two households beside the demo's: "Lake cabin", small, which whoever takes the demo household
+// over also joins (its "joinsWithDemo" names the role), reaching its member limit; and
+// "Parents' budget", which invites them (its "invitesDemoClaimant" names the invitation's role).
+// Made after the demo household, which stays the first.
+inline const QString kJoinsWithDemo = QStringLiteral("joinsWithDemo");
+inline const QString kInvitesDemoClaimant = QStringLiteral("invitesDemoClaimant");
+void seedOtherHouseholdsDemo(LocalDocumentStore &db, const QDate &today);
 
 } // namespace demo
 

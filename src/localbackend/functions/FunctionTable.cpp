@@ -118,8 +118,14 @@ Expected<QString, FunctionFailure> CallContext::household() const
 
 const std::vector<QString> &CallContext::hiddenAccounts() const
 {
-    if (!hiddenAccountsRead)
-        hiddenAccountsRead = hiddenAccountIds(*this);
+    // Nearly every call asks, and the answer changes only with the household's accounts and
+    // members: it is kept until a write touches what it read. The caller is in the key, as what
+    // is hidden depends on who asks.
+    if (!hiddenAccountsRead) {
+        const QString caller = identity ? identity->userId : QString();
+        hiddenAccountsRead = *db.kept<std::vector<QString>>(QStringLiteral("accounts.hidden|") + householdId + QLatin1Char('|') + caller,
+                                                            [&] { return hiddenAccountIds(*this); });
+    }
     return *hiddenAccountsRead;
 }
 

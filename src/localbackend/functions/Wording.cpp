@@ -18,6 +18,11 @@ QString money(double amount)
     return english().toCurrencyString(amount, QStringLiteral("$"), 2);
 }
 
+QString counted(qint64 count, const QString &one, const QString &many)
+{
+    return count == 1 ? one : many.arg(count);
+}
+
 QString wholeDollars(double amount)
 {
     return english().toCurrencyString(std::round(amount), QStringLiteral("$"), 0);

@@ -31,6 +31,10 @@ QString lineKind(const QJsonObject &document)
         return u"refund"_s;
     if (type == u"Income"_s)
         return u"income"_s;
+    // Investment activity stays inside the investments, unless the household counts its money
+    // in as income: the row is marked when it is written and when the household's choice changes.
+    if (type == u"Investment"_s && document.value(u"countsAsIncome"_s).toBool() && document.value(u"amount"_s).toDouble() > 0)
+        return u"income"_s;
     return u"transfer"_s;
 }
 
@@ -55,6 +59,11 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
     if (keys.day.isEmpty())
         keys.day = textField(document, u"month"_s);
     keys.status = textField(document, table == u"transactions"_s ? u"reviewStatus"_s : u"status"_s);
+    // Conversations are listed newest first, the archived ones apart, a page at a time.
+    if (table == u"intelligenceThreads"_s) {
+        keys.day = timeKey(document.value(u"lastMessageAt"_s).toDouble());
+        keys.status = document.value(u"archived"_s).toBool() ? u"archived"_s : u"open"_s;
+    }
     // Users are looked up by e-mail address at sign-in, invitations by the address they went to,
     // everything else about a user by the id.
     // A bank link's sign-in session and its public token are looked up by their digest.
@@ -131,6 +140,14 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
         }
     }
     return keys;
+}
+
+QString DocumentKeys::timeKey(double msSinceEpoch)
+{
+    // Fifteen digits hold every time to the year 33658; a time no clock gives sorts first.
+    constexpr double kLast = 999'999'999'999'999.0;
+    const double ms = std::isfinite(msSinceEpoch) ? std::clamp(std::floor(msSinceEpoch), 0.0, kLast) : 0.0;
+    return QString::number(qint64(ms)).rightJustified(15, u'0');
 }
 
 const QString &DocumentKeys::value(DocumentKey key) const

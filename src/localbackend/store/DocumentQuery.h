@@ -30,8 +30,8 @@ struct DocumentKeys {
     QString household;
     QString account;
     QString category;
-    QString day;    // "date", else "month" (budgets); a position's "asOf"
-    QString status; // "reviewStatus" on transactions, else "status"
+    QString day;    // "date", else "month" (budgets); a position's "asOf"; a conversation's last message (timeKey)
+    QString status; // "reviewStatus" on transactions, an assistant conversation's "archived" or "open", else "status"
     QString person; // "userId"; a user's normalised e-mail address on users; a bank sign-in token's digest
     // The document this one belongs to, on tables whose documents have one: a question's
     // transaction ("transactionId"), a transaction's recurring series ("recurringSeriesId"), a
@@ -66,6 +66,8 @@ struct DocumentKeys {
     std::vector<Line> lines;
 
     static DocumentKeys of(const QString &table, const QJsonObject &document);
+    // A time in milliseconds since the epoch as a text that sorts as the time does (a day key).
+    static QString timeKey(double msSinceEpoch);
     const QString &value(DocumentKey key) const;
     // The same table columns and category lines: everything but the text and the tags, which a
     // text index keeps. Limited to `columns`, the id and the household are compared still; the

@@ -4,7 +4,7 @@
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/StoreSql.h"
 #include "localbackend/store/TableNames.h"
-#include "localbackend/store/projections/MonthSums.h"
+#include "localbackend/store/projections/PeriodSums.h"
 
 #include <sqlite3.h>
 
@@ -185,6 +185,15 @@ void recordAfter(const LocalDocumentStore::Reading &r, const DocumentQuery &quer
     r.record(std::move(read));
 }
 
+// Whether the kept sums per account and period answer the query: a household's transactions,
+// of one account at most, with nothing else asked.
+bool keptSumsAnswer(const DocumentQuery &query)
+{
+    return query.table == kTransactions && query.household && !query.match && !query.after && !query.dayFrom && !query.dayTo
+        && query.present.empty()
+        && (query.equal.empty() || (query.equal.size() == 1 && query.equal.front().first == DocumentKey::Account));
+}
+
 } // namespace
 
 bool addFunctions(SqliteConnection &db) { return db.addAggregate("bucket_sums", 3, nullptr, bucketSumsStep, bucketSumsFinal); }
@@ -252,10 +261,9 @@ std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, Documen
 {
     if (bucketEnds.size() < 2)
         return {};
-    // Whole months a bucket holds come from the sums by month, when the query is a household's
-    // transactions and no more.
-    const bool byMonth = query.table == kTransactions && query.household && query.equal.empty() && !query.match && !query.after
-                         && !query.dayFrom && !query.dayTo;
+    // Whole months a bucket holds come from the sums by month, and the other days from the sums by
+    // day, when those answer the query.
+    const bool kept = keptSumsAnswer(query);
     // The first end's own day goes to the first bucket, which is left out.
     query.dayFrom = query.dayFrom ? std::max(*query.dayFrom, bucketEnds.first()) : bucketEnds.first();
     query.dayTo = query.dayTo ? std::min(*query.dayTo, bucketEnds.last()) : bucketEnds.last();
@@ -263,7 +271,7 @@ std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, Documen
     // account costs little. Sums of whole cents do not depend on the order they come in.
     const BucketSumsRead byDay{"documents_by_day", "round(amount * 100)", 1, "adding up cents by bucket",
                                "adding up cents by bucket: a bucket end is not a day"};
-    if (!byMonth)
+    if (!kept)
         return bucketSumsByAccount(store, query, bucketEnds, byDay);
 
     // The days of the months a bucket end cuts, read one by one (as few runs of days as there
@@ -314,7 +322,7 @@ std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, Documen
                         [&](const MonthSums::SumView &sum) {
                             // An amount that is not whole cents is rounded one by one, which only its day gives.
                             odd = odd || sum.odd > 0;
-                            const int month = monthNumber(sum.month) - firstMonth;
+                            const int month = monthNumber(sum.period) - firstMonth;
                             if (odd || sum.account.isEmpty() || month < 0 || std::size_t(month) >= bucketOfMonth.size()
                                 || bucketOfMonth[std::size_t(month)] < 0)
                                 return;
@@ -328,19 +336,73 @@ std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, Documen
         if (odd)
             return bucketSumsByAccount(store, query, bucketEnds, byDay);
     }
+    // Each day of a cut goes to the first end on or after it.
+    std::vector<QByteArray> ends;
+    for (const auto &end : bucketEnds)
+        ends.push_back(end.toLatin1());
+    bool odd = false;
+    QString account;
+    QByteArray accountBytes;
     for (const auto &[from, to] : cut) {
-        DocumentQuery days = query;
-        days.dayFrom = from.toString(u"yyyy-MM-dd"_s);
-        days.dayTo = to.toString(u"yyyy-MM-dd"_s);
-        for (auto &t : bucketSumsByAccount(store, days, bucketEnds, byDay))
-            out.push_back(std::move(t));
+        DaySums::each(store, query, from.toString(u"yyyy-MM-dd"_s), to.toString(u"yyyy-MM-dd"_s), [&](const DaySums::SumView &sum) {
+            odd = odd || sum.odd > 0;
+            if (odd || sum.account.isEmpty())
+                return;
+            const auto end = std::lower_bound(ends.begin(), ends.end(), sum.period,
+                                              [](const QByteArray &e, QByteArrayView day) { return QByteArrayView(e) < day; });
+            if (end == ends.end())
+                return;
+            if (sum.account != QByteArrayView(accountBytes)) {
+                accountBytes = sum.account.toByteArray();
+                account = QString::fromUtf8(accountBytes);
+            }
+            out.push_back({account, bucketEnds[qsizetype(end - ends.begin())], double(sum.cents)});
+        });
+        if (odd)
+            return bucketSumsByAccount(store, query, bucketEnds, byDay);
     }
     return out;
+}
+
+std::vector<Total> dayTotals(const LocalDocumentStore &store, const DocumentQuery &query, const QString &day)
+{
+    if (keptSumsAnswer(query)) {
+        std::vector<Total> out;
+        bool odd = false;
+        DaySums::eachThrough(store, query, day, [&](const DaySums::SumView &sum) {
+            odd = odd || sum.odd > 0;
+            if (!odd)
+                out.push_back({QString::fromUtf8(sum.period), QString::fromUtf8(sum.account), double(sum.cents) / 100.0});
+        });
+        if (!odd) {
+            // They come by account.
+            std::stable_sort(out.begin(), out.end(), [](const Total &a, const Total &b) { return a.key < b.key; });
+            return out;
+        }
+    }
+    return totals(store, DocumentQuery(query).days({}, day), DocumentKey::Day, DocumentKey::Account);
 }
 
 std::vector<Total> centsAfterByAccount(const LocalDocumentStore &store, const DocumentQuery &query, const QString &day)
 {
     std::vector<Total> out;
+    // The days after it and no day, from the sums by day, unless an amount there is not whole
+    // cents: those are rounded one by one, which only the documents give.
+    if (keptSumsAnswer(query)) {
+        std::map<QByteArray, qint64> cents;
+        bool odd = false;
+        const auto add = [&](const DaySums::SumView &sum) {
+            odd = odd || sum.odd > 0;
+            if (!odd)
+                cents[sum.account.toByteArray()] += sum.cents;
+        };
+        DaySums::eachAfter(store, query, day, add);
+        if (!odd) {
+            for (const auto &[account, sum] : cents)
+                out.push_back({QString::fromUtf8(account), QString(), double(sum)});
+            return out;
+        }
+    }
     store.read([&](const LocalDocumentStore::Reading &r) {
         recordAfter(r, query, day);
         const Where where = whereOf(query);

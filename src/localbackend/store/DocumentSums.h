@@ -39,6 +39,10 @@ std::vector<Total> bucketTotalsByAccount(const LocalDocumentStore &store, Docume
 // index. With `centsAfterByAccount` and the sums per account a history of any length costs what
 // its range holds. An account's bucket may come in parts, to be added up, in no order.
 std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, DocumentQuery query, const QStringList &bucketEnds);
+// Sums of "amount" per day (`key`) and account (`thenKey`) of the query's documents through
+// `day`, in that order: from the kept sums by day where they answer the query (its household,
+// one account at most) and every amount there is whole cents, else from the documents.
+std::vector<Total> dayTotals(const LocalDocumentStore &store, const DocumentQuery &query, const QString &day);
 // Sums in whole cents per account of the query's documents after `day` or without a day.
 std::vector<Total> centsAfterByAccount(const LocalDocumentStore &store, const DocumentQuery &query, const QString &day);
 

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QSet>
 
+#include <simdjson.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -399,53 +400,84 @@ void LocalDocumentStore::eachBody(const DocumentQuery &query, const std::functio
 
 LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size) const
 {
+    Page page;
+    page.hasMore = readPage(std::move(query), size, [&](QByteArrayView, QByteArrayView, QByteArrayView body) {
+        QJsonObject document = decode(body);
+        if (document.isEmpty())
+            return false;
+        page.rows.append(std::move(document));
+        return true;
+    });
+    return page;
+}
+
+LocalDocumentStore::TextPage LocalDocumentStore::pageText(DocumentQuery query, int size,
+                                                          const std::function<void(QByteArrayView body)> &visit) const
+{
+    TextPage page;
+    simdjson::dom::parser parser;
+    page.hasMore = readPage(std::move(query), size, [&](QByteArrayView day, QByteArrayView id, QByteArrayView body) {
+        // Checked, not decoded: a damaged row stays out of this read as out of every other.
+        simdjson::dom::element root;
+        if (parser.parse(body.data(), std::size_t(body.size())).get(root) != simdjson::SUCCESS || !root.is_object()) {
+            noteUnreadable(body);
+            return false;
+        }
+        visit(body);
+        ++page.rows;
+        page.last = {QString::fromUtf8(day), QString::fromUtf8(id)};
+        return true;
+    });
+    return page;
+}
+
+bool LocalDocumentStore::readPage(DocumentQuery query, int size, const PageRow &take) const
+{
     std::lock_guard lock(m_mutex);
     query.newestFirst = true;
     query.limit = std::max(0, size) + 1; // one more tells whether the page is the last
-    // A search of nothing but a household's rows takes from each way to match only the rows the
-    // page could show, reads them by row id and sorts them. Any other that matches few rows does
-    // the same with every match; one that matches many walks the day index newest first until
-    // the page is full.
-    const bool firstRows = query.match && query.equal.empty() && query.present.empty() && !query.dayFrom && !query.dayTo;
-    bool byRowId = firstRows;
-    if (query.match && !firstRows) {
+    // A search that matches few rows reads them by row id and sorts them; one that matches many
+    // walks the day index newest first until the page is full.
+    bool byRowId = false;
+    if (query.match) {
         const auto matched = TextIndex::countMatches(*m_db, query, *query.match, kFewMatches + 1);
         byRowId = matched && *matched <= kFewMatches;
     }
-    Where where = whereOf(query, {}, !firstRows, byRowId);
-    if (firstRows)
-        TextIndex::addMatch(where.sql, where.values, query, *query.match, true);
-    SqliteStatement &statement = m_db->cached("SELECT day, body FROM documents" + where.sql + orderOf(query));
+    const Where where = whereOf(query, {}, true, byRowId);
+    SqliteStatement &statement = m_db->cached("SELECT day, body, id FROM documents" + where.sql + orderOf(query));
     const Use use{statement};
     bindAll(statement, where.values);
     bindLimit(statement, query, where);
-    Page page;
-    QString lowest;
+    bool hasMore = false;
+    int kept = 0;
+    QString lowest, lastDay;
     qint64 seen = 0;
     SqliteStatement::Step step;
     while ((step = statement.step()) == SqliteStatement::Step::Row) {
         ++seen;
-        if (page.rows.size() == size) {
-            page.hasMore = true;
+        if (kept == size) {
+            hasMore = true;
             lowest = statement.text(0);
             break;
         }
-        if (QJsonObject document = decode(statement.bytes(1)); !document.isEmpty())
-            page.rows.append(std::move(document));
+        if (take(statement.bytes(0), statement.bytes(2), statement.bytes(1))) {
+            ++kept;
+            lastDay = statement.text(0);
+        }
     }
     if (step == SqliteStatement::Step::Failed)
         fail("reading a page");
     // A damaged row left out took the place of the one that tells whether more follow: the
     // next page reads on from this one's last row.
-    if (!page.hasMore && seen == query.limit && !page.rows.isEmpty()) {
-        page.hasMore = true;
-        lowest = DocumentKeys::of(query.table, page.rows.last()).day;
+    if (!hasMore && seen == query.limit && kept > 0) {
+        hasMore = true;
+        lowest = lastDay;
     }
     // A last page depends on what the query names; a page with more after it on the days from
     // the row after it to its top. (Only a day range carries over into that: a range of
     // another key read as days would match no write at all.)
     DocumentRead read = readOf(query);
-    if (page.hasMore) {
+    if (hasMore) {
         // A key held equal stays a condition of the read.
         if (read.key && read.key != DocumentKey::Day && read.low && read.low == read.high)
             read.equal.emplace_back(*read.key, *read.low);
@@ -455,7 +487,7 @@ LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size)
         read.low = lowest;
     }
     record(std::move(read));
-    return page;
+    return hasMore;
 }
 
 qint64 LocalDocumentStore::count(const DocumentQuery &query) const

@@ -78,6 +78,14 @@ public:
     };
     // `size` rows of the query, newest first, after `query.after`.
     Page page(DocumentQuery query, int size) const;
+    // The same page, each document handed to `visit` as the JSON text it is kept as (valid for
+    // the call), checked but not decoded: for answers that pass documents on as they are kept.
+    struct TextPage {
+        qsizetype rows = 0;
+        bool hasMore = false;
+        PagePosition last; // the last row handed on (empty without one)
+    };
+    TextPage pageText(DocumentQuery query, int size, const std::function<void(QByteArrayView body)> &visit) const;
     qint64 count(const DocumentQuery &query) const;
     // The latest day among the query's documents ("" when there are none).
     QString newestDay(const DocumentQuery &query) const;
@@ -232,6 +240,10 @@ private:
     std::optional<SqliteError> project(const QString &table, const QString &id, const DocumentKeys *before,
                                        const DocumentKeys *after, qint64 rowid = 0);
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
+    // A newest-first page of `query`: each row (its day, id and body) goes to `take`, which says
+    // whether it kept it, until `size` are kept; the read is recorded. Whether more follow.
+    using PageRow = std::function<bool(QByteArrayView day, QByteArrayView id, QByteArrayView body)>;
+    bool readPage(DocumentQuery query, int size, const PageRow &take) const;
     QJsonObject decode(QByteArrayView body) const;
     void noteUnreadable(QByteArrayView body) const;
     void record(DocumentRead read) const;

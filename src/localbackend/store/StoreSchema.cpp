@@ -8,7 +8,7 @@
 #include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/store/projections/ChildCounts.h"
 #include "localbackend/store/projections/InvestmentValues.h"
-#include "localbackend/store/projections/MonthSums.h"
+#include "localbackend/store/projections/PeriodSums.h"
 #include "localbackend/store/projections/TagIndex.h"
 #include "localbackend/store/projections/TextIndex.h"
 
@@ -43,6 +43,10 @@ constexpr const char *kTablesWithParentsSince13 = "SELECT id, tbl, body FROM doc
 // A bank sign-in session and its public token are found by their digest.
 constexpr const char *kTablesWithKeysSince14 =
     "SELECT id, tbl, body FROM documents WHERE tbl IN ('investmentHoldings', 'securityCloses', 'plaidLinkTokens', 'plaidPublicTokens')";
+
+// Since data version 17 an assistant conversation's day is its last message's time and its
+// status whether it is archived.
+constexpr const char *kTablesWithKeysSince17 = "SELECT id, tbl, body FROM documents WHERE tbl = 'intelligenceThreads'";
 
 // Since data version 7 the day index holds each row's account and amount: a window of days is
 // paired by size and account from it alone, without a look at the table.
@@ -103,7 +107,7 @@ std::optional<SqliteError> fillParents(SqliteConnection &db, const char *select)
     return std::nullopt;
 }
 
-// The day, person, amount and parent columns of the documents `select` reads (id, tbl, body).
+// The day, status, person, amount and parent columns of the documents `select` reads (id, tbl, body).
 std::optional<SqliteError> fillKeyColumns(SqliteConnection &db, const char *select)
 {
     std::vector<std::tuple<QString, QString, DocumentKeys>> rows;
@@ -114,14 +118,14 @@ std::optional<SqliteError> fillKeyColumns(SqliteConnection &db, const char *sele
                                   }))
         return error;
     for (const auto &[table, id, keys] : rows) {
-        SqliteStatement &update = db.cached("UPDATE documents SET day = ?, person = ?, amount = ?, ref = ? WHERE id = ? AND tbl = ?");
+        SqliteStatement &update = db.cached("UPDATE documents SET day = ?, person = ?, amount = ?, ref = ?, status = ? WHERE id = ? AND tbl = ?");
         const Use use{update};
         update.bind(1, orNull(keys.day)).bind(2, orNull(keys.person));
         if (keys.amount)
             update.bind(3, *keys.amount);
         else
             update.bindNull(3);
-        update.bind(4, orNull(keys.parent)).bind(5, id).bind(6, table);
+        update.bind(4, orNull(keys.parent)).bind(5, orNull(keys.status)).bind(6, id).bind(7, table);
         if (!update.run())
             return db.lastError();
     }
@@ -133,7 +137,7 @@ std::optional<SqliteError> fillKeyColumns(SqliteConnection &db, const char *sele
 Projections::Projections()
 {
     // The order the store has always kept them in: the lines, the sums, the children, the text;
-    // then the sums by month and the tags.
+    // then the sums by month, the tags and the sums by day.
     m_all.push_back(std::make_unique<CategoryLines>());
     m_all.push_back(std::make_unique<AccountSums>());
     m_all.push_back(std::make_unique<ChildCounts>());
@@ -141,6 +145,7 @@ Projections::Projections()
     m_all.push_back(std::make_unique<MonthSums>());
     m_all.push_back(std::make_unique<InvestmentValues>());
     m_all.push_back(std::make_unique<TagIndex>());
+    m_all.push_back(std::make_unique<DaySums>());
 }
 
 Projections::~Projections() = default;
@@ -154,6 +159,7 @@ Projection &Projections::text() const { return *m_all[3]; }
 Projection &Projections::months() const { return *m_all[4]; }
 Projection &Projections::investments() const { return *m_all[5]; }
 Projection &Projections::tags() const { return *m_all[6]; }
+Projection &Projections::days() const { return *m_all[7]; }
 
 void addFunctions(SqliteConnection &db)
 {
@@ -184,9 +190,11 @@ bool create(SqliteConnection &db, const Projections &projections)
 // no sums per account and month, version 10 no parent references on debt payments, version 11
 // no line for a split's lines that name no category, version 12 no parent references on
 // savings contributions and no sums of children, version 13 no quantities or closes in the
-// key columns, no investment values and no index of the bank sign-in tokens, and version 14 a
-// text index under the documents' row ids that held the tags too: what is missing is built
-// from the documents, in one transaction.
+// key columns, no investment values and no index of the bank sign-in tokens, version 14 a
+// text index under the documents' row ids that held the tags too, version 15 no sums per
+// account and day, and version 16 assistant conversations without their last message's time or
+// archive mark in the key columns: what is missing is built from the documents, in one
+// transaction.
 std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
 {
     SqliteTransaction transaction(db, SqliteTransaction::Kind::Write);
@@ -258,6 +266,13 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
         if (auto error = projections.tags().rebuild(db))
             return error;
     }
+    if (*version < 16)
+        if (auto error = projections.days().rebuild(db))
+            return error;
+    // Conversations are paged newest first by their last message, the archived ones apart.
+    if (*version < 17)
+        if (auto error = fillKeyColumns(db, kTablesWithKeysSince17))
+            return error;
     if (!db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str()))
         return db.lastError();
     return transaction.commit();

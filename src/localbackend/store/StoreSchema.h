@@ -15,7 +15,7 @@ class Projection;
 namespace schema {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kVersion = 15;
+constexpr qint64 kVersion = 17;
 
 // The projections every store keeps, in the order a write updates them.
 struct Projections {
@@ -31,6 +31,7 @@ struct Projections {
     Projection &months() const;
     Projection &investments() const;
     Projection &tags() const;
+    Projection &days() const;
     const std::vector<std::unique_ptr<Projection>> &all() const { return m_all; }
 
 private:

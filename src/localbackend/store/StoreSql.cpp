@@ -65,8 +65,10 @@ Where whereOf(const DocumentQuery &query, std::string_view alias, bool withMatch
         w.values.push_back(*query.dayTo);
     }
     if (query.after) {
-        w.sql += " AND (" + a + "day < ? OR (" + a + "day = ? AND " + a + "id < ?))";
-        w.values.insert(w.values.end(), {query.after->day, query.after->day, query.after->id});
+        // The bound on its own as well: SQLite reads no range from the OR alone, and a page deep
+        // in the history would walk every newer row of the index to find its start.
+        w.sql += " AND " + a + "day <= ? AND (" + a + "day < ? OR (" + a + "day = ? AND " + a + "id < ?))";
+        w.values.insert(w.values.end(), {query.after->day, query.after->day, query.after->day, query.after->id});
     }
     if (!query.outside.empty()) {
         // One JSON list, so that the statement keeps one shape however many accounts are left out.

@@ -13,23 +13,57 @@ void BarMark::setBarWidth(qreal width) { assign(m_barWidth, width); }
 void BarMark::setBaselineValue(qreal value) { assign(m_baselineValue, value); }
 void BarMark::setBandOffset(qreal offset) { assign(m_bandOffset, offset); }
 void BarMark::setCornerRadius(qreal radius) { assign(m_cornerRadius, radius); }
+void BarMark::setBaselines(const QList<qreal> &baselines) { assign(m_baselines, baselines); }
+void BarMark::setOffsets(const QList<qreal> &offsets) { assign(m_offsets, offsets); }
+void BarMark::setColors(const QList<QColor> &colors) { assign(m_colors, colors); }
 
 QRectF BarMark::barRect(QPointF point, const ChartFrame &frame) const
 {
-    if (!std::isfinite(point.x()) || !std::isfinite(point.y()) || !(m_barWidth > 0))
+    return rectFor(point, m_baselineValue, m_bandOffset, frame);
+}
+
+QPainterPath BarMark::barShape(QPointF point, const ChartFrame &frame) const
+{
+    return shapeFor(point, m_baselineValue, m_bandOffset, frame);
+}
+
+QRectF BarMark::barRectAt(int index, const ChartFrame &frame) const
+{
+    if (index < 0 || index >= m_points.size())
         return {};
-    const double x = frame.x.map(point.x()) + m_bandOffset;
+    return rectFor(shifted(index), index < m_baselines.size() ? m_baselines[index] : m_baselineValue, m_bandOffset, frame);
+}
+
+QPainterPath BarMark::barShapeAt(int index, const ChartFrame &frame) const
+{
+    if (index < 0 || index >= m_points.size())
+        return {};
+    return shapeFor(shifted(index), index < m_baselines.size() ? m_baselines[index] : m_baselineValue, m_bandOffset, frame);
+}
+
+QPointF BarMark::shifted(int index) const
+{
+    const QPointF point = m_points[index];
+    return index < m_offsets.size() ? QPointF(point.x() + m_offsets[index], point.y()) : point;
+}
+
+QRectF BarMark::rectFor(QPointF point, qreal baseline, qreal offset, const ChartFrame &frame) const
+{
+    if (!std::isfinite(point.x()) || !std::isfinite(point.y()) || !std::isfinite(baseline) || !std::isfinite(offset)
+        || !(m_barWidth > 0))
+        return {};
+    const double x = frame.x.map(point.x()) + offset;
     const double top = frame.y.map(point.y());
-    const double base = frame.y.map(m_baselineValue);
+    const double base = frame.y.map(baseline);
     if (!std::isfinite(x) || !std::isfinite(top) || !std::isfinite(base))
         return {};
     return QRectF(QPointF(x - m_barWidth / 2, std::min(top, base)), QPointF(x + m_barWidth / 2, std::max(top, base)));
 }
 
-QPainterPath BarMark::barShape(QPointF point, const ChartFrame &frame) const
+QPainterPath BarMark::shapeFor(QPointF point, qreal baseline, qreal offset, const ChartFrame &frame) const
 {
     QPainterPath path;
-    const QRectF bar = barRect(point, frame);
+    const QRectF bar = rectFor(point, baseline, offset, frame);
     if (bar.isEmpty())
         return path;
     const double radius = std::isfinite(m_cornerRadius)
@@ -40,7 +74,7 @@ QPainterPath BarMark::barShape(QPointF point, const ChartFrame &frame) const
         return path;
     }
     // The value end is the top for a bar above its baseline (pixel y grows downwards).
-    const bool roundTop = frame.y.map(point.y()) <= frame.y.map(m_baselineValue);
+    const bool roundTop = frame.y.map(point.y()) <= frame.y.map(baseline);
     const double d = 2 * radius;
     if (roundTop) {
         path.moveTo(bar.left(), bar.bottom());
@@ -64,11 +98,12 @@ QPainterPath BarMark::barShape(QPointF point, const ChartFrame &frame) const
 void BarMark::paint(QPainter &painter, const ChartFrame &frame) const
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_color);
-    for (const QPointF &point : m_points) {
-        const QPainterPath bar = barShape(point, frame);
-        if (!bar.isEmpty())
-            painter.drawPath(bar);
+    for (int i = 0; i < m_points.size(); ++i) {
+        const QPainterPath bar = barShapeAt(i, frame);
+        if (bar.isEmpty())
+            continue;
+        painter.setBrush(i < m_colors.size() ? m_colors[i] : m_color);
+        painter.drawPath(bar);
     }
 }
 

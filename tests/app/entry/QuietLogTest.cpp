@@ -9,6 +9,8 @@
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "features/accounts/add/AddAccountModel.h"
+#include "features/assistant/page/IntelligencePanelKinds.h"
+#include "features/assistant/store/IntelligenceStore.h"
 #include "features/bankconnections/exports/BankReconnects.h"
 #include "features/debt/exports/DebtPanels.h"
 #include "features/debt/store/DebtStore.h"
@@ -1461,6 +1463,87 @@ TEST_F(QuietLogTest, WalkingAnalyticsOnBothTabsLeavesNothingFromQmlInTheLog)
     shell->navigator()->open(QStringLiteral("/trends"));
     ASSERT_TRUE(waitFor([&] { return page->property("tab").toInt() == 1 && shown(QStringLiteral("analytics-trends")); }));
     drawn();
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
+// The assistant's panel as a person opens it: the conversation, then each of its sub-views,
+// in both colour schemes.
+TEST_F(QuietLogTest, WalkingTheAssistantPanelLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    auto *intelligence = shell->features().provided().get<fenlark::assistant::IntelligenceStore>();
+    ASSERT_TRUE(intelligence);
+    ASSERT_TRUE(waitFor([&] { return intelligence->hasStatus(); }));
+    for (const char *scheme : {"dark", "light"}) {
+        app->theme()->setPreference(QLatin1String(scheme));
+        shell->slideOver()->present(fenlark::shell::SlideOverRoute::fromPage(intelligence->panelKind(), QStringLiteral("dashboard")));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligencePanel")); })) << scheme;
+        drawn();
+        QObject *panel = item(QStringLiteral("intelligencePanel"))->property("panel").value<QObject *>();
+        ASSERT_TRUE(panel);
+        using fenlark::assistant::intelligencepanel::Subview;
+        const std::pair<Subview, const char *> subviews[] = {{Subview::History, "intelligenceHistory"},
+                                                             {Subview::Reminders, "intelligenceReminders"},
+                                                             {Subview::Settings, "intelligenceSettings"},
+                                                             {Subview::About, "intelligenceAbout"}};
+        if (intelligence->isAvailable() && intelligence->status()->state == "ready") {
+            for (const auto &[subview, name] : subviews) {
+                QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, subview));
+                ASSERT_TRUE(waitFor([&] { return shown(QString::fromLatin1(name)); })) << name << " " << scheme;
+                drawn();
+            }
+            QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, Subview::NoSubview));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceTranscript")); })) << scheme;
+            drawn();
+        }
+        shell->slideOver()->close();
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("intelligencePanel")); })) << scheme;
+    }
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
+// The investments page of the demo household as a person walks it, in both colour schemes: a
+// holding's panel, one of the accounts holding it, a holding stacked over that account and closed
+// with Escape, another sort, and the panel closed.
+TEST_F(QuietLogTest, WalkingTheInvestmentsPanelsLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    click(QStringLiteral("sidebar-row-investments"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("investments.page")) && itemStartingWith(QStringLiteral("investments.holding.")); }));
+    for (const char *scheme : {"dark", "light"}) {
+        app->theme()->setPreference(QLatin1String(scheme));
+        drawn();
+        QQuickItem *holding = itemStartingWith(QStringLiteral("investments.holding."));
+        scrollTo(holding);
+        clickItem(holding);
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("holding-detail-panel")) && shown(QStringLiteral("investments.panel.value")); }))
+            << scheme;
+        drawn();
+        QQuickItem *placement = item(QStringLiteral("holding-placement"));
+        ASSERT_TRUE(placement) << scheme;
+        scrollTo(placement);
+        clickItem(placement);
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("investment-account-panel")); })) << scheme;
+        drawn();
+        if (QQuickItem *row = item(QStringLiteral("account-holding-row"))) {
+            scrollTo(row);
+            clickItem(row);
+            ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("investment-account-panel-holding")); })) << scheme;
+            drawn();
+            QTest::keyClick(window, Qt::Key_Escape);
+            ASSERT_TRUE(waitFor([&] { return !inReach(QStringLiteral("investment-account-panel-holding")); })) << scheme;
+            ASSERT_TRUE(shown(QStringLiteral("investment-account-panel"))) << "Escape closes the stacked holding first";
+            drawn();
+        }
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("investment-account-panel")); })) << scheme;
+        drawn();
+    }
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 

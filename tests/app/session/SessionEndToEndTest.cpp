@@ -201,15 +201,18 @@ TEST_F(SessionEndToEndTest, SignUpFillsTheDataSetsAndSignOutResetsEverything)
             && !f.isAccountBlocked();
     }));
 
-    // The new person now owns the demo household, and its data went to the snapshots.
+    // The new person now owns the demo household (and joined the small one beside it as a
+    // member), and its data went to the snapshots.
     const QString userId = services->auth().user()->id;
     const auto members = services->localBackend()->store().find(
         QStringLiteral("members"), [&](const QJsonObject &m) { return m.value(QStringLiteral("userId")).toString() == userId; });
-    ASSERT_EQ(members.size(), 1);
-    // The household made at sign-up is the session's active one, and the bootstrap under it ran.
+    ASSERT_EQ(members.size(), 2);
+    const QJsonObject owned = members.front().value(QStringLiteral("role")) == QStringLiteral("owner") ? members.front() : members.back();
+    ASSERT_EQ(owned.value(QStringLiteral("role")).toString(), QStringLiteral("owner"));
+    // The household taken over at sign-up is the session's active one, and the bootstrap under it ran.
     ASSERT_TRUE(waitFor([&] {
         const auto session = services->auth().session();
-        return session && session->lastActiveOrganizationId == members.front().value(QStringLiteral("householdId")).toString()
+        return session && session->lastActiveOrganizationId == owned.value(QStringLiteral("householdId")).toString()
                && !services->facade().isBootstrapping();
     }));
     EXPECT_TRUE(services->facade().hasBootstrappedForCurrentSession());

@@ -1,5 +1,6 @@
 // A person's names through the sign-in stand-in over loopback: trimmed, kept to 100 characters
-// each, and a longer one refused with a sentence that names it, at sign-up and when changed.
+// each on one line, and a longer one refused with a sentence that names it, at sign-up and when
+// changed; one with a line break or another control character is refused too.
 #include "SyncWire.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -60,6 +61,8 @@ TEST_F(AuthNamesTest, NamesAreTrimmedAndKeptToAHundredCharacters)
         {"no names", QJsonValue::Undefined, QJsonValue::Null, "", QJsonValue::Undefined, QJsonValue::Null},
         {"a first name of 101 characters", hundred + u"b"_s, u"Lovelace"_s, "FIRST_NAME_TOO_LONG", {}, {}},
         {"a last name of seven megabytes", u"Ada"_s, QString(3'500'000, u'l'), "LAST_NAME_TOO_LONG", {}, {}},
+        {"a first name of two lines", u"Ada\nBeth"_s, u"Lovelace"_s, "INVALID_NAME", {}, {}},
+        {"a last name with a control character", u"Ada"_s, u"Love\u0007lace"_s, "INVALID_NAME", {}, {}},
     };
     int n = 0;
     for (const auto &c : cases) {
@@ -74,7 +77,8 @@ TEST_F(AuthNamesTest, NamesAreTrimmedAndKeptToAHundredCharacters)
             EXPECT_FALSE(reply.value(u"success"_s).toBool()) << c.name;
             const QJsonObject data = reply.value(u"errorData"_s).toObject();
             EXPECT_EQ(data.value(u"code"_s).toString(), QString::fromUtf8(c.code)) << c.name;
-            EXPECT_TRUE(data.value(u"message"_s).toString().endsWith(u"has at most 100 characters."_s)) << c.name;
+            if (QByteArrayView(c.code).endsWith("TOO_LONG"))
+                EXPECT_TRUE(data.value(u"message"_s).toString().endsWith(u"has at most 100 characters."_s)) << c.name;
             EXPECT_TRUE(userWithEmail(email).isEmpty()) << c.name;
             continue;
         }
@@ -98,6 +102,9 @@ TEST_F(AuthNamesTest, NamesAreTrimmedAndKeptToAHundredCharacters)
     const QJsonObject refused = act("auth:updateUser", rename);
     EXPECT_FALSE(refused.value(u"success"_s).toBool());
     EXPECT_EQ(refused.value(u"errorData"_s).toObject().value(u"code"_s), u"LAST_NAME_TOO_LONG"_s);
+    EXPECT_EQ(userWithEmail(u"cy@example.com"_s).value(u"lastName"_s), hundred);
+    rename.insert(u"lastName"_s, u"Two\r\nLines"_s);
+    EXPECT_EQ(act("auth:updateUser", rename).value(u"errorData"_s).toObject().value(u"code"_s), u"INVALID_NAME"_s);
     EXPECT_EQ(userWithEmail(u"cy@example.com"_s).value(u"lastName"_s), hundred);
 }
 

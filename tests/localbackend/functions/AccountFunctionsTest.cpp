@@ -219,6 +219,35 @@ TEST_F(AccountFunctionsTest, PrivateAccountsAreTheirOwnersAlone)
     ASSERT_TRUE(decodedAccounts);
 }
 
+// Which accounts a member may not see is worked out once and kept: a partner's account made
+// shared, then private again, is in and then out of the owner's next answers at once.
+TEST_F(AccountFunctionsTest, AnAccountMadePrivateOrSharedChangesTheNextAnswer)
+{
+    const QString jordans = account.value(s("Jordan's Checking"));
+    backend->server().write([&] {
+        backend->store().insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), jordans}, {s("date"), s("2025-03-14")},
+                                                    {s("month"), s("2025-03")}, {s("amount"), -12.0}, {s("description"), s("Kiosk")}});
+    });
+    const auto seen = [&] {
+        bool in = false;
+        for (const auto &a : ok(owner->query("accounts:getAccounts"), "accounts").toArray())
+            in = in || a.toObject().value(s("_id")).toString() == jordans;
+        bool rows = false;
+        const QJsonObject month{{s("month"), s("2025-03")}, {s("paginationOpts"), QJsonObject{{s("numItems"), 500}, {s("cursor"), QJsonValue::Null}}}};
+        for (const auto &t : ok(owner->query("transactions:getTransactions", month), "page").toObject().value(s("page")).toArray())
+            rows = rows || t.toObject().value(s("accountId")).toString() == jordans;
+        return std::pair{in, rows};
+    };
+    const auto make = [&](const char *visibility) {
+        backend->server().write([&] { backend->store().patch(s("accounts"), jordans, {{s("visibility"), QString::fromLatin1(visibility)}}); });
+    };
+    EXPECT_EQ(seen(), std::pair(false, false));
+    make("shared");
+    EXPECT_EQ(seen(), std::pair(true, true));
+    make("private");
+    EXPECT_EQ(seen(), std::pair(false, false));
+}
+
 // What lies on a partner's private account (a transaction, a question about it, a bill, a debt)
 // is in none of the owner's or a viewer's ledger, dashboard, question and debt answers: they stay
 // as they were once it is written, while the partner's change. Named by id, it is not found.

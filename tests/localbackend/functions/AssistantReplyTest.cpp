@@ -259,8 +259,9 @@ TEST_F(AssistantReplyTest, AQuestionIsRefusedWithItsCodeAndNothingWritten)
 }
 
 
-// Two bakery rows wait for review; every earlier bakery charge is Dining Out. The card re-files
-// both; by the time it is applied one sits in a month that was sealed meanwhile.
+// Three bakery rows wait for review; every earlier bakery charge is Dining Out. The card re-files
+// them all; by the time it is applied one sits in a month that was sealed meanwhile and one in a
+// month its account closed.
 class AssistantCardTest : public AssistantReplyTest
 {
 protected:
@@ -277,6 +278,8 @@ protected:
                            {{s("merchantName"), s("Corner Bakery")}, {s("categoryId"), category[s("Shopping")]}, {s("reviewStatus"), s("pending")}});
         openRow = addRow(demo, checking, "Expense", -7, "2025-03-04",
                          {{s("merchantName"), s("Corner Bakery")}, {s("categoryId"), category[s("Shopping")]}, {s("reviewStatus"), s("pending")}});
+        closedRow = addRow(demo, account("Rainy Day Savings"), "Expense", -6, "2025-03-05",
+                           {{s("merchantName"), s("Corner Bakery")}, {s("categoryId"), category[s("Shopping")]}, {s("reviewStatus"), s("pending")}});
     }
     // The card of "Help me clear Needs review" and the rows it re-files.
     std::pair<QJsonObject, QStringList> reviewCard(LoopbackMember &who)
@@ -291,20 +294,26 @@ protected:
     {
         backend->store().insert(s("monthlyCloses"), {{s("householdId"), demo}, {s("month"), s(month)}, {s("status"), s("sealed")}});
     }
+    void closeForAccount(const char *name, const char *month)
+    {
+        backend->store().insert(kReconciliations, {{s("householdId"), demo}, {s("accountId"), account(name)}, {s("month"), s(month)},
+                                                   {s("status"), s("closed")}});
+    }
 
-    QString sealedRow, openRow;
+    QString sealedRow, openRow, closedRow;
 };
 
 TEST_F(AssistantCardTest, AnOwnerAppliesAndUndoesSkippingASealedMonthWhileAViewerMayNot)
 {
     const auto [c, rows] = reviewCard(*owner);
-    EXPECT_EQ(rows, (QStringList{openRow, sealedRow}));
+    EXPECT_EQ(rows, (QStringList{closedRow, openRow, sealedRow}));
     EXPECT_EQ(c.value(s("status")).toString(), s("pending"));
     EXPECT_EQ(itemsOfKind(ask(*owner, startThread(*owner), s("Help me clear Needs review")), "link")[0].toObject().value(s("path")).toString(),
               s("/review"));
     consent(*viewer);
     const QString viewerCard = reviewCard(*viewer).first.value(s("id")).toString();
     seal("2025-02");
+    closeForAccount("Rainy Day Savings", "2025-03");
 
     const QJsonObject before = snapshot({s("transactions"), kIntelligenceCards});
     for (const char *name : {"intelligence/proposals:apply", "intelligence/proposals:undo", "intelligence/proposals:dismiss"}) {
@@ -314,10 +323,11 @@ TEST_F(AssistantCardTest, AnOwnerAppliesAndUndoesSkippingASealedMonthWhileAViewe
     EXPECT_EQ(snapshot({s("transactions"), kIntelligenceCards}), before);
 
     const QJsonObject applied = ok(owner->mutate("intelligence/proposals:apply", {{s("proposalId"), c.value(s("id")).toString()}}), "apply").toObject();
-    EXPECT_EQ(applied, (QJsonObject{{s("applied"), 1}, {s("skipped"), 1}}));
+    EXPECT_EQ(applied, (QJsonObject{{s("applied"), 1}, {s("skipped"), 2}}));
     EXPECT_EQ(doc(s("transactions"), openRow).value(s("categoryId")).toString(), category[s("Dining Out")]);
     EXPECT_EQ(doc(s("transactions"), openRow).value(s("reviewStatus")).toString(), s("reviewed"));
     EXPECT_EQ(doc(s("transactions"), sealedRow).value(s("categoryId")).toString(), category[s("Shopping")]) << "a sealed month stays";
+    EXPECT_EQ(doc(s("transactions"), closedRow).value(s("categoryId")).toString(), category[s("Shopping")]) << "so does a closed one";
     const QJsonObject shown = card(ok(owner->query("intelligence/chat:getConversation",
                                                    {{s("threadId"), doc(kIntelligenceMessages, doc(kIntelligenceCards, c.value(s("id")).toString())
                                                                                                     .value(s("messageId")).toString())
@@ -337,11 +347,11 @@ TEST_F(AssistantCardTest, AnOwnerAppliesAndUndoesSkippingASealedMonthWhileAViewe
 TEST_F(AssistantCardTest, UndoEndsAfterAWeekAndSkipsARowChangedSince)
 {
     const QString id = reviewCard(*owner).first.value(s("id")).toString();
-    EXPECT_EQ(ok(owner->mutate("intelligence/proposals:apply", {{s("proposalId"), id}}), "apply").toObject().value(s("applied")).toInt(), 2);
+    EXPECT_EQ(ok(owner->mutate("intelligence/proposals:apply", {{s("proposalId"), id}}), "apply").toObject().value(s("applied")).toInt(), 3);
     backend->store().patch(s("transactions"), openRow, {{s("categoryId"), category[s("Groceries")]}});
     EXPECT_EQ(ok(owner->mutate("intelligence/proposals:undo", {{s("proposalId"), id}}), "undo").toObject(),
-              (QJsonObject{{s("undone"), 1}, {s("skipped"), 1}}))
-        << "the bakery row of February goes back; the one changed since stays";
+              (QJsonObject{{s("undone"), 2}, {s("skipped"), 1}}))
+        << "the bakery rows of February and March 5 go back; the one changed since stays";
     EXPECT_EQ(doc(s("transactions"), openRow).value(s("categoryId")).toString(), category[s("Groceries")]);
 
     // Back in Needs review as it was, the bakery's history one category again.

@@ -6,6 +6,7 @@
 
 #include "localbackend/functions/bankconnections/BankBackfill.h"
 #include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
+#include "localbackend/functions/assistant/Responder.h"
 #include "localbackend/store/SqliteConnection.h"
 #include "localbackend/store/SqliteStatement.h"
 #include "localbackend/sync/LocalSyncServer.h"
@@ -13,7 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QSet>
+#include <QUrl>
+#include <QUrlQuery>
 
 #include <cmath>
 #include <functional>
@@ -29,22 +33,26 @@ qint64 centsOf(double amount) { return std::llround(amount * 100.0); }
 
 // Each transaction's category lines, as plain SQL reads the stored rows: a split counts per line
 // (a line that names no category under ""), any other row whole under its own category. `spent` is money out on
-// expenses, less refunds; `income` money in on income; transfers (flagged, or of any other type:
-// card and loan payments, investment activity) are neither.
+// expenses, less refunds; `income` money in on income, and investment activity bringing money in
+// that is marked to count as income; transfers (flagged, or of any other type: card and loan
+// payments, the rest of investment activity) are neither.
 constexpr const char *kLinesSql = R"(
 WITH t AS (
   SELECT id, body, day, account,
          json_extract(body, '$.type') AS type,
          coalesce(json_extract(body, '$.isTransfer'), 0) AS transfer,
+         coalesce(json_extract(body, '$.countsAsIncome'), 0) AND json_extract(body, '$.amount') > 0 AS earned,
          coalesce(json_extract(body, '$.isCategorySplit'), 0) AND coalesce(json_array_length(body, '$.categoryLines'), 0) > 0 AS split
   FROM documents WHERE tbl = 'transactions' AND household = ?1 AND day >= ?2 AND day <= ?3
     AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?4)))),
 lines AS (
-  SELECT id, day, type, transfer, coalesce(json_extract(body, '$.categoryId'), '') AS category,
+  SELECT id, day, CASE WHEN type = 'Investment' AND earned THEN 'Income' ELSE type END AS type, transfer,
+         coalesce(json_extract(body, '$.categoryId'), '') AS category,
          json_extract(body, '$.amount') AS amount
   FROM t WHERE NOT split
   UNION ALL
-  SELECT t.id, t.day, t.type, t.transfer, coalesce(json_extract(l.value, '$.categoryId'), ''), json_extract(l.value, '$.amount')
+  SELECT t.id, t.day, CASE WHEN t.type = 'Investment' AND t.earned THEN 'Income' ELSE t.type END, t.transfer,
+         coalesce(json_extract(l.value, '$.categoryId'), ''), json_extract(l.value, '$.amount')
   FROM t, json_each(t.body, '$.categoryLines') l
   WHERE t.split)
 SELECT category,
@@ -172,6 +180,24 @@ FROM documents a WHERE a.tbl = 'accounts' AND a.household = ?1
 
     // ---- what the functions show ----
 
+    // The assistant's reply to the owner's question on the audit's day, worked out as the
+    // stream would carry it.
+    assistant::Reply asked(const QString &question)
+    {
+        CallContext ctx{backend->store(), backend->tokens(), Identity{s("owner1"), 0}, demo, s("owner"), nowMs};
+        return assistant::answer(ctx, {question, QDateTime::fromMSecsSinceEpoch(nowMs).date(), s("UTC"), std::nullopt});
+    }
+    // The first dollar amount of a reply in cents: "($5.00)" and what refunds gave back "more
+    // than was spent" below zero; -1 for none.
+    static qint64 centsIn(const QString &text)
+    {
+        const auto m = QRegularExpression(s("(\\(?)\\$([\\d,]+\\.\\d\\d)")).match(text);
+        if (!m.hasMatch())
+            return -1;
+        const qint64 cents = std::llround(QString(m.captured(2)).remove(u',').toDouble() * 100);
+        return m.captured(1).isEmpty() && !text.contains(s("more than was spent")) ? cents : -cents;
+    }
+
     QJsonValue shown(const char *function, const QJsonObject &args = {})
     {
         return ok(owner->query(function, args), function);
@@ -279,8 +305,48 @@ FROM documents a WHERE a.tbl = 'accounts' AND a.household = ?1
                     if (point.toObject().value(s("month")).toString() == month)
                         trend = centsOf(point.toObject().value(s("spent")).toDouble());
                 f.shown.push_back({"category trend", trend});
+                // The assistant names the month from its asker's day.
+                const QString thisMonth = QDateTime::fromMSecsSinceEpoch(nowMs).date().toString(s("yyyy-MM"));
+                const QString lastMonth = QDateTime::fromMSecsSinceEpoch(nowMs).date().addMonths(-1).toString(s("yyyy-MM"));
+                if (month == thisMonth || month == lastMonth) {
+                    const assistant::Reply reply = asked(s("How much did we spend on %1 %2?")
+                                                             .arg(categories().at(category).value(s("name")).toString(),
+                                                                  month == thisMonth ? s("this month") : s("last month")));
+                    const bool found = reply.segments.size() > 1 && reply.segments[1].toObject().value(s("id")).toString() == category;
+                    f.shown.push_back({"assistant", found ? centsIn(reply.text) : -1});
+                }
             }
             out.push_back(std::move(f));
+        }
+        if (month == QDateTime::fromMSecsSinceEpoch(nowMs).date().toString(s("yyyy-MM"))) {
+            // The budgets table: each budgeted category's spending so far.
+            const assistant::Reply budgets = asked(s("How am I doing against my budgets this month?"));
+            const auto known = spentByKnownCategory(m);
+            for (const auto &card : budgets.cards)
+                for (const auto &value : card.toObject().value(s("rows")).toArray()) {
+                    const QJsonObject row = value.toObject();
+                    const QString category = QUrlQuery(QUrl(row.value(s("path")).toString()).query()).queryItemValue(s("categoryId"));
+                    const auto it = known.find(category);
+                    out.push_back({"spending of budgeted category " + category.toStdString() + at, it == known.end() ? 0 : it->second,
+                                   {{"assistant budgets table", centsIn(row.value(s("cells")).toArray()[2].toString())}}});
+                }
+            // Where to cut back: the monthly average of the three months before this one.
+            std::map<QString, qint64> threeMonths;
+            const QDate first = QDate::fromString(month + s("-01"), Qt::ISODate);
+            for (int i = 1; i <= 3; ++i)
+                for (const auto &[category, cents] : spentByKnownCategory(ledgerMonth(first.addMonths(-i).toString(s("yyyy-MM")))))
+                    threeMonths[category] += cents;
+            std::map<QString, QString> byName;
+            for (const auto &[id, c] : categories())
+                byName[c.value(s("name")).toString()] = id;
+            for (const auto &card : asked(s("Where could we cut back?")).cards)
+                for (const auto &series : card.toObject().value(s("series")).toArray())
+                    for (const auto &value : series.toObject().value(s("points")).toArray()) {
+                        const QString category = byName[value.toObject().value(s("label")).toString()];
+                        out.push_back({"monthly spending of " + category.toStdString() + " over the three months before" + at,
+                                       std::llround(double(threeMonths[category]) / 3),
+                                       {{"assistant cut-back chart", centsOf(value.toObject().value(s("value")).toDouble())}}});
+                    }
         }
         if (month == QDateTime::fromMSecsSinceEpoch(nowMs).date().toString(s("yyyy-MM")))
             out.push_back({"uncategorized expenses" + at, [&] {
@@ -632,6 +698,21 @@ TEST_F(LedgerAuditTest, EveryPageShowsTheLedgersFiguresOnTheDemoAfterABankLinkAn
     expectAllAgree("after a bank link");
     importRows();
     expectAllAgree("after an import");
+    // Investment income counted: this month's dividend is income on every page.
+    QString brokerage;
+    for (const auto &a : backend->store().select(DocumentQuery::from(s("accounts")).inHousehold(demo)))
+        if (a.value(s("name")).toString() == s("Index Fund Brokerage"))
+            brokerage = a.value(s("_id")).toString();
+    ASSERT_FALSE(brokerage.isEmpty());
+    const qint64 incomeBefore = ledgerMonth(s("2025-03")).income;
+    EXPECT_TRUE(backend->server().write([&] {
+        backend->store().insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), brokerage}, {s("type"), s("Investment")},
+                                                    {s("amount"), 61.4}, {s("description"), s("Dividend")}, {s("date"), s("2025-03-07")},
+                                                    {s("month"), s("2025-03")}, {s("reviewStatus"), s("reviewed")}});
+    }));
+    ok(owner->mutate("investmentActivity:setCountInvestmentIncome", {{s("value"), true}}), "count investment income");
+    EXPECT_GE(ledgerMonth(s("2025-03")).income, incomeBefore + 6140);
+    expectAllAgree("with investment income counted");
 }
 
 } // namespace

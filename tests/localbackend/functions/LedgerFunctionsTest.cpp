@@ -4,6 +4,8 @@
 #include "DecodedReply.h"
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
+#include "localbackend/store/JsonText.h"
+#include "localbackend/functions/transactions/TransactionRecords.h"
 #include "backend/records/BudgetTag.h"
 #include "backend/records/RecordCodec.h"
 #include "backend/records/TransactionSearchPage.h"
@@ -295,6 +297,39 @@ TEST_F(LedgerFunctionsTest, MarkingAsTransfersPairsTheOtherSideAndUndoLeavesRows
     EXPECT_EQ(secondUndo.value(s("skippedChanged")).toInt(), 2);
     EXPECT_EQ(row(out).value(s("linkedTransactionId")).toString(), in);
     EXPECT_NE(loneBefore, row(lone));
+}
+
+// A transaction record written as text is its object's text, byte for byte: every demo row, and
+// rows that give a display name, carry their own lines, name a tag that is gone or another
+// household's, hold keys the record writes itself, or name no account.
+TEST_F(LedgerFunctionsTest, ARecordsTextIsItsObjectsText)
+{
+    auto &db = backend->store();
+    QList<QJsonObject> rows = db.select(DocumentQuery::from(s("transactions")).inHousehold(demo));
+    ASSERT_FALSE(rows.isEmpty());
+    const QJsonObject first = rows.first();
+    const QString neighboursTag = db.insert(s("tags"), {{s("householdId"), other}, {s("name"), s("theirs")}});
+    const auto with = [&](QJsonObject t, const QJsonObject &more) {
+        for (auto it = more.begin(); it != more.end(); ++it)
+            t.insert(it.key(), it.value());
+        return t;
+    };
+    rows.append(with(first, {{s("displayNameOverride"), s("  Given  ")}, {s("displayName"), s("Bank's")}}));
+    rows.append(with(first, {{s("isCategorySplit"), true},
+                             {s("categoryLines"), QJsonArray{QJsonObject{{s("categoryId"), s("x")}, {s("amount"), -1.0}}}}}));
+    rows.append(with(first, {{s("tagIds"), QJsonArray{s("gone"), neighboursTag}}}));
+    rows.append(with(first, {{s("account"), s("mine")}, {s("tags"), 3}, {s("zzz"), s("last")}, {s("aaa"), s("first")}}));
+    QJsonObject bare = first;
+    bare.remove(s("accountId"));
+    bare.remove(s("categoryId"));
+    rows.append(bare);
+    CallContext ctx{db, backend->tokens(), Identity{s("owner1"), 0}, demo, s("owner"), 0};
+    const LedgerRecords records(ctx);
+    for (const auto &t : rows) {
+        std::string text;
+        records.appendTransaction(text, t);
+        EXPECT_EQ(text, jsonText(records.transaction(t))) << t.value(s("_id")).toString().toStdString();
+    }
 }
 
 TEST_F(LedgerFunctionsTest, SearchFindsTextNotesNamesAndAmounts)

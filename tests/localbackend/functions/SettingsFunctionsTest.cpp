@@ -1,5 +1,5 @@
 // The embedded backend's own-settings functions, called straight through its function table:
-// the caller's profile, the appearance choice and the deletion dates.
+// the caller's profile (with when the account was made), the appearance choice and the deletion dates.
 #include "DemoHouseholdTest.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +43,13 @@ protected:
 
 TEST_F(SettingsFunctionsTest, TheProfileIsTheCallersOwnWithTheNameGivenAtSignUp)
 {
-    EXPECT_EQ(profile(ada), (QJsonObject{{s("isAdmin"), false}, {s("isSuperAdmin"), true}, {s("name"), s("Ada Lovelace")},
-                                         {s("email"), s("ada@example.com")}}))
+    const auto created = [&](const QString &user) { return backend->store().get(s("users"), user)->value(s("_creationTime")); };
+    ASSERT_TRUE(created(ada).isDouble());
+    EXPECT_EQ(profile(ada), (QJsonObject{{s("_creationTime"), created(ada)}, {s("isAdmin"), false}, {s("isSuperAdmin"), true},
+                                         {s("name"), s("Ada Lovelace")}, {s("email"), s("ada@example.com")}}))
         << "no password hash, no empty fields";
-    EXPECT_EQ(profile(plain), (QJsonObject{{s("isAdmin"), false}, {s("isSuperAdmin"), false}, {s("email"), s("p@example.com")}}));
+    EXPECT_EQ(profile(plain), (QJsonObject{{s("_creationTime"), created(plain)}, {s("isAdmin"), false}, {s("isSuperAdmin"), false},
+                                           {s("email"), s("p@example.com")}}));
 
     backend->store().patch(s("users"), ada, {{s("name"), s("Countess")}, {s("profilePictureUrl"), s("https://img.example/p.png")}});
     EXPECT_EQ(profile(ada).value(s("name")).toString(), s("Countess")) << "a name of the user's own comes first";

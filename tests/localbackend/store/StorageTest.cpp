@@ -14,7 +14,7 @@
 #include "localbackend/store/projections/AccountSums.h"
 #include "localbackend/store/projections/ChildCounts.h"
 #include "localbackend/store/projections/InvestmentValues.h"
-#include "localbackend/store/projections/MonthSums.h"
+#include "localbackend/store/projections/PeriodSums.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +94,25 @@ std::vector<QString> idsOfEveryPage(LoopbackMember &member)
             break;
         const QJsonObject reply = (**page).toObject();
         for (const auto &row : reply.value(u"page"_s).toArray())
+            ids.push_back(row.toObject().value(u"_id"_s).toString());
+        if (reply.value(u"isDone"_s).toBool(true))
+            break;
+        cursor = reply.value(u"continueCursor"_s);
+    }
+    return ids;
+}
+
+// The same rows as the data export pages them, passed on as they are kept.
+std::vector<QString> idsOfEveryExportPage(LoopbackMember &member)
+{
+    std::vector<QString> ids;
+    QJsonValue cursor = QJsonValue::Null;
+    for (int pages = 0; pages < 1000; ++pages) {
+        const auto page = member.query("users:exportUserDataPage", {{u"table"_s, u"transactions"_s}, {u"cursor"_s, cursor}});
+        if (!page || !*page)
+            break;
+        const QJsonObject reply = (**page).toObject();
+        for (const auto &row : reply.value(u"rows"_s).toArray())
             ids.push_back(row.toObject().value(u"_id"_s).toString());
         if (reply.value(u"isDone"_s).toBool(true))
             break;
@@ -235,11 +254,12 @@ TEST(Storage, ARecordWhoseTextIsDamagedIsLeftOutLoggedOnceAndCounted)
     LoopbackMember member(backend.deploymentUrl(), backend.tokens(), kUser);
     ASSERT_TRUE(member.signIn());
     // Every other row, in its order, and no empty one in its place; the second time from the
-    // memory of decoded texts.
+    // memory of decoded texts. The export's pages leave it out too, and it is told of once.
     for (int read = 0; read < 2; ++read) {
         const auto ids = idsOfEveryPage(member);
         EXPECT_EQ(ids.size(), others.size()) << read;
         EXPECT_TRUE(ids == others) << read;
+        EXPECT_TRUE(idsOfEveryExportPage(member) == others) << read << ": the export, which reads the kept text undecoded";
     }
     const auto one = member.query("transactions:getTransaction", {{u"transactionId"_s, damaged}});
     EXPECT_TRUE(!one || !*one || (**one).isNull());
@@ -969,25 +989,34 @@ SumsByAccount summedSums(const LocalDocumentStore &store, const DocumentQuery &q
     return out;
 }
 
-// An account's rows, whole cents and odd amounts in each month that has a day.
-using SumsByMonth = std::map<std::pair<QString, QString>, std::array<qint64, 3>>;
+// An account's rows, whole cents and odd amounts in each month (or day) that has a day.
+using SumsByPeriod = std::map<std::pair<QString, QString>, std::array<qint64, 3>>;
 
-SumsByMonth keptMonths(const LocalDocumentStore &store, const DocumentQuery &query)
+SumsByPeriod keptMonths(const LocalDocumentStore &store, const DocumentQuery &query)
 {
-    SumsByMonth out;
+    SumsByPeriod out;
     for (const auto &sum : MonthSums::read(store, query, u"0000-01"_s, u"9999-12"_s))
-        out[{sum.account, sum.month}] = {sum.rows, sum.cents, sum.odd};
+        out[{sum.account, sum.period}] = {sum.rows, sum.cents, sum.odd};
     return out;
 }
 
-SumsByMonth summedMonths(const LocalDocumentStore &store, const DocumentQuery &query)
+SumsByPeriod keptDays(const LocalDocumentStore &store, const DocumentQuery &query)
 {
-    SumsByMonth out;
+    SumsByPeriod out;
+    for (const auto &sum : DaySums::read(store, query, u"0000-01-01"_s, u"9999-12-31"_s))
+        out[{sum.account, sum.period}] = {sum.rows, sum.cents, sum.odd};
+    return out;
+}
+
+// `length` characters of the day name the period: 7 a month, 10 a day.
+SumsByPeriod summedPeriods(const LocalDocumentStore &store, const DocumentQuery &query, qsizetype length)
+{
+    SumsByPeriod out;
     for (const auto &t : store.select(query)) {
         const QString day = t.value(u"date"_s).toString();
         if (day.isEmpty())
             continue;
-        auto &sum = out[{t.value(u"accountId"_s).toString(), day.left(7)}];
+        auto &sum = out[{t.value(u"accountId"_s).toString(), day.left(length)}];
         ++sum[0];
         if (!t.contains(u"amount"_s))
             continue;
@@ -997,6 +1026,29 @@ SumsByMonth summedMonths(const LocalDocumentStore &store, const DocumentQuery &q
         else
             ++sum[2];
     }
+    return out;
+}
+
+SumsByPeriod summedMonths(const LocalDocumentStore &store, const DocumentQuery &query) { return summedPeriods(store, query, 7); }
+SumsByPeriod summedDays(const LocalDocumentStore &store, const DocumentQuery &query) { return summedPeriods(store, query, 10); }
+
+// Whole cents per account after a day or on none, each amount rounded to its cents; and the
+// amounts per day and account through the day, from the documents themselves.
+std::map<QString, double> summedCentsAfter(const LocalDocumentStore &store, const DocumentQuery &query, const QString &after)
+{
+    std::map<QString, double> out;
+    for (const auto &t : store.select(query))
+        if (const QString day = t.value(u"date"_s).toString(); day.isEmpty() || day > after)
+            out[t.value(u"accountId"_s).toString()] += std::round(t.value(u"amount"_s).toDouble() * 100);
+    return out;
+}
+
+std::map<std::pair<QString, QString>, double> summedDayTotals(const LocalDocumentStore &store, const DocumentQuery &query, const QString &through)
+{
+    std::map<std::pair<QString, QString>, double> out;
+    for (const auto &t : store.select(query))
+        if (const QString day = t.value(u"date"_s).toString(); !day.isEmpty() && day <= through)
+            out[{day, t.value(u"accountId"_s).toString()}] += t.value(u"amount"_s).toDouble();
     return out;
 }
 
@@ -1062,6 +1114,25 @@ TEST(Storage, EachAccountsSumsFollowEveryWrite)
         EXPECT_FALSE(keptSums(store, withoutB).count(u"b"_s));
         EXPECT_EQ(keptMonths(store, all), summedMonths(store, all));
         EXPECT_EQ(keptMonths(store, withoutB), summedMonths(store, withoutB));
+        EXPECT_EQ(keptDays(store, all), summedDays(store, all));
+        EXPECT_EQ(keptDays(store, withoutB), summedDays(store, withoutB));
+        for (const auto &query : {all, withoutB, DocumentQuery(all).where(DocumentKey::Account, u"a"_s)}) {
+            std::map<QString, double> after;
+            for (const auto &t : sums::centsAfterByAccount(store, query, u"2025-01-05"_s))
+                after[t.key] += t.amount;
+            EXPECT_EQ(after, summedCentsAfter(store, query, u"2025-01-05"_s));
+            std::map<std::pair<QString, QString>, double> through;
+            QString lastDay;
+            for (const auto &t : sums::dayTotals(store, query, u"2025-02-01"_s)) {
+                EXPECT_GE(t.key, lastDay);
+                lastDay = t.key;
+                through[{t.key, t.thenKey}] += t.amount;
+            }
+            const auto expected = summedDayTotals(store, query, u"2025-02-01"_s);
+            ASSERT_EQ(through.size(), expected.size());
+            for (const auto &[key, amount] : expected)
+                EXPECT_NEAR(through[key], amount, 1e-9) << key.first.toStdString() << " " << key.second.toStdString();
+        }
         for (const char *account : {"a", "b"}) {
             double after = 0;
             for (const auto &t : store.select(DocumentQuery(all).where(DocumentKey::Account, QString::fromLatin1(account))))
@@ -1077,10 +1148,11 @@ TEST(Storage, EachAccountsSumsFollowEveryWrite)
     // A data file loaded in its place sums the same.
     const SumsByAccount before = keptSums(store, all);
     QString error;
-    const SumsByMonth monthsBefore = keptMonths(store, all);
+    const SumsByPeriod monthsBefore = keptMonths(store, all), daysBefore = keptDays(store, all);
     ASSERT_TRUE(store.loadJson(store.toJson(), &error)) << error.toStdString();
     EXPECT_EQ(keptSums(store, all), before);
     EXPECT_EQ(keptMonths(store, all), monthsBefore);
+    EXPECT_EQ(keptDays(store, all), daysBefore);
 }
 
 // A database of data version 8 has no sums per account: opening it adds them up from the
@@ -1201,6 +1273,7 @@ TEST(Storage, AVersionNineDatabaseGetsIndexesOfTheDocumentsWithTheirKey)
         EXPECT_EQ(reads(**db), before) << "run " << run;
         const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(household);
         EXPECT_EQ(keptMonths(**db, all), summedMonths(**db, all)) << "run " << run;
+        EXPECT_EQ(keptDays(**db, all), summedDays(**db, all)) << "run " << run;
     }
     auto db = LocalDocumentStore::open(path);
     ASSERT_TRUE(db);
@@ -1295,6 +1368,37 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsInvestmentValues)
     expectDays(store, {{"a", "2025-03-03", 2'000}, {"a", "2025-03-04", 4'400}}, 2);
 }
 
+// A version-16 database kept no assistant conversation by its last message or archive mark: each
+// gets both, newest first.
+TEST(Storage, AnEarlierVersionDatabaseListsConversationsByTheirLastMessage)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    QStringList ids;
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            for (const auto &[at, archived] : {std::pair{2000.0, false}, std::pair{9000.0, false}, std::pair{5000.0, true}})
+                ids << (*db)->insert(u"intelligenceThreads"_s, {{u"householdId"_s, u"h"_s}, {u"userId"_s, kUser},
+                                                                 {u"lastMessageAt"_s, at}, {u"archived"_s, archived}});
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "UPDATE documents SET day = NULL, status = NULL WHERE tbl = 'intelligenceThreads'; PRAGMA user_version = 16");
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db) << db.error().toStdString();
+    const auto idsOf = [&](const char *status) {
+        QStringList out;
+        for (const auto &t : (*db)->select(DocumentQuery::from(u"intelligenceThreads"_s).inHousehold(u"h"_s)
+                                               .where(DocumentKey::Status, QString::fromLatin1(status)).orderNewestFirst()))
+            out << t.value(u"_id"_s).toString();
+        return out;
+    };
+    EXPECT_EQ(idsOf("open"), (QStringList{ids[1], ids[0]}));
+    EXPECT_EQ(idsOf("archived"), QStringList{ids[2]});
+}
+
 // A version-11 database kept no line for a split's lines that name no category: it gets one,
 // so that the money counts as uncategorized.
 TEST(Storage, AnEarlierVersionDatabaseCountsASplitsLinesOfNoCategory)
@@ -1321,4 +1425,48 @@ TEST(Storage, AnEarlierVersionDatabaseCountsASplitsLinesOfNoCategory)
         cents[t.category] += t.cents;
     EXPECT_EQ(cents, (std::map<QString, qint64>{{u""_s, -500}, {u"food"_s, -1000}}));
     EXPECT_EQ(CategoryLines::count(**db, all, QString()), 1);
+}
+
+// A database of data version 15 has no sums per account and day: opening it adds them up from
+// the transactions, once, and they follow the writes from there.
+TEST(Storage, AnEarlierVersionDatabaseGetsItsSumsByDay)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    QString rent;
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            const auto row = [&](const char *account, const char *day, const QJsonValue &amount) {
+                QJsonObject doc{{u"householdId"_s, u"h"_s}, {u"accountId"_s, QString::fromLatin1(account)}, {u"amount"_s, amount}};
+                if (*day)
+                    doc.insert(u"date"_s, QString::fromLatin1(day));
+                return (*db)->insert(u"transactions"_s, doc);
+            };
+            rent = row("a", "2025-03-01", -1200.5);
+            row("a", "2025-03-01", 0.07);
+            row("a", "2025-03-02", 1.005);
+            row("a", "", 3.0);
+            row("b", "2025-02-28", 2.0);
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "DROP TABLE document_day_sums; PRAGMA user_version = 15");
+    const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s);
+    const SumsByPeriod expected{{{u"a"_s, u"2025-03-01"_s}, {2, -120043, 0}},
+                                {{u"a"_s, u"2025-03-02"_s}, {1, 0, 1}},
+                                {{u"b"_s, u"2025-02-28"_s}, {1, 200, 0}}};
+    for (int run = 0; run < 2; ++run) { // the second opening finds it up to date
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        EXPECT_EQ(keptDays(**db, all), expected) << "run " << run;
+        std::optional<qint64> version;
+        (*db)->withConnection([&](SqliteConnection &c) { version = c.integer("PRAGMA user_version"); });
+        EXPECT_EQ(version, schema::kVersion) << "run " << run;
+    }
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db);
+    ASSERT_TRUE((*db)->transact([&] { return (*db)->patch(u"transactions"_s, rent, {{u"date"_s, u"2025-03-02"_s}}); }).ts);
+    EXPECT_EQ(keptDays(**db, all), summedDays(**db, all));
 }

@@ -178,6 +178,35 @@ TEST(ChartCanvas, BarsStandOnTheirBaselineCentredOnTheirX)
     EXPECT_EQ(image.pixelColor(35, 40).alpha(), 0);
 }
 
+TEST(ChartCanvas, OneMarkStacksAndGroupsBarsOfSeveralSeries)
+{
+    Canvas c; // x 0 ... 10 across 100 points, y 0 ... 10 across 50 points upwards
+    auto *bars = new BarMark;
+    // Two series stacked at x 2 (0 to 3, then 3 to 7), and two side by side at x 6.
+    bars->setPoints({{2, 3}, {2, 7}, {6, 4}, {6, 5}});
+    bars->setBaselines({0, 3, 0, 0});
+    bars->setOffsets({0, 0, -0.5, 0.5});
+    bars->setColors({Qt::blue, Qt::red, Qt::blue, Qt::red});
+    bars->setBarWidth(10);
+    c.add(bars);
+    const ChartFrame frame = c.canvas.frame();
+    EXPECT_EQ(bars->barRectAt(0, frame), QRectF(15, 35, 10, 15));
+    EXPECT_EQ(bars->barRectAt(1, frame), QRectF(15, 15, 10, 20)) << "it starts where the one below ends";
+    EXPECT_EQ(bars->barRectAt(2, frame), QRectF(50, 30, 10, 20));
+    EXPECT_EQ(bars->barRectAt(3, frame), QRectF(60, 25, 10, 25));
+    EXPECT_TRUE(bars->barRectAt(4, frame).isEmpty());
+    const QImage image = c.render();
+    EXPECT_EQ(image.pixelColor(20, 45), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(20, 20), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(55, 45), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(65, 45), QColor(Qt::red));
+
+    // Lists shorter than the points leave the rest to the single values.
+    bars->setBaselines({});
+    bars->setOffsets({});
+    EXPECT_EQ(bars->barRectAt(1, frame), QRectF(15, 15, 10, 35));
+}
+
 TEST(ChartCanvas, PairedBarsSitSideBySideWithRoundedValueEnds)
 {
     Canvas c; // x 0 ... 10 across 100 points, y 0 ... 10 across 50 points upwards

@@ -179,6 +179,8 @@ public:
     void applyProposal(const QString &proposalId, std::function<void(std::optional<IntelligenceApplyResult>)> done);
     void undoProposal(const QString &proposalId, std::function<void(UndoOutcome)> done);
     void dismissProposal(const QString &proposalId);
+    // A conversation value for a thread: used only while that thread is still selected.
+    void conversationArrived(const QString &threadId, std::optional<IntelligenceConversation> conversation);
     // Starts (or restarts) the settings feed, for the settings views.
     void subscribeSettings();
     void updateSettings(const std::optional<QString> &autoApply, std::optional<bool> weeklyNote, Done done);
@@ -224,7 +226,6 @@ private:
     void unreadEnded(const rx::Completion<realtime::ClientError> &completion);
     QString nowMonthKey() const;
     void startConversationFeed();
-    void conversationArrived(const QString &threadId, std::optional<IntelligenceConversation> conversation);
     void conversationEnded(const QString &threadId, const rx::Completion<realtime::ClientError> &completion);
     void setConversation(std::optional<IntelligenceConversation> conversation);
     void setSending(bool sending, std::optional<QString> text);

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Shell
 import Fenlark.Categories
+import Fenlark.Assistant.Exports
 
 // The window's category panel: the panel over the category the route carries, closed by its
 // close button, Escape, or once the category is deleted.
@@ -13,6 +14,8 @@ Item {
     required property SlideOverPresenter presenter
     // Provided services its registration takes.
     required property CategoryDetailPanels categoryPanels
+    // None where the assistant is not there: the header's slot stays empty.
+    required property IntelligenceAssistant assistant
 
     readonly property CategoryDetailModel model: root.categoryPanels.categoryDetailModel(root.presenter)
 
@@ -29,7 +32,31 @@ Item {
             escapeStack: root.shell.escapeStack
             shell: root.shell
             tipView: root.shell.tipView("MonthlySpendingPagerTip")
+            askAboutButton: root.assistant ? askAbout : null
             onCloseRequested: root.presenter.close()
+        }
+    }
+
+    // The assistant's button in the header, made here: the header sets the category's model.
+    Component {
+        id: askAbout
+
+        Item {
+            id: slot
+
+            property CategoryDetailModel model: null
+
+            implicitWidth: button.implicitWidth
+            implicitHeight: button.implicitHeight
+
+            IntelligenceAskAboutButton {
+                id: button
+
+                assistant: root.assistant
+                kind: IntelligenceAssistant.Category
+                itemId: slot.model ? slot.model.categoryId : ""
+                focusLabel: slot.model ? slot.model.askFocusLabel : ""
+            }
         }
     }
 

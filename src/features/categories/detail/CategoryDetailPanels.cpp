@@ -1,6 +1,7 @@
 #include "features/categories/detail/CategoryDetailPanels.h"
 
 #include "backend/facade/FenlarkBackend.h"
+#include "features/assistant/exports/IntelligenceAssistant.h"
 #include "features/categories/detail/CategoryDetailModel.h"
 #include "features/categories/detail/CategoryDetailWiring.h"
 #include "features/household/exports/HouseholdAccess.h"
@@ -46,7 +47,8 @@ shell::RouteKindId registerCategoryDetail(shell::FeatureRegistry &registry)
                                                            .title = QCoreApplication::translate("SlideOverRoute", "Category"),
                                                            .panelWidth = 550,
                                                            .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Categories/CategoryDetailPanel.qml")),
-                                                           .panelServices = {shell::takes<CategoryDetailPanels>(QStringLiteral("categoryPanels"))}});
+                                                           .panelServices = {shell::takes<CategoryDetailPanels>(QStringLiteral("categoryPanels")),
+                                                                             shell::takes<assistant::IntelligenceAssistant>(QStringLiteral("assistant"))}});
     registry.provide<CategoryDetailPanels>(panels);
     return kind;
 }

@@ -19,6 +19,8 @@ Item {
     property AuthenticatedShell shell: null
     // The app's view of the chart's tip; "" for none.
     property url tipView: ""
+    // The assistant's ask-about button, from the panel; none: the slot stays empty.
+    property Component askAboutButton: null
 
     signal closeRequested()
 
@@ -60,6 +62,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 model: root.model
                 escapeStack: root.escapeStack
+                askAboutButton: root.askAboutButton
                 onCloseRequested: root.closeRequested()
             }
 

@@ -154,7 +154,11 @@ InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *p
     , m_sortPills(optionRoles(), [](const InvestmentsOptionRow &r) -> ListKey { return r.key; }, this)
     , m_holdingRows(holdingRoles(), [](const InvestmentsHoldingRow &r) -> ListKey { return r.key; }, this)
     , m_accountRows(accountRoles(), [](const InvestmentsAccountRow &r) -> ListKey { return r.key; }, this)
+    , m_panel(this)
 {
+    // A placement opens its account's panel; an account panel's note asks for the consent.
+    connect(&m_panel, &InvestmentsPanelModel::accountRequested, this, [this](const QString &id) { setPanel(accountPanelId(id)); });
+    connect(&m_panel, &InvestmentsPanelModel::consentRequested, this, &InvestmentsPageModel::showHoldings);
     if (m_store) {
         connect(m_store, &InvestmentsStore::overviewChanged, this, &InvestmentsPageModel::storeChanged);
         connect(m_store, &InvestmentsStore::historyChanged, this, &InvestmentsPageModel::refresh);
@@ -326,6 +330,7 @@ void InvestmentsPageModel::reconnected()
 void InvestmentsPageModel::servicesChanged()
 {
     refreshAccounts();
+    refreshPanel();
 }
 
 void InvestmentsPageModel::selectAccount(const QString &accountId)
@@ -397,6 +402,7 @@ void InvestmentsPageModel::consentChanged()
     }
     Q_EMIT linkChanged();
     refreshAccounts();
+    refreshPanel();
 }
 
 void InvestmentsPageModel::setPanel(QString id)
@@ -408,6 +414,7 @@ void InvestmentsPageModel::setPanel(QString id)
     Q_EMIT layoutChanged();
     refreshHoldings();
     refreshAccounts();
+    refreshPanel();
 }
 
 void InvestmentsPageModel::storeChanged()
@@ -445,6 +452,20 @@ void InvestmentsPageModel::refresh()
     refreshHoldings();
     refreshAccounts();
     refreshMonth();
+    refreshPanel();
+}
+
+void InvestmentsPageModel::refreshPanel()
+{
+    InvestmentsPanelInputs inputs;
+    inputs.panelId = m_panelId;
+    inputs.overview = m_store && m_store->overview() ? &*m_store->overview() : nullptr;
+    inputs.history = m_store && m_store->history() ? &*m_store->history() : nullptr;
+    inputs.failed = m_store && m_store->loadError();
+    inputs.now = m_now();
+    inputs.canManageConnections = m_services && !m_services->isReadOnly();
+    inputs.isLinking = [consent = m_consent](const QString &itemId) { return consent->isLinking(itemId); };
+    m_panel.show(std::move(inputs));
 }
 
 void InvestmentsPageModel::refreshMonth()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/investments/page/InvestmentsPageRows.h"
+#include "features/investments/page/InvestmentsPanelModel.h"
 #include "features/investments/page/InvestmentsPageSections.h"
 #include "features/investments/rules/InvestmentOrderings.h"
 #include "platform/listmodel/KeyedList.h"
@@ -62,6 +63,8 @@ class InvestmentsPageModel : public QObject
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *sortPills READ sortPills CONSTANT FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *holdingRows READ holdingRows CONSTANT FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *accountRows READ accountRows CONSTANT FINAL)
+    // The side panel of the chosen account or holding.
+    Q_PROPERTY(fenlark::investments::InvestmentsPanelModel *panel READ panel CONSTANT FINAL)
 
 public:
     enum class Presentation { Skeleton, Failure, Empty, Loaded };
@@ -149,6 +152,7 @@ public:
     listmodel::KeyedListModel *sortPills() { return &m_sortPills; }
     listmodel::KeyedListModel *holdingRows() { return &m_holdingRows; }
     listmodel::KeyedListModel *accountRows() { return &m_accountRows; }
+    InvestmentsPanelModel *panel() { return &m_panel; }
     const listmodel::KeyedList<InvestmentsHoldingRow> &holdingRowList() const { return m_holdingRows; }
     const listmodel::KeyedList<InvestmentsAccountRow> &accountRowList() const { return m_accountRows; }
 
@@ -167,6 +171,7 @@ private:
     void refreshAccounts();
     void refreshMonth();
     void refreshOptions();
+    void refreshPanel();
     void setPanel(QString id);
     void consentChanged();
     std::string todayKey() const;
@@ -201,6 +206,7 @@ private:
     std::unordered_map<QString, std::shared_ptr<const InvestmentsHoldingTexts>> m_holdingTexts;
     std::string m_holdingTextsDay;
     listmodel::KeyedList<InvestmentsAccountRow> m_accountRows;
+    InvestmentsPanelModel m_panel;
 };
 
 } // namespace fenlark::investments

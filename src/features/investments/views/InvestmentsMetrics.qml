@@ -188,4 +188,23 @@ QtObject {
     readonly property real badgePaddingH: 6
     readonly property real badgePaddingV: 2
     readonly property real sheetFootnoteSize: 11.5
+    // the page's side panels
+    readonly property real panelMessageTop: 32
+    readonly property real panelPaddingH: 20
+    readonly property real panelPaddingTop: 20
+    readonly property real panelValueSize: 34
+    readonly property real panelValueTracking: -1
+    readonly property real panelGainTop: 14
+    readonly property real panelSectionTop: 24
+    readonly property real panelValueLineTop: 8
+    readonly property real panelValueLineSpacing: 8
+    readonly property real panelBarHeight: 8
+    readonly property real panelLegendSpacing: 16
+    readonly property real panelDotSize: 8
+    readonly property real panelHoldingsHeaderTop: 18
+    readonly property real panelSortHeight: 28
+    readonly property real panelMonogramSize: 34
+    readonly property real panelCutTop: 8
+    readonly property int stackDuration: 250
+    readonly property int tooltipDelay: 600
 }

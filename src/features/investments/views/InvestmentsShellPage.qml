@@ -5,7 +5,7 @@ import Fenlark.Shell
 import Fenlark.Investments
 
 // The investments page as the signed-in window shows it: the page over the household's
-// investments store.
+// investments store, and its side panel at the trailing edge for the chosen account or holding.
 Item {
     id: root
 
@@ -20,7 +20,46 @@ Item {
     Component.onDestruction: root.model.setShown(false)
 
     InvestmentsPage {
-        anchors.fill: parent
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: sidePanel.left
         model: root.model
+    }
+
+    ItemSidePanel {
+        id: sidePanel
+
+        objectName: "investments-side-panel"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        shell: root.shell
+        panelWidth: InvestmentsMetrics.positionSheetWidth
+        item: root.model.panelId.length > 0 ? root.model.panelId : null
+        onDismissed: root.model.closePanel()
+
+        panel: Component {
+            Item {
+                id: shown
+
+                property var item
+
+                InvestmentsHoldingPanel {
+                    visible: root.model.panel.section.values.content !== InvestmentsPanelModel.Account
+                    anchors.fill: parent
+                    model: root.model.panel
+                    onCloseClicked: sidePanel.close()
+                }
+
+                InvestmentsAccountPanel {
+                    visible: root.model.panel.section.values.content === InvestmentsPanelModel.Account
+                    anchors.fill: parent
+                    model: root.model.panel
+                    escapeStack: root.shell.escapeStack
+                    onCloseClicked: sidePanel.close()
+                }
+            }
+        }
     }
 }

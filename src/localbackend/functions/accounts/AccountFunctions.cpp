@@ -385,8 +385,7 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
             start.clear();
         if (start.isEmpty() || withValues.contains(id)) {
             std::vector<sums::Total> changes; // day, account
-            for (const auto &t : sums::totals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, id).days({}, asOfKey),
-                                               DocumentKey::Day))
+            for (const auto &t : sums::dayTotals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, id), asOfKey))
                 changes.push_back({t.key, id, t.amount});
             std::vector<ValueMark> own;
             for (const auto &m : marks)
@@ -630,8 +629,7 @@ FunctionResult getAccountDetailTrend(CallContext &ctx, const QJsonObject &args)
         return unknownRange();
     const QString id = idOf(*account);
     BalanceFold fold({*account});
-    fold.feed(sums::totals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, id).days({}, dayKey(asOf)), DocumentKey::Day,
-                            DocumentKey::Account),
+    fold.feed(sums::dayTotals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, id), dayKey(asOf)),
               valueMarks(ctx, id, dayKey(asOf)));
     const QString start = startDays({*account}, fold).value(id);
     const Buckets buckets = *bucketsOf(range, asOf, parseDay(start), true);

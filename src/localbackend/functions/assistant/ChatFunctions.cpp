@@ -10,6 +10,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -111,22 +112,22 @@ FunctionResult listThreads(CallContext &ctx, const QJsonObject &args)
     if (query.size() > kMaxQuery)
         return Unexpected(refuse(u"INVALID_ARGUMENT"_s, u"Search for at most 100 characters."_s));
     const bool archived = args.value(u"archived"_s).toBool();
-    const std::optional<double> before = args.contains(u"before"_s) ? std::optional(args.value(u"before"_s).toDouble()) : std::nullopt;
-
-    QList<QJsonObject> threads = ownThreads(ctx);
-    threads.removeIf([&](const QJsonObject &t) {
-        if (t.value(u"archived"_s).toBool() != archived)
-            return true;
-        if (before && t.value(u"lastMessageAt"_s).toDouble() >= *before)
-            return true;
-        return !query.isEmpty() && !t.value(u"title"_s).toString().contains(query, Qt::CaseInsensitive)
-            && !t.value(u"preview"_s).toString().contains(query, Qt::CaseInsensitive);
-    });
-    std::stable_sort(threads.begin(), threads.end(), [](const QJsonObject &a, const QJsonObject &b) {
-        return a.value(u"lastMessageAt"_s).toDouble() > b.value(u"lastMessageAt"_s).toDouble();
-    });
+    // Newest first through the index, the archived ones apart; a page ends at the last row shown.
+    DocumentQuery threads = ctx.inHousehold(kIntelligenceThreads)
+                                .where(DocumentKey::Person, ctx.identity->userId)
+                                .where(DocumentKey::Status, archived ? u"archived"_s : u"open"_s)
+                                .orderNewestFirst();
+    if (args.contains(u"before"_s))
+        threads.days({}, DocumentKeys::timeKey(std::ceil(args.value(u"before"_s).toDouble()) - 1));
+    if (query.isEmpty())
+        threads.take(int(limit));
     QJsonArray rows;
-    for (const auto &t : threads.mid(0, int(limit))) {
+    for (const auto &t : ctx.db.select(threads)) {
+        if (rows.size() >= int(limit))
+            break;
+        if (!query.isEmpty() && !t.value(u"title"_s).toString().contains(query, Qt::CaseInsensitive)
+            && !t.value(u"preview"_s).toString().contains(query, Qt::CaseInsensitive))
+            continue;
         QJsonObject row{{u"threadId"_s, idOf(t)}, {u"title"_s, t.value(u"title"_s)}, {u"lastMessageAt"_s, t.value(u"lastMessageAt"_s)}};
         if (t.contains(u"preview"_s))
             row.insert(u"preview"_s, t.value(u"preview"_s));

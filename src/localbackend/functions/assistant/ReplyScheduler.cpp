@@ -78,12 +78,12 @@ void finish(LocalDocumentStore &db, TokenAuthority &tokens, const QJsonObject &l
         return;
     }
     QJsonObject message = live;
-    for (const auto key : {u"plan"_s, u"shownSteps"_s, u"shownWords"_s, u"liveText"_s, u"liveSteps"_s, u"activity"_s})
+    for (const auto &key : {u"plan"_s, u"shownSteps"_s, u"shownWords"_s, u"liveText"_s, u"liveSteps"_s, u"activity"_s})
         message.remove(key);
     message.remove(u"_id"_s);
     message.remove(u"_creationTime"_s);
     message.insert(u"status"_s, u"done"_s);
-    for (const auto key : {u"text"_s, u"segments"_s, u"steps"_s, u"suggestions"_s})
+    for (const auto &key : {u"text"_s, u"segments"_s, u"steps"_s, u"suggestions"_s})
         message.insert(key, plan.value(key));
     db.replace(kIntelligenceMessages, id, message);
 
@@ -323,7 +323,7 @@ void ReplyScheduler::failInterrupted()
     m_server.write([&] {
         for (QJsonObject reply : replies) {
             const QString id = assistant::idOf(reply);
-            for (const auto key : {u"plan"_s, u"shownSteps"_s, u"shownWords"_s, u"liveText"_s, u"liveSteps"_s, u"activity"_s,
+            for (const auto &key : {u"plan"_s, u"shownSteps"_s, u"shownWords"_s, u"liveText"_s, u"liveSteps"_s, u"activity"_s,
                                    u"_id"_s, u"_creationTime"_s})
                 reply.remove(key);
             reply.insert(u"status"_s, u"failed"_s);

@@ -126,7 +126,7 @@ Period periodIn(const QString &lower, const QDate &today)
     static const QRegularExpression lastN(u"(?:last|past) (\\d+|one|two|three|four|five|six|seven|eight|nine|ten|eleven|twelve) months"_s);
     if (const auto m = lastN.match(lower); m.hasMatch()) {
         const int n = std::clamp(countWord(m.captured(1)), 1, 24);
-        return {thisMonth.addMonths(-n), thisMonth.addMonths(-1), n == 1 ? u"last month"_s : u"over the last %1 months"_s.arg(n)};
+        return {thisMonth.addMonths(-n), thisMonth.addMonths(-1), wording::counted(n, u"last month"_s, u"over the last %1 months"_s)};
     }
     static const QRegularExpression named(u"\\bin (january|february|march|april|may|june|july|august|september|october|november|december)\\b"_s);
     if (const auto m = named.match(lower); m.hasMatch()) {
@@ -149,33 +149,54 @@ QString stem(QString word)
     return word;
 }
 
-// Each word of `text` taken back to its singular.
+// Each word of `text` (letters, digits and apostrophes) taken back to its singular, one blank
+// between words.
 QString stemWords(const QString &text)
 {
-    static const QRegularExpression between(u"[^\\w']+"_s);
-    QStringList words = text.split(between, Qt::SkipEmptyParts);
-    for (QString &w : words)
-        w = stem(w);
-    return words.join(u' ');
+    QString out, word;
+    const auto flush = [&] {
+        if (word.isEmpty())
+            return;
+        if (!out.isEmpty())
+            out += u' ';
+        out += stem(word);
+        word.clear();
+    };
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber() || c == u'\'')
+            word += c;
+        else
+            flush();
+    }
+    flush();
+    return out;
 }
 
-bool mentions(const QString &lower, const QString &name)
+// Whether `name` begins a word of `text`.
+bool beginsAWord(const QString &text, const QString &name)
 {
-    const QString s = stemWords(name);
-    if (s.size() < 3)
-        return false;
-    const QRegularExpression word(u"\\b"_s + QRegularExpression::escape(s));
-    return word.match(lower).hasMatch() || word.match(stemWords(lower)).hasMatch();
+    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1))
+        if (at == 0 || !text[at - 1].isLetterOrNumber())
+            return true;
+    return false;
 }
 
-// The record of `docs` whose "name" the question mentions, the longest name first.
+// The record of `docs` whose "name" the question mentions, as written or in the singular; the
+// longest name first.
 std::optional<QJsonObject> mentioned(const QList<QJsonObject> &docs, const QString &lower)
 {
+    const QString stemmed = stemWords(lower);
     std::optional<QJsonObject> best;
+    qsizetype bestSize = 0;
     for (const auto &d : docs) {
         const QString name = d.value(u"name"_s).toString();
-        if (mentions(lower, name) && (!best || name.size() > best->value(u"name"_s).toString().size()))
+        const QString s = stemWords(name);
+        if (s.size() < 3 || name.size() <= bestSize)
+            continue;
+        if (beginsAWord(lower, s) || beginsAWord(stemmed, s)) {
             best = d;
+            bestSize = name.size();
+        }
     }
     return best;
 }
@@ -362,7 +383,7 @@ std::optional<Reply> clearReview(const CallContext &ctx, const Question &, const
         text.add(u"Needs review is clear: nothing is waiting."_s);
     else if (rows.isEmpty())
         text.add(u"%1 waiting in Needs review, none with a merchant I can file by its history. Open Needs review to go through them."_s
-                     .arg(pending.size() == 1 ? u"One transaction is"_s : u"%1 transactions are"_s.arg(pending.size())));
+                     .arg(wording::counted(pending.size(), u"One transaction is"_s, u"%1 transactions are"_s)));
     else
         text.add(u"I can file %1 of the %2 waiting in Needs review by what their merchants were filed under before. Apply the card to re-file them."_s
                      .arg(rows.size())
@@ -373,7 +394,7 @@ std::optional<Reply> clearReview(const CallContext &ctx, const Question &, const
         reply.cards.append(QJsonObject{{u"kind"_s, u"proposal"_s},
                                        {u"cardKind"_s, u"review"_s},
                                        {u"status"_s, u"pending"_s},
-                                       {u"summary"_s, rows.size() == 1 ? u"Re-file 1 transaction"_s : u"Re-file %1 transactions"_s.arg(rows.size())},
+                                       {u"summary"_s, wording::counted(rows.size(), u"Re-file 1 transaction"_s, u"Re-file %1 transactions"_s)},
                                        {u"rows"_s, rows}});
     reply.cards.append(QJsonObject{{u"kind"_s, u"link"_s}, {u"label"_s, u"Open Needs review"_s}, {u"path"_s, paths::review()}});
     reply.title = u"Clearing Needs review"_s;
@@ -384,12 +405,8 @@ std::optional<Reply> cutBack(const CallContext &ctx, const Question &q, const QS
 {
     constexpr int kMonths = 3, kTop = 5;
     const QDate thisMonth = monthStart(q.today);
-    std::map<QString, qint64> spent;
-    for (int i = kMonths; i >= 1; --i) {
-        const auto figures = figures::monthFigures(ctx, monthKey(thisMonth.addMonths(-i)));
-        for (const auto &[category, cents] : figures.spentBy)
-            spent[category] += cents;
-    }
+    const std::map<QString, qint64> spent =
+        figures::monthsFigures(ctx, monthKey(thisMonth.addMonths(-kMonths)), monthKey(thisMonth.addMonths(-1))).spentBy;
     QHash<QString, QJsonObject> byId;
     for (const auto &c : expenseCategories(ctx))
         byId.insert(idOf(c), c);
@@ -452,7 +469,7 @@ std::optional<Reply> budgetsThisMonth(const CallContext &ctx, const Question &q,
     else if (over == 0)
         text.add(u"Every budget is on track for %1 so far."_s.arg(wording::date(monthStart(q.today), u"MMMM"_s)));
     else
-        text.add(u"%1 over budget in %2 so far."_s.arg(over == 1 ? u"One category is"_s : u"%1 categories are"_s.arg(over),
+        text.add(u"%1 over budget in %2 so far."_s.arg(wording::counted(over, u"One category is"_s, u"%1 categories are"_s),
                                                          wording::date(monthStart(q.today), u"MMMM"_s)));
     text.into(reply);
     if (!rows.isEmpty())
@@ -509,9 +526,16 @@ std::optional<Reply> categorySpending(const CallContext &ctx, const Question &q,
     const QString name = category->value(u"name"_s).toString();
     Reply reply;
     ReplyText text;
-    text.add(u"You spent %1 on "_s.arg(wording::money(spent)));
-    text.category(*category);
-    text.add(u" %1."_s.arg(period.words));
+    if (spent >= 0) {
+        text.add(u"You spent %1 on "_s.arg(wording::money(spent)));
+        text.category(*category);
+        text.add(u" %1."_s.arg(period.words));
+    } else {
+        // Refunds can outweigh what was spent; a negative sum would read as an odd amount spent.
+        text.add(u"Refunds on "_s);
+        text.category(*category);
+        text.add(u" came to %1 more than was spent %2."_s.arg(wording::money(-spent), period.words));
+    }
     text.into(reply);
     reply.steps = {u"Found the %1 category"_s.arg(name),
                    period.first == period.last ? u"Added up %1's spending"_s.arg(wording::date(period.first, u"MMMM"_s))

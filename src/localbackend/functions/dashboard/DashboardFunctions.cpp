@@ -128,13 +128,12 @@ FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
     const qint64 uncategorized = figures::uncategorizedCount(ctx, month);
     if (pending > 0)
         out.append(QJsonObject{{u"id"_s, u"review-backlog"_s}, {u"kind"_s, u"review"_s}, {u"severity"_s, u"info"_s},
-                               {u"title"_s, pending == 1 ? u"1 item to review"_s : u"%1 items to review"_s.arg(pending)},
+                               {u"title"_s, wording::counted(pending, u"1 item to review"_s, u"%1 items to review"_s)},
                                {u"body"_s, u"Confirm their categories so your budgets stay accurate."_s},
                                {u"action"_s, u"review"_s}, {u"actionLabel"_s, u"Review"_s}});
     if (uncategorized > 0)
         out.append(QJsonObject{{u"id"_s, u"uncategorized"_s}, {u"kind"_s, u"categorization"_s}, {u"severity"_s, u"info"_s},
-                               {u"title"_s, uncategorized == 1 ? u"1 uncategorized transaction"_s
-                                                               : u"%1 uncategorized transactions"_s.arg(uncategorized)},
+                               {u"title"_s, wording::counted(uncategorized, u"1 uncategorized transaction"_s, u"%1 uncategorized transactions"_s)},
                                {u"body"_s, u"Give them a category to see where this month's money went."_s}});
     return QJsonValue(out);
 }

@@ -2,7 +2,9 @@
 
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/assistant/AssistantRecords.h"
+#include "localbackend/demo/DemoSeeds.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/TableNames.h"
 
 #include <tuple>
 #include <vector>
@@ -14,6 +16,33 @@ namespace fenlark::localbackend {
 namespace {
 
 // ---- household bootstrap ----
+
+constexpr qint64 kDemoInvitationLifetimeMs = 30LL * 24 * 60 * 60 * 1000;
+
+// Whoever takes the demo household over also joins the demo's small second household and is
+// invited to its third (DemoSeeds.h), each once.
+void joinDemoNeighbours(CallContext &ctx)
+{
+    const QString userId = ctx.identity->userId;
+    const QString email = ctx.db.get(kUsers, userId).value_or(QJsonObject()).value(u"email"_s).toString();
+    for (const auto &household : ctx.db.find(u"households"_s, [](const QJsonObject &h) {
+             return h.contains(demo::kJoinsWithDemo) || h.contains(demo::kInvitesDemoClaimant);
+         })) {
+        const QString id = household.value(u"_id"_s).toString();
+        if (const QString role = household.value(demo::kJoinsWithDemo).toString(); !role.isEmpty()) {
+            ctx.db.insert(kMembers, {{u"householdId"_s, id}, {u"userId"_s, userId}, {u"role"_s, role}});
+        } else if (!email.isEmpty()) {
+            const auto owners = ctx.db.select(DocumentQuery::from(kMembers).inHousehold(id));
+            const double at = double(ctx.now());
+            ctx.db.insert(kInvitations, {{u"householdId"_s, id}, {u"email"_s, email.trimmed().toLower()},
+                                         {u"role"_s, household.value(demo::kInvitesDemoClaimant).toString()},
+                                         {u"status"_s, u"pending"_s}, {u"expiresAt"_s, at + double(kDemoInvitationLifetimeMs)},
+                                         {u"invitedBy"_s, owners.isEmpty() ? QJsonValue() : owners.first().value(u"userId"_s)},
+                                         {u"createdAt"_s, at}, {u"updatedAt"_s, at}});
+        }
+        ctx.db.patch(u"households"_s, id, {{demo::kJoinsWithDemo, QJsonValue::Null}, {demo::kInvitesDemoClaimant, QJsonValue::Null}});
+    }
+}
 
 FunctionResult ensureUserHasOrganization(CallContext &ctx, const QJsonObject &args)
 {
@@ -34,6 +63,9 @@ FunctionResult ensureUserHasOrganization(CallContext &ctx, const QJsonObject &ar
         ctx.db.insert(u"householdSettings"_s, {{u"householdId"_s, householdId}, {u"accountChecksAutomatic"_s, false}});
     }
     ctx.db.insert(u"members"_s, {{u"householdId"_s, householdId}, {u"userId"_s, userId}, {u"role"_s, u"owner"_s}});
+    // After the claim, which stays the oldest membership: the household a session opens first.
+    if (!claimable.isEmpty())
+        joinDemoNeighbours(ctx);
     return QJsonValue(householdId);
 }
 

@@ -1,5 +1,6 @@
 #include "localbackend/functions/import/ImportFunctions.h"
 
+#include "localbackend/functions/Wording.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/ledger/RowIntake.h"
@@ -454,7 +455,7 @@ FunctionResult getImportDetails(CallContext &ctx, const QJsonObject &args)
             importedIds.append(id);
     }
     if (const qint64 unlogged = qint64(import->value(u"unloggedErrors"_s).toDouble()); unlogged > 0)
-        errorLog.append(unlogged == 1 ? u"1 more refused row is not listed."_s : u"%1 more refused rows are not listed."_s.arg(unlogged));
+        errorLog.append(wording::counted(unlogged, u"1 more refused row is not listed."_s, u"%1 more refused rows are not listed."_s));
     QJsonObject out;
     for (const auto &key : {u"_id"_s, u"_creationTime"_s, u"importType"_s, u"fileName"_s, u"status"_s, u"totalRows"_s,
                             u"successfulRows"_s, u"failedRows"_s})
@@ -531,7 +532,7 @@ FunctionResult rollbackImport(CallContext &ctx, const QJsonObject &args)
     const qsizetype n = *removed;
     return QJsonValue(QJsonObject{
         {u"deletedCount"_s, double(n)},
-        {u"message"_s, n == 1 ? u"Removed 1 imported transaction."_s : u"Removed %1 imported transactions."_s.arg(n)}});
+        {u"message"_s, wording::counted(n, u"Removed 1 imported transaction."_s, u"Removed %1 imported transactions."_s)}});
 }
 
 } // namespace importfns

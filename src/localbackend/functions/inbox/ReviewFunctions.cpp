@@ -1,7 +1,6 @@
 #include "localbackend/functions/inbox/ReviewFunctions.h"
 
 #include "localbackend/store/TableNames.h"
-#include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/ledger/ReviewCount.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -51,9 +50,9 @@ FunctionResult getReviewCounts(CallContext &ctx, const QJsonObject &)
 // Written as text: fifty rows built as objects cost the inbox more than reading them does.
 TextResult getReviewQueue(CallContext &ctx, const QJsonObject &args)
 {
+    // A page names few accounts and categories: each is read by its id when a row first names it,
+    // and its summary written once; reading every account of the household cost more.
     const LedgerRecords ledger(ctx);
-    ledger.knowAccounts(AccountAccess(ctx).accounts());
-    // A page names few accounts and categories: each summary is written once.
     QHash<QString, std::string> accounts, categories;
     const auto summary = [](QHash<QString, std::string> &made, const QString &id, const auto &make) -> const std::string & {
         auto it = made.constFind(id);

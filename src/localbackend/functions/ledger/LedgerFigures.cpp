@@ -41,10 +41,12 @@ qint64 MonthFigures::receivedIn(const QString &category) const
     return it == receivedBy.end() ? 0 : it->second;
 }
 
-MonthFigures monthFigures(const LocalDocumentStore &db, DocumentQuery query, const QString &month)
+namespace {
+
+MonthFigures figuresOver(const LocalDocumentStore &db, DocumentQuery query, const QString &first, const QString &last)
 {
     MonthFigures out;
-    query.days(month + u"-01"_s, month + u"-31"_s);
+    query.days(first + u"-01"_s, last + u"-31"_s);
     for (const auto &t : CategoryLines::totals(db, query, CategoryLines::ByKind | CategoryLines::ByCategory)) {
         out.count += t.count;
         if (isSpending(t.kind)) {
@@ -61,9 +63,21 @@ MonthFigures monthFigures(const LocalDocumentStore &db, DocumentQuery query, con
     return out;
 }
 
+} // namespace
+
+MonthFigures monthFigures(const LocalDocumentStore &db, DocumentQuery query, const QString &month)
+{
+    return figuresOver(db, std::move(query), month, month);
+}
+
 MonthFigures monthFigures(const CallContext &ctx, const QString &month)
 {
     return monthFigures(ctx.db, ctx.inHousehold(kTransactions), month);
+}
+
+MonthFigures monthsFigures(const CallContext &ctx, const QString &first, const QString &last)
+{
+    return figuresOver(ctx.db, ctx.inHousehold(kTransactions), first, last);
 }
 
 MonthFigures ownPrivateFigures(const CallContext &ctx, const QString &month)

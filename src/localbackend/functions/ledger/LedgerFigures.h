@@ -43,6 +43,8 @@ struct MonthFigures {
 MonthFigures monthFigures(const LocalDocumentStore &db, DocumentQuery query, const QString &month);
 // The month on every account the caller sees.
 MonthFigures monthFigures(const CallContext &ctx, const QString &month);
+// The months from `first` to `last` ("yyyy-MM") together, on every account the caller sees.
+MonthFigures monthsFigures(const CallContext &ctx, const QString &first, const QString &last);
 // The month on the caller's own private accounts alone (what a personal budget counts).
 MonthFigures ownPrivateFigures(const CallContext &ctx, const QString &month);
 

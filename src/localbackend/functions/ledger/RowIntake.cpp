@@ -1,6 +1,8 @@
 #include "localbackend/functions/ledger/RowIntake.h"
 
+#include "localbackend/functions/ledger/InvestmentIncome.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/TableNames.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -10,6 +12,7 @@ RowIntake::RowIntake(LocalDocumentStore &db, const QString &household)
     : m_db(db)
     , m_rules(db, household)
     , m_closed(SealedMonths::read(db, household))
+    , m_investmentIncome(investmentIncome::isCounted(db, household))
 {
 }
 
@@ -28,7 +31,14 @@ std::optional<QString> RowIntake::admit(QJsonObject row)
             else
                 row.insert(it.key(), it.value());
         }
-    return m_db.insert(u"transactions"_s, row);
+    if (m_investmentIncome) {
+        const QString accountId = row.value(u"accountId"_s).toString();
+        if (!m_investmentAccounts.contains(accountId))
+            m_investmentAccounts.insert(accountId,
+                                        m_db.get(kAccounts, accountId).value_or(QJsonObject()).value(u"type"_s).toString() == u"Investment"_s);
+        investmentIncome::mark(row, m_investmentAccounts.value(accountId));
+    }
+    return m_db.insert(kTransactions, row);
 }
 
 } // namespace fenlark::localbackend

@@ -3,6 +3,7 @@
 #include "localbackend/functions/SealedMonths.h"
 #include "localbackend/functions/inbox/ReviewRuleFunctions.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
@@ -18,6 +19,7 @@ class LocalDocumentStore;
 // the month keeps the figures it was closed with. The household's categorisation rules file
 // each row that comes in; a row no rule files waits for review. The review counts and the
 // inbox's transfer matching read the rows, so they take the new ones in as they are written.
+// Investment activity on an investment account counts as income when the household says so.
 class RowIntake
 {
 public:
@@ -33,6 +35,8 @@ private:
     LocalDocumentStore &m_db;
     rules::NewRowRules m_rules;
     SealedMonths m_closed;
+    bool m_investmentIncome = false;
+    QHash<QString, bool> m_investmentAccounts; // by id, as each is first met
 };
 
 } // namespace fenlark::localbackend

@@ -28,7 +28,8 @@ FunctionResult getCurrentProfile(CallContext &ctx, const QJsonObject &)
     const auto user = ctx.db.get(kUsers, ctx.identity->userId);
     if (!user)
         return QJsonValue(QJsonValue::Null);
-    QJsonObject profile{{u"isAdmin"_s, user->value(u"isAdmin"_s).toBool()},
+    QJsonObject profile{{u"_creationTime"_s, user->value(u"_creationTime"_s)},
+                        {u"isAdmin"_s, user->value(u"isAdmin"_s).toBool()},
                         {u"isSuperAdmin"_s, user->value(u"isSuperAdmin"_s).toBool()}};
     if (const QString name = profileName(*user); !name.isEmpty())
         profile.insert(u"name"_s, name);
@@ -86,6 +87,8 @@ void registerSettingsFunctions(FunctionTable &table)
               callerMutation({{u"themePreference"_s, ArgKind::String}}, setThemePreference));
     table.add(u"users:initiateAccountDeletion"_s, callerMutation({}, initiateAccountDeletion));
     table.add(u"users:cancelAccountDeletion"_s, callerMutation({}, cancelAccountDeletion));
+    registerExportFunctions(table);
+    registerInvestmentIncomeFunctions(table);
 }
 
 } // namespace fenlark::localbackend

@@ -4,6 +4,7 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
+#include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
 #include "localbackend/functions/savings/AllocationFunctions.h"
@@ -105,7 +106,8 @@ QString scopeOf(const TextMatch &match)
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
-FunctionResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args)
+// Written as text: its 200 rows built as objects cost more than finding them.
+TextResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args)
 {
     const QString term = args.value(u"searchTerm"_s).toString().trimmed();
     if (characters(term) > kSearchTermLimit)
@@ -116,9 +118,8 @@ FunctionResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args
         if (!after)
             return Unexpected(FunctionFailure{u"InvalidCursor: the cursor does not belong to this query."_s, std::nullopt});
     }
-    QJsonObject reply{{u"transactions"_s, QJsonArray()}, {u"matchedCategories"_s, QJsonArray()}};
     if (term.isEmpty())
-        return QJsonValue(reply);
+        return std::string(R"({"matchedCategories":[],"transactions":[]})");
 
     const QString needle = term.toLower();
     const auto named = [&](const QJsonObject &doc) { return doc.value(u"name"_s).toString().toLower().contains(needle); };
@@ -142,17 +143,24 @@ FunctionResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args
 
     const QString scope = scopeOf(match);
     const auto page = ctx.db.page(ctx.inHousehold(kTransactions).matching(std::move(match)).continueAfter(after), kSearchPageSize);
-    const RowRecord record = transactionRecords(ctx);
-    QJsonArray rows;
-    for (const auto &t : page.rows)
-        rows.append(record(t));
-    reply.insert(u"transactions"_s, rows);
-    reply.insert(u"matchedCategories"_s, matchedCategories);
-    reply.insert(u"scope"_s, scope);
-    if (page.hasMore)
-        reply.insert(u"nextCursor"_s, pageCursor({DocumentKeys::of(kTransactions, page.rows.last()).day,
-                                                  page.rows.last().value(u"_id"_s).toString()}));
-    return QJsonValue(reply);
+    const LedgerRecords records(ctx);
+    // The keys in the order a QJsonObject keeps them.
+    std::string out = "{\"matchedCategories\":";
+    appendJsonText(out, matchedCategories);
+    if (page.hasMore) {
+        out += ",\"nextCursor\":";
+        appendJsonString(out, pageCursor({DocumentKeys::of(kTransactions, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()}));
+    }
+    out += ",\"scope\":";
+    appendJsonString(out, scope);
+    out += ",\"transactions\":[";
+    for (qsizetype i = 0; i < page.rows.size(); ++i) {
+        if (i)
+            out += ',';
+        records.appendTransaction(out, page.rows.at(i));
+    }
+    out += "]}";
+    return out;
 }
 
 // The tags, transfer flag and link of every transaction, page by page.
@@ -169,7 +177,7 @@ FunctionResult getTransactionsMinimal(CallContext &ctx, const QJsonObject &args)
 
 // ---- the ledger's rows and reference data ----
 
-FunctionResult getTransactions(CallContext &ctx, const QJsonObject &args)
+TextResult getTransactions(CallContext &ctx, const QJsonObject &args)
 {
     DocumentQuery query = ctx.inHousehold(u"transactions"_s);
     if (const QString month = args.value(u"month"_s).toString(); !month.isEmpty())
@@ -179,7 +187,7 @@ FunctionResult getTransactions(CallContext &ctx, const QJsonObject &args)
             return Unexpected(accountNotFound());
         query.where(DocumentKey::Account, accountId);
     }
-    return newestFirstPage(ctx, query, args, transactionRecords(ctx));
+    return newestFirstPageText(ctx, query, args, transactionTexts(ctx));
 }
 
 FunctionResult getTransaction(CallContext &ctx, const QJsonObject &args)
@@ -195,7 +203,7 @@ FunctionResult getCategoryGroups(CallContext &ctx, const QJsonObject &) { return
 FunctionResult getTags(CallContext &ctx, const QJsonObject &)
 {
     QJsonArray out;
-    for (const auto &t : ctx.householdDocs(u"tags"_s))
+    for (const auto &t : ctx.householdDocs(kTags))
         out.append(LedgerRecords::tag(t));
     return QJsonValue(out);
 }
@@ -481,7 +489,13 @@ bool hasControlCharacter(const QString &text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-FunctionResult createTag(CallContext &ctx, const QJsonObject &args)
+// A tag's name and colour as the household keeps them, else the refusal: 1 to 40 characters on
+// one line, "#" and six hex digits, no other tag of the household (`except` aside) of the same
+// name in any case, and at most 500 tags for a new one.
+struct TagFields {
+    QString name, color;
+};
+Expected<TagFields, FunctionFailure> tagFields(const CallContext &ctx, const QJsonObject &args, const QString &except)
 {
     const QString name = args.value(u"name"_s).toString().trimmed();
     const qsizetype length = characters(name);
@@ -493,15 +507,59 @@ FunctionResult createTag(CallContext &ctx, const QJsonObject &args)
         color = kDefaultTagColor;
     else if (!hexColor.match(color).hasMatch())
         return Unexpected(FunctionFailure::refusal(u"INVALID_COLOR"_s, u"A tag colour is # and six hexadecimal digits."_s));
-    const auto tags = ctx.householdDocs(u"tags"_s);
+    const auto tags = ctx.householdDocs(kTags);
     for (const auto &t : tags)
-        if (t.value(u"name"_s).toString().trimmed().compare(name, Qt::CaseInsensitive) == 0)
+        if (t.value(u"_id"_s).toString() != except && t.value(u"name"_s).toString().trimmed().compare(name, Qt::CaseInsensitive) == 0)
             return Unexpected(FunctionFailure::refusal(u"TAG_EXISTS"_s, u"A tag named \"%1\" already exists."_s.arg(name)));
-    if (tags.size() >= kTagLimit)
+    if (except.isEmpty() && tags.size() >= kTagLimit)
         return Unexpected(FunctionFailure::refusal(u"TOO_MANY_TAGS"_s, u"A household keeps at most 500 tags."_s));
-    color = color.toUpper();
-    const QString id = ctx.db.insert(u"tags"_s, {{u"householdId"_s, ctx.householdId}, {u"name"_s, name}, {u"color"_s, color}});
-    return QJsonValue(QJsonObject{{u"_id"_s, id}, {u"name"_s, name}, {u"color"_s, color}});
+    return TagFields{name, color.toUpper()};
+}
+
+FunctionResult createTag(CallContext &ctx, const QJsonObject &args)
+{
+    const auto fields = tagFields(ctx, args, {});
+    if (!fields)
+        return Unexpected(fields.error());
+    const QString id = ctx.db.insert(kTags, {{u"householdId"_s, ctx.householdId}, {u"name"_s, fields->name}, {u"color"_s, fields->color}});
+    return QJsonValue(QJsonObject{{u"_id"_s, id}, {u"name"_s, fields->name}, {u"color"_s, fields->color}});
+}
+
+FunctionResult updateTag(CallContext &ctx, const QJsonObject &args)
+{
+    const QString id = args.value(u"tagId"_s).toString();
+    const auto tag = ctx.ownedForWrite(kTags, id);
+    if (!tag)
+        return Unexpected(tag.error());
+    QJsonObject asked = args;
+    if (!asked.contains(u"color"_s))
+        asked.insert(u"color"_s, tag->value(u"color"_s));
+    const auto fields = tagFields(ctx, asked, id);
+    if (!fields)
+        return Unexpected(fields.error());
+    ctx.db.patch(kTags, id, {{u"name"_s, fields->name}, {u"color"_s, fields->color}});
+    return QJsonValue(QJsonObject{{u"_id"_s, id}, {u"name"_s, fields->name}, {u"color"_s, fields->color}});
+}
+
+// The tag leaves every row of the household that carries it, found through the tag index: the
+// rows of private accounts too, and those of closed months, since a tag enters no closed figure
+// and a row must not keep an id that names nothing.
+FunctionResult deleteTag(CallContext &ctx, const QJsonObject &args)
+{
+    const QString id = args.value(u"tagId"_s).toString();
+    const auto tag = ctx.ownedForWrite(kTags, id);
+    if (!tag)
+        return Unexpected(tag.error());
+    const auto rows = ctx.db.select(DocumentQuery::from(kTransactions).inHousehold(ctx.householdId).matching(TextMatch{{}, {}, {}, {id}, {}}));
+    for (const auto &t : rows) {
+        QJsonArray kept;
+        for (const auto &tagId : t.value(u"tagIds"_s).toArray())
+            if (tagId.toString() != id)
+                kept.append(tagId);
+        ctx.db.patch(kTransactions, t.value(u"_id"_s).toString(), {{u"tagIds"_s, kept}});
+    }
+    ctx.db.remove(kTags, id);
+    return QJsonValue(QJsonValue::Null);
 }
 
 } // namespace
@@ -510,8 +568,8 @@ void registerLedgerFunctions(FunctionTable &t)
 {
     const ArgSpec ids = ArgSpec{u"transactionIds"_s, ArgKind::Array}.of(stringShape());
     t.add(u"transactions:getTransactions"_s,
-          query({{u"month"_s, ArgKind::String, true}, {u"accountId"_s, ArgKind::String, true}, paginationArg()},
-                getTransactions));
+          textQuery({{u"month"_s, ArgKind::String, true}, {u"accountId"_s, ArgKind::String, true}, paginationArg()},
+                    getTransactions));
     t.add(u"transactions:getTransaction"_s, query({{u"transactionId"_s, ArgKind::String}}, getTransaction));
     t.add(u"categories:getCategoryGroups"_s, query({}, getCategoryGroups));
     t.add(u"tags:getTags"_s, query({}, getTags));
@@ -531,15 +589,19 @@ void registerLedgerFunctions(FunctionTable &t)
                         updateTransaction));
     t.add(u"transactions:deleteTransaction"_s, writeMutation({{u"transactionId"_s, ArgKind::String}}, deleteTransaction));
     t.add(u"transactions:searchTransactionsPaged"_s,
-          query({{u"searchTerm"_s, ArgKind::String}, {u"cursor"_s, ArgKind::String, true, true}}, searchTransactionsPaged));
+          textQuery({{u"searchTerm"_s, ArgKind::String}, {u"cursor"_s, ArgKind::String, true, true}}, searchTransactionsPaged));
     t.add(u"transactions:getTransactionsMinimal"_s,
           query({paginationArg()}, getTransactionsMinimal));
     t.add(u"transactions:bulkUpdateTransactionCategory"_s,
           writeMutation({ids, {u"categoryId"_s, ArgKind::String}}, bulkUpdateTransactionCategory));
     t.add(u"transferMatch:bulkMarkAsTransfer"_s, writeMutation({ids}, bulkMarkAsTransfer));
     t.add(u"transferMatch:undoBulkMarkAsTransfer"_s, writeMutation({{u"actionId"_s, ArgKind::String}}, undoBulkMarkAsTransfer));
-    t.add(u"tags:createTag"_s,
-          writeMutation({{u"name"_s, ArgKind::String}, {u"color"_s, ArgKind::String, true}}, createTag));
+    const std::vector<ArgSpec> tagArgs{{u"name"_s, ArgKind::String}, {u"color"_s, ArgKind::String, true}};
+    t.add(u"tags:createTag"_s, writeMutation(tagArgs, createTag));
+    std::vector<ArgSpec> updateArgs = tagArgs;
+    updateArgs.push_back({u"tagId"_s, ArgKind::String});
+    t.add(u"tags:updateTag"_s, writeMutation(updateArgs, updateTag));
+    t.add(u"tags:deleteTag"_s, writeMutation({{u"tagId"_s, ArgKind::String}}, deleteTag));
 }
 
 } // namespace fenlark::localbackend

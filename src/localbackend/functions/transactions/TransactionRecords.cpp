@@ -81,9 +81,110 @@ Expected<PageRead, FunctionFailure> readPage(const CallContext &ctx, DocumentQue
 
 } // namespace
 
+void LedgerRecords::appendTransaction(std::string &out, const QJsonObject &t) const
+{
+    // What the record adds to the document's own keys, in key order (the order a QJsonObject
+    // keeps, which the text follows): the account, category and tags always, the display name
+    // when one was given, the lines and the split flag when the document has none.
+    enum Added { Account, Category, CategoryLines, DisplayName, IsCategorySplit, Tags, Count };
+    static const QString kAdded[Count] = {u"account"_s, u"category"_s, u"categoryLines"_s, u"displayName"_s, u"isCategorySplit"_s, u"tags"_s};
+    const QString given = t.value(u"displayNameOverride"_s).toString().trimmed();
+    const auto adds = [&](int which) {
+        switch (which) {
+        case CategoryLines:
+        case IsCategorySplit: return !t.contains(kAdded[which]);
+        case DisplayName: return !given.isEmpty();
+        default: return true;
+        }
+    };
+    const auto cachedText = [](QHash<QString, std::string> &texts, const QString &id, const auto &make) -> const std::string & {
+        auto it = texts.constFind(id);
+        if (it == texts.constEnd())
+            it = texts.insert(id, make());
+        return *it;
+    };
+    const auto write = [&](int which) {
+        switch (which) {
+        case Account: {
+            const QJsonValue id = t.value(u"accountId"_s);
+            if (!id.isString()) {
+                appendJsonText(out, account(id));
+                break;
+            }
+            out += cachedText(m_accountTexts, id.toString(), [&] { return jsonText(account(id)); });
+            break;
+        }
+        case Category: {
+            const QString id = t.value(u"categoryId"_s).toString();
+            out += cachedText(m_categoryTexts, id, [&] { return jsonText(category(id)); });
+            break;
+        }
+        case CategoryLines: out += "[]"; break;
+        case DisplayName: appendJsonString(out, given); break;
+        case IsCategorySplit: out += "false"; break;
+        case Tags: {
+            out += '[';
+            bool first = true;
+            for (const auto &id : t.value(u"tagIds"_s).toArray()) {
+                const std::string &text = cachedText(m_tagTexts, id.toString(), [&] {
+                    const auto &found = lookup(m_tags, u"tags"_s, id.toString());
+                    return found ? jsonText(tag(*found)) : std::string();
+                });
+                if (text.empty())
+                    continue;
+                if (!first)
+                    out += ',';
+                first = false;
+                out += text;
+            }
+            out += ']';
+            break;
+        }
+        }
+    };
+    bool first = true;
+    const auto key = [&](const QString &k) {
+        if (!first)
+            out += ',';
+        first = false;
+        appendJsonString(out, k);
+        out += ':';
+    };
+    out += '{';
+    int next = 0;
+    for (auto it = t.begin(); it != t.end(); ++it) {
+        const QString k = it.key();
+        if (k == u"householdId"_s)
+            continue;
+        for (; next < Count && kAdded[next] < k; ++next)
+            if (adds(next)) {
+                key(kAdded[next]);
+                write(next);
+            }
+        key(k);
+        if (next < Count && kAdded[next] == k && adds(next))
+            write(next);
+        else
+            appendJsonText(out, it.value());
+        if (next < Count && kAdded[next] == k)
+            ++next;
+    }
+    for (; next < Count; ++next)
+        if (adds(next)) {
+            key(kAdded[next]);
+            write(next);
+        }
+    out += '}';
+}
+
 RowRecord transactionRecords(const CallContext &ctx)
 {
     return [ledger = std::make_shared<const LedgerRecords>(ctx)](const QJsonObject &t) { return ledger->transaction(t); };
+}
+
+RowText transactionTexts(const CallContext &ctx)
+{
+    return [ledger = std::make_shared<const LedgerRecords>(ctx)](std::string &out, const QJsonObject &t) { ledger->appendTransaction(out, t); };
 }
 
 FunctionResult newestFirstPage(const CallContext &ctx, DocumentQuery query, const QJsonObject &args, const RowRecord &row)

@@ -61,6 +61,11 @@ public:
         return out;
     }
 
+    // The same record written as JSON text into `out`, byte for byte as the record's object
+    // would be: a page's rows each cost a copy of the document and an object for every account,
+    // category and tag they name, when built as objects first.
+    void appendTransaction(std::string &out, const QJsonObject &t) const;
+
     // The accounts the caller sees, read in one go (AccountAccess::accounts) by a page whose
     // rows name many: none of them is then looked up on its own.
     void knowAccounts(const QList<QJsonObject> &seen) const
@@ -120,6 +125,8 @@ private:
     // Built once per id and call: a page's rows name few accounts and categories, and building a
     // QJsonObject costs more than anything else a row takes.
     mutable QHash<QString, QJsonObject> m_accountRecords, m_categoryRecords;
+    // Their texts, once per id and call; "" for a tag the caller cannot see.
+    mutable QHash<QString, std::string> m_accountTexts, m_categoryTexts, m_tagTexts;
 };
 
 // What the transaction functions of every feature share, so that a row, a page and a cursor read
@@ -133,6 +140,8 @@ FunctionResult newestFirstPage(const CallContext &ctx, DocumentQuery query, cons
 // The same page written as text, each document's record appended by `row`: for pages whose rows
 // would cost more built as objects than read.
 using RowText = std::function<void(std::string &out, const QJsonObject &document)>;
+// The transaction records as text (LedgerRecords::appendTransaction); as `transactionRecords`.
+RowText transactionTexts(const CallContext &ctx);
 TextResult newestFirstPageText(const CallContext &ctx, DocumentQuery query, const QJsonObject &args, const RowText &row);
 // The argument shapes the transaction functions of every feature share: a split line as a write
 // takes it, and a page request (`paginationOpts`, as a standard client sends it).

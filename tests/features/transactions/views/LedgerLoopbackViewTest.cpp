@@ -192,8 +192,11 @@ TEST_F(LedgerLoopbackViewTest, TheDownloadHoldsEveryRowOfTheFilter)
     page->setType(TransactionTypeScope::Expense);
     ASSERT_TRUE(waitFor([&] { return page->facts().visibleCount > 0; }));
     QStringList stored;
+    // The household's own: the store keeps other households' rows beside them.
+    const QString household = local->store().documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
     for (const QJsonObject &row : local->store().documents(QStringLiteral("transactions")))
-        if (row.value(QStringLiteral("type")).toString() == QLatin1String("Expense"))
+        if (row.value(QStringLiteral("type")).toString() == QLatin1String("Expense")
+            && row.value(QStringLiteral("householdId")).toString() == household)
             stored << row.value(QStringLiteral("date")).toString();
     std::sort(stored.begin(), stored.end(), std::greater<>());
     ASSERT_GT(stored.size(), qsizetype(page->facts().visibleCount)) << "the page has loaded only some of them";

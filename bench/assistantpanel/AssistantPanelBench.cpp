@@ -1,0 +1,170 @@
+// Run it under `taskset -c 0` (one core), with --benchmark_repetitions=5 for medians. What the
+// window's thread does for the assistant panel while a reply streams and types in, each figure
+// beside its floor in the same run:
+// - a streamed value of a 200-item thread (a reply of up to 2,000 words growing in the live
+//   record): the panel's whole handling of the new conversation (transcript rows, keys, texts),
+//   at most 2 ms; floor: comparing the new conversation with the one held, which any handling
+//   does first;
+// - one reveal frame of a 12,000-character reply: restyling what changed, at most 1 ms; floor:
+//   one format set over the 18-character fade band of the same document.
+#include "features/assistant/page/IntelligencePanelModel.h"
+#include "features/assistant/page/IntelligenceReplyDocument.h"
+#include "features/assistant/store/IntelligenceStore.h"
+#include "platform/realtime/ClientOptions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QTextCursor>
+#include <QTextDocument>
+
+using namespace fenlark;
+using namespace fenlark::assistant;
+
+namespace {
+
+// Timers that never fire: the benchmark drives everything itself.
+class StillTimers : public realtime::TimerSource
+{
+public:
+    std::unique_ptr<Handle> start(std::chrono::milliseconds, std::function<void()>) override { return std::make_unique<Handle>(); }
+};
+
+std::string words(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += (i % 12 == 0 ? "Groceries " : "spending ");
+    return text;
+}
+
+// A thread of 200 items, and the live reply at `liveWords` words.
+IntelligenceConversation thread(int liveWords)
+{
+    IntelligenceConversation c;
+    c.threadId = "t1";
+    for (int i = 0; i < 100; ++i) {
+        IntelligenceMessage question;
+        question.id = "u" + std::to_string(i);
+        question.role.isUser = true;
+        question.text = "How much did we spend on groceries last month?";
+        c.items.push_back({question});
+        IntelligenceMessage answer;
+        answer.id = "a" + std::to_string(i);
+        answer.text = "You spent $412.50 on Groceries in February, 8% less than January.\n- Costco $180\n- Safeway $95";
+        answer.steps.value = {"Read February", "Summed Groceries"};
+        c.items.push_back({answer});
+    }
+    IntelligenceConversation::Live live;
+    live.text = words(liveWords);
+    live.steps.value = {"Read February"};
+    live.activity = "Writing";
+    c.live = live;
+    return c;
+}
+
+struct App
+{
+    App()
+    {
+        static int argc = 1;
+        static char name[] = "assistant_panel_bench";
+        static char *argv[] = {name, nullptr};
+        if (!QGuiApplication::instance())
+            new QGuiApplication(argc, argv);
+    }
+};
+
+void BM_StreamedValueInA200ItemThread(benchmark::State &state)
+{
+    App app;
+    StillTimers timers;
+    IntelligenceStore store({timers});
+    store.selectThread(QStringLiteral("t1"));
+    IntelligencePanelModel panel({store, nullptr, timers, {}, std::nullopt, {}, true, true});
+    // The reply grows a few words per value, as the backend writes at most once a frame.
+    int wordsSoFar = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        wordsSoFar = wordsSoFar >= 2000 ? 0 : wordsSoFar + 7;
+        IntelligenceConversation next = thread(wordsSoFar);
+        state.ResumeTiming();
+        store.conversationArrived(QStringLiteral("t1"), std::move(next));
+    }
+    state.counters["items"] = 200;
+}
+BENCHMARK(BM_StreamedValueInA200ItemThread)->Unit(benchmark::kMicrosecond);
+
+void BM_StreamedValueFloor(benchmark::State &state)
+{
+    IntelligenceConversation held = thread(0);
+    int wordsSoFar = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        wordsSoFar = wordsSoFar >= 2000 ? 0 : wordsSoFar + 7;
+        IntelligenceConversation next = thread(wordsSoFar);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(next == held);
+    }
+}
+BENCHMARK(BM_StreamedValueFloor)->Unit(benchmark::kMicrosecond);
+
+IntelligenceReplyContent longReply()
+{
+    std::string text;
+    while (text.size() < 12'000)
+        text += "You spent $412.50 on groceries in February, a little less than in January. ";
+    text.resize(12'000);
+    IntelligenceReplyContent content;
+    content.layout = std::make_shared<const reply::ReplyLayout>(reply::layoutReply(text, std::nullopt));
+    return content;
+}
+
+void BM_RevealFrameOf12000Characters(benchmark::State &state)
+{
+    App app;
+    const IntelligenceReplyContent content = longReply();
+    QTextDocument document;
+    IntelligenceReplyDocument writer;
+    writer.setContent(QVariant::fromValue(content));
+    writer.setReveals(true);
+    writer.writeInto(document);
+    writer.start(false);
+    // Frames of 16 ms across the 2.4 s the reveal of 12,000 characters takes.
+    double elapsed = 0;
+    for (auto _ : state) {
+        elapsed += 0.016;
+        if (elapsed >= 2.3) {
+            state.PauseTiming();
+            writer.writeInto(document);
+            elapsed = 0.016;
+            state.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(writer.advanceTo(elapsed));
+    }
+    state.counters["characters"] = 12'000;
+}
+BENCHMARK(BM_RevealFrameOf12000Characters)->Unit(benchmark::kMicrosecond);
+
+void BM_RevealFrameFloor(benchmark::State &state)
+{
+    App app;
+    const IntelligenceReplyContent content = longReply();
+    QTextDocument document;
+    IntelligenceReplyDocument writer;
+    writer.setContent(QVariant::fromValue(content));
+    writer.writeInto(document);
+    QTextCharFormat format;
+    format.setForeground(QColor(0, 0, 0, 128));
+    int at = 0;
+    for (auto _ : state) {
+        at = (at + 83) % (12'000 - 18);
+        QTextCursor cursor(&document);
+        cursor.setPosition(at);
+        cursor.setPosition(at + 18, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+}
+BENCHMARK(BM_RevealFrameFloor)->Unit(benchmark::kMicrosecond);
+
+} // namespace

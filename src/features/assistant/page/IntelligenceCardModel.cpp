@@ -1,0 +1,204 @@
+#include "features/assistant/page/IntelligenceCardModel.h"
+
+#include "features/assistant/rules/ProposalCardRules.h"
+#include "features/assistant/store/IntelligenceStore.h"
+#include "ui/MoneyText.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace fenlark::assistant {
+
+namespace {
+struct IntelligenceCardModelTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(IntelligenceProposalCard)
+};
+
+using intelligencepanel::CardRowKind;
+using intelligencepanel::OutcomeMark;
+
+OutcomeMark markOf(card::Outcome outcome)
+{
+    switch (outcome) {
+    case card::Outcome::Applied:
+        return OutcomeMark::AppliedMark;
+    case card::Outcome::Word:
+        return OutcomeMark::WordMark;
+    case card::Outcome::None:
+        break;
+    }
+    return OutcomeMark::NoMark;
+}
+
+QString text(const std::optional<std::string> &value)
+{
+    return value ? QString::fromStdString(*value) : QString();
+}
+} // namespace
+
+IntelligenceCardModel::IntelligenceCardModel(IntelligenceStore &store, std::function<double()> nowMs, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_nowMs(std::move(nowMs))
+{
+    using listmodel::field;
+    using Row = IntelligenceCardRow;
+    m_rows = std::make_unique<listmodel::KeyedList<Row>>(
+        listmodel::KeyedList<Row>::Roles{{"key", field<&Row::key>},
+                                         {"kind", field<&Row::kind>},
+                                         {"title", field<&Row::title>},
+                                         {"detail", field<&Row::detail>},
+                                         {"typeChange", field<&Row::typeChange>},
+                                         {"reason", field<&Row::reason>},
+                                         {"amount", field<&Row::amount>},
+                                         {"was", field<&Row::was>},
+                                         {"outcome", field<&Row::outcome>},
+                                         {"outcomeWord", field<&Row::outcomeWord>},
+                                         {"dividerAbove", field<&Row::dividerAbove>}},
+        this);
+}
+
+IntelligenceCardModel::~IntelligenceCardModel() = default;
+
+void IntelligenceCardModel::update(const IntelligenceCard &card, bool canApply)
+{
+    if (card == m_card && canApply == m_canApply)
+        return;
+    m_card = card;
+    m_canApply = canApply;
+    std::vector<IntelligenceCardRow> rows;
+    for (const IntelligenceProposalRow &row : card.rows) {
+        IntelligenceCardRow r;
+        r.key = QStringLiteral("t:") + QString::fromStdString(row.transactionId);
+        r.kind = CardRowKind::TransactionRow;
+        r.title = QString::fromStdString(row.merchant);
+        r.detail = card::proposalDetail(row);
+        r.typeChange = card::typeChangeText(row).value_or(QString());
+        r.reason = text(row.reason);
+        r.amount = ui::MoneyText::full(row.amount);
+        const card::OutcomeMark mark = card::outcomeMark(row.outcome, false);
+        r.outcome = markOf(mark.kind);
+        r.outcomeWord = mark.word;
+        rows.push_back(std::move(r));
+    }
+    for (const IntelligenceBudgetRow &row : card.budgetRows) {
+        IntelligenceCardRow r;
+        r.key = QStringLiteral("b:") + QString::fromStdString(row.id());
+        r.kind = CardRowKind::BudgetRow;
+        r.title = card::budgetTitle(row);
+        r.reason = text(row.reason);
+        r.amount = ui::MoneyText::full(row.to);
+        r.was = card::budgetWasText(row);
+        const card::OutcomeMark mark = card::outcomeMark(row.outcome, true);
+        r.outcome = markOf(mark.kind);
+        r.outcomeWord = mark.word;
+        rows.push_back(std::move(r));
+    }
+    for (std::size_t i = 0; i < card.changeRows.size(); ++i) {
+        const IntelligenceChangeRow &row = card.changeRows[i];
+        IntelligenceCardRow r;
+        r.key = QStringLiteral("c:") + QString::number(i);
+        r.kind = CardRowKind::ChangeRow;
+        r.title = QString::fromStdString(row.title);
+        r.detail = QString::fromStdString(row.change);
+        r.reason = text(row.reason);
+        const card::OutcomeMark mark = card::outcomeMark(row.outcome, true);
+        r.outcome = markOf(mark.kind);
+        r.outcomeWord = mark.word;
+        rows.push_back(std::move(r));
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].dividerAbove = card::dividerAbove(i);
+    m_rows->setRows(std::move(rows));
+    Q_EMIT changed();
+}
+
+IntelligenceCardModel::Footer IntelligenceCardModel::footer() const
+{
+    switch (card::footer(m_card, m_canApply)) {
+    case card::Footer::Actions:
+        return Footer::Actions;
+    case card::Footer::ViewOnlyNote:
+        return Footer::ViewOnlyNote;
+    case card::Footer::Status:
+        break;
+    }
+    return Footer::StatusLine;
+}
+
+QString IntelligenceCardModel::applyLabel() const
+{
+    return card::applyLabel(m_card, m_busy == Action::Apply);
+}
+
+QString IntelligenceCardModel::statusText() const
+{
+    if (footer() == Footer::ViewOnlyNote)
+        return IntelligenceCardModelTexts::tr("You have view-only access, so changes need a household admin or member.");
+    return m_resultMessage.value_or(card::statusText(m_card));
+}
+
+bool IntelligenceCardModel::showsUndo() const
+{
+    return card::offersUndo(m_card, m_canApply, m_undoRefused, m_nowMs());
+}
+
+QString IntelligenceCardModel::undoLabel() const
+{
+    return m_busy == Action::Undo ? IntelligenceCardModelTexts::tr("Undoing\u2026") : IntelligenceCardModelTexts::tr("Undo");
+}
+
+void IntelligenceCardModel::finish()
+{
+    m_busy.reset();
+    Q_EMIT changed();
+}
+
+void IntelligenceCardModel::apply()
+{
+    if (m_busy || !m_canApply)
+        return;
+    m_busy = Action::Apply;
+    Q_EMIT changed();
+    QPointer<IntelligenceCardModel> self(this);
+    m_store.applyProposal(QString::fromStdString(m_card.id), [self](std::optional<IntelligenceApplyResult> result) {
+        if (!self)
+            return;
+        if (result)
+            self->m_resultMessage = card::applyResultText(*result);
+        self->finish();
+    });
+}
+
+void IntelligenceCardModel::dismiss()
+{
+    if (m_busy || !m_canApply)
+        return;
+    m_busy = Action::Dismiss;
+    Q_EMIT changed();
+    m_store.dismissProposal(QString::fromStdString(m_card.id));
+    finish();
+}
+
+void IntelligenceCardModel::undo()
+{
+    if (m_busy || !m_canApply)
+        return;
+    m_busy = Action::Undo;
+    Q_EMIT changed();
+    QPointer<IntelligenceCardModel> self(this);
+    m_store.undoProposal(QString::fromStdString(m_card.id), [self](IntelligenceStore::UndoOutcome outcome) {
+        if (!self)
+            return;
+        if (const auto *refusal = std::get_if<QString>(&outcome)) {
+            self->m_resultMessage = *refusal;
+            self->m_undoRefused = true;
+        } else {
+            self->m_resultMessage = card::undoResultText(std::get<IntelligenceUndoResult>(outcome));
+        }
+        self->finish();
+    });
+}
+
+} // namespace fenlark::assistant

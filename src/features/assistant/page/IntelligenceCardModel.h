@@ -1,0 +1,93 @@
+#pragma once
+
+#include "features/assistant/page/IntelligencePanelKinds.h"
+#include "features/assistant/records/IntelligenceCard.h"
+#include "platform/listmodel/KeyedList.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace fenlark::assistant {
+
+class IntelligenceStore;
+
+// One line of a proposal card: a transaction re-filed, a budget set, or another change.
+struct IntelligenceCardRow
+{
+    QString key;
+    intelligencepanel::CardRowKind kind = intelligencepanel::CardRowKind::TransactionRow;
+    QString title;
+    QString detail;
+    QString typeChange;
+    QString reason;
+    QString amount;
+    QString was;
+    intelligencepanel::OutcomeMark outcome = intelligencepanel::OutcomeMark::NoMark;
+    QString outcomeWord;
+    bool dividerAbove = false;
+    bool operator==(const IntelligenceCardRow &) const = default;
+};
+
+// A proposal card in the transcript: its texts, its rows and its three actions, one at a time.
+// It keeps what the card's view shows between redraws: the action running, the last result and
+// whether undo was refused. The settled card comes back through the conversation.
+class IntelligenceCardModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the assistant panel")
+    Q_PROPERTY(QString summary READ summary NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::assistant::intelligencepanel::CardFooter footer READ footer NOTIFY changed FINAL)
+    Q_PROPERTY(QString applyLabel READ applyLabel NOTIFY changed FINAL)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed FINAL)
+    Q_PROPERTY(bool showsUndo READ showsUndo NOTIFY changed FINAL)
+    Q_PROPERTY(QString undoLabel READ undoLabel NOTIFY changed FINAL)
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
+
+public:
+    using Footer = intelligencepanel::CardFooter;
+
+    IntelligenceCardModel(IntelligenceStore &store, std::function<double()> nowMs, QObject *parent = nullptr);
+    ~IntelligenceCardModel() override;
+
+    void update(const IntelligenceCard &card, bool canApply);
+    const IntelligenceCard &card() const { return m_card; }
+
+    QString summary() const { return QString::fromStdString(m_card.summary); }
+    Footer footer() const;
+    QString applyLabel() const;
+    QString statusText() const;
+    bool showsUndo() const;
+    QString undoLabel() const;
+    bool isBusy() const { return m_busy.has_value(); }
+    listmodel::KeyedListModel *rows() const { return m_rows.get(); }
+    const std::optional<QString> &resultMessage() const { return m_resultMessage; }
+
+    Q_INVOKABLE void apply();
+    Q_INVOKABLE void dismiss();
+    Q_INVOKABLE void undo();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    enum class Action { Apply, Dismiss, Undo };
+    void finish();
+
+    IntelligenceStore &m_store;
+    std::function<double()> m_nowMs;
+    IntelligenceCard m_card;
+    bool m_canApply = false;
+    std::optional<Action> m_busy;
+    std::optional<QString> m_resultMessage;
+    bool m_undoRefused = false;
+    std::unique_ptr<listmodel::KeyedList<IntelligenceCardRow>> m_rows;
+};
+
+} // namespace fenlark::assistant

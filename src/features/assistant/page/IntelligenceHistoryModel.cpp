@@ -1,0 +1,260 @@
+#include "features/assistant/page/IntelligenceHistoryModel.h"
+
+#include "features/assistant/rules/HistoryGrouping.h"
+#include "features/assistant/store/IntelligenceStore.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace fenlark::assistant {
+
+namespace {
+struct IntelligenceHistoryModelTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(IntelligenceHistory)
+};
+constexpr int kPage = 20;
+constexpr int kSearchPage = 50;
+constexpr qsizetype kQueryCharacters = 100;
+constexpr std::chrono::milliseconds kSearchPause{250};
+} // namespace
+
+IntelligenceHistoryModel::IntelligenceHistoryModel(Dependencies d, QObject *parent)
+    : QObject(parent)
+    , m_store(d.store)
+    , m_timers(d.timers)
+    , m_now(d.now ? std::move(d.now) : [] { return QDateTime::currentDateTimeUtc(); })
+    , m_zone(std::move(d.zone))
+    , m_done(std::move(d.done))
+{
+    using listmodel::field;
+    using Row = IntelligenceHistoryRow;
+    m_list = std::make_unique<listmodel::KeyedList<Row>>(
+        listmodel::KeyedList<Row>::Roles{{"key", field<&Row::key>},
+                                         {"isHeading", field<&Row::isHeading>},
+                                         {"title", field<&Row::title>},
+                                         {"time", field<&Row::time>},
+                                         {"preview", field<&Row::preview>},
+                                         {"isCurrent", field<&Row::isCurrent>},
+                                         {"isUnread", field<&Row::isUnread>},
+                                         {"isLast", field<&Row::isLast>},
+                                         {"available", field<&Row::available>}},
+        this);
+    connect(&m_store, &IntelligenceStore::threadIdChanged, this, &IntelligenceHistoryModel::refresh);
+    connect(&m_store, &IntelligenceStore::unreadChanged, this, &IntelligenceHistoryModel::refresh);
+    connect(&m_store, &IntelligenceStore::respondingChanged, this, &IntelligenceHistoryModel::refresh);
+    reload();
+}
+
+IntelligenceHistoryModel::~IntelligenceHistoryModel() = default;
+
+QString IntelligenceHistoryModel::query() const
+{
+    return m_search.trimmed().left(kQueryCharacters);
+}
+
+void IntelligenceHistoryModel::setSearch(const QString &search)
+{
+    if (search == m_search)
+        return;
+    const Scope before = scope();
+    m_search = search;
+    Q_EMIT changed();
+    if (scope() == before)
+        return;
+    // A query waits for a pause in the typing; clearing it loads at once.
+    if (query().isEmpty()) {
+        m_searchPause.reset();
+        reload();
+        return;
+    }
+    m_searchPause = m_timers.start(kSearchPause, [this] { reload(); });
+}
+
+QString IntelligenceHistoryModel::searchPrompt() const
+{
+    return m_showsArchived ? IntelligenceHistoryModelTexts::tr("Search archived") : IntelligenceHistoryModelTexts::tr("Search conversations");
+}
+
+QString IntelligenceHistoryModel::emptyText() const
+{
+    if (!query().isEmpty())
+        return IntelligenceHistoryModelTexts::tr("No conversations match that.");
+    if (m_showsArchived)
+        return IntelligenceHistoryModelTexts::tr("Nothing archived. Right-click a conversation to archive it.");
+    return IntelligenceHistoryModelTexts::tr("No conversations yet. Ask a question to start one.");
+}
+
+QString IntelligenceHistoryModel::moreLabel() const
+{
+    return m_isLoadingMore ? IntelligenceHistoryModelTexts::tr("Loading\u2026") : IntelligenceHistoryModelTexts::tr("Show older");
+}
+
+bool IntelligenceHistoryModel::busyNote() const
+{
+    return m_store.isResponding();
+}
+
+void IntelligenceHistoryModel::scopeChanged()
+{
+    m_rows.reset();
+    m_loadFailed = false;
+    m_cursor.reset();
+    m_hasMore = false;
+    refresh();
+    reload();
+}
+
+void IntelligenceHistoryModel::showRecent()
+{
+    if (!m_showsArchived)
+        return;
+    m_showsArchived = false;
+    scopeChanged();
+}
+
+void IntelligenceHistoryModel::showArchived()
+{
+    if (m_showsArchived)
+        return;
+    m_showsArchived = true;
+    scopeChanged();
+}
+
+void IntelligenceHistoryModel::reload()
+{
+    const Scope asked = scope();
+    QPointer<IntelligenceHistoryModel> self(this);
+    m_store.listThreads(asked.query.isEmpty() ? kPage : kSearchPage, std::nullopt,
+                        asked.query.isEmpty() ? std::nullopt : std::optional<QString>(asked.query), asked.archived,
+                        [self, asked](std::optional<std::vector<IntelligenceThreadRow>> page) {
+                            // An answer for a scope no longer shown is dropped.
+                            if (!self || self->scope() != asked)
+                                return;
+                            if (!page) {
+                                if (!self->m_rows)
+                                    self->m_loadFailed = true;
+                                self->refresh();
+                                return;
+                            }
+                            self->m_cursor = page->empty() ? std::nullopt : std::optional<double>(page->back().lastMessageAt);
+                            self->m_hasMore = asked.query.isEmpty() && page->size() == static_cast<std::size_t>(kPage);
+                            self->m_rows = history::uniqueRows(*page);
+                            self->m_loadFailed = false;
+                            self->refresh();
+                        });
+}
+
+void IntelligenceHistoryModel::loadMore()
+{
+    if (!m_cursor || m_isLoadingMore || !query().isEmpty())
+        return;
+    const Scope asked = scope();
+    m_isLoadingMore = true;
+    Q_EMIT changed();
+    QPointer<IntelligenceHistoryModel> self(this);
+    m_store.listThreads(kPage, m_cursor, std::nullopt, asked.archived,
+                        [self, asked](std::optional<std::vector<IntelligenceThreadRow>> page) {
+                            if (!self)
+                                return;
+                            self->m_isLoadingMore = false;
+                            if (page && self->scope() == asked) {
+                                std::vector<IntelligenceThreadRow> rows = self->m_rows.value_or(std::vector<IntelligenceThreadRow>{});
+                                rows.insert(rows.end(), page->begin(), page->end());
+                                self->m_cursor = page->empty() ? std::nullopt : std::optional<double>(page->back().lastMessageAt);
+                                self->m_hasMore = page->size() == static_cast<std::size_t>(kPage);
+                                self->m_rows = history::uniqueRows(rows);
+                            }
+                            self->refresh();
+                        });
+}
+
+void IntelligenceHistoryModel::open(const QString &threadId)
+{
+    if (m_store.threadId() != threadId)
+        m_store.openThread(threadId);
+    if (m_done)
+        m_done();
+}
+
+void IntelligenceHistoryModel::removeThread(const QString &threadId)
+{
+    if (!m_rows)
+        return;
+    const std::string id = threadId.toStdString();
+    std::erase_if(*m_rows, [&id](const IntelligenceThreadRow &row) { return row.threadId == id; });
+    refresh();
+}
+
+void IntelligenceHistoryModel::setArchived(const QString &threadId, bool archived)
+{
+    QPointer<IntelligenceHistoryModel> self(this);
+    m_store.setThreadArchived(threadId, archived, [self, threadId](bool ok) {
+        if (self && ok)
+            self->removeThread(threadId);
+    });
+}
+
+void IntelligenceHistoryModel::askToDelete(const QString &threadId)
+{
+    if (!m_rows || m_store.isResponding())
+        return;
+    for (const IntelligenceThreadRow &row : *m_rows)
+        if (QString::fromStdString(row.threadId) == threadId)
+            m_deleting = row;
+    Q_EMIT changed();
+}
+
+void IntelligenceHistoryModel::confirmDelete()
+{
+    if (!m_deleting)
+        return;
+    const QString threadId = QString::fromStdString(m_deleting->threadId);
+    m_deleting.reset();
+    Q_EMIT changed();
+    QPointer<IntelligenceHistoryModel> self(this);
+    m_store.deleteThread(threadId, [self, threadId](bool ok) {
+        if (self && ok)
+            self->removeThread(threadId);
+    });
+}
+
+void IntelligenceHistoryModel::cancelDelete()
+{
+    if (!m_deleting)
+        return;
+    m_deleting.reset();
+    Q_EMIT changed();
+}
+
+void IntelligenceHistoryModel::refresh()
+{
+    std::vector<IntelligenceHistoryRow> rows;
+    if (m_rows) {
+        const QDateTime now = m_now();
+        const bool busy = m_store.isResponding();
+        const auto &unread = m_store.unread();
+        for (const history::Section &section : history::groupSections(*m_rows, now, m_zone)) {
+            rows.push_back({QStringLiteral("heading:") + section.title, true, section.title, {}, {}, false, false, false, true});
+            for (std::size_t i = 0; i < section.rows.size(); ++i) {
+                const IntelligenceThreadRow &thread = section.rows[i];
+                IntelligenceHistoryRow row;
+                row.key = QString::fromStdString(thread.threadId);
+                row.title = QString::fromStdString(thread.title);
+                row.isCurrent = m_store.threadId() == row.key;
+                row.time = row.isCurrent ? IntelligenceHistoryModelTexts::tr("Current") : history::relativeTime(thread.lastMessageAt, now, m_zone);
+                if (thread.preview && *thread.preview != thread.title)
+                    row.preview = QString::fromStdString(*thread.preview);
+                row.isUnread = unread && std::find(unread->threadIds.begin(), unread->threadIds.end(), thread.threadId)
+                                             != unread->threadIds.end();
+                row.isLast = i + 1 == section.rows.size();
+                row.available = !busy || row.isCurrent;
+                rows.push_back(std::move(row));
+            }
+        }
+    }
+    m_list->setRows(std::move(rows));
+    Q_EMIT changed();
+}
+
+} // namespace fenlark::assistant

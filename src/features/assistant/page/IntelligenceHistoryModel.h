@@ -1,0 +1,128 @@
+#pragma once
+
+#include "features/assistant/records/IntelligenceLists.h"
+#include "platform/listmodel/KeyedList.h"
+#include "platform/realtime/ClientOptions.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimeZone>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace fenlark::assistant {
+
+class IntelligenceStore;
+
+// One line of the history: a section heading or a conversation.
+struct IntelligenceHistoryRow
+{
+    QString key;
+    bool isHeading = false;
+    QString title;
+    QString time;
+    QString preview;
+    bool isCurrent = false;
+    bool isUnread = false;
+    bool isLast = false;
+    bool available = true;
+    bool operator==(const IntelligenceHistoryRow &) const = default;
+};
+
+// The conversation history: recent or archived, searched after a pause, grouped by day and
+// month, paged backwards, with archive, restore and delete. Answers for a scope no longer shown
+// are dropped.
+class IntelligenceHistoryModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the assistant panel")
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY changed FINAL)
+    Q_PROPERTY(bool showsArchived READ showsArchived NOTIFY changed FINAL)
+    Q_PROPERTY(QString searchPrompt READ searchPrompt NOTIFY changed FINAL)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed FINAL)
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed FINAL)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
+    Q_PROPERTY(bool showsMore READ showsMore NOTIFY changed FINAL)
+    Q_PROPERTY(QString moreLabel READ moreLabel NOTIFY changed FINAL)
+    Q_PROPERTY(bool busyNote READ busyNote NOTIFY changed FINAL)
+    Q_PROPERTY(QString deletingTitle READ deletingTitle NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
+
+public:
+    struct Dependencies
+    {
+        IntelligenceStore &store;
+        realtime::TimerSource &timers;
+        std::function<QDateTime()> now;
+        QTimeZone zone = QTimeZone::systemTimeZone();
+        // Leaves the history for the conversation.
+        std::function<void()> done;
+    };
+
+    explicit IntelligenceHistoryModel(Dependencies dependencies, QObject *parent = nullptr);
+    ~IntelligenceHistoryModel() override;
+
+    QString search() const { return m_search; }
+    void setSearch(const QString &search);
+    bool showsArchived() const { return m_showsArchived; }
+    QString searchPrompt() const;
+    bool isLoading() const { return !m_rows && !m_loadFailed; }
+    bool loadFailed() const { return m_loadFailed; }
+    QString emptyText() const;
+    bool showsMore() const { return m_hasMore && query().isEmpty(); }
+    QString moreLabel() const;
+    bool busyNote() const;
+    QString deletingTitle() const { return m_deleting ? QString::fromStdString(m_deleting->title) : QString(); }
+    listmodel::KeyedListModel *rows() const { return m_list.get(); }
+    const std::optional<std::vector<IntelligenceThreadRow>> &threads() const { return m_rows; }
+
+    Q_INVOKABLE void showRecent();
+    Q_INVOKABLE void showArchived();
+    Q_INVOKABLE void reload();
+    Q_INVOKABLE void loadMore();
+    Q_INVOKABLE void open(const QString &threadId);
+    Q_INVOKABLE void setArchived(const QString &threadId, bool archived);
+    Q_INVOKABLE void askToDelete(const QString &threadId);
+    Q_INVOKABLE void confirmDelete();
+    Q_INVOKABLE void cancelDelete();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    struct Scope
+    {
+        QString query;
+        bool archived = false;
+        bool operator==(const Scope &) const = default;
+    };
+    QString query() const;
+    Scope scope() const { return {query(), m_showsArchived}; }
+    void scopeChanged();
+    void removeThread(const QString &threadId);
+    void refresh();
+
+    IntelligenceStore &m_store;
+    realtime::TimerSource &m_timers;
+    std::function<QDateTime()> m_now;
+    QTimeZone m_zone;
+    std::function<void()> m_done;
+    QString m_search;
+    bool m_showsArchived = false;
+    std::optional<Scope> m_loadedScope;
+    std::optional<std::vector<IntelligenceThreadRow>> m_rows;
+    bool m_loadFailed = false;
+    std::optional<double> m_cursor;
+    bool m_hasMore = false;
+    bool m_isLoadingMore = false;
+    std::optional<IntelligenceThreadRow> m_deleting;
+    std::unique_ptr<realtime::TimerSource::Handle> m_searchPause;
+    std::unique_ptr<listmodel::KeyedList<IntelligenceHistoryRow>> m_list;
+};
+
+} // namespace fenlark::assistant

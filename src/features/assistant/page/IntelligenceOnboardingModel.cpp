@@ -1,0 +1,76 @@
+#include "features/assistant/page/IntelligenceOnboardingModel.h"
+
+#include "features/assistant/exports/IntelligenceIntro.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace fenlark::assistant {
+
+namespace {
+struct IntelligenceOnboardingModelTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(IntelligenceOnboarding)
+};
+
+std::vector<IntelligenceIntroRow> rowsOf(const std::vector<IntelligenceIntroPage> &pages)
+{
+    std::vector<IntelligenceIntroRow> rows;
+    for (const IntelligenceIntroPage &page : pages)
+        rows.push_back({page.title, page.symbol, page.title, page.lines});
+    return rows;
+}
+} // namespace
+
+IntelligenceOnboardingModel::IntelligenceOnboardingModel(QString firstName, bool onThisComputer, TurnOn turnOn, QObject *parent)
+    : QObject(parent)
+    , m_pages(rowsOf(IntelligenceIntro::onboardingPages(firstName, onThisComputer)))
+    , m_turnOn(std::move(turnOn))
+{
+    using listmodel::field;
+    using Row = IntelligenceIntroRow;
+    m_about = std::make_unique<listmodel::KeyedList<Row>>(
+        listmodel::KeyedList<Row>::Roles{{"key", field<&Row::key>}, {"symbol", field<&Row::symbol>}, {"title", field<&Row::title>},
+                                         {"lines", field<&Row::lines>}},
+        this);
+    m_about->setRows(rowsOf(IntelligenceIntro::aboutSections(onThisComputer)));
+}
+
+IntelligenceOnboardingModel::~IntelligenceOnboardingModel() = default;
+
+QString IntelligenceOnboardingModel::pageLabel() const
+{
+    return IntelligenceOnboardingModelTexts::tr("Fenlark Intelligence introduction, page %1 of %2").arg(m_index + 1).arg(pageCount());
+}
+
+QString IntelligenceOnboardingModel::turnOnLabel() const
+{
+    return m_turningOn ? IntelligenceOnboardingModelTexts::tr("Turning on\u2026") : IntelligenceOnboardingModelTexts::tr("Turn on Fenlark Intelligence");
+}
+
+void IntelligenceOnboardingModel::go(int index)
+{
+    if (index < 0 || index >= pageCount() || index == m_index)
+        return;
+    m_index = index;
+    Q_EMIT changed();
+}
+
+void IntelligenceOnboardingModel::turnOn()
+{
+    if (m_turningOn || !m_turnOn)
+        return;
+    m_turningOn = true;
+    m_failed = false;
+    Q_EMIT changed();
+    QPointer<IntelligenceOnboardingModel> self(this);
+    m_turnOn([self](bool ok) {
+        if (!self)
+            return;
+        self->m_turningOn = false;
+        self->m_failed = !ok;
+        Q_EMIT self->changed();
+    });
+}
+
+} // namespace fenlark::assistant

@@ -1,0 +1,546 @@
+#include "features/assistant/page/IntelligencePanelModel.h"
+
+#include "features/assistant/rules/PanelRules.h"
+#include "features/assistant/rules/TranscriptRules.h"
+#include "features/assistant/store/IntelligenceStore.h"
+#include "shell/SlideOverPresenter.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimeZone>
+#include <QTimer>
+
+namespace fenlark::assistant {
+
+namespace {
+using intelligencepanel::Content;
+using intelligencepanel::LiveRow;
+using intelligencepanel::RowKind;
+using intelligencepanel::Subview;
+
+struct IntelligencePanelModelTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(IntelligencePanel)
+};
+
+constexpr std::chrono::seconds kSlowReply{8};
+constexpr std::chrono::milliseconds kDraftSettle{250};
+constexpr std::chrono::seconds kReleaseViews{2};
+
+QString text(const std::string &value)
+{
+    return QString::fromStdString(value);
+}
+
+QStringList texts(const std::vector<std::string> &values)
+{
+    QStringList list;
+    for (const std::string &value : values)
+        list.append(text(value));
+    return list;
+}
+
+// The finished steps and the line for the work in progress.
+std::pair<QStringList, QString> liveSplit(const IntelligenceConversation::Live &live)
+{
+    const QString thinking = IntelligencePanelModelTexts::tr("Thinking\u2026");
+    const QStringList steps = texts(*live.steps);
+    const std::optional<QString> activity = live.activity ? std::optional<QString>(text(*live.activity)) : std::nullopt;
+    if (steps.isEmpty() || !activity || *activity == thinking)
+        return {steps, activity.value_or(thinking)};
+    return {steps.mid(0, steps.size() - 1), steps.back() + QStringLiteral("\u2026")};
+}
+
+QString reminderStatusLine(const IntelligenceReminder &reminder)
+{
+    if (reminder.status == "cancelled")
+        return IntelligencePanelModelTexts::tr("Reminder canceled");
+    if (reminder.status == "sent")
+        return IntelligencePanelModelTexts::tr("Reminded %1").arg(text(reminder.when));
+    return IntelligencePanelModelTexts::tr("Reminder set for %1").arg(text(reminder.when));
+}
+} // namespace
+
+IntelligencePanelModel::IntelligencePanelModel(Dependencies d, QObject *parent)
+    : QObject(parent)
+    , m_store(d.store)
+    , m_presenter(d.presenter)
+    , m_timers(d.timers)
+    , m_now(d.now ? std::move(d.now) : [] { return QDateTime::currentDateTimeUtc(); })
+    , m_page(std::move(d.page))
+{
+    using listmodel::field;
+    using Row = IntelligenceTranscriptRow;
+    m_rows = std::make_unique<listmodel::KeyedList<Row>>(
+        listmodel::KeyedList<Row>::Roles{{"key", field<&Row::key>},
+                                         {"kind", field<&Row::kind>},
+                                         {"text", field<&Row::text>},
+                                         {"reply", field<&Row::reply>},
+                                         {"reveals", field<&Row::reveals>},
+                                         {"steps", field<&Row::steps>},
+                                         {"stepsLabel", field<&Row::stepsLabel>},
+                                         {"feedback", field<&Row::feedback>},
+                                         {"suggestions", field<&Row::suggestions>},
+                                         {"suggestionsEnabled", field<&Row::suggestionsEnabled>},
+                                         {"detail", field<&Row::detail>},
+                                         {"muted", field<&Row::muted>},
+                                         {"cancellable", field<&Row::cancellable>},
+                                         {"path", field<&Row::path>},
+                                         {"card", field<&Row::card>},
+                                         {"chart", field<&Row::chart>},
+                                         {"table", field<&Row::table>}},
+        this);
+    m_onboarding = std::make_unique<IntelligenceOnboardingModel>(d.firstName, d.onThisComputer, [this](std::function<void(bool)> done) {
+        m_store.setConsent(true, false, std::move(done));
+    });
+    if (d.appActive) {
+        m_appActive = *d.appActive;
+    } else if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        // The scene phase: presence stops while the app is in the background.
+        m_followsAppState = true;
+        m_appActive = app->applicationState() == Qt::ApplicationActive;
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) { setAppActive(state == Qt::ApplicationActive); });
+    }
+    const auto changed = [this] { refresh(); };
+    connect(&m_store, &IntelligenceStore::statusChanged, this, changed);
+    connect(&m_store, &IntelligenceStore::conversationChanged, this, changed);
+    connect(&m_store, &IntelligenceStore::sendingChanged, this, changed);
+    connect(&m_store, &IntelligenceStore::unreadChanged, this, changed);
+    connect(&m_store, &IntelligenceStore::threadIdChanged, this, changed);
+    connect(&m_store, &IntelligenceStore::errorMessageChanged, this, changed);
+    connect(&m_store, &IntelligenceStore::busyNoticeChanged, this, changed);
+    connect(&m_store, &IntelligenceStore::focusChanged, this, changed);
+    connect(&m_store, &IntelligenceStore::respondingChanged, this, [this] {
+        restartSlowTimer();
+        refresh();
+    });
+    connect(&m_store, &IntelligenceStore::pendingDraftChanged, this, &IntelligencePanelModel::takePendingDraft);
+
+    // What the panel does as it appears, in order: open, report, watch the reply, take a draft.
+    m_store.panelDidOpen();
+    m_wasResponding = m_store.isResponding();
+    refresh();
+    restartSlowTimer();
+    takePendingDraft();
+}
+
+IntelligencePanelModel::~IntelligencePanelModel()
+{
+    m_store.panelDidClose();
+}
+
+void IntelligencePanelModel::setAppActive(bool active)
+{
+    if (m_appActive == active)
+        return;
+    m_appActive = active;
+    refreshPresence();
+}
+
+void IntelligencePanelModel::resetBaseline()
+{
+    m_baseline.clear();
+    m_revealed.clear();
+    const auto &conversation = m_store.conversation();
+    if (!conversation)
+        return;
+    m_baselineThread = conversation->threadId;
+    for (const IntelligenceItem &item : conversation->items)
+        m_baseline.insert(item.id());
+}
+
+void IntelligencePanelModel::refresh()
+{
+    const auto &status = m_store.status();
+    const bool atLimit = transcript::isAtLimit(status);
+    const bool responding = m_store.isResponding();
+    const bool hasThread = m_store.threadId().has_value();
+    // The first look at a thread: what it already holds shows at once.
+    const auto &conversation = m_store.conversation();
+    if (conversation && conversation->threadId != m_baselineThread)
+        resetBaseline();
+
+    IntelligencePanelHeaderValues header;
+    header.title = IntelligencePanelModelTexts::tr("Fenlark Intelligence");
+    header.showsControls = panel::showsConversationControls(status);
+    header.showsBack = m_subview != Subview::NoSubview;
+    header.otherUnread = m_store.hasOtherUnreadThreads();
+    header.historyTooltip = panel::historyTooltip(header.otherUnread);
+    header.threadActionsEnabled = panel::threadActionsEnabled(hasThread, responding);
+    header.errorMessage = m_store.errorMessage().value_or(QString());
+    header.confirmingDelete = m_confirmingDelete;
+    m_header.set(header);
+
+    IntelligencePanelBodyValues body;
+    body.content = static_cast<Content>(static_cast<int>(panel::content(status)));
+    body.subview = m_subview;
+    body.noticeTitle = IntelligencePanelModelTexts::tr("Not available yet");
+    body.noticeMessage = IntelligencePanelModelTexts::tr("Fenlark Intelligence isn't available for this household yet.");
+    body.canApplyChanges = status && status->canApplyChanges;
+    m_body.set(body);
+
+    const bool pending = m_store.hasPendingMessage();
+    const bool live = conversation && conversation->live;
+    IntelligenceTranscriptValues t;
+    t.showsEmptyState = transcript::showsEmptyState(conversation, pending, m_store.isSending());
+    t.emptyHeading = IntelligencePanelModelTexts::tr("What would you like to know?");
+    t.starters = transcript::starterQuestions();
+    t.startersEnabled = !responding && !atLimit;
+    t.showsPendingBubble = pending && m_store.pendingText();
+    t.pendingText = m_store.pendingText().value_or(QString());
+    if (live) {
+        t.liveRow = LiveRow::LiveSteps;
+        std::tie(t.liveSteps, t.liveLine) = liveSplit(*conversation->live);
+    } else if (m_store.isSending()) {
+        t.liveRow = LiveRow::ThinkingRow;
+        t.liveLine = IntelligencePanelModelTexts::tr("Thinking\u2026");
+    }
+    t.showsSlowNote = transcript::showsSlowNote(m_replyIsSlow, responding, atLimit);
+    t.slowNote = IntelligencePanelModelTexts::tr("You can close this \u2014 we'll notify you when it's ready.");
+    t.key = transcript::transcriptKey(conversation, m_store.isSending(), pending, m_replyIsSlow);
+    if (conversation)
+        if (auto target = transcript::scrollTargetId(conversation->items, m_baseline, m_revealed))
+            t.scrollTarget = text(*target);
+    t.followsBottom = m_followsBottom;
+    m_transcript.set(t);
+
+    IntelligenceComposerValues c;
+    c.draft = m_draft;
+    c.notice = panel::noticeText(panel::notice(atLimit, m_store.busyNotice(), responding, m_store.isSending(), live));
+    c.canSend = panel::canSend(m_draft, responding, atLimit);
+    c.fieldEnabled = !atLimit;
+    c.showsFocusChip = panel::showsFocusChip(m_store.focus().has_value(), atLimit);
+    c.focusLabel = m_store.focus() ? m_store.focus()->label : QString();
+    c.placeholder = IntelligencePanelModelTexts::tr("Ask about your budget\u2026");
+    c.disclaimer = IntelligencePanelModelTexts::tr("Answers come from your Fenlark data and can be wrong. Not financial advice.");
+    m_composer.set(c);
+
+    refreshRows();
+    refreshPresence();
+}
+
+IntelligenceReplyContent IntelligencePanelModel::replyContent(const IntelligenceMessage &message)
+{
+    CachedReply &cached = m_replies[message.id];
+    if (!cached.content.layout || cached.text != message.text || cached.segments != *message.segments) {
+        cached.text = message.text;
+        cached.segments = *message.segments;
+        cached.content.layout = std::make_shared<const reply::ReplyLayout>(reply::layoutReply(message.text, *message.segments));
+    }
+    return cached.content;
+}
+
+void IntelligencePanelModel::refreshRows()
+{
+    const auto &conversation = m_store.conversation();
+    const auto &status = m_store.status();
+    const bool atLimit = transcript::isAtLimit(status);
+    const bool canApply = status && status->canApplyChanges;
+    const bool suggestionsEnabled = !m_store.isResponding() && !atLimit;
+    std::vector<IntelligenceTranscriptRow> rows;
+    std::set<std::string> seen;
+    if (conversation) {
+        const std::set<std::string> turnEnds = transcript::turnEndReplyIds(conversation->items);
+        for (const IntelligenceItem &item : conversation->items) {
+            const std::string &id = item.id();
+            seen.insert(id);
+            IntelligenceTranscriptRow row;
+            row.key = text(id);
+            if (const auto *message = item.as<IntelligenceMessage>()) {
+                if (message->isUser()) {
+                    row.kind = RowKind::UserBubble;
+                    row.text = text(message->text);
+                } else if (message->failed) {
+                    row.kind = RowKind::FailedReply;
+                    row.reply.layout = std::make_shared<const reply::ReplyLayout>(
+                        reply::layoutReply(transcript::failedReplyText().toStdString(), std::nullopt));
+                    row.reply.muted = true;
+                } else {
+                    row.kind = RowKind::Reply;
+                    row.reply = replyContent(*message);
+                    row.reveals = transcript::revealsReply(*message, m_baseline, m_revealed);
+                    row.steps = texts(*message->steps);
+                    row.stepsLabel = IntelligencePanelModelTexts::tr("Done, %n step(s)", nullptr, static_cast<int>(message->steps->size()));
+                    if (turnEnds.contains(id)) {
+                        auto &feedback = m_feedback[id];
+                        if (!feedback)
+                            feedback = std::make_unique<IntelligenceFeedbackModel>(m_store, row.key);
+                        feedback->setServerRating(message->rating.value ? std::optional<QString>(text(*message->rating.value))
+                                                                         : std::nullopt);
+                        row.feedback = feedback.get();
+                    }
+                    row.suggestions = texts(*message->suggestions);
+                    row.suggestionsEnabled = suggestionsEnabled;
+                }
+            } else if (const auto *card = item.as<IntelligenceCard>()) {
+                row.kind = RowKind::Card;
+                auto &model = m_cards[id];
+                if (!model)
+                    model = std::make_unique<IntelligenceCardModel>(m_store, [this] {
+                        return static_cast<double>(m_now().toMSecsSinceEpoch());
+                    });
+                model->update(*card, canApply);
+                row.card = model.get();
+            } else if (const auto *reminder = item.as<IntelligenceReminder>()) {
+                row.kind = RowKind::Reminder;
+                row.text = reminderStatusLine(*reminder);
+                row.detail = text(reminder->text);
+                row.muted = reminder->status == "cancelled";
+                row.cancellable = reminder->status == "scheduled";
+            } else if (const auto *link = item.as<IntelligenceLink>()) {
+                row.kind = RowKind::Link;
+                row.text = text(link->label);
+                row.path = text(link->path);
+            } else if (const auto *chart = item.as<IntelligenceChart>()) {
+                row.kind = RowKind::Chart;
+                auto &model = m_charts[id];
+                if (!model)
+                    model = std::make_unique<IntelligenceChartModel>();
+                model->update(*chart);
+                row.chart = model.get();
+            } else if (const auto *table = item.as<IntelligenceTable>()) {
+                row.kind = RowKind::Table;
+                auto &model = m_tables[id];
+                if (!model)
+                    model = std::make_unique<IntelligenceTableModel>();
+                model->update(*table);
+                row.table = model.get();
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+    m_rows->setRows(std::move(rows));
+    // Models of items that left the transcript go after the views that showed them, which the
+    // list removes later in this turn of the event loop.
+    const auto prune = [&seen](auto &models) {
+        for (auto it = models.begin(); it != models.end();) {
+            if (seen.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            // The list lets go of a removed row's view at its next layout, not at once.
+            QObject *gone = it->second.release();
+            QTimer::singleShot(kReleaseViews, gone, &QObject::deleteLater);
+            it = models.erase(it);
+        }
+    };
+    prune(m_cards);
+    prune(m_charts);
+    prune(m_tables);
+    prune(m_feedback);
+    std::erase_if(m_replies, [&seen](const auto &entry) { return !seen.contains(entry.first); });
+}
+
+void IntelligencePanelModel::refreshPresence()
+{
+    const panel::Presence presence = panel::presence(m_appActive, m_store.status(), m_subview != Subview::NoSubview);
+    const std::pair<bool, bool> reported{presence.visible, presence.showsConversation};
+    if (m_reportedPresence == reported)
+        return;
+    m_reportedPresence = reported;
+    m_store.setPanelVisibility(presence.visible, presence.showsConversation);
+}
+
+void IntelligencePanelModel::restartSlowTimer()
+{
+    const bool responding = m_store.isResponding();
+    if (responding == m_wasResponding && m_slowTimer)
+        return;
+    m_wasResponding = responding;
+    m_slowTimer.reset();
+    m_replyIsSlow = false;
+    if (!responding)
+        return;
+    m_slowTimer = m_timers.start(kSlowReply, [this] {
+        if (!m_store.isResponding())
+            return;
+        m_replyIsSlow = true;
+        refresh();
+    });
+}
+
+void IntelligencePanelModel::takePendingDraft()
+{
+    const std::optional<QString> draft = m_store.pendingDraft();
+    if (!draft)
+        return;
+    m_store.setPendingDraft(std::nullopt);
+    m_draft = *draft;
+    refresh();
+}
+
+void IntelligencePanelModel::close()
+{
+    if (m_presenter)
+        m_presenter->close();
+}
+
+void IntelligencePanelModel::showSubview(Subview subview)
+{
+    if (m_subview == subview)
+        return;
+    m_subview = subview;
+    makeSubviewModel();
+    refresh();
+}
+
+void IntelligencePanelModel::makeSubviewModel()
+{
+    // One sub-view model at a time, made anew at each visit.
+    m_history.reset();
+    m_reminders.reset();
+    m_settingsModel.reset();
+    switch (m_subview) {
+    case Subview::History:
+        m_history = std::make_unique<IntelligenceHistoryModel>(IntelligenceHistoryModel::Dependencies{
+            m_store, m_timers, m_now, QTimeZone::systemTimeZone(), [this] {
+                // Leaving from inside the history's own call: the model goes after it.
+                QMetaObject::invokeMethod(this, [this] { showSubview(Subview::NoSubview); }, Qt::QueuedConnection);
+            }});
+        break;
+    case Subview::Reminders:
+        m_reminders = std::make_unique<IntelligenceRemindersModel>(m_store);
+        break;
+    case Subview::Settings:
+    case Subview::About:
+        m_settingsModel = std::make_unique<IntelligenceSettingsModel>(m_store);
+        break;
+    case Subview::NoSubview:
+        break;
+    }
+    Q_EMIT subviewChanged();
+}
+
+int IntelligencePanelModel::rowOf(const QString &key) const
+{
+    const auto &rows = m_rows->rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].key == key)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void IntelligencePanelModel::askToDelete()
+{
+    if (!m_store.threadId() || m_store.isResponding())
+        return;
+    m_confirmingDelete = true;
+    refresh();
+}
+
+void IntelligencePanelModel::cancelDelete()
+{
+    if (!m_confirmingDelete)
+        return;
+    m_confirmingDelete = false;
+    refresh();
+}
+
+void IntelligencePanelModel::turnOn()
+{
+    m_store.setConsent(true, false, {});
+}
+
+void IntelligencePanelModel::toggleHistory()
+{
+    showSubview(m_subview == Subview::History ? Subview::NoSubview : Subview::History);
+}
+
+void IntelligencePanelModel::startNewChat()
+{
+    if (!m_store.isResponding())
+        m_store.selectThread(std::nullopt);
+}
+
+void IntelligencePanelModel::archiveConversation()
+{
+    if (const auto thread = m_store.threadId())
+        m_store.setThreadArchived(*thread, true, {});
+}
+
+void IntelligencePanelModel::deleteConversation()
+{
+    m_confirmingDelete = false;
+    m_store.deleteSelectedThread();
+    refresh();
+}
+
+void IntelligencePanelModel::dismissError()
+{
+    m_store.clearError();
+}
+
+void IntelligencePanelModel::setDraft(const QString &draft)
+{
+    if (draft == m_draft)
+        return;
+    m_draft = draft;
+    refresh();
+}
+
+void IntelligencePanelModel::sendDraft()
+{
+    send(m_draft);
+}
+
+void IntelligencePanelModel::send(const QString &typed)
+{
+    const QString sent = typed.trimmed();
+    if (sent.isEmpty() || m_store.isResponding())
+        return;
+    m_followsBottom = true;
+    m_draft.clear();
+    refresh();
+    // The field may still hand back what was sent a moment later.
+    auto handle = m_timers.start(kDraftSettle, [this, sent] {
+        if (m_draft.trimmed() == sent) {
+            m_draft.clear();
+            refresh();
+        }
+    });
+    m_draftTimers.push_back(std::move(handle));
+    QPointer<IntelligencePanelModel> self(this);
+    m_store.send(sent, m_page, [self, sent](bool ok) {
+        if (!self || ok || !self->m_draft.isEmpty())
+            return;
+        self->m_draft = sent;
+        self->refresh();
+    });
+}
+
+void IntelligencePanelModel::removeFocus()
+{
+    m_store.setFocus(std::nullopt);
+}
+
+void IntelligencePanelModel::markRevealed(const QString &id)
+{
+    if (m_revealed.insert(id.toStdString()).second)
+        refresh();
+}
+
+void IntelligencePanelModel::openPath(const QString &path)
+{
+    // Only in-app paths; the link opener hands them to the section navigator.
+    if (!path.startsWith(QLatin1Char('/')) || path.startsWith(QStringLiteral("//")))
+        return;
+    close();
+    m_store.setPendingRoute(path);
+}
+
+void IntelligencePanelModel::cancelReminder(const QString &id)
+{
+    m_store.cancelReminder(id, {});
+}
+
+void IntelligencePanelModel::scrolled(bool nearBottom, bool userMoved)
+{
+    const bool follows = transcript::followsBottom(m_followsBottom, nearBottom, userMoved);
+    if (follows == m_followsBottom)
+        return;
+    m_followsBottom = follows;
+    refresh();
+}
+
+} // namespace fenlark::assistant

@@ -1,0 +1,201 @@
+#pragma once
+
+#include "features/assistant/page/IntelligenceCardModel.h"
+#include "features/assistant/page/IntelligenceChartModel.h"
+#include "features/assistant/page/IntelligenceFeedbackModel.h"
+#include "features/assistant/page/IntelligenceHistoryModel.h"
+#include "features/assistant/page/IntelligenceOnboardingModel.h"
+#include "features/assistant/page/IntelligenceRemindersModel.h"
+#include "features/assistant/page/IntelligenceSettingsModel.h"
+#include "features/assistant/page/IntelligencePanelKinds.h"
+#include "features/assistant/page/IntelligencePanelSections.h"
+#include "features/assistant/page/IntelligenceReplyContent.h"
+#include "features/assistant/page/IntelligenceTableModel.h"
+#include "features/assistant/records/IntelligenceConversation.h"
+#include "platform/listmodel/KeyedList.h"
+#include "platform/realtime/ClientOptions.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+namespace fenlark::shell {
+class SlideOverPresenter;
+}
+
+namespace fenlark::assistant {
+
+class IntelligenceStore;
+
+// One row of the transcript, keyed by its item's id.
+struct IntelligenceTranscriptRow
+{
+    QString key;
+    intelligencepanel::RowKind kind = intelligencepanel::RowKind::UserBubble;
+    QString text;
+    IntelligenceReplyContent reply;
+    bool reveals = false;
+    QStringList steps;
+    QString stepsLabel;
+    IntelligenceFeedbackModel *feedback = nullptr;
+    QStringList suggestions;
+    bool suggestionsEnabled = false;
+    QString detail;
+    bool muted = false;
+    bool cancellable = false;
+    QString path;
+    IntelligenceCardModel *card = nullptr;
+    IntelligenceChartModel *chart = nullptr;
+    IntelligenceTableModel *table = nullptr;
+    bool operator==(const IntelligenceTranscriptRow &) const = default;
+};
+
+// The assistant's side panel: what its header, body, transcript and composer show, and what
+// they do. It tells the store when the panel opens, what it shows (presence and read marks)
+// and when it goes; it keeps the panel's own state (the draft, the sub-view, which replies
+// have typed in) for as long as the panel is shown. Main thread only.
+class IntelligencePanelModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the assistant's panels")
+    Q_PROPERTY(fenlark::assistant::IntelligencePanelHeader *header READ header CONSTANT FINAL)
+    Q_PROPERTY(fenlark::assistant::IntelligencePanelBody *body READ body CONSTANT FINAL)
+    Q_PROPERTY(fenlark::assistant::IntelligenceTranscript *transcript READ transcript CONSTANT FINAL)
+    Q_PROPERTY(fenlark::assistant::IntelligenceComposer *composer READ composer CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
+    // The sub-view's own model, while it shows.
+    Q_PROPERTY(fenlark::assistant::IntelligenceHistoryModel *history READ history NOTIFY subviewChanged FINAL)
+    Q_PROPERTY(fenlark::assistant::IntelligenceRemindersModel *reminders READ reminders NOTIFY subviewChanged FINAL)
+    Q_PROPERTY(fenlark::assistant::IntelligenceSettingsModel *settings READ settings NOTIFY subviewChanged FINAL)
+    Q_PROPERTY(fenlark::assistant::IntelligenceOnboardingModel *onboarding READ onboarding CONSTANT FINAL)
+
+public:
+    struct Dependencies
+    {
+        IntelligenceStore &store;
+        shell::SlideOverPresenter *presenter = nullptr;
+        realtime::TimerSource &timers;
+        std::function<QDateTime()> now;
+        std::optional<QString> page;
+        // Greets the user in the introduction.
+        QString firstName = {};
+        // The app runs on its embedded backend.
+        bool onThisComputer = false;
+        // Whether the app is the active one; none: from the application's state.
+        std::optional<bool> appActive = std::nullopt;
+    };
+
+    explicit IntelligencePanelModel(Dependencies dependencies, QObject *parent = nullptr);
+    // The panel goes: its presence is withdrawn and the conversation feed closed.
+    ~IntelligencePanelModel() override;
+
+    IntelligencePanelHeader *header() { return &m_header; }
+    IntelligencePanelBody *body() { return &m_body; }
+    IntelligenceTranscript *transcript() { return &m_transcript; }
+    IntelligenceComposer *composer() { return &m_composer; }
+    listmodel::KeyedListModel *rows() { return m_rows.get(); }
+    const std::vector<IntelligenceTranscriptRow> &rowValues() const { return m_rows->rows(); }
+    bool replyIsSlow() const { return m_replyIsSlow; }
+    IntelligenceHistoryModel *history() const { return m_history.get(); }
+    IntelligenceRemindersModel *reminders() const { return m_reminders.get(); }
+    IntelligenceSettingsModel *settings() const { return m_settingsModel.get(); }
+    IntelligenceOnboardingModel *onboarding() const { return m_onboarding.get(); }
+    // The position of the row of an item, or -1.
+    Q_INVOKABLE int rowOf(const QString &key) const;
+
+    // Header and menu.
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void showSubview(fenlark::assistant::intelligencepanel::Subview subview);
+    Q_INVOKABLE void toggleHistory();
+    Q_INVOKABLE void startNewChat();
+    Q_INVOKABLE void archiveConversation();
+    Q_INVOKABLE void askToDelete();
+    Q_INVOKABLE void cancelDelete();
+    Q_INVOKABLE void deleteConversation();
+    // The onboarding's turn-on step; a failure stays quiet.
+    Q_INVOKABLE void turnOn();
+    Q_INVOKABLE void dismissError();
+
+    // Composer and transcript.
+    Q_INVOKABLE void setDraft(const QString &draft);
+    Q_INVOKABLE void sendDraft();
+    // The one send: the draft, a starter question or a suggested reply.
+    Q_INVOKABLE void send(const QString &text);
+    Q_INVOKABLE void removeFocus();
+    Q_INVOKABLE void markRevealed(const QString &id);
+    // A chip or a table row: the panel closes and the link opener follows the path.
+    Q_INVOKABLE void openPath(const QString &path);
+    Q_INVOKABLE void cancelReminder(const QString &id);
+    // Where the user has the transcript: near its bottom, and whether they dragged or wheeled.
+    Q_INVOKABLE void scrolled(bool nearBottom, bool userMoved);
+
+    void setAppActive(bool active);
+
+Q_SIGNALS:
+    void subviewChanged();
+
+private:
+    void makeSubviewModel();
+    void refresh();
+    void refreshRows();
+    void refreshPresence();
+    void restartSlowTimer();
+    void takePendingDraft();
+    void resetBaseline();
+    IntelligenceReplyContent replyContent(const IntelligenceMessage &message);
+
+    IntelligenceStore &m_store;
+    QPointer<shell::SlideOverPresenter> m_presenter;
+    realtime::TimerSource &m_timers;
+    std::function<QDateTime()> m_now;
+    std::optional<QString> m_page;
+    bool m_appActive = true;
+    bool m_followsAppState = false;
+
+    IntelligencePanelHeader m_header;
+    IntelligencePanelBody m_body;
+    IntelligenceTranscript m_transcript;
+    IntelligenceComposer m_composer;
+    std::unique_ptr<listmodel::KeyedList<IntelligenceTranscriptRow>> m_rows;
+
+    QString m_draft;
+    intelligencepanel::Subview m_subview = intelligencepanel::Subview::NoSubview;
+    bool m_followsBottom = true;
+    std::set<std::string> m_baseline;
+    std::set<std::string> m_revealed;
+    std::optional<std::string> m_baselineThread;
+    bool m_replyIsSlow = false;
+    bool m_wasResponding = false;
+    std::unique_ptr<realtime::TimerSource::Handle> m_slowTimer;
+    std::vector<std::unique_ptr<realtime::TimerSource::Handle>> m_draftTimers;
+    std::optional<std::pair<bool, bool>> m_reportedPresence;
+
+    struct CachedReply
+    {
+        std::string text;
+        std::optional<std::vector<IntelligenceSegment>> segments;
+        IntelligenceReplyContent content;
+    };
+    std::map<std::string, CachedReply> m_replies;
+    std::map<std::string, std::unique_ptr<IntelligenceCardModel>> m_cards;
+    std::map<std::string, std::unique_ptr<IntelligenceChartModel>> m_charts;
+    std::map<std::string, std::unique_ptr<IntelligenceTableModel>> m_tables;
+    std::map<std::string, std::unique_ptr<IntelligenceFeedbackModel>> m_feedback;
+    bool m_confirmingDelete = false;
+    std::unique_ptr<IntelligenceHistoryModel> m_history;
+    std::unique_ptr<IntelligenceRemindersModel> m_reminders;
+    std::unique_ptr<IntelligenceSettingsModel> m_settingsModel;
+    std::unique_ptr<IntelligenceOnboardingModel> m_onboarding;
+};
+
+} // namespace fenlark::assistant

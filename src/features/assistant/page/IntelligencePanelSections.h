@@ -1,0 +1,90 @@
+#pragma once
+
+#include "features/assistant/page/IntelligencePanelKinds.h"
+#include "ui/page/SectionObject.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace fenlark::assistant {
+
+struct IntelligencePanelHeaderValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(bool, showsControls);
+    FENLARK_VALUE(bool, showsBack);
+    FENLARK_VALUE(bool, otherUnread);
+    FENLARK_VALUE(QString, historyTooltip);
+    FENLARK_VALUE(bool, threadActionsEnabled);
+    FENLARK_VALUE(QString, errorMessage);
+    FENLARK_VALUE(bool, confirmingDelete);
+    bool operator==(const IntelligencePanelHeaderValues &) const = default;
+};
+
+// The header: the title, the history button with its dot, the options menu, and the alert of
+// the store's last failure.
+FENLARK_SECTION(IntelligencePanelHeader, fenlark::assistant::IntelligencePanelHeaderValues)
+
+struct IntelligencePanelBodyValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(fenlark::assistant::intelligencepanel::Content, content);
+    FENLARK_VALUE(fenlark::assistant::intelligencepanel::Subview, subview);
+    FENLARK_VALUE(QString, noticeTitle);
+    FENLARK_VALUE(QString, noticeMessage);
+    FENLARK_VALUE(bool, canApplyChanges);
+    bool operator==(const IntelligencePanelBodyValues &) const = default;
+};
+
+// What the body shows for the status, and which sub-view covers the conversation.
+FENLARK_SECTION(IntelligencePanelBody, fenlark::assistant::IntelligencePanelBodyValues)
+
+struct IntelligenceTranscriptValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(bool, showsEmptyState);
+    FENLARK_VALUE(QString, emptyHeading);
+    FENLARK_VALUE(QStringList, starters);
+    FENLARK_VALUE(bool, startersEnabled);
+    FENLARK_VALUE(bool, showsPendingBubble);
+    FENLARK_VALUE(QString, pendingText);
+    FENLARK_VALUE(fenlark::assistant::intelligencepanel::LiveRow, liveRow);
+    FENLARK_VALUE(QStringList, liveSteps);
+    FENLARK_VALUE(QString, liveLine);
+    FENLARK_VALUE(bool, showsSlowNote);
+    FENLARK_VALUE(QString, slowNote);
+    // Changes when rows come or go; scrolling follows it.
+    FENLARK_VALUE(QString, key);
+    // The reply to bring to the top, or empty for the bottom.
+    FENLARK_VALUE(QString, scrollTarget);
+    FENLARK_VALUE(bool, followsBottom);
+    bool operator==(const IntelligenceTranscriptValues &) const = default;
+};
+
+// The transcript around its rows: the empty state, the pending bubble, the live row, the slow
+// note and where it scrolls.
+FENLARK_SECTION(IntelligenceTranscript, fenlark::assistant::IntelligenceTranscriptValues)
+
+struct IntelligenceComposerValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(QString, draft);
+    FENLARK_VALUE(QString, notice);
+    FENLARK_VALUE(bool, canSend);
+    FENLARK_VALUE(bool, fieldEnabled);
+    FENLARK_VALUE(bool, showsFocusChip);
+    FENLARK_VALUE(QString, focusLabel);
+    FENLARK_VALUE(QString, placeholder);
+    FENLARK_VALUE(QString, disclaimer);
+    bool operator==(const IntelligenceComposerValues &) const = default;
+};
+
+// The field, its one notice, the focus chip and the disclaimer.
+FENLARK_SECTION(IntelligenceComposer, fenlark::assistant::IntelligenceComposerValues)
+
+} // namespace fenlark::assistant

@@ -1,0 +1,36 @@
+#include "features/assistant/page/IntelligencePanels.h"
+
+#include "features/assistant/page/IntelligencePanelModel.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/SlideOverPresenter.h"
+
+#include <QQmlEngine>
+
+namespace fenlark::assistant {
+
+IntelligencePanels::IntelligencePanels(IntelligenceStore &store, realtime::TimerSource &timers, bool onThisComputer,
+                                       std::function<QDateTime()> now, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+    , m_timers(timers)
+    , m_onThisComputer(onThisComputer)
+    , m_now(std::move(now))
+{
+}
+
+IntelligencePanelModel *IntelligencePanels::panel(shell::SlideOverPresenter *presenter, shell::AuthenticatedShell *shell,
+                                                  QObject *owner)
+{
+    std::optional<QString> page;
+    if (presenter && presenter->route())
+        page = presenter->route()->page;
+    const QString firstName = shell ? shell->accountFirstName().value_or(QString()) : QString();
+    auto *model = new IntelligencePanelModel({m_store, presenter, m_timers, m_now, page, firstName, m_onThisComputer}, this);
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    // It goes right after the view, whose bindings read it until the view is gone.
+    if (owner)
+        connect(owner, &QObject::destroyed, model, &QObject::deleteLater);
+    return model;
+}
+
+} // namespace fenlark::assistant

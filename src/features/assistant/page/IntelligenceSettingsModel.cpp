@@ -1,0 +1,233 @@
+#include "features/assistant/page/IntelligenceSettingsModel.h"
+
+#include "features/assistant/rules/PanelRules.h"
+#include "features/assistant/store/IntelligenceStore.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace fenlark::assistant {
+
+namespace {
+struct IntelligenceSettingsModelTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(IntelligenceSettings)
+};
+} // namespace
+
+IntelligenceSettingsModel::IntelligenceSettingsModel(IntelligenceStore &store, QObject *parent)
+    : QObject(parent)
+    , m_store(store)
+{
+    using listmodel::field;
+    using Row = IntelligenceMemoryRow;
+    m_memoryRows = std::make_unique<listmodel::KeyedList<Row>>(
+        listmodel::KeyedList<Row>::Roles{{"key", field<&Row::key>},
+                                         {"text", field<&Row::text>},
+                                         {"deleteLabel", field<&Row::deleteLabel>},
+                                         {"deletable", field<&Row::deletable>},
+                                         {"dividerAbove", field<&Row::dividerAbove>}},
+        this);
+    connect(&m_store, &IntelligenceStore::settingsChanged, this, &IntelligenceSettingsModel::changed);
+    connect(&m_store, &IntelligenceStore::statusChanged, this, &IntelligenceSettingsModel::changed);
+    m_store.subscribeSettings();
+    loadMemories();
+}
+
+IntelligenceSettingsModel::~IntelligenceSettingsModel() = default;
+
+bool IntelligenceSettingsModel::isLoading() const
+{
+    return !m_store.settings() && !m_store.settingsLoadFailed();
+}
+
+bool IntelligenceSettingsModel::loadFailed() const
+{
+    return !m_store.settings() && m_store.settingsLoadFailed();
+}
+
+QString IntelligenceSettingsModel::usageText() const
+{
+    const auto &status = m_store.status();
+    return panel::usageText(status ? status->messagesUsed : 0, status ? status->messageLimit : 0);
+}
+
+bool IntelligenceSettingsModel::autoApply() const
+{
+    if (m_pendingAutoApply)
+        return *m_pendingAutoApply;
+    return m_store.settings() && m_store.settings()->appliesLowRisk();
+}
+
+bool IntelligenceSettingsModel::autoApplyEnabled() const
+{
+    return m_store.status() && m_store.status()->canApplyChanges && !m_pendingAutoApply;
+}
+
+QString IntelligenceSettingsModel::autoApplyText() const
+{
+    if (m_store.status() && m_store.status()->canApplyChanges)
+        return IntelligenceSettingsModelTexts::tr("Apply low-risk changes without asking: confirming or renaming recurring bills, fixing a bill\u2019s kind or "
+                         "amount, creating or updating savings goals. Undo stays on the card for 7 days.");
+    return IntelligenceSettingsModelTexts::tr("You have view-only access, so Fenlark Intelligence can't change anything for you.");
+}
+
+bool IntelligenceSettingsModel::weeklyNote() const
+{
+    if (m_pendingWeeklyNote)
+        return *m_pendingWeeklyNote;
+    return m_store.settings() && m_store.settings()->weeklyNote;
+}
+
+QString IntelligenceSettingsModel::clearLabel() const
+{
+    return m_clearing ? IntelligenceSettingsModelTexts::tr("Clearing\u2026") : IntelligenceSettingsModelTexts::tr("Clear all");
+}
+
+void IntelligenceSettingsModel::retry()
+{
+    m_store.subscribeSettings();
+}
+
+void IntelligenceSettingsModel::askToTurnOff()
+{
+    m_confirmingTurnOff = true;
+    Q_EMIT changed();
+}
+
+void IntelligenceSettingsModel::cancelTurnOff()
+{
+    m_confirmingTurnOff = false;
+    Q_EMIT changed();
+}
+
+void IntelligenceSettingsModel::turnOff()
+{
+    m_confirmingTurnOff = false;
+    if (m_turningOff)
+        return;
+    m_turningOff = true;
+    Q_EMIT changed();
+    QPointer<IntelligenceSettingsModel> self(this);
+    m_store.setConsent(false, true, [self](bool) {
+        if (!self)
+            return;
+        self->m_turningOff = false;
+        Q_EMIT self->changed();
+    });
+}
+
+void IntelligenceSettingsModel::setAutoApply(bool on)
+{
+    if (m_pendingAutoApply || on == autoApply())
+        return;
+    m_pendingAutoApply = on;
+    m_autoApplyFailed = false;
+    Q_EMIT changed();
+    QPointer<IntelligenceSettingsModel> self(this);
+    m_store.updateSettings(on ? QStringLiteral("low") : QStringLiteral("off"), std::nullopt, [self](bool ok) {
+        if (!self)
+            return;
+        self->m_pendingAutoApply.reset();
+        self->m_autoApplyFailed = !ok;
+        Q_EMIT self->changed();
+    });
+}
+
+void IntelligenceSettingsModel::setWeeklyNote(bool on)
+{
+    if (m_pendingWeeklyNote || on == weeklyNote())
+        return;
+    m_pendingWeeklyNote = on;
+    m_weeklyNoteFailed = false;
+    Q_EMIT changed();
+    QPointer<IntelligenceSettingsModel> self(this);
+    m_store.updateSettings(std::nullopt, on, [self](bool ok) {
+        if (!self)
+            return;
+        self->m_pendingWeeklyNote.reset();
+        self->m_weeklyNoteFailed = !ok;
+        Q_EMIT self->changed();
+    });
+}
+
+void IntelligenceSettingsModel::loadMemories()
+{
+    m_memoriesFailed = false;
+    Q_EMIT changed();
+    QPointer<IntelligenceSettingsModel> self(this);
+    m_store.listMemories([self](std::optional<std::vector<IntelligenceMemory>> memories) {
+        if (!self)
+            return;
+        if (memories)
+            self->m_memories = std::move(memories);
+        else if (!self->m_memories)
+            self->m_memoriesFailed = true;
+        self->refreshMemories();
+    });
+}
+
+void IntelligenceSettingsModel::deleteMemory(const QString &memoryId)
+{
+    if (m_deleting.contains(memoryId) || m_clearing)
+        return;
+    m_deleting.insert(memoryId);
+    refreshMemories();
+    QPointer<IntelligenceSettingsModel> self(this);
+    m_store.deleteMemory(memoryId, [self, memoryId](bool ok) {
+        if (!self)
+            return;
+        self->m_deleting.remove(memoryId);
+        if (ok && self->m_memories) {
+            const std::string id = memoryId.toStdString();
+            std::erase_if(*self->m_memories, [&id](const IntelligenceMemory &m) { return m.memoryId == id; });
+        }
+        self->refreshMemories();
+    });
+}
+
+void IntelligenceSettingsModel::askToClear()
+{
+    m_confirmingClear = true;
+    Q_EMIT changed();
+}
+
+void IntelligenceSettingsModel::cancelClear()
+{
+    m_confirmingClear = false;
+    Q_EMIT changed();
+}
+
+void IntelligenceSettingsModel::clearMemories()
+{
+    m_confirmingClear = false;
+    if (m_clearing)
+        return;
+    m_clearing = true;
+    refreshMemories();
+    QPointer<IntelligenceSettingsModel> self(this);
+    m_store.clearMemories([self](bool ok) {
+        if (!self)
+            return;
+        self->m_clearing = false;
+        if (ok)
+            self->m_memories = std::vector<IntelligenceMemory>{};
+        self->refreshMemories();
+    });
+}
+
+void IntelligenceSettingsModel::refreshMemories()
+{
+    std::vector<IntelligenceMemoryRow> rows;
+    if (m_memories)
+        for (const IntelligenceMemory &memory : *m_memories) {
+            const QString text = QString::fromStdString(memory.text);
+            const QString id = QString::fromStdString(memory.memoryId);
+            rows.push_back({id, text, IntelligenceSettingsModelTexts::tr("Delete \u201C%1\u201D").arg(text), !m_deleting.contains(id) && !m_clearing,
+                            !rows.empty()});
+        }
+    m_memoryRows->setRows(std::move(rows));
+    Q_EMIT changed();
+}
+
+} // namespace fenlark::assistant

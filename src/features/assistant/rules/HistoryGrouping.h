@@ -1,0 +1,33 @@
+#pragma once
+
+#include "features/assistant/records/IntelligenceLists.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QTimeZone>
+
+#include <vector>
+
+namespace fenlark::assistant::history {
+
+// Rows under one heading, in the order given.
+struct Section
+{
+    QString title;
+    std::vector<IntelligenceThreadRow> rows;
+    bool operator==(const Section &) const = default;
+};
+
+// The rows without repeated threads; the first one stays.
+std::vector<IntelligenceThreadRow> uniqueRows(const std::vector<IntelligenceThreadRow> &rows);
+// "Today", "Yesterday", "Previous 7 days", "Previous 30 days", then the month ("March", or
+// "March 2024" in another year), counting calendar days in `zone`.
+QString sectionTitle(double lastMessageAt, const QDateTime &now, const QTimeZone &zone);
+// Sections in the order of their first row; a row out of order joins its title's section.
+std::vector<Section> groupSections(const std::vector<IntelligenceThreadRow> &rows, const QDateTime &now,
+                                   const QTimeZone &zone);
+// "Just now", "5m ago", "3h ago", then "Mar 5" ("Mar 5, 2024" in another year), counting
+// elapsed time.
+QString relativeTime(double lastMessageAt, const QDateTime &now, const QTimeZone &zone);
+
+} // namespace fenlark::assistant::history

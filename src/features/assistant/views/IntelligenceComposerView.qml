@@ -1,0 +1,128 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic as Controls
+import Fenlark.Ui
+import Fenlark.Assistant
+
+// The question field under the transcript: one notice above it, the focus chip, the field with
+// its send button, and the disclaimer.
+Column {
+    id: composer
+
+    required property IntelligencePanelModel panel
+    readonly property IntelligenceComposer values: composer.panel.composer
+
+    leftPadding: IntelligenceMetrics.composerInsetH
+    rightPadding: IntelligenceMetrics.composerInsetH
+    topPadding: IntelligenceMetrics.composerInsetTop
+    bottomPadding: IntelligenceMetrics.composerInsetBottom
+    spacing: Kit.spacingInline
+
+    Text {
+        objectName: "intelligenceComposerNotice"
+        width: composer.width - 2 * IntelligenceMetrics.composerInsetH
+        visible: composer.values.values.notice.length > 0
+        text: composer.values.values.notice
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: Theme.textSecondary
+        font: Theme.textFont(Theme.Caption)
+    }
+
+    IntelligenceFocusChip {
+        visible: composer.values.values.showsFocusChip
+        label: composer.values.values.focusLabel
+        onRemove: composer.panel.removeFocus()
+    }
+
+    Rectangle {
+        width: composer.width - 2 * IntelligenceMetrics.composerInsetH
+        height: Math.max(field.height, IntelligenceMetrics.sendSize) + 2 * IntelligenceMetrics.composerVertical
+        radius: IntelligenceMetrics.composerRadius
+        color: Theme.surface
+        border.color: Theme.hairline
+        border.width: Kit.hairlineWidth
+
+        Controls.ScrollView {
+            id: scroller
+
+            x: IntelligenceMetrics.composerLeading
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - IntelligenceMetrics.composerLeading - IntelligenceMetrics.composerTrailing - send.width - Kit.spacingInline
+            height: Math.min(field.implicitHeight, field.font.pixelSize * 1.5 * IntelligenceMetrics.composerMaxLines)
+
+            Controls.TextArea {
+                id: field
+
+                objectName: "intelligenceComposerField"
+                placeholderText: composer.values.values.placeholder
+                text: composer.values.values.draft
+                textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.Wrap
+                enabled: composer.values.values.fieldEnabled
+                font: Theme.textFont(Theme.Body)
+                color: Theme.textPrimary
+                placeholderTextColor: Theme.textSecondary
+                leftPadding: IntelligenceMetrics.fieldLeading
+                topPadding: IntelligenceMetrics.fieldVertical
+                bottomPadding: IntelligenceMetrics.fieldVertical
+                background: null
+                onTextChanged: if (field.text !== composer.values.values.draft) composer.panel.setDraft(field.text)
+                Keys.onReturnPressed: event => {
+                    if (event.modifiers & Qt.ShiftModifier) {
+                        event.accepted = false
+                        return
+                    }
+                    composer.panel.sendDraft()
+                }
+            }
+        }
+
+        Rectangle {
+            id: send
+
+            objectName: "intelligenceSend"
+            anchors.right: parent.right
+            anchors.rightMargin: IntelligenceMetrics.composerTrailing
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: IntelligenceMetrics.composerVertical
+            width: IntelligenceMetrics.sendSize
+            height: width
+            radius: width / 2
+            color: Theme.accent
+            opacity: composer.values.values.canSend ? 1 : IntelligenceMetrics.dimmedOpacity
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Send")
+            Accessible.onPressAction: composer.panel.sendDraft()
+
+            KitSymbol {
+                anchors.centerIn: parent
+                name: "arrow-up"
+                tint: Theme.onAccent
+                stroke: 3
+            }
+
+            MouseArea {
+                anchors.fill: parent
+                enabled: composer.values.values.canSend
+                cursorShape: Qt.PointingHandCursor
+                onClicked: composer.panel.sendDraft()
+            }
+
+            Behavior on opacity {
+                NumberAnimation { duration: Theme.reduceMotion ? 0 : 150; easing.type: Easing.OutQuad }
+            }
+        }
+    }
+
+    Text {
+        width: composer.width - 2 * IntelligenceMetrics.composerInsetH
+        text: composer.values.values.disclaimer
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.textSecondary
+        font: Theme.textFont(Theme.Caption2)
+    }
+}

@@ -1,0 +1,130 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Assistant
+
+// The assistant's side panel: the header with the conversation controls over what the status
+// allows (a wait, the turn-on pages, a notice, or the conversation and its sub-views).
+Item {
+    id: root
+
+    required property AuthenticatedShell shell
+    required property SlideOverPresenter presenter
+    // Provided services its registration takes.
+    required property IntelligencePanels intelligencePanels
+
+    readonly property IntelligencePanelModel panel: root.intelligencePanels.panel(root.presenter, root.shell, root)
+
+    objectName: "intelligencePanel"
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    IntelligencePanelHeaderBar {
+        id: header
+
+        width: root.width
+        panel: root.panel
+    }
+
+    Item {
+        id: bodyArea
+
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: root.width
+
+        IntelligenceLoading {
+            anchors.centerIn: parent
+            visible: root.panel.body.values.content === IntelligencePanel.Loading
+        }
+
+        IntelligenceNoticeView {
+            anchors.fill: parent
+            visible: root.panel.body.values.content === IntelligencePanel.Unavailable
+            title: root.panel.body.values.noticeTitle
+            message: root.panel.body.values.noticeMessage
+        }
+
+        IntelligenceOnboardingView {
+            anchors.fill: parent
+            visible: root.panel.body.values.content === IntelligencePanel.Onboarding
+            panel: root.panel
+        }
+
+        IntelligenceConversationView {
+            anchors.fill: parent
+            visible: root.panel.body.values.content === IntelligencePanel.Conversation
+                     && root.panel.body.values.subview === IntelligencePanel.NoSubview
+            panel: root.panel
+        }
+
+        // Each sub-view's model exists only while it shows.
+        IntelligenceHistoryView {
+            anchors.fill: parent
+            visible: root.panel.history !== null
+            panel: root.panel
+        }
+
+        IntelligenceRemindersView {
+            anchors.fill: parent
+            visible: root.panel.reminders !== null
+            panel: root.panel
+        }
+
+        IntelligenceSettingsView {
+            anchors.fill: parent
+            visible: root.panel.settings !== null
+            panel: root.panel
+        }
+    }
+
+    // The confirmation and the alert exist only while they are asked for.
+    Repeater {
+        model: root.panel.header.values.confirmingDelete ? 1 : 0
+
+        Item {
+            PremiumConfirmSheet {
+                objectName: "intelligenceDeleteConfirmation"
+                parent: root.Window.window ? root.Window.window.contentItem : root
+                visible: true
+                title: qsTr("Delete this conversation?")
+                message: qsTr("Its messages and suggested changes are removed. Changes you already applied stay.")
+                actions: [
+                    PremiumConfirmAction {
+                        title: qsTr("Delete")
+                        style: PremiumConfirmAction.Destructive
+                        onTriggered: root.panel.deleteConversation()
+                    }
+                ]
+                onClosed: root.panel.cancelDelete()
+            }
+        }
+    }
+
+    Repeater {
+        model: root.panel.header.values.errorMessage.length > 0 ? 1 : 0
+
+        Item {
+            PremiumConfirmSheet {
+                objectName: "intelligenceErrorAlert"
+                parent: root.Window.window ? root.Window.window.contentItem : root
+                visible: true
+                title: qsTr("Fenlark Intelligence")
+                message: root.panel.header.values.errorMessage
+                showsCancel: false
+                actions: [
+                    PremiumConfirmAction {
+                        title: qsTr("OK")
+                        onTriggered: root.panel.dismissError()
+                    }
+                ]
+                onClosed: root.panel.dismissError()
+            }
+        }
+    }
+}

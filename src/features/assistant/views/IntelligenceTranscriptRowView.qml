@@ -1,0 +1,139 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Fenlark.Ui
+import Fenlark.Assistant
+
+// One item of the transcript, drawn by its kind.
+Item {
+    id: row
+
+    required property IntelligencePanelModel panel
+    required property string key
+    required property int kind
+    required property string text
+    required property var reply
+    required property bool reveals
+    required property var steps
+    required property string stepsLabel
+    required property IntelligenceFeedbackModel feedback
+    required property var suggestions
+    required property bool suggestionsEnabled
+    required property string detail
+    required property bool muted
+    required property bool cancellable
+    required property string path
+    required property IntelligenceCardModel card
+    required property IntelligenceChartModel chart
+    required property IntelligenceTableModel table
+
+    implicitHeight: column.implicitHeight
+    height: implicitHeight
+
+    // One of these is made, by the row's kind; a loader here could not build a bound component.
+    Column {
+        id: column
+
+        width: row.width
+
+        Repeater {
+            model: row.kind === IntelligencePanel.UserBubble ? 1 : 0
+
+            IntelligenceUserBubble {
+                width: row.width
+                text: row.text
+            }
+        }
+
+        Repeater {
+            model: row.kind === IntelligencePanel.Reply || row.kind === IntelligencePanel.FailedReply ? 1 : 0
+
+            Column {
+                width: row.width
+                spacing: IntelligenceMetrics.replySpacing
+
+                IntelligenceDoneSteps {
+                    width: parent.width
+                    visible: row.kind === IntelligencePanel.Reply && row.steps.length > 0
+                    steps: row.steps
+                    label: row.stepsLabel
+                }
+
+                IntelligenceReplyText {
+                    width: parent.width
+                    objectName: "intelligenceReply-" + row.key
+                    content: row.reply
+                    reveals: row.reveals
+                    onRevealed: row.panel.markRevealed(row.key)
+                    onOpenChip: path => row.panel.openPath(path)
+                }
+
+                Repeater {
+                    model: row.feedback !== null ? 1 : 0
+
+                    IntelligenceReplyFeedback {
+                        feedback: row.feedback
+                    }
+                }
+
+                IntelligenceSuggestedReplies {
+                    width: parent.width
+                    topPadding: IntelligenceMetrics.suggestionsTopGap
+                    visible: row.suggestions.length > 0
+                    suggestions: row.suggestions
+                    enabled: row.suggestionsEnabled
+                    onPicked: text => row.panel.send(text)
+                }
+            }
+        }
+
+        Repeater {
+            model: row.kind === IntelligencePanel.Card && row.card !== null ? 1 : 0
+
+            IntelligenceProposalCard {
+                width: row.width
+                card: row.card
+            }
+        }
+
+        Repeater {
+            model: row.kind === IntelligencePanel.Reminder ? 1 : 0
+
+            IntelligenceReminderChip {
+                text: row.text
+                detail: row.detail
+                muted: row.muted
+                cancellable: row.cancellable
+                onCancel: row.panel.cancelReminder(row.key)
+            }
+        }
+
+        Repeater {
+            model: row.kind === IntelligencePanel.Link ? 1 : 0
+
+            IntelligenceLinkButton {
+                text: row.text
+                onClicked: row.panel.openPath(row.path)
+            }
+        }
+
+        Repeater {
+            model: row.kind === IntelligencePanel.Chart && row.chart !== null ? 1 : 0
+
+            IntelligenceReplyChart {
+                width: row.width
+                chart: row.chart
+            }
+        }
+
+        Repeater {
+            model: row.kind === IntelligencePanel.Table && row.table !== null ? 1 : 0
+
+            IntelligenceReplyTable {
+                width: row.width
+                table: row.table
+                onOpen: path => row.panel.openPath(path)
+            }
+        }
+    }
+}

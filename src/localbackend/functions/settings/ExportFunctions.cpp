@@ -1,0 +1,137 @@
+#include "localbackend/functions/settings/SettingsFunctions.h"
+
+#include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/transactions/TransactionRecords.h"
+#include "localbackend/store/JsonText.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/TableNames.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace fenlark::localbackend {
+
+namespace {
+
+constexpr int kExportPageSize = 1'000;
+
+// What the backup holds besides the paged tables: the household's own records, as every page
+// reads them. Sessions, tokens, devices, members and invitations stay out: they are nobody's data
+// to take along, and some hold secrets' digests.
+const QStringList kBaseTables{kAccounts,   kAccountValues,      kAccruals,        kBudgets,     kBudgetRolloverPolicies,
+                              kCategories, kCategoryGroups,     kDebts,           kDebtPayments, kInvestmentHoldings,
+                              kLoanBalanceHistory, kRecurringSeries, kReviewRules, kSavingsGoals, kSavingsContributions,
+                              kTags};
+
+const QString kCategoryLines = u"transactionCategoryLines"_s;
+
+// Every row goes out as it is kept, so that a backup holds exactly what the store does.
+QJsonArray documentList(const QList<QJsonObject> &docs)
+{
+    QJsonArray out;
+    for (const auto &d : docs)
+        out.append(d);
+    return out;
+}
+const QString kBankRevisions = u"bankTransactionRevisions"_s;
+
+FunctionResult exportUserDataBase(CallContext &ctx, const QJsonObject &)
+{
+    QJsonObject out;
+    for (const QString &table : kBaseTables)
+        out.insert(table, documentList(ctx.householdDocs(table)));
+    const QString me = ctx.identity->userId;
+    // The caller's own: their preferences, and the notices meant for them or for every member.
+    out.insert(kNotificationPreferences, documentList(ctx.db.select(ctx.inHousehold(kNotificationPreferences).where(DocumentKey::Person, me))));
+    QJsonArray notices;
+    for (const auto &n : ctx.householdDocs(kNotifications))
+        if (const QString to = n.value(u"userId"_s).toString(); to.isEmpty() || to == me)
+            notices.append(n);
+    out.insert(kNotifications, notices);
+    return QJsonValue(out);
+}
+
+// One page of a paged table, newest first, 1,000 rows at most: its rows, whether it is the last,
+// and where the next begins. The cursor only positions the read, which stays inside the caller's
+// household and leaves out what the caller may not see, whatever cursor comes in.
+TextResult exportUserDataPage(CallContext &ctx, const QJsonObject &args)
+{
+    const QString table = args.value(u"table"_s).toString();
+    if (table != kTransactions && table != kCategoryLines && table != kBankRevisions && table != kTransactionQuestions)
+        return Unexpected(refuse(u"UNKNOWN_EXPORT_TABLE"_s, u"This table is not part of the export."_s));
+    std::optional<PagePosition> after;
+    if (const QJsonValue cursor = args.value(u"cursor"_s); cursor.isString()) {
+        after = cursorPosition(cursor.toString());
+        if (!after)
+            return Unexpected(refuse(u"INVALID_CURSOR"_s, u"This export page does not exist. Start the export again."_s));
+    }
+    std::string out = "{\"rows\":[";
+    bool hasMore = false;
+    PagePosition end = after.value_or(PagePosition{});
+    bool first = true;
+    const auto comma = [&] {
+        if (!first)
+            out += ',';
+        first = false;
+    };
+    if (table == kTransactions) {
+        // The rows as they are kept, passed on without being decoded and written again.
+        const auto page = ctx.db.pageText(ctx.inHousehold(kTransactions).continueAfter(after), kExportPageSize, [&](QByteArrayView body) {
+            comma();
+            out.append(body.data(), std::size_t(body.size()));
+        });
+        hasMore = page.hasMore;
+        if (page.rows > 0)
+            end = page.last;
+    } else if (table != kBankRevisions) {
+        // The category lines of the transactions' splits, a page of transactions at a time.
+        const QString read = table == kCategoryLines ? kTransactions : table;
+        const auto page = ctx.db.page(ctx.inHousehold(read).continueAfter(after), kExportPageSize);
+        hasMore = page.hasMore;
+        if (!page.rows.isEmpty())
+            end = {DocumentKeys::of(read, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()};
+        for (const auto &row : page.rows) {
+            if (table == kCategoryLines) {
+                if (!row.value(u"isCategorySplit"_s).toBool())
+                    continue;
+                const QJsonArray lines = row.value(u"categoryLines"_s).toArray();
+                for (qsizetype i = 0; i < lines.size(); ++i) {
+                    const QJsonObject line = lines.at(i).toObject();
+                    QJsonObject exported{{u"transactionId"_s, row.value(u"_id"_s)}, {u"position"_s, double(i)},
+                                         {u"amountCents"_s, double(qint64(std::llround(line.value(u"amount"_s).toDouble() * 100)))}};
+                    if (line.value(u"categoryId"_s).isString())
+                        exported.insert(u"categoryId"_s, line.value(u"categoryId"_s));
+                    comma();
+                    appendJsonText(out, QJsonValue(exported));
+                }
+            } else if (ctx.owned(kTransactions, row.value(u"transactionId"_s).toString())) {
+                // A question about a row the caller may not see stays out with the row.
+                comma();
+                appendJsonText(out, QJsonValue(row));
+            }
+        }
+    }
+    out += "],\"isDone\":";
+    out += hasMore ? "false" : "true";
+    if (hasMore) {
+        out += ",\"continueCursor\":";
+        appendJsonString(out, pageCursor(end));
+    }
+    out += '}';
+    return out;
+}
+
+} // namespace
+
+void registerExportFunctions(FunctionTable &table)
+{
+    table.add(u"users:exportUserDataBase"_s, query({}, exportUserDataBase));
+    table.add(u"users:exportUserDataPage"_s,
+              textQuery({ArgSpec{u"table"_s, ArgKind::String}.upTo(64), ArgSpec{u"cursor"_s, ArgKind::String, true, true}.upTo(512)},
+                        exportUserDataPage));
+}
+
+} // namespace fenlark::localbackend

@@ -1,0 +1,218 @@
+#include "localbackend/store/projections/PeriodSums.h"
+
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/StoreSql.h"
+#include "localbackend/store/TableNames.h"
+#include "localbackend/store/projections/AccountSums.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
+
+namespace fenlark::localbackend {
+
+using namespace sql;
+
+namespace {
+
+constexpr const char *kMonthSumsSchema =
+    "CREATE TABLE IF NOT EXISTS document_month_sums (household TEXT NOT NULL, account TEXT NOT NULL, month TEXT NOT NULL, "
+    "rows INTEGER NOT NULL, cents INTEGER NOT NULL, odd INTEGER NOT NULL, PRIMARY KEY (household, account, month)) WITHOUT ROWID";
+constexpr const char *kDaySumsSchema =
+    "CREATE TABLE IF NOT EXISTS document_day_sums (household TEXT NOT NULL, account TEXT NOT NULL, day TEXT NOT NULL, "
+    "rows INTEGER NOT NULL, cents INTEGER NOT NULL, odd INTEGER NOT NULL, PRIMARY KEY (household, account, day)) WITHOUT ROWID";
+
+// The days of the months `from` to `to`; "" the transactions without a day.
+PeriodSums::Span monthSpan(const QString &from, const QString &to)
+{
+    return {from, to, false, from.isEmpty() ? from : from + QStringLiteral("-01"), to.isEmpty() ? to : to + QStringLiteral("-31")};
+}
+
+} // namespace
+
+PeriodSums::PeriodSums(const char *table, const char *column, const char *schema, qsizetype length)
+    : m_table(table), m_schema(schema), m_length(length)
+{
+    const std::string t = table, c = column;
+    m_add = "INSERT INTO " + t + " (household, account, " + c + ", rows, cents, odd) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+            "ON CONFLICT (household, account, " + c + ") DO UPDATE SET rows = rows + ?4, cents = cents + ?5, odd = odd + ?6";
+    m_drop = "DELETE FROM " + t + " WHERE household = ? AND account = ? AND " + c + " = ? AND rows <= 0";
+    m_insert = "INSERT INTO " + t + " (household, account, " + c + ", rows, cents, odd) VALUES (?, ?, ?, ?, ?, ?)";
+}
+
+bool PeriodSums::follows(const QString &table) const { return table == kTransactions; }
+
+KeyColumns PeriodSums::columns() const
+{
+    return kHouseholdColumn | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
+}
+
+std::vector<const char *> PeriodSums::schema() const { return {m_schema}; }
+
+std::vector<const char *> PeriodSums::tables() const { return {m_table}; }
+
+std::optional<SqliteError> PeriodSums::update(SqliteConnection &db, const DocumentChange &change)
+{
+    const DocumentKeys *before = change.before, *after = change.after;
+    const auto add = [&](const DocumentKeys &keys, qint64 rows, const AccountSums::Share &share) -> std::optional<SqliteError> {
+        SqliteStatement &statement = db.cached(m_add);
+        const Use use{statement};
+        statement.bind(1, keys.household).bind(2, keys.account).bind(3, periodOf(keys.day)).bind(4, rows).bind(5, share.cents).bind(6, share.odd);
+        if (!statement.run())
+            return db.lastError();
+        return std::nullopt;
+    };
+    if (before && after && before->household == after->household && before->account == after->account
+        && periodOf(before->day) == periodOf(after->day)) {
+        if (before->amount == after->amount)
+            return std::nullopt;
+        const AccountSums::Share was = AccountSums::shareOf(before->amount), is = AccountSums::shareOf(after->amount);
+        return add(*after, 0, {is.cents - was.cents, is.odd - was.odd});
+    }
+    if (before) {
+        const AccountSums::Share was = AccountSums::shareOf(before->amount);
+        if (auto error = add(*before, -1, {-was.cents, -was.odd}))
+            return error;
+        SqliteStatement &statement = db.cached(m_drop);
+        const Use use{statement};
+        statement.bind(1, before->household).bind(2, before->account).bind(3, periodOf(before->day));
+        if (!statement.run())
+            return db.lastError();
+    }
+    if (after)
+        return add(*after, 1, AccountSums::shareOf(after->amount));
+    return std::nullopt;
+}
+
+std::optional<SqliteError> PeriodSums::rebuild(SqliteConnection &db)
+{
+    if (!db.exec(m_schema) || !db.exec((std::string("DELETE FROM ") + m_table).c_str()))
+        return db.lastError();
+    // From the key columns, added up the way a write adds them.
+    std::map<std::tuple<QString, QString, QString>, std::array<qint64, 3>> sums;
+    {
+        SqliteStatement &statement = db.cached("SELECT coalesce(household, ''), coalesce(account, ''), coalesce(substr(day, 1, "
+                                               + std::to_string(m_length) + "), ''), amount FROM documents WHERE tbl = 'transactions'");
+        const Use use{statement};
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row) {
+            const AccountSums::Share share = AccountSums::shareOf(statement.isNull(3) ? std::nullopt : std::optional<double>(statement.real(3)));
+            auto &sum = sums[{statement.text(0), statement.text(1), statement.text(2)}];
+            sum[0] += 1;
+            sum[1] += share.cents;
+            sum[2] += share.odd;
+        }
+        if (step == SqliteStatement::Step::Failed)
+            return db.lastError();
+    }
+    for (const auto &[group, sum] : sums) {
+        SqliteStatement &statement = db.cached(m_insert);
+        const Use use{statement};
+        statement.bind(1, std::get<0>(group)).bind(2, std::get<1>(group)).bind(3, std::get<2>(group));
+        statement.bind(4, sum[0]).bind(5, sum[1]).bind(6, sum[2]);
+        if (!statement.run())
+            return db.lastError();
+    }
+    return std::nullopt;
+}
+
+void PeriodSums::each(const LocalDocumentStore &store, const char *table, const char *column, const DocumentQuery &query,
+                      const Span &span, const std::function<void(const SumView &)> &visit)
+{
+    if (!query.household || query.table != kTransactions)
+        return;
+    const auto account = std::find_if(query.equal.begin(), query.equal.end(), [](const auto &e) { return e.first == DocumentKey::Account; });
+    const bool one = account != query.equal.end();
+    // The few accounts left out are passed over as they come: a list in the SQL costs every row
+    // a look-up.
+    std::vector<QByteArray> outside;
+    for (const auto &id : query.outside)
+        outside.push_back(id.toUtf8());
+    store.read([&](const LocalDocumentStore::Reading &r) {
+        // What a sum per account of the periods' days reads.
+        DocumentRead read = readOf(query, true);
+        read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
+        read.key = DocumentKey::Day;
+        read.low = span.low;
+        read.high = span.high;
+        r.record(std::move(read));
+        const std::string c = "p." + std::string(column);
+        const std::string periods = " AND " + c + (span.after ? " > ?2" : " >= ?2") + (span.to ? " AND " + c + " <= ?3" : "");
+        // A household's accounts are taken from its sums per account, in their order, each a
+        // range of its own: the periods of every account are not one range. CROSS JOIN keeps
+        // that order of the loops.
+        SqliteStatement &statement = r.db.cached(
+            "SELECT p.account, " + c + ", p.rows, p.cents, p.odd FROM "
+            + (one ? std::string(table) + " AS p WHERE p.household = ?1 AND p.account = ?4"
+                   : "document_sums AS a CROSS JOIN " + std::string(table)
+                         + " AS p ON p.household = a.household AND p.account = a.account WHERE a.tbl = 'transactions' AND a.household = ?1")
+            + periods + (one ? " ORDER BY p.account, " : " ORDER BY a.account, ") + c);
+        const Use use{statement};
+        statement.bind(1, *query.household).bind(2, span.from);
+        if (span.to)
+            statement.bind(3, *span.to);
+        if (one)
+            statement.bind(4, account->second);
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row) {
+            const QByteArrayView id = statement.bytes(0);
+            if (!outside.empty() && std::find(outside.begin(), outside.end(), id) != outside.end())
+                continue;
+            visit({id, statement.bytes(1), statement.integer(2), statement.integer(3), statement.integer(4)});
+        }
+        if (step == SqliteStatement::Step::Failed)
+            r.fail("reading the sums per account and period");
+    });
+}
+
+std::vector<PeriodSums::Sum> PeriodSums::read(const LocalDocumentStore &store, const char *table, const char *column,
+                                              const DocumentQuery &query, const Span &span)
+{
+    std::vector<Sum> out;
+    each(store, table, column, query, span, [&](const SumView &sum) {
+        out.push_back({QString::fromUtf8(sum.account), QString::fromUtf8(sum.period), sum.rows, sum.cents, sum.odd});
+    });
+    return out;
+}
+
+MonthSums::MonthSums() : PeriodSums("document_month_sums", "month", kMonthSumsSchema, 7) {}
+
+std::vector<PeriodSums::Sum> MonthSums::read(const LocalDocumentStore &store, const DocumentQuery &query, const QString &from, const QString &to)
+{
+    return PeriodSums::read(store, "document_month_sums", "month", query, monthSpan(from, to));
+}
+
+void MonthSums::each(const LocalDocumentStore &store, const DocumentQuery &query, const QString &from, const QString &to,
+                     const std::function<void(const SumView &)> &visit)
+{
+    PeriodSums::each(store, "document_month_sums", "month", query, monthSpan(from, to), visit);
+}
+
+DaySums::DaySums() : PeriodSums("document_day_sums", "day", kDaySumsSchema, 10) {}
+
+std::vector<PeriodSums::Sum> DaySums::read(const LocalDocumentStore &store, const DocumentQuery &query, const QString &from, const QString &to)
+{
+    return PeriodSums::read(store, "document_day_sums", "day", query, {from, to, false, from, to});
+}
+
+void DaySums::each(const LocalDocumentStore &store, const DocumentQuery &query, const QString &from, const QString &to,
+                   const std::function<void(const SumView &)> &visit)
+{
+    PeriodSums::each(store, "document_day_sums", "day", query, {from, to, false, from, to}, visit);
+}
+
+void DaySums::eachThrough(const LocalDocumentStore &store, const DocumentQuery &query, const QString &day,
+                          const std::function<void(const SumView &)> &visit)
+{
+    PeriodSums::each(store, "document_day_sums", "day", query, {QString(), day, true, QString(), day}, visit);
+}
+
+void DaySums::eachAfter(const LocalDocumentStore &store, const DocumentQuery &query, const QString &day,
+                        const std::function<void(const SumView &)> &visit)
+{
+    PeriodSums::each(store, "document_day_sums", "day", query, {day, std::nullopt, true, day, std::nullopt}, visit);
+    PeriodSums::each(store, "document_day_sums", "day", query, {QString(), QString(), false, QString(), QString()}, visit);
+}
+
+} // namespace fenlark::localbackend

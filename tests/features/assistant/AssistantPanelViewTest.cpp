@@ -1,0 +1,187 @@
+// The assistant panel in a shown window over the store on a fake client: what it shows for each
+// status, a reply with its parts, a send, the sub-views, and renders of them in light and dark at
+// two sizes, left in the build folder to be looked at.
+#include "AssistantTestBench.h"
+
+#include "features/assistant/AssistantFeature.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/SlideOverPresenter.h"
+#include "shell/ToastActivity.h"
+#include "support/QuickViewWindow.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::shell {
+namespace panelview {
+
+using Environment = fenlark::testing::QuickViewEnvironment;
+using testing::AssistantBench;
+
+const std::string kReply =
+    R"({"threadId":"t1","items":[)"
+    R"({"kind":"message","id":"u1","role":"user","text":"How much did I spend on groceries last month?"},)"
+    R"({"kind":"message","id":"a1","role":"assistant","text":"x","steps":["Read February","Summed Groceries"],)"
+    R"("suggestions":["And dining?","Compare with January"],"segments":[)"
+    R"({"kind":"text","text":"You spent **$412.50** on "},)"
+    R"({"kind":"entity","entity":"category","id":"c1","label":"Groceries","path":"/categories/c1","color":"#22C55E"},)"
+    R"({"kind":"text","text":" in February, 8% less than January.\n\n- Costco: $180.20\n- Safeway: $95.10\n- <b>Trader Joe's</b> & co: $61"}]},)"
+    R"({"kind":"chart","id":"ch1","title":"Groceries by month","subtitle":"Last 6 months","chartType":"bar","series":[)"
+    R"({"name":"Spent","points":[{"label":"Sep","value":380},{"label":"Oct","value":455},{"label":"Nov","value":402},)"
+    R"({"label":"Dec","value":510},{"label":"Jan","value":448},{"label":"Feb","value":412.5}]},)"
+    R"({"name":"Budget","points":[{"label":"Sep","value":450},{"label":"Oct","value":450},{"label":"Nov","value":450},)"
+    R"({"label":"Dec","value":450},{"label":"Jan","value":450},{"label":"Feb","value":450}]}]},)"
+    R"({"kind":"table","id":"tb1","title":"February against budgets","columns":[{"label":"Category","role":"primary"},)"
+    R"({"label":"Spent","role":"value"},{"label":"Budget","role":"detail"}],"rows":[)"
+    R"({"cells":["Groceries","$412.50","of $450"],"path":"/categories/c1"},{"cells":["Dining","$220.00","of $200"]}]},)"
+    R"({"kind":"proposal","id":"p1","status":"pending","summary":"Re-file 2 transactions from Needs review",)"
+    R"("rows":[{"transactionId":"x1","date":"2025-03-02","merchant":"Shell","amount":-40,"fromCategory":"Dining","toCategory":"Gas"},)"
+    R"({"transactionId":"x2","date":"2025-03-03","merchant":"Costco","amount":-120.5,"fromCategory":"Groceries","toCategory":"Groceries"}],)"
+    R"("budgetRows":[{"categoryId":"c2","category":"Dining","scope":"personal","month":"2025-03","to":250}]},)"
+    R"({"kind":"proposal","id":"p2","status":"applied","appliedVia":"auto","summary":"Named a bill","undoable":true,"undoableUntil":4102444800000},)"
+    R"({"kind":"reminder","id":"r1","text":"Set up next month's budgets","when":"Apr 1, 9:00 AM","status":"scheduled"},)"
+    R"({"kind":"reminder","id":"r2","text":"Pay the rent","when":"Mar 1","status":"sent"},)"
+    R"({"kind":"link","id":"l1","label":"Open Needs review","path":"/review"})"
+    R"(]})";
+
+struct PanelShell
+{
+    explicit PanelShell(AssistantBench &bench)
+        : features(FeatureRegistry::Services{nullptr, &timers, nullptr, {}, {}, {}, {}, true})
+    {
+        assistant::addAssistant(features, bench.store);
+        AuthenticatedShell::Dependencies d;
+        d.features = &features;
+        d.toasts = &toasts;
+        d.slideOver = &slideOver;
+        shell = std::make_unique<AuthenticatedShell>(std::move(d));
+    }
+
+    fenlark::testing::FakeTimers timers;
+    FeatureRegistry features;
+    ToastActivity toasts;
+    SlideOverPresenter slideOver;
+    std::unique_ptr<AuthenticatedShell> shell;
+};
+
+class PanelWindow : public PanelShell, public fenlark::testing::QuickViewWindow
+{
+public:
+    PanelWindow(AssistantBench &bench, QSize size)
+        : PanelShell(bench)
+        , QuickViewWindow(R"(
+            import QtQuick
+            import Fenlark.Shell
+            WindowShellView { animates: false }
+        )",
+                          {{QStringLiteral("shell"), QVariant::fromValue(shell.get())}}, size,
+                          QStringLiteral(ASSISTANT_RENDER_DIR))
+    {
+        settle();
+    }
+    void openPanel(AssistantBench &bench)
+    {
+        slideOver.present(SlideOverRoute::fromPage(bench.store.panelKind(), QStringLiteral("categories")));
+        settle();
+    }
+    bool save(const QString &name)
+    {
+        const QImage image = window.grabWindow();
+        return !image.isNull() && image.save(QStringLiteral(ASSISTANT_RENDER_DIR "/") + name, "PNG");
+    }
+};
+
+TEST(AssistantPanelView, ShowsWhatTheStatusAllowsAndAReplyWithItsParts)
+{
+    AssistantBench b;
+    b.store.selectThread(QStringLiteral("t1"));
+    PanelWindow w(b, QSize(1440, 900));
+    ASSERT_TRUE(w.root());
+    w.openPanel(b);
+    ASSERT_TRUE(w.findAny(QStringLiteral("intelligencePanel")));
+    EXPECT_TRUE(w.findAny(QStringLiteral("intelligenceLoading")));
+    b.status("unavailable");
+    w.settle();
+    b.status("ready");
+    w.settle();
+    b.s.send("intelligence/chat:getConversation", kReply);
+    w.settle();
+    EXPECT_TRUE(w.findAny(QStringLiteral("intelligenceTable")));
+    EXPECT_TRUE(w.findAny(QStringLiteral("intelligenceApply")));
+    b.s.send("intelligence/chat:getConversation",
+             R"({"threadId":"t1","items":[{"kind":"message","id":"u1","role":"user","text":"Where could we cut back?"}],)"
+             R"("live":{"steps":["Read the last 3 months","Compared categories"],"activity":"Writing"}})");
+    w.settle();
+    QQuickItem *live = w.findAny(QStringLiteral("intelligenceLiveSteps"));
+    ASSERT_TRUE(live);
+    EXPECT_TRUE(live->isVisible());
+    EXPECT_GT(live->height(), 0);
+
+}
+
+TEST(AssistantPanelView, RendersEveryStatePart)
+{
+    auto &theme = Environment::get().theme;
+    for (const char *scheme : {"light", "dark"}) {
+        theme.setPreference(QString::fromUtf8(scheme));
+        for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+            const QString tag = QStringLiteral("%1-%2x%3").arg(QString::fromUtf8(scheme)).arg(size.width()).arg(size.height());
+            const auto render = [&](const char *state, const std::function<void(AssistantBench &, PanelWindow &)> &setUp) {
+                AssistantBench b;
+                b.store.selectThread(QStringLiteral("t1"));
+                PanelWindow w(b, size);
+                ASSERT_TRUE(w.root());
+                w.openPanel(b);
+                setUp(b, w);
+                w.settle();
+                const QString name = QStringLiteral("assistant-panel-%1-%2.png").arg(QString::fromUtf8(state), tag);
+                EXPECT_TRUE(w.save(name)) << name.toStdString();
+            };
+            render("empty", [](AssistantBench &b, PanelWindow &) {
+                b.status("ready");
+                b.s.send("intelligence/chat:getConversation", R"({"threadId":"t1","items":[]})");
+            });
+            render("reply", [](AssistantBench &b, PanelWindow &) {
+                b.status("ready");
+                b.s.send("intelligence/chat:getConversation", kReply);
+            });
+            render("reply-top", [](AssistantBench &b, PanelWindow &w) {
+                b.status("ready");
+                b.s.send("intelligence/chat:getConversation", kReply);
+                w.settle();
+                if (QQuickItem *transcript = w.findAny(QStringLiteral("intelligenceTranscript")))
+                    transcript->setProperty("contentY", 0);
+            });
+            render("history", [](AssistantBench &b, PanelWindow &w) {
+                b.status("ready");
+                w.settle();
+                if (auto *panel = w.findAny(QStringLiteral("intelligencePanel"))) {
+                    QMetaObject::invokeMethod(panel->property("panel").value<QObject *>(), "toggleHistory");
+                    w.settle();
+                    b.s.h.answer("intelligence/chat:listThreads",
+                                 R"([{"threadId":"t1","title":"Grocery spending this month","lastMessageAt":1741953600000,"preview":"You spent $412.50"},)"
+                                 R"({"threadId":"t2","title":"Where could we cut back","lastMessageAt":1741000000000}])");
+                }
+            });
+            render("live", [](AssistantBench &b, PanelWindow &w) {
+                b.status("ready");
+                b.s.send("intelligence/chat:getConversation",
+                         R"({"threadId":"t1","items":[{"kind":"message","id":"u1","role":"user","text":"Where could we cut back?"}],)"
+                         R"("live":{"steps":["Read the last 3 months","Compared categories"],"activity":"Writing"}})");
+                w.timers.fire();
+            });
+            render("unavailable", [](AssistantBench &b, PanelWindow &) { b.status("unavailable"); });
+            render("onboarding", [](AssistantBench &b, PanelWindow &) { b.status("consent_required"); });
+            render("limit", [](AssistantBench &b, PanelWindow &) {
+                b.status("limit_reached");
+                b.s.send("intelligence/chat:getConversation", R"({"threadId":"t1","items":[]})");
+            });
+        }
+    }
+    theme.setPreference(QStringLiteral("light"));
+}
+
+} // namespace panelview
+} // namespace fenlark::shell

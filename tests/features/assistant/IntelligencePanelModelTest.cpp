@@ -1,0 +1,273 @@
+// The assistant panel's model over the store on a fake client: what the transcript shows, the
+// slow note, presence, the draft, sends that fail, reveals, links, cards, the sub-views, and every
+// list under the model tester.
+#include "../../backend/facade/StoreHarness.h"
+
+#include "features/assistant/page/IntelligencePanelModel.h"
+#include "features/assistant/store/IntelligenceStore.h"
+
+#include <QAbstractItemModelTester>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+namespace fenlark::assistant {
+namespace panelmodel {
+
+using fenlark::testing::FakeTimers;
+using intelligencepanel::Content;
+using intelligencepanel::LiveRow;
+using intelligencepanel::RowKind;
+using intelligencepanel::Subview;
+
+const char *kStatus = "intelligence/chat:getStatus";
+const char *kUnread = "intelligence/chat:getUnread";
+const char *kConversation = "intelligence/chat:getConversation";
+const char *kSend = "intelligence/chat:send";
+const char *kPresence = "intelligence/chat:setPanelPresence";
+const char *kApply = "intelligence/proposals:apply";
+const char *kList = "intelligence/chat:listThreads";
+
+std::string status(const char *state, bool canApply = true)
+{
+    return std::string(R"({"state":")") + state + R"(","canApplyChanges":)" + (canApply ? "true" : "false")
+         + R"(,"messagesUsed":3,"messageLimit":100})";
+}
+
+const std::string kThread = R"({"threadId":"t1","items":[)"
+                            R"({"kind":"message","id":"u1","role":"user","text":"How much on groceries?"},)"
+                            R"({"kind":"message","id":"a1","role":"assistant","text":"You spent **$412.50**.","steps":["Read March"],)"
+                            R"("suggestions":["And dining?"],"segments":[{"kind":"text","text":"You spent $412.50 on "},)"
+                            R"({"kind":"entity","entity":"category","id":"c1","label":"Groceries","path":"/categories/c1"}]},)"
+                            R"({"kind":"proposal","id":"p1","status":"pending","summary":"Re-file 2","rows":[)"
+                            R"({"transactionId":"x1","date":"2025-03-02","merchant":"Shell","amount":-40,"fromCategory":"Dining","toCategory":"Gas"}]},)"
+                            R"({"kind":"reminder","id":"r1","text":"Pay rent","when":"Apr 1, 9:00","status":"scheduled"},)"
+                            R"({"kind":"link","id":"l1","label":"Open Needs review","path":"/review"},)"
+                            R"({"kind":"chart","id":"ch1","chartType":"hbar","series":[{"name":"Spent","points":[{"label":"Food","value":10}]}]},)"
+                            R"({"kind":"table","id":"tb1","columns":[{"label":"Category","role":"primary"}],"rows":[{"cells":["Food"],"path":"/categories/c1"}]})"
+                            R"(]})";
+
+struct Bench
+{
+    Bench()
+        : settings(dir.filePath(QStringLiteral("defaults.ini")), QSettings::IniFormat)
+        , store({storeTimers, &settings, [this] { return now; }, QTimeZone::utc()})
+    {
+        settings.setValue(QStringLiteral("intelligence.thread.org_1.user_1"), QStringLiteral("t1"));
+        store.configure(s.h.facade.get(), {QStringLiteral("user_1"), QStringLiteral("org_1")});
+        s.pump();
+    }
+    void open(std::optional<QString> page = QStringLiteral("categories"))
+    {
+        panel = std::make_unique<IntelligencePanelModel>(
+            IntelligencePanelModel::Dependencies{store, nullptr, timers, [this] { return now; }, std::move(page), {}, true, true});
+        tester = std::make_unique<QAbstractItemModelTester>(panel->rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        s.pump();
+    }
+    std::vector<std::string> callArgs(const char *name) const
+    {
+        std::vector<std::string> out;
+        for (const auto &r : s.h.client->requests())
+            if (r.kind != "query" && r.name == name)
+                out.push_back(r.args);
+        return out;
+    }
+    const IntelligenceTranscriptRow &row(int i) const { return panel->rowValues().at(static_cast<std::size_t>(i)); }
+
+    backend::testing::StoreHarness s;
+    QTemporaryDir dir;
+    QSettings settings;
+    FakeTimers storeTimers;
+    FakeTimers timers;
+    QDateTime now{QDate(2025, 3, 14), QTime(12, 0), QTimeZone::utc()};
+    IntelligenceStore store;
+    std::unique_ptr<IntelligencePanelModel> panel;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+};
+
+TEST(IntelligencePanelModel, TheBodyFollowsTheStatusAndTheRowsTheItems)
+{
+    Bench b;
+    b.open();
+    EXPECT_EQ(b.panel->body()->values().content, Content::Loading);
+    b.s.send(kStatus, status("consent_required"));
+    EXPECT_EQ(b.panel->body()->values().content, Content::Onboarding);
+    EXPECT_FALSE(b.panel->header()->values().showsControls);
+    b.s.send(kStatus, status("ready"));
+    EXPECT_EQ(b.panel->body()->values().content, Content::Conversation);
+    EXPECT_TRUE(b.panel->header()->values().showsControls);
+
+    b.s.send(kConversation, kThread);
+    ASSERT_EQ(b.panel->rowValues().size(), 7u);
+    const std::vector<RowKind> kinds = {RowKind::UserBubble, RowKind::Reply, RowKind::Card, RowKind::Reminder,
+                                        RowKind::Link, RowKind::Chart, RowKind::Table};
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+        EXPECT_EQ(b.row(static_cast<int>(i)).kind, kinds[i]) << i;
+    EXPECT_FALSE(b.row(1).reveals) << "what the thread held when shown appears at once";
+    ASSERT_TRUE(b.row(1).feedback);
+    EXPECT_EQ(b.row(1).suggestions, QStringList{QStringLiteral("And dining?")});
+    EXPECT_EQ(b.row(1).stepsLabel, "Done, 1 step");
+    EXPECT_EQ(b.row(3).text, "Reminder set for Apr 1, 9:00");
+    EXPECT_TRUE(b.row(3).cancellable);
+    ASSERT_TRUE(b.row(2).card);
+    EXPECT_EQ(b.row(2).card->applyLabel(), "Apply 1");
+    EXPECT_FALSE(b.panel->transcript()->values().showsEmptyState);
+    EXPECT_EQ(b.panel->transcript()->values().key, "7|-1|false|false|false");
+    for (auto *model : {b.row(2).card->rows(), b.row(5).chart->barRows(), b.row(5).chart->legend(), b.row(6).table->rows()})
+        QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+}
+
+TEST(IntelligencePanelModel, ANewReplyRevealsOnceAndAfterwardsShowsInFull)
+{
+    Bench b;
+    b.s.send(kStatus, status("ready"));
+    b.open();
+    b.s.send(kConversation, R"({"threadId":"t1","items":[{"kind":"message","id":"u1","role":"user","text":"q"}]})");
+    b.s.send(kConversation, R"({"threadId":"t1","items":[{"kind":"message","id":"u1","role":"user","text":"q"},)"
+                            R"({"kind":"message","id":"a9","role":"assistant","text":"New answer"}]})");
+    ASSERT_EQ(b.panel->rowValues().size(), 2u);
+    EXPECT_TRUE(b.row(1).reveals);
+    EXPECT_EQ(b.panel->transcript()->values().scrollTarget, "a9");
+    b.panel->markRevealed(QStringLiteral("a9"));
+    EXPECT_FALSE(b.row(1).reveals);
+    EXPECT_EQ(b.panel->transcript()->values().scrollTarget, "");
+}
+
+TEST(IntelligencePanelModel, TheSlowNoteComesAfterEightSecondsOfAReply)
+{
+    Bench b;
+    b.s.send(kStatus, status("ready"));
+    b.open();
+    b.s.send(kConversation, R"({"threadId":"t1","items":[],"live":{"steps":["Read March","Sum it"],"activity":"Adding up"}})");
+    EXPECT_EQ(b.panel->transcript()->values().liveRow, LiveRow::LiveSteps);
+    EXPECT_EQ(b.panel->transcript()->values().liveSteps, QStringList{QStringLiteral("Read March")});
+    EXPECT_EQ(b.panel->transcript()->values().liveLine, QStringLiteral("Sum it\u2026"));
+    EXPECT_FALSE(b.panel->transcript()->values().showsSlowNote);
+    EXPECT_FALSE(b.panel->header()->values().threadActionsEnabled);
+    ASSERT_EQ(b.timers.pendingSeconds(), std::vector<long long>{8});
+    b.timers.fire();
+    EXPECT_TRUE(b.panel->transcript()->values().showsSlowNote);
+    b.s.send(kConversation, R"({"threadId":"t1","items":[]})");
+    EXPECT_FALSE(b.panel->transcript()->values().showsSlowNote) << "the reply ended";
+}
+
+TEST(IntelligencePanelModel, PresenceFollowsTheStatusTheSubviewAndTheApp)
+{
+    Bench b;
+    b.open();
+    EXPECT_TRUE(b.callArgs(kPresence).empty()) << "not visible before a status";
+    b.s.send(kStatus, status("ready"));
+    EXPECT_EQ(b.callArgs(kPresence).back(), R"({"open":true,"threadId":"t1"})");
+    b.panel->showSubview(Subview::History);
+    b.s.pump();
+    EXPECT_EQ(b.callArgs(kPresence).back(), R"({"open":true,"threadId":null})");
+    ASSERT_TRUE(b.panel->history());
+    QAbstractItemModelTester history(b.panel->history()->rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    b.panel->setAppActive(false);
+    b.s.pump();
+    EXPECT_EQ(b.callArgs(kPresence).back(), R"({"open":false})");
+    b.panel.reset();
+    b.s.pump();
+    EXPECT_FALSE(b.store.isPanelOpen());
+}
+
+TEST(IntelligencePanelModel, TheDraftTakesAPreparedQuestionAndGetsAFailedSendBack)
+{
+    Bench b;
+    b.s.send(kStatus, status("ready"));
+    b.store.askAbout({IntelligenceFocus::Kind::Category, QStringLiteral("c1"), QStringLiteral("Groceries")});
+    b.open();
+    EXPECT_EQ(b.panel->composer()->values().draft, "How is this category trending?");
+    EXPECT_FALSE(b.store.pendingDraft());
+    EXPECT_TRUE(b.panel->composer()->values().showsFocusChip);
+    EXPECT_EQ(b.panel->composer()->values().focusLabel, "Groceries");
+    EXPECT_TRUE(b.panel->composer()->values().canSend);
+
+    b.panel->sendDraft();
+    EXPECT_EQ(b.panel->composer()->values().draft, "");
+    b.s.pump();
+    b.s.refuseWith(kSend, "INTELLIGENCE_BUSY", "Still answering.");
+    EXPECT_EQ(b.panel->composer()->values().draft, "How is this category trending?") << "back for another try";
+    EXPECT_EQ(b.panel->composer()->values().notice, "Still finishing the last answer. You can send in a moment.");
+
+    b.s.send(kStatus, status("limit_reached"));
+    EXPECT_FALSE(b.panel->composer()->values().canSend);
+    EXPECT_FALSE(b.panel->composer()->values().showsFocusChip);
+    EXPECT_EQ(b.panel->composer()->values().notice,
+              "You've reached this month's limit. It resets at the start of each month (UTC).");
+}
+
+TEST(IntelligencePanelModel, OnlyInAppPathsOpen)
+{
+    Bench b;
+    b.s.send(kStatus, status("ready"));
+    b.open();
+    for (const char *path : {"https://example.com", "//example.com/x", "file:///etc/passwd", "javascript:alert(1)"}) {
+        b.panel->openPath(QString::fromLatin1(path));
+        EXPECT_FALSE(b.store.pendingRoute()) << path;
+    }
+    b.panel->openPath(QStringLiteral("/categories/c1"));
+    EXPECT_EQ(b.store.pendingRoute(), QStringLiteral("/categories/c1"));
+}
+
+TEST(IntelligencePanelModel, AViewerSeesNoApplyAndACardAppliesOnce)
+{
+    Bench b;
+    b.s.send(kStatus, status("ready", false));
+    b.open();
+    b.s.send(kConversation, kThread);
+    IntelligenceCardModel *card = b.row(2).card;
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->footer(), intelligencepanel::CardFooter::ViewOnlyNote);
+    card->apply();
+    b.s.pump();
+    EXPECT_EQ(b.s.h.calls(kApply), 0u);
+
+    b.s.send(kStatus, status("ready"));
+    EXPECT_EQ(card->footer(), intelligencepanel::CardFooter::Actions);
+    card->apply();
+    card->apply();
+    b.s.pump();
+    EXPECT_EQ(b.s.h.calls(kApply), 1u) << "two quick presses start one apply";
+    EXPECT_EQ(card->applyLabel(), QStringLiteral("Applying\u2026"));
+    b.s.reply(kApply, R"({"applied":1,"skipped":0})");
+    EXPECT_FALSE(card->isBusy());
+    EXPECT_EQ(card->resultMessage(), QStringLiteral("Applied 1 change"));
+}
+
+TEST(IntelligencePanelModel, TheHistoryDropsAnAnswerForAScopeNoLongerShown)
+{
+    Bench b;
+    b.s.send(kStatus, status("ready"));
+    b.open();
+    b.panel->showSubview(Subview::History);
+    b.s.pump();
+    IntelligenceHistoryModel *history = b.panel->history();
+    ASSERT_TRUE(history);
+    std::optional<backend::testing::FakeBackendClient::Request> first;
+    for (const auto &r : b.s.h.client->requests())
+        if (r.name == kList)
+            first = r;
+    ASSERT_TRUE(first);
+    history->showArchived();
+    b.s.pump();
+    b.s.h.answer(kList, R"([{"threadId":"z1","title":"Archived one","lastMessageAt":1741953600000}])", "archived");
+    b.s.pump();
+    first->answer(R"([{"threadId":"a1","title":"Recent one","lastMessageAt":1741953600000}])");
+    b.s.pump();
+    ASSERT_TRUE(history->threads());
+    ASSERT_EQ(history->threads()->size(), 1u);
+    EXPECT_EQ(history->threads()->front().threadId, "z1");
+
+    history->setSearch(QStringLiteral("  rent "));
+    const auto lists = b.s.queries(kList);
+    EXPECT_EQ(b.timers.pendingSeconds().size(), 1u) << "a query waits for a pause in the typing";
+    b.timers.fire();
+    b.s.pump();
+    EXPECT_EQ(b.s.queries(kList), lists + 1);
+}
+
+} // namespace panelmodel
+} // namespace fenlark::assistant

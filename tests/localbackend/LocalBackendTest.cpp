@@ -675,7 +675,7 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
     }
 }
 
-// A text replaced in bulk leaves the body a patch of the field would write, byte for byte, and
+// A text replaced in bulk leaves the body as the writer wrote it but for that value, and
 // leaves the rows whose field holds anything else alone.
 TEST(LocalDocumentStore, ATextReplacedInBulkReadsAsAPatchOfItWould)
 {
@@ -707,13 +707,30 @@ TEST(LocalDocumentStore, ATextReplacedInBulkReadsAsAPatchOfItWould)
     };
     QJsonObject patched = db.get(txns, viaPatch).value(), bulk = db.get(txns, inBulk).value();
     EXPECT_EQ(bulk.value(field).toString(), QStringLiteral("reconciled"));
-    EXPECT_EQ(body(inBulk), jsonText(bulk)) << "the body as the writer writes it";
+    // The writer's text of the document as inserted with the new value (a number past 2^53 is
+    // kept as it was written, not as a decoded copy would write it).
+    QJsonObject written = row;
+    written.insert(field, QStringLiteral("reconciled"));
+    written.insert(QStringLiteral("_id"), inBulk);
+    written.insert(QStringLiteral("_creationTime"), bulk.value(QStringLiteral("_creationTime")));
+    EXPECT_EQ(body(inBulk), jsonText(written)) << "the body as the writer writes it";
     for (const char *system : {"_id", "_creationTime"}) {
         patched.remove(QLatin1String(system));
         bulk.remove(QLatin1String(system));
     }
     EXPECT_EQ(bulk, patched);
     EXPECT_EQ(db.get(txns, other).value().value(field), QJsonValue(5)) << "not a text: left alone";
+
+    // A field a key or the text index is made of: the documents are found by the new value.
+    const QString reviewed = db.insert(txns, row);
+    EXPECT_EQ(db.replaceText(txns, {reviewed}, QStringLiteral("reviewStatus"), QStringLiteral("pending"), QStringLiteral("reviewed")), 0);
+    db.patch(txns, reviewed, {{QStringLiteral("reviewStatus"), QStringLiteral("pending")}});
+    EXPECT_EQ(db.replaceText(txns, {reviewed}, QStringLiteral("reviewStatus"), QStringLiteral("pending"), QStringLiteral("reviewed")), 1);
+    EXPECT_EQ(db.count(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Status, QStringLiteral("reviewed"))), 1);
+    EXPECT_EQ(db.replaceText(txns, {reviewed}, QStringLiteral("description"), row.value(QStringLiteral("description")).toString(),
+                             QStringLiteral("Harbor bakery")),
+              1);
+    EXPECT_EQ(db.count(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).matching({QStringLiteral("bakery"), {}, {}, {}, {}})), 1);
 }
 
 // A change reaches the document and the keys it is found by: one that keeps the keys rewrites

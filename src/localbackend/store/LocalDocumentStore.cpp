@@ -798,6 +798,17 @@ qint64 LocalDocumentStore::replaceText(const QString &table, const std::vector<Q
     std::lock_guard lock(m_mutex);
     if (failed() || ids.empty() || from == to)
         return 0;
+    // A field some key or projection is made of goes through a patch per document, which keeps
+    // them up to date.
+    if (DocumentKeys::of(table, {{field, from}}) != DocumentKeys::of(table, {{field, to}})) {
+        qint64 count = 0;
+        for (const QString &id : ids) {
+            const auto document = load(table, id);
+            if (document && document->value(field) == QJsonValue(from) && patch(table, id, {{field, to}}))
+                ++count;
+        }
+        return count;
+    }
     // json_set keeps every other byte of the body and the field's place in it, so the body stays
     // the one the writer would write.
     SqliteStatement &update = m_db->cached(

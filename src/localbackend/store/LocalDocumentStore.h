@@ -132,8 +132,8 @@ public:
     // Sets the text field `field` of each of `ids` in `table` whose value is the text `from` to
     // `to`, in their JSON alone, without reading them one by one: for a field no key is made of
     // (DocumentKeys::of), such as a transaction's "clearedStatus", so that no index and no
-    // projection changes. The body reads as a patch of that field would leave it. Returns how
-    // many changed.
+    // projection changes. The body stays as written but for that value. A field a key is made of
+    // is patched document by document instead. Returns how many changed.
     qint64 replaceText(const QString &table, const std::vector<QString> &ids, const QString &field, const QString &from,
                        const QString &to);
 

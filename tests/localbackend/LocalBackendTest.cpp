@@ -562,6 +562,7 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
         LocalDocumentStore db;
         QStringList own; // days 2025-03-01 to 2025-03-10, in order
         QString neighbours;
+        QString split; // a2's, split between c1 and c9
     };
     const auto makeLedger = [&](Ledger &l) {
         for (int day = 1; day <= 10; ++day)
@@ -572,6 +573,15 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
                                             {QStringLiteral("date"), QStringLiteral("2025-03-%1").arg(day, 2, 10, QLatin1Char('0'))}}));
         l.neighbours = l.db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("g")},
                                           {QStringLiteral("date"), QStringLiteral("2025-03-05")}});
+        const auto line = [](const char *category, double amount) {
+            return QJsonObject{{QStringLiteral("categoryId"), QLatin1String(category)}, {QStringLiteral("amount"), amount}};
+        };
+        l.split = l.db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("h")}, {QStringLiteral("accountId"), QStringLiteral("a2")},
+                                     {QStringLiteral("categoryId"), QStringLiteral("c1")}, {QStringLiteral("amount"), -30},
+                                     {QStringLiteral("isCategorySplit"), true},
+                                     {QStringLiteral("categoryLines"), QJsonArray{line("c1", -10), line("c9", -20)}},
+                                     {QStringLiteral("clearedStatus"), QStringLiteral("cleared")},
+                                     {QStringLiteral("date"), QStringLiteral("2025-03-01")}});
     };
     const auto in = [&](const char *household, const char *date) {
         return QJsonObject{{QStringLiteral("householdId"), QLatin1String(household)}, {QStringLiteral("date"), QLatin1String(date)}};
@@ -604,8 +614,12 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
     };
     const auto cleared = [&](int index) {
         return [&, index](Ledger &l) {
-            l.db.replaceText(txns, {l.own[index]}, QStringLiteral("clearedStatus"), QStringLiteral("cleared"), QStringLiteral("reconciled"));
+            l.db.replaceText(txns, {index < 0 ? l.split : l.own[index]}, QStringLiteral("clearedStatus"), QStringLiteral("cleared"),
+                             QStringLiteral("reconciled"));
         };
+    };
+    const Read c9Rows = [&](Ledger &l) {
+        l.db.select(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Category, QStringLiteral("c9")));
     };
     struct Case {
         const char *name;
@@ -654,6 +668,8 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
         {"an account's days and its row's text replaced in bulk", a1Late, cleared(6), true},
         {"an account's days and another account's text replaced in bulk", a1Late, cleared(5), false},
         {"balances and a text replaced in bulk", balances, cleared(3), false},
+        {"a category's rows and a split row's text replaced in bulk", c9Rows, cleared(-1), true},
+        {"a category's rows and another category's text replaced in bulk", c9Rows, cleared(3), false},
         {"a count by status and a category", pendingCount, recategorise, false},
         {"a count by status and a status", pendingCount,
          [&](Ledger &l) { l.db.patch(txns, l.own[3], {{QStringLiteral("reviewStatus"), QStringLiteral("pending")}}); }, true},

@@ -13,4 +13,8 @@ QtObject {
     readonly property real placeholderTopSpacing: 40
     readonly property real placeholderTextSize: 15
     readonly property int panelWidth: 520
+    // The notification sections' loading row and the quiet hours' pickers.
+    readonly property real loadingRowSpacing: 8
+    readonly property real loadingRowPadding: 12
+    readonly property real hourPickerWidth: 128
 }

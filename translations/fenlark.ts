@@ -8352,6 +8352,14 @@ Excludes it from spending &amp; income.</source>
         <source>Needs a value from the start of the month</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Refreshing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh prices</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InvestmentsPanel</name>
@@ -8433,6 +8441,17 @@ Excludes it from spending &amp; income.</source>
     <name>InvestmentsValueChart</name>
     <message>
         <source>Investment value history chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsWorthALook</name>
+    <message>
+        <source>Seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review position</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13456,6 +13475,25 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Watch each goal grow, at your pace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorthALook</name>
+    <message>
+        <source>Nothing unusual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routine dividends and reinvestments don&apos;t need your attention.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worth a look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Worth a look · %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

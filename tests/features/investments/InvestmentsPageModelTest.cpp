@@ -120,6 +120,57 @@ TEST(InvestmentsPageModel, ANewOrderKeepsTheRowsTextsAndANewOverviewRewritesThem
     EXPECT_EQ(valueOf("S0"), "$250.00");
 }
 
+TEST(InvestmentsPageModel, WorthALookRefreshesPricesOnceAtATimeAndReviewsAPosition)
+{
+    PageHarness d;
+    QAbstractItemModelTester worth(d.page.worthRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    d.page.setShown(true);
+    d.pump();
+    std::string securities;
+    for (int i = 0; i < 11; ++i)
+        securities += (i ? "," : "") + securityJson("S" + std::to_string(i), 1000 - 10 * i);
+    const std::string checks =
+        R"(,"checks":[{"kind":"positions_balance_mismatch","title":"Mismatch","message":"M","difference":25,"refreshItemIds":["item_1"]},)"
+        R"({"kind":"expired_option","title":"Expired","message":"E","securityKey":"S10"}])";
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "ready"), checks, securities));
+    EXPECT_EQ(d.page.worth()->values().title, QString::fromUtf8("Worth a look · 2"));
+    EXPECT_EQ(d.page.worthRows()->rowCount(), 2);
+
+    d.page.refreshPrices("check:positions_balance_mismatch");
+    d.pump();
+    EXPECT_TRUE(d.page.worth()->values().refreshBusy);
+    EXPECT_EQ(d.page.worth()->values().refreshTitle, QString::fromUtf8("Refreshing…"));
+    d.page.refreshPrices("check:positions_balance_mismatch");
+    d.pump();
+    EXPECT_EQ(d.h.calls("plaid:requestSync"), 1u) << "one refresh at a time";
+    d.h.call("plaid:requestSync")->answer(R"({"scheduled":false,"retryAfterMs":60000})");
+    d.pump();
+    EXPECT_EQ(d.page.worth()->values().refreshMessage, "Prices were just refreshed. Try again in a minute.");
+    d.page.refreshPrices("check:positions_balance_mismatch");
+    d.pump();
+    d.h.call("plaid:requestSync")->fail(ClientError::serverError("down"));
+    d.pump();
+    EXPECT_EQ(d.page.worth()->values().refreshMessage, "Couldn't refresh prices. Try again.");
+    EXPECT_TRUE(d.page.worth()->values().refreshFailed);
+    d.page.refreshPrices("check:expired_option:S10");
+    d.pump();
+    EXPECT_EQ(d.h.calls("plaid:requestSync"), 2u) << "a check without banks asks none";
+
+    QString scrolled;
+    QObject::connect(&d.page, &InvestmentsPageModel::scrollToHolding, [&](const QString &key) { scrolled = key; });
+    d.page.reviewPosition("S10");
+    EXPECT_TRUE(d.page.showsAllHoldings()) << "the eleventh is shown";
+    EXPECT_EQ(d.page.panelId(), "security:S10");
+    EXPECT_EQ(d.page.worth()->values().highlightedKey, "S10");
+    EXPECT_TRUE(d.page.holdingRowList().rows().back().isHighlighted);
+    d.timers.fire(InvestmentsPageModel::kHighlightDelay);
+    EXPECT_EQ(scrolled, "S10");
+    d.timers.fire(InvestmentsPageModel::kHighlightDelay + InvestmentsPageModel::kHighlightSpan);
+    EXPECT_TRUE(d.page.worth()->values().highlightedKey.isEmpty());
+    d.page.reviewPosition("NONE");
+    EXPECT_EQ(d.page.panelId(), "security:S10") << "an unknown key does nothing";
+}
+
 TEST(InvestmentsPageModel, PresentationsFollowTheStore)
 {
     PageHarness d;

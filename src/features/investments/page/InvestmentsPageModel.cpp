@@ -6,6 +6,7 @@
 #include "features/investments/rules/InvestmentSeries.h"
 #include "features/investments/rules/InvestmentsPageRules.h"
 #include "features/investments/rules/MonthlyInvestingTiles.h"
+#include "features/investments/rules/WorthALookRules.h"
 #include "features/investments/store/InvestmentConsentFlow.h"
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/ledgerkit/banklink/PlaidLinkBridge.h"
@@ -65,6 +66,16 @@ listmodel::KeyedList<InvestmentsHoldingRow>::Roles holdingRoles()
             {"isSelected", field<&R::isSelected>},
             {"isHighlighted", field<&R::isHighlighted>},
             {"showsDivider", field<&R::showsDivider>}};
+}
+
+listmodel::KeyedList<InvestmentsWorthRow>::Roles worthRoles()
+{
+    using R = InvestmentsWorthRow;
+    return {{"key", field<&R::key>},           {"itemName", field<&R::itemName>},     {"icon", field<&R::icon>},
+            {"tone", field<&R::tone>},         {"filled", field<&R::filled>},         {"title", field<&R::title>},
+            {"message", field<&R::message>},   {"trailing", field<&R::trailing>},     {"offersRefresh", field<&R::offersRefresh>},
+            {"reviewKey", field<&R::reviewKey>}, {"eventKey", field<&R::eventKey>},   {"isSeen", field<&R::isSeen>},
+            {"showsDivider", field<&R::showsDivider>}, {"showsTopLine", field<&R::showsTopLine>}};
 }
 
 listmodel::KeyedList<InvestmentsTileRow>::Roles tileRoles()
@@ -155,6 +166,8 @@ InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *p
     , m_holdingRows(holdingRoles(), [](const InvestmentsHoldingRow &r) -> ListKey { return r.key; }, this)
     , m_accountRows(accountRoles(), [](const InvestmentsAccountRow &r) -> ListKey { return r.key; }, this)
     , m_panel(this)
+    , m_worth(this)
+    , m_worthRows(worthRoles(), [](const InvestmentsWorthRow &r) -> ListKey { return r.key; }, this)
 {
     // A placement opens its account's panel; an account panel's note asks for the consent.
     connect(&m_panel, &InvestmentsPanelModel::accountRequested, this, [this](const QString &id) { setPanel(accountPanelId(id)); });
@@ -254,6 +267,7 @@ void InvestmentsPageModel::setWidth(qreal width)
         return;
     m_widthBucket = bucket;
     Q_EMIT layoutChanged();
+    refreshWorth();
 }
 
 bool InvestmentsPageModel::holdingsShown() const
@@ -415,6 +429,7 @@ void InvestmentsPageModel::setPanel(QString id)
     refreshHoldings();
     refreshAccounts();
     refreshPanel();
+    refreshWorth();
 }
 
 void InvestmentsPageModel::storeChanged()
@@ -453,6 +468,127 @@ void InvestmentsPageModel::refresh()
     refreshAccounts();
     refreshMonth();
     refreshPanel();
+    refreshWorth();
+}
+
+void InvestmentsPageModel::refreshWorth()
+{
+    const auto &overview = m_store ? m_store->overview() : std::nullopt;
+    const std::vector<InvestmentCheck> none;
+    const std::vector<InvestingEvent> noEvents;
+    const std::vector<InvestmentCheck> &checks = overview && overview->checks ? *overview->checks : none;
+    const auto &summary = m_investing->summary();
+    const std::vector<InvestingEvent> &events = summary && summary->hasInvestments ? summary->events : noEvents;
+    InvestmentsWorthValues v;
+    v.title = worthTitle(worthCount(checks, events));
+    const auto texts = investments::worthRows(checks, events);
+    v.twoColumns = m_panelId.isEmpty() && m_widthBucket == WidthBucket::ExtraLarge && texts.size() >= 2;
+    const bool running = m_priceRefresh.kind == InvestmentPriceRefreshState::Kind::Running;
+    v.refreshTitle = running ? PageTr::tr("Refreshing…") : PageTr::tr("Refresh prices");
+    v.refreshBusy = running;
+    if (m_priceRefresh.kind == InvestmentPriceRefreshState::Kind::Done || m_priceRefresh.kind == InvestmentPriceRefreshState::Kind::Failed)
+        v.refreshMessage = m_priceRefresh.message;
+    v.refreshFailed = m_priceRefresh.kind == InvestmentPriceRefreshState::Kind::Failed;
+    v.highlightedKey = m_highlighted;
+    std::vector<InvestmentsWorthRow> rows;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const WorthRowText &t = texts[i];
+        InvestmentsWorthRow row;
+        row.key = t.key;
+        if (t.key.startsWith(QStringLiteral("check:")))
+            row.itemName = QStringLiteral("investments.check.") + t.key.section(QLatin1Char(':'), 1, 1);
+        else
+            row.itemName = QStringLiteral("investments.") + t.key.section(QLatin1Char(':'), 0, 0) + QLatin1Char('.') + t.key.section(QLatin1Char(':'), 1);
+        row.icon = t.icon;
+        using RuleTone = investments::WorthTone;
+        row.tone = int(t.tone == RuleTone::Warning    ? WorthTone::WorthWarning
+                       : t.tone == RuleTone::Positive ? WorthTone::WorthPositive
+                                                      : WorthTone::WorthAccent);
+        row.filled = t.filled;
+        row.title = t.title;
+        row.message = t.message;
+        row.trailing = t.trailing;
+        row.offersRefresh = t.offersRefresh;
+        row.reviewKey = t.reviewKey;
+        row.eventKey = t.eventKey;
+        row.isSeen = t.isSeen;
+        row.showsDivider = !v.twoColumns && i + 1 < texts.size();
+        row.showsTopLine = v.twoColumns && i >= 2;
+        rows.push_back(std::move(row));
+    }
+    m_worth.set(std::move(v));
+    m_worthRows.setRows(std::move(rows));
+}
+
+void InvestmentsPageModel::refreshPrices(const QString &rowKey)
+{
+    if (!m_store || m_priceRefresh.kind == InvestmentPriceRefreshState::Kind::Running)
+        return;
+    const auto &overview = m_store->overview();
+    if (!overview || !overview->checks)
+        return;
+    // The banks come from the check itself, not from the view.
+    std::vector<std::string> items;
+    bool found = false;
+    for (const WorthRowText &t : investments::worthRows(*overview->checks, {}))
+        if (t.key == rowKey && t.offersRefresh) {
+            items = t.refreshItemIds;
+            found = true;
+        }
+    if (!found)
+        return;
+    m_priceRefresh = {InvestmentPriceRefreshState::Kind::Running, {}};
+    const std::uint64_t run = ++m_refreshRun;
+    refreshWorth();
+    m_store->requestSync(std::move(items), [this, run, guard = QPointer<InvestmentsPageModel>(this)](Expected<bool, InvestmentCallError> result) {
+        if (!guard || run != m_refreshRun)
+            return;
+        m_priceRefresh = InvestmentPriceRefreshState::finished(result.has_value() ? std::optional<bool>(result.value()) : std::nullopt);
+        refreshWorth();
+    });
+}
+
+void InvestmentsPageModel::reviewPosition(const QString &securityKey)
+{
+    const auto &overview = m_store ? m_store->overview() : std::nullopt;
+    if (!overview)
+        return;
+    const std::string key = securityKey.toStdString();
+    if (std::none_of(overview->securities.begin(), overview->securities.end(),
+                     [&](const InvestmentSecurity &s) { return s.key.view() == key; }))
+        return;
+    if (!isInTopSet(overview->securities, key) && !m_showsAll)
+        toggleAllHoldings();
+    setPanel(securityPanelId(securityKey));
+    setHighlighted(securityKey);
+}
+
+void InvestmentsPageModel::setHighlighted(QString key)
+{
+    m_highlighted = std::move(key);
+    refreshHoldings();
+    refreshWorth();
+    if (m_highlighted.isEmpty() || !m_timers)
+        return;
+    const QString shown = m_highlighted;
+    m_highlightScroll = m_timers->start(kHighlightDelay, [this, shown] { Q_EMIT scrollToHolding(shown); });
+    m_highlightEnd = m_timers->start(kHighlightDelay + kHighlightSpan, [this, shown] {
+        // A later review keeps its own highlight.
+        if (m_highlighted == shown)
+            setHighlighted(QString());
+    });
+}
+
+void InvestmentsPageModel::markEventSeen(const QString &eventKey)
+{
+    const auto &summary = m_investing->summary();
+    if (!summary)
+        return;
+    const std::string key = eventKey.toStdString();
+    // Only an event the month lists; the store sends its key.
+    if (std::none_of(summary->events.begin(), summary->events.end(), [&](const InvestingEvent &e) { return e.key.view() == key; }))
+        return;
+    m_investing->markEventSeen(key, [](const std::optional<InvestmentCallError> &) {});
 }
 
 void InvestmentsPageModel::refreshPanel()
@@ -616,6 +752,7 @@ void InvestmentsPageModel::refreshHoldings()
             row.key = key;
             row.texts = cached->second;
             row.isSelected = row.key == selected;
+            row.isHighlighted = row.key == m_highlighted;
             row.showsDivider = i + 1 < page.visible.size();
             rows.push_back(std::move(row));
         }

@@ -65,6 +65,8 @@ class InvestmentsPageModel : public QObject
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *accountRows READ accountRows CONSTANT FINAL)
     // The side panel of the chosen account or holding.
     Q_PROPERTY(fenlark::investments::InvestmentsPanelModel *panel READ panel CONSTANT FINAL)
+    Q_PROPERTY(fenlark::investments::InvestmentsWorthSection *worth READ worth CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *worthRows READ worthRows CONSTANT FINAL)
 
 public:
     enum class Presentation { Skeleton, Failure, Empty, Loaded };
@@ -79,6 +81,8 @@ public:
     Q_ENUM(ChipTone)
     enum class MonthState { MonthLoading, MonthHidden, MonthShown };
     Q_ENUM(MonthState)
+    enum class WorthTone { WorthWarning, WorthAccent, WorthPositive };
+    Q_ENUM(WorthTone)
 
     struct Dependencies
     {
@@ -92,6 +96,9 @@ public:
         realtime::TimerSource *timers = nullptr;
     };
     static constexpr std::chrono::seconds kPendingAccountWait{10};
+    // A reviewed holding scrolls into view after a moment and stays highlighted a little longer.
+    static constexpr std::chrono::milliseconds kHighlightDelay{60};
+    static constexpr std::chrono::milliseconds kHighlightSpan{2400};
 
     explicit InvestmentsPageModel(Dependencies dependencies, QObject *parent = nullptr);
     ~InvestmentsPageModel() override;
@@ -115,6 +122,11 @@ public:
     Q_INVOKABLE void goToAccounts();
     // An account's "Show holdings": the consent for its bank.
     Q_INVOKABLE void showHoldings(const QString &itemId);
+    // A mismatch's "Refresh prices" (by its row key): asks its banks once at a time.
+    Q_INVOKABLE void refreshPrices(const QString &rowKey);
+    // An expired option's "Review position": its panel, its row shown and highlighted.
+    Q_INVOKABLE void reviewPosition(const QString &securityKey);
+    Q_INVOKABLE void markEventSeen(const QString &eventKey);
     // The link sheet closed without an outcome.
     Q_INVOKABLE void dismissLinkSheet();
     Q_INVOKABLE void dismissConsentError();
@@ -153,6 +165,12 @@ public:
     listmodel::KeyedListModel *holdingRows() { return &m_holdingRows; }
     listmodel::KeyedListModel *accountRows() { return &m_accountRows; }
     InvestmentsPanelModel *panel() { return &m_panel; }
+    InvestmentsWorthSection *worth() { return &m_worth; }
+    listmodel::KeyedListModel *worthRows() { return &m_worthRows; }
+    const listmodel::KeyedList<InvestmentsWorthRow> &worthRowList() const { return m_worthRows; }
+    const InvestmentPriceRefreshState &priceRefresh() const { return m_priceRefresh; }
+    // Emitted once a reviewed holding's row is listed, for the view to scroll to it.
+    Q_SIGNAL void scrollToHolding(const QString &key);
     const listmodel::KeyedList<InvestmentsHoldingRow> &holdingRowList() const { return m_holdingRows; }
     const listmodel::KeyedList<InvestmentsAccountRow> &accountRowList() const { return m_accountRows; }
 
@@ -172,6 +190,8 @@ private:
     void refreshMonth();
     void refreshOptions();
     void refreshPanel();
+    void refreshWorth();
+    void setHighlighted(QString key);
     void setPanel(QString id);
     void consentChanged();
     std::string todayKey() const;
@@ -207,6 +227,13 @@ private:
     std::string m_holdingTextsDay;
     listmodel::KeyedList<InvestmentsAccountRow> m_accountRows;
     InvestmentsPanelModel m_panel;
+    InvestmentsWorthSection m_worth;
+    listmodel::KeyedList<InvestmentsWorthRow> m_worthRows;
+    InvestmentPriceRefreshState m_priceRefresh;
+    QString m_highlighted;
+    std::unique_ptr<realtime::TimerSource::Handle> m_highlightScroll;
+    std::unique_ptr<realtime::TimerSource::Handle> m_highlightEnd;
+    std::uint64_t m_refreshRun = 0;
 };
 
 } // namespace fenlark::investments

@@ -49,6 +49,27 @@ struct InvestmentsHoldingRow
     }
 };
 
+// One row of "Worth a look": a check, an event, or the row saying nothing is unusual.
+struct InvestmentsWorthRow
+{
+    QString key;
+    QString itemName; // what finds it: "investments.check.<kind>", "investments.event.<key>"
+    QString icon;
+    int tone = 0; // InvestmentsPageModel::WorthTone
+    bool filled = false;
+    QString title;
+    QString message;
+    QString trailing; // empty: none
+    bool offersRefresh = false;
+    QString reviewKey; // empty: no review
+    QString eventKey;  // empty: no event
+    bool isSeen = false;
+    bool showsDivider = false; // one column: under every row but the last
+    bool showsTopLine = false; // two columns: above every row from the second line on
+
+    bool operator==(const InvestmentsWorthRow &) const = default;
+};
+
 // One investment account of the accounts section.
 struct InvestmentsAccountRow
 {

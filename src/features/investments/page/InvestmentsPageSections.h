@@ -99,4 +99,21 @@ struct InvestmentsMonthValues
 // The month of investing: its heading, this or last month, and whether a new one loads.
 FENLARK_SECTION(InvestmentsMonthSection, fenlark::investments::InvestmentsMonthValues)
 
+struct InvestmentsWorthValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(QString, title);
+    FENLARK_VALUE(bool, twoColumns);
+    FENLARK_VALUE(QString, refreshTitle); // "Refresh prices", "Refreshing…"
+    FENLARK_VALUE(bool, refreshBusy);
+    FENLARK_VALUE(QString, refreshMessage); // empty: none
+    FENLARK_VALUE(bool, refreshFailed);
+    FENLARK_VALUE(QString, highlightedKey); // a reviewed holding, for a moment; empty: none
+    bool operator==(const InvestmentsWorthValues &) const = default;
+};
+
+// "Worth a look": its header, its columns and the state of a price refresh.
+FENLARK_SECTION(InvestmentsWorthSection, fenlark::investments::InvestmentsWorthValues)
+
 } // namespace fenlark::investments

@@ -106,6 +106,22 @@ ListRowButton {
         }
     }
 
+    // A reviewed holding's wash, for a moment.
+    Rectangle {
+        parent: row
+        z: -1
+        x: -Kit.listRowPaddingH
+        width: row.width + 2 * Kit.listRowPaddingH
+        height: row.height
+        radius: Kit.listRowRadius
+        color: Theme.desktop.accentSoft
+        opacity: row.isHighlighted ? 1 : 0
+
+        Behavior on opacity {
+            NumberAnimation { duration: InvestmentsMetrics.reviewScrollDuration * Kit.motionScale }
+        }
+    }
+
     // On the row itself: inside the content it would feed the height it is placed by.
     Rectangle {
         parent: row

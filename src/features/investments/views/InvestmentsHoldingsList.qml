@@ -63,6 +63,8 @@ Column {
         width: section.width
 
         Repeater {
+            id: rows
+
             model: section.model.holdingRows
 
             InvestmentsHoldingRow {
@@ -106,5 +108,15 @@ Column {
                                              Font.Medium, true)
             }
         }
+    }
+
+    // The row of a holding, for the page to scroll to; none when it is not listed.
+    function rowOf(key: string): Item {
+        for (let i = 0; i < rows.count; ++i) {
+            const row = rows.itemAt(i) as InvestmentsHoldingRow;
+            if (row && row.key === key)
+                return row;
+        }
+        return null;
     }
 }

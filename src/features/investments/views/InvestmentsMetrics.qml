@@ -207,4 +207,5 @@ QtObject {
     readonly property real panelCutTop: 8
     readonly property int stackDuration: 250
     readonly property int tooltipDelay: 600
+    readonly property int reviewScrollDuration: 350
 }

@@ -97,6 +97,12 @@ Flickable {
                     font: Theme.manrope(InvestmentsMetrics.statusMessageSize, Font.Medium)
                 }
 
+                InvestmentsWorthALook {
+                    topPadding: InvestmentsMetrics.blockTopPadding
+                    width: loaded.width
+                    model: page.model
+                }
+
                 Flow {
                     id: columns
 
@@ -107,6 +113,8 @@ Flickable {
                         ? (columns.width - InvestmentsMetrics.columnGap) / 2 : columns.width
 
                     InvestmentsHoldingsList {
+                        id: holdingsList
+
                         visible: page.model.holdingsShown
                         width: columns.columnWidth
                         model: page.model
@@ -158,6 +166,28 @@ Flickable {
                     font: Theme.manrope(InvestmentsMetrics.footnoteSize, Font.Normal)
                 }
             }
+        }
+    }
+
+    // A reviewed holding: its row to the middle of the page.
+    NumberAnimation {
+        id: scrollToRow
+
+        target: page
+        property: "contentY"
+        duration: InvestmentsMetrics.reviewScrollDuration * Kit.motionScale
+        easing.type: Easing.InOutQuad
+    }
+
+    Connections {
+        target: page.model
+        function onScrollToHolding(key: string) {
+            const row = holdingsList.rowOf(key);
+            if (!row)
+                return;
+            const middle = row.mapToItem(page.contentItem, 0, row.height / 2).y;
+            scrollToRow.to = Math.max(0, Math.min(middle - page.height / 2, page.contentHeight - page.height));
+            scrollToRow.restart();
         }
     }
 

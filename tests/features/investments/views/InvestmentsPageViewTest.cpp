@@ -173,6 +173,22 @@ TEST_F(InvestmentsPageViewTest, Loaded)
     renderAll("loaded", "investments.monthlyInvesting");
 }
 
+TEST_F(InvestmentsPageViewTest, WorthALookWithChecksAndEvents)
+{
+    std::string overview = householdOverview();
+    overview.insert(overview.size() - 1,
+                    R"(,"checks":[{"kind":"positions_balance_mismatch","title":"Positions are above the balance","message":"Your retirement account's positions add up to more than its balance.","difference":412.5,"refreshItemIds":["item_1"]},)"
+                    R"({"kind":"expired_option","title":"An option expired","message":"AAPL 240119C expired on Jan 19, 2024.","securityKey":"FND1"}])");
+    send(InvestmentsStore::kOverview, overview);
+    send(InvestmentsStore::kHistory, householdHistory());
+    send(MonthlyInvestingStore::kMonth,
+         R"({"month":"2025-03","hasInvestments":true,"contributions":1200,"withdrawals":300,"netInvested":900,"dividends":48.12,)"
+         R"("fees":12.5,"bought":800,"sold":0,"marketChange":-412.33,"events":[)"
+         R"({"key":"e1","kind":"large_sale","title":"A large sale","detail":"Sold $4,200.00 of VTI","amount":4200,"date":"2025-03-04","transactionId":"t1","accountName":"Index Fund Brokerage","seen":false},)"
+         R"({"key":"e2","kind":"fees_up","title":"Fees went up","detail":"$12.50 this month","amount":12.5,"date":"2025-03-05","seen":true}]})");
+    renderAll("worth", "investments.check.positions_balance_mismatch");
+}
+
 TEST_F(InvestmentsPageViewTest, LoadedAllHoldingsByNameWithAPanelOpenAndHistoryLoading)
 {
     send(InvestmentsStore::kOverview, householdOverview());

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "features/investments/records/InvestmentsOverview.h"
+#include "features/investments/records/MonthlyInvesting.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace fenlark::investments {
+
+// What the page's "Worth a look" lists: the overview's checks, then the month's events, or one
+// reassuring row; each row's symbol, texts and actions.
+
+enum class WorthTone { Warning, Accent, Positive };
+
+struct WorthRowText
+{
+    QString key; // "check:<kind>[:<security>]", "event:<key>", "empty"
+    QString icon;
+    WorthTone tone = WorthTone::Accent;
+    bool filled = false;
+    QString title;
+    QString message;
+    QString trailing;          // the mismatch's difference; empty: none
+    bool offersRefresh = false; // a mismatch with banks to ask
+    std::vector<std::string> refreshItemIds;
+    QString reviewKey;          // an expired option's security; empty: no review
+    QString eventKey;           // empty: not an event
+    bool opensTransaction = false;
+    bool isSeen = false;
+
+    bool operator==(const WorthRowText &) const = default;
+};
+
+std::vector<WorthRowText> worthRows(const std::vector<InvestmentCheck> &checks, const std::vector<InvestingEvent> &events);
+// The checks and the unseen events.
+int worthCount(const std::vector<InvestmentCheck> &checks, const std::vector<InvestingEvent> &events);
+// "Worth a look", or "Worth a look · 4".
+QString worthTitle(int count);
+
+} // namespace fenlark::investments

@@ -7892,6 +7892,17 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentIncomeModel</name>
+    <message>
+        <source>Couldn&apos;t update the setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentOrderings</name>
     <message>
         <source>Top holdings</source>
@@ -9313,6 +9324,81 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationPreferencesModel</name>
+    <message>
+        <source>Upcoming bills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring payments that are approaching.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable upcoming bill alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget risk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending signals that need attention.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable budget risk alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync issues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank connection and data-refresh problems.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable sync issue alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paychecks and deposits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a paycheck or a large deposit lands in a shared account or one of yours.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable paycheck and deposit alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Price changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes detected in tracked recurring charges.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable price change alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly close and shared-balance reminders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Household Close alerts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11871,6 +11957,112 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SettingsNotificationSections</name>
+    <message>
+        <source>Loading notification settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In-app notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show new alerts in the notification bell while you use Fenlark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable in-app notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable desktop notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email delivery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send eligible notification summaries to your account email.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable email notification delivery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alert types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiet hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause desktop notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold notifications on this computer during a local time range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable quiet hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiet hours start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiet hours end</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPreferencesCategory</name>
+    <message>
+        <source>Appearance &amp; region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow your device or choose light or dark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regional defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsSectionNav</name>
     <message>
         <source>Settings</source>
@@ -14148,6 +14340,80 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::settings::NotificationPreferencesModel</name>
+    <message>
+        <source>Show new unread alerts on this computer. Alerts also appear in the notification bell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked in your desktop&apos;s settings. Allow notifications for Fenlark there, then turn this on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on to ask this computer for notification permission.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allowed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permission needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 AM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 PM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quiet hours must have different start and end times.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::settings::PreferencesCategoryModel</name>
+    <message>
+        <source>Dates, times and amounts follow your device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dates and times follow your device. Amounts are shown in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Require your login password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Require your login password when opening Fenlark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set a login password for your account to lock Fenlark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When opening Fenlark on this computer. Asks again after a minute away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On · behavior, memory, and your data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off · turn on, or delete your data</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

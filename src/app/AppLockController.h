@@ -61,6 +61,8 @@ public:
     bool offersSignOut() const;
 
     AppLockBiometry currentBiometry() const;
+    // Follows a change made in the system's settings since the last look.
+    void refreshBiometry() { setBiometry(currentBiometry()); }
     // Follows the application's activity; once per run.
     void installObservers(QGuiApplication &application);
     void handleResignActive();

@@ -1,5 +1,6 @@
 #include "app/FenlarkApp.h"
 
+#include "app/AppLockAccess.h"
 #include "app/AppLockController.h"
 #include "app/AppLogging.h"
 #include "app/AppRootController.h"
@@ -313,6 +314,8 @@ bool FenlarkApp::start()
         shell::FeatureRegistry::Services{&m_services->facade(), m_timers.get(), m_settings.get(),
                                          QString::fromLatin1(AppConfig::kApplicationId), m_config.websiteOrigin,
                                          linkResponder, dataFolder, m_services->localBackend() != nullptr});
+    // The settings page turns the lock on and off through the small shell interface.
+    m_features->provide<shell::AppLock>(m_features->own(std::make_unique<AppLockAccess>(*m_appLock)));
     support::registerSupport(*m_features);
     household::registerHousehold(*m_features);
     assistant::registerAssistant(*m_features);

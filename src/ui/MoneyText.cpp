@@ -137,7 +137,24 @@ QString compactScaled(const QString &sign, double magnitude, double divisor, QCh
 struct MoneyFormatter::Impl
 {
     icu::number::LocalizedNumberFormatter formatter;
+    QString currencyCode;
+    QString currencyName;
 };
+
+namespace {
+
+QString pluralCurrencyName(const UChar *currency, const icu::Locale &locale)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UBool isChoiceFormat = false;
+    int32_t length = 0;
+    const UChar *name = ucurr_getPluralName(currency, locale.getName(), &isChoiceFormat, "other", &length, &status);
+    if (U_FAILURE(status) || !name)
+        return {};
+    return QString(reinterpret_cast<const QChar *>(name), length);
+}
+
+} // namespace
 
 MoneyFormatter::MoneyFormatter(const std::string &localeId, const std::string &currencyCode)
 {
@@ -160,7 +177,8 @@ MoneyFormatter::MoneyFormatter(const std::string &localeId, const std::string &c
                          .precision(icu::number::Precision::fixedFraction(2))
                          .roundingMode(UNUM_ROUND_HALFUP) // ties away from zero
                          .sign(UNUM_SIGN_NEVER);          // the sign becomes parentheses below
-    m_impl = std::make_unique<const Impl>(Impl{std::move(formatter)});
+    m_impl = std::make_unique<const Impl>(Impl{std::move(formatter), QString(reinterpret_cast<const QChar *>(currency), 3),
+                                               pluralCurrencyName(currency, locale)});
 }
 
 MoneyFormatter::~MoneyFormatter() = default;
@@ -176,6 +194,16 @@ std::optional<QString> MoneyFormatter::format(double value) const
     if (value < 0)
         return QLatin1Char('(') + fromUnicode(text) + QLatin1Char(')');
     return fromUnicode(text);
+}
+
+QString MoneyFormatter::currencyCode() const
+{
+    return m_impl ? m_impl->currencyCode : QString();
+}
+
+QString MoneyFormatter::currencyName() const
+{
+    return m_impl ? m_impl->currencyName : QString();
 }
 
 namespace MoneyText {

@@ -23,6 +23,10 @@ public:
 
     // No value when the formatter could not be set up or formatting fails.
     std::optional<QString> format(double value) const;
+    // The currency it writes: its ISO code ("USD") and its name for amounts in the locale's
+    // language ("US dollars"); empty when it could not be set up.
+    QString currencyCode() const;
+    QString currencyName() const;
 
 private:
     struct Impl;

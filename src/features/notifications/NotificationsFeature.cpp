@@ -1,8 +1,10 @@
 #include "features/notifications/NotificationsFeature.h"
 
 #include "backend/facade/BackendCalls.h"
+#include "backend/facade/FenlarkBackend.h"
 #include "features/notifications/store/FenlarkNotificationCenterDelegate.h"
 #include "features/notifications/store/NotificationDeepLinkRouter.h"
+#include "features/notifications/store/NotificationPreferenceAdapter.h"
 #include "features/notifications/store/NotificationShellLink.h"
 #include "features/notifications/store/NotificationStore.h"
 #include "features/notifications/store/PushNotificationService.h"
@@ -40,6 +42,8 @@ void registerNotifications(shell::FeatureRegistry &registry)
         store->configure(backend::callsOf(facade), text(userId), text(organizationId));
     });
     registry.setBell(&store, bellDropdownView());
+    registry.provide<NotificationPreferenceSettings>(registry.own(std::make_unique<NotificationPreferenceAdapter>(
+        store, services.backend ? &services.backend->review() : nullptr)));
     registry.addShellHook([deepLinks = &deepLinks](shell::AuthenticatedShell &shell) {
         new NotificationShellLink(*deepLinks, *shell.navigator());
     });

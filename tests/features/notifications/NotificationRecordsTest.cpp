@@ -1,8 +1,8 @@
 // The three notification records through the record codec: required keys, null and missing
 // optional keys, and the preferences' later-added flag.
-#include "features/notifications/records/NotificationDeliveryCapabilities.h"
+#include "features/notifications/exports/NotificationDeliveryCapabilities.h"
 #include "features/notifications/records/NotificationInboxItem.h"
-#include "features/notifications/records/NotificationPreferences.h"
+#include "features/notifications/exports/NotificationPreferences.h"
 
 #include "backend/records/RecordCodec.h"
 

@@ -1,9 +1,9 @@
 // The value types this feature moves through the backend's generic calls and snapshots.
 #include "backend/records/RecordTypeCodec.h"
 
-#include "features/notifications/records/NotificationDeliveryCapabilities.h"
+#include "features/notifications/exports/NotificationDeliveryCapabilities.h"
 #include "features/notifications/records/NotificationInboxItem.h"
-#include "features/notifications/records/NotificationPreferences.h"
+#include "features/notifications/exports/NotificationPreferences.h"
 
 #include <vector>
 

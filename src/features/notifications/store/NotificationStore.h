@@ -2,9 +2,9 @@
 
 #include "backend/facade/Backoff.h"
 #include "backend/facade/StoreFeeds.h"
-#include "features/notifications/records/NotificationDeliveryCapabilities.h"
+#include "features/notifications/exports/NotificationDeliveryCapabilities.h"
 #include "features/notifications/records/NotificationInboxItem.h"
-#include "features/notifications/records/NotificationPreferences.h"
+#include "features/notifications/exports/NotificationPreferences.h"
 #include "features/notifications/records/NotificationScope.h"
 #include "features/notifications/store/PendingCalls.h"
 #include "platform/desktopnotifications/NotificationAuthorizationStatus.h"

@@ -11,6 +11,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -33,6 +34,8 @@ struct SettingsStoreDependencies
 class SettingsStore : public shell::AccountSettings
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The session's page stores make the settings store.")
     Q_PROPERTY(bool hasProfile READ hasProfile NOTIFY profileChanged FINAL)
     Q_PROPERTY(bool profileIsLoading READ profileIsLoading NOTIFY profileIsLoadingChanged FINAL)
     Q_PROPERTY(bool isUpdatingDeletion READ isUpdatingDeletion NOTIFY isUpdatingDeletionChanged FINAL)

@@ -18,4 +18,8 @@ QtObject {
     readonly property real tagDotSize: 10
     readonly property real tagDotFrameWidth: 20
     readonly property real tagDotFrameHeight: 36
+    // The notification sections' loading row and the quiet hours' pickers.
+    readonly property real loadingRowSpacing: 8
+    readonly property real loadingRowPadding: 12
+    readonly property real hourPickerWidth: 128
 }

@@ -5,6 +5,9 @@ import QtQuick.Layouts
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Settings.Exports
+import Fenlark.Notifications.Exports
+import Fenlark.Assistant.Exports
+import Fenlark.Support.Exports
 import Fenlark.Settings
 
 // The settings page as the signed-in window shows it, as far as it is built: the connections-and
@@ -16,6 +19,13 @@ Item {
     required property AuthenticatedShell shell
     required property SessionPageStores stores
     required property SettingsPanels panels
+    // What the categories read of their neighbours through `shell.pageServices("settings")`;
+    // the page is made with them too.
+    property AppLock appLock
+    property NotificationPreferenceSettings notificationSettings
+    property IntelligenceAssistant assistant
+    property SoftwareUpdates softwareUpdates
+    property SupportViews supportViews
 
     objectName: "shell-settings-page"
 

@@ -1,4 +1,4 @@
-#include "features/notifications/records/NotificationPreferences.h"
+#include "features/notifications/exports/NotificationPreferences.h"
 
 #include <QTimeZone>
 

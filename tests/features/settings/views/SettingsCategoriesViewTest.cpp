@@ -1,0 +1,178 @@
+// The categories of the settings page in a window, as the page's loader makes them (with its six
+// properties and the neighbours' services), at the window's two sizes, light and dark, rendered
+// to PNGs left in the build folder to be looked at. No QML warning.
+#include "../preferences/PreferenceFakes.h"
+#include "support/ViewWarnings.h"
+
+#include "features/settings/exports/SettingsPanels.h"
+#include "features/settings/page/SettingsRouter.h"
+#include "features/support/exports/SupportViews.h"
+#include "shell/SettingsToaster.h"
+#include "support/QuickViewEnvironment.h"
+#include "support/QuickViewWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace fenlark::settings {
+namespace {
+
+using fenlark::testing::QuickViewWindow;
+using Status = notifications::NotificationPreferenceSettings::AuthorizationStatus;
+
+// The page's column around one category, as the settings page lays it out.
+QByteArray sceneFor(const char *category, const char *title)
+{
+    return QByteArray(R"(
+import QtQuick
+import QtQuick.Layouts
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Settings.Exports
+import Fenlark.Settings
+
+Rectangle {
+    id: scene
+
+    required property SettingsPanels panels
+    required property SettingsToaster toaster
+    required property SettingsRouter router
+    required property bool isLocked
+    required property var services
+
+    color: Theme.pageBackground
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + SettingsMetrics.pagePaddingTop + SettingsMetrics.pagePaddingBottom
+
+        ColumnLayout {
+            id: column
+
+            x: SettingsMetrics.pagePaddingH
+            y: SettingsMetrics.pagePaddingTop
+            width: Math.min(scene.width - 2 * SettingsMetrics.pagePaddingH, SettingsMetrics.contentMaxWidth)
+            spacing: 0
+
+            SettingsPanelHeader {
+                title: ")") + title + R"("
+            }
+
+            )" + category + R"( {
+                Layout.fillWidth: true
+                shell: null
+                stores: null
+                panels: scene.panels
+                toaster: scene.toaster
+                router: scene.router
+                isLocked: scene.isLocked
+                services: scene.services
+            }
+        }
+    }
+}
+)";
+}
+
+struct Scene
+{
+    QuickViewWindow show(const char *category, const char *title, QSize size)
+    {
+        const QVariantMap services{
+            {QStringLiteral("appLock"), QVariant::fromValue(static_cast<shell::AppLock *>(&lock))},
+            {QStringLiteral("notificationSettings"),
+             QVariant::fromValue(static_cast<notifications::NotificationPreferenceSettings *>(&notifications))},
+            {QStringLiteral("assistant"), QVariant::fromValue(static_cast<assistant::IntelligenceAssistant *>(&assistant))},
+            {QStringLiteral("softwareUpdates"), QVariant::fromValue(static_cast<support::SoftwareUpdates *>(&updates))},
+            {QStringLiteral("supportViews"), QVariant::fromValue(&views)}};
+        return QuickViewWindow(sceneFor(category, title),
+                               {{QStringLiteral("panels"), QVariant::fromValue(&panels)},
+                                {QStringLiteral("toaster"), QVariant::fromValue(&toaster)},
+                                {QStringLiteral("router"), QVariant::fromValue(&router)},
+                                {QStringLiteral("isLocked"), isLocked},
+                                {QStringLiteral("services"), services}},
+                               size, QStringLiteral(SETTINGS_RENDER_DIR));
+    }
+
+    testing::FakeAppLock lock;
+    testing::FakeNotificationSettings notifications;
+    testing::FakeAssistant assistant;
+    testing::FakeUpdates updates;
+    support::SupportViews views{QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Support/UpdatesSection.qml")), QUrl()};
+    SettingsPanels panels;
+    shell::SettingsToaster toaster;
+    SettingsRouter router;
+    bool isLocked = false;
+};
+
+void renderEach(const char *prefix, const char *category, const char *title,
+                const std::vector<std::pair<const char *, std::function<void(Scene &)>>> &states, const char *shown)
+{
+    for (const auto &[name, reach] : states)
+        for (const char *theme : {"light", "dark"})
+            for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+                fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(theme));
+                Scene s;
+                reach(s);
+                QuickViewWindow view = s.show(category, title, size);
+                QuickViewWindow::settle();
+                EXPECT_TRUE(view.find(QString::fromLatin1(shown))) << name << " " << theme;
+                EXPECT_TRUE(view.save(QStringLiteral("%1-%2-%3-%4.png")
+                                          .arg(QString::fromLatin1(prefix), QString::fromLatin1(name), QString::fromLatin1(theme))
+                                          .arg(size.width())));
+            }
+    fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+}
+
+TEST(SettingsCategoriesView, PreferencesRenderEachStateLightAndDark)
+{
+    fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    fenlark::testing::ViewWarnings warnings;
+    renderEach("preferences", "SettingsPreferencesCategory", "Preferences",
+               {{"allowed", [](Scene &s) {
+                     s.notifications.status = Status::Authorized;
+                     s.notifications.prefs.deviceNotificationsEnabled = true;
+                     s.notifications.prefs.quietHoursStart = 22;
+                     s.notifications.prefs.quietHoursEnd = 7;
+                     s.notifications.capabilities->email = true;
+                     s.notifications.offersClose = true;
+                     s.lock.enabled = true;
+                 }},
+                {"loading", [](Scene &s) {
+                     s.notifications.capabilities.reset();
+                     s.assistant.available = false;
+                 }},
+                {"locked", [](Scene &s) {
+                     s.isLocked = true;
+                     s.notifications.status = Status::Denied;
+                     s.notifications.error = QStringLiteral("Notification preferences could not be saved.");
+                     s.lock.canCheck = false;
+                     s.assistant.turnedOn = false;
+                 }}},
+               "settings-preferences-category");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+TEST(SettingsCategoriesView, PreferencesAnswerClicks)
+{
+    fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    fenlark::testing::ViewWarnings warnings;
+    Scene s;
+    // Tall enough that every row is on screen to be clicked.
+    QuickViewWindow view = s.show("SettingsPreferencesCategory", "Preferences", {1440, 1800});
+    QuickViewWindow::settle();
+    EXPECT_TRUE(view.save(QStringLiteral("preferences-whole-light-1440.png")));
+    EXPECT_EQ(s.notifications.refreshes, 1) << "the permission is read when the category shows";
+    EXPECT_EQ(s.lock.refreshes, 1);
+    view.click(view.find(QStringLiteral("settings-app-lock-switch")));
+    EXPECT_EQ(s.lock.requests, std::vector<bool>{true});
+    view.click(view.find(QStringLiteral("settings-quiet-hours-switch")));
+    EXPECT_EQ(s.notifications.quietToggles, std::vector<bool>{true});
+    view.click(view.find(QStringLiteral("settings-assistant-row")));
+    EXPECT_EQ(s.router.top(), QStringLiteral("intelligence"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+} // namespace
+} // namespace fenlark::settings

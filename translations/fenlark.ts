@@ -8004,6 +8004,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentsAccountPanel</name>
+    <message>
+        <source>Account details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentsAccountPanelAllocation</name>
     <message>
         <source>Allocation</source>
@@ -8031,6 +8038,10 @@ Excludes it from spending &amp; income.</source>
         <source>The person who connected this bank can turn on holdings.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Update value</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InvestmentsAccountPanelSummary</name>
@@ -8043,6 +8054,21 @@ Excludes it from spending &amp; income.</source>
     <name>InvestmentsAccountRow</name>
     <message>
         <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsAllocation</name>
+    <message>
+        <source>Allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1 incl. %2 unpriced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1 in positions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8371,6 +8397,10 @@ Excludes it from spending &amp; income.</source>
         <source>Refresh prices</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InvestmentsPanel</name>
@@ -8463,6 +8493,10 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Review position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open transaction</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13686,6 +13720,14 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Worth a look · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark %1 as seen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

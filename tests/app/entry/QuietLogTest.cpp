@@ -241,6 +241,24 @@ protected:
         return out;
     }
 
+    // The settings page's own categories, one after another from its navigation, and the
+    // contact-support panel from the access category.
+    void walkSettingsCategories()
+    {
+        for (const char *key : {"account", "deletion", "access"}) {
+            const QString row = QStringLiteral("settingsNavRow_") + QLatin1String(key);
+            ASSERT_TRUE(waitFor([&] { return steady(row); })) << key;
+            click(row);
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("settings-") + QLatin1String(key) + QStringLiteral("-category")); }))
+                << key;
+            drawn();
+        }
+        ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("settings-contact-support-row")); }));
+        click(QStringLiteral("settings-contact-support-row"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("issue-report-form")); }));
+        drawn();
+    }
+
     // What a change made, laid out and painted: a grab renders the scene as it is now.
     // A goal's detail, its form, a contribution to it, the edit of its first contribution and the
     // new goal's form, each drawn once its data is in; a viewer is offered no save.
@@ -1201,7 +1219,8 @@ TEST_F(QuietLogTest, WalkingTheImportPanelLeavesNothingFromQmlInTheLog)
     const fenlark::backend::FenlarkBackend &facade = app->services()->facade();
     ASSERT_TRUE(waitFor([&] { return !facade.accounts().empty() && !facade.importHistory().empty(); }));
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
-    shell->openSettings();
+    // The import row is in the connections-and-data category, which a link opens.
+    shell->followLink(QStringLiteral("/settings#data"));
     ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("settings-import-row")); }));
     drawn();
     click(QStringLiteral("settings-import-row"));
@@ -1285,6 +1304,7 @@ TEST_F(QuietLogTest, WalkingTheImportPanelLeavesNothingFromQmlInTheLog)
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-view")); }));
     EXPECT_EQ(shell->selectionText(), QStringLiteral("settings"));
     drawn();
+    walkSettingsCategories();
 
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
@@ -1484,6 +1504,9 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     // The investments page and its panels, as the viewer walks them.
     shell->slideOver()->close();
     ASSERT_NO_FATAL_FAILURE(walkInvestments(false));
+
+    shell->openSettings();
+    ASSERT_NO_FATAL_FAILURE(walkSettingsCategories());
 
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();

@@ -3,15 +3,23 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Settings.Exports
+import Fenlark.Settings
 
 // The connections-and-data category, as far as it is built: its section "Import & export" with
 // the row that opens the import panel.
 ColumnLayout {
     id: root
 
-    property bool isLocked: false
+    required property AuthenticatedShell shell
+    required property SessionPageStores stores
+    required property SettingsPanels panels
+    required property SettingsToaster toaster
+    required property SettingsRouter router
+    required property bool isLocked
 
-    signal openImportPanel()
+    signal categoryRequested(string key)
 
     spacing: 0
 
@@ -29,7 +37,7 @@ ColumnLayout {
             }
             onAction: {
                 DropdownPresenter.dismiss();
-                root.openImportPanel();
+                root.router.panel = SettingsRouter.ImportCSV;
             }
         }
     }

@@ -12087,6 +12087,33 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SettingsActiveHouseholdSection</name>
+    <message>
+        <source>Active household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching households changes the shared budget and financial data shown across Fenlark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept to share this budget together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsBackLink</name>
     <message>
         <source>Back to %1</source>
@@ -12280,6 +12307,29 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Cancel deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsHouseholdCategory</name>
+    <message>
+        <source>Members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading household settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count dividends and interest as income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dividends, trades and fees normally stay inside Investments, out of your budget and the Inbox. Turn this on if your household lives on investment income.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12533,6 +12583,97 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Delete tag?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTeamSections</name>
+    <message>
+        <source>Members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading household settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pending invitations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pending invitations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite someone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your household is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite a partner or family member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>partner@example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email address to invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove household member?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoke invitation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoke invitation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

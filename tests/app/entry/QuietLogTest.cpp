@@ -245,7 +245,7 @@ protected:
     // contact-support panel from the access category.
     void walkSettingsCategories()
     {
-        for (const char *key : {"account", "deletion", "access"}) {
+        for (const char *key : {"account", "deletion", "tags", "household", "access"}) {
             const QString row = QStringLiteral("settingsNavRow_") + QLatin1String(key);
             ASSERT_TRUE(waitFor([&] { return steady(row); })) << key;
             click(row);

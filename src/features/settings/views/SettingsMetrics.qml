@@ -24,6 +24,17 @@ QtObject {
     readonly property real tagDotSize: 10
     readonly property real tagDotFrameWidth: 20
     readonly property real tagDotFrameHeight: 36
+    // the household category
+    readonly property real switcherMaxWidth: 448
+    readonly property real switcherMinHeight: 40
+    readonly property real switcherPaddingH: 12
+    readonly property real switcherPaddingV: 8
+    readonly property real switcherRadius: 8
+    readonly property real switcherMarkSize: 24
+    readonly property real switcherNameSize: 14
+    readonly property real roleLabelSize: 13
+    readonly property real roleLabelHeight: 36
+    readonly property real inviteRoleWidth: 150
     // The new content rises this far while it fades in.
     readonly property real contentEnterRise: 6
     readonly property int contentEnterDuration: 180

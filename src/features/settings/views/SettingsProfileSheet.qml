@@ -49,7 +49,9 @@ T.Popup {
         }
     }
 
-    contentItem: ColumnLayout {
+    // The popup's one content child, not its deferred content item: the fields carry ids.
+    ColumnLayout {
+        width: sheet.availableWidth
         spacing: SettingsMetrics.profileSheetSpacing
 
         Text {

@@ -7955,6 +7955,17 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentIncomeModel</name>
+    <message>
+        <source>Couldn&apos;t update the setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentOrderings</name>
     <message>
         <source>Top holdings</source>

@@ -11,8 +11,9 @@ import Fenlark.Support.Exports
 import Fenlark.Settings
 
 // The settings page as the signed-in window shows it, as far as it is built: the connections-and
-// -data category's header and its import row, the page's title for the rest, and the side panel
-// whose content the feature that owns it brings (`panels`).
+// -data and preferences categories one under the other, the assistant's sub-pages over them, the
+// page's title for the rest, the side panel whose content the feature that owns it brings
+// (`panels`) and the page's toasts.
 Item {
     id: root
 
@@ -31,6 +32,10 @@ Item {
 
     SettingsRouter {
         id: router
+    }
+
+    SettingsToaster {
+        id: toaster
     }
 
     Flickable {
@@ -62,8 +67,43 @@ Item {
             }
 
             SettingsDataCategory {
+                visible: router.top === ""
                 Layout.fillWidth: true
-                onOpenImportPanel: router.panel = SettingsRouter.ImportCSV
+                shell: root.shell
+                stores: root.stores
+                panels: root.panels
+                toaster: toaster
+                router: router
+                isLocked: false
+            }
+
+            SettingsPreferencesCategory {
+                visible: router.top === ""
+                Layout.fillWidth: true
+                shell: root.shell
+                stores: root.stores
+                panels: root.panels
+                toaster: toaster
+                router: router
+                isLocked: false
+            }
+
+            WebButton {
+                objectName: "settings-subpage-back"
+                visible: router.top !== ""
+                title: qsTr("Back")
+                icon: "chevron-left"
+                variant: WebButtonStyle.Ghost
+                size: WebButtonStyle.Sm
+                onAction: router.pop()
+            }
+
+            Loader {
+                id: subpage
+
+                Layout.fillWidth: true
+                active: router.top !== ""
+                visible: active
             }
 
             Text {
@@ -120,6 +160,27 @@ Item {
             else
                 panelContent.source = "";
         }
+    }
+
+    Connections {
+        target: router
+
+        function onSubpagesChanged(): void {
+            const views = {
+                "intelligence": "SettingsIntelligenceSubpage.qml",
+                "intelligenceTurnOn": "SettingsIntelligenceTurnOnSubpage.qml",
+                "intelligenceAbout": "SettingsIntelligenceAboutSubpage.qml"
+            };
+            if (router.top !== "")
+                subpage.setSource(Qt.resolvedUrl(views[router.top]), {"shell": root.shell, "stores": root.stores,
+                    "panels": root.panels, "toaster": toaster, "router": router, "isLocked": false});
+        }
+    }
+
+    SettingsToastView {
+        anchors.fill: parent
+        toaster: toaster
+        activity: root.shell.toasts
     }
 
     Connections {

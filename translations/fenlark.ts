@@ -8013,6 +8013,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentsAccountPanel</name>
+    <message>
+        <source>Account details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentsAccountPanelAllocation</name>
     <message>
         <source>Allocation</source>
@@ -8040,6 +8047,10 @@ Excludes it from spending &amp; income.</source>
         <source>The person who connected this bank can turn on holdings.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Update value</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InvestmentsAccountPanelSummary</name>
@@ -8052,6 +8063,21 @@ Excludes it from spending &amp; income.</source>
     <name>InvestmentsAccountRow</name>
     <message>
         <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvestmentsAllocation</name>
+    <message>
+        <source>Allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1 incl. %2 unpriced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1 in positions</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8380,6 +8406,10 @@ Excludes it from spending &amp; income.</source>
         <source>Refresh prices</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InvestmentsPanel</name>
@@ -8472,6 +8502,10 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Review position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open transaction</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13754,6 +13788,14 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Worth a look · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark %1 as seen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

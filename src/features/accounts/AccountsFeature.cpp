@@ -2,6 +2,7 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "features/accounts/exports/AccountDetailPanels.h"
+#include "features/accounts/exports/AccountDetailScreenView.h"
 #include "features/accounts/rules/AccountsStatusRule.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
@@ -15,6 +16,9 @@ void registerAccounts(shell::FeatureRegistry &registry)
 {
     // The detail screen's side panels that other features fill in.
     registry.provide<AccountDetailPanels>(registry.own(std::make_unique<AccountDetailPanels>()));
+    // The detail screen for other features' side panels.
+    registry.provide<AccountDetailScreenView>(registry.own(std::make_unique<AccountDetailScreenView>(
+        AccountDetailScreenView{QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Accounts/Detail/AccountDetailSidePanelScreen.qml"))})));
     registry.addStatusRule({navigation::AuthenticatedSection::Accounts,
                             [](const backend::FenlarkBackend &backend) { return accountsStatus(backend.accounts()); }});
     registry.addPage(QStringLiteral("accounts"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Accounts/AccountsShellPage.qml")));

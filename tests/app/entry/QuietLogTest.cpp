@@ -301,6 +301,65 @@ protected:
         ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("savings-goal-form")); }));
     }
 
+    // The investments page of the demo household as a person walks it, in both colour schemes: a
+    // holding's panel, one of the accounts holding it, a holding stacked over that account and
+    // closed with Escape, the account's detail screen over it closed with Escape, and the panel
+    // closed; a viewer is offered no consent.
+    void walkInvestments(bool canEdit)
+    {
+        click(QStringLiteral("sidebar-row-investments"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("investments.page")) && itemStartingWith(QStringLiteral("investments.holding.")); }));
+        for (const char *scheme : {"dark", "light"}) {
+            app->theme()->setPreference(QLatin1String(scheme));
+            drawn();
+            QQuickItem *holding = itemStartingWith(QStringLiteral("investments.holding."));
+            scrollTo(holding);
+            clickItem(holding);
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("holding-detail-panel")) && shown(QStringLiteral("investments.panel.value")); }))
+                << scheme;
+            drawn();
+            QQuickItem *placement = item(QStringLiteral("holding-placement"));
+            ASSERT_TRUE(placement) << scheme;
+            scrollTo(placement);
+            clickItem(placement);
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("investment-account-panel")); })) << scheme;
+            drawn();
+            if (!canEdit) {
+                const QQuickItem *consent = item(QStringLiteral("investment-account-panel-show-holdings"));
+                EXPECT_FALSE(consent && consent->isEnabled()) << "a viewer is offered no consent";
+            }
+            if (QQuickItem *row = item(QStringLiteral("account-holding-row"))) {
+                scrollTo(row);
+                clickItem(row);
+                ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("investment-account-panel-holding")); })) << scheme;
+                drawn();
+                QTest::keyClick(window, Qt::Key_Escape);
+                ASSERT_TRUE(waitFor([&] { return !inReach(QStringLiteral("investment-account-panel-holding")); })) << scheme;
+                ASSERT_TRUE(shown(QStringLiteral("investment-account-panel"))) << "Escape closes the stacked holding first";
+                drawn();
+            }
+            // The account's detail screen in a panel of its own over the account's; Escape closes it first.
+            click(QStringLiteral("investment-account-details"));
+            ASSERT_TRUE(waitFor([&] {
+                const QQuickItem *panel = item(QStringLiteral("investments-account-detail-panel"));
+                return panel && panel->width() >= panel->property("panelWidth").toReal() && shown(QStringLiteral("accounts-detail-screen"));
+            })) << scheme;
+            drawn();
+            QTest::keyClick(window, Qt::Key_Escape);
+            ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("accounts-detail-side-panel")); })) << scheme;
+            ASSERT_TRUE(shown(QStringLiteral("investment-account-panel"))) << "Escape closes the detail screen first";
+            drawn();
+            QTest::keyClick(window, Qt::Key_Escape);
+            ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("investment-account-panel")); })) << scheme;
+            // The page lays its allocation out again once the panel is all gone.
+            ASSERT_TRUE(waitFor([&] {
+                const QObject *panel = item(QStringLiteral("shell-investments-page"))->findChild<QObject *>(QStringLiteral("investments-side-panel"));
+                return panel && panel->property("width").toReal() == 0;
+            })) << scheme;
+            drawn();
+        }
+    }
+
     void drawn()
     {
         EXPECT_FALSE(window->grabWindow().isNull());
@@ -1461,6 +1520,10 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     walkSavingsPanels(*shell, *savings, false);
     walkSettingsCategories(*shell, true);
 
+    // The investments page and its panels, as the viewer walks them.
+    shell->slideOver()->close();
+    ASSERT_NO_FATAL_FAILURE(walkInvestments(false));
+
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
@@ -1544,45 +1607,13 @@ TEST_F(QuietLogTest, WalkingTheAssistantPanelLeavesNothingFromQmlInTheLog)
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 
-// The investments page of the demo household as a person walks it, in both colour schemes: a
-// holding's panel, one of the accounts holding it, a holding stacked over that account and closed
-// with Escape, another sort, and the panel closed.
+// The investments page of the demo household as its owner walks it.
 TEST_F(QuietLogTest, WalkingTheInvestmentsPanelsLeavesNothingFromQmlInTheLog)
 {
     signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
     ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
-    click(QStringLiteral("sidebar-row-investments"));
-    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("investments.page")) && itemStartingWith(QStringLiteral("investments.holding.")); }));
-    for (const char *scheme : {"dark", "light"}) {
-        app->theme()->setPreference(QLatin1String(scheme));
-        drawn();
-        QQuickItem *holding = itemStartingWith(QStringLiteral("investments.holding."));
-        scrollTo(holding);
-        clickItem(holding);
-        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("holding-detail-panel")) && shown(QStringLiteral("investments.panel.value")); }))
-            << scheme;
-        drawn();
-        QQuickItem *placement = item(QStringLiteral("holding-placement"));
-        ASSERT_TRUE(placement) << scheme;
-        scrollTo(placement);
-        clickItem(placement);
-        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("investment-account-panel")); })) << scheme;
-        drawn();
-        if (QQuickItem *row = item(QStringLiteral("account-holding-row"))) {
-            scrollTo(row);
-            clickItem(row);
-            ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("investment-account-panel-holding")); })) << scheme;
-            drawn();
-            QTest::keyClick(window, Qt::Key_Escape);
-            ASSERT_TRUE(waitFor([&] { return !inReach(QStringLiteral("investment-account-panel-holding")); })) << scheme;
-            ASSERT_TRUE(shown(QStringLiteral("investment-account-panel"))) << "Escape closes the stacked holding first";
-            drawn();
-        }
-        QTest::keyClick(window, Qt::Key_Escape);
-        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("investment-account-panel")); })) << scheme;
-        drawn();
-    }
+    ASSERT_NO_FATAL_FAILURE(walkInvestments(true));
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -12,6 +12,11 @@
 
 #include <QAbstractItemModelTester>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace fenlark::investments {
 namespace {
 
@@ -29,8 +34,13 @@ public:
     void goToAccounts() override { ++accountsOpened; }
     std::optional<QString> pendingAccountId() const override { return pending; }
     void clearPendingAccount() override { pending.reset(); }
+    void openTransaction(const std::string &transactionId, std::function<void()> done) override
+    {
+        opened.emplace_back(transactionId, std::move(done));
+    }
 
     std::optional<QString> pending;
+    std::vector<std::pair<std::string, std::function<void()>>> opened;
 
     backend::BackendCalls *facade = nullptr;
     bool readOnly = false;
@@ -169,6 +179,88 @@ TEST(InvestmentsPageModel, WorthALookRefreshesPricesOnceAtATimeAndReviewsAPositi
     EXPECT_TRUE(d.page.worth()->values().highlightedKey.isEmpty());
     d.page.reviewPosition("NONE");
     EXPECT_EQ(d.page.panelId(), "security:S10") << "an unknown key does nothing";
+}
+
+TEST(InvestmentsPageModel, AnEventOpensItsTransactionOneFetchAtATime)
+{
+    PageHarness d;
+    d.page.setShown(true);
+    d.pump();
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "ready")));
+    d.send(MonthlyInvestingStore::kMonth,
+           R"({"month":"2025-03","hasInvestments":true,"contributions":0,"withdrawals":0,"netInvested":0,"dividends":0,"fees":0,)"
+           R"("bought":0,"sold":0,"marketChange":0,"events":[)"
+           R"({"key":"e1","kind":"large_sale","title":"A large sale","detail":"","amount":1,"date":"2025-03-04","transactionId":"t1","seen":false},)"
+           R"({"key":"e2","kind":"fees_up","title":"Fees went up","detail":"","amount":1,"date":"2025-03-05","seen":false}]})");
+    const auto row = [&](const QString &key) {
+        const auto &rows = d.page.worthRowList().rows();
+        return *std::find_if(rows.begin(), rows.end(), [&](const InvestmentsWorthRow &r) { return r.key == key; });
+    };
+    EXPECT_TRUE(row("event:e1").opensTransaction);
+    EXPECT_EQ(row("event:e1").openLabel, "Open A large sale");
+    EXPECT_EQ(row("event:e2").markSeenLabel, "Mark Fees went up as seen");
+    EXPECT_FALSE(row("event:e2").opensTransaction) << "no ledger row, no button";
+
+    d.page.openTransaction("event:e1"); // a row key is not an event key
+    d.page.openTransaction("e2");
+    EXPECT_TRUE(d.services.opened.empty()) << "only an event of the month with its row";
+    d.page.openTransaction("e1");
+    d.page.openTransaction("e1");
+    ASSERT_EQ(d.services.opened.size(), 1u) << "one fetch while one runs";
+    EXPECT_EQ(d.services.opened.front().first, "t1");
+    EXPECT_TRUE(row("event:e1").isOpening);
+    d.services.opened.front().second();
+    EXPECT_FALSE(row("event:e1").isOpening) << "usable again whatever the fetch brought";
+    d.page.openTransaction("e1");
+    EXPECT_EQ(d.services.opened.size(), 2u);
+}
+TEST(InvestmentsPageModel, TheAllocationStandsByWidthAndPanelAndFollowsThePointer)
+{
+    PageHarness d;
+    QAbstractItemModelTester rows(d.page.allocationRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    d.page.setShown(true);
+    d.pump();
+    EXPECT_FALSE(d.page.allocation()->values().isShown);
+    std::string overview = overviewJson(accountJson("a1", "ready") + "," + accountJson("a2", "needs_consent"));
+    const std::string slices = R"("allocation":[{"assetClass":"stocks","value":800,"weight":0.8},{"assetClass":"unpriced","value":200,"weight":0.2}],)"
+                               R"("allocationCoverage":{"value":1000,"accounts":1},)";
+    const std::string none = R"("allocation":[],"allocationCoverage":{"value":1000,"accounts":1},)";
+    const auto at = overview.find(none);
+    ASSERT_NE(at, std::string::npos);
+    overview.replace(at, none.size(), slices);
+    d.send(InvestmentsStore::kOverview, overview);
+    const auto values = [&] { return d.page.allocation()->values(); };
+    using L = InvestmentsPageModel::AllocationLayout;
+    ASSERT_TRUE(values().isShown);
+    EXPECT_EQ(values().figure, "of $1,000.00 incl. $200.00 unpriced");
+    EXPECT_FALSE(values().coverageNote.isEmpty()) << "1 of 2 accounts";
+    EXPECT_EQ(values().ringSlices.size(), 2);
+    ASSERT_EQ(d.page.allocationRows()->rowCount(), 2);
+    EXPECT_EQ(d.page.allocationRowList().rows()[1].label, "Other / unpriced");
+    EXPECT_EQ(d.page.allocationRowList().rows()[0].shareText, "80%");
+    EXPECT_TRUE(d.page.allocationRowList().rows()[0].showsDivider);
+    EXPECT_FALSE(d.page.allocationRowList().rows()[1].showsDivider);
+
+    const struct
+    {
+        qreal width;
+        L layout;
+    } widths[] = {{700, L::AllocationStacked}, {1000, L::AllocationRingColumn}, {1400, L::AllocationHalves}};
+    for (const auto &w : widths) {
+        d.page.setWidth(w.width);
+        EXPECT_EQ(values().layout, int(w.layout)) << w.width;
+    }
+    d.page.pointAtKind("stocks");
+    EXPECT_EQ(values().activeKind, "stocks");
+    EXPECT_TRUE(d.page.allocationRowList().rows()[1].isDimmed);
+    EXPECT_FALSE(d.page.allocationRowList().rows()[0].isDimmed);
+    d.page.pointAtKind("unpriced"); // straight on to the next row
+    d.page.leaveKind("stocks");
+    EXPECT_EQ(values().activeKind, "unpriced") << "the row left behind lets the next keep it";
+    d.page.selectAccount("a1");
+    EXPECT_EQ(values().layout, int(L::AllocationStacked)) << "stacked beside a panel";
+    EXPECT_TRUE(values().activeKind.isEmpty()) << "another layout points at nothing";
+    EXPECT_FALSE(d.page.allocationRowList().rows()[0].isDimmed);
 }
 
 TEST(InvestmentsPageModel, PresentationsFollowTheStore)

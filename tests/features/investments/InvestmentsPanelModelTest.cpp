@@ -13,6 +13,7 @@
 #include <QAbstractItemModelTester>
 
 #include <algorithm>
+#include <set>
 
 namespace fenlark::investments {
 namespace {
@@ -226,6 +227,59 @@ TEST(InvestmentsPanelModel, AnAccountsChangeAndItsConsent)
     asked.clear();
     panel.showHoldings();
     EXPECT_TRUE(asked.isEmpty()) << "a member who may not manage connections asks for nothing";
+}
+
+TEST(InvestmentsPanelModel, AccountDetailsOpenOnlyForAListedAccountAndCloseWithIt)
+{
+    Shown shown;
+    InvestmentsPanelModel panel;
+    shown.overview = overview(overviewJson(accountJson("a1", "ready") + "," + accountJson("a2", "manual")));
+    std::set<QString> listed{"a1", "a2"};
+    const QUrl screen("qrc:/screen.qml");
+    const auto show = [&](const QString &panelId, QUrl view) {
+        InvestmentsPanelInputs inputs;
+        inputs.panelId = panelId;
+        inputs.overview = &*shown.overview;
+        inputs.now = kNow;
+        inputs.listsAccount = [&listed](const QString &id) { return listed.count(id) > 0; };
+        inputs.detailScreen = std::move(view);
+        panel.show(std::move(inputs));
+    };
+    const auto detail = [&] { return panel.account()->values().detailAccountId; };
+
+    show("account:a1", screen);
+    panel.openAccountDetail();
+    EXPECT_EQ(detail(), "a1");
+    EXPECT_EQ(panel.account()->values().detailScreen, screen);
+    show("account:a1", screen);
+    EXPECT_EQ(detail(), "a1") << "new data keeps it open";
+    panel.stackHolding("h1");
+    panel.unstackHolding();
+    EXPECT_EQ(detail(), "a1") << "a stacked holding leaves it be";
+    panel.closeAccountDetail();
+    EXPECT_TRUE(detail().isEmpty());
+    EXPECT_TRUE(panel.account()->values().detailScreen.isEmpty());
+
+    show("account:a2", screen);
+    EXPECT_EQ(panel.account()->values().noteAction, int(InvestmentsPanelModel::NoteAction::UpdateValue));
+    panel.openAccountDetail(); // "Update value"
+    EXPECT_EQ(detail(), "a2");
+    listed.erase("a2");
+    show("account:a2", screen);
+    EXPECT_TRUE(detail().isEmpty()) << "an account deleted from its screen closes it";
+    panel.openAccountDetail();
+    EXPECT_TRUE(detail().isEmpty()) << "an account the facade does not list opens nothing";
+
+    show("account:a1", screen);
+    panel.openAccountDetail();
+    show("account:a2", screen);
+    EXPECT_TRUE(detail().isEmpty()) << "another account's panel starts closed";
+    show("account:a1", QUrl());
+    panel.openAccountDetail();
+    EXPECT_TRUE(detail().isEmpty()) << "no screen without the accounts feature";
+    show("security:VTI", screen);
+    panel.openAccountDetail();
+    EXPECT_TRUE(detail().isEmpty()) << "a holding's panel has no account";
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "features/investments/rules/InvestmentsPageRules.h"
 #include "features/investments/rules/MonthlyInvestingTiles.h"
 #include "features/investments/rules/WorthALookRules.h"
+#include "features/investments/rules/AllocationSectionRules.h"
+#include "features/investments/rules/AccountHoldingsRules.h"
+#include "ui/kit/AllocationKindColor.h"
 #include "features/investments/store/InvestmentConsentFlow.h"
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/ledgerkit/banklink/PlaidLinkBridge.h"
@@ -75,7 +78,18 @@ listmodel::KeyedList<InvestmentsWorthRow>::Roles worthRoles()
             {"tone", field<&R::tone>},         {"filled", field<&R::filled>},         {"title", field<&R::title>},
             {"message", field<&R::message>},   {"trailing", field<&R::trailing>},     {"offersRefresh", field<&R::offersRefresh>},
             {"reviewKey", field<&R::reviewKey>}, {"eventKey", field<&R::eventKey>},   {"isSeen", field<&R::isSeen>},
+            {"opensTransaction", field<&R::opensTransaction>}, {"isOpening", field<&R::isOpening>},
+            {"openLabel", field<&R::openLabel>}, {"markSeenLabel", field<&R::markSeenLabel>},
             {"showsDivider", field<&R::showsDivider>}, {"showsTopLine", field<&R::showsTopLine>}};
+}
+
+listmodel::KeyedList<InvestmentsAllocationRow>::Roles allocationRoles()
+{
+    using R = InvestmentsAllocationRow;
+    return {{"key", field<&R::key>},           {"assetClass", field<&R::assetClass>}, {"label", field<&R::label>},
+            {"icon", field<&R::icon>},         {"shareText", field<&R::shareText>},   {"valueText", field<&R::valueText>},
+            {"accessibleName", field<&R::accessibleName>}, {"isDimmed", field<&R::isDimmed>},
+            {"showsDivider", field<&R::showsDivider>}};
 }
 
 listmodel::KeyedList<InvestmentsTileRow>::Roles tileRoles()
@@ -166,6 +180,8 @@ InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *p
     , m_holdingRows(holdingRoles(), [](const InvestmentsHoldingRow &r) -> ListKey { return r.key; }, this)
     , m_accountRows(accountRoles(), [](const InvestmentsAccountRow &r) -> ListKey { return r.key; }, this)
     , m_panel(this)
+    , m_allocation(this)
+    , m_allocationRows(allocationRoles(), [](const InvestmentsAllocationRow &r) -> ListKey { return r.key; }, this)
     , m_worth(this)
     , m_worthRows(worthRoles(), [](const InvestmentsWorthRow &r) -> ListKey { return r.key; }, this)
 {
@@ -268,6 +284,7 @@ void InvestmentsPageModel::setWidth(qreal width)
     m_widthBucket = bucket;
     Q_EMIT layoutChanged();
     refreshWorth();
+    refreshAllocation();
 }
 
 bool InvestmentsPageModel::holdingsShown() const
@@ -430,6 +447,7 @@ void InvestmentsPageModel::setPanel(QString id)
     refreshAccounts();
     refreshPanel();
     refreshWorth();
+    refreshAllocation();
 }
 
 void InvestmentsPageModel::storeChanged()
@@ -469,6 +487,61 @@ void InvestmentsPageModel::refresh()
     refreshMonth();
     refreshPanel();
     refreshWorth();
+    refreshAllocation();
+}
+
+void InvestmentsPageModel::pointAtKind(const QString &kind)
+{
+    if (kind == m_activeKind)
+        return;
+    m_activeKind = kind;
+    refreshAllocation();
+}
+
+void InvestmentsPageModel::leaveKind(const QString &kind)
+{
+    // Moving straight from one row to the next lets the next keep the class.
+    if (!kind.isEmpty() && kind == m_activeKind)
+        pointAtKind(QString());
+}
+
+void InvestmentsPageModel::refreshAllocation()
+{
+    const auto &overview = m_store ? m_store->overview() : std::nullopt;
+    InvestmentsAllocationValues v;
+    std::vector<InvestmentsAllocationRow> rows;
+    v.layout = int(investments::allocationLayout(!m_panelId.isEmpty(), InvestmentsWidthBucket(int(m_widthBucket))));
+    // Another layout starts with no class pointed at.
+    if (v.layout != m_allocationLayout) {
+        m_allocationLayout = v.layout;
+        m_activeKind.clear();
+    }
+    if (overview && !overview->allocation.empty()) {
+        v.isShown = true;
+        v.figure = allocationHeaderFigure(overview->allocation, overview->allocationCoverage.value).value_or(QString());
+        v.coverageNote = allocationCoverageNote(*overview).value_or(QString());
+        v.activeKind = m_activeKind;
+        for (std::size_t i = 0; i < overview->allocation.size(); ++i) {
+            const InvestmentAllocationSlice &s = overview->allocation[i];
+            const records::InvestmentAssetClass kind = assetClassOf(s.assetClass.view());
+            InvestmentsAllocationRow row;
+            row.key = records::qstr(s.assetClass.view());
+            row.assetClass = int(kind);
+            row.label = assetClassLabel(kind);
+            row.icon = assetClassIcon(kind);
+            row.shareText = ui::kit::percentText(s.weight);
+            row.valueText = ui::MoneyText::full(s.value);
+            row.accessibleName = PageTr::tr("%1, %2, %3").arg(row.label, row.shareText, row.valueText);
+            row.isDimmed = !m_activeKind.isEmpty() && m_activeKind != row.key;
+            row.showsDivider = i + 1 < overview->allocation.size();
+            v.ringSlices.append(QVariantMap{{QStringLiteral("kind"), row.key},
+                                            {QStringLiteral("color"), ui::kit::allocationKindColor(row.assetClass)},
+                                            {QStringLiteral("weight"), std::isfinite(s.weight) ? s.weight : 0.0}});
+            rows.push_back(std::move(row));
+        }
+    }
+    m_allocation.set(std::move(v));
+    m_allocationRows.setRows(std::move(rows));
 }
 
 void InvestmentsPageModel::refreshWorth()
@@ -511,6 +584,10 @@ void InvestmentsPageModel::refreshWorth()
         row.offersRefresh = t.offersRefresh;
         row.reviewKey = t.reviewKey;
         row.eventKey = t.eventKey;
+        row.opensTransaction = t.opensTransaction;
+        row.isOpening = t.opensTransaction && m_opening.contains(t.eventKey);
+        row.openLabel = t.openLabel;
+        row.markSeenLabel = t.markSeenLabel;
         row.isSeen = t.isSeen;
         row.showsDivider = !v.twoColumns && i + 1 < texts.size();
         row.showsTopLine = v.twoColumns && i >= 2;
@@ -579,6 +656,25 @@ void InvestmentsPageModel::setHighlighted(QString key)
     });
 }
 
+void InvestmentsPageModel::openTransaction(const QString &eventKey)
+{
+    const auto &summary = m_investing->summary();
+    if (!summary || !m_services || m_opening.contains(eventKey))
+        return;
+    const std::string key = eventKey.toStdString();
+    const auto event = std::find_if(summary->events.begin(), summary->events.end(), [&](const InvestingEvent &e) { return e.key.view() == key; });
+    if (event == summary->events.end() || !event->transactionId || event->transactionId->view().empty())
+        return;
+    m_opening.insert(eventKey);
+    refreshWorth();
+    m_services->openTransaction(std::string(event->transactionId->view()), [guard = QPointer<InvestmentsPageModel>(this), eventKey] {
+        if (!guard)
+            return;
+        guard->m_opening.remove(eventKey);
+        guard->refreshWorth();
+    });
+}
+
 void InvestmentsPageModel::markEventSeen(const QString &eventKey)
 {
     const auto &summary = m_investing->summary();
@@ -601,6 +697,10 @@ void InvestmentsPageModel::refreshPanel()
     inputs.now = m_now();
     inputs.canManageConnections = m_services && !m_services->isReadOnly();
     inputs.isLinking = [consent = m_consent](const QString &itemId) { return consent->isLinking(itemId); };
+    if (m_services) {
+        inputs.listsAccount = [services = m_services](const QString &accountId) { return services->listsAccount(accountId); };
+        inputs.detailScreen = m_services->accountDetailScreen();
+    }
     m_panel.show(std::move(inputs));
 }
 
@@ -769,7 +869,6 @@ void InvestmentsPageModel::refreshAccounts()
     if (overview) {
         v.title = PageTr::tr("Accounts · %1").arg(overview->accounts.size());
         v.totalText = ui::MoneyText::full(overview->totalValue);
-        v.coverageNote = allocationCoverageNote(*overview).value_or(QString());
         v.statusMessage = m_consent->statusMessageText();
         const bool canManage = m_services && !m_services->isReadOnly();
         const QDateTime now = m_now();

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QUuid>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -65,6 +66,8 @@ class InvestmentsPageModel : public QObject
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *accountRows READ accountRows CONSTANT FINAL)
     // The side panel of the chosen account or holding.
     Q_PROPERTY(fenlark::investments::InvestmentsPanelModel *panel READ panel CONSTANT FINAL)
+    Q_PROPERTY(fenlark::investments::InvestmentsAllocationSection *allocation READ allocation CONSTANT FINAL)
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *allocationRows READ allocationRows CONSTANT FINAL)
     Q_PROPERTY(fenlark::investments::InvestmentsWorthSection *worth READ worth CONSTANT FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *worthRows READ worthRows CONSTANT FINAL)
 
@@ -83,6 +86,8 @@ public:
     Q_ENUM(MonthState)
     enum class WorthTone { WorthWarning, WorthAccent, WorthPositive };
     Q_ENUM(WorthTone)
+    enum class AllocationLayout { AllocationStacked, AllocationRingColumn, AllocationHalves };
+    Q_ENUM(AllocationLayout)
 
     struct Dependencies
     {
@@ -127,6 +132,12 @@ public:
     // An expired option's "Review position": its panel, its row shown and highlighted.
     Q_INVOKABLE void reviewPosition(const QString &securityKey);
     Q_INVOKABLE void markEventSeen(const QString &eventKey);
+    // The pointer over a ring slice or a legend row (empty: off the ring), and off a row: only
+    // the class still pointed at is let go.
+    Q_INVOKABLE void pointAtKind(const QString &kind);
+    Q_INVOKABLE void leaveKind(const QString &kind);
+    // An event's "Open transaction": its ledger row in the transaction editor, one fetch at a time.
+    Q_INVOKABLE void openTransaction(const QString &eventKey);
     // The link sheet closed without an outcome.
     Q_INVOKABLE void dismissLinkSheet();
     Q_INVOKABLE void dismissConsentError();
@@ -165,6 +176,9 @@ public:
     listmodel::KeyedListModel *holdingRows() { return &m_holdingRows; }
     listmodel::KeyedListModel *accountRows() { return &m_accountRows; }
     InvestmentsPanelModel *panel() { return &m_panel; }
+    InvestmentsAllocationSection *allocation() { return &m_allocation; }
+    listmodel::KeyedListModel *allocationRows() { return &m_allocationRows; }
+    const listmodel::KeyedList<InvestmentsAllocationRow> &allocationRowList() const { return m_allocationRows; }
     InvestmentsWorthSection *worth() { return &m_worth; }
     listmodel::KeyedListModel *worthRows() { return &m_worthRows; }
     const listmodel::KeyedList<InvestmentsWorthRow> &worthRowList() const { return m_worthRows; }
@@ -191,6 +205,7 @@ private:
     void refreshOptions();
     void refreshPanel();
     void refreshWorth();
+    void refreshAllocation();
     void setHighlighted(QString key);
     void setPanel(QString id);
     void consentChanged();
@@ -227,6 +242,10 @@ private:
     std::string m_holdingTextsDay;
     listmodel::KeyedList<InvestmentsAccountRow> m_accountRows;
     InvestmentsPanelModel m_panel;
+    InvestmentsAllocationSection m_allocation;
+    listmodel::KeyedList<InvestmentsAllocationRow> m_allocationRows;
+    QString m_activeKind;
+    int m_allocationLayout = -1; // the layout the active class was pointed at in
     InvestmentsWorthSection m_worth;
     listmodel::KeyedList<InvestmentsWorthRow> m_worthRows;
     InvestmentPriceRefreshState m_priceRefresh;
@@ -234,6 +253,7 @@ private:
     std::unique_ptr<realtime::TimerSource::Handle> m_highlightScroll;
     std::unique_ptr<realtime::TimerSource::Handle> m_highlightEnd;
     std::uint64_t m_refreshRun = 0;
+    QSet<QString> m_opening; // events whose ledger row is being fetched
 };
 
 } // namespace fenlark::investments

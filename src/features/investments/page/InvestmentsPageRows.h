@@ -63,11 +63,31 @@ struct InvestmentsWorthRow
     bool offersRefresh = false;
     QString reviewKey; // empty: no review
     QString eventKey;  // empty: no event
+    bool opensTransaction = false;
+    bool isOpening = false; // its ledger row is being fetched
+    QString openLabel;
+    QString markSeenLabel;
     bool isSeen = false;
     bool showsDivider = false; // one column: under every row but the last
     bool showsTopLine = false; // two columns: above every row from the second line on
 
     bool operator==(const InvestmentsWorthRow &) const = default;
+};
+
+// One asset class of the allocation legend; the class text is its key.
+struct InvestmentsAllocationRow
+{
+    QString key;
+    int assetClass = 0; // records::InvestmentAssetClass
+    QString label;
+    QString icon;
+    QString shareText;
+    QString valueText;
+    QString accessibleName;
+    bool isDimmed = false; // another class is pointed at
+    bool showsDivider = false;
+
+    bool operator==(const InvestmentsAllocationRow &) const = default;
 };
 
 // One investment account of the accounts section.

@@ -76,12 +76,11 @@ struct InvestmentsAccountsValues
     QML_ANONYMOUS
     FENLARK_VALUE(QString, title);
     FENLARK_VALUE(QString, totalText);
-    FENLARK_VALUE(QString, coverageNote); // empty: none
     FENLARK_VALUE(QString, statusMessage); // the holdings consent's thanks; empty: none
     bool operator==(const InvestmentsAccountsValues &) const = default;
 };
 
-// The accounts section's header, the allocation's coverage note and the consent's thanks.
+// The accounts section's header and the consent's thanks.
 FENLARK_SECTION(InvestmentsAccountsSection, fenlark::investments::InvestmentsAccountsValues)
 
 struct InvestmentsMonthValues
@@ -115,5 +114,23 @@ struct InvestmentsWorthValues
 
 // "Worth a look": its header, its columns and the state of a price refresh.
 FENLARK_SECTION(InvestmentsWorthSection, fenlark::investments::InvestmentsWorthValues)
+
+struct InvestmentsAllocationValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(bool, isShown); // a slice at least
+    FENLARK_VALUE(QString, figure); // empty: none
+    FENLARK_VALUE(int, layout);     // InvestmentsPageModel::AllocationLayout
+    FENLARK_VALUE(QString, coverageNote); // empty: none
+    // The ring's slices: {kind: the class text, color, weight}, in the overview's order.
+    FENLARK_VALUE(QVariantList, ringSlices);
+    FENLARK_VALUE(QString, activeKind); // the class under the pointer; empty: none
+    bool operator==(const InvestmentsAllocationValues &) const = default;
+};
+
+// The allocation: its header figure, how ring and legend stand, the class pointed at and the
+// coverage note.
+FENLARK_SECTION(InvestmentsAllocationSection, fenlark::investments::InvestmentsAllocationValues)
 
 } // namespace fenlark::investments

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -35,6 +37,21 @@ public:
     // The bridge of one bank-link sheet for `token`, owned by `parent`; none without the bank
     // links feature.
     virtual bankconnections::PlaidLinkBridge *makeLinkBridge(const std::string &token, QObject *parent) = 0;
+    // Whether the facade lists the account, and the accounts feature's view of its detail
+    // screen for a panel of this page (empty without that feature).
+    virtual bool listsAccount(const QString &accountId) const
+    {
+        Q_UNUSED(accountId);
+        return false;
+    }
+    virtual QUrl accountDetailScreen() const { return {}; }
+    // Fetches the transaction and opens it in the transaction editor when it comes back; `done`
+    // once the fetch ends, whatever came of it.
+    virtual void openTransaction(const std::string &transactionId, std::function<void()> done)
+    {
+        Q_UNUSED(transactionId);
+        done();
+    }
 };
 
 } // namespace fenlark::investments

@@ -1,18 +1,24 @@
 #include "features/investments/page/InvestmentsPages.h"
 
 #include "backend/facade/FenlarkBackend.h"
+#include "features/accounts/exports/AccountDetailScreenView.h"
 #include "features/bankconnections/exports/PlaidLinkSheets.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/investments/page/AccountHoldingsModel.h"
 #include "features/investments/page/InvestmentsPageModel.h"
 #include "features/investments/page/InvestmentsPageServices.h"
 #include "features/investments/store/InvestmentsStore.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
+#include "shell/SlideOverPresenter.h"
 
 #include <QPointer>
+
+#include <algorithm>
+#include <memory>
 
 namespace fenlark::investments {
 
@@ -59,11 +65,39 @@ public:
         if (navigation::SectionNavigator *navigator = m_shell ? m_shell->navigator() : nullptr)
             navigator->setPendingSection(navigation::AuthenticatedSection::Accounts);
     }
+    bool listsAccount(const QString &accountId) const override
+    {
+        if (!m_facade)
+            return false;
+        const std::string id = accountId.toStdString();
+        const auto &accounts = m_facade->accounts();
+        return std::any_of(accounts.begin(), accounts.end(), [&](const records::BudgetAccount &a) { return a.id == id; });
+    }
+    QUrl accountDetailScreen() const override
+    {
+        const auto *view = m_shell ? m_shell->features().provided().get<accounts::AccountDetailScreenView>() : nullptr;
+        return view ? view->screen : QUrl();
+    }
+    void openTransaction(const std::string &transactionId, std::function<void()> done) override
+    {
+        const auto *panels = m_shell ? m_shell->features().provided().get<transactionforms::TransactionPanels>() : nullptr;
+        if (!m_facade || !panels || !panels->editTransaction.isValid())
+            return done();
+        // Kept with the page, so a fetch still running when it goes answers no one.
+        m_fetches.push_back(m_facade->fetchTransaction(transactionId)
+                                .subscribe(
+                                    [shell = m_shell, panels = *panels](std::optional<records::BudgetTransaction> transaction) {
+                                        if (transaction && shell && shell->slideOver())
+                                            shell->slideOver()->present(panels.edit(*transaction));
+                                    },
+                                    [done](rx::Completion<backend::OneShotFailure>) { done(); }));
+    }
 
 private:
     QPointer<shell::AuthenticatedShell> m_shell;
     QPointer<backend::FenlarkBackend> m_facade;
     QPointer<household::HouseholdAccess> m_access;
+    std::vector<rx::Cancellable> m_fetches;
 };
 
 } // namespace
@@ -91,6 +125,9 @@ InvestmentsPageModel *InvestmentsPages::make(shell::AuthenticatedShell *shell, s
     if (shell->navigator())
         QObject::connect(shell->navigator(), &navigation::SectionNavigator::pendingLinkChanged, page,
                          &InvestmentsPageModel::openPendingAccount);
+    // An account's detail screen opens only for an account the facade lists.
+    if (facade)
+        QObject::connect(facade, &backend::AppDataSets::accountsChanged, page, &InvestmentsPageModel::servicesChanged);
     return page;
 }
 

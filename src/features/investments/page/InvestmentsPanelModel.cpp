@@ -176,6 +176,22 @@ void InvestmentsPanelModel::showHoldings()
         Q_EMIT consentRequested(records::qstr(a->itemId->view()));
 }
 
+void InvestmentsPanelModel::openAccountDetail()
+{
+    const QString id = m_inputs.panelId.startsWith(QStringLiteral("account:")) ? m_inputs.panelId.section(QLatin1Char(':'), 1) : QString();
+    const bool listed = !id.isEmpty() && !m_inputs.detailScreen.isEmpty() && m_inputs.listsAccount && m_inputs.listsAccount(id);
+    m_detail = listed ? id : QString();
+    refresh();
+}
+
+void InvestmentsPanelModel::closeAccountDetail()
+{
+    if (m_detail.isEmpty())
+        return;
+    m_detail.clear();
+    refresh();
+}
+
 QList<qreal> InvestmentsPanelModel::segmentWidths(qreal width) const
 {
     std::vector<double> weights;
@@ -189,6 +205,8 @@ void InvestmentsPanelModel::show(InvestmentsPanelInputs inputs)
 {
     if (inputs.panelId != m_stackedFor)
         m_stacked.clear();
+    if (inputs.panelId != m_inputs.panelId)
+        m_detail.clear();
     m_inputs = std::move(inputs);
     refresh();
 }
@@ -295,6 +313,8 @@ void InvestmentsPanelModel::showAccount(const InvestmentAccountSummary &a)
     InvestmentAccountPanelValues v;
     std::vector<PanelSliceRow> slices;
     std::vector<PanelHoldingRow> rows;
+    if (a.accountId.view().empty())
+        m_detail.clear();
     if (!a.accountId.view().empty()) {
         v.accountId = records::qstr(a.accountId.view());
         v.typeTitle = ui::kit::investmentAccountTypeLabel(panelText(a.subtype)).value_or(InvestmentsPanelTr::tr("Investment"));
@@ -382,6 +402,13 @@ void InvestmentsPanelModel::showAccount(const InvestmentAccountSummary &a)
             v.consentBusy = a.itemId && m_inputs.isLinking && m_inputs.isLinking(records::qstr(a.itemId->view()));
         }
         v.isStacked = !m_stacked.isEmpty();
+        // An account the facade no longer lists (deleted from its screen) closes that screen.
+        if (!m_detail.isEmpty() && (m_inputs.detailScreen.isEmpty() || !m_inputs.listsAccount || !m_inputs.listsAccount(m_detail)))
+            m_detail.clear();
+        if (!m_detail.isEmpty()) {
+            v.detailAccountId = m_detail;
+            v.detailScreen = m_inputs.detailScreen;
+        }
     }
     m_account.set(std::move(v));
     m_slices.setRows(std::move(slices));

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -88,6 +89,10 @@ struct InvestmentAccountPanelValues
     FENLARK_VALUE(QString, unpricedShareText);
     FENLARK_VALUE(QString, cutNote); // empty: every holding listed
     FENLARK_VALUE(bool, isStacked);  // a holding's detail over the account
+    // The account detail screen in a nested panel: the account, and the view that shows it;
+    // both empty while it is closed.
+    FENLARK_VALUE(QString, detailAccountId);
+    FENLARK_VALUE(QUrl, detailScreen);
     bool operator==(const InvestmentAccountPanelValues &) const = default;
 };
 
@@ -104,6 +109,9 @@ struct InvestmentsPanelInputs
     bool canManageConnections = false;
     // Whether the consent of a bank link is being asked for.
     std::function<bool(const QString &itemId)> isLinking;
+    // Whether the facade lists an account, and the detail screen's view (empty: none to show).
+    std::function<bool(const QString &accountId)> listsAccount;
+    QUrl detailScreen;
 };
 
 // One account holding the position the holding panel shows.
@@ -183,6 +191,10 @@ public:
     Q_INVOKABLE void chooseSort(const QString &raw);
     // The note's "Show holdings": asks the page for the account's consent.
     Q_INVOKABLE void showHoldings();
+    // "Account details" and "Update value": the account's detail screen in a nested panel, for
+    // an account the facade lists; closing that panel ends it.
+    Q_INVOKABLE void openAccountDetail();
+    Q_INVOKABLE void closeAccountDetail();
     // The allocation bar's segment widths on a bar `width` wide.
     Q_INVOKABLE QList<qreal> segmentWidths(qreal width) const;
 
@@ -214,6 +226,7 @@ private:
     InvestmentHoldingsSort m_sort = InvestmentHoldingsSort::Top;
     QString m_stacked;
     QString m_stackedFor; // the account panel the stacked holding belongs to
+    QString m_detail;     // the account whose detail screen is open; empty: none
     InvestmentsPanelSection m_section;
     InvestmentAccountPanelSection m_account;
     listmodel::KeyedList<PanelSliceRow> m_slices;

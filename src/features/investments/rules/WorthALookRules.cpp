@@ -73,7 +73,12 @@ std::vector<WorthRowText> worthRows(const std::vector<InvestmentCheck> &checks, 
             parts << records::qstr(e.accountName->view());
         row.message = parts.join(QStringLiteral(" · "));
         row.eventKey = records::qstr(e.key.view());
-        row.opensTransaction = e.transactionId.has_value();
+        row.opensTransaction = e.transactionId && !e.transactionId->view().empty();
+        if (row.opensTransaction) {
+            row.transactionId = records::qstr(e.transactionId->view());
+            row.openLabel = WorthTr::tr("Open %1").arg(row.title);
+        }
+        row.markSeenLabel = WorthTr::tr("Mark %1 as seen").arg(row.title);
         row.isSeen = e.seen;
         rows.push_back(std::move(row));
     }

@@ -29,6 +29,9 @@ struct WorthRowText
     QString reviewKey;          // an expired option's security; empty: no review
     QString eventKey;           // empty: not an event
     bool opensTransaction = false;
+    QString transactionId;  // the event's ledger row; empty: none
+    QString openLabel;      // "Open <title>", for an event with its row
+    QString markSeenLabel;  // "Mark <title> as seen", for an event
     bool isSeen = false;
 
     bool operator==(const WorthRowText &) const = default;

@@ -8,6 +8,7 @@ import Fenlark.Investments
 // One investment account in the page's side panel: its institution, name and value with the
 // latest change, then its price dates, allocation and holdings, or the note of why no positions
 // show with what fixes it. A holding stacks its detail over the account; back or Escape ends it.
+// "Account details" asks for the account's detail screen, which the page shows in a panel of its own.
 Rectangle {
     id: panel
 
@@ -38,6 +39,13 @@ Rectangle {
             width: column.width
             title: panel.model.account.values.typeTitle
             onClosePanel: panel.closeClicked()
+
+            PageButton {
+                objectName: "investment-account-details"
+                title: qsTr("Account details")
+                isOutlined: true
+                onClicked: panel.model.openAccountDetail()
+            }
         }
 
         Flickable {

@@ -5,7 +5,7 @@ import Fenlark.Ui
 import Fenlark.Investments
 
 // Why an account shows no positions, under a hairline, with what fixes it: the consent's button
-// or who may give it.
+// or who may give it; a manual account's "Update value" opens its detail screen.
 Item {
     id: root
 
@@ -42,6 +42,14 @@ Item {
             title: qsTr("Show holdings")
             busy: root.model.account.values.consentBusy
             onClicked: root.model.showHoldings()
+        }
+
+        TextAction {
+            objectName: "investment-account-panel-update-value"
+            visible: root.model.account.values.noteAction === InvestmentsPanelModel.UpdateValue
+            text: qsTr("Update value")
+            weight: Font.Black
+            onClicked: root.model.openAccountDetail()
         }
 
         Text {

@@ -137,6 +137,22 @@ QtObject {
     readonly property real legendSymbolSize: 15
     readonly property real legendTextSize: 15
     readonly property real legendShareMinWidth: 50
+    // The page's allocation: the ring's widths by layout, its legend rows and the header figure.
+    readonly property real allocationRingStackedMax: 300
+    readonly property real allocationRingColumnWidth: 300
+    readonly property real allocationRingHalvesMax: 340
+    readonly property real allocationRingPaddingV: 8
+    readonly property real allocationStackSpacing: 4
+    readonly property real allocationFigureSize: 12
+    readonly property real allocationRowPaddingV: 8
+    readonly property real allocationSymbolBox: 18
+    readonly property real allocationFlexibleMin: 12
+    readonly property real allocationFigureSpacing: 16
+    readonly property real allocationShareWidth: 48
+    readonly property real allocationValueMinWidth: 104
+    readonly property real allocationNoteTopPadding: 8
+    readonly property real allocationDimmedOpacity: 0.55
+    readonly property int allocationFadeDuration: 200
     readonly property real flexibleGapMin: 8
     readonly property real pillSpinnerSpacing: 6
     readonly property real actionPillPaddingH: 14

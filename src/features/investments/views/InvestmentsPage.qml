@@ -103,6 +103,11 @@ Flickable {
                     model: page.model
                 }
 
+                InvestmentsAllocation {
+                    width: loaded.width
+                    model: page.model
+                }
+
                 Flow {
                     id: columns
 
@@ -143,17 +148,6 @@ Flickable {
                             model: page.model
                         }
                     }
-                }
-
-                Text {
-                    visible: page.model.accounts.values.coverageNote.length > 0
-                    topPadding: InvestmentsMetrics.footnoteTopPadding
-                    width: loaded.width
-                    text: page.model.accounts.values.coverageNote
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    color: Theme.page.secondaryText
-                    font: Theme.manrope(InvestmentsMetrics.noteTextSize, Font.Normal)
                 }
 
                 Text {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Investments
 
@@ -58,6 +59,44 @@ Item {
                     model: root.model.panel
                     escapeStack: root.shell.escapeStack
                     onCloseClicked: sidePanel.close()
+                }
+            }
+        }
+    }
+
+    // The account panel's detail screen, the accounts feature's view made by URL, in a panel of its
+    // own over the account's; Escape closes it first.
+    ItemSidePanel {
+        id: detailPanel
+
+        objectName: "investments-account-detail-panel"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        shell: root.shell
+        panelWidth: InvestmentsMetrics.positionSheetWidth
+        item: root.model.panel.account.values.detailAccountId.length > 0 ? root.model.panel.account.values.detailAccountId : null
+        onDismissed: root.model.panel.closeAccountDetail()
+
+        panel: Component {
+            Item {
+                id: detail
+
+                property var item
+
+                // The panel background lets through what is under it: here, the account's panel.
+                Rectangle {
+                    anchors.fill: parent
+                    color: Theme.desktop.canvas
+                }
+
+                Loader {
+                    id: screen
+
+                    anchors.fill: parent
+                    Component.onCompleted: screen.setSource(root.model.panel.account.values.detailScreen,
+                                                            {"shell": root.shell, "stores": root.stores, "sidePanel": detailPanel,
+                                                             "accountId": root.model.panel.account.values.detailAccountId})
                 }
             }
         }

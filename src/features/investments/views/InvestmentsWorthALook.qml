@@ -43,6 +43,10 @@ Column {
                 required property string reviewKey
                 required property string eventKey
                 required property bool isSeen
+                required property bool opensTransaction
+                required property bool isOpening
+                required property string openLabel
+                required property string markSeenLabel
                 required property bool showsDivider
                 required property bool showsTopLine
                 required property string itemName
@@ -150,6 +154,7 @@ Column {
                                         anchors.right: parent.right
                                         text: qsTr("Seen")
                                         weight: Font.Black
+                                        Accessible.name: row.markSeenLabel
                                         onClicked: root.model.markEventSeen(row.eventKey)
                                     }
                                 }
@@ -184,6 +189,16 @@ Column {
                             wrapMode: Text.WordWrap
                             color: root.model.worth.values.refreshFailed ? Theme.page.negativeText : Theme.page.ink
                             font: Theme.manrope(InvestmentsMetrics.holdingsCaptionSize, Font.Medium)
+                        }
+
+                        TextAction {
+                            objectName: "investments.worth.openTransaction"
+                            visible: row.opensTransaction
+                            text: qsTr("Open transaction")
+                            isBusy: row.isOpening
+                            weight: Font.Black
+                            Accessible.name: row.openLabel
+                            onClicked: root.model.openTransaction(row.eventKey)
                         }
 
                         TextAction {

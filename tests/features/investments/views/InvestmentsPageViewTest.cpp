@@ -68,7 +68,14 @@ std::string householdOverview()
         "," + accountJson("roth", "needs_consent", {}, R"(,"institution":"Harbor Bank","subtype":"roth")") + "," +
         accountJson("hsa", "pending", {}, R"(,"institution":"Harbor Bank","subtype":"hsa")") + "," +
         accountJson("manual", "manual").replace(accountJson("manual", "manual").find("\"synced\":true"), 13, "\"synced\":false");
-    return overviewJson(accounts, R"(,"estimatedTotal":{"value":81250.4,"asOf":"2025-03-12"})", securities);
+    std::string overview = overviewJson(accounts, R"(,"estimatedTotal":{"value":81250.4,"asOf":"2025-03-12"})", securities);
+    const std::string none = R"("allocation":[],"allocationCoverage":{"value":1000,"accounts":1},)";
+    overview.replace(overview.find(none), none.size(),
+                     R"("allocation":[{"assetClass":"funds","value":54510.55,"weight":0.68},{"assetClass":"stocks","value":12840.1,"weight":0.16},)"
+                     R"({"assetClass":"bonds","value":9800,"weight":0.12},{"assetClass":"crypto","value":3100.25,"weight":0.04},)"
+                     R"({"assetClass":"cash","value":1500,"weight":0.019},{"assetClass":"unpriced","value":250,"weight":0.003}],)"
+                     R"("allocationCoverage":{"value":82000.9,"accounts":3},)");
+    return overview;
 }
 
 std::string householdHistory()
@@ -171,6 +178,14 @@ TEST_F(InvestmentsPageViewTest, Loaded)
          R"({"month":"2025-03","hasInvestments":true,"contributions":1200,"withdrawals":300,"netInvested":900,"dividends":48.12,)"
          R"("fees":12.5,"bought":800,"sold":0,"marketChange":-412.33,"events":[]})");
     renderAll("loaded", "investments.monthlyInvesting");
+}
+
+TEST_F(InvestmentsPageViewTest, AllocationInEachLayoutWithAClassPointedAt)
+{
+    send(InvestmentsStore::kOverview, householdOverview());
+    send(InvestmentsStore::kHistory, householdHistory());
+    renderAll("allocation", "investments.allocation", [&] { page.pointAtKind("bonds"); });
+    renderAll("allocation-panel", "investments.allocation", [&] { page.selectAccount("brokerage"); });
 }
 
 TEST_F(InvestmentsPageViewTest, WorthALookWithChecksAndEvents)

@@ -246,6 +246,7 @@ void ConnectedBanksModel::reconnect(const QString &itemId)
 
 void ConnectedBanksModel::askUnlink(const QString &itemId)
 {
+    m_closedUnlinkTarget.clear();
     if (isReadOnly() || itemId == m_unlinkTarget)
         return;
     m_unlinkTarget = itemId;
@@ -257,9 +258,18 @@ void ConnectedBanksModel::cancelUnlink()
     askUnlink({});
 }
 
+void ConnectedBanksModel::unlinkSheetClosed()
+{
+    if (m_unlinkTarget.isEmpty())
+        return;
+    m_closedUnlinkTarget = m_unlinkTarget;
+    m_unlinkTarget.clear();
+    Q_EMIT changed();
+}
+
 void ConnectedBanksModel::confirmUnlink()
 {
-    const QString itemId = m_unlinkTarget;
+    const QString itemId = m_unlinkTarget.isEmpty() ? m_closedUnlinkTarget : m_unlinkTarget;
     // Cleared before the call, so a second confirmation sends nothing.
     cancelUnlink();
     if (itemId.isEmpty() || !m_connectionsStore || isReadOnly())

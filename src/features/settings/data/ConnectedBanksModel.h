@@ -88,6 +88,8 @@ public:
     Q_INVOKABLE void reconnect(const QString &itemId);
     Q_INVOKABLE void askUnlink(const QString &itemId);
     Q_INVOKABLE void cancelUnlink();
+    // The confirmation closes before its action runs: the target waits for that action.
+    Q_INVOKABLE void unlinkSheetClosed();
     Q_INVOKABLE void confirmUnlink();
     // The new link's panel, with its link sheet, the accounts' setup and the history import.
     Q_INVOKABLE void connectBank();
@@ -113,6 +115,7 @@ private:
     bool m_isLocked = false;
     QString m_syncingItemId;
     QString m_unlinkTarget;
+    QString m_closedUnlinkTarget;
     // A child of this model while it is open.
     bankconnections::BankAccountSetupSheetModel *m_setupSheet = nullptr;
     Clock m_now;

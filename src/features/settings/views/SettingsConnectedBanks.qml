@@ -79,7 +79,6 @@ SettingsSection {
                 onTriggered: root.model.confirmUnlink()
             }
         ]
-        // The sheet closes before its action runs: the target is dropped only after that.
-        onClosed: Qt.callLater(root.model.cancelUnlink)
+        onClosed: root.model.unlinkSheetClosed()
     }
 }

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Settings.Exports
 import Fenlark.Settings

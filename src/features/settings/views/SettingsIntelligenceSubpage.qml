@@ -5,7 +5,6 @@ import QtQuick.Layouts
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Settings.Exports
-import Fenlark.Assistant.Exports
 import Fenlark.Settings
 
 // The assistant's settings sub-page: its status and this month's use with the switch or "Turn

@@ -251,9 +251,17 @@ TEST(ConnectedBanksTest, UnlinkWaitsForItsConfirmationAndSendsOnce)
     b.model.confirmUnlink();
     EXPECT_TRUE(b.links.unlinks.empty()) << "a cancelled question sends nothing";
     b.model.askUnlink(QStringLiteral("a"));
+    b.model.unlinkSheetClosed(); // the sheet closes before its action runs
+    EXPECT_EQ(b.model.unlinkTarget(), QString());
     b.model.confirmUnlink();
     b.model.confirmUnlink();
     EXPECT_EQ(b.links.unlinks, std::vector<std::string>{"a"});
+    b.model.askUnlink(QStringLiteral("a"));
+    b.model.unlinkSheetClosed(); // dismissed with Escape: no action follows
+    b.model.askUnlink(QStringLiteral("b"));
+    b.model.cancelUnlink();
+    b.model.confirmUnlink();
+    EXPECT_EQ(b.links.unlinks.size(), 1u);
     answer(b.links.unlinkAnswer, true);
     EXPECT_EQ(b.toaster.current()->title, QStringLiteral("Bank unlinked"));
 

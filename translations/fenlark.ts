@@ -367,6 +367,25 @@
     </message>
 </context>
 <context>
+    <name>AccountTexts</name>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Member since %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountTotalsRow</name>
     <message>
         <source>Account totals</source>
@@ -2564,6 +2583,17 @@
     </message>
 </context>
 <context>
+    <name>BrowserAddressToast</name>
+    <message>
+        <source>Copy address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CardStatementSection</name>
     <message>
         <source>Latest statement</source>
@@ -4701,6 +4731,23 @@
     </message>
     <message>
         <source>Enter valid numbers for the balances, rate, and minimum payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DeletionTexts</name>
+    <message>
+        <source>Your account will be permanently deleted &lt;b&gt;today&lt;/b&gt;. Most settings are locked until then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Your account will be permanently deleted in &lt;b&gt;%n day(s)&lt;/b&gt; on %1. Most settings are locked until then.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your account will be deleted on %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11974,6 +12021,95 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SettingsAccessCategory</name>
+    <message>
+        <source>Help &amp; support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every feature explained.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask a question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report a problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bug or product feedback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s new</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent improvements and fixes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAccountCategory</name>
+    <message>
+        <source>Your profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in &amp; security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your data stays safely synced to your account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule permanent removal of your account and financial data, with a 30-day grace period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign out of Fenlark?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsBackLink</name>
+    <message>
+        <source>Back to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsBankConnectionRow</name>
     <message>
         <source>Connection actions</source>
@@ -11989,6 +12125,97 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Unlink bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCategories</name>
+    <message>
+        <source>Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your profile, email addresses, sign-in methods, and account security.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How Fenlark looks and when it alerts you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The active budget, the people in it, and household-wide options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connections &amp; data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank connections, imports and exports, and how your data is protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reusable tags that group transactions across categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access &amp; support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user guide, help from the team, what&apos;s new, and this build&apos;s version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule or cancel permanent removal of your account and financial data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whether it&apos;s on, how it behaves, what it remembers, and your Intelligence data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it does and what it shares, before it starts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it does, what it won&apos;t do, and how it handles your data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12090,6 +12317,79 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Terms</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDeletionCategory</name>
+    <message>
+        <source>How deletion works</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30-day grace period</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can keep using Fenlark and cancel at any time during the grace period. After it ends, deletion is permanent and can&apos;t be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank connections are revoked, and your profile, accounts, transactions, budgets, savings goals, and personal organization are removed after the grace period.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete your account? Your account will be scheduled for deletion in 30 days. During this time you can still access your account, cancel the deletion at any time, and your data will remain intact. After 30 days, we will permanently delete your profile and account information, all your financial accounts, all transactions and budgets, all savings goals and contributions, and your personal organization. This action cannot be undone after the grace period ends.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDeletionModel</name>
+    <message>
+        <source>Deletion scheduled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete your account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedules permanent removal of your Fenlark account and financial data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schedule deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account Deletion Scheduled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDeletionNotice</name>
+    <message>
+        <source>Account scheduled for deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel deletion</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12325,6 +12625,45 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SettingsPageModel</name>
+    <message>
+        <source>Changes save as you make them unless an action says otherwise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletion Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your account will remain active.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to export your data. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Exported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your backup has been saved as a JSON file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your data has been downloaded as a CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsPreferencesCategory</name>
     <message>
         <source>Appearance &amp; region</source>
@@ -12361,15 +12700,46 @@ Excludes it from spending &amp; income.</source>
 <context>
     <name>SettingsShellPage</name>
     <message>
-        <source>Connections &amp; data</source>
+        <source>This part of Settings is on its way.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bank connections, imports and exports, and how your data is protected.</source>
+        <source>Cancel Account Deletion</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Back</source>
+        <source>Do you want to cancel your scheduled account deletion? Your account will remain active and all scheduled deletions will be cancelled. You can continue using your account as normal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No browser could open the page. Its address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Couldn&apos;t load your profile. Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save your theme preference to the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t schedule account deletion. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t cancel the deletion. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t export your data. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12395,14 +12765,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>No browser could open the support page. Its address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Copy address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -273,6 +273,16 @@
     </message>
 </context>
 <context>
+    <name>DeletionTexts</name>
+    <message numerus="yes">
+        <source>Your account will be permanently deleted in &lt;b&gt;%n day(s)&lt;/b&gt; on %1. Most settings are locked until then.</source>
+        <translation>
+            <numerusform>Your account will be permanently deleted in &lt;b&gt;%n day&lt;/b&gt; on %1. Most settings are locked until then.</numerusform>
+            <numerusform>Your account will be permanently deleted in &lt;b&gt;%n days&lt;/b&gt; on %1. Most settings are locked until then.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HoldingDetail</name>
     <message numerus="yes">
         <source>Across %n account(s)</source>

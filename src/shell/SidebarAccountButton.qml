@@ -75,105 +75,13 @@ T.AbstractButton {
         id: anchor
     }
 
-    T.Popup {
+    BrowserAddressToast {
         id: supportToast
 
-        readonly property var token: button.shell.toasts ? button.shell.toasts.makeToken() : null
-
-        function setShowing(on: bool): void {
-            if (button.shell.toasts && supportToast.token !== null)
-                button.shell.toasts.setShowing(supportToast.token, on);
-        }
-
         objectName: "support-toast"
-        parent: T.Overlay.overlay
-        x: parent ? (parent.width - width) / 2 : 0
-        y: parent ? parent.height - height - 24 : 0
-        width: Math.min(460, parent ? parent.width - 48 : 460)
-        padding: 16
-        closePolicy: T.Popup.CloseOnEscape
-        onOpened: {
-            setShowing(true);
-            toastTimer.restart();
-        }
-        onClosed: setShowing(false)
-        Component.onDestruction: setShowing(false)
-
-        background: Rectangle {
-            radius: 12
-            color: Theme.panelBackground
-            border.width: 1
-            border.color: Theme.hairline
-        }
-
-        // The popup's one content child: its size follows the column's.
-        Column {
-            width: supportToast.availableWidth
-            spacing: 8
-
-            Text {
-                width: parent.width
-                text: qsTr("No browser could open the support page. Its address:")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                font: Theme.manrope(13, Font.DemiBold)
-                color: Theme.textPrimary
-            }
-
-            TextEdit {
-                id: supportAddress
-
-                objectName: "support-toast-address"
-                width: parent.width
-                text: String(button.supportUrl)
-                textFormat: TextEdit.PlainText
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.WrapAnywhere
-                font: Theme.manrope(13, Font.Normal)
-                color: Theme.accentText
-                selectionColor: Theme.accentSoft
-                selectedTextColor: Theme.textPrimary
-            }
-
-            Row {
-                spacing: 8
-
-                WebButton {
-                    objectName: "support-toast-copy"
-                    title: qsTr("Copy address")
-                    icon: "copy"
-                    variant: WebButtonStyle.Outline
-                    size: WebButtonStyle.Sm
-                    onAction: {
-                        supportAddress.selectAll();
-                        supportAddress.copy();
-                        supportAddress.deselect();
-                        toastTimer.restart();
-                    }
-                }
-
-                WebButton {
-                    title: qsTr("Close")
-                    variant: WebButtonStyle.Ghost
-                    size: WebButtonStyle.Sm
-                    onAction: supportToast.close()
-                }
-            }
-
-            // Long enough to copy the address; a pointer over the toast keeps it.
-            Timer {
-                id: toastTimer
-
-                interval: 10000
-                running: supportToast.opened && !toastHover.hovered
-                onTriggered: supportToast.close()
-            }
-
-            HoverHandler {
-                id: toastHover
-            }
-        }
+        shell: button.shell
+        message: qsTr("No browser could open the support page. Its address:")
+        address: button.supportUrl
     }
 
     ScreenAnchorReader {

@@ -87,7 +87,7 @@ Item {
 
             target: strip
             property: "contentX"
-            duration: 250
+            duration: 250 * Kit.motionScale
             easing.type: Easing.OutQuad
         }
     }

@@ -127,10 +127,10 @@ Item {
                                             font: Theme.manrope(14, navRow.look.weight)
 
                                             Behavior on color {
-                                                ColorAnimation { duration: 150; easing.type: Easing.OutQuad }
+                                                ColorAnimation { duration: Kit.hoverDuration; easing.type: Easing.OutQuad }
                                             }
                                             Behavior on opacity {
-                                                NumberAnimation { duration: 150; easing.type: Easing.OutQuad }
+                                                NumberAnimation { duration: Kit.hoverDuration; easing.type: Easing.OutQuad }
                                             }
                                         }
 
@@ -142,7 +142,7 @@ Item {
                                             color: navRow.look.marker
 
                                             Behavior on color {
-                                                ColorAnimation { duration: 150; easing.type: Easing.OutQuad }
+                                                ColorAnimation { duration: Kit.hoverDuration; easing.type: Easing.OutQuad }
                                             }
                                         }
 

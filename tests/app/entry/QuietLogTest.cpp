@@ -241,6 +241,24 @@ protected:
         return out;
     }
 
+    // The settings page's own categories, one after another from its navigation, and the
+    // contact-support panel from the access category.
+    void walkSettingsCategories()
+    {
+        for (const char *key : {"account", "deletion", "access"}) {
+            const QString row = QStringLiteral("settingsNavRow_") + QLatin1String(key);
+            ASSERT_TRUE(waitFor([&] { return steady(row); })) << key;
+            click(row);
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("settings-") + QLatin1String(key) + QStringLiteral("-category")); }))
+                << key;
+            drawn();
+        }
+        ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("settings-contact-support-row")); }));
+        click(QStringLiteral("settings-contact-support-row"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("issue-report-form")); }));
+        drawn();
+    }
+
     // What a change made, laid out and painted: a grab renders the scene as it is now.
     // The settings page's bank links, preferences and the assistant's sub-pages, each drawn once
     // shown, in both colour schemes; a viewer is told it may only look at the banks.
@@ -1227,7 +1245,8 @@ TEST_F(QuietLogTest, WalkingTheImportPanelLeavesNothingFromQmlInTheLog)
     const fenlark::backend::FenlarkBackend &facade = app->services()->facade();
     ASSERT_TRUE(waitFor([&] { return !facade.accounts().empty() && !facade.importHistory().empty(); }));
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
-    shell->openSettings();
+    // The import row is in the connections-and-data category, which a link opens.
+    shell->followLink(QStringLiteral("/settings#data"));
     ASSERT_TRUE(waitFor([&] { return steady(QStringLiteral("settings-import-row")); }));
     drawn();
     click(QStringLiteral("settings-import-row"));
@@ -1311,6 +1330,7 @@ TEST_F(QuietLogTest, WalkingTheImportPanelLeavesNothingFromQmlInTheLog)
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("import-view")); }));
     EXPECT_EQ(shell->selectionText(), QStringLiteral("settings"));
     drawn();
+    walkSettingsCategories();
 
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
@@ -1523,6 +1543,9 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     // The investments page and its panels, as the viewer walks them.
     shell->slideOver()->close();
     ASSERT_NO_FATAL_FAILURE(walkInvestments(false));
+
+    shell->openSettings();
+    ASSERT_NO_FATAL_FAILURE(walkSettingsCategories());
 
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();

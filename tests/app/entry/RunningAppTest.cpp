@@ -211,9 +211,9 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     };
     activate(item("sync-pill"), "clicked");
     EXPECT_EQ(shell->selectionText(), QStringLiteral("settings"));
-    EXPECT_EQ(shell->navigator()->pendingLinkValues().value(QStringLiteral("anchor")), QStringLiteral("data"));
-    // What the settings page does once it has read it.
-    shell->navigator()->clearPendingLink();
+    // The settings page reads the link once: its data category shows and the link is gone.
+    ASSERT_TRUE(waitFor([&] { return shown("settings-import-row"); }));
+    EXPECT_FALSE(shell->navigator()->pendingLink());
     QTest::keyClick(window, Qt::Key_1, Qt::ControlModifier);
     ASSERT_TRUE(waitFor([&] { return shown("sync-pill"); }));
     // A spending row opens its category's panel beside the page.

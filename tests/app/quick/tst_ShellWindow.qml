@@ -82,7 +82,7 @@ Item {
             account.choose(() => account.openSupport());
             const toast = account.supportToast;
             tryVerify(() => toast.opened);
-            compare(findChild(toast.contentItem, "support-toast-address").text, "https://fenlark.app/contact");
+            compare(findChild(toast.contentItem, "browser-toast-address").text, "https://fenlark.app/contact");
             verify(view.shell.toasts.isShowingAny);
             toast.close();
             tryVerify(() => !view.shell.toasts.isShowingAny);

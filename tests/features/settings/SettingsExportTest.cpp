@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,11 @@ struct ExportBench
         for (const auto &table : tables)
             page(table, R"({"rows":[],"isDone":true})");
     }
+    // The file is built and written off the window's thread; its outcome comes back to it.
+    void finish()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!store.isExporting(), 10000);
+    }
     QByteArray file(const char *name) const
     {
         QFile f(dir.filePath(QStringLiteral("exports/")) + QString::fromLatin1(name));
@@ -166,7 +172,9 @@ TEST(SettingsExportTest, TheBackupHoldsEveryPageOfThePagedTables)
     b.page("transactions", R"({"rows":[{"n":2}],"isDone":true,"continueCursor":"p3"})");
     b.page("transactionCategoryLines", R"({"rows":[7],"isDone":false})");
     b.emptyTables({"bankTransactionRevisions", "transactionQuestions"});
-    EXPECT_FALSE(b.store.isExporting());
+    EXPECT_TRUE(b.store.isExporting()) << "the file is written off the window's thread";
+    EXPECT_FALSE(b.store.exportedFile());
+    b.finish();
     EXPECT_FALSE(b.store.errorMessage());
     ASSERT_TRUE(b.store.exportedFile());
     EXPECT_EQ(QFileInfo(b.store.exportedFile()->url.toLocalFile()).fileName(), QStringLiteral("fenlark-backup-2025-03-15.json"));
@@ -187,6 +195,7 @@ TEST(SettingsExportTest, ACsvOfTheSameDayReplacesTheFirstAndEmptyDataGivesAnEmpt
     b.s.h.answer("users:exportUserDataBase", R"({"tags":[{"name":"Trip"}]})");
     b.s.pump();
     b.emptyTables(tables);
+    b.finish();
     EXPECT_EQ(b.file("fenlark-export-2025-03-15.csv"), "=== TAGS ===\nname,color,createdAt,updatedAt\nTrip,,,");
     const auto first = b.store.exportedFile();
 
@@ -195,6 +204,7 @@ TEST(SettingsExportTest, ACsvOfTheSameDayReplacesTheFirstAndEmptyDataGivesAnEmpt
     b.s.h.answer("users:exportUserDataBase", R"({"tags":[]})");
     b.s.pump();
     b.emptyTables(tables);
+    b.finish();
     EXPECT_EQ(b.file("fenlark-export-2025-03-15.csv"), QByteArray()) << "replaced, zero bytes";
     ASSERT_TRUE(b.store.exportedFile());
     EXPECT_NE(b.store.exportedFile()->id, first->id);
@@ -242,7 +252,7 @@ TEST(SettingsExportTest, EveryFailureSaysTheSameAndKeepsTheLastFile)
             b.store.exportJSONBackup();
         b.s.pump();
         row.run(b);
-        EXPECT_FALSE(b.store.isExporting());
+        b.finish();
         EXPECT_EQ(b.store.errorText(), QString::fromLatin1(SettingsStore::kExportFailed));
         EXPECT_FALSE(b.store.exportedFile());
     }
@@ -252,6 +262,7 @@ TEST(SettingsExportTest, EveryFailureSaysTheSameAndKeepsTheLastFile)
     b.s.pump();
     b.s.h.answer("users:exportUserDataBase", R"("text")");
     b.s.pump();
+    b.finish();
     EXPECT_EQ(b.file("fenlark-backup-2025-03-15.json"), "\"text\"") << "a backup of a text is that text";
 }
 

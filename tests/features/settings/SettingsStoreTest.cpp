@@ -190,7 +190,8 @@ TEST(SettingsStoreTest, ScheduledDeletionRunsOneRequestAtATime)
         Harness s;
         SettingsStore store;
         store.configure(s.h.facade.get());
-        store.initiateAccountDeletion();
+        std::vector<bool> heard;
+        store.initiateAccountDeletion([&](bool scheduled) { heard.push_back(scheduled); });
         EXPECT_TRUE(store.isUpdatingDeletion());
         store.initiateAccountDeletion();
         store.cancelAccountDeletion();
@@ -205,14 +206,17 @@ TEST(SettingsStoreTest, ScheduledDeletionRunsOneRequestAtATime)
         EXPECT_FALSE(store.isUpdatingDeletion());
         EXPECT_EQ(store.errorMessage(), row.message);
         EXPECT_EQ(messageWhenFlagCleared, QStringList{store.errorText()}) << "the text is set before the flag clears";
+        EXPECT_EQ(heard, std::vector<bool>{!row.message});
     }
 }
 
-TEST(SettingsStoreTest, CancellingDeletionOnlyReportsAThrownError)
+// A refused cancel leaves the deletion scheduled: it is a failure, never "cancelled".
+TEST(SettingsStoreTest, CancellingDeletionReportsARefusalAndAThrownError)
 {
     const std::vector<DeletionRow> rows = {
         {"cancelled", [](Harness &s) { s.reply(kCancel, R"({"success":true})"); }, std::nullopt},
-        {"refused", [](Harness &s) { s.reply(kCancel, R"({"success":false})"); }, std::nullopt},
+        {"refused", [](Harness &s) { s.reply(kCancel, R"({"success":false})"); },
+         "Couldn't cancel the deletion. Please try again."},
         {"thrown", [](Harness &s) { s.refuse(kCancel, "Uncaught Error: Too late"); },
          "Couldn't cancel the deletion. Please try again."},
     };
@@ -221,7 +225,8 @@ TEST(SettingsStoreTest, CancellingDeletionOnlyReportsAThrownError)
         Harness s;
         SettingsStore store;
         store.configure(s.h.facade.get());
-        store.cancelAccountDeletion();
+        std::vector<bool> heard;
+        store.cancelAccountDeletion([&](bool cancelled) { heard.push_back(cancelled); });
         store.initiateAccountDeletion();
         s.pump();
         EXPECT_EQ(s.h.calls(kCancel), 1u);
@@ -230,6 +235,7 @@ TEST(SettingsStoreTest, CancellingDeletionOnlyReportsAThrownError)
         row.outcome(s);
         EXPECT_FALSE(store.isUpdatingDeletion());
         EXPECT_EQ(store.errorMessage(), row.message);
+        EXPECT_EQ(heard, std::vector<bool>{!row.message}) << "the caller hears the outcome once";
     }
 }
 

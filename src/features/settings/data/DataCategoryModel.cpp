@@ -1,8 +1,6 @@
 #include "features/settings/data/DataCategoryModel.h"
 
 #include "features/settings/store/SettingsStore.h"
-#include "shell/AuthenticatedShell.h"
-#include "shell/FeatureRegistry.h"
 
 namespace fenlark::settings {
 
@@ -12,16 +10,6 @@ DataCategoryModel::DataCategoryModel(QObject *parent)
 }
 
 DataCategoryModel::~DataCategoryModel() = default;
-
-void DataCategoryModel::setShell(shell::AuthenticatedShell *shell)
-{
-    if (shell == m_shell)
-        return;
-    m_shell = shell;
-    if (shell)
-        m_origin = shell->features().services().websiteOrigin;
-    Q_EMIT changed();
-}
 
 void DataCategoryModel::setStore(SettingsStore *store)
 {
@@ -42,14 +30,6 @@ void DataCategoryModel::setLocked(bool locked)
     Q_EMIT changed();
 }
 
-void DataCategoryModel::setWebsiteOrigin(const QUrl &origin)
-{
-    if (origin == m_origin)
-        return;
-    m_origin = origin;
-    Q_EMIT changed();
-}
-
 bool DataCategoryModel::isExporting() const
 {
     return m_store && m_store->isExporting();
@@ -65,15 +45,6 @@ void DataCategoryModel::startExport(ExportKind kind)
         m_store->exportJSONBackup();
     else
         m_store->exportCSV();
-}
-
-QUrl DataCategoryModel::webAddress(const QString &path) const
-{
-    if (m_origin.scheme() != QLatin1String("https") || m_origin.host().isEmpty() || !path.startsWith(QLatin1Char('/')))
-        return {};
-    QUrl address = m_origin;
-    address.setPath(path);
-    return address;
 }
 
 } // namespace fenlark::settings

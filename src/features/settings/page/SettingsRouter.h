@@ -1,50 +1,82 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 namespace fenlark::settings {
 
-// The settings page's side panel (none, or which one is open) and its stack of sub-pages over the
-// category ("intelligence", "intelligenceTurnOn", "intelligenceAbout"). Writing the panel it
-// holds already changes nothing. Main thread only.
+// The settings page's in-page navigation, handed to every category and sub-page: the side panel
+// (none, or which one is open; writing the one it holds changes nothing), the stack of sub-pages
+// over the selected category (bottom first, the last on screen), the opener of the service's
+// web pages, and a bank link whose new accounts a link asked to set up. Main thread only.
 class SettingsRouter : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int panel READ panel WRITE setPanel NOTIFY panelChanged FINAL)
-    // The sub-page on top; empty while a category shows.
-    Q_PROPERTY(QString top READ top NOTIFY subpagesChanged FINAL)
     Q_PROPERTY(QStringList subpages READ subpages NOTIFY subpagesChanged FINAL)
+    // The sub-page on screen; empty while the category's own view shows.
+    Q_PROPERTY(QString top READ top NOTIFY subpagesChanged FINAL)
+    // Empty when none is waiting.
+    Q_PROPERTY(QString pendingSetupItemId READ pendingSetupItemId NOTIFY pendingSetupItemIdChanged FINAL)
 
 public:
     enum Panel { NoPanel, ImportCSV, ContactSupport };
     Q_ENUM(Panel)
+
+    // Opens an address in the browser; false when none could.
+    using Opener = std::function<bool(const QUrl &)>;
 
     explicit SettingsRouter(QObject *parent = nullptr);
     ~SettingsRouter() override;
 
     int panel() const { return m_panel; }
     void setPanel(int panel);
-    QString top() const { return m_subpages.isEmpty() ? QString() : m_subpages.last(); }
-    QStringList subpages() const { return m_subpages; }
 
-    static bool isSubpage(const QString &key);
-    // Closes the side panel and pushes an unknown key nowhere, nor the one on top again.
-    Q_INVOKABLE void push(const QString &key);
+    const QStringList &subpages() const { return m_subpages; }
+    QString top() const { return m_subpages.isEmpty() ? QString() : m_subpages.last(); }
+    // Closes the side panel and any open menu; a key already on top is not stacked again.
+    // Keys other than the sub-pages' are ignored.
+    Q_INVOKABLE void push(const QString &subpage);
+    // Back to the topmost occurrence of `subpage`; nothing when it is not in the stack or on top.
+    Q_INVOKABLE void popTo(const QString &subpage);
+    // The back link's: the top sub-page goes.
     Q_INVOKABLE void pop();
-    // Removes what lies above the last `key`; nothing when it is not in the stack.
-    Q_INVOKABLE void popTo(const QString &key);
+    void clearSubpages();
+
+    // The service's website: an https origin; paths open only there.
+    void setWebsite(QUrl origin, Opener opener);
+    // "/guide" opens on the website's origin; a whole address only when it is https on that same
+    // origin. Anything else opens nothing. When no browser opens it, `noBrowser` says where it is.
+    Q_INVOKABLE void openWebPath(const QString &path);
+    // The address `openWebPath` would open; empty when it opens nothing.
+    QUrl webAddress(const QString &path) const;
+
+    QString pendingSetupItemId() const { return m_pendingSetupItemId; }
+    void setPendingSetupItemId(const QString &itemId);
+    // The data category takes it when it opens the setup sheet.
+    Q_INVOKABLE QString takePendingSetupItemId();
 
 Q_SIGNALS:
     void panelChanged();
     void subpagesChanged();
+    void pendingSetupItemIdChanged();
+    // Any open dropdown menu should close: the page's content is about to change.
+    void menusDismissRequested();
+    void noBrowser(const QUrl &address);
 
 private:
+    void setSubpages(QStringList subpages);
+
     int m_panel = NoPanel;
     QStringList m_subpages;
+    QUrl m_origin;
+    Opener m_opener;
+    QString m_pendingSetupItemId;
 };
 
 } // namespace fenlark::settings

@@ -20,6 +20,8 @@ struct SettingsUserProfile
     // Milliseconds since 1970-01-01 UTC.
     std::optional<double> scheduledDeletionDate;
     std::optional<double> deletionInitiatedAt;
+    // When the account was made: the server document's "_creationTime", milliseconds since 1970 UTC.
+    std::optional<double> creationTime;
 
     bool operator==(const SettingsUserProfile &) const = default;
 
@@ -32,7 +34,8 @@ struct SettingsUserProfile
                                             optional("profilePictureUrl", &R::profilePictureUrl),
                                             optional("themePreference", &R::themePreference),
                                             optional("scheduledDeletionDate", &R::scheduledDeletionDate),
-                                            optional("deletionInitiatedAt", &R::deletionInitiatedAt));
+                                            optional("deletionInitiatedAt", &R::deletionInitiatedAt),
+                                            optional("_creationTime", &R::creationTime));
     }
 };
 

@@ -7,9 +7,13 @@
 #include "features/settings/export/SettingsCsvExport.h"
 #include "features/settings/exports/SettingsExportFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
+#include <QFutureWatcher>
+#include <QPromise>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QUuid>
 
 namespace fenlark::settings {
@@ -26,9 +30,10 @@ std::optional<QString> text(const std::optional<std::string> &value)
 // A reply this client could not read is its own failure, not a text for the user.
 std::string scheduleFailureText(const realtime::ClientError &error)
 {
+    const std::string fallback = QCoreApplication::translate("SettingsStore", SettingsStore::kScheduleDeletionFailed).toStdString();
     if (error.kind == realtime::ClientError::Kind::Internal)
-        return SettingsStore::kScheduleDeletionFailed;
-    return backend::userFacingErrorMessage(error, SettingsStore::kScheduleDeletionFailed);
+        return fallback;
+    return backend::userFacingErrorMessage(error, fallback);
 }
 
 } // namespace
@@ -94,45 +99,71 @@ void SettingsStore::setThemePreference(ThemePreference preference)
                         }));
 }
 
-void SettingsStore::initiateAccountDeletion()
+void SettingsStore::initiateAccountDeletion(std::function<void(bool)> done)
 {
     if (!backend() || m_isUpdatingDeletion)
         return;
     setIsUpdatingDeletion(true);
     QPointer<SettingsStore> self(this);
+    auto failed = std::make_shared<bool>(false);
     m_calls.add(backend()->mutation<SettingsDeletionReceipt>("users:initiateAccountDeletion")
                     .subscribe(
-                        [self](SettingsDeletionReceipt receipt) {
+                        [self, failed](SettingsDeletionReceipt receipt) {
                             // The new dates come with the live profile.
-                            if (self && !receipt.success)
+                            if (self && !receipt.success) {
+                                *failed = true;
                                 self->setErrorMessage(kScheduleDeletionFailed);
+                            }
                         },
-                        [self](rx::Completion<realtime::ClientError> completion) {
+                        [self, failed, done](rx::Completion<realtime::ClientError> completion) {
                             if (!self)
                                 return;
-                            if (completion.isFailure())
+                            if (completion.isFailure()) {
+                                *failed = true;
                                 self->setErrorMessage(scheduleFailureText(completion.error()));
+                            }
                             self->setIsUpdatingDeletion(false);
+                            if (done)
+                                done(!*failed);
                         }));
 }
 
-void SettingsStore::cancelAccountDeletion()
+void SettingsStore::cancelAccountDeletion(std::function<void(bool)> done)
 {
     if (!backend() || m_isUpdatingDeletion)
         return;
     setIsUpdatingDeletion(true);
     QPointer<SettingsStore> self(this);
+    auto failed = std::make_shared<bool>(false);
     m_calls.add(backend()->mutation<SettingsMutationReceipt>("users:cancelAccountDeletion")
                     .subscribe(
-                        // Any reply that decodes counts: the live profile shows what happened.
-                        [](SettingsMutationReceipt) {},
-                        [self](rx::Completion<realtime::ClientError> completion) {
+                        [self, failed](SettingsMutationReceipt receipt) {
+                            // A refusal leaves the deletion scheduled: saying it was cancelled would be wrong.
+                            if (self && !receipt.success) {
+                                *failed = true;
+                                self->setErrorMessage(kCancelDeletionFailed);
+                            }
+                        },
+                        [self, failed, done](rx::Completion<realtime::ClientError> completion) {
                             if (!self)
                                 return;
-                            if (completion.isFailure())
+                            if (completion.isFailure()) {
+                                *failed = true;
                                 self->setErrorMessage(kCancelDeletionFailed);
+                            }
                             self->setIsUpdatingDeletion(false);
+                            if (done)
+                                done(!*failed);
                         }));
+}
+
+std::optional<SettingsExportedFile> SettingsStore::takeExportedFile()
+{
+    std::optional<SettingsExportedFile> file = std::move(m_exportedFile);
+    m_exportedFile.reset();
+    if (file)
+        Q_EMIT exportedFileChanged();
+    return file;
 }
 
 void SettingsStore::clearErrorMessage()
@@ -179,6 +210,11 @@ void SettingsStore::setIsUpdatingDeletion(bool updating)
     Q_EMIT isUpdatingDeletionChanged();
 }
 
+void SettingsStore::setErrorMessage(const char *text)
+{
+    setErrorMessage(QCoreApplication::translate("SettingsStore", text).toStdString());
+}
+
 void SettingsStore::setErrorMessage(std::string message)
 {
     m_errorMessage = std::move(message);
@@ -212,37 +248,60 @@ void SettingsStore::runExport(ExportKind kind)
     loadExportPayload([self, kind](std::optional<SettingsJSONValue> payload) {
         if (!self)
             return;
-        if (payload)
-            self->finishExport(kind, *payload);
-        else
-            self->setErrorMessage(kExportFailed);
+        if (payload) {
+            self->finishExport(kind, std::move(*payload));
+            return;
+        }
+        self->setErrorMessage(kExportFailed);
         self->setIsExporting(false);
     });
 }
 
-void SettingsStore::finishExport(ExportKind kind, const SettingsJSONValue &payload)
+namespace {
+
+// Builds the file's bytes and writes them whole, or leaves the old file; runs off the window's thread.
+bool writeExport(bool csv, const SettingsJSONValue &payload, const QString &folder, const QString &path)
 {
-    std::optional<std::string> bytes;
-    if (kind == ExportKind::Csv)
-        bytes = makeSettingsCSV(payload);
-    else
-        bytes = settingsBackupJSON(payload);
+    const std::optional<std::string> bytes = csv ? makeSettingsCSV(payload) : std::optional(settingsBackupJSON(payload));
+    if (!bytes || !ensurePrivateFolder(folder))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes->data(), qint64(bytes->size())) != qint64(bytes->size()))
+        return false;
+    // Owner-only before it is in place: it holds the household's data.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return file.commit();
+}
+
+} // namespace
+
+void SettingsStore::finishExport(ExportKind kind, SettingsJSONValue payload)
+{
     const QString folder = m_exportFolder.isEmpty() ? settingsExportFolder() : m_exportFolder;
     const QString name = (kind == ExportKind::Csv ? QStringLiteral("fenlark-export-") : QStringLiteral("fenlark-backup-"))
         + m_today().toString(QStringLiteral("yyyy-MM-dd")) + (kind == ExportKind::Csv ? QStringLiteral(".csv") : QStringLiteral(".json"));
     const QString path = QDir(folder).filePath(name);
-    if (!bytes || !ensurePrivateFolder(folder)) {
-        setErrorMessage(kExportFailed);
-        return;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(bytes->data(), qint64(bytes->size())) != qint64(bytes->size()) || !file.commit()) {
-        setErrorMessage(kExportFailed);
-        return;
-    }
-    m_exportedFile = SettingsExportedFile{QUuid::createUuid(), QUrl::fromLocalFile(path)};
-    Q_EMIT exportedFileChanged();
+    // The payload is the task's alone; the watcher goes with the store, so a late result reaches
+    // no one.
+    auto promise = std::make_shared<QPromise<bool>>();
+    auto *watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, path] {
+        watcher->deleteLater();
+        if (watcher->future().resultCount() > 0 && watcher->future().result()) {
+            m_exportedFile = SettingsExportedFile{QUuid::createUuid(), QUrl::fromLocalFile(path)};
+            Q_EMIT exportedFileChanged();
+        } else {
+            setErrorMessage(kExportFailed);
+        }
+        setIsExporting(false);
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start(
+        [promise, csv = kind == ExportKind::Csv, payload = std::make_shared<const SettingsJSONValue>(std::move(payload)), folder, path] {
+            promise->addResult(writeExport(csv, *payload, folder, path));
+            promise->finish();
+        });
 }
 
 void SettingsStore::loadExportPayload(Loaded<SettingsJSONValue> done)

@@ -9,6 +9,7 @@
 #include "platform/reactive/CancellableBag.h"
 #include "shell/AccountSettings.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -44,11 +45,11 @@ class SettingsStore : public shell::AccountSettings
     Q_PROPERTY(QString errorMessage READ errorText NOTIFY errorMessageChanged FINAL)
 
 public:
-    static constexpr const char *kProfileFailed = "Couldn't load your profile. Check your connection and try again.";
-    static constexpr const char *kThemeFailed = "Couldn't save your theme preference to the server.";
-    static constexpr const char *kScheduleDeletionFailed = "Couldn't schedule account deletion. Please try again.";
-    static constexpr const char *kCancelDeletionFailed = "Couldn't cancel the deletion. Please try again.";
-    static constexpr const char *kExportFailed = "Couldn't export your data. Please try again.";
+    static constexpr const char *kProfileFailed = QT_TRANSLATE_NOOP("SettingsStore", "Couldn't load your profile. Check your connection and try again.");
+    static constexpr const char *kThemeFailed = QT_TRANSLATE_NOOP("SettingsStore", "Couldn't save your theme preference to the server.");
+    static constexpr const char *kScheduleDeletionFailed = QT_TRANSLATE_NOOP("SettingsStore", "Couldn't schedule account deletion. Please try again.");
+    static constexpr const char *kCancelDeletionFailed = QT_TRANSLATE_NOOP("SettingsStore", "Couldn't cancel the deletion. Please try again.");
+    static constexpr const char *kExportFailed = QT_TRANSLATE_NOOP("SettingsStore", "Couldn't export your data. Please try again.");
 
     // Tables the base export leaves out and that are fetched page by page, in this order.
     static const std::vector<std::string> &pagedExportTables();
@@ -71,6 +72,8 @@ public:
     bool isSubscribed() const { return m_feeds.isOpen(); }
     bool isExporting() const { return m_isExporting; }
     const std::optional<SettingsExportedFile> &exportedFile() const { return m_exportedFile; }
+    // The finished file, handed over once: the page saves it where the person chooses.
+    std::optional<SettingsExportedFile> takeExportedFile();
     QUrl exportedFileUrl() const { return m_exportedFile ? m_exportedFile->url : QUrl(); }
 
     // Where exports are written: a folder only this user can enter, made when first needed.
@@ -89,13 +92,16 @@ public:
     void setThemePreference(ThemePreference preference);
     // One deletion request at a time, schedule and cancel alike; the new dates arrive with the
     // live profile.
-    void initiateAccountDeletion();
-    void cancelAccountDeletion();
+    // `done` hears whether the request went through; a failure also sets `errorMessage`.
+    void initiateAccountDeletion(std::function<void(bool)> done = {});
+    // A reply whose `success` is false is a failure: the deletion is still scheduled.
+    void cancelAccountDeletion(std::function<void(bool)> done = {});
     Q_INVOKABLE void clearErrorMessage();
 
     // One export at a time, CSV and JSON alike: the whole payload, then one file
     // ("fenlark-export-yyyy-MM-dd.csv", "fenlark-backup-yyyy-MM-dd.json") replacing the one of
-    // the same kind and day. Success sets `exportedFile`, failure `errorMessage`.
+    // the same kind and day, built and written off the window's thread. Success sets
+    // `exportedFile`, failure `errorMessage`; `isExporting` holds until the file is written.
     Q_INVOKABLE void exportCSV();
     Q_INVOKABLE void exportJSONBackup();
     // The base reply with the paged tables filled in; an object's other keys pass unchanged.
@@ -119,11 +125,13 @@ private:
     backend::BackendCalls *backend() const { return m_feeds.backend(); }
     void setProfileIsLoading(bool loading);
     void setIsUpdatingDeletion(bool updating);
+    // Translated in the store's context.
+    void setErrorMessage(const char *text);
     void setErrorMessage(std::string message);
     void setIsExporting(bool exporting);
     enum class ExportKind { Csv, Json };
     void runExport(ExportKind kind);
-    void finishExport(ExportKind kind, const SettingsJSONValue &payload);
+    void finishExport(ExportKind kind, SettingsJSONValue payload);
     void fetchExportPage(std::string table, std::optional<std::string> cursor, std::vector<SettingsJSONValue> rows,
                          Loaded<std::vector<SettingsJSONValue>> done);
     void fillPagedTables(std::size_t index, SettingsJSONValue payload, Loaded<SettingsJSONValue> done);

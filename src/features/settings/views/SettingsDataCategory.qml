@@ -31,12 +31,18 @@ ColumnLayout {
     objectName: "settings-data-category"
     spacing: 0
 
+    // A link into settings may carry a new bank link whose accounts wait to be set up.
+    Component.onCompleted: {
+        const setupItemId = root.router.takePendingSetupItemId();
+        if (setupItemId !== "")
+            root.banks.openSetup(setupItemId);
+    }
+
     DataCategoryModel {
         id: model
 
         store: root.stores ? root.stores.storeNamed("settings") as SettingsStore : null
         isLocked: root.isLocked
-        shell: root.shell
     }
 
     SettingsConnectedBanks {
@@ -114,11 +120,7 @@ ColumnLayout {
                     icon: page.modelData.icon
                     tone: SettingsTone.Muted
                 }
-                onAction: {
-                    const address = model.webAddress(page.modelData.path);
-                    if (address.toString() !== "")
-                        Qt.openUrlExternally(address);
-                }
+                onAction: root.router.openWebPath(page.modelData.path)
             }
         }
     }

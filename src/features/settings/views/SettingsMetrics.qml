@@ -3,16 +3,47 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 
-// Sizes (points) of the settings page, so that its views carry no numbers of their own.
+// Sizes (points) and timings of the settings page, so that its views carry no numbers of their own.
 QtObject {
     readonly property real pagePaddingH: 24
     readonly property real pagePaddingTop: 16
     readonly property real pagePaddingBottom: 72
+    readonly property real pageMaxWidth: 1200
     readonly property real contentMaxWidth: 760
+    readonly property real navContentSpacing: 48
+    readonly property real narrowSpacing: 20
+    readonly property real navStickyTop: 8
+    readonly property real bannerBottomSpacing: 20
     readonly property real headerBottomSpacing: 8
+    readonly property real backLinkBottomSpacing: 8
     readonly property real placeholderTopSpacing: 40
     readonly property real placeholderTextSize: 15
     readonly property int panelWidth: 520
+    // The new content rises this far while it fades in.
+    readonly property real contentEnterRise: 6
+    readonly property int contentEnterDuration: 180
+    // The deletion banner.
+    readonly property real bannerSpacing: 12
+    readonly property real bannerTextSpacing: 3
+    readonly property real bannerBottomPadding: 16
+    readonly property real bannerTitleSize: 15
+    readonly property real bannerMessageSize: 13
+    // The back link over a sub-page.
+    readonly property real backLinkSpacing: 6
+    readonly property real backLinkTextSize: 13
+    readonly property real backLinkIconSize: 14
+    readonly property real backLinkPaddingV: 4
+    // The account category's profile card.
+    readonly property real profileCardTopSpacing: 16
+    readonly property real profileCardSpacing: 16
+    readonly property int avatarSize: 64
+    readonly property real avatarCameraSize: 20
+    readonly property real avatarHoverOpacity: 0.55
+    readonly property real displayNameSize: 22
+    readonly property real emailSize: 14
+    readonly property real heroLabelTopSpacing: 8
+    // The version text of the access category.
+    readonly property real versionTextSize: 13.5
     // The notification sections' loading row and the quiet hours' pickers.
     readonly property real loadingRowSpacing: 8
     readonly property real loadingRowPadding: 12

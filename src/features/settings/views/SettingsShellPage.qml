@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Settings.Exports
@@ -10,10 +11,10 @@ import Fenlark.Assistant.Exports
 import Fenlark.Support.Exports
 import Fenlark.Settings
 
-// The settings page as the signed-in window shows it, as far as it is built: the connections-and
-// -data and preferences categories one under the other, the assistant's sub-pages over them, the
-// page's title for the rest, the side panel whose content the feature that owns it brings
-// (`panels`) and the page's toasts.
+// The settings page as the signed-in window shows it: the category navigation (a sticky column
+// when wide, pills when narrow), the header and the selected category or sub-page, the deletion
+// banner, the page's toasts, the side panel whose content the feature that owns it brings
+// (`panels`), the save dialog of a finished export and the cancel-deletion confirmation.
 Item {
     id: root
 
@@ -28,23 +29,38 @@ Item {
     property SoftwareUpdates softwareUpdates
     property SupportViews supportViews
 
+    readonly property SettingsPageModel model: SettingsPages.make(root.shell, root.stores, root)
+
     objectName: "shell-settings-page"
 
-    SettingsRouter {
-        id: router
-    }
+    Component.onCompleted: _private.takeTheme()
+    Component.onDestruction: root.model.leave()
 
-    SettingsToaster {
-        id: toaster
+    Binding {
+        target: root.model
+        property: "pageWidth"
+        value: scroller.width
+    }
+    Binding {
+        target: root.model
+        property: "sidebarWidth"
+        value: root.shell.sidebarWidth
+    }
+    Binding {
+        target: root.model
+        property: "isSidePanelOpen"
+        value: root.model.router.panel !== SettingsRouter.NoPanel
     }
 
     Flickable {
         id: scroller
 
+        objectName: "settings-scroller"
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.right: sidePanel.left
+        contentWidth: width
         contentHeight: column.implicitHeight + SettingsMetrics.pagePaddingTop + SettingsMetrics.pagePaddingBottom
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -52,70 +68,143 @@ Item {
         ColumnLayout {
             id: column
 
-            x: SettingsMetrics.pagePaddingH
+            width: Math.min(scroller.width - 2 * SettingsMetrics.pagePaddingH, SettingsMetrics.pageMaxWidth)
+            x: Math.max(SettingsMetrics.pagePaddingH, (scroller.width - width) / 2)
             y: SettingsMetrics.pagePaddingTop
-            width: Math.min(scroller.width - 2 * SettingsMetrics.pagePaddingH, SettingsMetrics.contentMaxWidth)
             spacing: 0
 
-            SettingsPanelHeader {
-                title: qsTr("Connections & data")
-                description: qsTr("Bank connections, imports and exports, and how your data is protected.")
-            }
-
-            Item {
-                implicitHeight: SettingsMetrics.headerBottomSpacing
-            }
-
-            SettingsDataCategory {
-                visible: router.top === ""
+            SettingsDeletionNotice {
                 Layout.fillWidth: true
-                shell: root.shell
-                stores: root.stores
-                panels: root.panels
-                toaster: toaster
-                router: router
-                isLocked: false
+                Layout.bottomMargin: SettingsMetrics.bannerBottomSpacing
+                visible: root.model.isLocked
+                message: root.model.deletionMessage
+                isBusy: root.model.isUpdatingDeletion
+                onCancel: cancelSheet.open()
             }
 
-            SettingsPreferencesCategory {
-                visible: router.top === ""
+            SettingsPillStrip {
+                objectName: "settings-pills"
                 Layout.fillWidth: true
-                shell: root.shell
-                stores: root.stores
-                panels: root.panels
-                toaster: toaster
-                router: router
-                isLocked: false
+                Layout.bottomMargin: SettingsMetrics.narrowSpacing
+                visible: !root.model.usesWideLayout
+                items: root.model.pillItems
+                activeKey: root.model.categoryKey
+                onSelect: key => root.model.selectCategory(key)
             }
 
-            WebButton {
-                objectName: "settings-subpage-back"
-                visible: router.top !== ""
-                title: qsTr("Back")
-                icon: "chevron-left"
-                variant: WebButtonStyle.Ghost
-                size: WebButtonStyle.Sm
-                onAction: router.pop()
-            }
-
-            Loader {
-                id: subpage
+            RowLayout {
+                id: grid
 
                 Layout.fillWidth: true
-                active: router.top !== ""
-                visible: active
-            }
+                spacing: root.model.usesWideLayout ? SettingsMetrics.navContentSpacing : 0
 
-            Text {
-                Layout.fillWidth: true
-                Layout.topMargin: SettingsMetrics.placeholderTopSpacing
-                horizontalAlignment: Text.AlignHCenter
-                text: root.shell.headerTitle
-                textFormat: Text.PlainText
-                font: Theme.manrope(SettingsMetrics.placeholderTextSize, Font.Medium)
-                color: Theme.textSecondary
+                // The navigation follows the page down once the row's top has scrolled past,
+                // until its foot meets the row's.
+                Item {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillHeight: true
+                    implicitWidth: nav.width
+                    visible: root.model.usesWideLayout
+
+                    SettingsSectionNav {
+                        id: nav
+
+                        objectName: "settings-nav"
+                        y: Math.min(Math.max(grid.height - nav.height, 0),
+                                    Math.max(SettingsMetrics.navStickyTop - (column.y + grid.y - scroller.contentY), 0))
+                        groups: root.model.navGroups
+                        activeKey: root.model.categoryKey
+                        footnote: root.model.navFootnote
+                        onSelect: key => root.model.selectCategory(key)
+                    }
+                }
+
+                ColumnLayout {
+                    id: contentArea
+
+                    objectName: "settings-content"
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: SettingsMetrics.contentMaxWidth
+                    spacing: 0
+
+                    transform: Translate {
+                        id: rise
+                    }
+
+                    SettingsBackLink {
+                        Layout.bottomMargin: SettingsMetrics.backLinkBottomSpacing
+                        visible: root.model.hasSubpage
+                        title: root.model.backLinkTitle
+                        onClicked: root.model.popSubpage()
+                    }
+
+                    SettingsPanelHeader {
+                        objectName: "settings-header"
+                        Layout.fillWidth: true
+                        title: root.model.headerTitle
+                        description: root.model.headerDescription
+                    }
+
+                    Item {
+                        implicitHeight: SettingsMetrics.headerBottomSpacing
+                    }
+
+                    Loader {
+                        id: content
+
+                        objectName: "settings-category"
+                        Layout.fillWidth: true
+                    }
+
+                    Text {
+                        Layout.fillWidth: true
+                        Layout.topMargin: SettingsMetrics.placeholderTopSpacing
+                        visible: String(root.model.contentUrl) === ""
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTr("This part of Settings is on its way.")
+                        textFormat: Text.PlainText
+                        font: Theme.manrope(SettingsMetrics.placeholderTextSize, Font.Medium)
+                        color: Theme.textSecondary
+                    }
+                }
             }
         }
+    }
+
+    // The category takes the lock as it changes, after the properties it is made with.
+    Binding {
+        target: content.item
+        property: "isLocked"
+        value: root.model.isLocked
+        when: content.item !== null
+    }
+
+    ParallelAnimation {
+        id: enter
+
+        NumberAnimation {
+            target: contentArea
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: SettingsMetrics.contentEnterDuration * Kit.motionScale
+            easing.type: Easing.OutCubic
+        }
+        NumberAnimation {
+            target: rise
+            property: "y"
+            from: SettingsMetrics.contentEnterRise
+            to: 0
+            duration: SettingsMetrics.contentEnterDuration * Kit.motionScale
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    SettingsToastView {
+        anchors.fill: scroller
+        toaster: root.model.toaster
+        activity: root.shell.toasts
     }
 
     PageSidePanel {
@@ -127,7 +216,7 @@ Item {
         anchors.right: parent.right
         shell: root.shell
         panelWidth: SettingsMetrics.panelWidth
-        onDismissed: router.panel = SettingsRouter.NoPanel
+        onDismissed: root.model.router.panel = SettingsRouter.NoPanel
 
         Loader {
             id: panelContent
@@ -142,7 +231,40 @@ Item {
     Binding {
         target: sidePanel
         property: "isPresented"
-        value: router.panel !== SettingsRouter.NoPanel
+        value: root.model.router.panel !== SettingsRouter.NoPanel
+    }
+
+    PremiumConfirmSheet {
+        id: cancelSheet
+
+        parent: T.Overlay.overlay
+        objectName: "settings-cancel-deletion-sheet"
+        title: qsTr("Cancel Account Deletion")
+        message: qsTr("Do you want to cancel your scheduled account deletion? Your account will remain active and all scheduled deletions will be cancelled. You can continue using your account as normal.")
+        showsCancel: false
+        actions: [
+            PremiumConfirmAction {
+                title: qsTr("Cancel Deletion")
+                style: PremiumConfirmAction.Primary
+                onTriggered: root.model.cancelDeletion()
+            }
+        ]
+    }
+
+    SaveFileDialog {
+        id: saveDialog
+
+        objectName: "settings-export-save-dialog"
+        onAccepted: root.model.saveExportTo(saveDialog.selectedFile)
+        onRejected: root.model.discardExport()
+    }
+
+    BrowserAddressToast {
+        id: browserToast
+
+        objectName: "settings-browser-toast"
+        shell: root.shell
+        message: qsTr("No browser could open the page. Its address:")
     }
 
     QtObject {
@@ -151,8 +273,33 @@ Item {
         // The content is made fresh each time its panel opens, with what every panel content
         // takes, and goes when the panel closes.
         readonly property url wanted: !root.panels ? ""
-            : router.panel === SettingsRouter.ImportCSV ? root.panels.importPanel
-            : router.panel === SettingsRouter.ContactSupport ? root.panels.contactSupportPanel : ""
+            : root.model.router.panel === SettingsRouter.ImportCSV ? root.panels.importPanel
+            : root.model.router.panel === SettingsRouter.ContactSupport ? root.panels.contactSupportPanel : ""
+
+        // What every category and sub-page is made with.
+        function loadContent(): void {
+            const url = root.model.contentUrl;
+            if (String(url) === "") {
+                content.source = "";
+            } else {
+                content.setSource(url, {
+                    "shell": root.shell,
+                    "stores": root.stores,
+                    "panels": root.panels,
+                    "toaster": root.model.toaster,
+                    "router": root.model.router,
+                    "isLocked": root.model.isLocked
+                });
+            }
+            enter.restart();
+        }
+
+        // The server's appearance choice, when it differs from the one kept here.
+        function takeTheme(): void {
+            const wanted = root.model.serverThemePreference;
+            if (wanted !== "" && wanted !== Theme.preference)
+                Theme.preference = wanted;
+        }
 
         onWantedChanged: {
             if (String(_private.wanted).length > 0)
@@ -160,27 +307,51 @@ Item {
             else
                 panelContent.source = "";
         }
+
+        Component.onCompleted: _private.loadContent()
     }
 
     Connections {
-        target: router
+        target: root.model
 
-        function onSubpagesChanged(): void {
-            const views = {
-                "intelligence": "SettingsIntelligenceSubpage.qml",
-                "intelligenceTurnOn": "SettingsIntelligenceTurnOnSubpage.qml",
-                "intelligenceAbout": "SettingsIntelligenceAboutSubpage.qml"
-            };
-            if (router.top !== "")
-                subpage.setSource(Qt.resolvedUrl(views[router.top]), {"shell": root.shell, "stores": root.stores,
-                    "panels": root.panels, "toaster": toaster, "router": router, "isLocked": false});
+        function onContentIdentityChanged(): void {
+            _private.loadContent();
+        }
+        function onScrollToTopRequested(): void {
+            scroller.contentY = 0;
+        }
+        function onServerThemePreferenceChanged(): void {
+            _private.takeTheme();
+        }
+        function onSaveRequested(suggestedFile: url): void {
+            saveDialog.suggestedFile = suggestedFile;
+            saveDialog.open();
         }
     }
 
-    SettingsToastView {
-        anchors.fill: parent
-        toaster: toaster
-        activity: root.shell.toasts
+    Connections {
+        target: root.model.router
+
+        function onMenusDismissRequested(): void {
+            DropdownPresenter.dismiss();
+        }
+        function onNoBrowser(address: url): void {
+            browserToast.address = address;
+            browserToast.open();
+        }
+    }
+
+    // What a category asks of the page.
+    Connections {
+        target: content.item
+        ignoreUnknownSignals: true
+
+        function onCategoryRequested(key: string): void {
+            root.model.selectCategory(key);
+        }
+        function onCancelRequested(): void {
+            cancelSheet.open();
+        }
     }
 
     Connections {

@@ -1,6 +1,6 @@
-// The connections-and-data category without a window: the export rows' busy matrix, the trust
-// pages' addresses, each bank link's status, last sync and menu, the sync cool-down's seconds,
-// and the banks model over a fake links store: sync, unlink, reconnect and a viewer's rows.
+// The connections-and-data category without a window: the export rows' busy matrix, each bank
+// link's status, last sync and menu, the sync cool-down's seconds, and the banks model over a
+// fake links store: sync, unlink, reconnect and a viewer's rows.
 #include "../../../backend/facade/StoreHarness.h"
 #include "BankFakes.h"
 
@@ -67,17 +67,6 @@ TEST(DataCategoryTest, TheExportRowsFollowTheRunningExportAndTheKindStartedHere)
     model.startExport(Kind::Json);
     s.pump();
     EXPECT_FALSE(store.isExporting()) << "no export while the account is scheduled for deletion";
-}
-
-TEST(DataCategoryTest, TrustPagesOpenOnlyOnTheHttpsOrigin)
-{
-    DataCategoryModel model;
-    EXPECT_EQ(model.webAddress(QStringLiteral("/security")), QUrl());
-    model.setWebsiteOrigin(QUrl(QStringLiteral("https://fenlark.app")));
-    EXPECT_EQ(model.webAddress(QStringLiteral("/privacy")), QUrl(QStringLiteral("https://fenlark.app/privacy")));
-    EXPECT_EQ(model.webAddress(QStringLiteral("https://elsewhere.example/terms")), QUrl());
-    model.setWebsiteOrigin(QUrl(QStringLiteral("http://fenlark.app")));
-    EXPECT_EQ(model.webAddress(QStringLiteral("/terms")), QUrl());
 }
 
 TEST(ConnectedBankRulesTest, SyncedTextCountsWholeMinutesHoursAndDays)

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace fenlark::shell {
+class AuthenticatedShell;
+class SessionPageStores;
+}
+
+namespace fenlark::settings {
+
+class SettingsStore;
+
+// The account category: who is signed in (the sign-in service's user, then the server's
+// profile), since when, and signing out. Main thread only.
+class SettingsAccountModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
+    Q_MOC_INCLUDE("shell/SessionPageStores.h")
+    Q_PROPERTY(fenlark::shell::AuthenticatedShell *shell READ shell WRITE setShell NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(fenlark::shell::SessionPageStores *stores READ stores WRITE setStores NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(QString displayName READ displayName NOTIFY changed FINAL)
+    Q_PROPERTY(QString primaryEmail READ primaryEmail NOTIFY changed FINAL)
+    Q_PROPERTY(QString initials READ initials NOTIFY changed FINAL)
+    // The window's account picture; empty for none: the initials show.
+    Q_PROPERTY(QUrl avatarUrl READ avatarUrl NOTIFY changed FINAL)
+    Q_PROPERTY(QString memberSince READ memberSince NOTIFY changed FINAL)
+    Q_PROPERTY(bool isSigningOut READ isSigningOut NOTIFY changed FINAL)
+
+public:
+    explicit SettingsAccountModel(QObject *parent = nullptr);
+    ~SettingsAccountModel() override;
+
+    shell::AuthenticatedShell *shell() const { return m_shell; }
+    void setShell(shell::AuthenticatedShell *shell);
+    shell::SessionPageStores *stores() const { return m_stores; }
+    void setStores(shell::SessionPageStores *stores);
+
+    QString displayName() const;
+    QString primaryEmail() const;
+    QString initials() const;
+    QUrl avatarUrl() const;
+    QString memberSince() const;
+    bool isSigningOut() const;
+
+    // The confirmation's "Sign Out": the window signs out once; a second ask meanwhile does nothing.
+    Q_INVOKABLE void signOut();
+
+Q_SIGNALS:
+    void inputsChanged();
+    void changed();
+
+private:
+    void rewire();
+
+    QPointer<shell::AuthenticatedShell> m_shell;
+    QPointer<shell::SessionPageStores> m_stores;
+    QPointer<SettingsStore> m_store;
+    QList<QMetaObject::Connection> m_wires;
+};
+
+} // namespace fenlark::settings

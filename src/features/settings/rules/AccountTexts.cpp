@@ -1,0 +1,44 @@
+#include "AccountTexts.h"
+
+#include "features/settings/rules/DeletionTexts.h"
+
+namespace fenlark::settings {
+
+namespace {
+
+std::optional<QString> profileText(const std::optional<SettingsUserProfile> &profile,
+                                   std::optional<records::Text> SettingsUserProfile::*field)
+{
+    if (!profile || !((*profile).*field))
+        return std::nullopt;
+    return QString::fromStdString(((*profile).*field)->str());
+}
+
+} // namespace
+
+QString AccountTexts::primaryEmail(const std::optional<QString> &userEmail, const std::optional<SettingsUserProfile> &profile)
+{
+    if (userEmail && !userEmail->isEmpty())
+        return *userEmail;
+    const std::optional<QString> email = profileText(profile, &SettingsUserProfile::email);
+    if (email && !email->isEmpty())
+        return *email;
+    return tr("No email");
+}
+
+QString AccountTexts::initials(const std::optional<QString> &firstName, const std::optional<SettingsUserProfile> &profile)
+{
+    if (firstName && !firstName->isEmpty())
+        return firstName->left(1).toUpper();
+    const std::optional<QString> name = profileText(profile, &SettingsUserProfile::name);
+    if (name && !name->isEmpty())
+        return name->left(1).toUpper();
+    return QStringLiteral("U");
+}
+
+QString AccountTexts::memberSince(const std::optional<QDateTime> &created)
+{
+    return tr("Member since %1").arg(created ? DeletionTexts::dateText(*created) : tr("Unknown"));
+}
+
+} // namespace fenlark::settings

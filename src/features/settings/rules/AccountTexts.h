@@ -1,0 +1,28 @@
+#pragma once
+
+#include "features/settings/records/SettingsUserProfile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace fenlark::settings {
+
+// The account category's profile card: the sign-in service's user first, then the server's
+// profile, then a fallback. The name and the picture are the window's own (the account button's).
+class AccountTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(AccountTexts)
+
+public:
+    // The sign-in service's address, else the profile's, else "No email".
+    static QString primaryEmail(const std::optional<QString> &userEmail, const std::optional<SettingsUserProfile> &profile);
+    // One letter: the first name's, else the profile name's, else "U".
+    static QString initials(const std::optional<QString> &firstName, const std::optional<SettingsUserProfile> &profile);
+    // "Member since Mar 5, 2025", or "Member since Unknown" while the date is not known.
+    static QString memberSince(const std::optional<QDateTime> &created);
+};
+
+} // namespace fenlark::settings

@@ -1,0 +1,133 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Fenlark.Ui
+import Fenlark.Shell
+import Fenlark.Settings.Exports
+import Fenlark.Settings
+
+// The account category: who is signed in and since when, the profile and sign-in rows, signing
+// out after a confirmation, and the way to the deletion category.
+ColumnLayout {
+    id: root
+
+    required property AuthenticatedShell shell
+    required property SessionPageStores stores
+    required property SettingsPanels panels
+    required property SettingsToaster toaster
+    required property SettingsRouter router
+    required property bool isLocked
+
+    signal categoryRequested(string key)
+
+    objectName: "settings-account-category"
+    spacing: 0
+
+    SettingsAccountModel {
+        id: model
+
+        shell: root.shell
+        stores: root.stores
+    }
+
+    HeroCard {
+        objectName: "settings-profile-card"
+        Layout.fillWidth: true
+        Layout.topMargin: SettingsMetrics.profileCardTopSpacing
+        Accessible.role: Accessible.Grouping
+        Accessible.name: qsTr("Your profile")
+
+        RowLayout {
+            width: parent.width
+            spacing: SettingsMetrics.profileCardSpacing
+
+            Item {
+                implicitWidth: SettingsMetrics.avatarSize
+                implicitHeight: SettingsMetrics.avatarSize
+
+                SettingsAvatar {
+                    anchors.fill: parent
+                    url: model.avatarUrl
+                    initials: model.initials
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 0
+
+                Text {
+                    objectName: "settings-profile-name"
+                    Layout.fillWidth: true
+                    text: model.displayName
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.displayFontSized(Theme.Title2, SettingsMetrics.displayNameSize, Font.DemiBold)
+                    color: Theme.textPrimary
+                }
+
+                Text {
+                    objectName: "settings-profile-email"
+                    Layout.fillWidth: true
+                    text: model.primaryEmail
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font: Theme.manrope(SettingsMetrics.emailSize, Font.Normal)
+                    color: Theme.desktop.muted
+                }
+
+                SettingsHeroLabel {
+                    objectName: "settings-profile-since"
+                    Layout.topMargin: SettingsMetrics.heroLabelTopSpacing
+                    text: model.memberSince
+                }
+            }
+        }
+    }
+
+    SettingsSection {
+        title: qsTr("Sign-in & security")
+
+        SettingActionRow {
+            objectName: "settings-sign-out-row"
+            title: qsTr("Sign out")
+            description: qsTr("Your data stays safely synced to your account.")
+            trailing: SettingActionRow.None
+            isBusy: model.isSigningOut
+            leading: SettingsRowIcon {
+                icon: "log-out"
+            }
+            onAction: signOutSheet.open()
+        }
+    }
+
+    SettingsSection {
+        separated: true
+
+        SettingActionRow {
+            objectName: "settings-delete-account-row"
+            title: qsTr("Delete account")
+            description: qsTr("Schedule permanent removal of your account and financial data, with a 30-day grace period.")
+            tone: SettingsTone.Negative
+            onAction: root.categoryRequested("deletion")
+        }
+    }
+
+    PremiumConfirmSheet {
+        id: signOutSheet
+
+        objectName: "settings-sign-out-sheet"
+        parent: T.Overlay.overlay
+        title: qsTr("Sign out of Fenlark?")
+        message: qsTr("Your data stays safely synced to your account.")
+        actions: [
+            PremiumConfirmAction {
+                title: qsTr("Sign Out")
+                style: PremiumConfirmAction.Destructive
+                onTriggered: model.signOut()
+            }
+        ]
+    }
+}

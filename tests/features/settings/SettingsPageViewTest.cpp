@@ -1,0 +1,117 @@
+// The settings page in a window over the session's settings store on a fake client: the account,
+// deletion and access categories (with support's version and diagnostics) wide and narrow, light
+// and dark, locked with the banner, and a toast, with no QML warning. Renders are left in the build folder to be looked at.
+#include "../../backend/facade/StoreHarness.h"
+#include "support/FakeTimers.h"
+#include "support/QuickViewWindow.h"
+#include "support/ViewWarnings.h"
+
+#include "features/settings/SettingsFeature.h"
+#include "features/settings/exports/SettingsPanels.h"
+#include "features/settings/page/SettingsPageModel.h"
+#include "features/settings/store/SettingsStore.h"
+#include "features/support/SupportFeature.h"
+#include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/PageStoresOwner.h"
+#include "shell/SessionPageStores.h"
+#include "shell/SettingsToaster.h"
+
+#include <gtest/gtest.h>
+
+namespace fenlark::settings {
+namespace {
+
+using fenlark::testing::QuickViewEnvironment;
+using fenlark::testing::QuickViewWindow;
+
+// 2027-01-02 00:00 UTC: days after the fixed "now" of the renders.
+constexpr const char *kScheduled = R"({"name":"Ada Lovelace","email":"ada@example.com","_creationTime":1735689600000,"scheduledDeletionDate":1798848000000})";
+constexpr const char *kProfile = R"({"name":"Ada Lovelace","email":"ada@example.com","_creationTime":1735689600000})";
+
+struct Page
+{
+    Page()
+    {
+        registerSettings(features);
+        support::registerSupport(features);
+        shell::AuthenticatedShell::Dependencies d;
+        d.backend = s.h.facade.get();
+        d.features = &features;
+        d.timers = std::make_shared<fenlark::testing::FakeTimers>();
+        shellObject = std::make_unique<shell::AuthenticatedShell>(std::move(d));
+        shellObject->setAccountUser(QStringLiteral("Ada"), QStringLiteral("Lovelace"), QStringLiteral("ada@example.com"));
+        shellObject->pageStoresOwner()->switchOrganization(QStringLiteral("org1"));
+    }
+
+    std::unique_ptr<QuickViewWindow> show(QSize size)
+    {
+        shell::SessionPageStores *stores = shellObject->stores();
+        EXPECT_TRUE(stores);
+        auto view = std::make_unique<QuickViewWindow>(
+            "import Fenlark.Settings\nSettingsShellPage {}\n",
+            QVariantMap{{QStringLiteral("shell"), QVariant::fromValue<QObject *>(shellObject.get())},
+                        {QStringLiteral("stores"), QVariant::fromValue<QObject *>(stores)},
+                        {QStringLiteral("panels"), QVariant::fromValue<QObject *>(features.provided().get<SettingsPanels>())}},
+            size, QStringLiteral(SETTINGS_RENDER_DIR));
+        s.pump();
+        QuickViewWindow::settle();
+        return view;
+    }
+
+    SettingsPageModel *model(QuickViewWindow &view) const
+    {
+        return view.root() ? view.root()->property("model").value<SettingsPageModel *>() : nullptr;
+    }
+
+    backend::testing::StoreHarness s;
+    shell::FeatureRegistry features;
+    std::unique_ptr<shell::AuthenticatedShell> shellObject;
+};
+
+TEST(SettingsPageView, RendersItsCategoriesQuietly)
+{
+    struct Scene
+    {
+        const char *name;
+        const char *profile;
+        const char *category;
+        bool toast;
+    };
+    const Scene scenes[] = {
+        {"account", kProfile, "account", false},
+        {"locked", kScheduled, "deletion", false},
+        {"deletion", kProfile, "deletion", false},
+        {"access", kProfile, "access", true},
+    };
+    auto &environment = QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    for (const Scene &scene : scenes) {
+        for (const char *theme : {"light", "dark"}) {
+            environment.theme.setPreference(QString::fromLatin1(theme));
+            for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+                SCOPED_TRACE(std::string(scene.name) + " " + theme + " " + std::to_string(size.width()));
+                Page page;
+                // The page is the window less its expanded sidebar.
+                auto view = page.show(QSize(size.width() - 240, size.height()));
+                SettingsPageModel *model = page.model(*view);
+                ASSERT_TRUE(model);
+                page.s.send("users:getCurrentProfile", scene.profile);
+                model->setNow([] { return QDateTime(QDate(2026, 12, 20), QTime(10, 0), Qt::UTC); });
+                model->selectCategory(QString::fromLatin1(scene.category));
+                if (scene.toast)
+                    model->toaster()->show(QStringLiteral("Data Exported"), QStringLiteral("Your data has been downloaded as a CSV file."), false);
+                QuickViewWindow::settle();
+                EXPECT_EQ(model->usesWideLayout(), size.width() >= 1024);
+                EXPECT_TRUE(view->find(QString::fromLatin1(size.width() >= 1024 ? "settings-nav" : "settings-pills")));
+                EXPECT_EQ(bool(view->find(QStringLiteral("settings-deletion-notice"))), QLatin1String(scene.name) == QLatin1String("locked"));
+                ASSERT_TRUE(view->find(QStringLiteral("settings-") + QString::fromLatin1(scene.category) + QStringLiteral("-category")));
+                EXPECT_TRUE(view->save(QStringLiteral("settings-%1-%2-%3.png").arg(QLatin1String(scene.name), QLatin1String(theme)).arg(size.width())));
+            }
+        }
+    }
+    environment.theme.setPreference(QStringLiteral("light"));
+}
+
+} // namespace
+} // namespace fenlark::settings

@@ -260,13 +260,22 @@ protected:
     }
 
     // What a change made, laid out and painted: a grab renders the scene as it is now.
-    // The settings page's bank links, preferences and the assistant's sub-pages, each drawn once
-    // shown, in both colour schemes; a viewer is told it may only look at the banks.
-    void walkSettingsCategories(fenlark::shell::AuthenticatedShell &shell, bool asViewer)
+    // The settings page's bank links, preferences and the assistant's sub-pages from its
+    // navigation, each drawn once shown, in both colour schemes; a viewer is told it may only
+    // look at the banks.
+    void walkDataAndPreferences(fenlark::shell::AuthenticatedShell &shell, bool asViewer)
     {
         shell.openSettings();
-        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("settings-banks-section")) && shown(QStringLiteral("settings-app-lock-row")); }));
+        const auto open = [&](const char *key, const char *shownName) {
+            const QString row = QStringLiteral("settingsNavRow_") + QLatin1String(key);
+            ASSERT_TRUE(waitFor([&] { return steady(row); })) << key;
+            click(row);
+            ASSERT_TRUE(waitFor([&] { return shown(QLatin1String(shownName)); })) << key;
+        };
+        ASSERT_NO_FATAL_FAILURE(open("data", "settings-banks-section"));
         EXPECT_EQ(shown(QStringLiteral("settings-banks-view-only")), asViewer);
+        drawn();
+        ASSERT_NO_FATAL_FAILURE(open("preferences", "settings-app-lock-row"));
         QObject *router = item(QStringLiteral("settings-preferences-category"))->property("router").value<QObject *>();
         ASSERT_TRUE(router);
         for (const char *scheme : {"dark", "light"}) {
@@ -1337,12 +1346,12 @@ TEST_F(QuietLogTest, WalkingTheImportPanelLeavesNothingFromQmlInTheLog)
 }
 
 // The settings categories and the assistant's sub-pages, as the owner of the demo household.
-TEST_F(QuietLogTest, WalkingTheSettingsCategoriesLeavesNothingFromQmlInTheLog)
+TEST_F(QuietLogTest, WalkingTheDataAndPreferencesCategoriesLeavesNothingFromQmlInTheLog)
 {
     signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
     ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
-    walkSettingsCategories(*app->root()->shell(), false);
+    ASSERT_NO_FATAL_FAILURE(walkDataAndPreferences(*app->root()->shell(), false));
 
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
@@ -1538,7 +1547,7 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     }));
     drawn();
     walkSavingsPanels(*shell, *savings, false);
-    walkSettingsCategories(*shell, true);
+    ASSERT_NO_FATAL_FAILURE(walkDataAndPreferences(*shell, true));
 
     // The investments page and its panels, as the viewer walks them.
     shell->slideOver()->close();

@@ -9,6 +9,9 @@
 #include "localbackend/auth/PasswordHasher.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "localbackend/store/DocumentSums.h"
+#include "localbackend/store/JsonText.h"
+#include "localbackend/store/SqliteConnection.h"
+#include "localbackend/store/SqliteStatement.h"
 #include "platform/realtime/SyncCodec.h"
 
 #include <gtest/gtest.h>
@@ -559,16 +562,26 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
         LocalDocumentStore db;
         QStringList own; // days 2025-03-01 to 2025-03-10, in order
         QString neighbours;
+        QString split; // a2's, split between c1 and c9
     };
     const auto makeLedger = [&](Ledger &l) {
         for (int day = 1; day <= 10; ++day)
             l.own.append(l.db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("h")},
                                             {QStringLiteral("accountId"), day % 2 ? QStringLiteral("a1") : QStringLiteral("a2")},
                                             {QStringLiteral("categoryId"), QStringLiteral("c1")},
-                                            {QStringLiteral("amount"), -day},
+                                            {QStringLiteral("amount"), -day}, {QStringLiteral("clearedStatus"), QStringLiteral("cleared")},
                                             {QStringLiteral("date"), QStringLiteral("2025-03-%1").arg(day, 2, 10, QLatin1Char('0'))}}));
         l.neighbours = l.db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("g")},
                                           {QStringLiteral("date"), QStringLiteral("2025-03-05")}});
+        const auto line = [](const char *category, double amount) {
+            return QJsonObject{{QStringLiteral("categoryId"), QLatin1String(category)}, {QStringLiteral("amount"), amount}};
+        };
+        l.split = l.db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("h")}, {QStringLiteral("accountId"), QStringLiteral("a2")},
+                                     {QStringLiteral("categoryId"), QStringLiteral("c1")}, {QStringLiteral("amount"), -30},
+                                     {QStringLiteral("isCategorySplit"), true},
+                                     {QStringLiteral("categoryLines"), QJsonArray{line("c1", -10), line("c9", -20)}},
+                                     {QStringLiteral("clearedStatus"), QStringLiteral("cleared")},
+                                     {QStringLiteral("date"), QStringLiteral("2025-03-01")}});
     };
     const auto in = [&](const char *household, const char *date) {
         return QJsonObject{{QStringLiteral("householdId"), QLatin1String(household)}, {QStringLiteral("date"), QLatin1String(date)}};
@@ -598,6 +611,15 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
     const Write recategorise = [&](Ledger &l) { l.db.patch(txns, l.own[3], {{QStringLiteral("categoryId"), QStringLiteral("c2")}}); };
     const Write moveCategory = [&](Ledger &l) {
         l.db.moveCategory(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), QStringLiteral("c1"), QStringLiteral("c2"), {});
+    };
+    const auto cleared = [&](int index) {
+        return [&, index](Ledger &l) {
+            l.db.replaceText(txns, {index < 0 ? l.split : l.own[index]}, QStringLiteral("clearedStatus"), QStringLiteral("cleared"),
+                             QStringLiteral("reconciled"));
+        };
+    };
+    const Read c9Rows = [&](Ledger &l) {
+        l.db.select(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Category, QStringLiteral("c9")));
     };
     struct Case {
         const char *name;
@@ -643,6 +665,11 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
         {"an account's category and another account's row moved out of it", a1Category, recategorise, false},
         {"an account's category and its row moved out of it", a1Category,
          [&](Ledger &l) { l.db.patch(txns, l.own[2], {{QStringLiteral("categoryId"), QStringLiteral("c2")}}); }, true},
+        {"an account's days and its row's text replaced in bulk", a1Late, cleared(6), true},
+        {"an account's days and another account's text replaced in bulk", a1Late, cleared(5), false},
+        {"balances and a text replaced in bulk", balances, cleared(3), false},
+        {"a category's rows and a split row's text replaced in bulk", c9Rows, cleared(-1), true},
+        {"a category's rows and another category's text replaced in bulk", c9Rows, cleared(3), false},
         {"a count by status and a category", pendingCount, recategorise, false},
         {"a count by status and a status", pendingCount,
          [&](Ledger &l) { l.db.patch(txns, l.own[3], {{QStringLiteral("reviewStatus"), QStringLiteral("pending")}}); }, true},
@@ -662,6 +689,64 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
         ASSERT_TRUE(commit.ts) << c.name;
         EXPECT_EQ(meets(reads, commit.writes), c.meets) << c.name;
     }
+}
+
+// A text replaced in bulk leaves the body as the writer wrote it but for that value, and
+// leaves the rows whose field holds anything else alone.
+TEST(LocalDocumentStore, ATextReplacedInBulkReadsAsAPatchOfItWould)
+{
+    const QString txns = QStringLiteral("transactions"), field = QStringLiteral("clearedStatus");
+    LocalDocumentStore db;
+    const QJsonObject row{{QStringLiteral("householdId"), QStringLiteral("h")}, {QStringLiteral("accountId"), QStringLiteral("a1")},
+                          {QStringLiteral("amount"), -12.5}, {QStringLiteral("big"), 1e16}, {QStringLiteral("tiny"), 0.0006},
+                          {QStringLiteral("description"), QStringLiteral("caf\u00e9 \"quoted\" \\ tab\t \U0001F600")},
+                          {QStringLiteral("tagIds"), QJsonArray{QStringLiteral("t1"), QStringLiteral("t2")}},
+                          {QStringLiteral("date"), QStringLiteral("2025-03-01")}, {field, QStringLiteral("cleared")}};
+    QJsonObject bare = row;
+    bare.remove(field);
+    const QString viaPatch = db.insert(txns, row), inBulk = db.insert(txns, row), other = db.insert(txns, row), uncleared = db.insert(txns, bare);
+    db.patch(txns, other, {{field, 5}});
+    db.patch(txns, viaPatch, {{field, QStringLiteral("reconciled")}});
+    EXPECT_EQ(db.replaceText(txns, {inBulk, other, uncleared, QStringLiteral("missing")}, field, QStringLiteral("cleared"),
+                             QStringLiteral("reconciled")),
+              1);
+    const auto body = [&](const QString &id) {
+        std::string text;
+        db.withConnection([&](SqliteConnection &c) {
+            SqliteStatement &s = c.cached("SELECT body FROM documents WHERE id = ?");
+            s.bind(1, id);
+            if (s.step() == SqliteStatement::Step::Row)
+                text = s.bytes(0).toByteArray().toStdString();
+            s.reset();
+        });
+        return text;
+    };
+    QJsonObject patched = db.get(txns, viaPatch).value(), bulk = db.get(txns, inBulk).value();
+    EXPECT_EQ(bulk.value(field).toString(), QStringLiteral("reconciled"));
+    // The writer's text of the document as inserted with the new value (a number past 2^53 is
+    // kept as it was written, not as a decoded copy would write it).
+    QJsonObject written = row;
+    written.insert(field, QStringLiteral("reconciled"));
+    written.insert(QStringLiteral("_id"), inBulk);
+    written.insert(QStringLiteral("_creationTime"), bulk.value(QStringLiteral("_creationTime")));
+    EXPECT_EQ(body(inBulk), jsonText(written)) << "the body as the writer writes it";
+    for (const char *system : {"_id", "_creationTime"}) {
+        patched.remove(QLatin1String(system));
+        bulk.remove(QLatin1String(system));
+    }
+    EXPECT_EQ(bulk, patched);
+    EXPECT_EQ(db.get(txns, other).value().value(field), QJsonValue(5)) << "not a text: left alone";
+
+    // A field a key or the text index is made of: the documents are found by the new value.
+    const QString reviewed = db.insert(txns, row);
+    EXPECT_EQ(db.replaceText(txns, {reviewed}, QStringLiteral("reviewStatus"), QStringLiteral("pending"), QStringLiteral("reviewed")), 0);
+    db.patch(txns, reviewed, {{QStringLiteral("reviewStatus"), QStringLiteral("pending")}});
+    EXPECT_EQ(db.replaceText(txns, {reviewed}, QStringLiteral("reviewStatus"), QStringLiteral("pending"), QStringLiteral("reviewed")), 1);
+    EXPECT_EQ(db.count(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Status, QStringLiteral("reviewed"))), 1);
+    EXPECT_EQ(db.replaceText(txns, {reviewed}, QStringLiteral("description"), row.value(QStringLiteral("description")).toString(),
+                             QStringLiteral("Harbor bakery")),
+              1);
+    EXPECT_EQ(db.count(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).matching({QStringLiteral("bakery"), {}, {}, {}, {}})), 1);
 }
 
 // A change reaches the document and the keys it is found by: one that keeps the keys rewrites

@@ -129,6 +129,14 @@ public:
     qint64 moveCategory(const DocumentQuery &query, const QString &from, const QString &to,
                         const std::vector<QString> &keptMonths, const std::vector<QString> &keptAccountMonths = {});
 
+    // Sets the text field `field` of each of `ids` in `table` whose value is the text `from` to
+    // `to`, in their JSON alone, without reading them one by one: for a field no key is made of
+    // (DocumentKeys::of), such as a transaction's "clearedStatus", so that no index and no
+    // projection changes. The body stays as written but for that value. A field a key is made of
+    // is patched document by document instead. Returns how many changed.
+    qint64 replaceText(const QString &table, const std::vector<QString> &ids, const QString &field, const QString &from,
+                       const QString &to);
+
     struct CommitResult {
         std::optional<Timestamp> ts; // committed: the new timestamp
         WriteSet writes;             // what the commit wrote

@@ -1,8 +1,13 @@
 // The payoff engine: small plans worked by hand, and random plans (some with promotional rates)
-// against a plain re-sort of every month, which the engine's kept order must match row for row.
+// against a plain re-sort of every month, which the engine's kept order must match row for row;
+// the simulation's text of a short and a long plan.
 #include "localbackend/functions/debt/PayoffEngine.h"
+#include "localbackend/functions/debt/PayoffSimulationText.h"
 
 #include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 #include <numeric>
@@ -180,6 +185,43 @@ TEST(PayoffEngineTest, ADebtAloneTakesTheMonthsItsRunTakes)
     for (const Debt &d : debts) {
         const Debt alone[] = {d};
         ASSERT_EQ(monthsAlone(d), run(alone, Method::Avalanche, 0).months) << d.balance << " at " << d.rate << " paying " << d.payment;
+    }
+}
+
+// The simulation's text is the run month by month, in a buffer sized to the plan: a plan of two
+// months holds no room for two years, and one of forty years is not grown as it is written.
+TEST(PayoffEngineTest, TheSimulationIsEveryMonthOfTheRunInABufferOfItsSize)
+{
+    struct Plan {
+        const char *what;
+        int debts;
+        double balance, payment;
+        double room; // the most the buffer may hold over the text, as a share of it
+    };
+    for (const Plan &p : {Plan{"two months", 1, 150, 100, 1.0}, Plan{"forty years", 50, 60000, 215, 0.05}}) {
+        QList<QJsonObject> list;
+        std::vector<Debt> engine;
+        for (int i = 0; i < p.debts; ++i) {
+            list.append({{QStringLiteral("_id"), QStringLiteral("debt%1").arg(i)}, {QStringLiteral("name"), QStringLiteral("Loan \"%1\"").arg(i)}});
+            engine.push_back({p.balance + i, 3, p.payment});
+        }
+        const Totals totals = run(engine, Method::Avalanche, 0);
+        const std::string text = simulationText(list, engine, Method::Avalanche, 0);
+        EXPECT_LE(double(text.capacity()), double(text.size()) * (1 + p.room)) << p.what;
+        QJsonParseError error;
+        const QJsonObject answer = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << p.what;
+        EXPECT_EQ(answer.value(QStringLiteral("totalMonthsToPay")).toInt(), totals.months) << p.what;
+        const QJsonArray months = answer.value(QStringLiteral("monthlyBreakdown")).toArray();
+        ASSERT_EQ(months.size(), totals.months) << p.what;
+        for (qsizetype m = 0; m < months.size(); ++m) {
+            const QJsonArray rows = months[m].toObject().value(QStringLiteral("debts")).toArray();
+            ASSERT_EQ(rows.size(), p.debts) << p.what << " month " << m + 1;
+            EXPECT_EQ(rows[p.debts - 1].toObject().value(QStringLiteral("debtName")).toString(), list.last().value(QStringLiteral("name")).toString());
+            if (m == 0 || m + 1 == months.size())
+                EXPECT_EQ(rows[0].toObject().value(QStringLiteral("isPaidOff")).toBool(), m > 0) << p.what;
+        }
+        EXPECT_GE(totals.months, p.debts > 1 ? 400 : 2) << p.what;
     }
 }
 

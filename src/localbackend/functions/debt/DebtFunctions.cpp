@@ -5,6 +5,7 @@
 #include "localbackend/functions/debt/DebtWrites.h"
 #include "localbackend/functions/debt/HouseholdDebts.h"
 #include "localbackend/functions/debt/PayoffEngine.h"
+#include "localbackend/functions/debt/PayoffSimulationText.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,21 +47,52 @@ QJsonObject fieldSourcesOf(const QJsonObject &d)
     return out;
 }
 
-QJsonObject debtJson(const QJsonObject &d, double paid, const QDate &today)
+// A debt as getDebts answers it: the stored document less its household and creation time,
+// with its payoff figures. Written as text in the stored document's key order, the figures
+// merged in where they sort: the same bytes a QJsonObject of it would write, without building one.
+void appendDebtItem(std::string &out, const QJsonObject &d, double paid, const QDate &today)
 {
-    QJsonObject out = d;
-    out.remove(u"householdId"_s);
-    out.remove(u"_creationTime"_s);
     const double original = d.value(u"originalBalance"_s).toDouble();
     const double current = d.value(u"currentBalance"_s).toDouble();
-    out.insert(u"totalPaid"_s, round2(paid));
-    out.insert(u"remainingPrincipal"_s, round2(current));
-    out.insert(u"progressPercent"_s, original > 0 ? std::clamp(round2((original - current) / original * 100), 0.0, 100.0) : 0.0);
-    out.insert(u"hasEstimatedRate"_s, debts::lists(d, u"missingFields"_s, u"interestRate"_s)
-                                          || debts::lists(d, u"estimatedFields"_s, u"interestRate"_s));
-    out.insert(u"fieldSources"_s, fieldSourcesOf(d));
-    out.insert(u"estimatedPayoffMonths"_s, payoff::monthsAlone(debts::engineDebt(d, today)));
-    return out;
+    const bool rateUncertain = debts::lists(d, u"missingFields"_s, u"interestRate"_s)
+                               || debts::lists(d, u"estimatedFields"_s, u"interestRate"_s);
+    // The figures by key, in the order the keys sort.
+    const std::pair<QLatin1StringView, QJsonValue> figures[] = {
+        {"estimatedPayoffMonths"_L1, payoff::monthsAlone(debts::engineDebt(d, today))},
+        {"fieldSources"_L1, fieldSourcesOf(d)},
+        {"hasEstimatedRate"_L1, rateUncertain},
+        {"progressPercent"_L1, original > 0 ? std::clamp(round2((original - current) / original * 100), 0.0, 100.0) : 0.0},
+        {"remainingPrincipal"_L1, round2(current)},
+        {"totalPaid"_L1, round2(paid)},
+    };
+    std::size_t next = 0;
+    bool first = true;
+    const auto open = [&] {
+        out += first ? '{' : ',';
+        first = false;
+    };
+    const auto putFigure = [&](std::size_t i) {
+        open();
+        appendJsonUtf8(out, std::string_view(figures[i].first.data(), std::size_t(figures[i].first.size())));
+        out += ':';
+        appendJsonText(out, figures[i].second);
+    };
+    for (auto it = d.constBegin(); it != d.constEnd(); ++it) {
+        const QString key = it.key();
+        if (key == u"householdId" || key == u"_creationTime")
+            continue;
+        for (; next < std::size(figures) && figures[next].first < key; ++next)
+            putFigure(next);
+        if (next < std::size(figures) && figures[next].first == key)
+            continue; // the figure stands for the stored value
+        open();
+        appendJsonString(out, key);
+        out += ':';
+        appendJsonText(out, it.value());
+    }
+    for (; next < std::size(figures); ++next)
+        putFigure(next);
+    out += first ? "{}" : "}";
 }
 
 // What each debt's payments come to, as kept per parent: a debt's long history costs no more than
@@ -77,7 +110,7 @@ QHash<QString, double> paidByDebt(const CallContext &ctx, const QList<QJsonObjec
     return out;
 }
 
-FunctionResult getDebts(CallContext &ctx, const QJsonObject &args)
+TextResult getDebts(CallContext &ctx, const QJsonObject &args)
 {
     const bool includeInactive = args.value(u"includeInactive"_s).toBool();
     QList<QJsonObject> list;
@@ -86,10 +119,16 @@ FunctionResult getDebts(CallContext &ctx, const QJsonObject &args)
             list.append(d);
     const auto paid = paidByDebt(ctx, list);
     const QDate today = debts::today(ctx);
-    QJsonArray out;
-    for (const auto &d : debts::withAccounts(ctx, list))
-        out.append(debtJson(d, paid.value(d.value(u"_id"_s).toString()), today));
-    return QJsonValue(out);
+    std::string out = "[";
+    out.reserve(std::size_t(list.size()) * 640);
+    bool first = true;
+    for (const auto &d : debts::withAccounts(ctx, list)) {
+        if (!std::exchange(first, false))
+            out += ',';
+        appendDebtItem(out, d, paid.value(d.value(u"_id"_s).toString()), today);
+    }
+    out += ']';
+    return out;
 }
 
 FunctionResult getDebtSummary(CallContext &ctx, const QJsonObject &)
@@ -182,11 +221,7 @@ FunctionResult comparePayoffMethods(CallContext &ctx, const QJsonObject &args)
                                    {u"reason"_s, reason}}}});
 }
 
-// Cents of an amount, as round2 would leave it.
-qint64 centsOf(double amount) { return std::llround(amount * 100.0); }
-
-// Written as text: a plan of fifty debts over forty years is 24,000 debt-months, so each row is
-// its debt's fixed opening and four amounts in cents.
+// Written as text: a plan of fifty debts over forty years is 24,000 debt-months.
 TextResult getDebtPayoffSimulation(CallContext &ctx, const QJsonObject &args)
 {
     const auto method = debtchecks::method(args.value(u"strategy"_s));
@@ -196,66 +231,7 @@ TextResult getDebtPayoffSimulation(CallContext &ctx, const QJsonObject &args)
     if (!extra)
         return Unexpected(extra.error());
     const auto list = debts::active(ctx);
-    const auto engine = debts::engineDebts(list, debts::today(ctx));
-    // `{"debtId":…,"debtName":…,"balance":`, the same every month.
-    std::vector<std::string> openings;
-    openings.reserve(list.size());
-    for (const auto &d : list) {
-        std::string &o = openings.emplace_back("{\"debtId\":");
-        appendJsonString(o, d.value(u"_id"_s).toString());
-        o += ",\"debtName\":";
-        appendJsonString(o, d.value(u"name"_s).toString());
-        o += ",\"balance\":";
-    }
-    std::string months;
-    months.reserve(std::size_t(list.size()) * 150 * 24);
-    const payoff::MonthSink sink = [&](int month, std::span<const payoff::MonthRow> rows) {
-        if (!months.empty())
-            months += ',';
-        JsonObjectText m(months);
-        m.number("month", month);
-        std::string &list = m.field("debts");
-        list += '[';
-        double paid = 0, interest = 0;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const auto &row = rows[i];
-            paid += row.payment;
-            interest += row.interest;
-            // Its debt's opening, then the figures put together in one buffer.
-            if (i)
-                months += ',';
-            months += openings[i];
-            char text[4 * kJsonCentsMost + 96];
-            char *w = text;
-            const auto put = [&w](std::string_view piece) { w = std::copy(piece.begin(), piece.end(), w); };
-            w = writeJsonCents(w, centsOf(row.balance));
-            put(",\"payment\":");
-            w = writeJsonCents(w, centsOf(row.payment));
-            put(",\"interestCharge\":");
-            w = writeJsonCents(w, centsOf(row.interest));
-            put(",\"principalPaid\":");
-            w = writeJsonCents(w, centsOf(row.payment - row.interest));
-            put(row.balance <= payoff::kPaidOff ? ",\"isPaidOff\":true}" : ",\"isPaidOff\":false}");
-            months.append(text, w);
-        }
-        months += ']';
-        m.money("totalPayment", centsOf(paid)).money("totalInterestThisMonth", centsOf(interest));
-    };
-    const auto r = payoff::run(engine, *method, *extra, nullptr, &sink);
-    std::string out;
-    out.reserve(months.size() + 160);
-    {
-        JsonObjectText o(out);
-        o.ascii("strategy", payoff::methodKey(*method))
-            .number("totalInterestPaid", round2(r.interest))
-            .number("totalMonthsToPay", r.months)
-            .number("totalPaid", round2(r.paid));
-        std::string &breakdown = o.field("monthlyBreakdown");
-        breakdown += '[';
-        breakdown += months;
-        breakdown += ']';
-    }
-    return out;
+    return payoff::simulationText(list, debts::engineDebts(list, debts::today(ctx)), *method, *extra);
 }
 
 QJsonObject action(const char *kind, int priority, const QString &headline, const QString &detail, const QJsonValue &debtId)
@@ -425,7 +401,7 @@ void registerDebtFunctions(FunctionTable &t)
     // visibility?, providerApr?, providerMinimumPayment?, providerNextPaymentDueDate?,
     // providerLiabilitiesSyncedAt?}, `hasEstimatedRate` and `fieldSources` {field: "manual" |
     // "account" | "provider" | "estimated" | "assumed" | "derived"}.
-    t.add(u"debts:getDebts"_s, query({{u"includeInactive"_s, ArgKind::Boolean, true}}, getDebts));
+    t.add(u"debts:getDebts"_s, textQuery({{u"includeInactive"_s, ArgKind::Boolean, true}}, getDebts));
     t.add(u"debts:getDebtSummary"_s, query({}, getDebtSummary));
     t.add(u"debts:getPayoffStrategy"_s, query({}, getPayoffStrategy));
     // {monthlyExtraPayment?} (else the saved plan's, else 0) -> {hasDebts, monthlyExtraPayment,

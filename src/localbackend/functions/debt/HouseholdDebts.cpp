@@ -90,7 +90,9 @@ QList<QJsonObject> active(const CallContext &ctx)
 
 bool lists(const QJsonObject &debt, const QString &list, const QString &field)
 {
-    return debt.value(list).toArray().contains(QJsonValue(field));
+    // Most debts have no such list: no value of the field is made for them.
+    const QJsonValue marks = debt.value(list);
+    return marks.isArray() && marks.toArray().contains(QJsonValue(field));
 }
 
 double workingRate(const QJsonObject &debt)

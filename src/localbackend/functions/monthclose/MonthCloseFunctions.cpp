@@ -455,9 +455,12 @@ FunctionResult closeReconciliation(CallContext &ctx, const QJsonObject &args)
     for (const auto &t : figures.rows)
         if (isMarked(t) && sealed.contains(accountId, QString::fromStdString(t.monthOf())))
             return Unexpected(FunctionFailure::monthClosed());
+    std::vector<QString> marked;
     for (const auto &t : figures.rows)
         if (isMarked(t))
-            ctx.db.patch(kTransactions, QString::fromStdString(t.id), {{u"clearedStatus"_s, kReconciled}});
+            marked.push_back(QString::fromStdString(t.id));
+    // Thousands of rows, their cleared status alone: no key of theirs changes.
+    ctx.db.replaceText(kTransactions, marked, u"clearedStatus"_s, kCleared, kReconciled);
     ctx.db.patch(kReconciliations, idOf(session),
                  {{u"status"_s, kClosed}, {u"closedAt"_s, double(ctx.now())}, {u"difference"_s, 0.0},
                   {u"systemEndBalance"_s, units(figures.clearedCents)}});

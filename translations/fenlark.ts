@@ -1655,6 +1655,33 @@
     </message>
 </context>
 <context>
+    <name>ActiveHouseholdModel</name>
+    <message>
+        <source>Choose a household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to switch household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The household could not be activated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t accept invitation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve been invited to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddAccountChooser</name>
     <message>
         <source>Add an Account</source>
@@ -12744,6 +12771,61 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SettingsTagsCategory</name>
+    <message>
+        <source>New tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags group transactions across categories, like a trip, a wedding, or tax prep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trip, wedding, tax prep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New tag name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No tags yet. Tags you create here can be added to any transaction.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel editing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete tag?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsToastCard</name>
     <message>
         <source>Close</source>
@@ -13004,9 +13086,145 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>TeamSectionsModel</name>
+    <message>
+        <source>They&apos;ll share and manage this budget with you. Existing Fenlark users see the invitation in the app; everyone else gets it by email.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inviting is paused while this account is scheduled for deletion.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only household admins can invite members.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will no longer be able to join with this invite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invitation sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invited as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoke invitation for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TeamStore</name>
     <message>
         <source>%1 was invited as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TeamTexts</name>
+    <message>
+        <source>Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (You)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re the owner. Owners control the household, admins can invite and manage people, and members work with the shared budget.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re an admin. Owners control the household, admins can invite and manage people, and members work with the shared budget.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re a %1. Owners control the household, admins can invite and manage people, and members work with the shared budget.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This household is limited to %1 members, and pending invitations count toward that. Remove a member or revoke a pending invitation to invite someone else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This household is limited to %1 members. Remove a member or revoke a pending invitation to invite someone else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This member will immediately lose access to this household&apos;s shared budget and data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will immediately lose access to this household&apos;s shared budget and data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an email to send an invitation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a valid email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was invited as %2. If they already have a Fenlark account, they&apos;ll see it in-app next time they open the app — otherwise it&apos;s in their email.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invitation already resolved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invitation revoked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Member removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoke failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Role update failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove failed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15042,6 +15260,73 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Off · turn on, or delete your data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::settings::TagsCategoryModel</name>
+    <message>
+        <source>This removes &quot;%1&quot; from every transaction using it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag not created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tag is available for transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag not updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to update tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions using this tag have been updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag not deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to delete tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tag was removed from matching transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -759,6 +759,16 @@
     </message>
 </context>
 <context>
+    <name>TeamTexts</name>
+    <message numerus="yes">
+        <source>%n member(s)</source>
+        <translation>
+            <numerusform>%n member</numerusform>
+            <numerusform>%n members</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TransactionsBulk</name>
     <message numerus="yes">
         <source>Marked %n transaction(s) as transfer(s)</source>

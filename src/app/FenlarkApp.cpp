@@ -28,6 +28,7 @@
 #include "features/debt/DebtFeature.h"
 #include "features/investments/InvestmentsFeature.h"
 #include "features/household/HouseholdFeature.h"
+#include "features/household/page/HouseholdSettingsLink.h"
 #include "features/inbox/InboxFeature.h"
 #include "features/insights/InsightsFeature.h"
 #include "features/import/ImportFeature.h"
@@ -348,6 +349,12 @@ bool FenlarkApp::start()
     for (const shell::FeatureRegistry::SessionHook &hook : m_features->sessionHooks())
         m_root->addSessionStore([hook](SessionBackend &, const std::optional<QString> &userId,
                                        const std::optional<QString> &organizationId) { hook(userId, organizationId); });
+    // A household switch from the settings runs through the signed-in user's gate.
+    if (auto *households = m_features->provided().get<household::HouseholdSettingsLink>()) {
+        const auto attach = [households, root = m_root.get()] { households->attach(root->gate()); };
+        QObject::connect(m_root.get(), &AppRootController::gateChanged, households, attach);
+        attach();
+    }
     // The household gate ends push registration before its sign-out, as the window does.
     m_root->setGateOptions({[this](std::function<void()> done) { m_features->runSignOutSteps(std::move(done)); },
                             [this] { m_features->undoSignOutSteps(); }, m_config.contactUrl()});

@@ -61,7 +61,7 @@ struct CodeText {
     std::string_view code;
     std::string_view text;
 };
-constexpr std::array<CodeText, 11> codeTexts = {{
+constexpr std::array<CodeText, 15> codeTexts = {{
     {"FORBIDDEN", "Your role can't change this household."},
     {"MONTH_CLOSED", "This month is closed."},
     {"MONTH_NOT_BALANCED", "This month doesn't balance yet."},
@@ -73,6 +73,10 @@ constexpr std::array<CodeText, 11> codeTexts = {{
     {"INTELLIGENCE_LIMIT", "You've used this month's Fenlark Intelligence questions."},
     {"INTELLIGENCE_CONSENT", "Turn on Fenlark Intelligence to ask it questions."},
     {"INTELLIGENCE_UNAVAILABLE", "Fenlark Intelligence isn't available for this household."},
+    {"INVALID_TAG_NAME", "A tag name has 1 to 40 characters on one line."},
+    {"INVALID_COLOR", "Choose a colour of \"#\" and six hexadecimal digits."},
+    {"TAG_EXISTS", "A tag with this name already exists."},
+    {"TOO_MANY_TAGS", "A household can keep up to 500 tags."},
 }};
 
 std::string messageFromFunctionData(std::string_view data, std::string_view fallback)

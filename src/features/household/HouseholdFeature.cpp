@@ -1,6 +1,7 @@
 #include "features/household/HouseholdFeature.h"
 
 #include "backend/facade/BackendCalls.h"
+#include "features/household/page/HouseholdSettingsLink.h"
 #include "features/household/store/OrganizationWriteAccessStore.h"
 #include "features/household/questions/TransactionQuestionsFeature.h"
 #include "shell/FeatureRegistry.h"
@@ -39,13 +40,18 @@ private:
 void registerHousehold(shell::FeatureRegistry &registry)
 {
     // One access object for every page, bound to each session.
-    auto &access = registry.own(std::make_unique<OrganizationWriteAccessStore>());
+    auto &access = registry.own(std::make_unique<OrganizationWriteAccessStore>(registry.services().timers));
     registry.addSessionHook([access = &access, facade = registry.services().backend](const std::optional<QString> &userId,
                                                                                     const std::optional<QString> &organizationId) {
         access->bind(userId && organizationId && facade ? backend::callsOf(facade) : nullptr);
     });
     registry.provide<HouseholdAccess>(access);
     registry.provide<shell::WriteAccess>(registry.own(std::make_unique<ShellWriteAccess>(access)));
+    // The settings' way to the person's households; the composition root attaches each gate.
+    auto &households = registry.own(std::make_unique<HouseholdSettingsLink>(
+        registry.services().backend, registry.services().websiteOrigin.toString(QUrl::StripTrailingSlash)));
+    registry.provide<HouseholdSettings>(households);
+    registry.provide<HouseholdSettingsLink>(households);
     questions::registerTransactionQuestions(registry, access);
 }
 

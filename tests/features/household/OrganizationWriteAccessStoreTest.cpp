@@ -3,6 +3,7 @@
 // a later page that reads the shared snapshot at once, and a new session that starts over; and
 // the flag as the registration hands it to the window shell.
 #include "../../backend/facade/StoreHarness.h"
+#include "support/FakeTimers.h"
 
 #include "features/household/records/HouseholdAccessSnapshot.h"
 #include "features/household/HouseholdFeature.h"
@@ -94,6 +95,39 @@ TEST_F(WriteAccessTest, ANewSessionDropsWhatTheLastOneSaidAndSubscribesAgain)
     store.bind(h.facade.get());
     pump();
     EXPECT_EQ(queries(kOverview), 2u);
+}
+
+// A feed that fails on the way subscribes again after 2, 4, … 60 s, counting from the start after a
+// value; a refusal ends it; a new session drops the pending retry.
+TEST_F(WriteAccessTest, AFailedFeedIsTriedAgainOnTheTimers)
+{
+    fenlark::testing::FakeTimers timers;
+    OrganizationWriteAccessStore retrying(&timers);
+    retrying.start(*h.facade);
+    pump();
+    send(kOverview, overview(false));
+    std::vector<long long> waits;
+    for (int i = 0; i < 7; ++i) {
+        fail(kOverview, "connection lost");
+        waits.push_back(timers.pendingSeconds().at(0));
+        EXPECT_TRUE(retrying.isReadOnly()) << "the flag stays while it waits";
+        ASSERT_EQ(timers.fire(), 1);
+        pump();
+    }
+    EXPECT_EQ(waits, (std::vector<long long>{2, 4, 8, 16, 32, 60, 60}));
+    EXPECT_EQ(queries(kOverview), 8u);
+
+    send(kOverview, overview(true));
+    EXPECT_FALSE(retrying.isReadOnly());
+    fail(kOverview, "connection lost");
+    EXPECT_EQ(timers.pendingSeconds(), (std::vector<long long>{2})) << "a value starts the count over";
+
+    retrying.bind(h.facade.get());
+    pump();
+    EXPECT_TRUE(timers.pending().empty()) << "a new session drops the pending retry";
+    h.live(kOverview)->fail(realtime::ClientError::functionError("Uncaught Error: no", R"({"code":"FORBIDDEN","message":"no"})"));
+    pump();
+    EXPECT_TRUE(timers.pending().empty()) << "a refusal is not tried again";
 }
 
 // The shell hears the flag of the one access object, and only when the flag itself changes.

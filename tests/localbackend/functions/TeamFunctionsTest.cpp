@@ -6,7 +6,7 @@
 #include "LoopbackMember.h"
 
 #include "backend/records/RecordCodec.h"
-#include "features/household/team/records/TeamOverview.h"
+#include "features/household/exports/TeamOverview.h"
 
 #include <gtest/gtest.h>
 

@@ -185,17 +185,48 @@ void HouseholdAccessGate::accept(const QString &invitationId)
     });
 }
 
+void HouseholdAccessGate::switchHousehold(const QString &organizationId, SwitchDone done)
+{
+    const auto user = m_deps.auth->currentUser();
+    if (m_switchDone || !user) {
+        if (done)
+            done(QString());
+        return;
+    }
+    m_switchDone = std::move(done);
+    openHousehold(organizationId, *user, Routine::Switch);
+}
+
+void HouseholdAccessGate::acceptAndSwitch(const QString &invitationId, const QString &organizationId, SwitchDone done)
+{
+    const auto user = m_deps.auth->currentUser();
+    if (m_switchDone || !user) {
+        if (done)
+            done(QString());
+        return;
+    }
+    m_switchDone = std::move(done);
+    QPointer<HouseholdAccessGate> self(this);
+    m_deps.auth->acceptInvitation(invitationId, [self, organizationId, user = *user](std::optional<QString> error) {
+        if (!self)
+            return;
+        if (error)
+            return self->finishSwitch(*error);
+        self->openHousehold(organizationId, user, Routine::Switch);
+    });
+}
+
 void HouseholdAccessGate::openHousehold(const QString &organizationId, const auth::AuthUser &user, Routine routine)
 {
     // Another person signed in meanwhile, or nobody is: this routine is over.
     const auto current = m_deps.auth->currentUser();
     if (!current || current->id != user.id)
-        return cancel();
+        return routine == Routine::Switch ? finishSwitch(QString()) : cancel();
     const auto session = m_deps.auth->currentSession();
     if (!session)
-        return cancel();
+        return routine == Routine::Switch ? finishSwitch(QString()) : cancel();
     if (session->lastActiveOrganizationId == organizationId)
-        return bootstrap(user, m_acceptedInvitationId.has_value(), routine);
+        return bootstrap(user, routine == Routine::Switch || m_acceptedInvitationId.has_value(), routine);
     QPointer<HouseholdAccessGate> self(this);
     m_deps.auth->setActiveOrganization(session->id, organizationId, [self, organizationId, user, routine](std::optional<QString> error) {
         if (!self)
@@ -217,6 +248,9 @@ void HouseholdAccessGate::bootstrap(const auth::AuthUser &user, bool force, Rout
         user.id, auth::userDisplayName(user), force, [self, routine](std::optional<HouseholdGateBackend::BootstrapFailure> failure) {
             if (!self)
                 return;
+            if (routine == Routine::Switch)
+                return self->finishSwitch(failure ? std::optional<QString>(failure->cancelled ? QString() : failure->message)
+                                                  : std::nullopt);
             if (!failure)
                 return self->finishReady();
             if (failure->cancelled)
@@ -227,6 +261,9 @@ void HouseholdAccessGate::bootstrap(const auth::AuthUser &user, bool force, Rout
 
 void HouseholdAccessGate::fail(Routine routine, const QString &message)
 {
+    // The open window's switch tells its caller; the gate's own screen is not concerned.
+    if (routine == Routine::Switch)
+        return finishSwitch(message);
     // A load that fails offline still opens the household the session names, on its snapshots.
     if (routine == Routine::Load && offlineWithActiveHousehold())
         return finishReady();
@@ -246,6 +283,12 @@ void HouseholdAccessGate::finishReady()
         Q_EMIT changed();
     }
     setWorking(false);
+}
+
+void HouseholdAccessGate::finishSwitch(std::optional<QString> error)
+{
+    if (SwitchDone done = std::exchange(m_switchDone, nullptr))
+        done(std::move(error));
 }
 
 void HouseholdAccessGate::signOut()

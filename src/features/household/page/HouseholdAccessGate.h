@@ -67,6 +67,17 @@ public:
     Q_INVOKABLE void accept(const QString &invitationId);
     Q_INVOKABLE void signOut();
 
+    // None once the household is open, else what went wrong (possibly empty).
+    using SwitchDone = std::function<void(std::optional<QString> error)>;
+    // From the open window: makes another of the person's households the session's active one
+    // the way the gate opens one (the former data and snapshots go, the new ones are read, the
+    // bootstrap runs again), and `done` only once all of that is over. One at a time: a second
+    // while one runs is refused at once.
+    void switchHousehold(const QString &organizationId, SwitchDone done);
+    // From the open window: accepts an invitation, then opens its household as a switch does.
+    void acceptAndSwitch(const QString &invitationId, const QString &organizationId, SwitchDone done);
+    HouseholdGateAuth &auth() const { return *m_deps.auth; }
+
     Screen screen() const;
     bool isReady() const { return m_isReady; }
     bool isWorking() const { return m_isWorking; }
@@ -83,7 +94,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    enum class Routine { Load, Accept };
+    enum class Routine { Load, Accept, Switch };
 
     bool offlineWithActiveHousehold() const;
     void openHousehold(const QString &organizationId, const auth::AuthUser &user, Routine routine);
@@ -93,6 +104,7 @@ private:
     void fail(Routine routine, const QString &message);
     void cancel();
     void finishReady();
+    void finishSwitch(std::optional<QString> error);
     void setWorking(bool working);
     void setError(std::optional<QString> message);
 
@@ -105,6 +117,7 @@ private:
     std::optional<QString> m_errorMessage;
     rx::Cancellable m_blocked;
     rx::Cancellable m_bootstrap;
+    SwitchDone m_switchDone;
 };
 
 } // namespace fenlark::household

@@ -3,11 +3,15 @@
 // Qt first: moc reads the standard headers only after Qt has set up the library's macros.
 #include <QObject>
 
+#include "backend/facade/Backoff.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "platform/reactive/Cancellable.h"
 
 namespace fenlark::backend {
 class BackendCalls;
+}
+namespace fenlark::realtime {
+class TimerSource;
 }
 
 namespace fenlark::household {
@@ -16,7 +20,9 @@ struct HouseholdAccessSnapshot;
 
 // The household's one access object: the registration builds it once and binds it to each
 // session; pages reach it as the provided `HouseholdAccess`. It reads the snapshot
-// "household.access", so a later session or page has the flag at once. Main thread only.
+// "household.access", so a later session or page has the flag at once. A feed that fails on the
+// way (a lost connection, a fault of the service) subscribes again after 2, 4, … up to 60 s on
+// the given timers; a refusal or a reply it cannot read ends it. Main thread only.
 class OrganizationWriteAccessStore : public HouseholdAccess
 {
     Q_OBJECT
@@ -24,7 +30,8 @@ class OrganizationWriteAccessStore : public HouseholdAccess
 public:
     static constexpr const char *kSnapshotKey = "household.access";
 
-    explicit OrganizationWriteAccessStore(QObject *parent = nullptr);
+    // Without timers a failed feed is not tried again.
+    explicit OrganizationWriteAccessStore(realtime::TimerSource *timers = nullptr, QObject *parent = nullptr);
     ~OrganizationWriteAccessStore() override;
 
     // Subscribes once per binding; later calls do nothing, also after the feed has ended.
@@ -38,6 +45,14 @@ public:
     void applySnapshot(const HouseholdAccessSnapshot &snapshot);
 
 private:
+    void subscribe();
+    void feedEnded(const realtime::ClientError &error);
+
+    realtime::TimerSource *m_timers;
+    backend::BackendCalls *m_backend = nullptr;
+    backend::Backoff m_retry{backend::Backoff::liveFeed};
+    bool m_hasValue = false;
+    int m_valuesUntilLive = 0;
     bool m_isReadOnly = false;
     std::vector<Member> m_members;
     bool m_started = false;

@@ -19,6 +19,11 @@ QtObject {
     readonly property real placeholderTopSpacing: 40
     readonly property real placeholderTextSize: 15
     readonly property int panelWidth: 520
+    // the tags category
+    readonly property real addTagMinWidth: 112
+    readonly property real tagDotSize: 10
+    readonly property real tagDotFrameWidth: 20
+    readonly property real tagDotFrameHeight: 36
     // The new content rises this far while it fades in.
     readonly property real contentEnterRise: 6
     readonly property int contentEnterDuration: 180

@@ -2,7 +2,7 @@
 #include "backend/records/RecordTypeCodec.h"
 
 #include "features/household/team/records/TeamCreateInvitationResult.h"
-#include "features/household/team/records/TeamOverview.h"
+#include "features/household/exports/TeamOverview.h"
 #include "features/household/team/records/TeamRevokeInvitationResult.h"
 #include "features/household/team/records/TeamSuccessResult.h"
 

@@ -41,7 +41,7 @@ void assign(T &field, T value, TeamStore &store, void (TeamStore::*changed)())
 } // namespace
 
 TeamStore::TeamStore(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+    : HouseholdTeam(parent)
     , m_facade(dependencies.backend)
     , m_redirectOrigin(std::move(dependencies.redirectOrigin))
     , m_feeds(dependencies.backend ? backend::callsOf(dependencies.backend) : nullptr)

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "backend/facade/StoreFeeds.h"
-#include "features/household/team/records/TeamMemberRole.h"
-#include "features/household/team/records/TeamOverview.h"
+#include "features/household/exports/HouseholdTeam.h"
+#include "features/household/exports/TeamMemberRole.h"
+#include "features/household/exports/TeamOverview.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"
 
@@ -39,18 +40,9 @@ struct TeamStoreDependencies
 // its sentence is shown. Messages stay until a reader clears them; a new one replaces the old
 // one of its kind. The first overview that lets the person manage members starts, once per
 // store, a refresh of members then invitations. Main thread only.
-class TeamStore : public QObject
+class TeamStore : public HouseholdTeam
 {
     Q_OBJECT
-    Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY overviewChanged FINAL)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged FINAL)
-    Q_PROPERTY(QString loadError READ loadErrorText NOTIFY loadErrorChanged FINAL)
-    Q_PROPERTY(QString actionError READ actionErrorText NOTIFY actionErrorChanged FINAL)
-    Q_PROPERTY(QString infoMessage READ infoMessageText NOTIFY infoMessageChanged FINAL)
-    Q_PROPERTY(bool isSyncing READ isSyncing NOTIFY isSyncingChanged FINAL)
-    Q_PROPERTY(bool isInviting READ isInviting NOTIFY isInvitingChanged FINAL)
-    Q_PROPERTY(QString busyMemberId READ busyMemberIdText NOTIFY busyMemberIdChanged FINAL)
-    Q_PROPERTY(QString busyInvitationId READ busyInvitationIdText NOTIFY busyInvitationIdChanged FINAL)
 
 public:
     static constexpr const char *kSnapshotKey = "team.overview";
@@ -74,45 +66,34 @@ public:
 
     // Follows the connection: each change to connected subscribes the overview when none runs.
     // Later calls do nothing.
-    void start();
+    void start() override;
     // Replaces the overview subscription; the old one ends without its end being handled. A
     // known overview stays shown meanwhile.
-    void subscribeOverview();
-    bool isOverviewSubscribed() const { return m_overviewRunning; }
+    void subscribeOverview() override;
+    bool isOverviewSubscribed() const override { return m_overviewRunning; }
 
     // `done` gets whether the invitation was sent. The address is sent trimmed and lower-cased.
-    void createInvitation(const QString &emailAddress, TeamMemberRole role, std::function<void(bool sent)> done = {});
-    void revokeInvitation(const TeamInvitation &invitation);
-    void changeMemberRole(const TeamMember &member, TeamMemberRole role);
-    void removeMember(const TeamMember &member);
+    void createInvitation(const QString &emailAddress, TeamMemberRole role, std::function<void(bool sent)> done = {}) override;
+    void revokeInvitation(const TeamInvitation &invitation) override;
+    void changeMemberRole(const TeamMember &member, TeamMemberRole role) override;
+    void removeMember(const TeamMember &member) override;
 
-    Q_INVOKABLE void clearActionError();
-    Q_INVOKABLE void clearInfoMessage();
+    void clearActionError() override;
+    void clearInfoMessage() override;
 
     // Whether a failed invitation says that the person is a member already.
     static bool isAlreadyMemberError(const realtime::ClientError &error);
 
-    const std::optional<TeamOverview> &overview() const { return m_overview; }
+    const std::optional<TeamOverview> &overview() const override { return m_overview; }
     bool hasOverview() const { return m_overview.has_value(); }
-    bool isLoading() const { return m_isLoading; }
-    const std::optional<QString> &loadError() const { return m_loadError; }
-    const std::optional<QString> &actionError() const { return m_actionError; }
-    const std::optional<QString> &infoMessage() const { return m_infoMessage; }
-    bool isSyncing() const { return m_isSyncing; }
-    bool isInviting() const { return m_isInviting; }
-    const std::optional<QString> &busyMemberId() const { return m_busyMemberId; }
-    const std::optional<QString> &busyInvitationId() const { return m_busyInvitationId; }
-
-Q_SIGNALS:
-    void overviewChanged();
-    void isLoadingChanged();
-    void loadErrorChanged();
-    void actionErrorChanged();
-    void infoMessageChanged();
-    void isSyncingChanged();
-    void isInvitingChanged();
-    void busyMemberIdChanged();
-    void busyInvitationIdChanged();
+    bool isLoading() const override { return m_isLoading; }
+    const std::optional<QString> &loadError() const override { return m_loadError; }
+    const std::optional<QString> &actionError() const override { return m_actionError; }
+    const std::optional<QString> &infoMessage() const override { return m_infoMessage; }
+    bool isSyncing() const override { return m_isSyncing; }
+    bool isInviting() const override { return m_isInviting; }
+    const std::optional<QString> &busyMemberId() const override { return m_busyMemberId; }
+    const std::optional<QString> &busyInvitationId() const override { return m_busyInvitationId; }
 
 private:
     template<class T>
@@ -135,11 +116,6 @@ private:
     void setIsInviting(bool value);
     void setBusyMemberId(std::optional<QString> value);
     void setBusyInvitationId(std::optional<QString> value);
-    QString loadErrorText() const { return m_loadError.value_or(QString()); }
-    QString actionErrorText() const { return m_actionError.value_or(QString()); }
-    QString infoMessageText() const { return m_infoMessage.value_or(QString()); }
-    QString busyMemberIdText() const { return m_busyMemberId.value_or(QString()); }
-    QString busyInvitationIdText() const { return m_busyInvitationId.value_or(QString()); }
 
     QPointer<backend::FenlarkBackend> m_facade;
     QString m_redirectOrigin;

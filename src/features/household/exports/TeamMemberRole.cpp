@@ -1,4 +1,4 @@
-#include "features/household/team/records/TeamMemberRole.h"
+#include "features/household/exports/TeamMemberRole.h"
 
 #include <QCoreApplication>
 

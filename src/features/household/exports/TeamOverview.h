@@ -1,9 +1,9 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
-#include "features/household/team/records/TeamInvitation.h"
-#include "features/household/team/records/TeamMember.h"
-#include "features/household/team/records/TeamOrganization.h"
+#include "features/household/exports/TeamInvitation.h"
+#include "features/household/exports/TeamMember.h"
+#include "features/household/exports/TeamOrganization.h"
 
 #include <vector>
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "features/household/exports/HouseholdSettings.h"
+
+#include <QPointer>
+#include <QString>
+
+namespace fenlark::backend {
+class FenlarkBackend;
+}
+
+namespace fenlark::household {
+
+class HouseholdAccessGate;
+
+// The household settings' way to the person's households: through the gate of the signed-in
+// user, which the composition root attaches each time it makes one, so that a switch from the
+// window runs the gate's own opening of a household. Without a gate it lists nothing and
+// refuses to switch. Main thread only.
+class HouseholdSettingsLink : public HouseholdSettings
+{
+    Q_OBJECT
+
+public:
+    // `redirectOrigin`: the service's website origin, sent with invitations.
+    HouseholdSettingsLink(backend::FenlarkBackend *facade, QString redirectOrigin, QObject *parent = nullptr);
+    ~HouseholdSettingsLink() override;
+
+    void attach(HouseholdAccessGate *gate);
+
+    std::optional<QString> currentUserId() const override;
+    QString activeOrganizationId() const override;
+    void listMemberships(std::function<void(QList<Membership>)> done) override;
+    void listInvitations(std::function<void(QList<Invitation>)> done) override;
+    void switchHousehold(const QString &organizationId, Done done) override;
+    void acceptInvitation(const Invitation &invitation, Done done) override;
+    std::unique_ptr<HouseholdTeam> makeTeam() override;
+
+private:
+    Done announcing(Done done);
+
+    QPointer<backend::FenlarkBackend> m_facade;
+    QString m_redirectOrigin;
+    QPointer<HouseholdAccessGate> m_gate;
+};
+
+} // namespace fenlark::household

@@ -317,4 +317,20 @@ void ConnectedBanksModel::openSetup(const QString &itemId)
     Q_EMIT setupSheetChanged();
 }
 
+shell::AuthenticatedShell *ConnectedBanksModel::shell() const
+{
+    return m_shell;
+}
+
+shell::SettingsToaster *ConnectedBanksModel::toaster() const
+{
+    return m_toaster;
+}
+
+void ConnectedBanksModel::setToaster(shell::SettingsToaster *toaster)
+{
+    m_toaster = toaster;
+    Q_EMIT changed();
+}
+
 } // namespace fenlark::settings

@@ -62,10 +62,10 @@ public:
     explicit ConnectedBanksModel(QObject *parent = nullptr);
     ~ConnectedBanksModel() override;
 
-    shell::AuthenticatedShell *shell() const { return m_shell; }
+    shell::AuthenticatedShell *shell() const;
     void setShell(shell::AuthenticatedShell *shell);
-    shell::SettingsToaster *toaster() const { return m_toaster; }
-    void setToaster(shell::SettingsToaster *toaster) { m_toaster = toaster; Q_EMIT changed(); }
+    shell::SettingsToaster *toaster() const;
+    void setToaster(shell::SettingsToaster *toaster);
     bool isLocked() const { return m_isLocked; }
     void setLocked(bool locked);
 

@@ -47,4 +47,9 @@ void DataCategoryModel::startExport(ExportKind kind)
         m_store->exportCSV();
 }
 
+SettingsStore *DataCategoryModel::store() const
+{
+    return m_store;
+}
+
 } // namespace fenlark::settings

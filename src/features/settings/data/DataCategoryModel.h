@@ -33,7 +33,7 @@ public:
     explicit DataCategoryModel(QObject *parent = nullptr);
     ~DataCategoryModel() override;
 
-    SettingsStore *store() const { return m_store; }
+    SettingsStore *store() const;
     void setStore(SettingsStore *store);
     bool isLocked() const { return m_isLocked; }
     void setLocked(bool locked);

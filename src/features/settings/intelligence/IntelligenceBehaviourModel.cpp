@@ -119,4 +119,14 @@ void IntelligenceBehaviourModel::saveWeeklyNote(bool on)
     });
 }
 
+shell::SettingsToaster *IntelligenceBehaviourModel::toaster() const
+{
+    return m_toaster;
+}
+
+assistant::IntelligenceAssistant *IntelligenceBehaviourModel::assistant() const
+{
+    return m_assistant;
+}
+
 } // namespace fenlark::settings

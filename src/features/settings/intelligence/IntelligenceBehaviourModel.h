@@ -40,9 +40,9 @@ public:
     explicit IntelligenceBehaviourModel(QObject *parent = nullptr);
     ~IntelligenceBehaviourModel() override;
 
-    assistant::IntelligenceAssistant *assistant() const { return m_assistant; }
+    assistant::IntelligenceAssistant *assistant() const;
     void setAssistant(assistant::IntelligenceAssistant *assistant);
-    shell::SettingsToaster *toaster() const { return m_toaster; }
+    shell::SettingsToaster *toaster() const;
     void setToaster(shell::SettingsToaster *toaster);
     bool canApplyChanges() const { return m_canApplyChanges; }
     void setCanApplyChanges(bool can);

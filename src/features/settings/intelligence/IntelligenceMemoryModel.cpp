@@ -171,4 +171,14 @@ void IntelligenceMemoryModel::clearAll()
     });
 }
 
+shell::SettingsToaster *IntelligenceMemoryModel::toaster() const
+{
+    return m_toaster;
+}
+
+assistant::IntelligenceAssistant *IntelligenceMemoryModel::assistant() const
+{
+    return m_assistant;
+}
+
 } // namespace fenlark::settings

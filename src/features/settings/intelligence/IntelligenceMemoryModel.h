@@ -45,9 +45,9 @@ public:
     explicit IntelligenceMemoryModel(QObject *parent = nullptr);
     ~IntelligenceMemoryModel() override;
 
-    assistant::IntelligenceAssistant *assistant() const { return m_assistant; }
+    assistant::IntelligenceAssistant *assistant() const;
     void setAssistant(assistant::IntelligenceAssistant *assistant);
-    shell::SettingsToaster *toaster() const { return m_toaster; }
+    shell::SettingsToaster *toaster() const;
     void setToaster(shell::SettingsToaster *toaster);
 
     Body body() const;

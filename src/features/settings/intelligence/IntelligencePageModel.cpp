@@ -196,4 +196,9 @@ void IntelligencePageModel::deleteData()
     });
 }
 
+assistant::IntelligenceAssistant *IntelligencePageModel::assistant() const
+{
+    return m_assistant;
+}
+
 } // namespace fenlark::settings

@@ -50,7 +50,7 @@ public:
     explicit IntelligencePageModel(QObject *parent = nullptr);
     ~IntelligencePageModel() override;
 
-    assistant::IntelligenceAssistant *assistant() const { return m_assistant; }
+    assistant::IntelligenceAssistant *assistant() const;
     void setAssistant(assistant::IntelligenceAssistant *assistant);
 
     bool isOn() const;

@@ -126,4 +126,19 @@ void PreferencesCategoryModel::appeared()
         m_appLock->refreshCapability();
 }
 
+SettingsStore *PreferencesCategoryModel::store() const
+{
+    return m_store;
+}
+
+shell::AppLock *PreferencesCategoryModel::appLock() const
+{
+    return m_appLock;
+}
+
+assistant::IntelligenceAssistant *PreferencesCategoryModel::assistant() const
+{
+    return m_assistant;
+}
+
 } // namespace fenlark::settings

@@ -384,6 +384,18 @@
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter your first name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names can be at most 100 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names stay on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccountTotalsRow</name>
@@ -12128,6 +12140,38 @@ Excludes it from spending &amp; income.</source>
         <source>Sign Out</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name and email addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit your name, add or verify email addresses, and manage connected sign-in accounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown to your household and on your avatar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password, passkeys, two-step verification, backup sign-in methods, and active devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsBackLink</name>
@@ -12714,6 +12758,33 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProfileSheet</name>
+    <message>
+        <source>Your profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -47,6 +47,10 @@ QtObject {
     readonly property real displayNameSize: 22
     readonly property real emailSize: 14
     readonly property real heroLabelTopSpacing: 8
+    // The profile sheet.
+    readonly property real profileSheetWidth: 420
+    readonly property real profileSheetPadding: 24
+    readonly property real profileSheetSpacing: 14
     // The version text of the access category.
     readonly property real versionTextSize: 13.5
     // The notification sections' loading row and the quiet hours' pickers.

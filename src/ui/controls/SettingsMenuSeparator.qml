@@ -1,21 +1,20 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Layouts
 import Fenlark.Ui
 
-// The divider between the entries of a settings row's menu: a hairline that reaches 4 points
-// past the menu's content edges on each side, with 4 points above and below.
+// The divider between entries of a settings row's menu: a hairline reaching 4 points past the
+// menu's content edges, with 4 points of space above and below.
 Item {
-    id: root
-
-    implicitWidth: 0
+    Layout.fillWidth: true
     implicitHeight: 9
 
     Rectangle {
         x: -4
         y: 4
-        width: root.width + 8
+        width: parent.width + 8
         height: 1
-        color: Theme.desktop.hairline
+        color: Theme.hairline
     }
 }

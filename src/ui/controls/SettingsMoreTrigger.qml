@@ -3,9 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 
-// The square "more" button that labels a settings row's menu: the whole 36-point square takes
-// the press, and shows the menu hover fill while the pointer is over it. Tooltips, labels and
-// disabled states are the placing section's.
+// The square "more" label of a settings row's menu: a horizontal ellipsis on a rounded square
+// that takes the menu hover fill while the pointer is over it. The whole square is the target.
 Rectangle {
     id: root
 
@@ -14,7 +13,7 @@ Rectangle {
     implicitWidth: 36
     implicitHeight: 36
     radius: 8
-    color: root.isHovered ? Theme.desktop.hoverFill : "transparent"
+    color: root.isHovered ? Theme.hoverFill : "transparent"
 
     LucideIcon {
         anchors.centerIn: parent

@@ -38,11 +38,14 @@ constexpr std::array<SettingsCategoryLine, 7> kCategories{{
 
 constexpr std::array<SettingsSubpageLine, 3> kSubpages{{
     {"intelligence", QT_TRANSLATE_NOOP("SettingsCategories", "Fenlark Intelligence"),
-     QT_TRANSLATE_NOOP("SettingsCategories", "Whether it's on, how it behaves, what it remembers, and your Intelligence data."), ""},
+     QT_TRANSLATE_NOOP("SettingsCategories", "Whether it's on, how it behaves, what it remembers, and your Intelligence data."),
+     "qrc:/qt/qml/Fenlark/Settings/SettingsIntelligenceSubpage.qml"},
     {"intelligenceTurnOn", QT_TRANSLATE_NOOP("SettingsCategories", "Turn on Fenlark Intelligence"),
-     QT_TRANSLATE_NOOP("SettingsCategories", "What it does and what it shares, before it starts."), ""},
+     QT_TRANSLATE_NOOP("SettingsCategories", "What it does and what it shares, before it starts."),
+     "qrc:/qt/qml/Fenlark/Settings/SettingsIntelligenceTurnOnSubpage.qml"},
     {"intelligenceAbout", QT_TRANSLATE_NOOP("SettingsCategories", "About Fenlark Intelligence"),
-     QT_TRANSLATE_NOOP("SettingsCategories", "What it does, what it won't do, and how it handles your data."), ""},
+     QT_TRANSLATE_NOOP("SettingsCategories", "What it does, what it won't do, and how it handles your data."),
+     "qrc:/qt/qml/Fenlark/Settings/SettingsIntelligenceAboutSubpage.qml"},
 }};
 
 QString categoryText(const char *text)

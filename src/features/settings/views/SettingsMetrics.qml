@@ -68,4 +68,14 @@ QtObject {
     readonly property real loadingRowSpacing: 8
     readonly property real loadingRowPadding: 12
     readonly property real hourPickerWidth: 128
+    // The assistant's memory section and its introduction pages.
+    readonly property real memoryDescriptionBottom: 4
+    readonly property real memoryLoadingHeight: 52
+    readonly property real introPagePadding: 6
+    readonly property real introPageSpacing: 12
+    readonly property real introTitleTop: 7
+    readonly property real introLineSpacing: 6
+    readonly property real introBulletSpacing: 8
+    readonly property real introLineHeight: 19
+    readonly property real introRuleTop: 16
 }

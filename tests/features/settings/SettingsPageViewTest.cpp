@@ -7,6 +7,7 @@
 #include "support/ViewWarnings.h"
 
 #include "features/settings/SettingsFeature.h"
+#include "features/settings/exports/SettingsLink.h"
 #include "features/settings/exports/SettingsPanels.h"
 #include "features/settings/page/SettingsPageModel.h"
 #include "features/settings/page/SettingsRouter.h"
@@ -14,6 +15,7 @@
 #include "features/support/SupportFeature.h"
 #include "features/support/exports/DiagnosticSummaries.h"
 #include "features/support/exports/SupportViews.h"
+#include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/PageStoresOwner.h"
@@ -229,6 +231,34 @@ TEST(SettingsPageView, TheAccessCategoryShowsTheDiagnosticsAndOpensContactSuppor
         EXPECT_TRUE(view->save(QStringLiteral("settings-contact-support-%1.png").arg(QLatin1String(theme))));
     }
     environment.theme.setPreference(QStringLiteral("light"));
+}
+
+// "Manage banks" lands on the data category with its bank list at the top of the page, and a
+// scroll of the person's own lets the list go.
+TEST(SettingsPageView, TheBankLinkScrollsToTheBankList)
+{
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    const fenlark::testing::ViewWarnings warnings;
+    Page page;
+    page.shellObject->navigator()->setPendingLink(settingsLink::banks());
+    auto view = page.show(QSize(960 - 240, 640));
+    SettingsPageModel *model = page.model(*view);
+    ASSERT_TRUE(model);
+    QuickViewWindow::settle();
+    EXPECT_EQ(model->categoryKey(), QStringLiteral("data"));
+    QQuickItem *scroller = view->find(QStringLiteral("settings-scroller"));
+    QQuickItem *banks = view->find(QStringLiteral("settings-banks-section"));
+    ASSERT_TRUE(scroller && banks);
+    const qreal contentY = scroller->property("contentY").toReal();
+    const qreal furthest = scroller->property("contentHeight").toReal() - scroller->height();
+    EXPECT_GT(contentY, 0);
+    EXPECT_TRUE(std::abs(banks->mapToItem(scroller, QPointF()).y() - 16) < 1 || std::abs(contentY - furthest) < 1)
+        << "the list's top a page margin below the top, or the page scrolled as far as it goes";
+    EXPECT_TRUE(view->save(QStringLiteral("settings-banks-link-light-960.png")));
+
+    scroller->setProperty("contentY", 0);
+    EXPECT_TRUE(model->scrollSection().isEmpty());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 } // namespace

@@ -191,6 +191,38 @@ TEST(SettingsPageView, TheProfileSheetChangesTheNames)
     environment.theme.setPreference(QStringLiteral("light"));
 }
 
+// The avatar opens the profile sheet; under the pointer its camera circle shows. While a deletion
+// is scheduled it does neither.
+TEST(SettingsPageView, TheAvatarShowsItsCameraUnderThePointerUnlessLocked)
+{
+    auto &environment = QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    for (const bool locked : {false, true}) {
+        for (const char *theme : {"light", "dark"}) {
+            SCOPED_TRACE(std::string(locked ? "locked " : "") + theme);
+            environment.theme.setPreference(QString::fromLatin1(theme));
+            Page page;
+            auto view = page.show(QSize(1440 - 240, 900));
+            page.s.send("users:getCurrentProfile", locked ? kScheduled : kProfile);
+            QuickViewWindow::settle();
+            QQuickItem *avatar = view->find(QStringLiteral("settings-avatar-button"));
+            QQuickItem *circle = view->findAny(QStringLiteral("settings-avatar-hover"));
+            ASSERT_TRUE(avatar && circle);
+            const QPoint centre = avatar->mapToScene(QPointF(avatar->width() / 2, avatar->height() / 2)).toPoint();
+            QTest::mouseMove(&view->window, QPoint(1, 1));
+            QTest::mouseMove(&view->window, centre);
+            QuickViewWindow::settle();
+            EXPECT_EQ(circle->opacity(), locked ? 0 : 1);
+            if (!locked)
+                EXPECT_TRUE(view->save(QStringLiteral("settings-avatar-hover-%1.png").arg(QLatin1String(theme))));
+            view->click(avatar);
+            QuickViewWindow::settle();
+            EXPECT_EQ(bool(view->find(QStringLiteral("settings-profile-first-name"))), !locked);
+        }
+    }
+    environment.theme.setPreference(QStringLiteral("light"));
+}
+
 // The diagnostics section after About with none and with three kept summaries, and the contact
 // support panel the access category opens, which support's form fills.
 TEST(SettingsPageView, TheAccessCategoryShowsTheDiagnosticsAndOpensContactSupport)

@@ -229,11 +229,16 @@ TEST(SettingsPageView, TheAccessCategoryShowsTheDiagnosticsAndOpensContactSuppor
 {
     auto &environment = QuickViewEnvironment::get();
     const fenlark::testing::ViewWarnings warnings;
-    for (const char *theme : {"light", "dark"}) {
+    const std::pair<const char *, QSize> looks[] = {
+        {"light", {1440, 900}}, {"light", {960, 640}}, {"dark", {1440, 900}}, {"dark", {960, 640}}};
+    for (const auto &[theme, size] : looks) {
+        SCOPED_TRACE(std::string(theme) + " " + std::to_string(size.width()));
         environment.theme.setPreference(QString::fromLatin1(theme));
+        // The page is the window less its expanded sidebar.
+        const QSize pageSize(size.width() - 240, size.height());
         for (const int kept : {0, 3}) {
             Page page(kept);
-            auto view = page.show(QSize(1440 - 240, 900));
+            auto view = page.show(pageSize);
             SettingsPageModel *model = page.model(*view);
             ASSERT_TRUE(model);
             page.s.send("users:getCurrentProfile", kProfile);
@@ -247,10 +252,10 @@ TEST(SettingsPageView, TheAccessCategoryShowsTheDiagnosticsAndOpensContactSuppor
             ASSERT_TRUE(scroller);
             scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
             QuickViewWindow::settle();
-            EXPECT_TRUE(view->save(QStringLiteral("settings-diagnostics-%1-%2.png").arg(kept).arg(QLatin1String(theme))));
+            EXPECT_TRUE(view->save(QStringLiteral("settings-diagnostics-%1-%2-%3.png").arg(kept).arg(QLatin1String(theme)).arg(size.width())));
         }
         Page page;
-        auto view = page.show(QSize(1440 - 240, 900));
+        auto view = page.show(pageSize);
         SettingsPageModel *model = page.model(*view);
         ASSERT_TRUE(model);
         model->selectCategory(QStringLiteral("access"));
@@ -259,8 +264,8 @@ TEST(SettingsPageView, TheAccessCategoryShowsTheDiagnosticsAndOpensContactSuppor
         QuickViewWindow::settle();
         EXPECT_EQ(model->router()->panel(), int(SettingsRouter::ContactSupport));
         EXPECT_TRUE(view->find(QStringLiteral("issue-report-form")));
-        EXPECT_TRUE(model->usesWideLayout()) << "the open panel does not flip the layout";
-        EXPECT_TRUE(view->save(QStringLiteral("settings-contact-support-%1.png").arg(QLatin1String(theme))));
+        EXPECT_EQ(model->usesWideLayout(), size.width() >= 1024) << "the open panel does not flip the layout";
+        EXPECT_TRUE(view->save(QStringLiteral("settings-contact-support-%1-%2.png").arg(QLatin1String(theme)).arg(size.width())));
     }
     environment.theme.setPreference(QStringLiteral("light"));
 }

@@ -3,7 +3,8 @@
 // real client and the facade on this thread, the window's, with every app-wide data set armed
 // and settled. Timed from sending "categories:deleteCategory" through the facade to its
 // response and to the last re-run query's value that this thread has handled; beside them, the
-// longest time this thread could not have taken input meanwhile.
+// longest time this thread could not have taken input meanwhile. The floor: the same rows moved
+// by plain SQL through the category index, in one transaction with its commit, on another copy.
 //
 // Run it under `taskset -c 0,1`: the backend's, the client's and the window's threads then share
 // two cores. With FENLARK_BENCH_PERF_CTL naming a perf control fifo (perf record
@@ -12,14 +13,17 @@
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/store/SqliteStatement.h"
 #include "localbackend/store/projections/CategoryLines.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdio>
 #include <optional>
 
 using namespace fenlark;
@@ -40,6 +44,31 @@ struct Prepared {
                 fuel = c.value(u"_id"_s).toString();
         fuelRows = CategoryLines::count(db, localbackend::DocumentQuery::from(u"transactions"_s).inHousehold(id), fuel);
     }};
+
+    // The floor on a copy of its own: the moved rows' body and key in one plain statement, and
+    // its commit. Milliseconds; a negative number when it could not be run.
+    double floor() const
+    {
+        QTemporaryDir data;
+        if (!bench::copyDataFiles(household.dir.path(), data.path()))
+            return -1;
+        auto store = localbackend::LocalDocumentStore::open(QDir(data.path()).filePath(u"local-backend.db"_s));
+        if (!store)
+            return -1;
+        const QString id = (*store)->documents(u"households"_s).first().value(u"_id"_s).toString();
+        double ms = -1;
+        (*store)->withConnection([&](localbackend::SqliteConnection &c) {
+            const auto start = bench::Clock::now();
+            c.exec("BEGIN IMMEDIATE");
+            auto &move = c.cached("UPDATE documents INDEXED BY documents_by_category SET body = json_set(body, '$.categoryId', ?1), "
+                                  "category = ?1 WHERE tbl = 'transactions' AND household = ?2 AND category = ?3");
+            move.bind(1, u"floor_target"_s).bind(2, id).bind(3, fuel);
+            const bool moved = move.run();
+            if (moved && c.exec("COMMIT"))
+                ms = bench::msBetween(start, bench::Clock::now());
+        });
+        return ms;
+    }
 };
 
 const Prepared &prepared()
@@ -76,6 +105,12 @@ void BM_HideCategoryWithTheAppsDataSetsLive(benchmark::State &state)
             return state.SkipWithError(failure.c_str());
         state.SetIterationTime(run->lastValue / 1000);
         figures.add("hide", *run);
+        const double floor = p.floor();
+        if (floor < 0)
+            return state.SkipWithError("the floor could not be run");
+        std::fprintf(stderr, "hide: floor %.0f ms (x%.1f)\n", floor, run->lastValue / floor);
+        figures.add("floor_ms", floor);
+        figures.add("x_floor", run->lastValue / floor);
     }
     figures.report(state);
     state.counters["rows"] = double(p.fuelRows);

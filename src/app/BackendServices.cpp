@@ -14,7 +14,6 @@
 #include "platform/realtime/RealtimeClient.h"
 
 #include <QDir>
-#include <QNetworkInformation>
 #include <QSettings>
 
 namespace fenlark::app {
@@ -40,9 +39,6 @@ void BackendServices::prepare()
         QString failure;
         m_endpointFailure = startEndpoint(&failure) ? QString() : failure;
     }
-    // Loading it is the path watcher's largest cost; it finds it loaded.
-    if (m_options.watchNetworkPath && !QNetworkInformation::instance())
-        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
 }
 
 bool BackendServices::start(QString *error)
@@ -74,7 +70,7 @@ bool BackendServices::start(QString *error)
     dependencies.snapshots = std::make_shared<snapshots::OfflineSnapshotCache>(std::make_shared<QSettings>(),
                                                                              m_options.snapshotFolder);
     dependencies.auth = session;
-    dependencies.watchNetworkPath = m_options.watchNetworkPath;
+    dependencies.watchNetworkPath = false;
     m_facade = std::make_unique<backend::FenlarkBackend>(std::move(dependencies));
     // A session the backend no longer accepts is over: trying again cannot help. The root view
     // then resets the facade, which keeps the offline snapshots for the next sign-in.
@@ -82,6 +78,12 @@ bool BackendServices::start(QString *error)
                      [auth = m_auth.get()] { auth->signOut(); });
     m_sessionBackend = std::make_unique<FacadeSessionBackend>(*m_facade);
     return true;
+}
+
+void BackendServices::watchNetworkPath()
+{
+    if (m_options.watchNetworkPath && m_facade)
+        m_facade->startPathMonitor();
 }
 
 bool BackendServices::startEndpoint(QString *error)

@@ -43,6 +43,7 @@ public:
         std::shared_ptr<auth::SessionStore> sessionStore;
         // The offline snapshots' folder; the cache's own default when not given.
         std::optional<QString> snapshotFolder;
+        // Whether watchNetworkPath() has the facade follow the network path.
         bool watchNetworkPath = true;
     };
 
@@ -53,13 +54,16 @@ public:
     BackendServices &operator=(const BackendServices &) = delete;
 
     // Starts what needs nothing else, so that it can be done ahead, while this thread would
-    // otherwise wait: the endpoint, and the network reachability backend the facade's path
-    // watcher reads. start() does what is left; a failed endpoint is reported there.
+    // otherwise wait: the endpoint. start() does what is left; a failed endpoint is reported there.
     void prepare();
 
     // False, with the reason, when the deployment cannot be used or the embedded backend does
     // not start; nothing else is created then.
     bool start(QString *error = nullptr);
+    // After start: the facade follows the network path from now on. Loading the system's
+    // reachability backend takes a while, and no first frame needs it, so the app calls this
+    // once its window has drawn.
+    void watchNetworkPath();
 
     QUrl deploymentUrl() const { return m_deploymentUrl; }
     // Only when running on the embedded backend.

@@ -181,6 +181,13 @@ bool FenlarkApp::start()
     QGuiApplication::setApplicationName(QStringLiteral("Fenlark"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppConfig::kApplicationId));
     m_config = AppConfig::fromEnvironment();
+    // The month and day keys' formatters (calendar, time zone and number data) are wanted by
+    // the first features registered; they are made and first used meanwhile on a thread of
+    // their own (they are safe to use from any thread).
+    m_keyFormatters = std::jthread([] {
+        records::monthKeyFormatter().format(std::chrono::system_clock::now());
+        records::dayKeyFormatter().parse("2000-01-01");
+    });
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // Earlier versions kept their data one level deeper; it moves up once, before anything opens it.
     if (!moveFolderContents(QDir(dataFolder).filePath(QStringLiteral("Fenlark")), dataFolder))
@@ -201,7 +208,8 @@ bool FenlarkApp::start()
         pluginModules << QStringLiteral("QtQuick.Layouts") << QStringLiteral("QtQuick.Controls")
                       << QStringLiteral("QtQuick.Controls.Fusion") << QStringLiteral("QtQuick.Controls.Basic")
                       << QStringLiteral("QtQuick.Controls.impl") << QStringLiteral("QtQuick.Controls.Fusion.impl");
-    m_pluginPrefetch = std::make_unique<ui::QmlPluginPrefetch>(std::move(pluginModules));
+    // The image format plugins too: the window's first image asks for all of them.
+    m_pluginPrefetch = std::make_unique<ui::QmlPluginPrefetch>(std::move(pluginModules), QStringList{QStringLiteral("imageformats")});
     // The brand fonts are read while the rest is built; the window waits for them below.
     m_fonts = std::make_unique<ui::BrandFontLoader>();
     m_fonts->startLoading();
@@ -249,12 +257,8 @@ bool FenlarkApp::start()
             whileLoading.emplace_back([this, font] { QFontMetricsF(font.in(*m_theme)).height(); });
     } else {
         // The signed-in window's views load too, so the wait is long enough for the work its
-        // first screen would otherwise do first: the month and day keys' formatters (time zone
-        // and calendar data), then the engines of the fonts the last launch's first screen used.
-        spareWork.emplace_back([] {
-            records::monthKeyFormatter().format(std::chrono::system_clock::now());
-            records::dayKeyFormatter().parse("2000-01-01");
-        });
+        // first screen would otherwise do first: the engines of the fonts the last launch's
+        // first screen used.
         for (const ui::kit::BrandFont::CacheKey &key : ui::FontMemory::remembered(*m_settings))
             spareWork.emplace_back([this, key] { ui::FontMemory::load(m_theme->fonts(), key); });
     }
@@ -436,6 +440,7 @@ bool FenlarkApp::start()
             WindowFit::apply(*window);
             loadSignedInViewsAhead();
             startRoot();
+            m_services->watchNetworkPath();
         }, Qt::SingleShotConnection);
         // The fonts of the signed-in window's first frame, for the next launch to load ahead.
         QObject::connect(m_root.get(), &AppRootController::shellChanged, window, [this, window] {
@@ -448,6 +453,7 @@ bool FenlarkApp::start()
         });
     } else {
         startRoot();
+        m_services->watchNetworkPath();
     }
     return true;
 }

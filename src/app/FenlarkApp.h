@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 class QQmlApplicationEngine;
@@ -77,6 +78,8 @@ private:
     void loadSignedInViewsAhead();
 
     AppConfig m_config;
+    // The date key formatters made off the window's thread while it starts; joined when the app goes.
+    std::jthread m_keyFormatters;
     std::unique_ptr<ui::QmlPluginPrefetch> m_pluginPrefetch;
     std::unique_ptr<QSettings> m_settings;
     std::unique_ptr<ui::BrandFontLoader> m_fonts;

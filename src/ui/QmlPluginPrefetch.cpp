@@ -34,12 +34,29 @@ QStringList QmlPluginPrefetch::pluginFiles(const QString &uri)
     return files;
 }
 
-QmlPluginPrefetch::QmlPluginPrefetch(QStringList uris)
-    : m_thread([uris = std::move(uris)] {
+QStringList QmlPluginPrefetch::qtPluginFiles(const QString &kind)
+{
+    // A folder name only: never a path out of the plugins folder.
+    static const QRegularExpression kindName(QStringLiteral("^[a-z][a-z0-9_]*$"));
+    if (!kindName.match(kind).hasMatch())
+        return {};
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QLatin1Char('/') + kind);
+    QStringList files;
+    for (const QString &name : folder.entryList({QStringLiteral("*.so")}, QDir::Files, QDir::Name))
+        files.append(folder.filePath(name));
+    return files;
+}
+
+QmlPluginPrefetch::QmlPluginPrefetch(QStringList uris, QStringList pluginKinds)
+    : m_thread([uris = std::move(uris), kinds = std::move(pluginKinds)] {
+        QStringList files;
         for (const QString &uri : uris)
-            for (const QString &file : pluginFiles(uri))
-                // Never closed: the engine loads the same library and keeps it.
-                dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+            files += pluginFiles(uri);
+        for (const QString &kind : kinds)
+            files += qtPluginFiles(kind);
+        for (const QString &file : std::as_const(files))
+            // Never closed: Qt loads the same library and keeps it.
+            dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
     })
 {
 }

@@ -1,5 +1,6 @@
-// The plugin prefetch: the libraries a Qt module's qmldir names are found in Qt's imports folder
-// and loaded on the prefetch's thread; names that are no module name reach no file.
+// The plugin prefetch: the libraries a Qt module's qmldir names are found in Qt's imports folder,
+// those of a kind of Qt plugins in Qt's plugins folder, and loaded on the prefetch's thread;
+// names that are no module or kind name reach no file.
 #include "ui/QmlPluginPrefetch.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,20 @@ TEST(QmlPluginPrefetch, FindsTheLibrariesAModulesQmldirNamesAndNothingForOtherNa
     for (const Case &c : cases) {
         SCOPED_TRACE(c.uri);
         EXPECT_EQ(QmlPluginPrefetch::pluginFiles(QString::fromLatin1(c.uri)), c.files);
+    }
+}
+
+TEST(QmlPluginPrefetch, FindsAKindsQtPluginsAndNothingOutsideThePluginsFolder)
+{
+    const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    const QStringList images = QmlPluginPrefetch::qtPluginFiles(QStringLiteral("imageformats"));
+    EXPECT_TRUE(images.contains(plugins + QStringLiteral("/imageformats/libqsvg.so"))) << images.join(QLatin1Char(' ')).toStdString();
+    for (const QString &file : images)
+        EXPECT_TRUE(file.startsWith(plugins + QStringLiteral("/imageformats/")) && file.endsWith(QStringLiteral(".so")))
+            << file.toStdString();
+    for (const char *kind : {"../imageformats", "image/formats", "imageformats/..", "", "noSuchKind"}) {
+        SCOPED_TRACE(kind);
+        EXPECT_TRUE(QmlPluginPrefetch::qtPluginFiles(QString::fromLatin1(kind)).isEmpty());
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <utility>
 
 namespace fenlark::backend {
 
@@ -299,6 +300,8 @@ rx::Publisher<std::string, std::string> FenlarkBackend::refreshAuthentication()
 
 void FenlarkBackend::startPathMonitor()
 {
+    if (std::exchange(m_watchesPath, true))
+        return;
     auto *watcher = new NetworkPathWatcher(this);
     connect(watcher, &NetworkPathWatcher::pathChanged, this, &FenlarkBackend::handleNetworkPath);
     watcher->start();

@@ -113,6 +113,9 @@ public:
     void handleLiveQueryCompletion(const ClientError &error);
 
     bool isOffline() const { return m_isOffline; }
+    // Follows the machine's network path from now on; once. The facade made without
+    // `watchNetworkPath` counts the path as usable until this is called.
+    void startPathMonitor();
     const std::optional<QDateTime> &snapshotDate() const { return m_snapshotDate; }
     const std::string &currentMonth() const { return m_currentMonth; }
     bool isBootstrapping() const { return m_isBootstrapping; }
@@ -303,7 +306,6 @@ private:
     void setAccountBlocked();
     void markBlockedIfBlockedError(const ClientError &error);
     void observeAuthState();
-    void startPathMonitor();
     void enqueueAuthWork(std::function<void(std::function<void()> finished)> work);
     void runNextAuthWork();
     void updateSigningIn();
@@ -378,6 +380,7 @@ private:
     rx::CurrentValueSubject<bool> m_signingIn{false};
     bool m_isAccountBlocked = false;
     bool m_isOffline = false;
+    bool m_watchesPath = false;
     std::optional<QDateTime> m_snapshotDate;
     std::string m_currentMonth;
     TransactionHistoryModel *m_history = nullptr;

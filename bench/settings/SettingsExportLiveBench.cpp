@@ -9,7 +9,9 @@
 // Goals: each export at most 1.5 s and at most 1.25 times its floor, its peak memory at most
 // twice the pages' JSON, the window thread never blocked over 2 ms.
 //
-// Run it under `taskset -c 0`: all threads on one core.
+// Run it under `taskset -c 0`: all threads on one core. With FENLARK_BENCH_PERF_CTL naming a
+// perf control fifo (perf record --control=fifo:<path> -D -1), only the pages fetched alone are
+// recorded.
 #include "LiveBench.h"
 #include "platform/json/JsonWriter.h"
 #include "features/settings/export/SettingsJSONValueCodec.h"
@@ -22,6 +24,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -94,6 +98,9 @@ qint64 statusBytes(const char *key)
 }
 void resetPeak()
 {
+    // What earlier runs freed goes back to the system first: kept by the allocator, it would be
+    // counted as held before and hide what this export needs.
+    malloc_trim(0);
     QFile refs(u"/proc/self/clear_refs"_s);
     if (refs.open(QIODevice::WriteOnly))
         refs.write("5");
@@ -117,7 +124,11 @@ std::optional<double> fetchAlone(settings::SettingsStore &store, double *pagesMb
 {
     bool done = false, ok = false;
     const auto start = Clock::now();
+    std::optional<double> ms;
+    bench::profiler("enable\n");
     store.loadExportPayload([&](std::optional<settings::SettingsJSONValue> payload) {
+        ms = msBetween(start, Clock::now());
+        bench::profiler("disable\n");
         done = true;
         ok = payload.has_value();
         if (payload && pagesMb)
@@ -125,7 +136,7 @@ std::optional<double> fetchAlone(settings::SettingsStore &store, double *pagesMb
     });
     if (!runUntil([&] { return done; }, std::chrono::seconds(60)) || !ok)
         return std::nullopt;
-    return msBetween(start, Clock::now());
+    return ms;
 }
 
 std::optional<Export> exportOnce(settings::SettingsStore &store, bool csv)

@@ -108,6 +108,7 @@ void resetPeak()
 
 struct Export {
     double ms = 0, floorMs = 0, peakMb = 0, pagesMb = 0;
+    int floorRuns = 0; // the queries the server ran for the pages alone
     StallMeter::Figures stalls;
 };
 
@@ -139,10 +140,12 @@ std::optional<double> fetchAlone(settings::SettingsStore &store, double *pagesMb
     return ms;
 }
 
-std::optional<Export> exportOnce(settings::SettingsStore &store, bool csv)
+std::optional<Export> exportOnce(settings::SettingsStore &store, const localbackend::LocalSyncServer &server, bool csv)
 {
     Export e;
+    const int runsBefore = server.queryRuns();
     const auto floor = fetchAlone(store, &e.pagesMb);
+    e.floorRuns = server.queryRuns() - runsBefore;
     if (!floor)
         return std::nullopt;
     e.floorMs = *floor;
@@ -187,12 +190,12 @@ void run(benchmark::State &state, bool csv)
         settings::SettingsStore store;
         store.setExportFolder(data.filePath(u"exports"_s));
         store.configure(backend::callsOf(live.facade.get()));
-        const auto e = exportOnce(store, csv);
+        const auto e = exportOnce(store, local.server(), csv);
         if (!e)
             return state.SkipWithError("the export did not finish");
         state.SetIterationTime(e->ms / 1000);
-        std::fprintf(stderr, "%s: %.0f ms, pages alone %.0f ms (x%.2f); peak +%.1f MB over %.1f MB of pages; main thread: longest stall %.1f ms, of its own %.1f ms\n",
-                     csv ? "csv" : "json", e->ms, e->floorMs, e->ms / e->floorMs, e->peakMb, e->pagesMb, e->stalls.longest, e->stalls.longestOwn);
+        std::fprintf(stderr, "%s: %.0f ms, pages alone %.0f ms (x%.2f, %d queries run); peak +%.1f MB over %.1f MB of pages; main thread: longest stall %.1f ms, of its own %.1f ms\n",
+                     csv ? "csv" : "json", e->ms, e->floorMs, e->ms / e->floorMs, e->floorRuns, e->peakMb, e->pagesMb, e->stalls.longest, e->stalls.longestOwn);
         for (const auto &[name, value] : std::initializer_list<std::pair<const char *, double>>{{"export_ms", e->ms},
                                                                                               {"floor_ms", e->floorMs},
                                                                                               {"x_floor", e->ms / e->floorMs},

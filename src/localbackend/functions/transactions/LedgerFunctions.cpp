@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -142,23 +143,27 @@ TextResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args)
             match.tags.push_back(t.value(u"_id"_s).toString());
 
     const QString scope = scopeOf(match);
-    const auto page = ctx.db.page(ctx.inHousehold(kTransactions).matching(std::move(match)).continueAfter(after), kSearchPageSize);
     const LedgerRecords records(ctx);
+    // Each row's record straight from its stored text; one the text cannot give is decoded.
+    std::string rows;
+    const auto page = ctx.db.pageText(ctx.inHousehold(kTransactions).matching(std::move(match)).continueAfter(after), kSearchPageSize,
+                                      [&](QByteArrayView body) {
+                                          if (!rows.empty())
+                                              rows += ',';
+                                          if (!records.appendTransactionText(rows, std::string_view(body.data(), std::size_t(body.size()))))
+                                              records.appendTransaction(rows, QJsonDocument::fromJson(body.toByteArray()).object());
+                                      });
     // The keys in the order a QJsonObject keeps them.
     std::string out = "{\"matchedCategories\":";
     appendJsonText(out, matchedCategories);
     if (page.hasMore) {
         out += ",\"nextCursor\":";
-        appendJsonString(out, pageCursor({DocumentKeys::of(kTransactions, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()}));
+        appendJsonString(out, pageCursor(page.last));
     }
     out += ",\"scope\":";
     appendJsonString(out, scope);
     out += ",\"transactions\":[";
-    for (qsizetype i = 0; i < page.rows.size(); ++i) {
-        if (i)
-            out += ',';
-        records.appendTransaction(out, page.rows.at(i));
-    }
+    out += rows;
     out += "]}";
     return out;
 }

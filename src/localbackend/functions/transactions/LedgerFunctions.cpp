@@ -126,10 +126,17 @@ TextResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args)
     const auto named = [&](const QJsonObject &doc) { return doc.value(u"name"_s).toString().toLower().contains(needle); };
     TextMatch match{needle, {}, {}, {}, amountCents(term)};
     QJsonArray matchedCategories;
-    for (const auto &a : ctx.householdDocs(u"accounts"_s))
+    // What the names are matched against is what the rows' records name: read once, here.
+    const LedgerRecords records(ctx);
+    const QList<QJsonObject> accounts = ctx.householdDocs(u"accounts"_s), categories = ctx.householdDocs(u"categories"_s),
+                             tags = ctx.householdDocs(u"tags"_s);
+    records.knowAccounts(accounts);
+    records.knowCategories(categories);
+    records.knowTags(tags);
+    for (const auto &a : accounts)
         if (named(a))
             match.accounts.push_back(a.value(u"_id"_s).toString());
-    for (const auto &c : ctx.householdDocs(u"categories"_s)) {
+    for (const auto &c : categories) {
         if (!named(c))
             continue;
         match.categories.push_back(c.value(u"_id"_s).toString());
@@ -138,12 +145,11 @@ TextResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args)
             matched.insert(u"icon"_s, c.value(u"icon"_s));
         matchedCategories.append(matched);
     }
-    for (const auto &t : ctx.householdDocs(u"tags"_s))
+    for (const auto &t : tags)
         if (named(t))
             match.tags.push_back(t.value(u"_id"_s).toString());
 
     const QString scope = scopeOf(match);
-    const LedgerRecords records(ctx);
     // Each row's record straight from its stored text; one the text cannot give is decoded.
     std::string rows;
     const auto page = ctx.db.pageText(ctx.inHousehold(kTransactions).matching(std::move(match)).continueAfter(after), kSearchPageSize,

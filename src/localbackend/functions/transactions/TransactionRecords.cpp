@@ -242,6 +242,7 @@ bool LedgerRecords::appendTransactionText(std::string &out, std::string_view bod
         std::string written; // a value written anew rather than passed on
     };
     std::vector<Field> fields;
+    fields.reserve(32);
     RecordFacts facts;
     facts.accountId = QJsonValue(QJsonValue::Undefined);
     const auto textOf = [](simdjson::ondemand::value &v, QString &into) {

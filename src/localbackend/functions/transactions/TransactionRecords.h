@@ -79,11 +79,10 @@ public:
 
     // The accounts the caller sees, read in one go (AccountAccess::accounts) by a page whose
     // rows name many: none of them is then looked up on its own.
-    void knowAccounts(const QList<QJsonObject> &seen) const
-    {
-        for (const auto &a : seen)
-            m_accounts.insert(a.value(QStringLiteral("_id")).toString(), a);
-    }
+    void knowAccounts(const QList<QJsonObject> &seen) const { know(m_accounts, seen); }
+    // The same for the household's categories and tags, read in one go by whoever has them.
+    void knowCategories(const QList<QJsonObject> &all) const { know(m_categories, all); }
+    void knowTags(const QList<QJsonObject> &all) const { know(m_tags, all); }
 
     QJsonObject accountSummary(const QString &id) const
     {
@@ -121,6 +120,12 @@ private:
         if (id.isString())
             m_accountRecords.insert(key, record);
         return record;
+    }
+
+    static void know(Cache &cache, const QList<QJsonObject> &docs)
+    {
+        for (const auto &d : docs)
+            cache.insert(d.value(QStringLiteral("_id")).toString(), d);
     }
 
     const std::optional<QJsonObject> &lookup(Cache &cache, const QString &table, const QString &id) const

@@ -60,6 +60,8 @@ QtObject {
     readonly property real lineWidth: 2
     readonly property real symbolSize: 14
     readonly property real barCorner: 3
+    readonly property real gridLineWidth: 0.5
+    readonly property real gridDash: 3
     // notices
     readonly property real noticeInsetH: 32
     readonly property real dotSize: 8

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Shapes
 import Fenlark.Ui
 import Fenlark.Charts
 import Fenlark.Assistant
@@ -261,6 +262,33 @@ Rectangle {
 
                     width: canvas.width
                     height: 1
+                    // Under the marks.
+                    z: -1
+
+                    Shape {
+                        x: IntelligenceMetrics.chartYAxisWidth
+                        y: tick.at
+                        width: canvas.width - IntelligenceMetrics.chartYAxisWidth
+                        height: 1
+
+                        ShapePath {
+                            strokeColor: Theme.hairline
+                            strokeWidth: IntelligenceMetrics.gridLineWidth
+                            strokeStyle: ShapePath.DashLine
+                            // The pattern counts in line widths.
+                            dashPattern: [IntelligenceMetrics.gridDash / IntelligenceMetrics.gridLineWidth,
+                                          IntelligenceMetrics.gridDash / IntelligenceMetrics.gridLineWidth]
+                            capStyle: ShapePath.FlatCap
+                            fillColor: "transparent"
+                            startX: 0
+                            startY: 0
+
+                            PathLine {
+                                x: canvas.width - IntelligenceMetrics.chartYAxisWidth
+                                y: 0
+                            }
+                        }
+                    }
 
                     Text {
                         x: 0

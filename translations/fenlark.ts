@@ -384,6 +384,18 @@
         <source>Unknown</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Enter your first name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names can be at most 100 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names stay on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccountTotalsRow</name>
@@ -3647,6 +3659,53 @@
     </message>
     <message>
         <source>Collapse without discarding your changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectedBankTexts</name>
+    <message>
+        <source>Awaiting setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced %1m ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced %1h ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced %1d ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the person who connected this bank can finish setting it up. You can unlink it and connect it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the person who connected this bank to finish setting it up.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7943,6 +8002,17 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentIncomeModel</name>
+    <message>
+        <source>Couldn&apos;t update the setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentOrderings</name>
     <message>
         <source>Top holdings</source>
@@ -12085,11 +12155,89 @@ Excludes it from spending &amp; income.</source>
         <source>Sign Out</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name and email addresses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit your name, add or verify email addresses, and manage connected sign-in accounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown to your household and on your avatar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password, passkeys, two-step verification, backup sign-in methods, and active devices.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsActiveHouseholdSection</name>
+    <message>
+        <source>Active household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switching households changes the shared budget and financial data shown across Fenlark.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept to share this budget together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsBackLink</name>
     <message>
         <source>Back to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsBankConnectionRow</name>
+    <message>
+        <source>Connection actions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlink bank</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12196,6 +12344,45 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SettingsConnectedBanks</name>
+    <message>
+        <source>Connected banks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your role is view only. A household editor can connect, sync, reconnect, or unlink banks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No banks connected yet. Start with a secure, read-only connection; you can disconnect a bank at any time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect a bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link a bank or card account to sync transactions automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connect bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlink this bank?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic syncing will stop. Your accounts and all of their transactions are kept and switch to manual tracking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlink</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsDataCategory</name>
     <message>
         <source>Import &amp; export</source>
@@ -12207,6 +12394,42 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Bring in account and transaction files when direct bank sync isn&apos;t available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export your data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download accounts, transactions, categories, budgets, savings goals, and tags in one CSV file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export a JSON backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save a complete, machine-readable copy of your household&apos;s data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy &amp; trust</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How bank access and your financial data are protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy policy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terms</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12280,6 +12503,181 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Cancel deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsHouseholdCategory</name>
+    <message>
+        <source>Members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading household settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count dividends and interest as income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dividends, trades and fees normally stay inside Investments, out of your budget and the Inbox. Turn this on if your household lives on investment income.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsIntelligenceBehaviour</name>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply low-risk changes automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirming or renaming a recurring bill, fixing its kind or amount, and creating or editing a savings goal apply right away, with Undo on the card for 7 days. Budgets, Needs review, and dismissing or archiving bills always wait for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have view-only access, so the assistant can’t change anything for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A few lines on Monday mornings about how your week and budgets look, in your notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsIntelligenceMemory</name>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Things you asked Fenlark Intelligence to remember. Only you see these.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing yet. Try something like “Remember we’re saving for a house.”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it remembers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t load what it remembers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsIntelligenceSubpage</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it does, what it won&apos;t do, and how it handles your data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete my Intelligence data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off Fenlark Intelligence?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It forgets what it remembers and cancels your reminders. Your conversations stay until you delete them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete your Intelligence data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletes all your conversations, what it remembers, and your reminders. Changes it already made to your budget stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete everything</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsIntelligenceTurnOnSubpage</name>
+    <message>
+        <source>Turning on…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on Fenlark Intelligence</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12429,6 +12827,33 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SettingsProfileSheet</name>
+    <message>
+        <source>Your profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsSectionNav</name>
     <message>
         <source>Settings</source>
@@ -12533,6 +12958,97 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Delete tag?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTeamSections</name>
+    <message>
+        <source>Members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove from household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your household</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading household settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pending invitations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No pending invitations.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite someone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your household is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invite a partner or family member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>partner@example.com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email address to invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Household role</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send invite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove household member?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoke invitation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoke invitation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14741,6 +15257,162 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::settings::ConnectedBanksModel</name>
+    <message>
+        <source>Bank connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New transactions will appear shortly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This bank synced less than a minute ago. Try again in %1s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed to start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection repaired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing will resume.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank unlinked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its accounts were kept and switched to manual tracking.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlink failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t start bank connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::settings::IntelligenceBehaviourModel</name>
+    <message>
+        <source>Couldn&apos;t save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::settings::IntelligenceMemoryModel</name>
+    <message>
+        <source>Delete “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::settings::IntelligencePageModel</name>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning it off forgets what it remembers and cancels your reminders; your conversations stay until you delete them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 messages this month. Resets at the start of next month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On. Resets at the start of next month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On · %1 of %2 messages this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off. Ask questions about your budget and let it handle routine upkeep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available for this household yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted. Your conversations, memory, and reminders are gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of it couldn’t be deleted. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversations, what it remembers, and reminders. Changes it already made to your budget stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t turn it on. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,7 @@
 // payments (beside it the read of the debts and their kept sums, what the call reads); the
 // simulation with its JSON at most 8 ms; a priced target at most 10 ms; every live debt query
 // re-run after one write at most 40 ms, none reading a transaction's body.
+#include "DebtHousehold.h"
 #include "GeneratedStore.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/debt/DebtFunctions.h"
@@ -23,11 +24,11 @@
 #include <QJsonObject>
 
 #include <chrono>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+using namespace fenlark;
 using namespace fenlark::localbackend;
 using fenlark::bench::GeneratedStore;
 using namespace Qt::Literals::StringLiterals;
@@ -36,35 +37,12 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 const QDate kToday(2025, 3, 15);
-constexpr int kDebtCount = 50;
-constexpr int kPaymentsPerDebt = 100;
-constexpr int kPlanMonths = 480;
-
-// The monthly payment that pays `balance` off in `months` at `ratePercent` a year.
-double amortizing(double balance, double ratePercent, int months)
-{
-    const double r = ratePercent / 1200.0;
-    return balance * r / (1 - std::pow(1 + r, -months));
-}
-
 GeneratedStore &household()
 {
     static GeneratedStore h(kToday, [](FunctionTable &functions) { registerDebtFunctions(functions); });
     static const bool filled = [] {
         h.store.transact([&] {
-            for (int i = 0; i < kDebtCount; ++i) {
-                const double balance = 80000 + 1500.0 * i, rate = 3 + (i % 10) * 0.5;
-                const QString id = h.store.insert(
-                    kDebts,
-                    {{u"householdId"_s, h.household}, {u"name"_s, u"Loan %1"_s.arg(i)}, {u"type"_s, u"Personal Loan"_s},
-                     {u"originalBalance"_s, balance * 1.2}, {u"currentBalance"_s, balance}, {u"interestRate"_s, rate},
-                     {u"minimumPayment"_s, std::ceil(amortizing(balance, rate, kPlanMonths) * 100) / 100},
-                     {u"paymentDueDay"_s, 1 + i % 28}, {u"isActive"_s, true}, {u"startDate"_s, u"2020-01-01"_s}});
-                for (int p = 0; p < kPaymentsPerDebt; ++p)
-                    h.store.insert(kDebtPayments, {{u"householdId"_s, h.household}, {u"debtId"_s, id}, {u"amount"_s, 60.0 + p % 7},
-                                                   {u"principalPaid"_s, 40.0}, {u"interestPaid"_s, 20.0 + p % 7},
-                                                   {u"date"_s, kToday.addDays(-3 * p).toString(u"yyyy-MM-dd"_s)}});
-            }
+            bench::addDebts(h.store, h.household, kToday);
             return true;
         });
         return true;

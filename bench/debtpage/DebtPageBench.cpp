@@ -1,10 +1,10 @@
-// 50 debts whose plan runs 480 months: the simulation's decode (what the client's thread does
-// before the window gets it) and the page model's rebuild over it (the window's thread).
+// 50 debts whose plan runs 480 months: the simulation read off its text (what the client's thread
+// does before the window gets it) and the page model's rebuild over it (the window's thread).
 #include "../support/CannedCalls.h"
+#include "QuietDebtServices.h"
 
-#include "backend/records/RecordTypeCodec.h"
+#include "backend/records/RecordType.h"
 #include "features/debt/page/DebtPageModel.h"
-#include "features/debt/page/DebtPageServices.h"
 #include "features/debt/store/DebtPlanFeed.h"
 #include "features/debt/store/DebtStore.h"
 #include "platform/reactive/Factories.h"
@@ -71,25 +71,16 @@ std::string simulationJson()
 
 using bench::CannedCalls;
 
-class QuietServices : public DebtPageServices
-{
-public:
-    bool isBootstrapping() const override { return false; }
-    bool isReadOnly() const override { return false; }
-    std::optional<QString> editingDebtId() const override { return std::nullopt; }
-    bool isDebtPanelOpen() const override { return false; }
-    void startData() override {}
-    void openDebt(const DebtItem &) override {}
-    void openAddDebt() override {}
-    void openPlanSettings() override {}
-    void savePlan(const backend::BackendArgs &, Done) override {}
-};
-
 void BM_SimulationDecode_24000DebtMonths(benchmark::State &state)
 {
+    // As the app's calls read it: through the record's type, off an unpadded text.
     const std::string json = simulationJson();
+    const records::RecordType &type = records::recordType<DebtSimulation>();
+    std::string error;
+    if (!type.decode(json, false, error))
+        state.SkipWithError(error.c_str());
     for (auto _ : state) {
-        auto decoded = records::decode<DebtSimulation>(json);
+        auto decoded = type.decode(json, false, error);
         benchmark::DoNotOptimize(decoded);
     }
     state.counters["bytes"] = double(json.size());
@@ -106,7 +97,7 @@ void BM_PageModelRebuild_50Debts480Months(benchmark::State &state)
                      {"debtPlan:getDebtNextActions", "[]"}};
     DebtStore store;
     DebtPlanFeed feed;
-    QuietServices services;
+    QuietDebtServices services;
     store.start(&calls);
     feed.startWith(&calls);
     shell::SettingsToaster toaster;

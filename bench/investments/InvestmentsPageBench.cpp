@@ -1,10 +1,13 @@
 // 20 investment accounts, 300 securities and 3,650 daily values: what the window's thread does
-// when the range or the sort changes, and the chart's line path over the whole history.
+// when the range or the sort changes or new values land, and the chart's line path over the
+// whole history.
 #include "../support/CannedCalls.h"
 
+#include "features/investments/exports/InvestmentValueHistory.h"
 #include "features/investments/page/InvestmentsPageModel.h"
 #include "features/investments/page/InvestmentsPageServices.h"
 #include "features/investments/store/InvestmentsStore.h"
+#include "features/investments/records/InvestmentsOverview.h"
 #include "features/investments/store/MonthlyInvestingStore.h"
 #include "platform/charts/ChartPaths.h"
 #include "platform/reactive/Factories.h"
@@ -16,6 +19,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fenlark::investments {
 namespace {
@@ -128,9 +132,88 @@ void BM_ChartLinePath_3650Points(benchmark::State &state)
     }
 }
 
+// The live queries held open, for the bench to send them values as the client's thread would
+// hand them over: already decoded.
+class PushedCalls : public CannedCalls
+{
+public:
+    // Moved into the last listener, so a store that is the only holder moves it out as it would
+    // a value from the client.
+    void push(const std::string &name, records::AnyValue value)
+    {
+        const auto found = subscribers.find(name);
+        if (found == subscribers.end() || found->second.empty())
+            return;
+        for (std::size_t i = 0; i + 1 < found->second.size(); ++i)
+            found->second[i].send(value);
+        found->second.back().send(std::move(value));
+    }
+
+    std::map<std::string, std::vector<rx::Subscriber<records::AnyValue, realtime::ClientError>>> subscribers;
+
+protected:
+    rx::Publisher<records::AnyValue, realtime::ClientError> liveValues(std::string name, backend::BackendArgs,
+                                                                       const records::RecordType &) override
+    {
+        return rx::Publisher<records::AnyValue, realtime::ClientError>([this, name](rx::Subscriber<records::AnyValue, realtime::ClientError> down) {
+            subscribers[name].push_back(down);
+            return rx::Cancellable();
+        });
+    }
+};
+
+records::AnyValue decoded(const records::RecordType &type, const std::string &json)
+{
+    std::string error;
+    return type.decode(json, false, error);
+}
+
+// What the window's thread does when a new overview (argument 0) or a new history (1) lands: the
+// store takes it and the page derives its sections and rows again. Each lands in a delivery of
+// its own. The client decodes on its own thread, so the values come decoded; two of each
+// alternate, so every one is a change.
+void BM_ValueLands(benchmark::State &state)
+{
+    PushedCalls calls;
+    QuietServices services;
+    services.facade = &calls;
+    InvestmentsStore store{{nullptr, [] { return QDateTime(kToday, QTime(12, 0)); }}};
+    MonthlyInvestingStore investing;
+    InvestmentsPageModel model{{&services, &store, &investing, [] { return QDateTime(kToday, QTime(12, 0)); }}};
+    model.setShown(true);
+    const records::RecordType &overviewType = records::recordType<InvestmentsOverview>();
+    const records::RecordType &historyType = records::recordType<InvestmentValueHistory>();
+    std::string other = overviewJson();
+    other.replace(other.find(R"("totalValue":1000000)"), 20, R"("totalValue":1000001)");
+    const records::AnyValue overviews[] = {decoded(overviewType, overviewJson()), decoded(overviewType, other)};
+    std::string otherHistory = historyJson();
+    otherHistory.replace(otherHistory.rfind(R"("value":)"), 8, R"("value":1)");
+    const records::AnyValue histories[] = {decoded(historyType, historyJson()), decoded(historyType, otherHistory)};
+    if (!overviews[0] || !overviews[1] || !histories[0] || !histories[1])
+        return state.SkipWithError("the values did not decode");
+    calls.push(InvestmentsStore::kOverview, overviewType.copy(overviews[0].get()));
+    calls.push(InvestmentsStore::kHistory, historyType.copy(histories[0].get()));
+    if (!store.overview() || !store.history() || store.history()->total.size() != kDays)
+        return state.SkipWithError("the store did not take the values");
+    const bool history = state.range(0) == 1;
+    const char *name = history ? InvestmentsStore::kHistory : InvestmentsStore::kOverview;
+    const records::RecordType &type = history ? historyType : overviewType;
+    const records::AnyValue *values = history ? histories : overviews;
+    int i = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        records::AnyValue value = type.copy(values[i++ % 2].get());
+        state.ResumeTiming();
+        calls.push(name, std::move(value));
+    }
+    if (history ? store.history()->total.size() != kDays : store.overview()->securities.size() != kSecurities)
+        state.SkipWithError("the store dropped the values");
+}
+
 BENCHMARK(BM_HeroDerivations_3650Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HoldingsDerivations_300Securities)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartLinePath_3650Points)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValueLands)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace fenlark::investments

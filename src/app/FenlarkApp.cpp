@@ -4,6 +4,7 @@
 #include "app/AppLockController.h"
 #include "app/AppLogging.h"
 #include "app/AppRootController.h"
+#include "app/AuthProfileEditor.h"
 #include "app/BackendServices.h"
 #include "app/DevicePasswordPrompt.h"
 #include "app/LocalDataNotices.h"
@@ -51,6 +52,7 @@
 #include "shell/CommandCenter.h"
 #include "shell/ToastActivity.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/ProfileEditor.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/BrandFontLoader.h"
 #include "ui/FontMemory.h"
@@ -316,6 +318,8 @@ bool FenlarkApp::start()
                                          linkResponder, dataFolder, m_services->localBackend() != nullptr});
     // The settings page turns the lock on and off through the small shell interface.
     m_features->provide<shell::AppLock>(m_features->own(std::make_unique<AppLockAccess>(*m_appLock)));
+    // The account category's profile sheet changes the name through the sign-in client.
+    m_features->provide<shell::ProfileEditor>(m_features->own(std::make_unique<AuthProfileEditor>(m_services->auth())));
     support::registerSupport(*m_features);
     household::registerHousehold(*m_features);
     assistant::registerAssistant(*m_features);

@@ -875,6 +875,8 @@ TEST(LocalDocumentStore, ASearchPagesItsMatchesNewestFirstFewOrMany)
         {"a tag", {QString(), {}, {}, {QStringLiteral("t1")}, std::nullopt}, none},
         {"a tag, an account left out", {QString(), {}, {}, {QStringLiteral("t1")}, std::nullopt}, leavingX},
         {"a tag and a text", {QStringLiteral("bird"), {}, {}, {QStringLiteral("t1")}, std::nullopt}, leavingX},
+        {"two tags some rows carry both of", {QString(), {}, {}, {QStringLiteral("t2"), QStringLiteral("t1")}, std::nullopt}, none},
+        {"two accounts and a category", {QString(), {QStringLiteral("x"), QStringLiteral("a")}, {QStringLiteral("many")}, {}, std::nullopt}, none},
         {"an account", {QString(), {QStringLiteral("x")}, {}, {}, std::nullopt}, none},
         {"a category many rows hold", {QString(), {}, {QStringLiteral("many")}, {}, std::nullopt}, leavingX},
         {"an amount, with a text", {QStringLiteral("bird"), {}, {}, {}, 1234}, none},
@@ -884,10 +886,13 @@ TEST(LocalDocumentStore, ASearchPagesItsMatchesNewestFirstFewOrMany)
     };
     const auto holds = [](const TextMatch &m, const QJsonObject &row) {
         const QString description = row.value(QStringLiteral("description")).toString().toLower();
-        return (!m.text.isEmpty() && description.contains(m.text.toLower()))
-            || (!m.tags.empty() && row.value(QStringLiteral("tagIds")).toArray().contains(m.tags.front()))
-            || (!m.accounts.empty() && row.value(QStringLiteral("accountId")).toString() == m.accounts.front())
-            || (!m.categories.empty() && row.value(QStringLiteral("categoryId")).toString() == m.categories.front())
+        const auto among = [](const std::vector<QString> &ids, const QJsonValue &value) {
+            return std::any_of(ids.begin(), ids.end(), [&](const QString &id) {
+                return value.isArray() ? value.toArray().contains(id) : value.toString() == id;
+            });
+        };
+        return (!m.text.isEmpty() && description.contains(m.text.toLower())) || among(m.tags, row.value(QStringLiteral("tagIds")))
+            || among(m.accounts, row.value(QStringLiteral("accountId"))) || among(m.categories, row.value(QStringLiteral("categoryId")))
             || (m.cents && std::llround(std::abs(row.value(QStringLiteral("amount")).toDouble()) * 100) == *m.cents);
     };
     for (const auto &c : cases) {

@@ -11,6 +11,8 @@ IntelligenceAssistantAdapter::IntelligenceAssistantAdapter(IntelligenceStore &st
     , m_onThisComputer(onThisComputer)
 {
     connect(&m_store, &IntelligenceStore::statusChanged, this, &IntelligenceAssistant::statusChanged);
+    connect(&m_store, &IntelligenceStore::respondingChanged, this, &IntelligenceAssistant::respondingChanged);
+    connect(&m_store, &IntelligenceStore::settingsChanged, this, &IntelligenceAssistant::behaviourChanged);
 }
 
 bool IntelligenceAssistantAdapter::isAvailable() const
@@ -59,6 +61,59 @@ void IntelligenceAssistantAdapter::updateSettings(std::optional<bool> autoApplyL
 void IntelligenceAssistantAdapter::clearMemories(Done done)
 {
     m_store.clearMemories(std::move(done));
+}
+
+std::optional<IntelligenceAssistant::Status> IntelligenceAssistantAdapter::status() const
+{
+    if (!m_store.status())
+        return std::nullopt;
+    const IntelligenceStatus &status = *m_store.status();
+    return Status{QString::fromStdString(status.state), status.canApplyChanges, status.messagesUsed, status.messageLimit};
+}
+
+bool IntelligenceAssistantAdapter::isResponding() const
+{
+    return m_store.isResponding();
+}
+
+std::optional<IntelligenceAssistant::Behaviour> IntelligenceAssistantAdapter::behaviour() const
+{
+    if (!m_store.settings())
+        return std::nullopt;
+    return Behaviour{m_store.settings()->appliesLowRisk(), m_store.settings()->weeklyNote};
+}
+
+bool IntelligenceAssistantAdapter::behaviourLoadFailed() const
+{
+    return m_store.settingsLoadFailed();
+}
+
+void IntelligenceAssistantAdapter::followBehaviour()
+{
+    m_store.subscribeSettings();
+}
+
+void IntelligenceAssistantAdapter::stopFollowingBehaviour()
+{
+    m_store.stopSettings();
+}
+
+void IntelligenceAssistantAdapter::listMemories(std::function<void(std::optional<std::vector<Memory>>)> done)
+{
+    m_store.listMemories([done = std::move(done)](std::optional<std::vector<IntelligenceMemory>> memories) {
+        if (!memories)
+            return done(std::nullopt);
+        std::vector<Memory> out;
+        out.reserve(memories->size());
+        for (const IntelligenceMemory &m : *memories)
+            out.push_back({QString::fromStdString(m.memoryId), QString::fromStdString(m.text)});
+        done(std::move(out));
+    });
+}
+
+void IntelligenceAssistantAdapter::deleteMemory(const QString &memoryId, Done done)
+{
+    m_store.deleteMemory(memoryId, std::move(done));
 }
 
 } // namespace fenlark::assistant

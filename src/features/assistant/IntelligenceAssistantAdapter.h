@@ -24,6 +24,14 @@ public:
     void deleteAllData(Done done) override;
     void updateSettings(std::optional<bool> autoApplyLowRisk, std::optional<bool> weeklyNote, Done done) override;
     void clearMemories(Done done) override;
+    std::optional<Status> status() const override;
+    bool isResponding() const override;
+    std::optional<Behaviour> behaviour() const override;
+    bool behaviourLoadFailed() const override;
+    void followBehaviour() override;
+    void stopFollowingBehaviour() override;
+    void listMemories(std::function<void(std::optional<std::vector<Memory>>)> done) override;
+    void deleteMemory(const QString &memoryId, Done done) override;
 
 private:
     IntelligenceStore &m_store;

@@ -38,8 +38,6 @@ constexpr int kCheckpointFrames = 1000;
 // Bodies decoded lately. Each commit runs the queries it touches again, and they mostly read
 // the documents their last run read: taking those from here spares parsing them anew.
 constexpr qsizetype kDecodedBodies = 2048;
-// A search that matches at most this many rows reads them by row id.
-constexpr qint64 kFewMatches = 400;
 
 double wallClockMs() { return double(QDateTime::currentMSecsSinceEpoch()); }
 
@@ -436,14 +434,24 @@ bool LocalDocumentStore::readPage(DocumentQuery query, int size, const PageRow &
     std::lock_guard lock(m_mutex);
     query.newestFirst = true;
     query.limit = std::max(0, size) + 1; // one more tells whether the page is the last
-    // A search that matches few rows reads them by row id and sorts them; one that matches many
-    // walks the day index newest first until the page is full.
-    bool byRowId = false;
+    // A search finds the page's rows through the indexes of its ways to match, newest first, and
+    // reads those rows alone by row id.
+    Where where;
     if (query.match) {
-        const auto matched = TextIndex::countMatches(*m_db, query, *query.match, kFewMatches + 1);
-        byRowId = matched && *matched <= kFewMatches;
+        const auto rows = TextIndex::newestMatches(*m_db, query, *query.match);
+        if (!rows) {
+            fail("finding a page's matches");
+            return false;
+        }
+        where = whereOf(query, {}, false, true);
+        std::string list = "[";
+        for (const qint64 rowid : *rows)
+            list += (list.size() > 1 ? "," : "") + std::to_string(rowid);
+        where.sql += " AND rowid IN (SELECT value FROM json_each(?))";
+        where.values.push_back(QString::fromLatin1(list + "]"));
+    } else {
+        where = whereOf(query);
     }
-    const Where where = whereOf(query, {}, true, byRowId);
     SqliteStatement &statement = m_db->cached("SELECT day, body, id FROM documents" + where.sql + orderOf(query));
     const Use use{statement};
     bindAll(statement, where.values);

@@ -245,7 +245,7 @@ protected:
     // contact-support panel from the access category.
     void walkSettingsCategories()
     {
-        for (const char *key : {"account", "deletion", "access"}) {
+        for (const char *key : {"account", "deletion", "tags", "household", "access"}) {
             const QString row = QStringLiteral("settingsNavRow_") + QLatin1String(key);
             ASSERT_TRUE(waitFor([&] { return steady(row); })) << key;
             click(row);
@@ -260,6 +260,41 @@ protected:
     }
 
     // What a change made, laid out and painted: a grab renders the scene as it is now.
+    // The settings page's bank links, preferences and the assistant's sub-pages from its
+    // navigation, each drawn once shown, in both colour schemes; a viewer is told it may only
+    // look at the banks.
+    void walkDataAndPreferences(fenlark::shell::AuthenticatedShell &shell, bool asViewer)
+    {
+        shell.openSettings();
+        const auto open = [&](const char *key, const char *shownName) {
+            const QString row = QStringLiteral("settingsNavRow_") + QLatin1String(key);
+            ASSERT_TRUE(waitFor([&] { return steady(row); })) << key;
+            click(row);
+            ASSERT_TRUE(waitFor([&] { return shown(QLatin1String(shownName)); })) << key;
+        };
+        ASSERT_NO_FATAL_FAILURE(open("data", "settings-banks-section"));
+        EXPECT_EQ(shown(QStringLiteral("settings-banks-view-only")), asViewer);
+        drawn();
+        ASSERT_NO_FATAL_FAILURE(open("preferences", "settings-app-lock-row"));
+        QObject *router = item(QStringLiteral("settings-preferences-category"))->property("router").value<QObject *>();
+        ASSERT_TRUE(router);
+        for (const char *scheme : {"dark", "light"}) {
+            app->theme()->setPreference(QLatin1String(scheme));
+            drawn();
+            const std::pair<const char *, const char *> pages[] = {{"intelligence", "settings-intelligence-status"},
+                                                                   {"intelligenceAbout", "settings-intelligence-about-subpage"},
+                                                                   {"intelligenceTurnOn", "settings-intelligence-turn-on-subpage"}};
+            for (const auto &[key, shownName] : pages) {
+                QMetaObject::invokeMethod(router, "push", Q_ARG(QString, QLatin1String(key)));
+                ASSERT_TRUE(waitFor([&] { return shown(QLatin1String(shownName)); })) << key;
+                drawn();
+            }
+            while (!router->property("top").toString().isEmpty())
+                QMetaObject::invokeMethod(router, "pop");
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("settings-app-lock-row")); }));
+        }
+    }
+
     // A goal's detail, its form, a contribution to it, the edit of its first contribution and the
     // new goal's form, each drawn once its data is in; a viewer is offered no save.
     void walkSavingsPanels(fenlark::shell::AuthenticatedShell &shell, fenlark::savings::SavingsStore &savings, bool canEdit)
@@ -1310,8 +1345,20 @@ TEST_F(QuietLogTest, WalkingTheImportPanelLeavesNothingFromQmlInTheLog)
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 
-// The viewer goes on through Recurring, the Inbox and a bank-linked account: each shows its
-// work and offers none of its writes, and the bank links start no reconnect.
+// The settings categories and the assistant's sub-pages, as the owner of the demo household.
+TEST_F(QuietLogTest, WalkingTheDataAndPreferencesCategoriesLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    ASSERT_NO_FATAL_FAILURE(walkDataAndPreferences(*app->root()->shell(), false));
+
+    QMutexLocker locker(&g_lock);
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
+// The viewer goes on through Recurring, the Inbox, a bank-linked account and the settings page:
+// each shows its work and offers none of its writes, and the bank links start no reconnect.
 TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
 {
     signUp(QStringLiteral("Ash"), QStringLiteral("ash@example.com"));
@@ -1500,6 +1547,7 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     }));
     drawn();
     walkSavingsPanels(*shell, *savings, false);
+    ASSERT_NO_FATAL_FAILURE(walkDataAndPreferences(*shell, true));
 
     // The investments page and its panels, as the viewer walks them.
     shell->slideOver()->close();

@@ -4,8 +4,12 @@
 #include "features/debt/records/DebtPayoffStrategy.h"
 #include "features/debt/records/DebtRecommendedPlanPreview.h"
 #include "features/debt/records/DebtSimulation.h"
+#include "features/debt/records/DebtSimulationReader.h"
 
 #include <gtest/gtest.h>
+#include <simdjson.h>
+
+#include <utility>
 
 namespace fenlark::debt {
 namespace {
@@ -61,6 +65,62 @@ TEST(SimulationRecord, EmptyListsDecodeAndAFractionalMonthFails)
     ASSERT_TRUE(one);
     EXPECT_TRUE(one->monthlyBreakdown.front().debts.empty());
     EXPECT_FALSE(decode<DebtSimulation>(month("3.5")));
+}
+
+// The app reads a simulation off its text; it must come out as the codec decodes it, errors
+// and all, whatever the keys' order, and pass over the keys it does not hold.
+TEST(SimulationRecord, ReadOffItsTextAsTheCodecDecodesIt)
+{
+    const auto answer = [](const std::string &month, const std::string &row) {
+        return R"({"strategy":"avalanche","totalInterestPaid":12.5,"totalMonthsToPay":2,"totalPaid":1012.5,"monthlyBreakdown":[)"
+               R"({"month":1,"debts":[{"debtId":"d1","debtName":"Card \"A\"","balance":500,"payment":510,"interestCharge":10,)"
+               R"("principalPaid":500,"isPaidOff":false},)" + row + R"(],"totalPayment":510,"totalInterestThisMonth":10},)"
+               R"({)" + month + R"(,"debts":[],"totalPayment":502.5,"totalInterestThisMonth":2.5}]})";
+    };
+    const std::string row = R"({"isPaidOff":true,"principalPaid":0,"extra":{"x":[1,2]},"balance":0})";
+    const std::string good = answer(R"("month":2)", row);
+    struct Case {
+        const char *what;
+        std::string json;
+    };
+    const Case cases[] = {
+        {"the backend's answer, a row in another order with a key more", good},
+        {"a whole month written with a point", answer(R"("month":2.0)", row)},
+        {"a fractional month", answer(R"("month":2.5)", row)},
+        {"a month past 64 bits", answer(R"("month":18446744073709551615)", row)},
+        {"a month of 1e30", answer(R"("month":1e30)", row)},
+        {"a missing month", answer(R"("monthX":2)", row)},
+        {"a null balance", answer(R"("month":2)", R"({"balance":null,"principalPaid":0,"isPaidOff":true})")},
+        {"a flag as text", answer(R"("month":2)", R"({"balance":0,"principalPaid":0,"isPaidOff":"yes"})")},
+        {"a missing principal", answer(R"("month":2)", R"({"balance":0,"isPaidOff":true})")},
+        {"debts as an object", R"({"strategy":"a","totalInterestPaid":0,"totalMonthsToPay":1,"totalPaid":0,"monthlyBreakdown":[{"month":1,"debts":{},"totalPayment":0,"totalInterestThisMonth":0}]})"},
+        {"no months", R"({"strategy":"a","totalInterestPaid":0,"totalMonthsToPay":0,"totalPaid":0,"monthlyBreakdown":[]})"},
+        {"a list at the root", "[]"},
+        {"nothing", ""},
+        {"trailing text", good + "x"},
+    };
+    for (const Case &c : cases) {
+        const auto decoded = decode<DebtSimulation>(c.json);
+        for (const bool padded : {false, true}) {
+            const simdjson::padded_string text(c.json);
+            const auto read = padded ? readDebtSimulation(std::string_view(text.data(), text.size()), true) : readDebtSimulation(c.json);
+            ASSERT_EQ(bool(read), bool(decoded)) << c.what << (read ? "" : ": " + read.error().message());
+            if (decoded)
+                EXPECT_EQ(*read, *decoded) << c.what;
+            else
+                EXPECT_EQ(std::pair(read.error().path, read.error().reason), std::pair(decoded.error().path, decoded.error().reason)) << c.what;
+        }
+    }
+    const auto read = readDebtSimulation(good);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->monthlyBreakdown.size(), 2u);
+    EXPECT_EQ(read->monthlyBreakdown[0].debts[1], (DebtSimulation::MonthDebt{0, 0, true}));
+    // The app's calls read it the same way, and its snapshot reads back as it was.
+    std::string error;
+    const records::AnyValue value = records::recordType<DebtSimulation>().decode(good, false, error);
+    ASSERT_TRUE(value) << error;
+    EXPECT_EQ(*static_cast<const DebtSimulation *>(value.get()), *read);
+    EXPECT_EQ(readDebtSimulation(records::recordType<DebtSimulation>().encode(value.get()).value()).value(), *read);
 }
 
 TEST(NextActionRecord, IdentityIsKindDebtPriorityAndHeadline)

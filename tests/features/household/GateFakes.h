@@ -109,8 +109,18 @@ public:
         log << QStringLiteral("bootstrap %1 %2%3").arg(userId, userName, force ? QStringLiteral(" forced") : QString());
         if (goesOfflineInBootstrap)
             offline = true;
+        if (holdBootstrap) {
+            heldBootstrap = std::move(done);
+            return {};
+        }
         done(bootstrapFailure);
         return {};
+    }
+    // Ends the bootstrap `holdBootstrap` kept.
+    void finishBootstrap()
+    {
+        BootstrapDone done = std::exchange(heldBootstrap, nullptr);
+        done(bootstrapFailure);
     }
     void clearSnapshots() override { log << QStringLiteral("clearSnapshots"); }
     void resetAllData() override { log << QStringLiteral("resetAllData"); }
@@ -124,6 +134,8 @@ public:
     bool goesOfflineInBootstrap = false;
     rx::CurrentValueSubject<bool> blocked{false};
     std::optional<BootstrapFailure> bootstrapFailure;
+    bool holdBootstrap = false;
+    BootstrapDone heldBootstrap;
 };
 
 inline auth::AuthInvitation invitation(const char *id, const char *organizationId, const char *name)

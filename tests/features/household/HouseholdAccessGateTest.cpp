@@ -199,6 +199,67 @@ TEST_F(GateTest, PressesWhileWorkingAndRefusedAcceptancesChangeNothingElse)
 
 // Another person signed in while the listing ran: the routine ends without a word and opens
 // nothing of theirs.
+// A switch from the open window opens the household as the gate does (its data and snapshots
+// first) and is over only once the forced bootstrap is; a failure goes to the caller alone.
+TEST_F(GateTest, ASwitchFromTheWindowIsOverOnlyOnceTheForcedBootstrapIs)
+{
+    auth.activeOrganization = QStringLiteral("o1");
+    auth.membershipReplies = {{"o1", "o2"}};
+    auto gate = makeGate();
+    gate->start();
+    ASSERT_TRUE(gate->isReady());
+    takeLog();
+
+    backend.holdBootstrap = true;
+    std::optional<std::optional<QString>> outcome;
+    gate->switchHousehold(QStringLiteral("o2"), [&](std::optional<QString> error) { outcome = error; });
+    EXPECT_EQ(takeLog(), kSwitchToO2);
+    EXPECT_FALSE(outcome) << "not over while the bootstrap runs";
+    std::optional<std::optional<QString>> second;
+    gate->switchHousehold(QStringLiteral("o1"), [&](std::optional<QString> error) { second = error; });
+    ASSERT_TRUE(second) << "one switch at a time";
+    EXPECT_TRUE(*second);
+    backend.finishBootstrap();
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(*outcome);
+
+    const struct
+    {
+        const char *what;
+        std::optional<QString> activation;
+        std::optional<HouseholdGateBackend::BootstrapFailure> bootstrap;
+        QString error;
+    } failures[] = {
+        {"activation refused", QStringLiteral("Not a member."), std::nullopt, QStringLiteral("Not a member.")},
+        {"bootstrap failed", std::nullopt, HouseholdGateBackend::BootstrapFailure{false, QStringLiteral("No budget.")},
+         QStringLiteral("No budget.")},
+    };
+    backend.holdBootstrap = false;
+    for (const auto &c : failures) {
+        SCOPED_TRACE(c.what);
+        auth.activeOrganization = QStringLiteral("o1");
+        auth.switchError = c.activation;
+        backend.bootstrapFailure = c.bootstrap;
+        outcome.reset();
+        gate->switchHousehold(QStringLiteral("o2"), [&](std::optional<QString> error) { outcome = error; });
+        ASSERT_TRUE(outcome);
+        EXPECT_EQ(*outcome, c.error);
+        EXPECT_TRUE(gate->isReady()) << "the window stays";
+        EXPECT_EQ(gate->errorMessage(), QString()) << "the gate's own screen is not concerned";
+    }
+
+    // Accepted from the window: the acceptance, then the same opening.
+    auth.switchError.reset();
+    backend.bootstrapFailure.reset();
+    auth.activeOrganization = QStringLiteral("o1");
+    takeLog();
+    outcome.reset();
+    gate->acceptAndSwitch(QStringLiteral("i1"), QStringLiteral("o2"), [&](std::optional<QString> error) { outcome = error; });
+    EXPECT_EQ(takeLog(), QStringList{"accept i1"} + kSwitchToO2);
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(*outcome);
+}
+
 TEST_F(GateTest, AUserChangeEndsTheRoutineSilently)
 {
     auth.holdMemberships = true;

@@ -19,7 +19,17 @@ TEST(InvestmentSeries, ChangesInWholeCents)
         << "the half goes away from zero";
     EXPECT_EQ(latestChange({point("2024-03-01", 3), point("2024-01-01", 1), point("2024-02-01", 2)}),
               (SeriesChange{1, "2024-02-01", "2024-03-01"}));
+    EXPECT_EQ(latestChange({point("2024-01-01", 1), point("2024-02-01", 2), point("2024-03-01", 4)}),
+              (SeriesChange{2, "2024-02-01", "2024-03-01"}))
+        << "in order as sent";
+    EXPECT_EQ(latestChange({point("2024-01-01", 1), point("2024-03-01", 4), point("2024-03-01", 5)}),
+              (SeriesChange{1, "2024-03-01", "2024-03-01"}))
+        << "of one day's two, the later sent is the last";
+    EXPECT_FALSE(latestChange({point("2024-01-01", 1)}));
     EXPECT_FALSE(latestChange({}));
+    EXPECT_EQ(sortedByDate({point("2024-02-01", 2), point("2024-01-01", 1), point("2024-02-01", 3)}),
+              (std::vector<InvestmentValuePoint>{point("2024-01-01", 1), point("2024-02-01", 2), point("2024-02-01", 3)}))
+        << "one day's points keep their order";
 }
 
 TEST(InvestmentSeries, FlatSinceAStaleDay)

@@ -9,11 +9,15 @@
 #include "features/settings/SettingsFeature.h"
 #include "features/settings/exports/SettingsPanels.h"
 #include "features/settings/page/SettingsPageModel.h"
+#include "features/settings/page/SettingsRouter.h"
 #include "features/settings/store/SettingsStore.h"
 #include "features/support/SupportFeature.h"
+#include "features/support/exports/DiagnosticSummaries.h"
+#include "features/support/exports/SupportViews.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/PageStoresOwner.h"
+#include "shell/ProfileEditor.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SettingsToaster.h"
 
@@ -29,12 +33,55 @@ using fenlark::testing::QuickViewWindow;
 constexpr const char *kScheduled = R"({"name":"Ada Lovelace","email":"ada@example.com","_creationTime":1735689600000,"scheduledDeletionDate":1798848000000})";
 constexpr const char *kProfile = R"({"name":"Ada Lovelace","email":"ada@example.com","_creationTime":1735689600000})";
 
+// Kept summaries as many as a scene asks for.
+class CountedSummaries : public support::DiagnosticSummaries
+{
+public:
+    explicit CountedSummaries(int kept)
+        : m_kept(kept)
+    {
+    }
+    int count() const override { return m_kept; }
+    void prepareExport() override {}
+    void deleteLocalData() override {}
+
+private:
+    int m_kept;
+};
+
+// The sign-in service's names, changed at once.
+class FixedProfile : public shell::ProfileEditor
+{
+public:
+    QString firstName() const override { return first; }
+    QString lastName() const override { return last; }
+    QString email() const override { return QStringLiteral("ada@example.com"); }
+    void rename(const QString &firstName, const QString &lastName, Done done) override
+    {
+        first = firstName;
+        last = lastName;
+        done(std::nullopt);
+    }
+
+    QString first = QStringLiteral("Ada"), last = QStringLiteral("Lovelace");
+};
+
 struct Page
 {
-    Page()
+    // With support's own services, or with its views over `kept` summaries.
+    explicit Page(std::optional<int> kept = std::nullopt)
     {
         registerSettings(features);
-        support::registerSupport(features);
+        features.provide<shell::ProfileEditor>(profile);
+        if (kept) {
+            summaries = std::make_unique<CountedSummaries>(*kept);
+            views = std::make_unique<support::SupportViews>(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Support/UpdatesSection.qml")),
+                                                            QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Support/DiagnosticsSection.qml")));
+            features.provide<support::DiagnosticSummaries>(*summaries);
+            features.provide<support::SupportViews>(*views);
+        } else {
+            support::registerSupport(features);
+        }
         shell::AuthenticatedShell::Dependencies d;
         d.backend = s.h.facade.get();
         d.features = &features;
@@ -65,6 +112,9 @@ struct Page
     }
 
     backend::testing::StoreHarness s;
+    FixedProfile profile;
+    std::unique_ptr<CountedSummaries> summaries;
+    std::unique_ptr<support::SupportViews> views;
     shell::FeatureRegistry features;
     std::unique_ptr<shell::AuthenticatedShell> shellObject;
 };
@@ -109,6 +159,74 @@ TEST(SettingsPageView, RendersItsCategoriesQuietly)
                 EXPECT_TRUE(view->save(QStringLiteral("settings-%1-%2-%3.png").arg(QLatin1String(scene.name), QLatin1String(theme)).arg(size.width())));
             }
         }
+    }
+    environment.theme.setPreference(QStringLiteral("light"));
+}
+
+// The profile sheet from the account category: the names it changes and the address it shows.
+TEST(SettingsPageView, TheProfileSheetChangesTheNames)
+{
+    auto &environment = QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    for (const char *theme : {"light", "dark"}) {
+        environment.theme.setPreference(QString::fromLatin1(theme));
+        Page page;
+        auto view = page.show(QSize(1440 - 240, 900));
+        page.s.send("users:getCurrentProfile", kProfile);
+        QuickViewWindow::settle();
+        view->click(view->find(QStringLiteral("settings-names-row")));
+        QuickViewWindow::settle();
+        QQuickItem *first = view->find(QStringLiteral("settings-profile-first-name"));
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->property("text").toString(), QStringLiteral("Ada"));
+        EXPECT_TRUE(view->save(QStringLiteral("settings-profile-sheet-%1.png").arg(QLatin1String(theme))));
+        first->setProperty("text", QStringLiteral("  Augusta "));
+        view->click(view->find(QStringLiteral("settings-profile-save")));
+        QuickViewWindow::settle();
+        EXPECT_EQ(page.profile.first, QStringLiteral("Augusta")) << "sent trimmed";
+        EXPECT_FALSE(view->find(QStringLiteral("settings-profile-sheet"))) << "closed once saved";
+    }
+    environment.theme.setPreference(QStringLiteral("light"));
+}
+
+// The diagnostics section after About with none and with three kept summaries, and the contact
+// support panel the access category opens, which support's form fills.
+TEST(SettingsPageView, TheAccessCategoryShowsTheDiagnosticsAndOpensContactSupport)
+{
+    auto &environment = QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    for (const char *theme : {"light", "dark"}) {
+        environment.theme.setPreference(QString::fromLatin1(theme));
+        for (const int kept : {0, 3}) {
+            Page page(kept);
+            auto view = page.show(QSize(1440 - 240, 900));
+            SettingsPageModel *model = page.model(*view);
+            ASSERT_TRUE(model);
+            page.s.send("users:getCurrentProfile", kProfile);
+            model->selectCategory(QStringLiteral("access"));
+            QuickViewWindow::settle();
+            QQuickItem *exportRow = view->find(QStringLiteral("diagnostics-export-row"));
+            ASSERT_TRUE(exportRow);
+            EXPECT_EQ(exportRow->property("description").toString().left(7), QStringLiteral("%1 of 30").arg(kept));
+            EXPECT_EQ(exportRow->property("isDisabled").toBool(), kept == 0);
+            auto *scroller = qobject_cast<QQuickItem *>(view->find(QStringLiteral("settings-scroller")));
+            ASSERT_TRUE(scroller);
+            scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
+            QuickViewWindow::settle();
+            EXPECT_TRUE(view->save(QStringLiteral("settings-diagnostics-%1-%2.png").arg(kept).arg(QLatin1String(theme))));
+        }
+        Page page;
+        auto view = page.show(QSize(1440 - 240, 900));
+        SettingsPageModel *model = page.model(*view);
+        ASSERT_TRUE(model);
+        model->selectCategory(QStringLiteral("access"));
+        QuickViewWindow::settle();
+        view->click(view->find(QStringLiteral("settings-contact-support-row")));
+        QuickViewWindow::settle();
+        EXPECT_EQ(model->router()->panel(), int(SettingsRouter::ContactSupport));
+        EXPECT_TRUE(view->find(QStringLiteral("issue-report-form")));
+        EXPECT_TRUE(model->usesWideLayout()) << "the open panel does not flip the layout";
+        EXPECT_TRUE(view->save(QStringLiteral("settings-contact-support-%1.png").arg(QLatin1String(theme))));
     }
     environment.theme.setPreference(QStringLiteral("light"));
 }

@@ -350,6 +350,14 @@ public:
     void deleteAllData(Done) override {}
     void updateSettings(std::optional<bool>, std::optional<bool>, Done) override {}
     void clearMemories(Done) override {}
+    std::optional<Status> status() const override { return std::nullopt; }
+    bool isResponding() const override { return false; }
+    std::optional<Behaviour> behaviour() const override { return std::nullopt; }
+    bool behaviourLoadFailed() const override { return false; }
+    void followBehaviour() override {}
+    void stopFollowingBehaviour() override {}
+    void listMemories(std::function<void(std::optional<std::vector<Memory>>)> done) override { done(std::nullopt); }
+    void deleteMemory(const QString &, Done) override {}
 
     struct Ask
     {

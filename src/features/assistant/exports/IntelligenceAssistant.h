@@ -6,12 +6,14 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace fenlark::assistant {
 
 // What other features may use of the assistant, provided through the feature registry: asking
-// about one of their items, opening the panel, its status, turning it on or off, deleting
-// everything it keeps, its behaviour settings and what it remembers. Main thread only.
+// about one of their items, opening the panel, its status and this month's use, turning it on or
+// off, deleting everything it keeps, its behaviour settings and what it remembers. Main thread
+// only.
 class IntelligenceAssistant : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,28 @@ public:
 
     using Done = std::function<void(bool)>;
 
+    // The month's status as the backend words it: "ready", "limit_reached", "consent_required",
+    // "unavailable", or another state.
+    struct Status
+    {
+        QString state;
+        bool canApplyChanges = false;
+        double messagesUsed = 0;
+        double messageLimit = 0;
+    };
+    struct Behaviour
+    {
+        bool autoApplyLowRisk = false;
+        bool weeklyNote = false;
+    };
+    // One fact it was asked to remember.
+    struct Memory
+    {
+        QString memoryId;
+        QString text;
+        bool operator==(const Memory &) const = default;
+    };
+
     explicit IntelligenceAssistant(QObject *parent = nullptr);
     ~IntelligenceAssistant() override;
 
@@ -36,6 +60,15 @@ public:
     // A status is loaded and asks for no consent.
     virtual bool isTurnedOn() const = 0;
     virtual bool runsOnThisComputer() const = 0;
+    // None until the live status has come.
+    virtual std::optional<Status> status() const = 0;
+    // Sending, a live reply, or the backend still working on one.
+    virtual bool isResponding() const = 0;
+    // None until the live settings have come; they are followed only between these two calls.
+    virtual std::optional<Behaviour> behaviour() const = 0;
+    virtual bool behaviourLoadFailed() const = 0;
+    virtual void followBehaviour() = 0;
+    virtual void stopFollowingBehaviour() = 0;
 
     // Prepares the question about an item and asks the window for the panel.
     Q_INVOKABLE virtual void askAbout(fenlark::assistant::IntelligenceAssistant::AskAbout kind, const QString &id,
@@ -50,9 +83,14 @@ public:
     virtual void deleteAllData(Done done) = 0;
     virtual void updateSettings(std::optional<bool> autoApplyLowRisk, std::optional<bool> weeklyNote, Done done) = 0;
     virtual void clearMemories(Done done) = 0;
+    // What it remembers, asked once; none when the list could not be read.
+    virtual void listMemories(std::function<void(std::optional<std::vector<Memory>>)> done) = 0;
+    virtual void deleteMemory(const QString &memoryId, Done done) = 0;
 
 Q_SIGNALS:
     void statusChanged();
+    void respondingChanged();
+    void behaviourChanged();
 };
 
 } // namespace fenlark::assistant

@@ -357,6 +357,11 @@ bool IntelligenceStore::hasOtherUnreadThreads() const
     });
 }
 
+void IntelligenceStore::stopSettings()
+{
+    m_settingsFeed.cancel();
+}
+
 void IntelligenceStore::subscribeSettings()
 {
     m_settingsFeed.cancel();

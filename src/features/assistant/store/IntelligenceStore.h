@@ -181,8 +181,9 @@ public:
     void dismissProposal(const QString &proposalId);
     // A conversation value for a thread: used only while that thread is still selected.
     void conversationArrived(const QString &threadId, std::optional<IntelligenceConversation> conversation);
-    // Starts (or restarts) the settings feed, for the settings views.
+    // Starts (or restarts) the settings feed, for the settings views, and ends it when they go.
     void subscribeSettings();
+    void stopSettings();
     void updateSettings(const std::optional<QString> &autoApply, std::optional<bool> weeklyNote, Done done);
 
     // Requests left for the assistant panel and its link opener; each notifies on every write.

@@ -4,7 +4,7 @@
 #include "features/bankconnections/exports/BankConnection.h"
 #include "features/bankconnections/records/AppleWalletConnection.h"
 #include "features/bankconnections/records/BankBackfillProgress.h"
-#include "features/bankconnections/records/SyncRequestResult.h"
+#include "features/bankconnections/exports/SyncRequestResult.h"
 
 #include <optional>
 #include <vector>

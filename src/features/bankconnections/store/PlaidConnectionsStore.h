@@ -5,7 +5,7 @@
 #include "features/bankconnections/exports/ExchangeResult.h"
 #include "features/bankconnections/exports/PlaidLinkExitDetails.h"
 #include "features/bankconnections/exports/PlaidStoreError.h"
-#include "features/bankconnections/records/SyncRequestResult.h"
+#include "features/bankconnections/exports/SyncRequestResult.h"
 #include "platform/reactive/CancellableBag.h"
 #include "platform/reactive/Publisher.h"
 
@@ -39,7 +39,6 @@ struct PlaidConnectionsStoreDependencies
 class PlaidConnectionsStore : public BankConnections
 {
     Q_OBJECT
-    Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY hasLoadedChanged FINAL)
 
 public:
     static constexpr const char *snapshotKey = "plaidConnections";
@@ -56,7 +55,7 @@ public:
     bool hasBackend() const { return m_feeds.backend() != nullptr; }
 
     const std::vector<BankConnection> &connections() const override { return m_connections; }
-    bool hasLoaded() const { return m_hasLoaded; }
+    bool hasLoaded() const override { return m_hasLoaded; }
     // The links not "disconnected", newest `createdAt` first (ties keep their list order).
     std::vector<BankConnection> activeConnections() const;
 
@@ -68,8 +67,8 @@ public:
                                                                       const std::optional<std::string> &institutionName,
                                                                       bool allowDuplicateInstitution) const override;
     // The list is not touched: the live query delivers the changed item.
-    rx::Publisher<bool, PlaidCallError> unlinkConnection(const std::string &itemId) const;
-    rx::Publisher<SyncRequestResult, PlaidCallError> requestSync(const std::string &itemId) const;
+    rx::Publisher<bool, PlaidCallError> unlinkConnection(const std::string &itemId) const override;
+    rx::Publisher<SyncRequestResult, PlaidCallError> requestSync(const std::string &itemId) const override;
     // The sync that follows a reconnect; needs no bound list, and its answer says nothing more.
     rx::Publisher<bool, PlaidCallError> requestSyncAfterReconnect(const std::string &itemId) const;
 
@@ -82,9 +81,6 @@ public:
     static std::optional<std::string> duplicateInstitutionName(const realtime::ClientError &error,
                                                                const std::optional<std::string> &given);
 
-Q_SIGNALS:
-    // The list changes through BankConnections.
-    void hasLoadedChanged();
 
 private:
     void receive(std::vector<BankConnection> connections);

@@ -107,9 +107,10 @@ DebtPageModel::DebtPageModel(Dependencies dependencies, QObject *parent)
     if (m_feed) {
         connect(m_feed, &DebtPlanFeed::comparisonChanged, this, update);
         connect(m_feed, &DebtPlanFeed::nudgeComparisonChanged, this, update);
+        // A simulation is drawn only by the timeline: the rest of the page stays as it was.
         connect(m_feed, &DebtPlanFeed::simulationChanged, this, [this] {
             m_chartIsCurrent = false;
-            rebuild();
+            buildTimeline(m_needInputs, m_run);
         });
         connect(m_feed, &DebtPlanFeed::allDebtsChanged, this, update);
     }
@@ -167,9 +168,10 @@ void DebtPageModel::rebuild()
     if (m_store && m_store->savedStrategy())
         saved = records::qstr(m_store->savedStrategy()->strategy);
     m_strategyKey = debtStrategyKey(saved, comparison ? textOf(comparison->verdict.recommended) : std::nullopt);
-    std::optional<DebtComparison::MethodRun> run;
+    m_run.reset();
     if (comparison)
-        run = m_strategyKey == QLatin1String("snowball") ? comparison->snowball : comparison->avalanche;
+        m_run = m_strategyKey == QLatin1String("snowball") ? comparison->snowball : comparison->avalanche;
+    const std::optional<DebtComparison::MethodRun> &run = m_run;
     if (m_feed && m_shown) {
         std::optional<DebtPlanArguments> arguments;
         if (comparison && comparison->hasDebts)
@@ -188,6 +190,7 @@ void DebtPageModel::rebuild()
         }
         onAssumptions += debtUsesAssumptions(debt) ? 1 : 0;
     }
+    m_needInputs = needInputs;
 
     const bool loaded = m_store && m_store->hasLoadedDebts() && m_store->hasLoadedSummary();
     if (loaded)

@@ -178,6 +178,9 @@ private:
     bool m_showsRefreshNote = false;
     bool m_twoColumns = false;
     QString m_strategyKey = QStringLiteral("avalanche");
+    // What the last rebuild read, which the timeline redraws a new simulation with.
+    int m_needInputs = 0;
+    std::optional<DebtComparison::MethodRun> m_run;
     std::optional<QString> m_fixTarget;
     bool m_chartIsCurrent = false;
     QString m_chartLabel;

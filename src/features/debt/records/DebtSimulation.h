@@ -1,25 +1,22 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
-#include "backend/records/SharedText.h"
+#include "backend/records/RecordType.h"
+#include "backend/records/Text.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace fenlark::debt {
 
-// One payoff method simulated month by month and debt by debt.
+// One payoff method simulated month by month and debt by debt. Of each debt's month only what
+// the chart draws is kept: its balance after the month, the principal paid in it and whether it
+// is paid off (the answer's ids, names, payments and interest are passed over unread).
 struct DebtSimulation
 {
     struct MonthDebt
     {
-        // Shared: every month repeats each debt's id and name.
-        records::SharedText debtId;
-        records::SharedText debtName;
         double balance = 0;
-        double payment = 0;
-        double interestCharge = 0;
         double principalPaid = 0;
         bool isPaidOff = false;
 
@@ -29,9 +26,8 @@ struct DebtSimulation
         {
             using R = MonthDebt;
             using namespace records;
-            return fieldList(required("debtId", &R::debtId), required("debtName", &R::debtName), required("balance", &R::balance),
-                             required("payment", &R::payment), required("interestCharge", &R::interestCharge),
-                             required("principalPaid", &R::principalPaid), required("isPaidOff", &R::isPaidOff));
+            return fieldList(required("balance", &R::balance), required("principalPaid", &R::principalPaid),
+                             required("isPaidOff", &R::isPaidOff));
         }
     };
 
@@ -72,3 +68,9 @@ struct DebtSimulation
 };
 
 } // namespace fenlark::debt
+
+namespace fenlark::records {
+// Read off its text by readDebtSimulation (DebtSimulationReader.h), not through a parsed document.
+template<>
+const RecordType &recordType<debt::DebtSimulation>();
+} // namespace fenlark::records

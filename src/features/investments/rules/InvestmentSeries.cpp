@@ -16,19 +16,27 @@ std::optional<SeriesChange> seriesChange(const std::vector<InvestmentValuePoint>
     return SeriesChange{std::round((last.value - first.value) * 100) / 100, first.date.str(), last.date.str()};
 }
 
+namespace {
+
+bool earlier(const InvestmentValuePoint &a, const InvestmentValuePoint &b) { return a.date.view() < b.date.view(); }
+
+} // namespace
+
 std::vector<InvestmentValuePoint> sortedByDate(std::vector<InvestmentValuePoint> points)
 {
-    std::stable_sort(points.begin(), points.end(),
-                     [](const InvestmentValuePoint &a, const InvestmentValuePoint &b) { return a.date.view() < b.date.view(); });
+    // The backend sends them in order: a look through them is all the window's thread pays.
+    if (!std::is_sorted(points.begin(), points.end(), earlier))
+        std::stable_sort(points.begin(), points.end(), earlier);
     return points;
 }
 
-std::optional<SeriesChange> latestChange(std::vector<InvestmentValuePoint> points)
+std::optional<SeriesChange> latestChange(const std::vector<InvestmentValuePoint> &points)
 {
-    points = sortedByDate(std::move(points));
-    if (points.size() > 2)
-        points.erase(points.begin(), points.end() - 2);
-    return seriesChange(points);
+    if (std::is_sorted(points.begin(), points.end(), earlier))
+        return points.size() < 2 ? std::nullopt : seriesChange({points[points.size() - 2], points.back()});
+    std::vector<InvestmentValuePoint> sorted = sortedByDate(points);
+    sorted.erase(sorted.begin(), sorted.end() - 2);
+    return seriesChange(sorted);
 }
 
 std::optional<std::string> flatSince(const std::vector<InvestmentValuePoint> &points, bool hasPricedHoldings,

@@ -22,7 +22,7 @@ struct SeriesChange
 // From the first to the last point (date-sorted); none below two points.
 std::optional<SeriesChange> seriesChange(const std::vector<InvestmentValuePoint> &points);
 // Between the two latest days, whatever the order given.
-std::optional<SeriesChange> latestChange(std::vector<InvestmentValuePoint> points);
+std::optional<SeriesChange> latestChange(const std::vector<InvestmentValuePoint> &points);
 // The first day of the run of values equal to the latest (within half a cent), when that day's
 // prices are stale against `todayKey`; none without priced holdings or such a run.
 std::optional<std::string> flatSince(const std::vector<InvestmentValuePoint> &points, bool hasPricedHoldings,

@@ -4,6 +4,8 @@
 #include "features/settings/rules/DeletionTexts.h"
 #include "features/settings/store/SettingsStore.h"
 #include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/ProfileEditor.h"
 #include "shell/SessionPageStores.h"
 
 namespace fenlark::settings {
@@ -79,6 +81,66 @@ QString SettingsAccountModel::memberSince() const
 bool SettingsAccountModel::isSigningOut() const
 {
     return m_shell && m_shell->isSigningOut();
+}
+
+shell::ProfileEditor *SettingsAccountModel::editor() const
+{
+    return m_shell ? m_shell->features().provided().get<shell::ProfileEditor>() : nullptr;
+}
+
+bool SettingsAccountModel::canEditProfile() const
+{
+    return editor() != nullptr;
+}
+
+QString SettingsAccountModel::profileFirstName() const
+{
+    return editor() ? editor()->firstName() : QString();
+}
+
+QString SettingsAccountModel::profileLastName() const
+{
+    return editor() ? editor()->lastName() : QString();
+}
+
+QString SettingsAccountModel::profileEmail() const
+{
+    return editor() ? editor()->email() : QString();
+}
+
+void SettingsAccountModel::saveNames(const QString &firstName, const QString &lastName)
+{
+    shell::ProfileEditor *names = editor();
+    if (!names || m_isSavingNames)
+        return;
+    const std::optional<QString> refusal = AccountTexts::nameRefusal(firstName, lastName);
+    if (refusal) {
+        setNames(false, *refusal);
+        return;
+    }
+    setNames(true, {});
+    QPointer<SettingsAccountModel> self(this);
+    names->rename(firstName.trimmed(), lastName.trimmed(), [self](std::optional<QString> error) {
+        if (!self)
+            return;
+        self->setNames(false, error.value_or(QString()));
+        if (!error)
+            Q_EMIT self->namesSaved();
+    });
+}
+
+void SettingsAccountModel::clearNamesError()
+{
+    setNames(m_isSavingNames, {});
+}
+
+void SettingsAccountModel::setNames(bool saving, const QString &error)
+{
+    if (saving == m_isSavingNames && error == m_namesError)
+        return;
+    m_isSavingNames = saving;
+    m_namesError = error;
+    Q_EMIT namesChanged();
 }
 
 void SettingsAccountModel::signOut()

@@ -8,6 +8,7 @@
 
 namespace fenlark::shell {
 class AuthenticatedShell;
+class ProfileEditor;
 class SessionPageStores;
 }
 
@@ -32,6 +33,14 @@ class SettingsAccountModel : public QObject
     Q_PROPERTY(QUrl avatarUrl READ avatarUrl NOTIFY changed FINAL)
     Q_PROPERTY(QString memberSince READ memberSince NOTIFY changed FINAL)
     Q_PROPERTY(bool isSigningOut READ isSigningOut NOTIFY changed FINAL)
+    // The profile sheet: the sign-in service's names and address, and the change of the names.
+    Q_PROPERTY(bool canEditProfile READ canEditProfile NOTIFY changed FINAL)
+    Q_PROPERTY(QString profileFirstName READ profileFirstName NOTIFY changed FINAL)
+    Q_PROPERTY(QString profileLastName READ profileLastName NOTIFY changed FINAL)
+    Q_PROPERTY(QString profileEmail READ profileEmail NOTIFY changed FINAL)
+    Q_PROPERTY(bool isSavingNames READ isSavingNames NOTIFY namesChanged FINAL)
+    // Why the names were not changed; empty when nothing went wrong.
+    Q_PROPERTY(QString namesError READ namesError NOTIFY namesChanged FINAL)
 
 public:
     explicit SettingsAccountModel(QObject *parent = nullptr);
@@ -48,6 +57,18 @@ public:
     QUrl avatarUrl() const;
     QString memberSince() const;
     bool isSigningOut() const;
+    bool canEditProfile() const;
+    QString profileFirstName() const;
+    QString profileLastName() const;
+    QString profileEmail() const;
+    bool isSavingNames() const { return m_isSavingNames; }
+    QString namesError() const { return m_namesError; }
+
+    // The sheet's "Save": names trimmed, at most 100 characters each, on one line. One change at
+    // a time; `namesSaved` once the service took it.
+    Q_INVOKABLE void saveNames(const QString &firstName, const QString &lastName);
+    // The sheet opened again: no old error shows.
+    Q_INVOKABLE void clearNamesError();
 
     // The confirmation's "Sign Out": the window signs out once; a second ask meanwhile does nothing.
     Q_INVOKABLE void signOut();
@@ -55,14 +76,20 @@ public:
 Q_SIGNALS:
     void inputsChanged();
     void changed();
+    void namesChanged();
+    void namesSaved();
 
 private:
     void rewire();
+    shell::ProfileEditor *editor() const;
+    void setNames(bool saving, const QString &error);
 
     QPointer<shell::AuthenticatedShell> m_shell;
     QPointer<shell::SessionPageStores> m_stores;
     QPointer<SettingsStore> m_store;
     QList<QMetaObject::Connection> m_wires;
+    bool m_isSavingNames = false;
+    QString m_namesError;
 };
 
 } // namespace fenlark::settings

@@ -20,7 +20,8 @@ constexpr std::array<SettingsCategoryLine, 7> kCategories{{
      QT_TRANSLATE_NOOP("SettingsCategories", "How Fenlark looks and when it alerts you."),
      "qrc:/qt/qml/Fenlark/Settings/SettingsPreferencesCategory.qml"},
     {SettingsCategory::Household, "household", QT_TRANSLATE_NOOP("SettingsCategories", "Household"),
-     QT_TRANSLATE_NOOP("SettingsCategories", "The active budget, the people in it, and household-wide options."), ""},
+     QT_TRANSLATE_NOOP("SettingsCategories", "The active budget, the people in it, and household-wide options."),
+     "qrc:/qt/qml/Fenlark/Settings/SettingsHouseholdCategory.qml"},
     {SettingsCategory::Data, "data", QT_TRANSLATE_NOOP("SettingsCategories", "Connections & data"),
      QT_TRANSLATE_NOOP("SettingsCategories", "Bank connections, imports and exports, and how your data is protected."),
      "qrc:/qt/qml/Fenlark/Settings/SettingsDataCategory.qml"},
@@ -37,11 +38,14 @@ constexpr std::array<SettingsCategoryLine, 7> kCategories{{
 
 constexpr std::array<SettingsSubpageLine, 3> kSubpages{{
     {"intelligence", QT_TRANSLATE_NOOP("SettingsCategories", "Fenlark Intelligence"),
-     QT_TRANSLATE_NOOP("SettingsCategories", "Whether it's on, how it behaves, what it remembers, and your Intelligence data."), ""},
+     QT_TRANSLATE_NOOP("SettingsCategories", "Whether it's on, how it behaves, what it remembers, and your Intelligence data."),
+     "qrc:/qt/qml/Fenlark/Settings/SettingsIntelligenceSubpage.qml"},
     {"intelligenceTurnOn", QT_TRANSLATE_NOOP("SettingsCategories", "Turn on Fenlark Intelligence"),
-     QT_TRANSLATE_NOOP("SettingsCategories", "What it does and what it shares, before it starts."), ""},
+     QT_TRANSLATE_NOOP("SettingsCategories", "What it does and what it shares, before it starts."),
+     "qrc:/qt/qml/Fenlark/Settings/SettingsIntelligenceTurnOnSubpage.qml"},
     {"intelligenceAbout", QT_TRANSLATE_NOOP("SettingsCategories", "About Fenlark Intelligence"),
-     QT_TRANSLATE_NOOP("SettingsCategories", "What it does, what it won't do, and how it handles your data."), ""},
+     QT_TRANSLATE_NOOP("SettingsCategories", "What it does, what it won't do, and how it handles your data."),
+     "qrc:/qt/qml/Fenlark/Settings/SettingsIntelligenceAboutSubpage.qml"},
 }};
 
 QString categoryText(const char *text)

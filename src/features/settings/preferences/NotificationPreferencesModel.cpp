@@ -313,4 +313,9 @@ void NotificationPreferencesModel::setQuietHoursError(QString text)
     Q_EMIT changed();
 }
 
+notifications::NotificationPreferenceSettings *NotificationPreferencesModel::settings() const
+{
+    return m_settings;
+}
+
 } // namespace fenlark::settings

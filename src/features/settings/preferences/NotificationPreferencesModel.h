@@ -54,7 +54,7 @@ public:
     explicit NotificationPreferencesModel(QObject *parent = nullptr);
     ~NotificationPreferencesModel() override;
 
-    notifications::NotificationPreferenceSettings *settings() const { return m_settings; }
+    notifications::NotificationPreferenceSettings *settings() const;
     void setSettings(notifications::NotificationPreferenceSettings *settings);
     bool isLocked() const { return m_isLocked; }
     void setLocked(bool locked);

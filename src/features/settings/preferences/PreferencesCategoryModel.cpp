@@ -97,7 +97,8 @@ bool PreferencesCategoryModel::showsAssistantRow() const
 
 QString PreferencesCategoryModel::assistantDescription() const
 {
-    if (m_assistant && m_assistant->isTurnedOn())
+    const auto status = m_assistant ? m_assistant->status() : std::nullopt;
+    if (status && (status->state == QLatin1String("ready") || status->state == QLatin1String("limit_reached")))
         return tr("On · behavior, memory, and your data");
     return tr("Off · turn on, or delete your data");
 }
@@ -123,6 +124,21 @@ void PreferencesCategoryModel::appeared()
 {
     if (m_appLock)
         m_appLock->refreshCapability();
+}
+
+SettingsStore *PreferencesCategoryModel::store() const
+{
+    return m_store;
+}
+
+shell::AppLock *PreferencesCategoryModel::appLock() const
+{
+    return m_appLock;
+}
+
+assistant::IntelligenceAssistant *PreferencesCategoryModel::assistant() const
+{
+    return m_assistant;
 }
 
 } // namespace fenlark::settings

@@ -43,11 +43,11 @@ public:
     explicit PreferencesCategoryModel(QObject *parent = nullptr);
     ~PreferencesCategoryModel() override;
 
-    SettingsStore *store() const { return m_store; }
+    SettingsStore *store() const;
     void setStore(SettingsStore *store);
-    shell::AppLock *appLock() const { return m_appLock; }
+    shell::AppLock *appLock() const;
     void setAppLock(shell::AppLock *lock);
-    assistant::IntelligenceAssistant *assistant() const { return m_assistant; }
+    assistant::IntelligenceAssistant *assistant() const;
     void setAssistant(assistant::IntelligenceAssistant *assistant);
 
     QString currencyCode() const;

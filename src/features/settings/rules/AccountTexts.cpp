@@ -36,6 +36,20 @@ QString AccountTexts::initials(const std::optional<QString> &firstName, const st
     return QStringLiteral("U");
 }
 
+std::optional<QString> AccountTexts::nameRefusal(const QString &firstName, const QString &lastName)
+{
+    if (firstName.trimmed().isEmpty())
+        return tr("Enter your first name.");
+    for (const QString &name : {firstName.trimmed(), lastName.trimmed()}) {
+        if (name.size() > 100)
+            return tr("Names can be at most 100 characters.");
+        for (const QChar c : name)
+            if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+                return tr("Names stay on one line.");
+    }
+    return std::nullopt;
+}
+
 QString AccountTexts::memberSince(const std::optional<QDateTime> &created)
 {
     return tr("Member since %1").arg(created ? DeletionTexts::dateText(*created) : tr("Unknown"));

@@ -21,6 +21,9 @@ public:
     static QString primaryEmail(const std::optional<QString> &userEmail, const std::optional<SettingsUserProfile> &profile);
     // One letter: the first name's, else the profile name's, else "U".
     static QString initials(const std::optional<QString> &firstName, const std::optional<SettingsUserProfile> &profile);
+    // Why the profile sheet's names cannot be sent: a first name is needed; each at most 100
+    // characters once trimmed, without line breaks or other control characters. None when they can.
+    static std::optional<QString> nameRefusal(const QString &firstName, const QString &lastName);
     // "Member since Mar 5, 2025", or "Member since Unknown" while the date is not known.
     static QString memberSince(const std::optional<QDateTime> &created);
 };

@@ -26,7 +26,7 @@ ColumnLayout {
     spacing: 0
 
     SettingsAccountModel {
-        id: model
+        id: account
 
         shell: root.shell
         stores: root.stores
@@ -49,8 +49,8 @@ ColumnLayout {
 
                 SettingsAvatar {
                     anchors.fill: parent
-                    url: model.avatarUrl
-                    initials: model.initials
+                    url: account.avatarUrl
+                    initials: account.initials
                 }
             }
 
@@ -61,7 +61,7 @@ ColumnLayout {
                 Text {
                     objectName: "settings-profile-name"
                     Layout.fillWidth: true
-                    text: model.displayName
+                    text: account.displayName
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: Theme.displayFontSized(Theme.Title2, SettingsMetrics.displayNameSize, Font.DemiBold)
@@ -71,7 +71,7 @@ ColumnLayout {
                 Text {
                     objectName: "settings-profile-email"
                     Layout.fillWidth: true
-                    text: model.primaryEmail
+                    text: account.primaryEmail
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font: Theme.manrope(SettingsMetrics.emailSize, Font.Normal)
@@ -81,9 +81,37 @@ ColumnLayout {
                 SettingsHeroLabel {
                     objectName: "settings-profile-since"
                     Layout.topMargin: SettingsMetrics.heroLabelTopSpacing
-                    text: model.memberSince
+                    text: account.memberSince
                 }
             }
+        }
+    }
+
+    SettingsSection {
+        title: qsTr("Profile")
+        visible: account.canEditProfile
+
+        SettingActionRow {
+            objectName: "settings-names-row"
+            title: qsTr("Name and email addresses")
+            description: qsTr("Edit your name, add or verify email addresses, and manage connected sign-in accounts.")
+            isDisabled: root.isLocked
+            leading: SettingsRowIcon {
+                icon: "user-round"
+            }
+            onAction: profileSheet.open()
+        }
+
+        SettingActionRow {
+            objectName: "settings-photo-row"
+            title: qsTr("Profile photo")
+            description: qsTr("Shown to your household and on your avatar.")
+            value: qsTr("Change")
+            isDisabled: root.isLocked
+            leading: SettingsRowIcon {
+                icon: "camera"
+            }
+            onAction: profileSheet.open()
         }
     }
 
@@ -91,11 +119,22 @@ ColumnLayout {
         title: qsTr("Sign-in & security")
 
         SettingActionRow {
+            objectName: "settings-security-row"
+            visible: account.canEditProfile
+            title: qsTr("Open security")
+            description: qsTr("Password, passkeys, two-step verification, backup sign-in methods, and active devices.")
+            leading: SettingsRowIcon {
+                icon: "lock-keyhole"
+            }
+            onAction: profileSheet.open()
+        }
+
+        SettingActionRow {
             objectName: "settings-sign-out-row"
             title: qsTr("Sign out")
             description: qsTr("Your data stays safely synced to your account.")
             trailing: SettingActionRow.None
-            isBusy: model.isSigningOut
+            isBusy: account.isSigningOut
             leading: SettingsRowIcon {
                 icon: "log-out"
             }
@@ -115,6 +154,12 @@ ColumnLayout {
         }
     }
 
+    SettingsProfileSheet {
+        id: profileSheet
+
+        model: account
+    }
+
     PremiumConfirmSheet {
         id: signOutSheet
 
@@ -126,7 +171,7 @@ ColumnLayout {
             PremiumConfirmAction {
                 title: qsTr("Sign Out")
                 style: PremiumConfirmAction.Destructive
-                onTriggered: model.signOut()
+                onTriggered: account.signOut()
             }
         ]
     }

@@ -24,6 +24,17 @@ QtObject {
     readonly property real tagDotSize: 10
     readonly property real tagDotFrameWidth: 20
     readonly property real tagDotFrameHeight: 36
+    // the household category
+    readonly property real switcherMaxWidth: 448
+    readonly property real switcherMinHeight: 40
+    readonly property real switcherPaddingH: 12
+    readonly property real switcherPaddingV: 8
+    readonly property real switcherRadius: 8
+    readonly property real switcherMarkSize: 24
+    readonly property real switcherNameSize: 14
+    readonly property real roleLabelSize: 13
+    readonly property real roleLabelHeight: 36
+    readonly property real inviteRoleWidth: 150
     // The new content rises this far while it fades in.
     readonly property real contentEnterRise: 6
     readonly property int contentEnterDuration: 180
@@ -47,10 +58,24 @@ QtObject {
     readonly property real displayNameSize: 22
     readonly property real emailSize: 14
     readonly property real heroLabelTopSpacing: 8
+    // The profile sheet.
+    readonly property real profileSheetWidth: 420
+    readonly property real profileSheetPadding: 24
+    readonly property real profileSheetSpacing: 14
     // The version text of the access category.
     readonly property real versionTextSize: 13.5
     // The notification sections' loading row and the quiet hours' pickers.
     readonly property real loadingRowSpacing: 8
     readonly property real loadingRowPadding: 12
     readonly property real hourPickerWidth: 128
+    // The assistant's memory section and its introduction pages.
+    readonly property real memoryDescriptionBottom: 4
+    readonly property real memoryLoadingHeight: 52
+    readonly property real introPagePadding: 6
+    readonly property real introPageSpacing: 12
+    readonly property real introTitleTop: 7
+    readonly property real introLineSpacing: 6
+    readonly property real introBulletSpacing: 8
+    readonly property real introLineHeight: 19
+    readonly property real introRuleTop: 16
 }

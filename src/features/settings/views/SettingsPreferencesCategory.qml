@@ -5,9 +5,6 @@ import QtQuick.Layouts
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Settings.Exports
-import Fenlark.Notifications.Exports
-import Fenlark.Assistant.Exports
-import Fenlark.Support.Exports
 import Fenlark.Settings
 
 // The preferences category: appearance and the currency line, the notification sections, the

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,6 +30,17 @@ qint64 entryOf(const QString &day, qint64 rowid) { return (julianOf(day.toLatin1
 qint64 entriesBelow(const std::optional<PagePosition> &after)
 {
     return after ? (julianOf(after->day.toLatin1()) + 1) << kDayShift : std::numeric_limits<qint64>::max();
+}
+
+// The condition on the text index ("t") that finds `text`, and the value it binds.
+std::pair<std::string, QString> textCondition(const QString &text)
+{
+    if (text.toUcs4().size() >= 3) // a phrase in double quotes, its own quotes doubled
+        return {"t.document_text MATCH ?", u'"' + QString(text).replace(u'"', u"\"\""_s) + u'"'};
+    // Too short for trigrams: the index's texts are read one by one, still far less than the documents.
+    QString pattern = text;
+    pattern.replace(u'\\', u"\\\\"_s).replace(u'%', u"\\%"_s).replace(u'_', u"\\_"_s);
+    return {"t.text LIKE ? ESCAPE '\\'", u'%' + pattern + u'%'};
 }
 
 std::optional<qint64> rowidOf(SqliteConnection &db, const QString &table, const QString &id, std::optional<SqliteError> &error)
@@ -121,67 +133,26 @@ std::optional<SqliteError> TextIndex::rebuild(SqliteConnection &db)
 namespace {
 
 // The rowids each way to match finds through its own index, one SELECT after the other; "" when
-// there is no way to match. `firstRows`: each way only the rows a newest-first page of the
-// query could show, read in that order and held to what the query holds besides (its household,
-// position and accounts left out), so that none is taken that the page would then drop.
-std::string findsOf(std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match, bool firstRows)
+// there is no way to match.
+std::string findsOf(std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match)
 {
     std::vector<std::string> finds;
-    const QString limit = QString::number(query.limit);
     // The documents a condition on their own columns finds, through the index of that column.
     const auto ofDocuments = [&](const std::string &condition, const QString &value) {
-        if (!firstRows) {
-            values.push_back(query.table);
-            if (query.household)
-                values.push_back(*query.household);
-            values.push_back(value);
-            finds.push_back(std::string("SELECT rowid FROM documents WHERE tbl = ?") + (query.household ? " AND household = ?" : "")
-                            + " AND " + condition);
-            return;
-        }
-        const Where scope = whereOf(query, {}, false);
-        values.insert(values.end(), scope.values.begin(), scope.values.end());
+        values.push_back(query.table);
+        if (query.household)
+            values.push_back(*query.household);
         values.push_back(value);
-        values.push_back(limit);
-        finds.push_back("SELECT r FROM (SELECT rowid AS r FROM documents" + scope.sql + " AND " + condition
-                        + " ORDER BY day DESC, id DESC LIMIT CAST(? AS INTEGER))");
-    };
-    // The documents whose text `condition` (on the index, as "t") finds. The index reads by day
-    // alone: the first rows are taken with the whole of the last day among them, and the query
-    // orders them by day and id.
-    const auto ofText = [&](const std::string &condition, const QString &value) {
-        if (!firstRows) {
-            values.push_back(value);
-            finds.push_back(std::string("SELECT ") + kRowOf + " FROM document_text t WHERE " + condition);
-            return;
-        }
-        std::string inner = condition;
-        inner.replace(0, 2, "t2.");
-        const QString below = QString::number(entriesBelow(query.after));
-        const Where keep = whereOf(query, "d2.", false), kept = whereOf(query, "d.", false);
-        values.insert(values.end(), {value, below, below, value, below});
-        values.insert(values.end(), keep.values.begin(), keep.values.end());
-        values.push_back(limit);
-        values.insert(values.end(), kept.values.begin(), kept.values.end());
-        finds.push_back("SELECT d.rowid FROM document_text t CROSS JOIN documents d ON d.rowid = (t.rowid & 4294967295) WHERE " + condition
-                        + " AND t.rowid < CAST(? AS INTEGER) AND t.rowid >= (SELECT coalesce((min(k) >> 32) << 32, CAST(? AS INTEGER)) FROM "
-                          "(SELECT t2.rowid AS k FROM document_text t2 CROSS JOIN documents d2 ON d2.rowid = (t2.rowid & 4294967295) WHERE "
-                        + inner + " AND t2.rowid < CAST(? AS INTEGER) AND " + keep.sql.substr(7)
-                        + " ORDER BY t2.rowid DESC LIMIT CAST(? AS INTEGER))) AND " + kept.sql.substr(7));
+        finds.push_back(std::string("SELECT rowid FROM documents WHERE tbl = ?") + (query.household ? " AND household = ?" : "")
+                        + " AND " + condition);
     };
     if (!match.text.isEmpty()) {
-        if (match.text.toUcs4().size() >= 3) {
-            // A phrase in double quotes, its own quotes doubled.
-            ofText("t.document_text MATCH ?", u'"' + QString(match.text).replace(u'"', u"\"\""_s) + u'"');
-        } else {
-            // Too short for trigrams: the index's texts are read one by one, still far less than the documents.
-            QString pattern = match.text;
-            pattern.replace(u'\\', u"\\\\"_s).replace(u'%', u"\\%"_s).replace(u'_', u"\\_"_s);
-            ofText("t.text LIKE ? ESCAPE '\\'", u'%' + pattern + u'%');
-        }
+        const auto [condition, value] = textCondition(match.text);
+        values.push_back(value);
+        finds.push_back(std::string("SELECT ") + kRowOf + " FROM document_text t WHERE " + condition);
     }
     if (!match.tags.empty())
-        finds.push_back(TagIndex::finds(values, query, match.tags, firstRows));
+        finds.push_back(TagIndex::finds(values, query, match.tags, false));
     if (!match.accounts.empty())
         ofDocuments("account IN (SELECT value FROM json_each(?))", jsonList(match.accounts));
     if (!match.categories.empty())
@@ -194,27 +165,90 @@ std::string findsOf(std::vector<QString> &values, const DocumentQuery &query, co
     return sql;
 }
 
+// A row a way to match found: where it stands in a newest-first page.
+struct Found {
+    QByteArray day, id;
+    qint64 rowid = 0;
+};
+
 } // namespace
 
-void TextIndex::addMatch(std::string &sql, std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match, bool firstRows)
+void TextIndex::addMatch(std::string &sql, std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match)
 {
-    const std::string finds = findsOf(values, query, match, firstRows);
+    const std::string finds = findsOf(values, query, match);
     sql += finds.empty() ? std::string(" AND 0") : " AND rowid IN (" + finds + ")";
 }
 
-std::optional<qint64> TextIndex::countMatches(SqliteConnection &db, const DocumentQuery &query, const TextMatch &match, qint64 atMost)
+std::optional<std::vector<qint64>> TextIndex::newestMatches(SqliteConnection &db, const DocumentQuery &query, const TextMatch &match)
 {
-    std::vector<QString> values;
-    const std::string finds = findsOf(values, query, match, false);
-    if (finds.empty())
-        return 0;
-    SqliteStatement &statement = db.cached("SELECT count(*) FROM (" + finds + " LIMIT ?)");
-    const Use use{statement};
-    bindAll(statement, values);
-    statement.bind(int(values.size()) + 1, atMost);
-    if (statement.step() != SqliteStatement::Step::Row)
+    // Each way reads its own index newest first, held to what the query holds besides, until it
+    // has the page's rows: the page is among them. One statement per id, so that each walks its
+    // index in order and stops there.
+    const qsizetype wanted = std::max(query.limit, 0);
+    const Where kept = whereOf(query, "d.", false);
+    const std::string keptSql = kept.sql.substr(7); // without its " WHERE "
+    std::vector<Found> found;
+    bool failed = false;
+    // `byDayAlone`: the index orders a day's rows by row, not by id, so the whole of the last day
+    // is taken.
+    const auto take = [&](const std::string &sql, std::vector<QString> values, bool byDayAlone) {
+        if (failed)
+            return;
+        values.insert(values.end(), kept.values.begin(), kept.values.end());
+        SqliteStatement &statement = db.cached(sql);
+        const Use use{statement};
+        bindAll(statement, values);
+        qsizetype taken = 0;
+        QByteArray lastDay;
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row) {
+            const QByteArrayView day = statement.bytes(0);
+            if (taken >= wanted && (!byDayAlone || day != lastDay))
+                break;
+            if (byDayAlone && day != lastDay)
+                lastDay = day.toByteArray();
+            found.push_back({day.toByteArray(), statement.bytes(1).toByteArray(), statement.integer(2)});
+            ++taken;
+        }
+        failed = step == SqliteStatement::Step::Failed;
+    };
+    if (wanted > 0 && !match.text.isEmpty()) {
+        const auto [condition, value] = textCondition(match.text);
+        take("SELECT d.day, d.id, d.rowid FROM document_text t CROSS JOIN documents d ON d.rowid = " + std::string(kRowOf) + " WHERE "
+                 + condition + " AND t.rowid < CAST(? AS INTEGER) AND " + keptSql + " ORDER BY t.rowid DESC",
+             {value, QString::number(entriesBelow(query.after))}, true);
+    }
+    const std::string after = query.after ? " AND g.day <= ? AND (g.day < ? OR (g.day = ? AND g.id < ?))" : "";
+    for (const QString &tag : wanted > 0 ? match.tags : std::vector<QString>{}) {
+        std::vector<QString> values{tag};
+        if (query.after)
+            values.insert(values.end(), {query.after->day, query.after->day, query.after->day, query.after->id});
+        take("SELECT d.day, d.id, d.rowid FROM document_tags g CROSS JOIN documents d ON d.rowid = g.doc WHERE g.tag = ?" + after
+                 + " AND " + keptSql + " ORDER BY g.day DESC, g.id DESC",
+             values, false);
+    }
+    // The documents a key of theirs finds, through that key's index, in the page's order.
+    const auto byKey = [&](const char *index, const char *condition, const QString &value) {
+        take(std::string("SELECT d.day, d.id, d.rowid FROM documents d INDEXED BY ") + index + " WHERE " + condition + " AND " + keptSql
+                 + " ORDER BY d.day DESC, d.id DESC",
+             {value}, false);
+    };
+    for (const QString &account : wanted > 0 ? match.accounts : std::vector<QString>{})
+        byKey("documents_by_account", "d.account = ?", account);
+    for (const QString &category : wanted > 0 ? match.categories : std::vector<QString>{})
+        byKey("documents_by_category", "d.category = ?", category);
+    if (wanted > 0 && match.cents)
+        byKey("documents_by_day", "round(abs(d.amount) * 100) = CAST(? AS INTEGER)", QString::number(*match.cents));
+    if (failed)
         return std::nullopt;
-    return statement.integer(0);
+    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+        return a.day != b.day ? a.day > b.day : a.id != b.id ? a.id > b.id : a.rowid < b.rowid;
+    });
+    found.erase(std::unique(found.begin(), found.end(), [](const Found &a, const Found &b) { return a.rowid == b.rowid; }), found.end());
+    std::vector<qint64> rowids;
+    for (qsizetype i = 0; i < qsizetype(found.size()) && i < wanted; ++i)
+        rowids.push_back(found[std::size_t(i)].rowid);
+    return rowids;
 }
 
 } // namespace fenlark::localbackend

@@ -16,14 +16,12 @@ class TextIndex final : public Projection
 public:
     // What a query's text match adds to its WHERE clause (`sql`, with the `values` it binds):
     // the rows each way to match finds through its own index (the text here, the tags in the
-    // TagIndex), which the query then keeps. `firstRows`: for a newest-first page of a query that
-    // holds nothing but its household, position and accounts left out, each way finds only the
-    // rows such a page could show, as many as the query's limit, in about that many reads.
-    static void addMatch(std::string &sql, std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match,
-                         bool firstRows = false);
-    // How many rows the ways to match find together, counted up to `atMost`; none when the count
-    // failed.
-    static std::optional<qint64> countMatches(SqliteConnection &db, const DocumentQuery &query, const TextMatch &match, qint64 atMost);
+    // TagIndex), which the query then keeps.
+    static void addMatch(std::string &sql, std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match);
+    // The rows of a newest-first page of `query` (its limit of them, from its position on) that
+    // the ways to match find, by row id in the page's order: each way's index read once, newest
+    // first, as far as the page reaches. None when a read failed.
+    static std::optional<std::vector<qint64>> newestMatches(SqliteConnection &db, const DocumentQuery &query, const TextMatch &match);
 
     bool follows(const QString &table) const override;
     KeyColumns columns() const override;

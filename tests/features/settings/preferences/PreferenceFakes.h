@@ -8,6 +8,8 @@
 #include "features/support/exports/SoftwareUpdates.h"
 #include "shell/AppLock.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace fenlark::settings::testing {
@@ -80,15 +82,68 @@ public:
     void askAbout(AskAbout, const QString &, const QString &) override {}
     QString transactionLabel(const QString &title, const QString &) const override { return title; }
     void open(const QString &) override {}
-    void setConsent(bool, Done done) override { done(true); }
-    void deleteAllData(Done done) override { done(true); }
-    void updateSettings(std::optional<bool>, std::optional<bool>, Done done) override { done(true); }
-    void clearMemories(Done done) override { done(true); }
+    void setConsent(bool enabled, Done done) override
+    {
+        consents.push_back(enabled);
+        consentDone = std::move(done);
+    }
+    void deleteAllData(Done done) override { deleteDone = std::move(done); ++deletes; }
+    void updateSettings(std::optional<bool> autoApply, std::optional<bool> weeklyNote, Done done) override
+    {
+        updates.push_back({autoApply, weeklyNote});
+        updateDone.push_back(std::move(done));
+    }
+    void clearMemories(Done done) override { clearDone = std::move(done); ++clears; }
+    std::optional<Status> status() const override { return currentStatus; }
+    bool isResponding() const override { return responding; }
+    std::optional<Behaviour> behaviour() const override { return currentBehaviour; }
+    bool behaviourLoadFailed() const override { return behaviourFailed; }
+    void followBehaviour() override { ++follows; }
+    void stopFollowingBehaviour() override { ++stops; }
+    void listMemories(std::function<void(std::optional<std::vector<Memory>>)> done) override
+    {
+        ++lists;
+        if (onList)
+            return onList(std::move(done));
+        listDone = std::move(done);
+    }
+    void deleteMemory(const QString &memoryId, Done done) override
+    {
+        deleted << memoryId;
+        deleteMemoryDone.push_back(std::move(done));
+    }
 
+    void setStatus(std::optional<Status> status)
+    {
+        currentStatus = std::move(status);
+        available = currentStatus && currentStatus->state != QLatin1String("unavailable");
+        turnedOn = available && currentStatus->state != QLatin1String("consent_required");
+        Q_EMIT statusChanged();
+    }
     void tell() { Q_EMIT statusChanged(); }
 
     bool available = true;
     bool turnedOn = true;
+    bool responding = false;
+    std::optional<Status> currentStatus;
+    std::optional<Behaviour> currentBehaviour;
+    bool behaviourFailed = false;
+    int follows = 0;
+    int stops = 0;
+    int deletes = 0;
+    int clears = 0;
+    int lists = 0;
+    std::vector<bool> consents;
+    Done consentDone;
+    Done deleteDone;
+    Done clearDone;
+    std::vector<std::pair<std::optional<bool>, std::optional<bool>>> updates;
+    std::vector<Done> updateDone;
+    std::function<void(std::optional<std::vector<Memory>>)> listDone;
+    // Answers a list at once when set.
+    std::function<void(std::function<void(std::optional<std::vector<Memory>>)>)> onList;
+    QStringList deleted;
+    std::vector<Done> deleteMemoryDone;
 };
 
 // A build whose updates are not set up.

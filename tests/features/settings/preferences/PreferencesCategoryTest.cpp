@@ -242,6 +242,35 @@ TEST(PreferencesCategoryTest, TheAppLockRowTellsWhatTheLockCanDo)
     EXPECT_EQ(lock.refreshes, 1) << "each showing reads what the computer offers";
 }
 
+TEST(PreferencesCategoryTest, TheAssistantRowShowsWhileItIsOfferedAndSaysWhetherItIsOn)
+{
+    using Status = assistant::IntelligenceAssistant::Status;
+    const QString on = QStringLiteral("On · behavior, memory, and your data");
+    const QString off = QStringLiteral("Off · turn on, or delete your data");
+    const struct
+    {
+        std::optional<Status> status;
+        bool shown;
+        QString description;
+    } cases[] = {
+        {std::nullopt, false, off},
+        {Status{"unavailable"}, false, off},
+        {Status{"ready"}, true, on},
+        {Status{"limit_reached"}, true, on},
+        {Status{"consent_required"}, true, off},
+        {Status{"paused"}, true, off},
+    };
+    for (const auto &c : cases) {
+        testing::FakeAssistant assistant;
+        assistant.setStatus(c.status);
+        PreferencesCategoryModel model;
+        model.setAssistant(&assistant);
+        EXPECT_EQ(model.showsAssistantRow(), c.shown) << c.description.toStdString();
+        if (c.shown)
+            EXPECT_EQ(model.assistantDescription(), c.description);
+    }
+}
+
 TEST(PreferencesCategoryTest, TheThemeReadsAnyOtherTextAsSystem)
 {
     const std::pair<const char *, const char *> cases[] = {

@@ -1,9 +1,11 @@
 // The categories of the settings page in a window, as the page's loader makes them (with its six
 // properties and the neighbours' services), at the window's two sizes, light and dark, rendered
 // to PNGs left in the build folder to be looked at. No QML warning.
+#include "../data/BankFakes.h"
 #include "../preferences/PreferenceFakes.h"
 #include "support/ViewWarnings.h"
 
+#include "features/settings/data/ConnectedBanksModel.h"
 #include "features/settings/exports/SettingsPanels.h"
 #include "features/settings/page/SettingsRouter.h"
 #include "features/support/exports/SupportViews.h"
@@ -22,7 +24,7 @@ using fenlark::testing::QuickViewWindow;
 using Status = notifications::NotificationPreferenceSettings::AuthorizationStatus;
 
 // The page's column around one category, as the settings page lays it out.
-QByteArray sceneFor(const char *category, const char *title)
+QByteArray sceneFor(const char *category, const char *title, const char *extra)
 {
     return QByteArray(R"(
 import QtQuick
@@ -67,7 +69,7 @@ Rectangle {
                 toaster: scene.toaster
                 router: scene.router
                 isLocked: scene.isLocked
-                services: scene.services
+                )" + extra + R"(
             }
         }
     }
@@ -79,14 +81,16 @@ struct Scene
 {
     QuickViewWindow show(const char *category, const char *title, QSize size)
     {
+        const bool data = QByteArray(category) == "SettingsDataCategory";
         const QVariantMap services{
             {QStringLiteral("appLock"), QVariant::fromValue(static_cast<shell::AppLock *>(&lock))},
             {QStringLiteral("notificationSettings"),
              QVariant::fromValue(static_cast<notifications::NotificationPreferenceSettings *>(&notifications))},
             {QStringLiteral("assistant"), QVariant::fromValue(static_cast<assistant::IntelligenceAssistant *>(&assistant))},
             {QStringLiteral("softwareUpdates"), QVariant::fromValue(static_cast<support::SoftwareUpdates *>(&updates))},
-            {QStringLiteral("supportViews"), QVariant::fromValue(&views)}};
-        return QuickViewWindow(sceneFor(category, title),
+            {QStringLiteral("supportViews"), QVariant::fromValue(&views)},
+            {QStringLiteral("banks"), QVariant::fromValue(&banks)}};
+        return QuickViewWindow(sceneFor(category, title, data ? "banks: scene.services.banks" : "services: scene.services"),
                                {{QStringLiteral("panels"), QVariant::fromValue(&panels)},
                                 {QStringLiteral("toaster"), QVariant::fromValue(&toaster)},
                                 {QStringLiteral("router"), QVariant::fromValue(&router)},
@@ -100,10 +104,38 @@ struct Scene
     testing::FakeAssistant assistant;
     testing::FakeUpdates updates;
     support::SupportViews views{QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Support/UpdatesSection.qml")), QUrl()};
+    testing::FakeLinks links;
+    testing::FakeAccess access;
+    ConnectedBanksModel banks;
     SettingsPanels panels;
     shell::SettingsToaster toaster;
     SettingsRouter router;
     bool isLocked = false;
+
+    Scene()
+    {
+        banks.setClock([] { return std::int64_t(1'700'000'000'000); });
+        banks.setToaster(&toaster);
+        banks.useParts(&links, &access, {});
+    }
+
+    void someLinks()
+    {
+        auto chase = testing::link("chase");
+        chase.institutionName = "Chase";
+        chase.createdAt = 3;
+        chase.lastSyncedAt = 1'700'000'000'000 - 12 * 60'000;
+        auto amex = testing::link("amex", "login_required");
+        amex.institutionName = "American Express";
+        amex.createdAt = 2;
+        amex.lastSyncedAt = 1'700'000'000'000 - 3 * 86'400'000.0;
+        auto ally = testing::link("ally");
+        ally.institutionName = "Ally Bank";
+        ally.createdAt = 1;
+        ally.needsAccountSetup = true;
+        ally.canFinishSetup = false;
+        links.set({chase, amex, ally});
+    }
 };
 
 void renderEach(const char *prefix, const char *category, const char *title,
@@ -138,6 +170,7 @@ TEST(SettingsCategoriesView, PreferencesRenderEachStateLightAndDark)
                      s.notifications.capabilities->email = true;
                      s.notifications.offersClose = true;
                      s.lock.enabled = true;
+                     s.assistant.setStatus(assistant::IntelligenceAssistant::Status{"ready", true, 12, 100});
                  }},
                 {"loading", [](Scene &s) {
                      s.notifications.capabilities.reset();
@@ -148,7 +181,7 @@ TEST(SettingsCategoriesView, PreferencesRenderEachStateLightAndDark)
                      s.notifications.status = Status::Denied;
                      s.notifications.error = QStringLiteral("Notification preferences could not be saved.");
                      s.lock.canCheck = false;
-                     s.assistant.turnedOn = false;
+                     s.assistant.setStatus(assistant::IntelligenceAssistant::Status{"consent_required"});
                  }}},
                "settings-preferences-category");
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
@@ -159,6 +192,7 @@ TEST(SettingsCategoriesView, PreferencesAnswerClicks)
     fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     fenlark::testing::ViewWarnings warnings;
     Scene s;
+    s.assistant.setStatus(assistant::IntelligenceAssistant::Status{"ready", true, 1, 100});
     // Tall enough that every row is on screen to be clicked.
     QuickViewWindow view = s.show("SettingsPreferencesCategory", "Preferences", {1440, 1800});
     QuickViewWindow::settle();
@@ -171,6 +205,75 @@ TEST(SettingsCategoriesView, PreferencesAnswerClicks)
     EXPECT_EQ(s.notifications.quietToggles, std::vector<bool>{true});
     view.click(view.find(QStringLiteral("settings-assistant-row")));
     EXPECT_EQ(s.router.top(), QStringLiteral("intelligence"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+TEST(SettingsCategoriesView, AssistantSubpagesRenderEachStateLightAndDark)
+{
+    using Status = assistant::IntelligenceAssistant::Status;
+    using Memory = assistant::IntelligenceAssistant::Memory;
+    fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    fenlark::testing::ViewWarnings warnings;
+    const auto remembering = [](Scene &s) {
+        s.assistant.currentBehaviour = assistant::IntelligenceAssistant::Behaviour{true, false};
+        s.assistant.onList = [](auto done) {
+            done(std::vector<Memory>{{"m1", "We're saving for a house by 2028."}, {"m2", "Sam's paycheck lands on the 15th."}});
+        };
+    };
+    renderEach("intelligence", "SettingsIntelligenceSubpage", "Fenlark Intelligence",
+               {{"on", [remembering](Scene &s) {
+                     s.assistant.setStatus(Status{"ready", true, 12, 100});
+                     remembering(s);
+                 }},
+                {"limit", [remembering](Scene &s) {
+                     s.assistant.setStatus(Status{"limit_reached", false, 50, 50});
+                     remembering(s);
+                 }},
+                {"off", [](Scene &s) { s.assistant.setStatus(Status{"consent_required", false, 0, 100}); }},
+                {"loading", [](Scene &s) { s.assistant.setStatus(std::nullopt); }}},
+               "settings-intelligence-status");
+    renderEach("intelligence-about", "SettingsIntelligenceAboutSubpage", "About Fenlark Intelligence", {{"page", [](Scene &) {}}},
+               "settings-intelligence-about-subpage");
+    renderEach("intelligence-turn-on", "SettingsIntelligenceTurnOnSubpage", "Turn on Fenlark Intelligence",
+               {{"page", [](Scene &s) { s.assistant.setStatus(Status{"consent_required", false, 0, 100}); }}},
+               "settings-intelligence-turn-on-button");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+TEST(SettingsCategoriesView, DataRendersEachStateLightAndDark)
+{
+    fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    fenlark::testing::ViewWarnings warnings;
+    renderEach("data", "SettingsDataCategory", "Connections & data",
+               {{"banks", [](Scene &s) { s.someLinks(); }},
+                {"empty", [](Scene &s) { s.links.set({}); }},
+                {"viewer", [](Scene &s) {
+                     s.access.readOnly = true;
+                     s.someLinks();
+                     s.banks.syncConnection(QString());
+                 }},
+                {"syncing", [](Scene &s) {
+                     s.someLinks();
+                     s.banks.syncConnection(QStringLiteral("chase"));
+                     s.isLocked = true;
+                 }}},
+               "settings-banks-section");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+TEST(SettingsCategoriesView, DataRowsAnswerClicks)
+{
+    fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    fenlark::testing::ViewWarnings warnings;
+    Scene s;
+    s.someLinks();
+    QuickViewWindow view = s.show("SettingsDataCategory", "Connections & data", {1440, 1200});
+    QuickViewWindow::settle();
+    view.click(view.find(QStringLiteral("settings-import-row")));
+    EXPECT_EQ(s.router.panel(), SettingsRouter::ImportCSV);
+    view.click(view.find(QStringLiteral("settings-bank-menu-chase")));
+    QuickViewWindow::settle();
+    EXPECT_TRUE(view.save(QStringLiteral("data-menu-light-1440.png")));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

@@ -1,0 +1,207 @@
+// The CSV export and the JSON backup as the app lives through them: the embedded backend on its
+// own thread with the generator's household (size 23 over ten years: some 100,000 transactions),
+// the real client and the facade on this thread, the window's, the app's data sets armed and
+// settled, the session's settings store bound to the facade. Each export is timed from its start
+// to its file written, beside its floor measured in the same run just before it: the same base
+// query and pages fetched alone, through the same store, with nothing built or written. Beside
+// them, the longest time this thread could not have taken input during the export, and the
+// export's peak memory over what the process held when it began, against the pages' JSON.
+// Goals: each export at most 1.5 s and at most 1.25 times its floor, its peak memory at most
+// twice the pages' JSON, the window thread never blocked over 2 ms.
+//
+// Run it under `taskset -c 0`: all threads on one core.
+#include "LiveBench.h"
+#include "platform/json/JsonWriter.h"
+#include "features/settings/export/SettingsJSONValueCodec.h"
+#include "features/settings/store/SettingsStore.h"
+#include "localbackend/LocalBackend.h"
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/sync/LocalSyncServer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <vector>
+
+using namespace fenlark;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using bench::Clock;
+using bench::msBetween;
+using bench::runUntil;
+using bench::StallMeter;
+
+const QDate kLiveToday(2025, 3, 15);
+
+// The database made once, with a member who owns the household; every run opens a copy of it.
+struct Prepared {
+    QTemporaryDir dir;
+    QString userId;
+
+    Prepared()
+    {
+        localbackend::LocalBackend backend(options(dir.path()));
+        if (!backend.start())
+            return;
+        auto &db = backend.store();
+        const QString household = db.documents(u"households"_s).first().value(u"_id"_s).toString();
+        backend.server().write([&] {
+            userId = db.insert(u"users"_s, {{u"email"_s, u"pat@example.com"_s}});
+            db.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, userId}, {u"role"_s, u"owner"_s}});
+        });
+    }
+
+    static localbackend::LocalBackend::Options options(const QString &folder)
+    {
+        localbackend::LocalBackend::Options options;
+        options.dataFolder = folder;
+        options.demoSize = 23;
+        options.demoYears = 10;
+        options.today = kLiveToday;
+        return options;
+    }
+};
+
+const Prepared &prepared()
+{
+    bench::ensureApp();
+    static Prepared made;
+    return made;
+}
+
+// No live value for this long: the app's data sets have settled.
+constexpr auto kQuiet = std::chrono::milliseconds(1000);
+
+// The process's resident memory and its peak since the last reset, in bytes (Linux).
+qint64 statusBytes(const char *key)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qsizetype(std::strlen(key))).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return 0;
+}
+void resetPeak()
+{
+    QFile refs(u"/proc/self/clear_refs"_s);
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+struct Export {
+    double ms = 0, floorMs = 0, peakMb = 0, pagesMb = 0;
+    StallMeter::Figures stalls;
+};
+
+// The payload's JSON as the pages carried it: compact.
+std::size_t compactSize(const settings::SettingsJSONValue &payload)
+{
+    json::JsonWriter writer;
+    records::detail::ValueCodec<settings::SettingsJSONValue>::encode(writer, payload);
+    return writer.text().size();
+}
+
+// The pages alone: the base query and every page, collected and dropped.
+std::optional<double> fetchAlone(settings::SettingsStore &store, double *pagesMb)
+{
+    bool done = false, ok = false;
+    const auto start = Clock::now();
+    store.loadExportPayload([&](std::optional<settings::SettingsJSONValue> payload) {
+        done = true;
+        ok = payload.has_value();
+        if (payload && pagesMb)
+            *pagesMb = double(compactSize(*payload)) / (1024.0 * 1024.0);
+    });
+    if (!runUntil([&] { return done; }, std::chrono::seconds(60)) || !ok)
+        return std::nullopt;
+    return msBetween(start, Clock::now());
+}
+
+std::optional<Export> exportOnce(settings::SettingsStore &store, bool csv)
+{
+    Export e;
+    const auto floor = fetchAlone(store, &e.pagesMb);
+    if (!floor)
+        return std::nullopt;
+    e.floorMs = *floor;
+    resetPeak();
+    const qint64 before = statusBytes("VmRSS:");
+    StallMeter meter;
+    meter.start();
+    const auto start = Clock::now();
+    if (csv)
+        store.exportCSV();
+    else
+        store.exportJSONBackup();
+    const bool written = runUntil([&] { return !store.isExporting(); }, std::chrono::seconds(60));
+    e.ms = msBetween(start, Clock::now());
+    e.stalls = meter.stop();
+    e.peakMb = double(statusBytes("VmHWM:") - before) / (1024.0 * 1024.0);
+    if (!written || !store.takeExportedFile())
+        return std::nullopt;
+    return e;
+}
+
+void run(benchmark::State &state, bool csv)
+{
+    const Prepared &p = prepared();
+    if (p.userId.isEmpty())
+        return state.SkipWithError("the household was not made");
+    std::map<std::string, std::vector<double>> figures;
+    for (auto _ : state) {
+        QTemporaryDir data;
+        if (!bench::copyDataFiles(p.dir.path(), data.path()))
+            return state.SkipWithError("the database could not be copied");
+        localbackend::LocalBackend local(Prepared::options(data.path()));
+        if (!local.start())
+            return state.SkipWithError("the backend did not start");
+        bench::LiveFacade live(local, p.userId, kLiveToday);
+        const auto settled = [&] {
+            return live.facade->isConnected() && live.client->live() > 0 && !live.client->handled().empty()
+                && Clock::now() - live.client->lastDelivered() > kQuiet;
+        };
+        if (!runUntil(settled, std::chrono::seconds(180)))
+            return state.SkipWithError("the data sets did not settle");
+        settings::SettingsStore store;
+        store.setExportFolder(data.filePath(u"exports"_s));
+        store.configure(backend::callsOf(live.facade.get()));
+        const auto e = exportOnce(store, csv);
+        if (!e)
+            return state.SkipWithError("the export did not finish");
+        state.SetIterationTime(e->ms / 1000);
+        std::fprintf(stderr, "%s: %.0f ms, pages alone %.0f ms (x%.2f); peak +%.1f MB over %.1f MB of pages; main thread: longest stall %.1f ms, of its own %.1f ms\n",
+                     csv ? "csv" : "json", e->ms, e->floorMs, e->ms / e->floorMs, e->peakMb, e->pagesMb, e->stalls.longest, e->stalls.longestOwn);
+        for (const auto &[name, value] : std::initializer_list<std::pair<const char *, double>>{{"export_ms", e->ms},
+                                                                                              {"floor_ms", e->floorMs},
+                                                                                              {"x_floor", e->ms / e->floorMs},
+                                                                                              {"peak_mb", e->peakMb},
+                                                                                              {"pages_mb", e->pagesMb},
+                                                                                              {"x_pages", e->peakMb / e->pagesMb},
+                                                                                              {"stall_ms", e->stalls.longest},
+                                                                                              {"own_stall_ms", e->stalls.longestOwn},
+                                                                                              {"work_ms", e->stalls.longestWork}})
+            figures[name].push_back(value);
+    }
+    for (const auto &[name, values] : figures)
+        state.counters[name] = bench::median(values);
+}
+
+// Five exports of each kind, each on a fresh copy of the database; the counters are their medians.
+void BM_CsvExportLive(benchmark::State &state) { run(state, true); }
+BENCHMARK(BM_CsvExportLive)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_JsonBackupLive(benchmark::State &state) { run(state, false); }
+BENCHMARK(BM_JsonBackupLive)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,292 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls as Controls
+import QtQuick.Layouts
+import Fenlark.Ui
+import Fenlark.Settings
+
+// The household's members with their manage menus, the pending invitations and the invite
+// form (or why there is none), with the removal and revocation confirmations. The model decides
+// who may do what.
+ColumnLayout {
+    id: root
+
+    required property TeamSectionsModel team
+
+    objectName: "settings-team-sections"
+    spacing: 0
+
+    SettingsSection {
+        objectName: "settings-members"
+        title: qsTr("Members")
+        trailing: root.team.membersTrailing
+
+        Repeater {
+            model: root.team.hasOverview ? root.team.members : null
+
+            SettingRow {
+                id: member
+
+                required property string userId
+                required property string title
+                required property string description
+                required property string roleLabel
+                required property bool showsMenu
+                required property string menuLabel
+                required property bool menuEnabled
+                required property bool canMakeAdmin
+                required property bool canMakeMember
+                required property bool canRemove
+
+                objectName: "settings-member-" + member.userId
+                titleContent: SettingsRowText {
+                    Layout.fillWidth: true
+                    title: member.title
+                    description: member.description
+                }
+                control: [
+                    Text {
+                        height: SettingsMetrics.roleLabelHeight
+                        verticalAlignment: Text.AlignVCenter
+                        text: member.roleLabel
+                        textFormat: Text.PlainText
+                        color: Theme.desktop.textSecondary
+                        font: Theme.manrope(SettingsMetrics.roleLabelSize, Font.DemiBold)
+                    },
+                    WebMenu {
+                        objectName: "settings-member-menu"
+                        visible: member.showsMenu
+                        enabled: member.menuEnabled
+                        Accessible.name: member.menuLabel
+                        Controls.ToolTip.text: qsTr("Manage member")
+                        Controls.ToolTip.visible: trigger.isHovered
+                        Controls.ToolTip.delay: 600
+                        content: Component {
+                            Column {
+                                MenuItemRow {
+                                    objectName: "settings-member-make-admin"
+                                    visible: member.canMakeAdmin
+                                    text: qsTr("Make admin")
+                                    onAction: root.team.makeAdmin(member.userId)
+                                }
+                                MenuItemRow {
+                                    objectName: "settings-member-make-member"
+                                    visible: member.canMakeMember
+                                    text: qsTr("Make member")
+                                    onAction: root.team.makeMember(member.userId)
+                                }
+                                SettingsMenuSeparator {
+                                    width: parent?.width ?? 0
+                                }
+                                MenuItemRow {
+                                    objectName: "settings-member-remove"
+                                    text: qsTr("Remove from household")
+                                    isDestructive: true
+                                    enabled: member.canRemove
+                                    onAction: root.team.askToRemove(member.userId)
+                                }
+                            }
+                        }
+
+                        SettingsMoreTrigger {
+                            id: trigger
+                        }
+                    }
+                ]
+            }
+        }
+
+        SettingRow {
+            objectName: "settings-members-error"
+            visible: root.team.showsLoadError
+            titleContent: SettingsRowText {
+                Layout.fillWidth: true
+                title: qsTr("Couldn't load your household")
+                description: root.team.loadError
+            }
+            control: WebButton {
+                title: qsTr("Retry")
+                variant: WebButtonStyle.Outline
+                size: WebButtonStyle.Sm
+                onAction: root.team.retry()
+            }
+        }
+
+        SettingNote {
+            visible: root.team.hasOverview
+            text: root.team.roleSentence
+        }
+
+        SettingNote {
+            visible: !root.team.hasOverview && !root.team.showsLoadError
+            text: qsTr("Loading household settings…")
+        }
+    }
+
+    SettingsSection {
+        objectName: "settings-pending-invitations"
+        visible: root.team.hasOverview
+        title: qsTr("Pending invitations")
+        trailing: root.team.invitationsTrailing
+
+        SettingNote {
+            visible: !root.team.hasInvitations
+            text: qsTr("No pending invitations.")
+        }
+
+        Repeater {
+            model: root.team.invitations
+
+            SettingRow {
+                id: invitation
+
+                required property string invitationId
+                required property string email
+                required property string description
+                required property bool isBusy
+                required property bool canRevoke
+                required property string revokeLabel
+
+                objectName: "settings-invitation-" + invitation.invitationId
+                titleContent: SettingsRowText {
+                    Layout.fillWidth: true
+                    title: invitation.email
+                    description: invitation.description
+                }
+                control: WebButton {
+                    objectName: "settings-invitation-revoke"
+                    title: qsTr("Revoke")
+                    variant: WebButtonStyle.Link
+                    size: WebButtonStyle.Sm
+                    isBusy: invitation.isBusy
+                    isDisabled: !invitation.canRevoke
+                    Accessible.name: invitation.revokeLabel
+                    onAction: root.team.askToRevoke(invitation.invitationId)
+                }
+            }
+        }
+    }
+
+    SettingsSection {
+        objectName: "settings-invite"
+        visible: root.team.hasOverview
+        title: qsTr("Invite someone")
+
+        SettingRow {
+            objectName: "settings-household-full"
+            visible: root.team.inviteCase === TeamSectionsModel.HouseholdFull
+            leading: SettingsRowIcon {
+                icon: "users"
+                tone: SettingsTone.Muted
+            }
+            titleContent: SettingsRowText {
+                Layout.fillWidth: true
+                title: qsTr("Your household is full")
+                description: root.team.inviteDescription
+            }
+        }
+
+        SettingRow {
+            objectName: "settings-invite-form"
+            visible: root.team.inviteCase === TeamSectionsModel.MayInvite
+            titleContent: SettingsRowText {
+                Layout.fillWidth: true
+                title: qsTr("Invite a partner or family member")
+                description: root.team.inviteDescription
+            }
+            extra: RowLayout {
+                Layout.fillWidth: true
+                spacing: Kit.spacingBadge
+
+                WebTextField {
+                    objectName: "settings-invite-email"
+                    Layout.fillWidth: true
+                    placeholder: qsTr("partner@example.com")
+                    accessibilityLabel: qsTr("Email address to invite")
+                    text: root.team.inviteEmail
+                    isDisabled: root.team.isInviting
+                    onTextChanged: root.team.inviteEmail = text
+                    onSubmit: root.team.sendInvite()
+                }
+
+                WebSelect {
+                    Layout.preferredWidth: SettingsMetrics.inviteRoleWidth
+                    options: root.team.roleOptions
+                    selection: root.team.inviteRole
+                    isDisabled: root.team.isInviting
+                    accessibilityLabel: qsTr("Household role")
+                    onSelect: value => {
+                        root.team.inviteRole = value;
+                    }
+                }
+
+                WebButton {
+                    objectName: "settings-invite-send"
+                    title: qsTr("Send invite")
+                    icon: "mail"
+                    isBusy: root.team.isInviting
+                    onAction: root.team.sendInvite()
+                }
+            }
+        }
+
+        SettingRow {
+            objectName: "settings-invite-unavailable"
+            visible: root.team.inviteCase === TeamSectionsModel.InvitingPaused || root.team.inviteCase === TeamSectionsModel.AdminsOnly
+            titleContent: SettingsRowText {
+                Layout.fillWidth: true
+                title: qsTr("Invite a partner or family member")
+                description: root.team.inviteDescription
+            }
+        }
+    }
+
+    Repeater {
+        model: root.team.isRemoveSheetShown ? 1 : 0
+
+        Item {
+            objectName: "settings-remove-member-host"
+
+            PremiumConfirmSheet {
+                objectName: "settings-remove-member-dialog"
+                parent: root.Window.window ? root.Window.window.contentItem : root
+                visible: true
+                title: qsTr("Remove household member?")
+                message: root.team.removeMessage
+                actions: [
+                    PremiumConfirmAction {
+                        title: qsTr("Remove member")
+                        style: PremiumConfirmAction.Destructive
+                        onTriggered: root.team.confirmRemoval()
+                    }
+                ]
+                onClosed: root.team.removeSheetClosed()
+            }
+        }
+    }
+
+    Repeater {
+        model: root.team.isRevokeSheetShown ? 1 : 0
+
+        Item {
+            objectName: "settings-revoke-invitation-host"
+
+            PremiumConfirmSheet {
+                objectName: "settings-revoke-invitation-dialog"
+                parent: root.Window.window ? root.Window.window.contentItem : root
+                visible: true
+                title: qsTr("Revoke invitation?")
+                message: root.team.revokeMessage
+                actions: [
+                    PremiumConfirmAction {
+                        title: qsTr("Revoke invitation")
+                        style: PremiumConfirmAction.Destructive
+                        onTriggered: root.team.confirmRevocation()
+                    }
+                ]
+                onClosed: root.team.revokeSheetClosed()
+            }
+        }
+    }
+}

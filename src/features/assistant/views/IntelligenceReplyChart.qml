@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Shapes
 import Fenlark.Ui
 import Fenlark.Charts
 import Fenlark.Assistant
@@ -196,6 +195,14 @@ Rectangle {
                 insetLeft: IntelligenceMetrics.chartYAxisWidth
                 insetBottom: IntelligenceMetrics.chartXAxisHeight
 
+                // The dashed grid, first so that the marks draw over it.
+                LineMark {
+                    points: card.chart.gridLines
+                    color: Theme.hairline
+                    lineWidth: IntelligenceMetrics.gridLineWidth
+                    dashes: [IntelligenceMetrics.gridDash, IntelligenceMetrics.gridDash]
+                }
+
                 BarMark {
                     visible: card.chart.kind !== IntelligencePanel.LineChart
                     points: card.chart.barTops
@@ -248,7 +255,7 @@ Rectangle {
                 }
             }
 
-            // The value axis at the leading edge, its grid dashed.
+            // The value axis at the leading edge.
             Repeater {
                 model: card.chart.yTicks.length
 
@@ -262,33 +269,6 @@ Rectangle {
 
                     width: canvas.width
                     height: 1
-                    // Under the marks.
-                    z: -1
-
-                    Shape {
-                        x: IntelligenceMetrics.chartYAxisWidth
-                        y: tick.at
-                        width: canvas.width - IntelligenceMetrics.chartYAxisWidth
-                        height: 1
-
-                        ShapePath {
-                            strokeColor: Theme.hairline
-                            strokeWidth: IntelligenceMetrics.gridLineWidth
-                            strokeStyle: ShapePath.DashLine
-                            // The pattern counts in line widths.
-                            dashPattern: [IntelligenceMetrics.gridDash / IntelligenceMetrics.gridLineWidth,
-                                          IntelligenceMetrics.gridDash / IntelligenceMetrics.gridLineWidth]
-                            capStyle: ShapePath.FlatCap
-                            fillColor: "transparent"
-                            startX: 0
-                            startY: 0
-
-                            PathLine {
-                                x: canvas.width - IntelligenceMetrics.chartYAxisWidth
-                                y: 0
-                            }
-                        }
-                    }
 
                     Text {
                         x: 0

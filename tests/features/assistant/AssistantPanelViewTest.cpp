@@ -4,6 +4,7 @@
 #include "AssistantTestBench.h"
 
 #include "features/assistant/AssistantFeature.h"
+#include "features/assistant/page/IntelligencePanelModel.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/ToastActivity.h"
@@ -73,6 +74,11 @@ public:
         const QImage image = window.grabWindow();
         return !image.isNull() && image.save(QStringLiteral(ASSISTANT_RENDER_DIR "/") + name, "PNG");
     }
+    assistant::IntelligencePanelModel *panelModel() const
+    {
+        QQuickItem *panel = findAny(QStringLiteral("intelligencePanel"));
+        return panel ? qobject_cast<assistant::IntelligencePanelModel *>(panel->property("panel").value<QObject *>()) : nullptr;
+    }
 };
 
 TEST(AssistantPanelView, ShowsWhatTheStatusAllowsAndAReplyWithItsParts)
@@ -105,6 +111,7 @@ TEST(AssistantPanelView, ShowsWhatTheStatusAllowsAndAReplyWithItsParts)
 
 TEST(AssistantPanelView, RendersEveryStatePart)
 {
+    const fenlark::testing::ViewWarnings warnings;
     auto &theme = Environment::get().theme;
     for (const char *scheme : {"light", "dark"}) {
         theme.setPreference(QString::fromUtf8(scheme));
@@ -154,6 +161,46 @@ TEST(AssistantPanelView, RendersEveryStatePart)
                          R"("live":{"steps":["Read the last 3 months","Compared categories"],"activity":"Writing"}})");
                 w.timers.fire();
             });
+            render("loading", [](AssistantBench &, PanelWindow &) {});
+            render("failed", [](AssistantBench &b, PanelWindow &) {
+                b.status("ready");
+                b.s.send("intelligence/chat:getConversation",
+                         R"({"threadId":"t1","items":[{"kind":"message","id":"u1","role":"user","text":"Where could we cut back?"},)"
+                         R"({"kind":"message","id":"a1","role":"assistant","text":"","failed":true}]})");
+            });
+            // A focus chip, the draft given back and the composer's notice after a busy refusal.
+            render("busy", [](AssistantBench &b, PanelWindow &w) {
+                b.status("ready");
+                b.s.send("intelligence/chat:getConversation", kReply);
+                w.settle();
+                b.store.askAbout({assistant::IntelligenceFocus::Kind::Category, QStringLiteral("c1"), QStringLiteral("Groceries")});
+                w.settle();
+                if (auto *panel = w.panelModel()) {
+                    panel->sendDraft();
+                    b.s.pump();
+                    b.s.refuseWith("intelligence/chat:send", "INTELLIGENCE_BUSY", "Still answering.");
+                }
+            });
+            const auto subview = [](assistant::intelligencepanel::Subview which, const char *list, const char *json) {
+                return [which, list, json](AssistantBench &b, PanelWindow &w) {
+                    b.status("ready");
+                    b.s.send("intelligence/chat:getConversation", kReply);
+                    w.settle();
+                    if (auto *panel = w.panelModel()) {
+                        panel->showSubview(which);
+                        w.settle();
+                        if (list)
+                            b.s.h.answer(list, json);
+                    }
+                };
+            };
+            using assistant::intelligencepanel::Subview;
+            render("reminders", subview(Subview::Reminders, "intelligence/reminders:listReminders",
+                                        R"([{"reminderId":"r1","text":"Set up next month's budgets","when":"Apr 1, 9:00 AM"},)"
+                                        R"({"reminderId":"r2","text":"Check the electricity bill","when":"Apr 15, 8:00 AM"}])"));
+            render("reminders-empty", subview(Subview::Reminders, "intelligence/reminders:listReminders", "[]"));
+            render("settings", subview(Subview::Settings, "intelligence/settings:getSettings", R"({"autoApply":"low","weeklyNote":true})"));
+            render("about", subview(Subview::About, nullptr, nullptr));
             render("unavailable", [](AssistantBench &b, PanelWindow &) { b.status("unavailable"); });
             render("onboarding", [](AssistantBench &b, PanelWindow &) { b.status("consent_required"); });
             render("limit", [](AssistantBench &b, PanelWindow &) {
@@ -162,6 +209,7 @@ TEST(AssistantPanelView, RendersEveryStatePart)
             });
         }
     }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
     theme.setPreference(QStringLiteral("light"));
 }
 

@@ -12,6 +12,7 @@ QtObject {
     readonly property real reasonWidth: 220
     readonly property real nextWidth: 120
     readonly property real toggleCardInset: 18
+    readonly property real toggleCardMinHeight: 56
     readonly property real replySpacing: 8
     readonly property real suggestionsTopGap: 2
     // composer

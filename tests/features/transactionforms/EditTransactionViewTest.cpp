@@ -372,10 +372,16 @@ TEST(EditTransactionView, ThePanelsAskAboutButtonClosesTheEditorOrItsContainerTh
         QQuickItem *button = w.find(QStringLiteral("intelligenceAskAboutButton"));
         ASSERT_TRUE(button) << closesOuter;
         if (!closesOuter) {
-            // The real button at the summary card's leading corner, in both schemes.
+            // The real button at the summary card's leading corner, clear of the card's first
+            // label, in both schemes.
+            QQuickItem *label = w.find(QStringLiteral("editTransactionTitleLabel"));
+            ASSERT_TRUE(label);
+            EXPECT_LE(button->mapToScene(QPointF(button->width(), 0)).x(),
+                      label->mapToScene(QPointF(label->property("leftPadding").toReal(), 0)).x());
             auto &theme = fenlark::testing::QuickViewEnvironment::get().theme;
             for (const char *scheme : {"dark", "light"}) {
                 theme.setPreference(QString::fromLatin1(scheme));
+                w.window.setColor(theme.color(ui::kit::ColorToken::BrandShellBase));
                 w.settle();
                 EXPECT_TRUE(w.save(QStringLiteral("edit-transaction-ask-about-%1.png").arg(QString::fromLatin1(scheme))));
             }

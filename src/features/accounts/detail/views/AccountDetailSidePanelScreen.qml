@@ -16,8 +16,7 @@ Item {
     required property PageSidePanel sidePanel
 
     readonly property AccountDetailScreenModel screenModel: AccountDetailScreens.make(root.shell, root.stores, root.accountId, root)
-    // The assistant the accounts page takes; none where the assistant is not there.
-    readonly property IntelligenceAssistant assistant: root.shell.pageServices("accounts").assistant ?? null
+    readonly property IntelligenceAssistant assistant: AccountDetailScreens.assistant(root.shell)
 
     objectName: "accounts-detail-side-panel"
 

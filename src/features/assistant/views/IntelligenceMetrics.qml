@@ -2,6 +2,7 @@ pragma Singleton
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 
 // Sizes (points) of the assistant panel's views, so that no view carries its own numbers.
 QtObject {
@@ -13,6 +14,9 @@ QtObject {
     readonly property real nextWidth: 120
     readonly property real toggleCardInset: 18
     readonly property real toggleCardMinHeight: 56
+    // a sub-view slides in by this much while it fades in
+    readonly property real subviewShift: 28
+    readonly property int subviewDuration: 280 * Kit.motionScale
     readonly property real replySpacing: 8
     readonly property real suggestionsTopGap: 2
     // composer

@@ -34,12 +34,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <set>
 
 using fenlark::app::FenlarkApp;
 
@@ -425,8 +428,17 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
         window->resize(size);
         ASSERT_TRUE(waitFor([&] { return item("shell")->width() == size.width(); }));
         QTest::qWait(400);
-        if (shown("toast-title"))
-            render(QStringLiteral("running-app-debt-toast-%1x%2.png").arg(size.width()).arg(size.height()).toLatin1().constData());
+        for (const char *scheme : {"dark", "light"}) {
+            app->theme()->setPreference(QString::fromLatin1(scheme));
+            QTest::qWait(100);
+            if (shown("toast-title"))
+                render(QStringLiteral("running-app-debt-toast-%1-%2x%3.png")
+                           .arg(QLatin1String(scheme))
+                           .arg(size.width())
+                           .arg(size.height())
+                           .toLatin1()
+                           .constData());
+        }
     }
 
     // The chart reads out the month under the pointer.
@@ -542,8 +554,8 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
 
 // The savings envelopes as someone walks them in the window, on the demo household: the pills, a
 // new goal that tracks an account, a weekly plan, money added and its entry edited and deleted
-// in Activity, a goal archived and restored, a paycheck split over two goals from its
-// transaction, and a goal opened from the dashboard; each panel at both window sizes.
+// in Activity, a goal archived and restored, the paycheck split over two goals split anew from
+// its transaction, and a goal's detail opened from the dashboard; the panels at both window sizes.
 TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
 {
     using fenlark::savings::SavingsGoal;
@@ -563,12 +575,20 @@ TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
         window->resize(size);
         return waitFor([&] { return item("shell")->width() == size.width(); });
     };
-    // The window as it stands at both sizes, back at the wide one.
+    // The window as it stands at both sizes in both schemes, back at the wide one and light.
     const auto renderBoth = [&](const char *name) {
         for (const QSize size : {QSize(960, 640), QSize(1440, 900)}) {
             ASSERT_TRUE(sized(size));
-            QTest::qWait(50);
-            render(QStringLiteral("running-app-savings-%1-%2x%3.png").arg(QLatin1String(name)).arg(size.width()).arg(size.height()).toLatin1().constData());
+            for (const char *scheme : {"dark", "light"}) {
+                app->theme()->setPreference(QString::fromLatin1(scheme));
+                QTest::qWait(100);
+                render(QStringLiteral("running-app-savings-%1-%2-%3x%4.png")
+                           .arg(QLatin1String(name), QLatin1String(scheme))
+                           .arg(size.width())
+                           .arg(size.height())
+                           .toLatin1()
+                           .constData());
+            }
         }
     };
     ASSERT_TRUE(sized(QSize(1440, 900)));
@@ -625,14 +645,12 @@ TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
     ASSERT_TRUE(trip);
     const QString tripId = QString::fromStdString(trip->id);
     QMetaObject::invokeMethod(page, "openGoal", Q_ARG(QString, tripId));
-    ASSERT_TRUE(waitFor([&] { return shown("savings-goal-detail"); }));
-    renderBoth("detail");
-    QMetaObject::invokeMethod(item("savings-goal-detail")->property("model").value<QObject *>(), "editGoal");
     ASSERT_TRUE(waitFor([&] { return shown("savings-goal-form"); }));
     form = item("savings-goal-form")->property("form").value<QObject *>();
     QObject *plan = form->property("plan").value<QObject *>();
     ASSERT_TRUE(plan);
-    ASSERT_TRUE(waitFor([&] { return plan->property("controlsEnabled").toBool() || plan->property("state").toInt() != 0; }));
+    // Once the goal's plan has loaded (a draft before it saves nothing).
+    ASSERT_TRUE(waitFor([&] { return plan->property("state").toInt() == 1; }));
     plan->setProperty("isEnabled", true);
     plan->setProperty("amountText", QStringLiteral("50"));
     QMetaObject::invokeMethod(plan, "togglePicker", Q_ARG(fenlark::savings::goalform::areas::Area, fenlark::savings::goalform::areas::Area::Cadence));
@@ -641,14 +659,12 @@ TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
     EXPECT_EQ(plan->property("cadenceLabel").toString(), QStringLiteral("Weekly"));
     QMetaObject::invokeMethod(form, "save");
     ASSERT_TRUE(closed());
-    const auto weeklyPlans = [&] {
-        int count = 0;
-        for (const auto &t : server->store().documents(QStringLiteral("fundingTargets")))
-            if (t.value(QStringLiteral("goalId")).toString() == tripId && t.value(QStringLiteral("cadence")).toString() == QLatin1String("weekly"))
-                ++count;
-        return count;
+    const auto planOf = [&] {
+        const auto stored = server->store().get(QStringLiteral("savingsGoals"), tripId);
+        return stored ? stored->value(QStringLiteral("fundingTarget")).toObject() : QJsonObject();
     };
-    EXPECT_TRUE(waitFor([&] { return weeklyPlans() == 1; }));
+    EXPECT_TRUE(waitFor([&] { return planOf().value(QStringLiteral("cadence")).toString() == QLatin1String("weekly"); }));
+    EXPECT_EQ(planOf().value(QStringLiteral("amount")).toDouble(), 50);
 
     // Money added, then its entry edited and deleted in Activity.
     QMetaObject::invokeMethod(page, "addMoney", Q_ARG(QString, tripId));
@@ -688,63 +704,60 @@ TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
     // The new goal archived, shown under Archived, and restored.
     const QString roofId = QString::fromStdString(goalNamed("New roof")->id);
     QMetaObject::invokeMethod(page, "openGoal", Q_ARG(QString, roofId));
-    ASSERT_TRUE(waitFor([&] { return shown("savings-goal-detail"); }));
-    QObject *detail = item("savings-goal-detail")->property("model").value<QObject *>();
-    QMetaObject::invokeMethod(detail, "askToArchive");
-    QMetaObject::invokeMethod(detail, "confirmChosen");
+    ASSERT_TRUE(waitFor([&] { return shown("savings-goal-form"); }));
+    form = item("savings-goal-form")->property("form").value<QObject *>();
+    QMetaObject::invokeMethod(form, "askToArchive");
+    QMetaObject::invokeMethod(form, "confirmChosen");
     ASSERT_TRUE(waitFor([&] { return goalNamed("New roof") && !goalNamed("New roof")->isActive; }));
-    shell->slideOver()->close();
+    if (shell->slideOver()->hasRoute())
+        shell->slideOver()->close();
     ASSERT_TRUE(closed());
     click("savings-pill-archived");
-    ASSERT_TRUE(waitFor([&] { return shown("savings-envelope-New roof"); }));
+    const QByteArray roofCard = ("savings-envelope-" + roofId).toLatin1();
+    const bool listed = waitFor([&] { return shown(roofCard.constData()); });
     render("running-app-savings-archived.png");
+    ASSERT_TRUE(listed);
     QMetaObject::invokeMethod(page, "openGoal", Q_ARG(QString, roofId));
-    ASSERT_TRUE(waitFor([&] { return shown("savings-goal-detail"); }));
-    QMetaObject::invokeMethod(item("savings-goal-detail")->property("model").value<QObject *>(), "restore");
+    ASSERT_TRUE(waitFor([&] { return shown("savings-goal-form"); }));
+    renderBoth("archived-goal");
+    QMetaObject::invokeMethod(item("savings-goal-form")->property("form").value<QObject *>(), "restore");
     ASSERT_TRUE(waitFor([&] { return goalNamed("New roof") && goalNamed("New roof")->isActive; }));
-    shell->slideOver()->close();
+    if (shell->slideOver()->hasRoute())
+        shell->slideOver()->close();
     ASSERT_TRUE(closed());
     click("savings-pill-active");
 
-    // A paycheck split over two goals from its transaction.
+    // The paycheck the demo split over two goals, split again from its transaction.
     const auto *editorPanels = shell->features().provided().get<fenlark::transactionforms::TransactionPanels>();
     ASSERT_TRUE(editorPanels);
     const fenlark::backend::FenlarkBackend &facade = app->services()->facade();
     ASSERT_TRUE(waitFor([&] { return !facade.recentTransactions().empty(); }));
     const auto &recent = facade.recentTransactions();
-    const auto deposit = std::find_if(recent.begin(), recent.end(), [](const auto &t) { return t.amount > 200 && t.type.str() == "Income"; });
+    const auto deposit = std::find_if(recent.begin(), recent.end(), [](const auto &t) { return t.amount > 500 && t.type.str() == "Income"; });
     ASSERT_NE(deposit, recent.end());
+    const QString depositId = QString::fromStdString(deposit->id.str());
+    const auto partsOf = [&] {
+        std::multiset<double> amounts;
+        for (const auto &c : server->store().documents(QStringLiteral("savingsContributions")))
+            if (c.value(QStringLiteral("transactionId")).toString() == depositId)
+                amounts.insert(c.value(QStringLiteral("amount")).toDouble());
+        return amounts;
+    };
+    ASSERT_EQ(partsOf().size(), 2u);
     shell->slideOver()->present(editorPanels->edit(*deposit));
     ASSERT_TRUE(waitFor([&] { return shown("savings-allocation-section"); }));
     QObject *split = item("savings-allocation-section")->property("model").value<QObject *>();
     ASSERT_TRUE(split);
-    ASSERT_TRUE(waitFor([&] { return split->property("canAdd").toBool(); }));
     auto *lines = split->property("lines").value<QAbstractItemModel *>();
     ASSERT_TRUE(lines);
-    const auto lineKey = [&](int row) {
-        const int role = lines->roleNames().key("key");
-        return lines->data(lines->index(row, 0), role).toString();
-    };
-    const std::pair<const char *, const char *> parts[] = {{"Emergency fund", "100"}, {"Holiday gifts", "50"}};
-    for (int i = 0; i < 2; ++i) {
-        QMetaObject::invokeMethod(split, "addLine");
-        ASSERT_TRUE(waitFor([&] { return lines->rowCount() == i + 1; }));
-        const std::optional<SavingsGoal> goal = goalNamed(parts[i].first);
-        ASSERT_TRUE(goal) << parts[i].first;
-        QMetaObject::invokeMethod(split, "chooseGoal", Q_ARG(QString, lineKey(i)), Q_ARG(QString, QString::fromStdString(goal->id)));
-        QMetaObject::invokeMethod(split, "setLineAmount", Q_ARG(QString, lineKey(i)), Q_ARG(QString, QString::fromLatin1(parts[i].second)));
-    }
+    ASSERT_TRUE(waitFor([&] { return lines->rowCount() == 2; }));
+    const auto lineKey = [&](int row) { return lines->data(lines->index(row, 0), lines->roleNames().key("key")).toString(); };
+    QMetaObject::invokeMethod(split, "setLineAmount", Q_ARG(QString, lineKey(0)), Q_ARG(QString, QStringLiteral("300")));
+    QMetaObject::invokeMethod(split, "setLineAmount", Q_ARG(QString, lineKey(1)), Q_ARG(QString, QStringLiteral("200")));
     ASSERT_TRUE(waitFor([&] { return split->property("canApply").toBool(); }));
     renderBoth("split");
     QMetaObject::invokeMethod(split, "apply");
-    const auto splitParts = [&] {
-        int count = 0;
-        for (const auto &c : server->store().documents(QStringLiteral("savingsContributions")))
-            if (c.value(QStringLiteral("transactionId")).toString() == QString::fromStdString(deposit->id.str()))
-                ++count;
-        return count;
-    };
-    EXPECT_TRUE(waitFor([&] { return splitParts() == 2; }));
+    EXPECT_TRUE(waitFor([&] { return partsOf() == std::multiset<double>{200, 300}; }));
     shell->slideOver()->close();
     ASSERT_TRUE(closed());
 
@@ -759,7 +772,7 @@ TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
     ASSERT_TRUE(waitFor([&] { return shell->slideOver()->hasRoute(); }));
     EXPECT_EQ(shell->slideOver()->route()->kindName(), QStringLiteral("savingsGoalDetail"));
     ASSERT_TRUE(waitFor([&] { return shown("savings-goal-detail"); }));
-    render("running-app-savings-from-dashboard.png");
+    renderBoth("detail-from-dashboard");
 }
 
 } // namespace

@@ -64,7 +64,7 @@ public:
             const QString household = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
             db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household},
                                                   {QStringLiteral("userId"), userId},
-                                                  {QStringLiteral("role"), QStringLiteral("owner")}});
+                                                  {QStringLiteral("role"), role}});
         });
         auto auth = std::make_shared<MemberAuth>();
         auth->token = [this] { return local->tokens().issue(userId, QStringLiteral("convex"), 3600, {}).toStdString(); };
@@ -85,6 +85,8 @@ public:
     }
 
     localbackend::LocalBackend::Options options;
+    // The signed-in member's role in the demo household.
+    QString role = QStringLiteral("owner");
     snapshots::testing::CacheHarness snapshots;
     std::unique_ptr<localbackend::LocalBackend> local;
     QString userId;

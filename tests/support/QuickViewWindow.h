@@ -18,11 +18,14 @@ namespace fenlark::testing {
 // go to `renderDir` to be looked at.
 class QuickViewWindow
 {
+    // Made before the window below: the first window of a program fixes its renderer.
+    QuickViewEnvironment &m_environment = QuickViewEnvironment::get();
+
 public:
     QuickViewWindow(const QByteArray &qml, const QVariantMap &properties, QSize size, QString renderDir)
         : m_renderDir(std::move(renderDir))
     {
-        auto &env = QuickViewEnvironment::get();
+        auto &env = m_environment;
         QQmlComponent component(env.engine);
         component.setData(qml, QUrl());
         QObject *created = component.isReady() ? component.createWithInitialProperties(properties) : nullptr;

@@ -260,6 +260,52 @@ protected:
     }
 
     // What a change made, laid out and painted: a grab renders the scene as it is now.
+    // The assistant's panel: turned on first where it asks, then its conversation and each
+    // sub-view drawn in both colour schemes; then a question whose answer is a card (a budget),
+    // which offers its Apply to an owner and none to a viewer.
+    void walkAssistant(fenlark::shell::AuthenticatedShell &shell, bool asViewer)
+    {
+        auto *intelligence = shell.features().provided().get<fenlark::assistant::IntelligenceStore>();
+        ASSERT_TRUE(intelligence);
+        ASSERT_TRUE(waitFor([&] { return intelligence->hasStatus(); }));
+        if (intelligence->status()->state == "consent_required") {
+            std::optional<bool> agreed;
+            intelligence->setConsent(true, true, [&](bool ok) { agreed = ok; });
+            ASSERT_TRUE(waitFor([&] { return agreed.has_value(); }));
+            ASSERT_TRUE(*agreed);
+        }
+        ASSERT_TRUE(waitFor([&] { return intelligence->status()->state == "ready"; }));
+        using fenlark::assistant::intelligencepanel::Subview;
+        const std::pair<Subview, const char *> subviews[] = {{Subview::History, "intelligenceHistory"},
+                                                             {Subview::Reminders, "intelligenceReminders"},
+                                                             {Subview::Settings, "intelligenceSettings"},
+                                                             {Subview::About, "intelligenceAbout"}};
+        for (const char *scheme : {"dark", "light"}) {
+            app->theme()->setPreference(QLatin1String(scheme));
+            shell.slideOver()->present(fenlark::shell::SlideOverRoute::fromPage(intelligence->panelKind(), QStringLiteral("dashboard")));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligencePanel")); })) << scheme;
+            drawn();
+            QObject *panel = item(QStringLiteral("intelligencePanel"))->property("panel").value<QObject *>();
+            ASSERT_TRUE(panel);
+            for (const auto &[subview, name] : subviews) {
+                QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, subview));
+                ASSERT_TRUE(waitFor([&] { return shown(QString::fromLatin1(name)); })) << name << " " << scheme;
+                drawn();
+            }
+            QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, Subview::NoSubview));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceTranscript")); })) << scheme;
+            drawn();
+            if (QLatin1String(scheme) == QLatin1String("light")) {
+                QMetaObject::invokeMethod(panel, "send", Q_ARG(QString, QStringLiteral("Set my groceries budget to 300")));
+                ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceCard")) && !intelligence->isResponding(); }));
+                drawn();
+                EXPECT_EQ(shown(QStringLiteral("intelligenceApply")), !asViewer);
+            }
+            shell.slideOver()->close();
+            ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("intelligencePanel")); })) << scheme;
+        }
+    }
+
     // The settings page's bank links, preferences and the assistant's sub-pages from its
     // navigation, each drawn once shown, in both colour schemes; a viewer is told it may only
     // look at the banks.
@@ -1367,8 +1413,9 @@ TEST_F(QuietLogTest, WalkingTheDataAndPreferencesCategoriesLeavesNothingFromQmlI
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 
-// The viewer goes on through Recurring, the Inbox, a bank-linked account and the settings page:
-// each shows its work and offers none of its writes, and the bank links start no reconnect.
+// The viewer goes on through Recurring, the Inbox, a bank-linked account, the settings page and
+// the assistant's panel: each shows its work and offers none of its writes (the assistant's card
+// no Apply), and the bank links start no reconnect.
 TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
 {
     signUp(QStringLiteral("Ash"), QStringLiteral("ash@example.com"));
@@ -1566,6 +1613,9 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     shell->openSettings();
     ASSERT_NO_FATAL_FAILURE(walkSettingsCategories());
 
+    // The assistant's panel, where the viewer asks too.
+    ASSERT_NO_FATAL_FAILURE(walkAssistant(*shell, true));
+
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
@@ -1610,42 +1660,14 @@ TEST_F(QuietLogTest, WalkingAnalyticsOnBothTabsLeavesNothingFromQmlInTheLog)
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 
-// The assistant's panel as a person opens it: the conversation, then each of its sub-views,
-// in both colour schemes.
+// The assistant's panel as a person opens it: the conversation and each of its sub-views, in
+// both colour schemes.
 TEST_F(QuietLogTest, WalkingTheAssistantPanelLeavesNothingFromQmlInTheLog)
 {
     signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
     ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
-    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
-    auto *intelligence = shell->features().provided().get<fenlark::assistant::IntelligenceStore>();
-    ASSERT_TRUE(intelligence);
-    ASSERT_TRUE(waitFor([&] { return intelligence->hasStatus(); }));
-    for (const char *scheme : {"dark", "light"}) {
-        app->theme()->setPreference(QLatin1String(scheme));
-        shell->slideOver()->present(fenlark::shell::SlideOverRoute::fromPage(intelligence->panelKind(), QStringLiteral("dashboard")));
-        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligencePanel")); })) << scheme;
-        drawn();
-        QObject *panel = item(QStringLiteral("intelligencePanel"))->property("panel").value<QObject *>();
-        ASSERT_TRUE(panel);
-        using fenlark::assistant::intelligencepanel::Subview;
-        const std::pair<Subview, const char *> subviews[] = {{Subview::History, "intelligenceHistory"},
-                                                             {Subview::Reminders, "intelligenceReminders"},
-                                                             {Subview::Settings, "intelligenceSettings"},
-                                                             {Subview::About, "intelligenceAbout"}};
-        if (intelligence->isAvailable() && intelligence->status()->state == "ready") {
-            for (const auto &[subview, name] : subviews) {
-                QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, subview));
-                ASSERT_TRUE(waitFor([&] { return shown(QString::fromLatin1(name)); })) << name << " " << scheme;
-                drawn();
-            }
-            QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, Subview::NoSubview));
-            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceTranscript")); })) << scheme;
-            drawn();
-        }
-        shell->slideOver()->close();
-        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("intelligencePanel")); })) << scheme;
-    }
+    ASSERT_NO_FATAL_FAILURE(walkAssistant(*app->root()->shell(), false));
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -8,6 +8,7 @@
 #include "support/ViewWarnings.h"
 #include "AccountsFixtures.h"
 #include "FakeAccountDetailServices.h"
+#include "../assistant/AskedAssistant.h"
 
 #include "backend/facade/AccountDetailModel.h"
 #include "backend/facade/BackendCalls.h"
@@ -188,6 +189,80 @@ TEST(AccountDetailScreenView, RendersEveryStateQuietly)
         }
     }
     environment.theme.setPreference(QStringLiteral("light"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// The assistant's own button in the header card, made as the screen's side panel makes it: drawn
+// in both schemes at both sizes, a click asks about the account after closing the panel.
+const QByteArray kAskAboutScreen = R"(
+import QtQuick
+import Fenlark.Accounts.Detail
+import Fenlark.Assistant.Exports
+
+AccountDetailScreen {
+    id: screen
+
+    required property IntelligenceAssistant assistant
+    property int detailCloses: 0
+
+    closable: true
+    askAboutButton: Component {
+        Item {
+            id: slot
+
+            property AccountDetailScreenModel model: null
+
+            implicitWidth: button.implicitWidth
+            implicitHeight: button.implicitHeight
+
+            IntelligenceAskAboutButton {
+                id: button
+
+                assistant: screen.assistant
+                kind: IntelligenceAssistant.Account
+                itemId: slot.model ? slot.model.accountId : ""
+                focusLabel: slot.model ? slot.model.askFocusLabel : ""
+                closesDetail: true
+                onCloseDetail: screen.detailCloses += 1
+            }
+        }
+    }
+}
+)";
+
+TEST(AccountDetailScreenView, TheAssistantsButtonAsksAboutTheAccountAfterClosingThePanel)
+{
+    auto &environment = QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+        FakeAccountDetailServices world;
+        records::BudgetAccount a = card();
+        world.accountList = {a};
+        backend::AccountDetailModel detail("card");
+        detail.setTransactions(transactions(6));
+        AccountDetailScreenModel model(world, a, &detail);
+        assistant::testing::AskedAssistant assistant;
+        QVariantMap properties = propertiesOf(model);
+        properties.insert(QStringLiteral("assistant"), QVariant::fromValue<QObject *>(&assistant));
+        QuickViewWindow view(kAskAboutScreen, properties, size, QStringLiteral(ACCOUNTS_RENDER_DIR));
+        QuickViewWindow::settle();
+        QQuickItem *button = view.find(QStringLiteral("intelligenceAskAboutButton"));
+        ASSERT_TRUE(button);
+        for (const char *theme : {"dark", "light"}) {
+            environment.theme.setPreference(QString::fromLatin1(theme));
+            QuickViewWindow::settle();
+            EXPECT_TRUE(view.save(QStringLiteral("account-detail-ask-about-%1-%2x%3.png")
+                                      .arg(QString::fromLatin1(theme))
+                                      .arg(size.width())
+                                      .arg(size.height())));
+        }
+        view.click(button);
+        QuickViewWindow::settle();
+        const std::vector<assistant::testing::AskedAssistant::Ask> asked{
+            {assistant::IntelligenceAssistant::AskAbout::Account, QStringLiteral("card"), QStringLiteral("Cashback Card")}};
+        EXPECT_EQ(assistant.asked, asked);
+        EXPECT_EQ(view.root()->property("detailCloses").toInt(), 1);
+    }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

@@ -5,6 +5,7 @@
 #include "support/ViewWarnings.h"
 #include "AccountsFixtures.h"
 #include "FakeAccountPanelServices.h"
+#include "../assistant/AskedAssistant.h"
 
 #include "features/accounts/panel/AccountCategoryPicker.h"
 #include "features/accounts/panel/AccountDetailPanelModel.h"
@@ -169,6 +170,76 @@ TEST(AccountPanelView, RendersEveryModeQuietly)
         EXPECT_TRUE(view.save(QStringLiteral("account-panel-picker-empty-%1.png").arg(QString::fromLatin1(theme))));
     }
     environment.theme.setPreference(QStringLiteral("light"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// The assistant's own button in the panel's header, made as the accounts page makes it: drawn
+// in both schemes, a click asks about the account after closing the panel.
+const QByteArray kAskAboutPanel = R"(
+import QtQuick
+import Fenlark.Accounts
+import Fenlark.Assistant.Exports
+
+AccountSidePanel {
+    id: panel
+
+    required property IntelligenceAssistant assistant
+    property int detailCloses: 0
+
+    askAboutButton: Component {
+        Item {
+            id: slot
+
+            property AccountDetailPanelModel model: null
+
+            implicitWidth: button.implicitWidth
+            implicitHeight: button.implicitHeight
+
+            IntelligenceAskAboutButton {
+                id: button
+
+                assistant: panel.assistant
+                kind: IntelligenceAssistant.Account
+                itemId: slot.model ? slot.model.accountId : ""
+                focusLabel: slot.model ? slot.model.askAboutLabel : ""
+                closesDetail: true
+                onCloseDetail: panel.detailCloses += 1
+            }
+        }
+    }
+}
+)";
+
+TEST(AccountPanelView, TheAssistantsButtonAsksAboutTheAccountAfterClosingThePanel)
+{
+    auto &environment = QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    FakePanelServices world;
+    world.accountList = {named(account("a", "Checking", 4210.55, "plaid"), "  Everyday Checking\n", "Harbor Bank")};
+    fenlark::testing::FakeTimers timers;
+    AccountPanelHost host(world, new AccountValuesStore({timers}));
+    host.setStatement(new CardStatementModel(CardStatementModel::Variant::PanelSection, nullptr));
+    host.setMode(Mode::View);
+    host.setAccountId(QStringLiteral("a"));
+    assistant::testing::AskedAssistant assistant;
+    QuickViewWindow view(kAskAboutPanel,
+                         {{QStringLiteral("host"), QVariant::fromValue<QObject *>(&host)},
+                          {QStringLiteral("assistant"), QVariant::fromValue<QObject *>(&assistant)}},
+                         QSize(520, 900), QStringLiteral(ACCOUNTS_RENDER_DIR));
+    QuickViewWindow::settle();
+    QQuickItem *button = view.find(QStringLiteral("intelligenceAskAboutButton"));
+    ASSERT_TRUE(button);
+    for (const char *theme : {"dark", "light"}) {
+        environment.theme.setPreference(QString::fromLatin1(theme));
+        QuickViewWindow::settle();
+        EXPECT_TRUE(view.save(QStringLiteral("account-panel-ask-about-%1.png").arg(QString::fromLatin1(theme))));
+    }
+    view.click(button);
+    QuickViewWindow::settle();
+    const std::vector<assistant::testing::AskedAssistant::Ask> asked{
+        {assistant::IntelligenceAssistant::AskAbout::Account, QStringLiteral("a"), QStringLiteral("Everyday Checking")}};
+    EXPECT_EQ(assistant.asked, asked) << "the label is the name without its blanks";
+    EXPECT_EQ(view.root()->property("detailCloses").toInt(), 1);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

@@ -59,8 +59,10 @@ public:
     }
 };
 
+// The program's first window: made before anything else, it must log nothing either.
 TEST(AssistantLauncherView, SitsInTheCornerOfThePageColumnWhileTheAssistantIsAvailable)
 {
+    const fenlark::testing::ViewWarnings warnings;
     AssistantBench b;
     AssistantWindow w(b, QSize(1280, 820));
     ASSERT_TRUE(w.isReady());
@@ -97,6 +99,7 @@ TEST(AssistantLauncherView, SitsInTheCornerOfThePageColumnWhileTheAssistantIsAva
     b.status("unavailable");
     w.settle();
     EXPECT_FALSE(w.launcherShown());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 TEST(AssistantLauncherView, AClickOpensTheAssistantOnTheNewestUnreadThreadForThePage)

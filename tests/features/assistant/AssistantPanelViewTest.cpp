@@ -4,10 +4,12 @@
 #include "AssistantTestBench.h"
 
 #include "features/assistant/AssistantFeature.h"
+#include "features/assistant/page/IntelligencePanelModel.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/ToastActivity.h"
 #include "support/QuickViewWindow.h"
+#include "support/ViewWarnings.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -72,6 +74,11 @@ public:
         const QImage image = window.grabWindow();
         return !image.isNull() && image.save(QStringLiteral(ASSISTANT_RENDER_DIR "/") + name, "PNG");
     }
+    assistant::IntelligencePanelModel *panelModel() const
+    {
+        QQuickItem *panel = findAny(QStringLiteral("intelligencePanel"));
+        return panel ? qobject_cast<assistant::IntelligencePanelModel *>(panel->property("panel").value<QObject *>()) : nullptr;
+    }
 };
 
 TEST(AssistantPanelView, ShowsWhatTheStatusAllowsAndAReplyWithItsParts)
@@ -104,6 +111,7 @@ TEST(AssistantPanelView, ShowsWhatTheStatusAllowsAndAReplyWithItsParts)
 
 TEST(AssistantPanelView, RendersEveryStatePart)
 {
+    const fenlark::testing::ViewWarnings warnings;
     auto &theme = Environment::get().theme;
     for (const char *scheme : {"light", "dark"}) {
         theme.setPreference(QString::fromUtf8(scheme));
@@ -153,6 +161,46 @@ TEST(AssistantPanelView, RendersEveryStatePart)
                          R"("live":{"steps":["Read the last 3 months","Compared categories"],"activity":"Writing"}})");
                 w.timers.fire();
             });
+            render("loading", [](AssistantBench &, PanelWindow &) {});
+            render("failed", [](AssistantBench &b, PanelWindow &) {
+                b.status("ready");
+                b.s.send("intelligence/chat:getConversation",
+                         R"({"threadId":"t1","items":[{"kind":"message","id":"u1","role":"user","text":"Where could we cut back?"},)"
+                         R"({"kind":"message","id":"a1","role":"assistant","text":"","failed":true}]})");
+            });
+            // A focus chip, the draft given back and the composer's notice after a busy refusal.
+            render("busy", [](AssistantBench &b, PanelWindow &w) {
+                b.status("ready");
+                b.s.send("intelligence/chat:getConversation", kReply);
+                w.settle();
+                b.store.askAbout({assistant::IntelligenceFocus::Kind::Category, QStringLiteral("c1"), QStringLiteral("Groceries")});
+                w.settle();
+                if (auto *panel = w.panelModel()) {
+                    panel->sendDraft();
+                    b.s.pump();
+                    b.s.refuseWith("intelligence/chat:send", "INTELLIGENCE_BUSY", "Still answering.");
+                }
+            });
+            const auto subview = [](assistant::intelligencepanel::Subview which, const char *list, const char *json) {
+                return [which, list, json](AssistantBench &b, PanelWindow &w) {
+                    b.status("ready");
+                    b.s.send("intelligence/chat:getConversation", kReply);
+                    w.settle();
+                    if (auto *panel = w.panelModel()) {
+                        panel->showSubview(which);
+                        w.settle();
+                        if (list)
+                            b.s.h.answer(list, json);
+                    }
+                };
+            };
+            using assistant::intelligencepanel::Subview;
+            render("reminders", subview(Subview::Reminders, "intelligence/reminders:listReminders",
+                                        R"([{"reminderId":"r1","text":"Set up next month's budgets","when":"Apr 1, 9:00 AM"},)"
+                                        R"({"reminderId":"r2","text":"Check the electricity bill","when":"Apr 15, 8:00 AM"}])"));
+            render("reminders-empty", subview(Subview::Reminders, "intelligence/reminders:listReminders", "[]"));
+            render("settings", subview(Subview::Settings, "intelligence/settings:getSettings", R"({"autoApply":"low","weeklyNote":true})"));
+            render("about", subview(Subview::About, nullptr, nullptr));
             render("unavailable", [](AssistantBench &b, PanelWindow &) { b.status("unavailable"); });
             render("onboarding", [](AssistantBench &b, PanelWindow &) { b.status("consent_required"); });
             render("limit", [](AssistantBench &b, PanelWindow &) {
@@ -160,6 +208,66 @@ TEST(AssistantPanelView, RendersEveryStatePart)
                 b.s.send("intelligence/chat:getConversation", R"({"threadId":"t1","items":[]})");
             });
         }
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+    theme.setPreference(QStringLiteral("light"));
+}
+
+// Every chart kind, every card status and every reminder chip status in one reply.
+const std::string kEveryPart =
+    R"({"threadId":"t1","items":[)"
+    R"({"kind":"message","id":"u1","role":"user","text":"Show me everything"},)"
+    R"({"kind":"message","id":"a1","role":"assistant","text":"Here is every kind of part.","steps":["Read the months"]},)"
+    R"({"kind":"chart","id":"c-hbar","title":"Where the money went","subtitle":"February","chartType":"hbar","series":[)"
+    R"({"name":"Spent","points":[{"label":"Groceries","value":412.5},{"label":"Dining","value":220},{"label":"Gas","value":96.4}]}]},)"
+    R"({"kind":"chart","id":"c-line","title":"Checking balance","subtitle":"","chartType":"line","series":[)"
+    R"({"name":"This year","points":[{"label":"Jan","value":2400},{"label":"Feb","value":3100},{"label":"Mar","value":2750}]},)"
+    R"({"name":"Last year","points":[{"label":"Jan","value":1900},{"label":"Feb","value":2300},{"label":"Mar","value":2600}]}]},)"
+    R"({"kind":"chart","id":"c-stacked","title":"Needs and wants","subtitle":"Last 3 months","chartType":"stacked","series":[)"
+    R"({"name":"Needs","points":[{"label":"Dec","value":1500},{"label":"Jan","value":1420},{"label":"Feb","value":1380}]},)"
+    R"({"name":"Wants","points":[{"label":"Dec","value":620},{"label":"Jan","value":480},{"label":"Feb","value":515}]}]},)"
+    R"({"kind":"chart","id":"c-bar","title":"Dining by month","subtitle":"","chartType":"bar","series":[)"
+    R"({"name":"Spent","points":[{"label":"Dec","value":260},{"label":"Jan","value":198},{"label":"Feb","value":220}]}]},)"
+    R"({"kind":"proposal","id":"p-pending","status":"pending","summary":"Re-file 1 transaction from Needs review",)"
+    R"("rows":[{"transactionId":"x1","date":"2025-03-02","merchant":"Shell","amount":-40,"fromCategory":"Dining","toCategory":"Gas"}]},)"
+    R"({"kind":"proposal","id":"p-applied","status":"applied","summary":"Re-filed 2 transactions","undoable":true,"undoableUntil":4102444800000},)"
+    R"({"kind":"proposal","id":"p-auto","status":"applied","appliedVia":"auto","summary":"Named a bill"},)"
+    R"({"kind":"proposal","id":"p-chat","status":"applied","appliedVia":"chat","summary":"Set the Dining budget to $250"},)"
+    R"({"kind":"proposal","id":"p-undone","status":"undone","summary":"Re-filed 3 transactions","undoneAt":1741000000000},)"
+    R"({"kind":"proposal","id":"p-dismissed","status":"dismissed","summary":"Re-file 4 transactions"},)"
+    R"({"kind":"reminder","id":"r1","text":"Set up next month's budgets","when":"Apr 1, 9:00 AM","status":"scheduled"},)"
+    R"({"kind":"reminder","id":"r2","text":"Pay the rent","when":"Mar 1","status":"sent"},)"
+    R"({"kind":"reminder","id":"r3","text":"Call the bank","when":"Feb 20","status":"cancelled"})"
+    R"(]})";
+
+// The reply above drawn light and dark, the transcript a page at a time from its top, quietly.
+TEST(AssistantPanelView, RendersEveryChartKindCardStatusAndReminderChip)
+{
+    auto &theme = Environment::get().theme;
+    for (const char *scheme : {"light", "dark"}) {
+        theme.setPreference(QString::fromUtf8(scheme));
+        AssistantBench b;
+        b.store.selectThread(QStringLiteral("t1"));
+        PanelWindow w(b, QSize(1440, 900));
+        ASSERT_TRUE(w.root());
+        w.openPanel(b);
+        const fenlark::testing::ViewWarnings warnings;
+        b.status("ready");
+        b.s.send("intelligence/chat:getConversation", kEveryPart);
+        w.settle();
+        QQuickItem *transcript = w.findAny(QStringLiteral("intelligenceTranscript"));
+        ASSERT_TRUE(transcript);
+        const double end = transcript->property("contentHeight").toDouble() - transcript->height();
+        int page = 0;
+        for (double y = 0; page < 8; y += transcript->height() * 0.8, ++page) {
+            transcript->setProperty("contentY", std::min(y, std::max(0.0, end)));
+            w.settle();
+            const QString name = QStringLiteral("assistant-parts-%1-%2.png").arg(QString::fromUtf8(scheme)).arg(page);
+            EXPECT_TRUE(w.save(name)) << name.toStdString();
+            if (y >= end)
+                break;
+        }
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
     }
     theme.setPreference(QStringLiteral("light"));
 }

@@ -3,6 +3,7 @@
 // list under the model tester.
 #include "../../backend/facade/StoreHarness.h"
 
+#include "features/assistant/page/IntelligenceChartModel.h"
 #include "features/assistant/page/IntelligencePanelModel.h"
 #include "features/assistant/store/IntelligenceStore.h"
 
@@ -12,6 +13,8 @@
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace fenlark::assistant {
 namespace panelmodel {
@@ -267,6 +270,28 @@ TEST(IntelligencePanelModel, TheHistoryDropsAnAnswerForAScopeNoLongerShown)
     b.timers.fire();
     b.s.pump();
     EXPECT_EQ(b.s.queries(kList), lists + 1);
+}
+
+// The grid is one dashed mark: a rule across the whole x range at each tick, apart by gaps.
+TEST(IntelligenceChartModel, TheGridRunsAcrossThePlotAtEachTick)
+{
+    IntelligenceChart chart;
+    chart.id = "c1";
+    chart.chartType = "line";
+    chart.series = {{"Balance", {{"Jan", 1900}, {"Feb", 3100}, {"Mar", 2600}}}};
+    IntelligenceChartModel model;
+    model.update(chart);
+    const QList<qreal> ticks = model.yTicks();
+    ASSERT_GE(ticks.size(), 2);
+    const QList<QPointF> grid = model.gridLines();
+    ASSERT_EQ(grid.size(), ticks.size() * 3 - 1);
+    for (qsizetype i = 0; i < ticks.size(); ++i) {
+        EXPECT_EQ(grid[i * 3], QPointF(model.xMin(), ticks[i])) << i;
+        EXPECT_EQ(grid[i * 3 + 1], QPointF(model.xMax(), ticks[i])) << i;
+        if (i + 1 < ticks.size()) {
+            EXPECT_TRUE(std::isnan(grid[i * 3 + 2].x()) && std::isnan(grid[i * 3 + 2].y())) << i;
+        }
+    }
 }
 
 } // namespace panelmodel

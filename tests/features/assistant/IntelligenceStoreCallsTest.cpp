@@ -122,6 +122,25 @@ TEST(IntelligenceStoreConversation, RunsOnlyWhileThePanelIsOpenAndRetriesUpToThi
     EXPECT_TRUE(b.store.conversation()) << "the last value stays while closed";
 }
 
+// A panel made again before the last one went (closed and reopened at once) keeps the store
+// open: the old panel's going does not end the new one's conversation.
+TEST(IntelligenceStoreConversation, APanelThatGoesAfterTheNextOneOpenedLeavesItOpen)
+{
+    Bench b;
+    b.store.selectThread(QStringLiteral("t1"));
+    b.store.panelDidOpen();
+    b.s.pump();
+    b.store.panelDidOpen();
+    b.s.pump();
+    b.store.panelDidClose();
+    b.s.pump();
+    EXPECT_TRUE(b.store.isPanelOpen());
+    b.s.send(kConversation, conversationJson(userMessage("u1")));
+    EXPECT_TRUE(b.store.conversation()) << "the conversation is still followed";
+    b.store.panelDidClose();
+    EXPECT_FALSE(b.store.isPanelOpen());
+}
+
 TEST(IntelligenceStoreConversation, ANullConversationForgetsTheThreadAndAStaleOneIsIgnored)
 {
     Bench b;

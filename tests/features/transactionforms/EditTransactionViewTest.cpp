@@ -5,7 +5,7 @@
 // household's question card with its answer panel, followed only while the editor is shown; and
 // the panel the feature registers for the edit route. PNGs are left in the build folder to be
 // looked at.
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "../assistant/AskedAssistant.h"
 #include "features/transactionforms/TransactionForms.h"
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
@@ -336,38 +336,7 @@ TEST(EditTransactionView, FillsTheAskAboutSlotAndOffersTheAllocationSlotToDeposi
     }
 }
 
-// The assistant as the editor's button sees it: available, and keeping what it was asked.
-class AskedAssistant : public assistant::IntelligenceAssistant
-{
-public:
-    bool isAvailable() const override { return true; }
-    bool isTurnedOn() const override { return true; }
-    bool runsOnThisComputer() const override { return true; }
-    QString transactionLabel(const QString &title, const QString &date) const override { return title + u'@' + date; }
-    void askAbout(AskAbout kind, const QString &id, const QString &label) override { asked.push_back({kind, id, label}); }
-    void open(const QString &) override {}
-    void setConsent(bool, Done) override {}
-    void deleteAllData(Done) override {}
-    void updateSettings(std::optional<bool>, std::optional<bool>, Done) override {}
-    void clearMemories(Done) override {}
-    std::optional<Status> status() const override { return std::nullopt; }
-    bool isResponding() const override { return false; }
-    std::optional<Behaviour> behaviour() const override { return std::nullopt; }
-    bool behaviourLoadFailed() const override { return false; }
-    void followBehaviour() override {}
-    void stopFollowingBehaviour() override {}
-    void listMemories(std::function<void(std::optional<std::vector<Memory>>)> done) override { done(std::nullopt); }
-    void deleteMemory(const QString &, Done) override {}
-
-    struct Ask
-    {
-        AskAbout kind;
-        QString id;
-        QString label;
-        bool operator==(const Ask &) const = default;
-    };
-    std::vector<Ask> asked;
-};
+using assistant::testing::AskedAssistant;
 
 // The editor's panel fills its slot with the assistant's own button (a component bound to its
 // file, which a Loader refuses); a click asks about the stored transaction after closing the
@@ -402,6 +371,21 @@ TEST(EditTransactionView, ThePanelsAskAboutButtonClosesTheEditorOrItsContainerTh
         ASSERT_TRUE(settledStack(w));
         QQuickItem *button = w.find(QStringLiteral("intelligenceAskAboutButton"));
         ASSERT_TRUE(button) << closesOuter;
+        if (!closesOuter) {
+            // The real button at the summary card's leading corner, clear of the card's first
+            // label, in both schemes.
+            QQuickItem *label = w.find(QStringLiteral("editTransactionTitleLabel"));
+            ASSERT_TRUE(label);
+            EXPECT_LE(button->mapToScene(QPointF(button->width(), 0)).x(),
+                      label->mapToScene(QPointF(label->property("leftPadding").toReal(), 0)).x());
+            auto &theme = fenlark::testing::QuickViewEnvironment::get().theme;
+            for (const char *scheme : {"dark", "light"}) {
+                theme.setPreference(QString::fromLatin1(scheme));
+                w.window.setColor(theme.color(ui::kit::ColorToken::BrandShellBase));
+                w.settle();
+                EXPECT_TRUE(w.save(QStringLiteral("edit-transaction-ask-about-%1.png").arg(QString::fromLatin1(scheme))));
+            }
+        }
         w.click(button);
         w.settle();
         const std::vector<AskedAssistant::Ask> expected{

@@ -167,6 +167,20 @@ qreal IntelligenceChartModel::xMax() const
     return std::max<qreal>(0.5, static_cast<qreal>(chart::pointLabels(m_chart).size()) - 0.5);
 }
 
+QList<QPointF> IntelligenceChartModel::gridLines() const
+{
+    const qreal gap = std::numeric_limits<qreal>::quiet_NaN();
+    QList<QPointF> points;
+    points.reserve(m_yTicks.size() * 3);
+    for (qreal tick : m_yTicks) {
+        if (!points.isEmpty())
+            points.append(QPointF(gap, gap));
+        points.append(QPointF(xMin(), tick));
+        points.append(QPointF(xMax(), tick));
+    }
+    return points;
+}
+
 QStringList IntelligenceChartModel::yTickLabels() const
 {
     QStringList labels;

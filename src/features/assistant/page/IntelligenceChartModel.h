@@ -63,6 +63,8 @@ class IntelligenceChartModel : public QObject
     Q_PROPERTY(qreal yMax READ yMax NOTIFY changed FINAL)
     Q_PROPERTY(qreal yMin READ yMin NOTIFY changed FINAL)
     Q_PROPERTY(QList<qreal> yTicks READ yTicks NOTIFY changed FINAL)
+    // One rule across the plot at each tick, the rules apart by gaps, for one dashed line mark.
+    Q_PROPERTY(QList<QPointF> gridLines READ gridLines NOTIFY changed FINAL)
     Q_PROPERTY(QStringList yTickLabels READ yTickLabels NOTIFY changed FINAL)
     Q_PROPERTY(QList<int> xLabelPositions READ xLabelPositions NOTIFY changed FINAL)
     Q_PROPERTY(QStringList xLabels READ xLabels NOTIFY changed FINAL)
@@ -98,6 +100,7 @@ public:
     qreal yMin() const { return m_yTicks.isEmpty() ? 0 : m_yTicks.front(); }
     qreal yMax() const { return m_yTicks.isEmpty() ? 1 : m_yTicks.back(); }
     const QList<qreal> &yTicks() const { return m_yTicks; }
+    QList<QPointF> gridLines() const;
     QStringList yTickLabels() const;
     const QList<int> &xLabelPositions() const { return m_xLabelPositions; }
     QStringList xLabels() const;

@@ -234,6 +234,7 @@ void IntelligenceStore::emitRespondingIfChanged()
 
 void IntelligenceStore::panelDidOpen()
 {
+    ++m_openPanels;
     m_isPanelOpen = true;
     const bool bound = m_scope && m_scope->userId && m_scope->organizationId;
     if (bound && (!m_statusMonth || *m_statusMonth != nowMonthKey()))
@@ -243,6 +244,12 @@ void IntelligenceStore::panelDidOpen()
 
 void IntelligenceStore::panelDidClose()
 {
+    // A panel made again before the last one went (closed and reopened at once) stays open.
+    if (m_openPanels > 1) {
+        --m_openPanels;
+        return;
+    }
+    m_openPanels = 0;
     m_presenceVisible = false;
     m_presenceShowsConversation = false;
     updatePresence();

@@ -277,6 +277,8 @@ private:
     rx::Cancellable m_conversationFeed;
     backend::Backoff m_conversationRetry{backend::BackoffRule{std::chrono::seconds(2), std::chrono::seconds(30), 0}};
     bool m_isPanelOpen = false;
+    // Panels made and not yet gone: a new one can open before the last one has gone.
+    int m_openPanels = 0;
     std::optional<QString> m_pendingText;
     std::optional<QString> m_pendingBaseline;
     std::optional<QString> m_errorMessage;

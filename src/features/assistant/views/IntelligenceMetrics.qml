@@ -2,6 +2,7 @@ pragma Singleton
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 
 // Sizes (points) of the assistant panel's views, so that no view carries its own numbers.
 QtObject {
@@ -12,6 +13,10 @@ QtObject {
     readonly property real reasonWidth: 220
     readonly property real nextWidth: 120
     readonly property real toggleCardInset: 18
+    readonly property real toggleCardMinHeight: 56
+    // a sub-view slides in by this much while it fades in
+    readonly property real subviewShift: 28
+    readonly property int subviewDuration: 280 * Kit.motionScale
     readonly property real replySpacing: 8
     readonly property real suggestionsTopGap: 2
     // composer
@@ -60,6 +65,8 @@ QtObject {
     readonly property real lineWidth: 2
     readonly property real symbolSize: 14
     readonly property real barCorner: 3
+    readonly property real gridLineWidth: 0.5
+    readonly property real gridDash: 3
     // notices
     readonly property real noticeInsetH: 32
     readonly property real dotSize: 8

@@ -56,30 +56,57 @@ Item {
             panel: root.panel
         }
 
+        // It fades out under a sub-view and back in after it.
         IntelligenceConversationView {
+            readonly property bool shown: root.panel.body.values.content === IntelligencePanel.Conversation
+                                          && root.panel.body.values.subview === IntelligencePanel.NoSubview
+
             anchors.fill: parent
-            visible: root.panel.body.values.content === IntelligencePanel.Conversation
-                     && root.panel.body.values.subview === IntelligencePanel.NoSubview
+            visible: root.panel.body.values.content === IntelligencePanel.Conversation && opacity > 0
+            enabled: shown
+            opacity: shown ? 1 : 0
             panel: root.panel
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: IntelligenceMetrics.subviewDuration
+                    easing.type: Easing.OutCubic
+                }
+            }
         }
 
         // Each sub-view's model exists only while it shows.
-        IntelligenceHistoryView {
+        IntelligenceSubviewSlot {
             anchors.fill: parent
-            visible: root.panel.history !== null
-            panel: root.panel
+            shown: root.panel.history !== null
+
+            IntelligenceHistoryView {
+                anchors.fill: parent
+                visible: root.panel.history !== null
+                panel: root.panel
+            }
         }
 
-        IntelligenceRemindersView {
+        IntelligenceSubviewSlot {
             anchors.fill: parent
-            visible: root.panel.reminders !== null
-            panel: root.panel
+            shown: root.panel.reminders !== null
+
+            IntelligenceRemindersView {
+                anchors.fill: parent
+                visible: root.panel.reminders !== null
+                panel: root.panel
+            }
         }
 
-        IntelligenceSettingsView {
+        IntelligenceSubviewSlot {
             anchors.fill: parent
-            visible: root.panel.settings !== null
-            panel: root.panel
+            shown: root.panel.settings !== null
+
+            IntelligenceSettingsView {
+                anchors.fill: parent
+                visible: root.panel.settings !== null
+                panel: root.panel
+            }
         }
     }
 

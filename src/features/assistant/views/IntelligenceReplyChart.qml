@@ -195,6 +195,14 @@ Rectangle {
                 insetLeft: IntelligenceMetrics.chartYAxisWidth
                 insetBottom: IntelligenceMetrics.chartXAxisHeight
 
+                // The dashed grid, first so that the marks draw over it.
+                LineMark {
+                    points: card.chart.gridLines
+                    color: Theme.hairline
+                    lineWidth: IntelligenceMetrics.gridLineWidth
+                    dashes: [IntelligenceMetrics.gridDash, IntelligenceMetrics.gridDash]
+                }
+
                 BarMark {
                     visible: card.chart.kind !== IntelligencePanel.LineChart
                     points: card.chart.barTops
@@ -247,7 +255,7 @@ Rectangle {
                 }
             }
 
-            // The value axis at the leading edge, its grid dashed.
+            // The value axis at the leading edge.
             Repeater {
                 model: card.chart.yTicks.length
 

@@ -19,22 +19,42 @@ Column {
 
     Rectangle {
         width: toggle.width
-        height: control.implicitHeight + 2 * IntelligenceMetrics.cardInsetV
+        height: Math.max(IntelligenceMetrics.toggleCardMinHeight, Math.max(title.implicitHeight, control.implicitHeight) + 2 * IntelligenceMetrics.cardInsetV)
         radius: Kit.cardRadiusLarge
         color: Theme.surface
         border.color: Theme.hairline
         border.width: Kit.hairlineWidth
 
+        Text {
+            id: title
+
+            x: IntelligenceMetrics.toggleCardInset
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 2 * IntelligenceMetrics.toggleCardInset - control.width - Kit.spacingGroup
+            text: toggle.label
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            opacity: toggle.isDisabled ? Kit.disabledOpacity : 1
+            color: Theme.textPrimary
+            font: Theme.textFont(Theme.Body)
+        }
+
         WebSwitch {
             id: control
 
-            x: IntelligenceMetrics.cardInset
+            anchors.right: parent.right
+            anchors.rightMargin: IntelligenceMetrics.toggleCardInset
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 2 * IntelligenceMetrics.cardInset
             label: toggle.label
             isOn: toggle.isOn
             isDisabled: toggle.isDisabled
             onToggled: on => toggle.toggled(on)
+        }
+
+        // The label toggles too, as a platform toggle's does.
+        TapHandler {
+            enabled: !toggle.isDisabled
+            onTapped: control.toggle()
         }
     }
 

@@ -80,8 +80,10 @@ std::map<QString, double> monthlySpent(const CallContext &ctx, const QJsonObject
     const bool income = category.value(u"type"_s).toString() == u"Income"_s;
     std::map<QString, double> out;
     auto totals = CategoryLines::monthTotals(ctx.db, query, category.value(u"_id"_s).toString());
-    // Rows that name no category are the Uncategorized category's.
-    if (category.value(u"_id"_s).toString() == figures::uncategorizedId(ctx))
+    // Rows that name no category are the Uncategorized category's. Only a category of that name
+    // can be it, so no other reads every category to find out.
+    if (category.value(u"name"_s).toString().compare(u"Uncategorized"_s, Qt::CaseInsensitive) == 0
+        && category.value(u"_id"_s).toString() == figures::uncategorizedId(ctx))
         for (auto &total : CategoryLines::monthTotals(ctx.db, query, QString()))
             totals.push_back(std::move(total));
     for (const auto &total : totals) {

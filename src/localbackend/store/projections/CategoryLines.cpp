@@ -245,7 +245,10 @@ std::vector<CategoryLines::MonthTotal> CategoryLines::monthTotals(const LocalDoc
     store.read([&](const LocalDocumentStore::Reading &r) {
         r.record(categoryRead(query, category, true));
         const Where where = linesWhere(query, category);
-        SqliteStatement &statement = r.db.cached("SELECT substr(l.day, 1, 7) AS m, l.kind, total(l.amount) FROM document_lines l" + where.sql
+        // One category's lines: the planner, which keeps no statistics, would walk the day index
+        // through every category's lines of the period instead.
+        SqliteStatement &statement = r.db.cached("SELECT substr(l.day, 1, 7) AS m, l.kind, total(l.amount) FROM document_lines l "
+                                                 "INDEXED BY document_lines_by_category" + where.sql
                                                  + " GROUP BY m, l.kind ORDER BY m");
         const Use use{statement};
         bindAll(statement, where.values);

@@ -3,6 +3,7 @@
 // dot, renaming, a viewer, no group to move into; PNGs left in the build folder to be looked at)
 // and driven: renaming by click, Return and Escape, and choosing a swatch. No QML warning.
 #include "support/ViewWarnings.h"
+#include "../../assistant/AskedAssistant.h"
 #include "../detail/FakeCategoryDetailServices.h"
 
 #include "features/categories/detail/CategoryDetailModel.h"
@@ -31,6 +32,7 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Categories
+import Fenlark.Assistant.Exports
 
 Rectangle {
     id: scene
@@ -39,6 +41,34 @@ Rectangle {
     required property EscapeStack escapeStack
     property Component askAboutButton: null
     property int panelEscapes: 0
+    // The assistant's own button, made as the category panel makes it.
+    property IntelligenceAssistant assistant: null
+    readonly property Component ownAskAbout: assistantButton
+    property int detailCloses: 0
+
+    Component {
+        id: assistantButton
+
+        Item {
+            id: slot
+
+            property CategoryDetailModel model: null
+
+            implicitWidth: button.implicitWidth
+            implicitHeight: button.implicitHeight
+
+            IntelligenceAskAboutButton {
+                id: button
+
+                assistant: scene.assistant
+                kind: IntelligenceAssistant.Category
+                itemId: slot.model ? slot.model.categoryId : ""
+                focusLabel: slot.model ? slot.model.askFocusLabel : ""
+                closesDetail: true
+                onCloseDetail: scene.detailCloses += 1
+            }
+        }
+    }
 
     color: Theme.pageBackground
 
@@ -209,25 +239,38 @@ TEST_F(CategoryDetailHeaderViewTest, ViewersAndEmptyGroupListsGetClosedControls)
     EXPECT_EQ(view->find(QStringLiteral("category-group-label"))->property("text").toString(), QStringLiteral("Select group"));
 }
 
+// The assistant's own button in the slot: it gets the panel's model, draws in both schemes, asks
+// about the category after closing the panel, and is disabled while the category is deleted.
 TEST_F(CategoryDetailHeaderViewTest, TheAskAboutSlotGetsThePanelsModelAndClosesWhileDeleting)
 {
     open(testing::groceries());
-    QQmlComponent stub(QuickViewEnvironment::get().engine);
-    stub.setData("import QtQuick\nRectangle { property var model; objectName: \"ask-stub\"; implicitWidth: 24; implicitHeight: 24; color: \"orange\" }\n",
-                 QUrl());
+    assistant::testing::AskedAssistant assistant;
     auto view = show(kHeaderScene, kBar);
-    EXPECT_FALSE(view->findAny(QStringLiteral("ask-stub"))) << "an empty slot draws nothing";
-    view->root()->setProperty("askAboutButton", QVariant::fromValue(&stub));
+    EXPECT_FALSE(view->findAny(QStringLiteral("intelligenceAskAboutButton"))) << "an empty slot draws nothing";
+    view->root()->setProperty("assistant", QVariant::fromValue<QObject *>(&assistant));
+    view->root()->setProperty("askAboutButton", view->root()->property("ownAskAbout"));
     QuickViewWindow::settle();
-    QQuickItem *button = view->find(QStringLiteral("ask-stub"));
+    QQuickItem *button = view->find(QStringLiteral("intelligenceAskAboutButton"));
     ASSERT_TRUE(button);
-    EXPECT_EQ(button->property("model").value<QObject *>(), model.get());
+    EXPECT_EQ(button->parentItem()->property("model").value<QObject *>(), model.get());
     EXPECT_TRUE(button->isEnabled());
+    for (const char *scheme : {"dark", "light"}) {
+        QuickViewEnvironment::get().theme.setPreference(QString::fromLatin1(scheme));
+        QuickViewWindow::settle();
+        EXPECT_TRUE(view->save(QStringLiteral("category-header-ask-about-%1.png").arg(QString::fromLatin1(scheme))));
+    }
     QQuickItem *icon = view->find(QStringLiteral("category-detail-icon-button"));
     QTest::mouseMove(&view->window, icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)).toPoint());
     QuickViewWindow::settle();
     EXPECT_TRUE(icon->property("hovered").toBool());
     EXPECT_TRUE(view->save(QStringLiteral("category-header-ask-about-hovered-light.png")));
+
+    view->click(button);
+    QuickViewWindow::settle();
+    const std::vector<assistant::testing::AskedAssistant::Ask> asked{
+        {assistant::IntelligenceAssistant::AskAbout::Category, model->categoryId(), model->askFocusLabel()}};
+    EXPECT_EQ(assistant.asked, asked);
+    EXPECT_EQ(view->root()->property("detailCloses").toInt(), 1);
 
     model->requestDeletion();
     model->confirmDeletion();

@@ -3,6 +3,7 @@
 // 960x640 windows (PNGs left in the build folder to be looked at) and driven: a changed amount is
 // the only field saved, Escape ends an edit before it closes the panel, saving disables header
 // and footer. No QML warning.
+#include "../../assistant/AskedAssistant.h"
 #include "support/ViewWarnings.h"
 #include "../RecurringFixtures.h"
 
@@ -35,6 +36,7 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Recurring
+import Fenlark.Assistant.Exports
 
 Rectangle {
     id: scene
@@ -44,6 +46,9 @@ Rectangle {
     required property SettingsToaster toaster
     property alias editing: panel.item
     property int dismissals: 0
+    // The assistant's own button in the panel's header, made as the recurring page makes it.
+    property IntelligenceAssistant assistant: null
+    property int detailCloses: 0
 
     color: Theme.pageBackground
 
@@ -63,7 +68,32 @@ Rectangle {
         shell: scene.shell
         store: scene.store
         toaster: scene.toaster
+        askAboutButton: scene.assistant ? askAbout : null
         onDismissed: scene.dismissals += 1
+    }
+
+    Component {
+        id: askAbout
+
+        Item {
+            id: slot
+
+            property RecurringEditPanelModel model: null
+
+            implicitWidth: button.implicitWidth
+            implicitHeight: button.implicitHeight
+
+            IntelligenceAskAboutButton {
+                id: button
+
+                assistant: scene.assistant
+                kind: IntelligenceAssistant.Recurring
+                itemId: slot.model ? slot.model.seriesId : ""
+                focusLabel: slot.model ? slot.model.askAboutLabel : ""
+                closesDetail: true
+                onCloseDetail: scene.detailCloses += 1
+            }
+        }
     }
 
     SettingsToastView {
@@ -183,12 +213,13 @@ protected:
         EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
     }
 
-    std::unique_ptr<QuickViewWindow> showPage(QSize size)
+    std::unique_ptr<QuickViewWindow> showPage(QSize size, assistant::IntelligenceAssistant *assistant = nullptr)
     {
         auto view = std::make_unique<QuickViewWindow>(kPageScene,
                                                       QVariantMap{{QStringLiteral("shell"), QVariant::fromValue<QObject *>(&shell)},
                                                                   {QStringLiteral("store"), QVariant::fromValue<QObject *>(&store)},
-                                                                  {QStringLiteral("toaster"), QVariant::fromValue<QObject *>(&toaster)}},
+                                                                  {QStringLiteral("toaster"), QVariant::fromValue<QObject *>(&toaster)},
+                                                                  {QStringLiteral("assistant"), QVariant::fromValue<QObject *>(assistant)}},
                                                       size, QStringLiteral(RECURRING_RENDER_DIR));
         QuickViewWindow::settle();
         return view;
@@ -229,6 +260,30 @@ TEST_F(RecurringEditPanelViewTest, ThePanelRendersBesideThePage)
             EXPECT_TRUE(view->save(QStringLiteral("recurring-edit-panel-%1-%2.png").arg(QLatin1String(scheme)).arg(size.height())));
         }
         setScheme("light");
+    }
+}
+
+// The assistant's own button in the panel's header, in both schemes at both sizes: a click asks
+// about the series after closing the panel.
+TEST_F(RecurringEditPanelViewTest, TheAssistantsButtonAsksAboutTheSeriesAfterClosingThePanel)
+{
+    for (const QSize size : {kLarge, kSmall}) {
+        assistant::testing::AskedAssistant assistant;
+        auto view = showPage(size, &assistant);
+        edit(*view, "s1");
+        QQuickItem *button = view->find(QStringLiteral("intelligenceAskAboutButton"));
+        ASSERT_TRUE(button);
+        for (const char *scheme : {"light", "dark"}) {
+            setScheme(scheme);
+            EXPECT_TRUE(view->save(QStringLiteral("recurring-edit-panel-ask-about-%1-%2.png").arg(QLatin1String(scheme)).arg(size.height())));
+        }
+        setScheme("light");
+        view->click(button);
+        QuickViewWindow::settle();
+        const std::vector<assistant::testing::AskedAssistant::Ask> asked{
+            {assistant::IntelligenceAssistant::AskAbout::Recurring, QStringLiteral("s1"), QStringLiteral("Oak Properties Rent")}};
+        EXPECT_EQ(assistant.asked, asked);
+        EXPECT_EQ(view->root()->property("detailCloses").toInt(), 1);
     }
 }
 

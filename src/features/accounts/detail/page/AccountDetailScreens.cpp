@@ -1,5 +1,7 @@
 #include "features/accounts/detail/page/AccountDetailScreens.h"
 
+#include "features/assistant/exports/IntelligenceAssistant.h"
+
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/AccountDetailModel.h"
 #include "backend/facade/BackendCalls.h"
@@ -154,6 +156,11 @@ private:
 };
 
 } // namespace
+
+assistant::IntelligenceAssistant *AccountDetailScreens::assistant(shell::AuthenticatedShell *shell) const
+{
+    return shell ? shell->features().provided().get<assistant::IntelligenceAssistant>() : nullptr;
+}
 
 AccountDetailScreenModel *AccountDetailScreens::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores,
                                                      const QString &accountId, QObject *owner) const

@@ -9,6 +9,10 @@ class AuthenticatedShell;
 class SessionPageStores;
 }
 
+namespace fenlark::assistant {
+class IntelligenceAssistant;
+}
+
 namespace fenlark::accounts::detail {
 
 class AccountDetailScreenModel;
@@ -24,6 +28,7 @@ class AccountDetailScreens : public QObject
     Q_MOC_INCLUDE("features/accounts/detail/page/AccountDetailScreenModel.h")
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
     Q_MOC_INCLUDE("shell/SessionPageStores.h")
+    Q_MOC_INCLUDE("features/assistant/exports/IntelligenceAssistant.h")
 
 public:
     explicit AccountDetailScreens(QObject *parent = nullptr)
@@ -36,6 +41,8 @@ public:
     Q_INVOKABLE fenlark::accounts::detail::AccountDetailScreenModel *make(fenlark::shell::AuthenticatedShell *shell,
                                                                          fenlark::shell::SessionPageStores *stores,
                                                                          const QString &accountId, QObject *owner) const;
+    // The assistant, for the screen's ask-about button; null where it is not there.
+    Q_INVOKABLE fenlark::assistant::IntelligenceAssistant *assistant(fenlark::shell::AuthenticatedShell *shell) const;
 };
 
 } // namespace fenlark::accounts::detail

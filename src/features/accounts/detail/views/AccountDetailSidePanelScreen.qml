@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Shell
 import Fenlark.Accounts.Detail
+import Fenlark.Assistant.Exports
 
 // The account detail screen in another page's side panel: made for the account by URL, closed by
 // its close button or once the account is deleted; nothing for an account the facade lacks.
@@ -15,6 +16,7 @@ Item {
     required property PageSidePanel sidePanel
 
     readonly property AccountDetailScreenModel screenModel: AccountDetailScreens.make(root.shell, root.stores, root.accountId, root)
+    readonly property IntelligenceAssistant assistant: AccountDetailScreens.assistant(root.shell)
 
     objectName: "accounts-detail-side-panel"
 
@@ -28,7 +30,33 @@ Item {
             model: root.screenModel
             catalog: root.shell.institutionLogos
             closable: true
+            askAboutButton: root.assistant ? askAbout : null
             onCloseClicked: root.sidePanel.close()
+        }
+    }
+
+    // The assistant's button in the header card, made here: the card sets the screen's model.
+    Component {
+        id: askAbout
+
+        Item {
+            id: slot
+
+            property AccountDetailScreenModel model: null
+
+            implicitWidth: button.implicitWidth
+            implicitHeight: button.implicitHeight
+
+            IntelligenceAskAboutButton {
+                id: button
+
+                assistant: root.assistant
+                kind: IntelligenceAssistant.Account
+                itemId: slot.model ? slot.model.accountId : ""
+                focusLabel: slot.model ? slot.model.askFocusLabel : ""
+                closesDetail: true
+                onCloseDetail: root.sidePanel.close()
+            }
         }
     }
 

@@ -10,10 +10,16 @@ Column {
     id: card
 
     required property EditTransactionForm form
+    // Room before the first label for what sits at the card's leading corner.
+    property real labelInset: 0
 
     spacing: Kit.spacingLabel
 
-    PremiumSectionLabel { text: qsTr("Title") }
+    PremiumSectionLabel {
+        objectName: "editTransactionTitleLabel"
+        leftPadding: card.labelInset
+        text: qsTr("Title")
+    }
 
     WebTextField {
         objectName: "editTransactionTitle"

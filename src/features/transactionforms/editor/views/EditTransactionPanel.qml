@@ -56,7 +56,8 @@ Item {
 
             property EditTransactionForm form: null
 
-            implicitWidth: button.implicitWidth
+            // None while the button is hidden, so the card's label keeps its place.
+            implicitWidth: button.visible ? button.implicitWidth : 0
             implicitHeight: button.implicitHeight
 
             IntelligenceAskAboutButton {

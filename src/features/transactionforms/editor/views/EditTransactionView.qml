@@ -101,6 +101,7 @@ FocusScope {
 
                 objectName: "txn-card-summary"
                 width: parent.width
+                labelInset: askAboutSlot.implicitWidth > 0 ? askAboutSlot.implicitWidth + Kit.spacingInline : 0
                 // A transfer's amount and title are edited here too.
                 visible: root.form.formKind !== EditTransactionForm.Investment
                 opacity: _private.sectionOpacity
@@ -266,6 +267,8 @@ FocusScope {
 
         // At the top leading corner of the summary card.
         ComponentSlot {
+            id: askAboutSlot
+
             objectName: "editTransactionAskAbout"
             x: sections.x
             y: sections.y + summaryCard.y + (labelProbe.implicitHeight - height) / 2

@@ -1,5 +1,6 @@
 // 50 debts whose plan runs 480 months: the simulation read off its text (what the client's thread
 // does before the window gets it) and the page model's rebuild over it (the window's thread).
+#include "../realtime/BenchLoopback.h"
 #include "../support/CannedCalls.h"
 #include "QuietDebtServices.h"
 
@@ -89,6 +90,8 @@ void BM_SimulationDecode_24000DebtMonths(benchmark::State &state)
 
 void BM_PageModelRebuild_50Debts480Months(benchmark::State &state)
 {
+    // The page draws a new simulation after the values that landed with it, by a posted call.
+    bench::ensureApp();
     CannedCalls calls;
     calls.answers = {{"debts:getDebts", debtsJson()},
                      {"debts:getDebtSummary", R"({"totalDebt":170000,"totalMinimumPayments":1750,"weightedAverageAPR":19.99,)"

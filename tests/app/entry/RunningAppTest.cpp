@@ -9,6 +9,10 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "features/debt/store/DebtPlanFeed.h"
 #include "features/debt/store/DebtStore.h"
+#include "features/savings/exports/SavingsPanels.h"
+#include "features/savings/goalform/page/GoalFormArea.h"
+#include "features/savings/store/SavingsStore.h"
+#include "features/transactionforms/exports/TransactionPanels.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/sync/LocalSyncServer.h"
@@ -30,12 +34,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <set>
 
 using fenlark::app::FenlarkApp;
 
@@ -415,6 +422,24 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     EXPECT_TRUE(waitFor([&] { return feed->simulation() && feed->simulation()->strategy.str() == recommended; }))
         << "the timeline follows the method";
     render("running-app-debt-adopted.png");
+    // The toast in its corner once it has come in and the assistant's launcher has stepped
+    // aside for it, at both window sizes.
+    for (const QSize size : {QSize(960, 640), QSize(1440, 900)}) {
+        window->resize(size);
+        ASSERT_TRUE(waitFor([&] { return item("shell")->width() == size.width(); }));
+        QTest::qWait(400);
+        for (const char *scheme : {"dark", "light"}) {
+            app->theme()->setPreference(QString::fromLatin1(scheme));
+            QTest::qWait(100);
+            if (shown("toast-title"))
+                render(QStringLiteral("running-app-debt-toast-%1-%2x%3.png")
+                           .arg(QLatin1String(scheme))
+                           .arg(size.width())
+                           .arg(size.height())
+                           .toLatin1()
+                           .constData());
+        }
+    }
 
     // The chart reads out the month under the pointer.
     QQuickItem *chart = item("debt-payoff-chart");
@@ -525,6 +550,229 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     EXPECT_EQ(shell->slideOver()->route()->kindName(), QStringLiteral("editDebt"));
     ASSERT_TRUE(waitFor([&] { return shown("debt-edit"); }));
     render("running-app-debt-from-dashboard.png");
+}
+
+// The savings envelopes as someone walks them in the window, on the demo household: the pills, a
+// new goal that tracks an account, a weekly plan, money added and its entry edited and deleted
+// in Activity, a goal archived and restored, the paycheck split over two goals split anew from
+// its transaction, and a goal's detail opened from the dashboard; the panels at both window sizes.
+TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
+{
+    using fenlark::savings::SavingsGoal;
+    ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
+    click("welcome-create-account");
+    ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-first-name"); }));
+    fill("hosted-sign-in-first-name", QStringLiteral("Sam"));
+    fill("hosted-sign-in-last-name", QStringLiteral("Ortiz"));
+    fill("hosted-sign-in-email", QStringLiteral("sam@example.com"));
+    fill("hosted-sign-in-password", QStringLiteral("correct horse battery"));
+    click("hosted-sign-in-continue");
+    ASSERT_TRUE(waitFor([&] { return shown("shell"); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    ASSERT_TRUE(shell);
+    item("shell")->setProperty("animates", false);
+    const auto sized = [&](const QSize size) {
+        window->resize(size);
+        return waitFor([&] { return item("shell")->width() == size.width(); });
+    };
+    // The window as it stands at both sizes in both schemes, back at the wide one and light.
+    const auto renderBoth = [&](const char *name) {
+        for (const QSize size : {QSize(960, 640), QSize(1440, 900)}) {
+            ASSERT_TRUE(sized(size));
+            for (const char *scheme : {"dark", "light"}) {
+                app->theme()->setPreference(QString::fromLatin1(scheme));
+                QTest::qWait(100);
+                render(QStringLiteral("running-app-savings-%1-%2-%3x%4.png")
+                           .arg(QLatin1String(name), QLatin1String(scheme))
+                           .arg(size.width())
+                           .arg(size.height())
+                           .toLatin1()
+                           .constData());
+            }
+        }
+    };
+    ASSERT_TRUE(sized(QSize(1440, 900)));
+
+    click("sidebar-row-savings");
+    auto *savings = shell->stores()->find<fenlark::savings::SavingsStore>();
+    ASSERT_TRUE(savings);
+    ASSERT_TRUE(waitFor([&] { return shown("savings.page") && savings->goals() && !savings->goals()->empty() && savings->contributions(); }));
+    QObject *page = item("shell-savings-page")->property("model").value<QObject *>();
+    ASSERT_TRUE(page);
+    const auto goalNamed = [&](const char *name) -> std::optional<SavingsGoal> {
+        if (savings->goals())
+            for (const SavingsGoal &g : *savings->goals())
+                if (g.name == name)
+                    return g;
+        return std::nullopt;
+    };
+    const auto closed = [&] { return waitFor([&] { return !shell->slideOver()->hasRoute(); }); };
+    const auto accountNamed = [&](const char *name) {
+        for (const auto &a : server->store().documents(QStringLiteral("accounts")))
+            if (a.value(QStringLiteral("name")).toString() == QLatin1String(name))
+                return a.value(QStringLiteral("_id")).toString();
+        return QString();
+    };
+    renderBoth("page");
+
+    // The pills switch the list under them.
+    click("savings-pill-activity");
+    ASSERT_TRUE(waitFor([&] { return shown("savings-contribution-row"); }));
+    render("running-app-savings-activity.png");
+    click("savings-pill-active");
+    ASSERT_TRUE(waitFor([&] { return !shown("savings-contribution-row"); }));
+
+    // A new goal that follows the checking account's balance.
+    QMetaObject::invokeMethod(page, "newGoal");
+    ASSERT_TRUE(waitFor([&] { return shown("savings-goal-form"); }));
+    QObject *form = item("savings-goal-form")->property("form").value<QObject *>();
+    ASSERT_TRUE(form);
+    form->setProperty("name", QStringLiteral("New roof"));
+    form->setProperty("targetAmountText", QStringLiteral("12000"));
+    const QString checking = accountNamed("Everyday Checking");
+    ASSERT_FALSE(checking.isEmpty());
+    QMetaObject::invokeMethod(form, "chooseAccount", Q_ARG(QString, checking));
+    ASSERT_TRUE(waitFor([&] { return form->property("showsTrackingSwitch").toBool(); }));
+    form->setProperty("trackAccountBalance", true);
+    renderBoth("new-tracking-goal");
+    QMetaObject::invokeMethod(form, "save");
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(waitFor([&] { return goalNamed("New roof").has_value(); }));
+    EXPECT_EQ(goalNamed("New roof")->fundingMode, std::optional<std::string>("accountBalance"));
+
+    // A weekly plan of 50 on a goal of its own money.
+    const std::optional<SavingsGoal> trip = goalNamed("Emergency fund");
+    ASSERT_TRUE(trip);
+    const QString tripId = QString::fromStdString(trip->id);
+    QMetaObject::invokeMethod(page, "openGoal", Q_ARG(QString, tripId));
+    ASSERT_TRUE(waitFor([&] { return shown("savings-goal-form"); }));
+    form = item("savings-goal-form")->property("form").value<QObject *>();
+    QObject *plan = form->property("plan").value<QObject *>();
+    ASSERT_TRUE(plan);
+    // Once the goal's plan has loaded (a draft before it saves nothing).
+    ASSERT_TRUE(waitFor([&] { return plan->property("state").toInt() == 1; }));
+    plan->setProperty("isEnabled", true);
+    plan->setProperty("amountText", QStringLiteral("50"));
+    QMetaObject::invokeMethod(plan, "togglePicker", Q_ARG(fenlark::savings::goalform::areas::Area, fenlark::savings::goalform::areas::Area::Cadence));
+    renderBoth("plan-picker");
+    QMetaObject::invokeMethod(plan, "choose", Q_ARG(QString, QStringLiteral("weekly")));
+    EXPECT_EQ(plan->property("cadenceLabel").toString(), QStringLiteral("Weekly"));
+    QMetaObject::invokeMethod(form, "save");
+    ASSERT_TRUE(closed());
+    const auto planOf = [&] {
+        const auto stored = server->store().get(QStringLiteral("savingsGoals"), tripId);
+        return stored ? stored->value(QStringLiteral("fundingTarget")).toObject() : QJsonObject();
+    };
+    EXPECT_TRUE(waitFor([&] { return planOf().value(QStringLiteral("cadence")).toString() == QLatin1String("weekly"); }));
+    EXPECT_EQ(planOf().value(QStringLiteral("amount")).toDouble(), 50);
+
+    // Money added, then its entry edited and deleted in Activity.
+    QMetaObject::invokeMethod(page, "addMoney", Q_ARG(QString, tripId));
+    ASSERT_TRUE(waitFor([&] { return shown("savings-contribution-form"); }));
+    QObject *money = item("savings-contribution-form")->property("form").value<QObject *>();
+    ASSERT_TRUE(money);
+    money->setProperty("amountText", QStringLiteral("75"));
+    money->setProperty("note", QStringLiteral("Bonus"));
+    renderBoth("add-money");
+    QMetaObject::invokeMethod(money, "save");
+    ASSERT_TRUE(closed());
+    const auto bonus = [&]() -> std::optional<fenlark::savings::SavingsContributionRecord> {
+        if (savings->contributions())
+            for (const auto &c : *savings->contributions())
+                if (c.note == std::optional<std::string>("Bonus"))
+                    return c;
+        return std::nullopt;
+    };
+    ASSERT_TRUE(waitFor([&] { return bonus().has_value(); }));
+    EXPECT_EQ(bonus()->amount, 75);
+    click("savings-pill-activity");
+    const QString bonusId = QString::fromStdString(bonus()->id);
+    QMetaObject::invokeMethod(page, "editContribution", Q_ARG(QString, bonusId));
+    ASSERT_TRUE(waitFor([&] { return shown("savings-contribution-form"); }));
+    money = item("savings-contribution-form")->property("form").value<QObject *>();
+    money->setProperty("amountText", QStringLiteral("80"));
+    QMetaObject::invokeMethod(money, "save");
+    ASSERT_TRUE(closed());
+    ASSERT_TRUE(waitFor([&] { return bonus() && bonus()->amount == 80; }));
+    QMetaObject::invokeMethod(page, "askToDeleteContribution", Q_ARG(QString, bonusId));
+    ASSERT_TRUE(waitFor([&] { return shown("savings-delete-dialog-host"); }));
+    QMetaObject::invokeMethod(page, "confirmDelete");
+    ASSERT_TRUE(waitFor([&] { return !bonus() && shown("toast-title"); }));
+    renderBoth("deleted");
+    click("savings-pill-active");
+
+    // The new goal archived, shown under Archived, and restored.
+    const QString roofId = QString::fromStdString(goalNamed("New roof")->id);
+    QMetaObject::invokeMethod(page, "openGoal", Q_ARG(QString, roofId));
+    ASSERT_TRUE(waitFor([&] { return shown("savings-goal-form"); }));
+    form = item("savings-goal-form")->property("form").value<QObject *>();
+    QMetaObject::invokeMethod(form, "askToArchive");
+    QMetaObject::invokeMethod(form, "confirmChosen");
+    ASSERT_TRUE(waitFor([&] { return goalNamed("New roof") && !goalNamed("New roof")->isActive; }));
+    if (shell->slideOver()->hasRoute())
+        shell->slideOver()->close();
+    ASSERT_TRUE(closed());
+    click("savings-pill-archived");
+    const QByteArray roofCard = ("savings-envelope-" + roofId).toLatin1();
+    const bool listed = waitFor([&] { return shown(roofCard.constData()); });
+    render("running-app-savings-archived.png");
+    ASSERT_TRUE(listed);
+    QMetaObject::invokeMethod(page, "openGoal", Q_ARG(QString, roofId));
+    ASSERT_TRUE(waitFor([&] { return shown("savings-goal-form"); }));
+    renderBoth("archived-goal");
+    QMetaObject::invokeMethod(item("savings-goal-form")->property("form").value<QObject *>(), "restore");
+    ASSERT_TRUE(waitFor([&] { return goalNamed("New roof") && goalNamed("New roof")->isActive; }));
+    if (shell->slideOver()->hasRoute())
+        shell->slideOver()->close();
+    ASSERT_TRUE(closed());
+    click("savings-pill-active");
+
+    // The paycheck the demo split over two goals, split again from its transaction.
+    const auto *editorPanels = shell->features().provided().get<fenlark::transactionforms::TransactionPanels>();
+    ASSERT_TRUE(editorPanels);
+    const fenlark::backend::FenlarkBackend &facade = app->services()->facade();
+    ASSERT_TRUE(waitFor([&] { return !facade.recentTransactions().empty(); }));
+    const auto &recent = facade.recentTransactions();
+    const auto deposit = std::find_if(recent.begin(), recent.end(), [](const auto &t) { return t.amount > 500 && t.type.str() == "Income"; });
+    ASSERT_NE(deposit, recent.end());
+    const QString depositId = QString::fromStdString(deposit->id.str());
+    const auto partsOf = [&] {
+        std::multiset<double> amounts;
+        for (const auto &c : server->store().documents(QStringLiteral("savingsContributions")))
+            if (c.value(QStringLiteral("transactionId")).toString() == depositId)
+                amounts.insert(c.value(QStringLiteral("amount")).toDouble());
+        return amounts;
+    };
+    ASSERT_EQ(partsOf().size(), 2u);
+    shell->slideOver()->present(editorPanels->edit(*deposit));
+    ASSERT_TRUE(waitFor([&] { return shown("savings-allocation-section"); }));
+    QObject *split = item("savings-allocation-section")->property("model").value<QObject *>();
+    ASSERT_TRUE(split);
+    auto *lines = split->property("lines").value<QAbstractItemModel *>();
+    ASSERT_TRUE(lines);
+    ASSERT_TRUE(waitFor([&] { return lines->rowCount() == 2; }));
+    const auto lineKey = [&](int row) { return lines->data(lines->index(row, 0), lines->roleNames().key("key")).toString(); };
+    QMetaObject::invokeMethod(split, "setLineAmount", Q_ARG(QString, lineKey(0)), Q_ARG(QString, QStringLiteral("300")));
+    QMetaObject::invokeMethod(split, "setLineAmount", Q_ARG(QString, lineKey(1)), Q_ARG(QString, QStringLiteral("200")));
+    ASSERT_TRUE(waitFor([&] { return split->property("canApply").toBool(); }));
+    renderBoth("split");
+    QMetaObject::invokeMethod(split, "apply");
+    EXPECT_TRUE(waitFor([&] { return partsOf() == std::multiset<double>{200, 300}; }));
+    shell->slideOver()->close();
+    ASSERT_TRUE(closed());
+
+    // A goal row of the dashboard opens its goal.
+    click("sidebar-row-dashboard");
+    QQuickItem *row = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (row = item("dashboard-goal-row")) != nullptr; }));
+    if (row->mapToScene(QPointF(0, row->height())).y() < window->height())
+        ASSERT_TRUE(fenlark::testing::clickWhenSettled(row));
+    else
+        QMetaObject::invokeMethod(row, "activated");
+    ASSERT_TRUE(waitFor([&] { return shell->slideOver()->hasRoute(); }));
+    EXPECT_EQ(shell->slideOver()->route()->kindName(), QStringLiteral("savingsGoalDetail"));
+    ASSERT_TRUE(waitFor([&] { return shown("savings-goal-detail"); }));
+    renderBoth("detail-from-dashboard");
 }
 
 } // namespace

@@ -62,6 +62,36 @@ TEST(SavingsPageRules, PacesAndThisMonthCountPositiveAmountsInTheirWindow)
     EXPECT_EQ(thisMonthTotal(march, QDateTime(QDate(2025, 4, 1), QTime(0, 30))), 0);
 }
 
+// The page hands the rules its moment in UTC; the days they count and show are still the days
+// here. Far east of UTC the local morning of 1 March is still February in UTC.
+TEST(SavingsPageRules, AMomentInUtcCountsAndShowsTheLocalDay)
+{
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "Pacific/Auckland");
+    const QDateTime local(QDate(2026, 3, 1), QTime(8, 0));
+    const QDateTime utc = local.toUTC();
+    ASSERT_EQ(utc.date(), QDate(2026, 2, 28));
+    const std::vector<SavingsContributionRecord> contributions = {
+        contribution("a", 40, "2026-03-01"), contribution("a", 90, "2025-12-01"), contribution("a", 70, "2025-11-30")};
+    const SavingsGoal target = goal("a", 500, 100, 20, "2026-04-01");
+    // Full at 9 in the morning of 1 April here, the evening of 31 March in UTC.
+    const double months = (31.0 * 86400 + 3600) / 2630016;
+    const SavingsGoal soon = goal("s", 1000, 1000 - 400 * months);
+    for (const QDateTime &now : {local, utc}) {
+        const std::string spec = now.timeSpec() == Qt::UTC ? "utc" : "local";
+        EXPECT_DOUBLE_EQ(thisMonthTotal(contributions, now), 40) << spec;
+        EXPECT_DOUBLE_EQ(paceOf(monthlyPaces(contributions, now), "a"), 130.0 / 3) << spec << ": the window starts on 1 December";
+        EXPECT_EQ(paceCaption(target, 200, now), paceCaption(target, 200, local)) << spec;
+        const auto milestone = nextMilestone({soon}, {{"s", 400}}, now);
+        ASSERT_TRUE(milestone) << spec;
+        EXPECT_EQ(milestone->etaLabel, "Apr") << spec;
+    }
+    if (zone.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
+}
+
 TEST(SavingsPageRules, MilestoneIsTheSoonestWithinTenYearsTheEarlierOnATie)
 {
     const Paces paces = {{"a", 100}, {"b", 100}, {"slow", 1}, {"done", 50}};

@@ -91,6 +91,18 @@ TEST_F(SavingsFunctionsTest, DemoGoalsCarryTheirProgressAndTotals)
     for (int i = 1; i < recent.size(); ++i)
         EXPECT_GE(recent[i - 1].toObject().value(s("date")).toString(), recent[i].toObject().value(s("date")).toString());
     EXPECT_FALSE(recent[0].toObject().value(s("goalName")).toString().isEmpty());
+    // Each is the stored contribution less its household and account, with its goal's name and
+    // colour (when it has one).
+    for (const QJsonValue &row : recent) {
+        QJsonObject expected = *backend->store().get(s("savingsContributions"), row.toObject().value(s("_id")).toString());
+        const QJsonObject goal = *backend->store().get(s("savingsGoals"), expected.value(s("goalId")).toString());
+        expected.remove(s("householdId"));
+        expected.remove(s("accountId"));
+        expected.insert(s("goalName"), goal.value(s("name")));
+        if (goal.contains(s("color")))
+            expected.insert(s("goalColor"), goal.value(s("color")));
+        EXPECT_EQ(row.toObject(), expected);
+    }
     backend->server().write([&] {
         for (int i = 0; i < 20; ++i)
             backend->store().insert(s("savingsContributions"), {{s("householdId"), demo}, {s("goalId"), fund.value(s("_id"))}, {s("amount"), 5},

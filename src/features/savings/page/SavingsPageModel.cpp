@@ -339,7 +339,9 @@ void SavingsPageModel::rebuild()
     const bool hasLoaded = m_store && m_store->goals() && m_store->summary();
     m_state = hasLoaded ? State::Loaded : (m_store && m_store->loadErrorMessage() ? State::Failed : State::Loading);
     const bool editable = canEdit();
-    const QDateTime now = m_now();
+    // The moment in UTC: every envelope's pace adds and compares seconds on it, which on a local
+    // time asks the system's time zone each time. The rules show each date as the local day.
+    const QDateTime now = m_now().toUTC();
 
     static const std::vector<SavingsGoal> noGoals;
     static const std::vector<SavingsContributionRecord> noContributions;

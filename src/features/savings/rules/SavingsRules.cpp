@@ -34,12 +34,20 @@ QDate targetDayOf(const SavingsGoal &goal)
     return goal.targetDate ? ui::DateText::dayOfKey(*goal.targetDate) : QDate();
 }
 
+// The day a moment falls on here, whichever way it is kept: callers may hand the moment over in
+// UTC, on which adding and comparing seconds asks nothing of the system's time zone.
+QDate localDay(const QDateTime &moment)
+{
+    return moment.toLocalTime().date();
+}
+
 // "Mar 5" within 62 days of now (a past day included), else "Mar 2027".
 QString dateLabel(const QDateTime &date, const QDateTime &now)
 {
+    const QDate day = localDay(date);
     if (now.secsTo(date) < kNearDateSeconds)
-        return ui::DateText::day(date.date());
-    return ui::DateText::shortMonth(date.date());
+        return ui::DateText::day(day);
+    return ui::DateText::shortMonth(day);
 }
 
 } // namespace
@@ -56,7 +64,7 @@ bool followsAccountBalance(const SavingsGoal &goal)
 
 Paces monthlyPaces(const std::vector<SavingsContributionRecord> &contributions, const QDateTime &now)
 {
-    const std::string cutoff = dayKey(now.addSecs(-kPaceWindowSeconds).date());
+    const std::string cutoff = dayKey(localDay(now.addSecs(-kPaceWindowSeconds)));
     Paces totals;
     for (const auto &c : contributions) {
         if (c.amount > 0 && std::string_view(c.date) >= cutoff)
@@ -75,7 +83,7 @@ double paceOf(const Paces &paces, const std::string &goalId)
 
 double thisMonthTotal(const std::vector<SavingsContributionRecord> &contributions, const QDateTime &now)
 {
-    const std::string month = dayKey(now.date()).substr(0, 7);
+    const std::string month = dayKey(localDay(now)).substr(0, 7);
     double total = 0;
     for (const auto &c : contributions) {
         if (c.amount > 0 && c.date.compare(0, month.size(), month) == 0)
@@ -103,8 +111,8 @@ std::optional<Milestone> nextMilestone(const std::vector<SavingsGoal> &goals, co
     }
     if (!best)
         return std::nullopt;
-    const QDateTime eta = now.addSecs(qint64(std::llround(bestMonths * kAverageMonthSeconds)));
-    const QString label = bestMonths > 2 ? ui::DateText::shortMonth(eta.date()) : ui::DateText::shortMonthName(eta.date());
+    const QDate eta = localDay(now.addSecs(qint64(std::llround(bestMonths * kAverageMonthSeconds))));
+    const QString label = bestMonths > 2 ? ui::DateText::shortMonth(eta) : ui::DateText::shortMonthName(eta);
     return Milestone{QString::fromStdString(best->name), label};
 }
 

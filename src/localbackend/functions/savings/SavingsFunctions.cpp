@@ -6,6 +6,7 @@
 #include "localbackend/functions/savings/AllocationFunctions.h"
 #include "localbackend/functions/savings/FundingTargetFunctions.h"
 #include "localbackend/functions/savings/SavingsGoals.h"
+#include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 
@@ -85,9 +86,48 @@ std::optional<int> listLimit(const QJsonObject &args)
     return int(limit);
 }
 
+// A contribution as the recent list answers it: the stored document less its household and
+// account, with its goal's name and colour. Written as text in the stored document's key order,
+// the goal's two merged in where they sort: the bytes a QJsonObject of it would write, without
+// building one.
+void appendRecentContribution(std::string &out, const QJsonObject &c, const QJsonObject &goal)
+{
+    std::pair<QLatin1StringView, QJsonValue> added[2];
+    std::size_t count = 0;
+    if (goal.contains(u"color"_s))
+        added[count++] = {"goalColor"_L1, goal.value(u"color"_s)};
+    added[count++] = {"goalName"_L1, goal.value(u"name"_s)};
+    std::size_t next = 0;
+    bool first = true;
+    const auto put = [&](QLatin1StringView key, const QJsonValue &value) {
+        out += first ? '{' : ',';
+        first = false;
+        appendJsonUtf8(out, std::string_view(key.data(), std::size_t(key.size())));
+        out += ':';
+        appendJsonText(out, value);
+    };
+    for (auto it = c.constBegin(); it != c.constEnd(); ++it) {
+        const QString key = it.key();
+        if (key == u"householdId" || key == u"accountId")
+            continue;
+        for (; next < count && added[next].first < key; ++next)
+            put(added[next].first, added[next].second);
+        if (next < count && added[next].first == key)
+            continue; // the goal's stands for the stored one
+        out += first ? '{' : ',';
+        first = false;
+        appendJsonString(out, key);
+        out += ':';
+        appendJsonText(out, it.value());
+    }
+    for (; next < count; ++next)
+        put(added[next].first, added[next].second);
+    out += '}';
+}
+
 // The newest contributions first, a page at a time through the day index: those of goals the
 // caller does not see are passed over.
-FunctionResult getAllContributions(CallContext &ctx, const QJsonObject &args)
+TextResult getAllContributions(CallContext &ctx, const QJsonObject &args)
 {
     const auto limit = listLimit(args);
     if (!limit)
@@ -100,20 +140,20 @@ FunctionResult getAllContributions(CallContext &ctx, const QJsonObject &args)
             found = goals.insert(id, ctx.owned(kSavingsGoals, id));
         return *found;
     };
-    QJsonArray out;
+    std::string out = "[";
+    out.reserve(std::size_t(*limit) * 320);
+    int listed = 0;
     DocumentQuery query = contributionsQuery(ctx).orderNewestFirst();
-    while (out.size() < *limit) {
+    while (listed < *limit) {
         const auto page = ctx.db.page(query, *limit);
         for (const auto &c : page.rows) {
             const auto &goal = goalOf(c.value(u"goalId"_s).toString());
             if (!goal)
                 continue;
-            QJsonObject row = contributionJson(c);
-            row.insert(u"goalName"_s, goal->value(u"name"_s));
-            if (goal->contains(u"color"_s))
-                row.insert(u"goalColor"_s, goal->value(u"color"_s));
-            out.append(row);
-            if (out.size() == *limit)
+            if (listed++)
+                out += ',';
+            appendRecentContribution(out, c, *goal);
+            if (listed == *limit)
                 break;
         }
         if (!page.hasMore || page.rows.isEmpty())
@@ -121,7 +161,8 @@ FunctionResult getAllContributions(CallContext &ctx, const QJsonObject &args)
         const QJsonObject &last = page.rows.last();
         query.continueAfter(PagePosition{last.value(u"date"_s).toString(), docId(last)});
     }
-    return QJsonValue(out);
+    out += ']';
+    return out;
 }
 
 FunctionResult getSavingsGoal(CallContext &ctx, const QJsonObject &args)
@@ -409,7 +450,7 @@ void registerSavingsFunctions(FunctionTable &t)
     const ArgSpec note = ArgSpec{u"note"_s, ArgKind::String, true}.upTo(1000);
     t.add(u"savingsGoals:getSavingsGoals"_s, query({{u"includeInactive"_s, ArgKind::Boolean, true}}, getSavingsGoals));
     t.add(u"savingsGoals:getSavingsGoalSummary"_s, query({}, getSavingsGoalSummary));
-    t.add(u"savingsGoals:getAllContributions"_s, query({{u"limit"_s, ArgKind::Number, true}}, getAllContributions));
+    t.add(u"savingsGoals:getAllContributions"_s, textQuery({{u"limit"_s, ArgKind::Number, true}}, getAllContributions));
     t.add(u"savingsGoals:getSavingsGoal"_s, query({goalId}, getSavingsGoal));
     const auto goalArgs = [](bool creating) {
         return std::vector<ArgSpec>{ArgSpec{u"name"_s, ArgKind::String, !creating}.upTo(200),

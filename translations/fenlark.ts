@@ -12187,6 +12187,10 @@ Excludes it from spending &amp; income.</source>
         <source>Password, passkeys, two-step verification, backup sign-in methods, and active devices.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Change profile picture</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SettingsActiveHouseholdSection</name>

@@ -3,7 +3,8 @@
 // real client and the facade on this thread, the window's, with every app-wide data set armed
 // and settled. Timed from sending "categories:deleteCategory" through the facade to its
 // response and to the last re-run query's value that this thread has handled; beside them, the
-// longest time this thread could not have taken input meanwhile.
+// longest time this thread could not have taken input meanwhile. The floor: the same rows moved
+// by plain SQL through the category index, in one transaction with its commit, on another copy.
 //
 // Run it under `taskset -c 0,1`: the backend's, the client's and the window's threads then share
 // two cores. With FENLARK_BENCH_PERF_CTL naming a perf control fifo (perf record
@@ -12,6 +13,7 @@
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/sync/LocalSyncServer.h"
+#include "localbackend/store/SqliteStatement.h"
 #include "localbackend/store/projections/CategoryLines.h"
 
 #include <benchmark/benchmark.h>
@@ -76,6 +78,31 @@ struct Prepared {
     }
 
     bool copyTo(const QString &folder) const { return bench::copyDataFiles(dir.path(), folder); }
+
+    // The floor on a copy of its own: the moved rows' body and key in one plain statement, and
+    // its commit. Milliseconds; a negative number when it could not be run.
+    double floor() const
+    {
+        QTemporaryDir data;
+        if (!copyTo(data.path()))
+            return -1;
+        auto store = localbackend::LocalDocumentStore::open(QDir(data.path()).filePath(u"local-backend.db"_s));
+        if (!store)
+            return -1;
+        const QString household = (*store)->documents(u"households"_s).first().value(u"_id"_s).toString();
+        double ms = -1;
+        (*store)->withConnection([&](localbackend::SqliteConnection &c) {
+            const auto start = Clock::now();
+            c.exec("BEGIN IMMEDIATE");
+            auto &move = c.cached("UPDATE documents INDEXED BY documents_by_category SET body = json_set(body, '$.categoryId', ?1), "
+                                  "category = ?1 WHERE tbl = 'transactions' AND household = ?2 AND category = ?3");
+            move.bind(1, u"floor_target"_s).bind(2, household).bind(3, fuel);
+            const bool moved = move.run();
+            if (moved && c.exec("COMMIT"))
+                ms = msBetween(start, Clock::now());
+        });
+        return ms;
+    }
 };
 
 const Prepared &prepared()
@@ -90,7 +117,7 @@ const Prepared &prepared()
 constexpr auto kQuiet = std::chrono::milliseconds(1000);
 
 struct Run {
-    double response = 0, lastValue = 0;
+    double response = 0, lastValue = 0, floor = 0;
     int values = 0;
     StallMeter::Figures hide, idle;
 };
@@ -150,6 +177,11 @@ std::optional<Run> hideOnce(const Prepared &p, std::string &failure)
     const auto idleStart = Clock::now();
     runUntil([&] { return Clock::now() - idleStart > span; }, std::chrono::seconds(60));
     run.idle = meter.stop();
+    run.floor = p.floor();
+    if (run.floor < 0) {
+        failure = "the floor could not be run";
+        return std::nullopt;
+    }
     return run;
 }
 
@@ -167,13 +199,15 @@ void BM_HideCategoryWithTheAppsDataSetsLive(benchmark::State &state)
             return state.SkipWithError(failure.c_str());
         state.SetIterationTime(run->lastValue / 1000);
         std::fprintf(stderr,
-                     "hide: response %.0f ms, last value %.0f ms (%d values); main thread: longest stall %.1f ms, of its own "
+                     "hide: response %.0f ms, last value %.0f ms (%d values), floor %.0f ms; main thread: longest stall %.1f ms, of its own "
                      "%.1f ms, longest work %.1f ms; idle: longest stall %.1f ms, of its own %.1f ms, longest work %.1f ms\n",
-                     run->response, run->lastValue, run->values, run->hide.longest, run->hide.longestOwn, run->hide.longestWork,
+                     run->response, run->lastValue, run->values, run->floor, run->hide.longest, run->hide.longestOwn, run->hide.longestWork,
                      run->idle.longest, run->idle.longestOwn, run->idle.longestWork);
         for (const auto &[name, value] :
              std::initializer_list<std::pair<const char *, double>>{{"response_ms", run->response},
                                                                     {"last_value_ms", run->lastValue},
+                                                                    {"floor_ms", run->floor},
+                                                                    {"x_floor", run->lastValue / run->floor},
                                                                     {"values", run->values},
                                                                     {"stall_ms", run->hide.longest},
                                                                     {"own_stall_ms", run->hide.longestOwn},

@@ -2,6 +2,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/SqliteStatement.h"
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "platform/realtime/RealtimeClient.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 using namespace fenlark;
 using namespace fenlark::localbackend;
@@ -40,6 +42,12 @@ struct Household {
     std::unique_ptr<LocalBackend> backend;
     double transactions = 0;
     QJsonArray rows; // one batch: 2,000 rows as the import page sends them
+    // The documents one batch writes, column by column as stored: the floor's rows.
+    struct Stored {
+        QString id, tbl, household, account, category, day, status, person, body, ref;
+        std::optional<double> amount;
+    };
+    std::vector<Stored> stored;
 
     Household()
     {
@@ -94,10 +102,89 @@ void waitUntil(const std::function<bool()> &done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// The rows one batch writes, read back before the batch is rolled back.
+void readStored(Household &h, const std::function<QJsonValue(const QString &, const std::string &)> &run)
+{
+    auto &db = h.backend->store();
+    const QString id =
+        run(u"imports:createImportSession"_s,
+            compact({{u"importType"_s, u"transactions"_s}, {u"fileName"_s, u"bank.csv"_s}, {u"totalRows"_s, kBatchRows}}))
+            .toString();
+    const std::string args = compact({{u"importId"_s, id}, {u"transactions"_s, h.rows}});
+    CallContext ctx{db, h.backend->tokens(), Identity{kUser, 0}, {}, {}, 0};
+    db.transact([&] {
+        qint64 last = 0;
+        db.withConnection([&](SqliteConnection &c) { last = c.integer("SELECT max(rowid) FROM documents").value_or(0); });
+        h.backend->functions().call(FunctionKind::Mutation, u"imports:importTransactions"_s, args, ctx);
+        db.withConnection([&](SqliteConnection &c) {
+            SqliteStatement &rows = c.cached("SELECT id, tbl, household, account, category, day, status, person, body, ref, amount "
+                                             "FROM documents WHERE rowid > ? AND tbl = 'transactions'");
+            rows.bind(1, last);
+            while (rows.step() == SqliteStatement::Step::Row) {
+                Household::Stored row{rows.text(0), rows.text(1), rows.text(2), rows.text(3), rows.text(4), rows.text(5),
+                                      rows.text(6), rows.text(7), rows.text(8), rows.text(9), std::nullopt};
+                if (!rows.isNull(10))
+                    row.amount = rows.real(10);
+                h.stored.push_back(std::move(row));
+            }
+            rows.reset();
+        });
+        return false;
+    });
+    run(u"imports:rollbackImport"_s, compact({{u"importId"_s, id}}));
+}
+
+// The floor: the same documents inserted by plain SQL in one transaction, committed; in
+// seconds. They are taken out again afterwards, untimed.
+double insertFloor(Household &h)
+{
+    auto &db = h.backend->store();
+    double seconds = 0;
+    const auto text = [](SqliteStatement &s, int i, const QString &v) {
+        if (v.isEmpty())
+            s.bindNull(i);
+        else
+            s.bind(i, v);
+    };
+    db.withConnection([&](SqliteConnection &c) {
+        const auto start = std::chrono::steady_clock::now();
+        c.exec("BEGIN IMMEDIATE");
+        SqliteStatement &insert = c.cached("INSERT INTO documents (id, tbl, household, account, category, day, status, person, body, ref, "
+                                           "amount) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (const auto &row : h.stored) {
+            insert.bind(1, row.id).bind(2, row.tbl);
+            text(insert, 3, row.household);
+            text(insert, 4, row.account);
+            text(insert, 5, row.category);
+            text(insert, 6, row.day);
+            text(insert, 7, row.status);
+            text(insert, 8, row.person);
+            insert.bind(9, row.body);
+            text(insert, 10, row.ref);
+            if (row.amount)
+                insert.bind(11, *row.amount);
+            else
+                insert.bindNull(11);
+            insert.run();
+        }
+        c.exec("COMMIT");
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        c.exec("BEGIN IMMEDIATE");
+        SqliteStatement &remove = c.cached("DELETE FROM documents WHERE id = ?");
+        for (const auto &row : h.stored) {
+            remove.bind(1, row.id);
+            remove.run();
+        }
+        c.exec("COMMIT");
+    });
+    db.checkpointIfDue();
+    return seconds;
+}
+
 } // namespace
 
 // One "imports:importTransactions" call of 2,000 rows as the server runs it: the call and its
-// commit to the database file. Each call goes to a new session, which is rolled back after it
+// commit to the database file; beside it, its floor (insertFloor). Each call goes to a new session, which is rolled back after it
 // (untimed), so that the household stays the same size.
 static void BM_ImportTransactionsBatch(benchmark::State &state)
 {
@@ -121,6 +208,11 @@ static void BM_ImportTransactionsBatch(benchmark::State &state)
             failure = name.toStdString() + ": " + result->error().message.toStdString();
         return result->value_or(QJsonValue());
     };
+    if (h.stored.empty())
+        readStored(h, run);
+    if (h.stored.size() != std::size_t(kBatchRows))
+        return state.SkipWithError("the batch's rows could not be read back");
+    double floor = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString id = run(u"imports:createImportSession"_s,
@@ -136,6 +228,7 @@ static void BM_ImportTransactionsBatch(benchmark::State &state)
             failure = "rows were refused: " + compact(reply.toObject()).substr(0, 300);
         run(u"imports:rollbackImport"_s, compact({{u"importId"_s, id}}));
         b.store().checkpointIfDue();
+        floor += insertFloor(h);
         state.ResumeTiming();
         if (!failure.empty())
             break;
@@ -145,7 +238,9 @@ static void BM_ImportTransactionsBatch(benchmark::State &state)
     state.counters["transactions"] = h.transactions;
     state.counters["rows"] = kBatchRows;
     // The call's own share; the rest is its commit.
-    state.counters["call_ms"] = inCall * 1e3 / double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["call_ms"] = inCall * 1e3 / n;
+    state.counters["floor_ms"] = floor * 1e3 / n;
 }
 BENCHMARK(BM_ImportTransactionsBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -5,6 +5,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/WriteIndex.h"
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/auth/PasswordHasher.h"
 #include "localbackend/auth/TokenAuthority.h"
@@ -674,21 +675,29 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
         {"a count by status and a status", pendingCount,
          [&](Ledger &l) { l.db.patch(txns, l.own[3], {{QStringLiteral("reviewStatus"), QStringLiteral("pending")}}); }, true},
     };
-    for (const auto &c : cases) {
-        Ledger ledger;
-        makeLedger(ledger);
-        ReadSet reads;
-        {
-            const LocalDocumentStore::ReadScope scope(ledger.db, reads);
-            c.read(ledger);
+    // Each write alone, and among a hundred of the neighbours' rows over every day around it,
+    // where the commit's writes are sorted by key before the reads are held against them.
+    for (const bool crowded : {false, true})
+        for (const auto &c : cases) {
+            Ledger ledger;
+            makeLedger(ledger);
+            ReadSet reads;
+            {
+                const LocalDocumentStore::ReadScope scope(ledger.db, reads);
+                c.read(ledger);
+            }
+            const auto commit = ledger.db.transact([&] {
+                for (int n = 0; crowded && n < 100; ++n)
+                    ledger.db.insert(txns, {{QStringLiteral("householdId"), QStringLiteral("g")}, {QStringLiteral("accountId"), QStringLiteral("a1")},
+                                            {QStringLiteral("categoryId"), QStringLiteral("c%1").arg(n % 10)},
+                                            {QStringLiteral("date"), QDate(2025, 2, 1).addDays(n % 60).toString(Qt::ISODate)}});
+                c.write(ledger);
+                return true;
+            });
+            ASSERT_TRUE(commit.ts) << c.name;
+            EXPECT_EQ(meets(reads, commit.writes), c.meets) << c.name << (crowded ? " (crowded)" : "");
+            EXPECT_EQ(WriteIndex(commit.writes).meets(reads), c.meets) << c.name << (crowded ? " (crowded)" : "");
         }
-        const auto commit = ledger.db.transact([&] {
-            c.write(ledger);
-            return true;
-        });
-        ASSERT_TRUE(commit.ts) << c.name;
-        EXPECT_EQ(meets(reads, commit.writes), c.meets) << c.name;
-    }
 }
 
 // A text replaced in bulk leaves the body as the writer wrote it but for that value, and

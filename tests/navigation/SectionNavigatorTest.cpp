@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"SettingsFragment", {"/settings#security"},
                   [](Pending &p) { p.link = settingsLink::root(QStringLiteral("security")); }},
         RouteCase{"ProfileBanks", {"/profile?section=banks"},
-                  [](Pending &p) { p.link = settingsLink::root(QStringLiteral("data")); }},
+                  [](Pending &p) { p.link = settingsLink::banks(); }},
         RouteCase{"FragmentBeatsSection", {"/profile?section=banks#notifications"},
                   [](Pending &p) { p.link = settingsLink::root(QStringLiteral("notifications")); }},
         RouteCase{"SettingsOtherSection", {"/settings#security", "/settings?section=data"},

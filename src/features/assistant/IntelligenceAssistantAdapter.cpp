@@ -90,12 +90,17 @@ bool IntelligenceAssistantAdapter::behaviourLoadFailed() const
 
 void IntelligenceAssistantAdapter::followBehaviour()
 {
+    // Each view that comes asks again: a failed load is tried anew.
+    ++m_behaviourFollowers;
     m_store.subscribeSettings();
 }
 
 void IntelligenceAssistantAdapter::stopFollowingBehaviour()
 {
-    m_store.stopSettings();
+    if (m_behaviourFollowers == 0)
+        return;
+    if (--m_behaviourFollowers == 0)
+        m_store.stopSettings();
 }
 
 void IntelligenceAssistantAdapter::listMemories(std::function<void(std::optional<std::vector<Memory>>)> done)

@@ -1,5 +1,7 @@
 #include "localbackend/store/KeptResults.h"
 
+#include "localbackend/store/WriteIndex.h"
+
 namespace fenlark::localbackend {
 
 namespace {
@@ -26,7 +28,8 @@ void KeptResults::keep(const QString &key, ReadSet reads, std::shared_ptr<const 
 
 void KeptResults::forget(const WriteSet &writes)
 {
-    m_kept.removeIf([&](const auto &entry) { return meets(entry.value().reads, writes); });
+    const WriteIndex index(writes);
+    m_kept.removeIf([&](const auto &entry) { return index.meets(entry.value().reads); });
 }
 
 } // namespace fenlark::localbackend

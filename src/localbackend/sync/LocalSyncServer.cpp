@@ -5,6 +5,7 @@
 #include "localbackend/store/JsonText.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/WriteIndex.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "platform/realtime/SyncCodec.h"
 
@@ -661,13 +662,14 @@ void LocalSyncServer::broadcast(const WriteSet &writes)
 {
     // Marked, not run: a burst of commits costs one run of each query it touched, for the newest
     // of them (flush).
+    const WriteIndex index(writes);
     for (auto &[socket, conn] : m_connections) {
         if (!conn->connected || conn->closing)
             continue;
         // The commit may have ended a session.
         checkIdentity(*conn);
         for (auto &[id, query] : conn->queries)
-            if (!query.stale && query.lastResult && meets(query.reads, writes))
+            if (!query.stale && query.lastResult && index.meets(query.reads))
                 query.stale = true;
     }
     // Mutations that arrive together run back to back, and the scheduler lets a running thread

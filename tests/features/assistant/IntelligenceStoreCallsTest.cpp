@@ -3,6 +3,7 @@
 // ratings, reminders, cards and settings.
 #include "../../backend/facade/StoreHarness.h"
 
+#include "features/assistant/IntelligenceAssistantAdapter.h"
 #include "features/assistant/store/IntelligenceStore.h"
 
 #include <QSettings>
@@ -495,6 +496,33 @@ TEST(IntelligenceStoreCards, ApplyUndoAndSettings)
     b.s.fail(kSettings);
     EXPECT_FALSE(b.store.settingsLoadFailed());
     EXPECT_TRUE(b.store.settings());
+}
+
+// The settings page's behaviour block, shown again: the new block follows before the old one
+// stops, and the settings stay live until the last one goes.
+TEST(IntelligenceStoreCards, TheSettingsStayLiveWhileAnyViewFollowsThem)
+{
+    Bench b;
+    IntelligenceAssistantAdapter assistant(b.store, false);
+    assistant.followBehaviour();
+    b.s.pump();
+    b.s.send(kSettings, R"({"autoApply":"low","weeklyNote":true})");
+    ASSERT_TRUE(assistant.behaviour());
+
+    assistant.followBehaviour();
+    assistant.stopFollowingBehaviour();
+    b.s.pump();
+    b.s.send(kSettings, R"({"autoApply":"off","weeklyNote":false})");
+    ASSERT_TRUE(assistant.behaviour());
+    EXPECT_FALSE(assistant.behaviour()->weeklyNote) << "the block shown again reads the live settings";
+
+    assistant.stopFollowingBehaviour();
+    assistant.stopFollowingBehaviour();
+    b.s.pump();
+    EXPECT_FALSE(b.s.h.live(kSettings)) << "the last view gone, the feed ends; an extra stop changes nothing";
+    assistant.followBehaviour();
+    b.s.pump();
+    EXPECT_TRUE(b.s.h.live(kSettings)) << "counted from none again";
 }
 
 } // namespace calls

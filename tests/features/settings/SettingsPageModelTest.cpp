@@ -140,13 +140,18 @@ TEST(SettingsPageModelTest, PendingLinksChooseTheCategoryAndAreTakenOnce)
         QVariantMap values;
         const char *category;
         const char *setupItemId;
+        const char *scrollSection;
     };
     const Row rows[] = {
-        {"an anchor", {{"place", "root"}, {"anchor", "data"}}, "data", ""},
-        {"an anchor that is no category", {{"place", "root"}, {"anchor", "banks"}}, "account", ""},
-        {"the team", {{"place", "team"}}, "household", ""},
-        {"the root", {{"place", "root"}}, "account", ""},
-        {"banks with a link to set up", {{"place", "manageBanks"}, {"setupItemId", "item-9"}}, "data", "item-9"},
+        {"an anchor", {{"place", "root"}, {"anchor", "data"}}, "data", "", ""},
+        {"an anchor that is no category", {{"place", "root"}, {"anchor", "banks"}}, "account", "", ""},
+        {"the team", {{"place", "team"}}, "household", "", ""},
+        {"the root", {{"place", "root"}}, "account", "", ""},
+        {"the bank list", {{"place", "root"}, {"anchor", "data"}, {"section", "banks"}}, "data", "", "settings-banks-section"},
+        {"the bank list's section in another category", {{"place", "root"}, {"anchor", "tags"}, {"section", "banks"}}, "tags", "", ""},
+        {"a section no category has", {{"place", "root"}, {"anchor", "data"}, {"section", "nowhere"}}, "data", "", ""},
+        {"banks with a link to set up", {{"place", "manageBanks"}, {"setupItemId", "item-9"}}, "data", "item-9",
+         "settings-banks-section"},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -155,6 +160,7 @@ TEST(SettingsPageModelTest, PendingLinksChooseTheCategoryAndAreTakenOnce)
         SettingsPageModel model(services, nullptr);
         EXPECT_EQ(model.categoryKey(), QString::fromLatin1(row.category));
         EXPECT_EQ(model.router()->pendingSetupItemId(), QString::fromLatin1(row.setupItemId));
+        EXPECT_EQ(model.scrollSection(), QString::fromLatin1(row.scrollSection));
         EXPECT_FALSE(services.link) << "cleared once read";
     }
     FakePageServices services;
@@ -162,6 +168,35 @@ TEST(SettingsPageModelTest, PendingLinksChooseTheCategoryAndAreTakenOnce)
     services.link = settingsLink({{"place", "root"}, {"anchor", "tags"}});
     model.readPendingLink();
     EXPECT_EQ(model.categoryKey(), QStringLiteral("tags")) << "a link while the page shows";
+}
+
+TEST(SettingsPageModelTest, ALinkedSectionIsFollowedUntilThePersonMovesOn)
+{
+    FakePageServices services;
+    services.link = settingsLink({{"place", "root"}, {"anchor", "data"}, {"section", "banks"}});
+    SettingsPageModel model(services, nullptr);
+    ASSERT_EQ(model.scrollSection(), QStringLiteral("settings-banks-section"));
+    QSignalSpy changed(&model, &SettingsPageModel::scrollSectionChanged);
+
+    model.selectCategory(QStringLiteral("data"));
+    EXPECT_TRUE(model.scrollSection().isEmpty()) << "picking the category again scrolls to its top";
+    EXPECT_EQ(changed.count(), 1);
+
+    services.link = settingsLink({{"place", "manageBanks"}});
+    model.readPendingLink();
+    ASSERT_FALSE(model.scrollSection().isEmpty());
+    model.clearScrollSection();
+    EXPECT_TRUE(model.scrollSection().isEmpty()) << "the person scrolled";
+
+    services.link = settingsLink({{"place", "manageBanks"}});
+    model.readPendingLink();
+    model.router()->push(QStringLiteral("intelligence"));
+    EXPECT_TRUE(model.scrollSection().isEmpty()) << "a sub-page starts at its top";
+
+    services.link = settingsLink({{"place", "manageBanks"}});
+    model.readPendingLink();
+    model.selectCategory(QStringLiteral("account"));
+    EXPECT_TRUE(model.scrollSection().isEmpty()) << "another category";
 }
 
 TEST(SettingsPageModelTest, WebPathsOpenOnlyTheServicesOwnPages)

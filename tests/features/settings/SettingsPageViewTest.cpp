@@ -7,6 +7,7 @@
 #include "support/ViewWarnings.h"
 
 #include "features/settings/SettingsFeature.h"
+#include "features/settings/exports/SettingsLink.h"
 #include "features/settings/exports/SettingsPanels.h"
 #include "features/settings/page/SettingsPageModel.h"
 #include "features/settings/page/SettingsRouter.h"
@@ -14,6 +15,7 @@
 #include "features/support/SupportFeature.h"
 #include "features/support/exports/DiagnosticSummaries.h"
 #include "features/support/exports/SupportViews.h"
+#include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/PageStoresOwner.h"
@@ -189,17 +191,54 @@ TEST(SettingsPageView, TheProfileSheetChangesTheNames)
     environment.theme.setPreference(QStringLiteral("light"));
 }
 
+// The avatar opens the profile sheet; under the pointer its camera circle shows. While a deletion
+// is scheduled it does neither.
+TEST(SettingsPageView, TheAvatarShowsItsCameraUnderThePointerUnlessLocked)
+{
+    auto &environment = QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    for (const bool locked : {false, true}) {
+        for (const char *theme : {"light", "dark"}) {
+            SCOPED_TRACE(std::string(locked ? "locked " : "") + theme);
+            environment.theme.setPreference(QString::fromLatin1(theme));
+            Page page;
+            auto view = page.show(QSize(1440 - 240, 900));
+            page.s.send("users:getCurrentProfile", locked ? kScheduled : kProfile);
+            QuickViewWindow::settle();
+            QQuickItem *avatar = view->find(QStringLiteral("settings-avatar-button"));
+            QQuickItem *circle = view->findAny(QStringLiteral("settings-avatar-hover"));
+            ASSERT_TRUE(avatar && circle);
+            const QPoint centre = avatar->mapToScene(QPointF(avatar->width() / 2, avatar->height() / 2)).toPoint();
+            QTest::mouseMove(&view->window, QPoint(1, 1));
+            QTest::mouseMove(&view->window, centre);
+            QuickViewWindow::settle();
+            EXPECT_EQ(circle->opacity(), locked ? 0 : 1);
+            if (!locked)
+                EXPECT_TRUE(view->save(QStringLiteral("settings-avatar-hover-%1.png").arg(QLatin1String(theme))));
+            view->click(avatar);
+            QuickViewWindow::settle();
+            EXPECT_EQ(bool(view->find(QStringLiteral("settings-profile-first-name"))), !locked);
+        }
+    }
+    environment.theme.setPreference(QStringLiteral("light"));
+}
+
 // The diagnostics section after About with none and with three kept summaries, and the contact
 // support panel the access category opens, which support's form fills.
 TEST(SettingsPageView, TheAccessCategoryShowsTheDiagnosticsAndOpensContactSupport)
 {
     auto &environment = QuickViewEnvironment::get();
     const fenlark::testing::ViewWarnings warnings;
-    for (const char *theme : {"light", "dark"}) {
+    const std::pair<const char *, QSize> looks[] = {
+        {"light", {1440, 900}}, {"light", {960, 640}}, {"dark", {1440, 900}}, {"dark", {960, 640}}};
+    for (const auto &[theme, size] : looks) {
+        SCOPED_TRACE(std::string(theme) + " " + std::to_string(size.width()));
         environment.theme.setPreference(QString::fromLatin1(theme));
+        // The page is the window less its expanded sidebar.
+        const QSize pageSize(size.width() - 240, size.height());
         for (const int kept : {0, 3}) {
             Page page(kept);
-            auto view = page.show(QSize(1440 - 240, 900));
+            auto view = page.show(pageSize);
             SettingsPageModel *model = page.model(*view);
             ASSERT_TRUE(model);
             page.s.send("users:getCurrentProfile", kProfile);
@@ -213,10 +252,10 @@ TEST(SettingsPageView, TheAccessCategoryShowsTheDiagnosticsAndOpensContactSuppor
             ASSERT_TRUE(scroller);
             scroller->setProperty("contentY", std::max(0.0, scroller->property("contentHeight").toReal() - scroller->height()));
             QuickViewWindow::settle();
-            EXPECT_TRUE(view->save(QStringLiteral("settings-diagnostics-%1-%2.png").arg(kept).arg(QLatin1String(theme))));
+            EXPECT_TRUE(view->save(QStringLiteral("settings-diagnostics-%1-%2-%3.png").arg(kept).arg(QLatin1String(theme)).arg(size.width())));
         }
         Page page;
-        auto view = page.show(QSize(1440 - 240, 900));
+        auto view = page.show(pageSize);
         SettingsPageModel *model = page.model(*view);
         ASSERT_TRUE(model);
         model->selectCategory(QStringLiteral("access"));
@@ -225,10 +264,38 @@ TEST(SettingsPageView, TheAccessCategoryShowsTheDiagnosticsAndOpensContactSuppor
         QuickViewWindow::settle();
         EXPECT_EQ(model->router()->panel(), int(SettingsRouter::ContactSupport));
         EXPECT_TRUE(view->find(QStringLiteral("issue-report-form")));
-        EXPECT_TRUE(model->usesWideLayout()) << "the open panel does not flip the layout";
-        EXPECT_TRUE(view->save(QStringLiteral("settings-contact-support-%1.png").arg(QLatin1String(theme))));
+        EXPECT_EQ(model->usesWideLayout(), size.width() >= 1024) << "the open panel does not flip the layout";
+        EXPECT_TRUE(view->save(QStringLiteral("settings-contact-support-%1-%2.png").arg(QLatin1String(theme)).arg(size.width())));
     }
     environment.theme.setPreference(QStringLiteral("light"));
+}
+
+// "Manage banks" lands on the data category with its bank list at the top of the page, and a
+// scroll of the person's own lets the list go.
+TEST(SettingsPageView, TheBankLinkScrollsToTheBankList)
+{
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    const fenlark::testing::ViewWarnings warnings;
+    Page page;
+    page.shellObject->navigator()->setPendingLink(settingsLink::banks());
+    auto view = page.show(QSize(960 - 240, 640));
+    SettingsPageModel *model = page.model(*view);
+    ASSERT_TRUE(model);
+    QuickViewWindow::settle();
+    EXPECT_EQ(model->categoryKey(), QStringLiteral("data"));
+    QQuickItem *scroller = view->find(QStringLiteral("settings-scroller"));
+    QQuickItem *banks = view->find(QStringLiteral("settings-banks-section"));
+    ASSERT_TRUE(scroller && banks);
+    const qreal contentY = scroller->property("contentY").toReal();
+    const qreal furthest = scroller->property("contentHeight").toReal() - scroller->height();
+    EXPECT_GT(contentY, 0);
+    EXPECT_TRUE(std::abs(banks->mapToItem(scroller, QPointF()).y() - 16) < 1 || std::abs(contentY - furthest) < 1)
+        << "the list's top a page margin below the top, or the page scrolled as far as it goes";
+    EXPECT_TRUE(view->save(QStringLiteral("settings-banks-link-light-960.png")));
+
+    scroller->setProperty("contentY", 0);
+    EXPECT_TRUE(model->scrollSection().isEmpty());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 } // namespace

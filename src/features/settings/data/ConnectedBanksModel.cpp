@@ -9,6 +9,7 @@
 #include "features/settings/data/ConnectedBankRules.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/reactive/CancellableBag.h"
+#include "platform/realtime/ClientOptions.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
@@ -48,6 +49,7 @@ using listmodel::field;
 struct ConnectedBanksModel::State
 {
     rx::CancellableBag calls;
+    std::unique_ptr<realtime::TimerSource::Handle> tick;
     listmodel::KeyedList<BankRow> rows{{{"key", field<&BankRow::key>},
                                         {"title", field<&BankRow::title>},
                                         {"detail", field<&BankRow::detail>},
@@ -92,6 +94,7 @@ void ConnectedBanksModel::setShellParts()
     household::HouseholdAccess *access = nullptr;
     std::function<void(const QString &, std::function<void(bool)>)> reconnect;
     if (m_shell) {
+        m_timers = &m_shell->timers();
         shell::SessionPageStores *stores = m_shell->stores();
         connections = stores ? stores->find<bankconnections::BankConnections>() : nullptr;
         if (connections && stores->backend())
@@ -135,6 +138,21 @@ void ConnectedBanksModel::setClock(Clock now)
 {
     m_now = std::move(now);
     refresh();
+}
+
+void ConnectedBanksModel::setTimers(realtime::TimerSource *timers)
+{
+    m_timers = timers;
+    scheduleTick();
+}
+
+void ConnectedBanksModel::scheduleTick()
+{
+    // The last sync is counted in whole minutes: one look a minute keeps it true. Keyed rows
+    // tell only the details that changed.
+    m_state->tick.reset();
+    if (m_timers && !m_state->rows.rows().empty())
+        m_state->tick = m_timers->start(std::chrono::minutes(1), [this] { refresh(); });
 }
 
 void ConnectedBanksModel::setLocked(bool locked)
@@ -188,6 +206,7 @@ void ConnectedBanksModel::refresh()
         }
     }
     m_state->rows.setRows(std::move(rows));
+    scheduleTick();
     Q_EMIT changed();
 }
 

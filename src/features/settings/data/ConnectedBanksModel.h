@@ -26,6 +26,9 @@ class HouseholdAccess;
 namespace fenlark::bankconnections {
 class BankAccountSetupSheetModel;
 }
+namespace fenlark::realtime {
+class TimerSource;
+}
 
 namespace fenlark::settings {
 
@@ -74,6 +77,8 @@ public:
                   std::function<void(const QString &itemId, std::function<void(bool repaired)>)> reconnect);
     // Milliseconds since 1970; the system clock by default.
     void setClock(Clock now);
+    // What ticks the rows' "Synced … ago" each minute; the window shell's timers once it is set.
+    void setTimers(realtime::TimerSource *timers);
 
     bool isReadOnly() const;
     bool hasLoaded() const;
@@ -104,6 +109,7 @@ private:
     struct State;
     void setShellParts();
     void refresh();
+    void scheduleTick();
     void toast(const QString &title, const QString &description, bool destructive);
 
     QPointer<shell::AuthenticatedShell> m_shell;
@@ -119,6 +125,7 @@ private:
     // A child of this model while it is open.
     bankconnections::BankAccountSetupSheetModel *m_setupSheet = nullptr;
     Clock m_now;
+    realtime::TimerSource *m_timers = nullptr;
     std::unique_ptr<State> m_state;
 };
 

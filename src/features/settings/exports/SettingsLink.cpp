@@ -29,6 +29,13 @@ navigation::PendingLink manageBanks(std::optional<QString> setupItemId)
     return make("manageBanks", "setupItemId", setupItemId);
 }
 
+navigation::PendingLink banks()
+{
+    navigation::PendingLink link = root(QStringLiteral("data"));
+    link.values.insert(QStringLiteral("section"), QStringLiteral("banks"));
+    return link;
+}
+
 std::optional<navigation::PendingLink> route(const navigation::LinkPath &link)
 {
     if (link.startsWith(u"/accounts")) {
@@ -43,7 +50,7 @@ std::optional<navigation::PendingLink> route(const navigation::LinkPath &link)
         if (fragment && !fragment->isEmpty())
             return root(fragment);
         if (link.value(u"section") == u"banks")
-            return root(QStringLiteral("data"));
+            return banks();
         return root();
     }
     return std::nullopt;

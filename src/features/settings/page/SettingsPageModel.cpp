@@ -22,6 +22,26 @@ QString pageText(const char *text)
     return QCoreApplication::translate("SettingsPageModel", text);
 }
 
+// The parts of a category a link may ask for, by the link's name, and their views' object names.
+struct LinkedSection
+{
+    const char *name;
+    SettingsCategory category;
+    const char *objectName;
+};
+
+constexpr LinkedSection kLinkedSections[] = {
+    {"banks", SettingsCategory::Data, "settings-banks-section"},
+};
+
+const LinkedSection *linkedSection(const QString &name, SettingsCategory category)
+{
+    for (const LinkedSection &section : kLinkedSections)
+        if (name == QLatin1String(section.name) && section.category == category)
+            return &section;
+    return nullptr;
+}
+
 } // namespace
 
 SettingsPageModel::SettingsPageModel(SettingsPageServices &services, SettingsStore *store, QObject *parent)
@@ -34,6 +54,7 @@ SettingsPageModel::SettingsPageModel(SettingsPageServices &services, SettingsSto
 {
     m_router->setWebsite(services.websiteOrigin(), [this](const QUrl &address) { return m_services.openExternally(address); });
     connect(m_router, &SettingsRouter::subpagesChanged, this, [this] {
+        setScrollSection({});
         Q_EMIT contentChanged();
         Q_EMIT scrollToTopRequested();
     });
@@ -182,6 +203,7 @@ void SettingsPageModel::selectCategory(const QString &key)
 void SettingsPageModel::selectCategory(SettingsCategory category)
 {
     Q_EMIT m_router->menusDismissRequested();
+    setScrollSection({});
     Q_EMIT scrollToTopRequested();
     m_router->setPanel(SettingsRouter::NoPanel);
     if (category == m_category && !hasSubpage())
@@ -195,6 +217,19 @@ void SettingsPageModel::setCategory(SettingsCategory category)
 {
     m_category = category;
     Q_EMIT contentChanged();
+}
+
+void SettingsPageModel::setScrollSection(const QString &section)
+{
+    if (section == m_scrollSection)
+        return;
+    m_scrollSection = section;
+    Q_EMIT scrollSectionChanged();
+}
+
+void SettingsPageModel::clearScrollSection()
+{
+    setScrollSection({});
 }
 
 void SettingsPageModel::popSubpage()
@@ -223,17 +258,22 @@ void SettingsPageModel::readPendingLink()
     m_services.clearPendingSettingsLink();
     const QString place = link->values.value(QStringLiteral("place")).toString();
     const QString anchor = link->values.value(QStringLiteral("anchor")).toString();
+    QString section = link->values.value(QStringLiteral("section")).toString();
     if (place == QLatin1String("team")) {
         selectCategory(SettingsCategory::Household);
     } else if (place == QLatin1String("manageBanks")) {
         // The bank list is in the data category, which opens the setup sheet of the link named.
         selectCategory(SettingsCategory::Data);
+        section = QStringLiteral("banks");
         const QString itemId = link->values.value(QStringLiteral("setupItemId")).toString();
         if (!itemId.isEmpty())
             m_router->setPendingSetupItemId(itemId);
     }
     if (!anchor.isEmpty())
         selectCategory(anchor);
+    // Only a part of the category the link ended on: a section of another is ignored.
+    if (const LinkedSection *linked = linkedSection(section, m_category))
+        setScrollSection(QString::fromLatin1(linked->objectName));
 }
 
 void SettingsPageModel::takeStoreError()

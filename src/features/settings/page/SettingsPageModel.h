@@ -57,6 +57,9 @@ class SettingsPageModel : public QObject
     Q_PROPERTY(bool isLocked READ isLocked NOTIFY deletionChanged FINAL)
     Q_PROPERTY(QString deletionMessage READ deletionMessage NOTIFY deletionChanged FINAL)
     Q_PROPERTY(bool isUpdatingDeletion READ isUpdatingDeletion NOTIFY deletionChanged FINAL)
+    // The object name of a part of the category a link asked to bring into view; empty once
+    // the person scrolls or picks another category.
+    Q_PROPERTY(QString scrollSection READ scrollSection NOTIFY scrollSectionChanged FINAL)
     // The server's appearance choice ("system", "light", "dark"); empty for none or another text.
     Q_PROPERTY(QString serverThemePreference READ serverThemePreference NOTIFY serverThemePreferenceChanged FINAL)
 
@@ -96,6 +99,7 @@ public:
     QString deletionMessage() const;
     bool isUpdatingDeletion() const;
     QString serverThemePreference() const;
+    QString scrollSection() const { return m_scrollSection; }
 
     // The clock the banner counts days by.
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
@@ -109,6 +113,8 @@ public:
     Q_INVOKABLE void cancelDeletion();
     // A pending settings link, taken once and cleared.
     void readPendingLink();
+    // The person scrolled: the page no longer follows the linked section.
+    Q_INVOKABLE void clearScrollSection();
     // The save dialog's answers for the exported file it was opened for.
     Q_INVOKABLE void saveExportTo(const QUrl &destination);
     Q_INVOKABLE void discardExport();
@@ -121,11 +127,13 @@ Q_SIGNALS:
     void deletionChanged();
     void serverThemePreferenceChanged();
     void scrollToTopRequested();
+    void scrollSectionChanged();
     // An export is ready: the page opens its save dialog at `suggestedFile`.
     void saveRequested(const QUrl &suggestedFile);
 
 private:
     void setCategory(SettingsCategory category);
+    void setScrollSection(const QString &section);
     void takeStoreError();
     void takeExportedFile();
 
@@ -138,6 +146,7 @@ private:
     qreal m_sidebarWidth = 240;
     bool m_isSidePanelOpen = false;
     std::function<QDateTime()> m_now;
+    QString m_scrollSection;
     // The exported file waiting for the save dialog's answer.
     std::optional<QUrl> m_exportWaiting;
 };

@@ -16,6 +16,8 @@
 #include <QThreadPool>
 #include <QUuid>
 
+#include <iterator>
+
 namespace fenlark::settings {
 
 namespace {
@@ -380,12 +382,19 @@ void SettingsStore::fetchExportPage(std::string table, std::optional<std::string
                     *finished = true;
                     if (!self)
                         return;
-                    const SettingsJSONValue *pageRows = reply.find("rows");
-                    if (!pageRows || !pageRows->array()) {
+                    SettingsJSONValue::Object *fields = reply.object();
+                    const auto pageRows = fields ? fields->find("rows") : SettingsJSONValue::Object::iterator();
+                    if (!fields || pageRows == fields->end() || !pageRows->second.array()) {
                         done(std::nullopt);
                         return;
                     }
-                    collected->insert(collected->end(), pageRows->array()->begin(), pageRows->array()->end());
+                    // Moved, not copied: a page is a thousand rows, and this is the window's thread.
+                    auto &pageArray = std::get<SettingsJSONValue::Array>(pageRows->second.value);
+                    if (collected->empty())
+                        collected->swap(pageArray);
+                    else
+                        collected->insert(collected->end(), std::make_move_iterator(pageArray.begin()),
+                                          std::make_move_iterator(pageArray.end()));
                     const SettingsJSONValue *isDone = reply.find("isDone");
                     if (isDone && std::holds_alternative<bool>(isDone->value) && std::get<bool>(isDone->value)) {
                         done(std::move(*collected));

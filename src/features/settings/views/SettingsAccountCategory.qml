@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Controls as Controls
 import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Shell
@@ -43,14 +44,47 @@ ColumnLayout {
             width: parent.width
             spacing: SettingsMetrics.profileCardSpacing
 
-            Item {
+            // The picture opens the profile sheet; under the pointer a dark circle with a camera
+            // says so, except while locked.
+            T.AbstractButton {
+                id: avatarButton
+
+                objectName: "settings-avatar-button"
                 implicitWidth: SettingsMetrics.avatarSize
                 implicitHeight: SettingsMetrics.avatarSize
+                enabled: !root.isLocked
+                hoverEnabled: true
+                Accessible.name: qsTr("Change profile picture")
+                Controls.ToolTip.text: qsTr("Change profile picture")
+                Controls.ToolTip.visible: avatarButton.hovered
+                onClicked: profileSheet.open()
 
-                SettingsAvatar {
-                    anchors.fill: parent
+                contentItem: SettingsAvatar {
+                    size: SettingsMetrics.avatarSize
                     url: account.avatarUrl
                     initials: account.initials
+                }
+
+                Rectangle {
+                    objectName: "settings-avatar-hover"
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Qt.alpha("black", SettingsMetrics.avatarHoverOpacity)
+                    opacity: avatarButton.hovered && avatarButton.enabled ? 1 : 0
+
+                    Behavior on opacity {
+                        NumberAnimation {
+                            duration: Kit.hoverDuration
+                            easing.type: Easing.OutCubic
+                        }
+                    }
+
+                    LucideIcon {
+                        anchors.centerIn: parent
+                        name: "camera"
+                        size: SettingsMetrics.avatarCameraSize
+                        color: "white"
+                    }
                 }
             }
 

@@ -31,11 +31,22 @@ ColumnLayout {
     objectName: "settings-data-category"
     spacing: 0
 
-    // A link into settings may carry a new bank link whose accounts wait to be set up.
-    Component.onCompleted: {
+    // A link into settings may carry a new bank link whose accounts wait to be set up: the one
+    // that opened the category, or one that comes while it shows.
+    function takeSetup(): void {
         const setupItemId = root.router.takePendingSetupItemId();
         if (setupItemId !== "")
             root.banks.openSetup(setupItemId);
+    }
+
+    Component.onCompleted: root.takeSetup()
+
+    Connections {
+        target: root.router
+
+        function onPendingSetupItemIdChanged(): void {
+            root.takeSetup();
+        }
     }
 
     DataCategoryModel {

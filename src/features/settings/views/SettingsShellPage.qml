@@ -65,6 +65,12 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        // Any scroll but the page's own following of a linked section lets that section go.
+        onContentYChanged: {
+            if (!_private.isFollowing && root.model.scrollSection !== "")
+                root.model.clearScrollSection();
+        }
+
         ColumnLayout {
             id: column
 
@@ -294,6 +300,33 @@ Item {
             enter.restart();
         }
 
+        property bool isFollowing: false
+
+        function findNamed(item: Item, name: string): Item {
+            if (item.objectName === name)
+                return item;
+            for (let i = 0; i < item.children.length; ++i) {
+                const found = _private.findNamed(item.children[i], name);
+                if (found)
+                    return found;
+            }
+            return null;
+        }
+
+        // Brings the section a link asked for to the top of the page, as far as the page scrolls.
+        function followSection(): void {
+            const name = root.model.scrollSection;
+            if (name === "" || !content.item)
+                return;
+            const target = _private.findNamed(content.item, name);
+            if (!target)
+                return;
+            const top = target.mapToItem(contentArea, 0, 0).y + contentArea.y + grid.y + column.y - SettingsMetrics.pagePaddingTop;
+            _private.isFollowing = true;
+            scroller.contentY = Math.max(0, Math.min(top, scroller.contentHeight - scroller.height));
+            _private.isFollowing = false;
+        }
+
         // The server's appearance choice, when it differs from the one kept here.
         function takeTheme(): void {
             const wanted = root.model.serverThemePreference;
@@ -320,12 +353,26 @@ Item {
         function onScrollToTopRequested(): void {
             scroller.contentY = 0;
         }
+        function onScrollSectionChanged(): void {
+            _private.followSection();
+        }
         function onServerThemePreferenceChanged(): void {
             _private.takeTheme();
         }
         function onSaveRequested(suggestedFile: url): void {
             saveDialog.suggestedFile = suggestedFile;
             saveDialog.open();
+        }
+    }
+
+    // Once each frame is laid out, while a linked section is followed: it moves down as what is
+    // above it loads.
+    Connections {
+        target: root.Window.window
+        enabled: root.model.scrollSection !== ""
+
+        function onAfterAnimating(): void {
+            _private.followSection();
         }
     }
 

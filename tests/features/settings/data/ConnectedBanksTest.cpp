@@ -12,7 +12,10 @@
 #include "shell/SettingsToaster.h"
 #include "ui/controls/SettingsTone.h"
 
+#include "support/FakeTimers.h"
+
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -205,6 +208,33 @@ TEST(ConnectedBanksTest, RowsListTheActiveLinksNewestFirstAndAViewerGetsNoAction
     viewer.model.setLocked(true);
     EXPECT_TRUE(viewer.model.connectDisabled());
     EXPECT_TRUE(viewer.role(0, "hasMenu").toBool());
+}
+
+TEST(ConnectedBanksTest, TheLastSyncIsCountedAgainEachMinute)
+{
+    Banks banks;
+    fenlark::testing::FakeTimers timers;
+    std::int64_t now = kNow;
+    banks.model.setClock([&now] { return now; });
+    banks.model.setTimers(&timers);
+    EXPECT_TRUE(timers.pending().empty()) << "nothing to count without a link";
+
+    BankConnection chase = link("chase");
+    chase.lastSyncedAt = kNow - 59 * kMinute;
+    banks.links.set({chase});
+    EXPECT_EQ(banks.role(0, "detail").toString(), QStringLiteral("Synced 59m ago"));
+    QSignalSpy rowChanged(banks.model.connections(), &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(banks.model.connections(), &QAbstractItemModel::modelReset);
+
+    now += std::int64_t(kMinute);
+    ASSERT_EQ(timers.fire(std::chrono::minutes(1)), 1);
+    EXPECT_EQ(banks.role(0, "detail").toString(), QStringLiteral("Synced 1h ago"));
+    EXPECT_EQ(rowChanged.count(), 1) << "the row's detail, in place";
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(timers.pending().size(), 1u) << "and again a minute later";
+
+    banks.links.set({});
+    EXPECT_TRUE(timers.pending().empty()) << "no link, no tick";
 }
 
 TEST(ConnectedBanksTest, ASyncShowsSyncingUntilItsAnswerAndEndsInOneToast)

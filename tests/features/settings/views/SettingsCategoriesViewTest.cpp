@@ -261,6 +261,21 @@ TEST(SettingsCategoriesView, DataRendersEachStateLightAndDark)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+// A bank link to set up that comes while the category shows is taken at once, as one that
+// opened it.
+TEST(SettingsCategoriesView, DataTakesASetupLinkWhileItShows)
+{
+    fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    fenlark::testing::ViewWarnings warnings;
+    Scene s;
+    s.router.setPendingSetupItemId(QStringLiteral("ally"));
+    QuickViewWindow view = s.show("SettingsDataCategory", "Connections & data", {960, 640});
+    EXPECT_EQ(s.router.pendingSetupItemId(), QString()) << "taken as the category opens";
+    s.router.setPendingSetupItemId(QStringLiteral("chase"));
+    EXPECT_EQ(s.router.pendingSetupItemId(), QString()) << "taken while it shows";
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 TEST(SettingsCategoriesView, DataRowsAnswerClicks)
 {
     fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));

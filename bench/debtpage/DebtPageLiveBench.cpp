@@ -9,7 +9,7 @@
 //
 // Run it under `taskset -c 0`: all threads on one core.
 #include "../debt/DebtHousehold.h"
-#include "../support/LiveBench.h"
+#include "../support/LiveMutation.h"
 #include "QuietDebtServices.h"
 
 #include "features/debt/page/DebtPageModel.h"
@@ -23,56 +23,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <chrono>
-#include <cstdio>
-#include <initializer_list>
-#include <map>
 #include <optional>
-#include <vector>
 
 using namespace fenlark;
-using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-using bench::Clock;
-using bench::msBetween;
-using bench::runUntil;
-using bench::StallMeter;
-
 const QDate kLiveToday(2025, 3, 15);
 
-// The database made once, with a member who owns the household; every run opens a copy of it.
+// The database made once, with 50 debts more; every run opens a copy of it.
 struct Prepared {
-    QTemporaryDir dir;
-    QString userId, debt;
-
-    Prepared()
-    {
-        localbackend::LocalBackend backend(options(dir.path()));
-        if (!backend.start())
-            return;
-        auto &db = backend.store();
-        const QString household = db.documents(u"households"_s).first().value(u"_id"_s).toString();
-        backend.server().write([&] {
-            userId = db.insert(u"users"_s, {{u"email"_s, u"pat@example.com"_s}});
-            db.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, userId}, {u"role"_s, u"owner"_s}});
-            debt = bench::addDebts(db, household, kLiveToday);
-        });
-    }
-
-    static localbackend::LocalBackend::Options options(const QString &folder)
-    {
-        localbackend::LocalBackend::Options options;
-        options.dataFolder = folder;
-        options.demoSize = 23;
-        options.demoYears = 10;
-        options.today = kLiveToday;
-        return options;
-    }
+    QString debt;
+    bench::PreparedHousehold household{kLiveToday, [this](localbackend::LocalBackend &backend, const QString &id) {
+        backend.server().write([&] { debt = bench::addDebts(backend.store(), id, kLiveToday); });
+    }};
 };
 
 const Prepared &prepared()
@@ -82,30 +49,13 @@ const Prepared &prepared()
     return made;
 }
 
-// No live value for this long: every re-run query has been pushed and handled.
-constexpr auto kQuiet = std::chrono::milliseconds(1000);
-
-struct Run {
-    double response = 0, lastValue = 0;
-    int values = 0;
-    StallMeter::Figures pay, idle;
-};
-
-std::optional<Run> payOnce(const Prepared &p, std::string &failure)
+std::optional<bench::MutationRun> payOnce(const Prepared &p, std::string &failure)
 {
-    QTemporaryDir data;
-    if (!bench::copyDataFiles(p.dir.path(), data.path())) {
-        failure = "the database could not be copied";
+    const auto copy = bench::LiveCopy::open(p.household, failure);
+    if (!copy)
         return std::nullopt;
-    }
-    localbackend::LocalBackend local(Prepared::options(data.path()));
-    if (!local.start()) {
-        failure = "the backend did not start";
-        return std::nullopt;
-    }
-    bench::LiveFacade live(local, p.userId, kLiveToday);
-    auto &client = live.client;
-    auto &facade = live.facade;
+    auto &client = copy->live->client;
+    auto &facade = copy->live->facade;
     debt::DebtStore store;
     debt::DebtPlanFeed feed;
     debt::QuietDebtServices services;
@@ -117,46 +67,20 @@ std::optional<Run> payOnce(const Prepared &p, std::string &failure)
     model.setShown(true);
     const auto settled = [&] {
         return facade->isConnected() && model.planRowModel().rows().size() >= 50 && model.chart()->pointCount() > 400
-               && Clock::now() - client->lastDelivered() > kQuiet;
+               && bench::Clock::now() - client->lastDelivered() > bench::kLiveQuiet;
     };
-    if (!runUntil(settled, std::chrono::seconds(180))) {
+    if (!bench::runUntil(settled, std::chrono::seconds(180))) {
         failure = "the page did not settle";
         return std::nullopt;
     }
-
-    Run run;
-    StallMeter meter;
-    const std::size_t before = client->handled().size();
-    std::optional<Clock::time_point> responded;
-    std::optional<rx::Completion<realtime::ClientError>> ended;
-    meter.start();
-    const auto sent = Clock::now();
-    auto call = facade->mutation("debts:recordDebtPayment", backend::BackendArgs()
-                                                                 .set("debtId", p.debt.toStdString())
-                                                                 .set("amount", 500.0)
-                                                                 .set("principalPaid", 400.0)
-                                                                 .set("interestPaid", 100.0)
-                                                                 .set("date", "2025-03-15"))
-                    .subscribe([&](std::string) { responded = Clock::now(); },
-                               [&](rx::Completion<realtime::ClientError> completion) { ended = completion; });
-    const bool done = runUntil([&] { return ended && responded && Clock::now() - std::max(*responded, client->lastDelivered()) > kQuiet; },
-                               std::chrono::seconds(60));
-    run.pay = meter.stop();
-    const auto span = Clock::now() - sent;
-    if (!done) {
-        failure = ended && ended->isFailure() ? ended->error().message : "the payment did not finish";
-        return std::nullopt;
-    }
-    run.response = msBetween(sent, *responded);
-    for (std::size_t i = before; i < client->handled().size(); ++i) {
-        run.lastValue = std::max(run.lastValue, msBetween(sent, client->handled()[i].at));
-        ++run.values;
-    }
-    meter.start();
-    const auto idleStart = Clock::now();
-    runUntil([&] { return Clock::now() - idleStart > span; }, std::chrono::seconds(60));
-    run.idle = meter.stop();
-    return run;
+    return bench::timeMutation(*copy->live, "debts:recordDebtPayment",
+                               backend::BackendArgs()
+                                   .set("debtId", p.debt.toStdString())
+                                   .set("amount", 500.0)
+                                   .set("principalPaid", 400.0)
+                                   .set("interestPaid", 100.0)
+                                   .set("date", "2025-03-15"),
+                               "payment", failure);
 }
 
 // Five payments, each on a fresh copy of the database; the counters are their medians.
@@ -165,27 +89,16 @@ void BM_RecordAPaymentLive(benchmark::State &state)
     const Prepared &p = prepared();
     if (p.debt.isEmpty())
         return state.SkipWithError("the household was not made");
-    std::map<std::string, std::vector<double>> figures;
+    bench::MedianCounters figures;
     for (auto _ : state) {
         std::string failure;
         const auto run = payOnce(p, failure);
         if (!run)
             return state.SkipWithError(failure.c_str());
         state.SetIterationTime(run->lastValue / 1000);
-        std::fprintf(stderr, "payment: response %.1f ms, last value %.1f ms (%d values); main thread: longest stall %.1f ms, of its own %.1f ms\n",
-                     run->response, run->lastValue, run->values, run->pay.longest, run->pay.longestOwn);
-        for (const auto &[name, value] : std::initializer_list<std::pair<const char *, double>>{{"response_ms", run->response},
-                                                                                              {"last_value_ms", run->lastValue},
-                                                                                              {"values", run->values},
-                                                                                              {"stall_ms", run->pay.longest},
-                                                                                              {"own_stall_ms", run->pay.longestOwn},
-                                                                                              {"work_ms", run->pay.longestWork},
-                                                                                              {"idle_stall_ms", run->idle.longest},
-                                                                                              {"idle_own_stall_ms", run->idle.longestOwn}})
-            figures[name].push_back(value);
+        figures.add("payment", *run);
     }
-    for (const auto &[name, values] : figures)
-        state.counters[name] = bench::median(values);
+    figures.report(state);
 }
 BENCHMARK(BM_RecordAPaymentLive)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -10,7 +10,7 @@
 // twice the pages' JSON, the window thread never blocked over 2 ms.
 //
 // Run it under `taskset -c 0`: all threads on one core.
-#include "LiveBench.h"
+#include "LiveMutation.h"
 #include "platform/json/JsonWriter.h"
 #include "features/settings/export/SettingsJSONValueCodec.h"
 #include "features/settings/store/SettingsStore.h"
@@ -21,12 +21,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 #include <initializer_list>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -42,44 +40,12 @@ using bench::StallMeter;
 
 const QDate kLiveToday(2025, 3, 15);
 
-// The database made once, with a member who owns the household; every run opens a copy of it.
-struct Prepared {
-    QTemporaryDir dir;
-    QString userId;
-
-    Prepared()
-    {
-        localbackend::LocalBackend backend(options(dir.path()));
-        if (!backend.start())
-            return;
-        auto &db = backend.store();
-        const QString household = db.documents(u"households"_s).first().value(u"_id"_s).toString();
-        backend.server().write([&] {
-            userId = db.insert(u"users"_s, {{u"email"_s, u"pat@example.com"_s}});
-            db.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, userId}, {u"role"_s, u"owner"_s}});
-        });
-    }
-
-    static localbackend::LocalBackend::Options options(const QString &folder)
-    {
-        localbackend::LocalBackend::Options options;
-        options.dataFolder = folder;
-        options.demoSize = 23;
-        options.demoYears = 10;
-        options.today = kLiveToday;
-        return options;
-    }
-};
-
-const Prepared &prepared()
+const bench::PreparedHousehold &prepared()
 {
     bench::ensureApp();
-    static Prepared made;
+    static bench::PreparedHousehold made(kLiveToday);
     return made;
 }
-
-// No live value for this long: the app's data sets have settled.
-constexpr auto kQuiet = std::chrono::milliseconds(1000);
 
 // The process's resident memory and its peak since the last reset, in bytes (Linux).
 qint64 statusBytes(const char *key)
@@ -155,27 +121,20 @@ std::optional<Export> exportOnce(settings::SettingsStore &store, bool csv)
 
 void run(benchmark::State &state, bool csv)
 {
-    const Prepared &p = prepared();
+    const bench::PreparedHousehold &p = prepared();
     if (p.userId.isEmpty())
         return state.SkipWithError("the household was not made");
-    std::map<std::string, std::vector<double>> figures;
+    bench::MedianCounters figures;
     for (auto _ : state) {
-        QTemporaryDir data;
-        if (!bench::copyDataFiles(p.dir.path(), data.path()))
-            return state.SkipWithError("the database could not be copied");
-        localbackend::LocalBackend local(Prepared::options(data.path()));
-        if (!local.start())
-            return state.SkipWithError("the backend did not start");
-        bench::LiveFacade live(local, p.userId, kLiveToday);
-        const auto settled = [&] {
-            return live.facade->isConnected() && live.client->live() > 0 && !live.client->handled().empty()
-                && Clock::now() - live.client->lastDelivered() > kQuiet;
-        };
-        if (!runUntil(settled, std::chrono::seconds(180)))
+        std::string failure;
+        const auto copy = bench::LiveCopy::open(p, failure);
+        if (!copy)
+            return state.SkipWithError(failure.c_str());
+        if (!bench::dataSetsSettled(*copy->live))
             return state.SkipWithError("the data sets did not settle");
         settings::SettingsStore store;
-        store.setExportFolder(data.filePath(u"exports"_s));
-        store.configure(backend::callsOf(live.facade.get()));
+        store.setExportFolder(copy->data.filePath(u"exports"_s));
+        store.configure(backend::callsOf(copy->live->facade.get()));
         const auto e = exportOnce(store, csv);
         if (!e)
             return state.SkipWithError("the export did not finish");
@@ -191,10 +150,9 @@ void run(benchmark::State &state, bool csv)
                                                                                               {"stall_ms", e->stalls.longest},
                                                                                               {"own_stall_ms", e->stalls.longestOwn},
                                                                                               {"work_ms", e->stalls.longestWork}})
-            figures[name].push_back(value);
+            figures.add(name, value);
     }
-    for (const auto &[name, values] : figures)
-        state.counters[name] = bench::median(values);
+    figures.report(state);
 }
 
 // Five exports of each kind, each on a fresh copy of the database; the counters are their medians.

@@ -1,6 +1,7 @@
 #include "shell/SessionPageStores.h"
 
 #include "backend/facade/FenlarkBackend.h"
+#include "shell/FacadePageSession.h"
 
 #include <QQmlEngine>
 
@@ -12,6 +13,7 @@ SessionPageStores::SessionPageStores(const PageStoreCatalog &catalog, backend::F
     : QObject(parent)
     , m_catalog(catalog)
     , m_backend(backend)
+    , m_session(new FacadePageSession(backend, this))
     , m_timers(timers)
     , m_stores(std::size_t(catalog.size()))
 {

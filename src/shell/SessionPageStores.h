@@ -15,6 +15,8 @@
 
 namespace fenlark::shell {
 
+class PageSession;
+
 // The page stores of one signed-in household, made together so that a page left and entered
 // again finds its store with its data. The warm-up starts them one after another, 150 ms apart,
 // once the facade is connected, so the household's feeds do not all open at once; each return
@@ -52,6 +54,8 @@ public:
     // For QML pages: the store by its registered name, null when not registered.
     Q_INVOKABLE QObject *storeNamed(const QString &name) const;
     backend::FenlarkBackend *backend() const { return m_backend; }
+    // What pages need of the session, over the same facade; lives as long as the stores.
+    PageSession *session() const { return m_session; }
     const PageStoreCatalog &catalog() const { return m_catalog; }
 
     // Runs once per object: waits for the facade to be connected, then runs the steps with
@@ -76,6 +80,7 @@ private:
 
     const PageStoreCatalog &m_catalog;
     backend::FenlarkBackend *m_backend; // outlives the stores
+    PageSession *m_session;
     realtime::TimerSource &m_timers;
     std::vector<std::unique_ptr<QObject>> m_stores; // by id
     rx::Cancellable m_connectionWatch;

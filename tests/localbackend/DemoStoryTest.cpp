@@ -90,8 +90,9 @@ TEST_F(DemoStoryTest, TheDebtsAreTheLoanAndCardAccountsAndOweWhatTheyOwe)
                                                 {s("amount"), -40.0}, {s("description"), s("Corner Deli")}, {s("date"), s("2025-03-15")},
                                                 {s("month"), s("2025-03")}, {s("categoryId"), id("categories", "Groceries")}});
     for (const auto &value : ok(owner->query("debts:getDebts"), "debts after").toArray())
-        if (value.toObject().value(s("accountId")).toString() == card)
+        if (value.toObject().value(s("accountId")).toString() == card) {
             EXPECT_NEAR(value.toObject().value(s("currentBalance")).toDouble(), owed[card] + 40, 0.001);
+        }
 }
 
 TEST_F(DemoStoryTest, TheDebtPlanHasAPromotionAMissingTermPaymentsAPaidOffLoanAndASavedPlan)

@@ -3,6 +3,7 @@
 
 #include "navigation/RailStatusBoard.h"
 #include "platform/reactive/CurrentValueSubject.h"
+#include "shell/PageSession.h"
 #include "shell/PageStoresOwner.h"
 #include "shell/SessionPageStores.h"
 
@@ -403,6 +404,42 @@ TEST_F(PageStoresOwnerTest, FacadeStatusRulesFollowTheFacadesData)
     owner.switchOrganization(QStringLiteral("org2"));
     ASSERT_TRUE(owner.statusBoard()->status(AuthenticatedSection::Accounts).has_value());
     EXPECT_EQ(owner.statusBoard()->status(AuthenticatedSection::Accounts)->text, "2 accounts");
+}
+
+// Pages read the session through the stores: the facade's calls, connection and lists while it
+// lives, with a signal for each change, and nothing at all once it has gone.
+TEST(PageSessionTest, FollowsTheFacadeAndKnowsNothingAfterIt)
+{
+    backend::testing::FacadeHarness h;
+    PageStoreCatalog catalog;
+    rx::CurrentValueSubject<BackendConnectionState> connection(BackendConnectionState::connecting());
+    SessionPageStores stores(catalog, h.facade.get(), connection.publisher(), *h.timers);
+    PageSession *session = stores.session();
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->calls(), backend::callsOf(h.facade.get()));
+    EXPECT_FALSE(session->isConnected());
+
+    QSignalSpy connectionChanged(session, &PageSession::connectionChanged);
+    QSignalSpy categoriesChanged(session, &PageSession::categoriesChanged);
+    h.signInAndArm();
+    EXPECT_GE(connectionChanged.count(), 1);
+    EXPECT_EQ(session->isConnected(), h.facade->isConnected());
+    records::BudgetCategory groceries;
+    groceries.id = "cat_1";
+    groceries.name = "Groceries";
+    groceries.type = "Expense";
+    groceries.isActive = true;
+    h.send("categories:getCategories", std::vector{groceries});
+    EXPECT_GE(categoriesChanged.count(), 1);
+    ASSERT_EQ(session->categories().size(), 1u);
+    EXPECT_EQ(session->categories().front().name, "Groceries");
+
+    h.facade.reset();
+    EXPECT_EQ(session->calls(), nullptr);
+    EXPECT_FALSE(session->isConnected());
+    EXPECT_FALSE(session->isBootstrapping());
+    EXPECT_TRUE(session->categories().empty());
+    EXPECT_TRUE(session->accounts().empty());
 }
 
 } // namespace

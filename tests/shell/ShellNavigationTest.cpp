@@ -112,8 +112,8 @@ TEST_F(ShellNavigationTest, EverySelectionChangeEndsEditingAndLeavesACrumbWithTh
     shell.selectText("review");
     shell.selectText("review"); // no change: no crumb, no end of editing
     shell.navigator()->setPendingSection(AuthenticatedSection::CashFlow);
-    shell.perform({CommandCenter::Request::Kind::ShowSettings, std::nullopt});
-    shell.commandCenter()->post({CommandCenter::Request::Kind::Show, AuthenticatedSection::Dashboard});
+    shell.perform({CommandCenter::Request::Kind::ShowSettings, std::nullopt, {}});
+    shell.commandCenter()->post({CommandCenter::Request::Kind::Show, AuthenticatedSection::Dashboard, {}});
 
     EXPECT_EQ(crumbs.crumbs(), (QStringList{"Launched", "Inbox", "Cash Flow", "Settings", "Dashboard"}));
     EXPECT_EQ(editing.count(), 4);

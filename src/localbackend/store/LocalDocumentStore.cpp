@@ -337,14 +337,14 @@ std::optional<QJsonObject> LocalDocumentStore::load(const QString &table, const 
 std::optional<QJsonObject> LocalDocumentStore::get(const QString &table, const QString &id) const
 {
     std::lock_guard lock(m_mutex);
-    record({table, std::nullopt, DocumentKey::Id, id, id});
+    record({table, std::nullopt, DocumentKey::Id, id, id, false, kAllKeyColumns, {}});
     return load(table, id);
 }
 
 std::optional<std::pair<QString, QJsonObject>> LocalDocumentStore::getAny(const QString &id) const
 {
     std::lock_guard lock(m_mutex);
-    record({QString(), std::nullopt, DocumentKey::Id, id, id});
+    record({QString(), std::nullopt, DocumentKey::Id, id, id, false, kAllKeyColumns, {}});
     SqliteStatement &statement = m_db->cached("SELECT tbl, body FROM documents WHERE id = ?");
     const Use use{statement};
     statement.bind(1, id);

@@ -121,7 +121,7 @@ KeyColumns whereColumns(const DocumentQuery &query)
 
 DocumentRead readOf(const DocumentQuery &query, bool keysOnly)
 {
-    DocumentRead read{query.table, query.household, std::nullopt, std::nullopt, std::nullopt, keysOnly};
+    DocumentRead read{query.table, query.household, std::nullopt, std::nullopt, std::nullopt, keysOnly, kAllKeyColumns, {}};
     // The range is the days where there are some, and every key the query holds equal besides.
     read.equal = query.equal;
     if (query.dayFrom || query.dayTo || query.after) {

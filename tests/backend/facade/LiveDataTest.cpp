@@ -214,7 +214,7 @@ TEST_F(LiveDataTest, SignOutEmptiesEveryDataSetAndPageModel)
     h.send("accounts:getAccounts", std::vector{account("a1", "Everyday")});
     h.send("transferMatch:getTransferSuggestions", std::vector{TransferSuggestion{"o", "i", 10, "2025-03-01", "2025-03-01", "x", "Transfer", {}, {}}});
     h.send("review:getReviewQueue", reviewPage({"r1"}, false));
-    h.send("review:getReviewCounts", ReviewCounts{1, 0, 0, 1});
+    h.send("review:getReviewCounts", ReviewCounts{1, 0, 0, 1, std::nullopt, std::nullopt});
     h.facade->setReviewPendingPageSize(200);
 
     h.auth->signOut();

@@ -137,8 +137,8 @@ TEST(ReviewQueueModel, StartsDoneButNotLoaded)
     EXPECT_FALSE(review.reviewPendingHasLoaded());
     EXPECT_FALSE(review.reviewCounts());
     QSignalSpy counts(&review, &ReviewQueueModel::reviewCountsChanged);
-    review.setReviewCounts(records::ReviewCounts{3, 1, 0, 4});
-    review.setReviewCounts(records::ReviewCounts{3, 1, 0, 4});
+    review.setReviewCounts(records::ReviewCounts{3, 1, 0, 4, std::nullopt, std::nullopt});
+    review.setReviewCounts(records::ReviewCounts{3, 1, 0, 4, std::nullopt, std::nullopt});
     EXPECT_EQ(counts.count(), 1);
     EXPECT_EQ(review.pendingCount(), 3);
 }

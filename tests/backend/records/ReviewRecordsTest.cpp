@@ -144,7 +144,7 @@ TEST(ReviewCountsTest, AllFourAreRequiredNumbers)
 {
     const auto counts = decode<ReviewCounts>(R"({"pending":3,"flagged":1,"transferSuggestions":2,"total":6})");
     ASSERT_TRUE(counts.has_value());
-    EXPECT_EQ(*counts, (ReviewCounts{3.0, 1.0, 2.0, 6.0}));
+    EXPECT_EQ(*counts, (ReviewCounts{3.0, 1.0, 2.0, 6.0, std::nullopt, std::nullopt}));
     EXPECT_EQ(roundTripped(*counts), *counts);
     // A backend that counts every lane sends the recurring and set-aside suggestions too.
     const auto every = decode<ReviewCounts>(

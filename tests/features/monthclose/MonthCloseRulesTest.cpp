@@ -101,8 +101,9 @@ TEST(MonthCloseRulesTest, ATypedBalanceIsOneFiniteNumberOfTheCLocale)
     for (const auto &c : cases) {
         const auto value = rules::parseBalanceText(QString::fromUtf8(c.text));
         ASSERT_EQ(value.has_value(), c.value.has_value()) << c.text;
-        if (value)
+        if (value) {
             EXPECT_DOUBLE_EQ(*value, *c.value) << c.text;
+        }
     }
 }
 

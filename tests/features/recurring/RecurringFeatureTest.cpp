@@ -124,7 +124,7 @@ TEST_F(RecurringFeatureTest, TheSidebarCountsStaleSeriesAndTheSuggestionsToRevie
     review.start(*suggestions, h.facade.get());
     pump();
     expectStatus(review.status(*suggestions, h.facade.get()), none(), "the review counts not loaded");
-    h.facade->review().setReviewCounts(records::ReviewCounts{2.7, 5, 1, 8});
+    h.facade->review().setReviewCounts(records::ReviewCounts{2.7, 5, 1, 8, std::nullopt, std::nullopt});
     expectStatus(review.status(*suggestions, h.facade.get()), line("3 to review", Tone::Warning), "counts alone");
     send(kList, listJson({seriesJson("late", "missed"), seriesJson("fine", "confirmed"), seriesJson("new", "detected")}));
     expectStatus(review.status(*suggestions, h.facade.get()), line("5 to review", Tone::Warning), "and two suggestions");

@@ -110,12 +110,14 @@ TEST_F(DiagnosticsStoreTest, TheFileHoldsTheNewest30)
         settle(*store);
         const int expected = std::min(30, r.storedCount + r.delivered);
         ASSERT_EQ(store->count(), expected) << r.name;
-        if (r.keptStored > 0)
+        if (r.keptStored > 0) {
             EXPECT_EQ(store->records().front().receivedAt, stored(r.firstKept)["receivedAt"].toString().toStdString()) << r.name;
+        }
         // The new ones last; a file only read keeps what it had until the next merge.
         EXPECT_EQ(readFile(storage()).size(), r.delivered ? expected : r.storedCount) << r.name;
-        if (r.delivered)
+        if (r.delivered) {
             EXPECT_EQ(store->records().back().receivedAt, "2026-12-20T07:30:15Z") << r.name;
+        }
     }
 }
 

@@ -65,8 +65,9 @@ TEST_F(IssueReportModelTest, EachKindOfReportSendsItsOwnArguments)
         const QString preview = form.diagnosticsText();
         form.send();
         EXPECT_EQ(sent(), c.expected) << c.name;
-        if (c.diagnostics)
+        if (c.diagnostics) {
             EXPECT_EQ(sent().value("diagnostics").toString(), preview) << c.name;
+        }
     }
 }
 

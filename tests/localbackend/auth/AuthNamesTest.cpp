@@ -77,8 +77,9 @@ TEST_F(AuthNamesTest, NamesAreTrimmedAndKeptToAHundredCharacters)
             EXPECT_FALSE(reply.value(u"success"_s).toBool()) << c.name;
             const QJsonObject data = reply.value(u"errorData"_s).toObject();
             EXPECT_EQ(data.value(u"code"_s).toString(), QString::fromUtf8(c.code)) << c.name;
-            if (QByteArrayView(c.code).endsWith("TOO_LONG"))
+            if (QByteArrayView(c.code).endsWith("TOO_LONG")) {
                 EXPECT_TRUE(data.value(u"message"_s).toString().endsWith(u"has at most 100 characters."_s)) << c.name;
+            }
             EXPECT_TRUE(userWithEmail(email).isEmpty()) << c.name;
             continue;
         }

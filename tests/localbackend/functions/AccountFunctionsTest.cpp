@@ -837,10 +837,11 @@ TEST_F(AccountFunctionsTest, OneAccountsTrendStatementQuestionAndBranding)
         const QJsonObject due = ok(owner->query("cardStatements:getCardStatement", {{s("accountId"), card}}), c.due).toObject();
         EXPECT_EQ(due.value(s("availability")).toString(), s(c.availability)) << c.due;
         EXPECT_EQ(due.value(s("dueDate")).toString(), s(c.due));
-        if (std::string_view(c.availability) == "overdue")
+        if (std::string_view(c.availability) == "overdue") {
             EXPECT_EQ(due.value(s("availabilityMessage")).toString(),
                       s("The payment was due Mar 14, 2025 and %1 of this statement is still unpaid.")
                           .arg(QLocale(QLocale::English, QLocale::UnitedStates).toCurrencyString(remaining, s("$"))));
+        }
     }
 
     const QString reserve = account.value(s("Evergreen Cash Reserve"));
@@ -911,8 +912,9 @@ TEST_F(AccountFunctionsTest, BalancesFollowEveryTransactionWrite)
                 const QJsonArray points =
                     ok(who.query("accounts:getAccountDetailTrend", {{s("accountId"), id}, {s("range"), s(range)}}), range).toObject().value(s("points")).toArray();
                 EXPECT_EQ(line.toObject().value(s("points")).toArray(), points) << what << " " << range << " " << id.toStdString();
-                if (!points.isEmpty())
+                if (!points.isEmpty()) {
                     EXPECT_EQ(current.value(id), points.last().toObject().value(s("balance")).toDouble()) << what << " " << id.toStdString();
+                }
             }
         }
     };
@@ -962,8 +964,9 @@ TEST_F(AccountFunctionsTest, BalancesFollowEveryTransactionWrite)
         agree(*owner, step.what);
         agree(*partner, step.what);
         const QString now = text(*owner);
-        if (step.moves)
+        if (step.moves) {
             EXPECT_NE(now, before) << step.what;
+        }
         before = now;
         seen.push_back(now);
         partnerBefore = text(*partner);

@@ -347,8 +347,8 @@ TEST_F(CategoryFunctionsTest, HidingRewritesEachMovedRowAndTellsWatchers)
             EXPECT_EQ(indexed, rowsOf(c));
         }
 
-        const DocumentRead fallbackPage{s("transactions"), demo, DocumentKey::Category, fallback, fallback, false};
-        const DocumentRead hiddenCount{s("transactions"), demo, DocumentKey::Category, from, from, true};
+        const DocumentRead fallbackPage{s("transactions"), demo, DocumentKey::Category, fallback, fallback, false, kAllKeyColumns, {}};
+        const DocumentRead hiddenCount{s("transactions"), demo, DocumentKey::Category, from, from, true, kAllKeyColumns, {}};
         QSet<QString> told;
         for (const auto &w : commit.writes)
             if (w.after && moved.contains(w.after->id) && meets(fallbackPage, w) && meets(hiddenCount, w))

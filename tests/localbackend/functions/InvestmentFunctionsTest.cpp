@@ -249,9 +249,11 @@ TEST_F(InvestmentFunctionsTest, ANewQuantityChangesNoEarlierDay)
     });
     const auto after = brokeragePoints();
     ASSERT_EQ(after.size(), before.size());
-    for (const auto &[day, value] : before)
-        if (day < s("2025-03-17"))
+    for (const auto &[day, value] : before) {
+        if (day < s("2025-03-17")) {
             ASSERT_EQ(after.at(day), value) << day.toStdString();
+        }
+    }
     const double price = vti.value(s("price")).toDouble(), quantity = vti.value(s("quantity")).toDouble();
     EXPECT_EQ(after.at(s("2025-03-17")) - before.at(s("2025-03-17")),
               std::llround((quantity + 10) * price * 100) - std::llround(quantity * price * 100));

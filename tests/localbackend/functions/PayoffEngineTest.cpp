@@ -218,8 +218,9 @@ TEST(PayoffEngineTest, TheSimulationIsEveryMonthOfTheRunInABufferOfItsSize)
             const QJsonArray rows = months[m].toObject().value(QStringLiteral("debts")).toArray();
             ASSERT_EQ(rows.size(), p.debts) << p.what << " month " << m + 1;
             EXPECT_EQ(rows[p.debts - 1].toObject().value(QStringLiteral("debtName")).toString(), list.last().value(QStringLiteral("name")).toString());
-            if (m == 0 || m + 1 == months.size())
+            if (m == 0 || m + 1 == months.size()) {
                 EXPECT_EQ(rows[0].toObject().value(QStringLiteral("isPaidOff")).toBool(), m > 0) << p.what;
+            }
         }
         EXPECT_GE(totals.months, p.debts > 1 ? 400 : 2) << p.what;
     }

@@ -77,8 +77,9 @@ TEST(ChartMarkClip, TheHorizontalBandKeepsAMarkAboveOrBelowAY)
         // Sideways the band is unlimited, past both side edges.
         const QRectF rect = *canvas.down->clipRect(canvas.canvas.frame());
         EXPECT_EQ(rect.isEmpty(), c.clipHeight <= 0);
-        if (!rect.isEmpty())
+        if (!rect.isEmpty()) {
             EXPECT_TRUE(rect.left() < 0 && rect.right() > 100);
+        }
     }
 }
 

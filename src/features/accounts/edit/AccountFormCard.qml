@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Accounts
 
 // The card of the account form's sections: its content on the raised surface, outlined by a
 // hairline, corners rounded.

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Ui
 import Fenlark.Assistant
 
 // One item of the transcript, drawn by its kind.

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Ui
 import Fenlark.Categories
 
 // A category's glyph: its emoji, else a dot in its colour (the muted ink when it has none).

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Dashboard
 import Fenlark.Ui
 
 // The burn-down chart's place while its data is missing: a pulsing fade the chart's height.

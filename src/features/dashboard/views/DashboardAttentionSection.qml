@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Dashboard
 import Fenlark.Ui
 
 // "Needs attention · n": one row per attention item in rule order; a click asks for the item's

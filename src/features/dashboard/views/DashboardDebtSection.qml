@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Dashboard
 import Fenlark.Ui
 
 // "Debt · n": the totals, the average rate with its note, the interest at minimums when every

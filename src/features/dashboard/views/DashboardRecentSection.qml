@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Dashboard
 
 // "Recent activity": the five newest transactions, or one message row.
 PageSection {

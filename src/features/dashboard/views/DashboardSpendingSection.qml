@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Dashboard
 
 // "Spending by category": up to five categories with their budget and pace bar, or one
 // message row while loading or when nothing was spent.

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Dashboard
 
 // "Upcoming": the recurring items due in the next 30 days with a date badge and the signed
 // amount, or one message row while loading or when nothing is due.

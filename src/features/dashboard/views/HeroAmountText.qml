@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Dashboard
 
 // The hero figure: the whole part at 56 points and "." + cents (and the suffix) at 30.8, one
 // line in a box 59 points high. The runs share a baseline set near the box's foot, so the

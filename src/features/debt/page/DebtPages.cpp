@@ -2,7 +2,7 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendArgs.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendCalls.h"
 #include "backend/records/QtText.h"
 #include "features/debt/exports/DebtPanels.h"
 #include "features/debt/page/DebtPageModel.h"
@@ -11,6 +11,7 @@
 #include "features/debt/store/DebtStore.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "shell/AuthenticatedShell.h"
+#include "shell/PageSession.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
@@ -23,21 +24,21 @@ namespace fenlark::debt {
 
 namespace {
 
-// The page's services over the window shell and the facade.
+// The page's services over the window shell and the page session.
 class DebtWiring : public QObject, public DebtPageServices
 {
 public:
-    DebtWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, household::HouseholdAccess *access,
+    DebtWiring(shell::AuthenticatedShell *shell, shell::PageSession *session, household::HouseholdAccess *access,
                DebtStore *store, DebtPlanFeed *feed)
         : m_shell(shell)
-        , m_facade(facade)
+        , m_session(session)
         , m_access(access)
         , m_store(store)
         , m_feed(feed)
     {
     }
 
-    bool isBootstrapping() const override { return m_facade && m_facade->isBootstrapping(); }
+    bool isBootstrapping() const override { return m_session && m_session->isBootstrapping(); }
     bool isReadOnly() const override { return m_access && m_access->isReadOnly(); }
     std::optional<QString> editingDebtId() const override
     {
@@ -55,7 +56,7 @@ public:
     }
     void startData() override
     {
-        backend::BackendCalls *calls = backend::callsOf(m_facade);
+        backend::BackendCalls *calls = m_session ? m_session->calls() : nullptr;
         if (m_store && calls)
             m_store->start(calls);
         if (m_feed && calls)
@@ -81,12 +82,13 @@ public:
     }
     void savePlan(const backend::BackendArgs &arguments, Done done) override
     {
-        if (!m_facade) {
+        backend::BackendCalls *calls = m_session ? m_session->calls() : nullptr;
+        if (!calls) {
             done(QString());
             return;
         }
         const quint64 write = ++m_lastWrite;
-        m_writes.emplace(write, m_facade->mutation("debts:savePayoffStrategy", arguments)
+        m_writes.emplace(write, calls->mutation("debts:savePayoffStrategy", arguments)
                                     .subscribe([](const std::string &) {},
                                                [this, write, done = std::move(done)](const rx::Completion<realtime::ClientError> &c) {
                                                    std::optional<QString> failure;
@@ -102,7 +104,7 @@ private:
     const DebtPanels *panels() const { return m_shell ? m_shell->features().provided().get<DebtPanels>() : nullptr; }
 
     QPointer<shell::AuthenticatedShell> m_shell;
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<shell::PageSession> m_session;
     QPointer<household::HouseholdAccess> m_access;
     QPointer<DebtStore> m_store;
     QPointer<DebtPlanFeed> m_feed;
@@ -120,20 +122,18 @@ DebtPageModel *DebtPages::make(shell::AuthenticatedShell *shell, shell::SessionP
     DebtPlanFeed *feed = stores->find<DebtPlanFeed>();
     if (!store || !feed)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    shell::PageSession *session = stores->session();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
-    auto *wiring = new DebtWiring(shell, facade, access, store, feed);
+    auto *wiring = new DebtWiring(shell, session, access, store, feed);
     auto *page = new DebtPageModel({wiring, store, feed, nullptr, {}}, owner);
     wiring->setParent(page);
 
     const auto data = [page] { page->servicesChanged(); };
-    if (facade) {
-        QObject::connect(facade, &backend::FenlarkBackend::isBootstrappingChanged, page, data);
-        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, [page, facade] {
-            if (facade->isConnected())
-                page->reconnected();
-        });
-    }
+    QObject::connect(session, &shell::PageSession::bootstrappingChanged, page, data);
+    QObject::connect(session, &shell::PageSession::connectionChanged, page, [page, session] {
+        if (session->isConnected())
+            page->reconnected();
+    });
     if (access)
         QObject::connect(access, &household::HouseholdAccess::changed, page, data);
     QObject::connect(shell->slideOver(), &shell::SlideOverPresenter::routeIdChanged, page, data);

@@ -12,8 +12,8 @@ namespace fenlark::debt {
 
 class DebtPageModel;
 
-// Makes the debt page's model from what the window shell gives every page, wired to the facade,
-// the household's debt store and plan feed, the debt panels and the household's access.
+// Makes the debt page's model from what the window shell gives every page, wired to the page
+// session, the household's debt store and plan feed, the debt panels and the household's access.
 class DebtPages : public QObject
 {
     Q_OBJECT

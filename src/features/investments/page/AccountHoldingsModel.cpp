@@ -6,7 +6,6 @@
 #include "features/investments/rules/InvestmentDates.h"
 #include "features/investments/store/InvestmentConsentFlow.h"
 #include "features/investments/store/InvestmentsStore.h"
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/FigureFormat.h"
 
@@ -199,7 +198,7 @@ void AccountHoldingsModel::dismissConsentError()
 
 bankconnections::PlaidLinkBridge *AccountHoldingsModel::linkBridge() const
 {
-    return m_bridge.data();
+    return m_link.bridge();
 }
 
 QString AccountHoldingsModel::consentError() const
@@ -209,21 +208,7 @@ QString AccountHoldingsModel::consentError() const
 
 void AccountHoldingsModel::consentChanged()
 {
-    const auto &session = m_consent->linkSession();
-    if (session && session->id != m_bridgeSession) {
-        if (m_bridge)
-            m_bridge->deleteLater();
-        m_bridgeSession = session->id;
-        m_bridge = m_services ? m_services->makeLinkBridge(session->token.toStdString(), this) : nullptr;
-        if (m_bridge) {
-            connect(m_bridge, &bankconnections::PlaidLinkBridge::succeeded, m_consent, [consent = m_consent] { consent->linkFinished(true); });
-            connect(m_bridge, &bankconnections::PlaidLinkBridge::exited, m_consent, [consent = m_consent] { consent->linkFinished(false); });
-        }
-    } else if (!session && m_bridge) {
-        m_bridge->deleteLater();
-        m_bridge.clear();
-        m_bridgeSession = QUuid();
-    }
+    m_link.follow(m_consent, m_services, this);
     Q_EMIT linkChanged();
     refresh();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/investments/page/AccountHoldingsRows.h"
+#include "features/investments/page/ConsentLinkBridge.h"
 #include "features/investments/page/InvestmentsPageRows.h"
 #include "features/investments/rules/InvestmentOrderings.h"
 #include "features/investments/rules/InvestmentPositionDetail.h"
@@ -8,8 +9,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QPointer>
-#include <QUuid>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -123,8 +122,7 @@ private:
     std::function<QDateTime()> m_now;
     InvestmentsStore *m_store;
     InvestmentConsentFlow *m_consent;
-    QPointer<bankconnections::PlaidLinkBridge> m_bridge;
-    QUuid m_bridgeSession;
+    ConsentLinkBridge m_link;
     InvestmentHoldingsSort m_sort = InvestmentHoldingsSort::Top;
     std::optional<InvestmentPositionDetail> m_selected;
     HoldingsBlockSection m_section;

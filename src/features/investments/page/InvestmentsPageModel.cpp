@@ -12,7 +12,6 @@
 #include "ui/kit/AllocationKindColor.h"
 #include "features/investments/store/InvestmentConsentFlow.h"
 #include "features/investments/store/InvestmentsStore.h"
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
 #include "features/investments/store/MonthlyInvestingStore.h"
 #include "platform/charts/NiceTicks.h"
 #include "ui/DateText.h"
@@ -406,7 +405,7 @@ void InvestmentsPageModel::dismissConsentError()
 
 bankconnections::PlaidLinkBridge *InvestmentsPageModel::linkBridge() const
 {
-    return m_bridge.data();
+    return m_link.bridge();
 }
 
 QString InvestmentsPageModel::consentError() const
@@ -416,21 +415,7 @@ QString InvestmentsPageModel::consentError() const
 
 void InvestmentsPageModel::consentChanged()
 {
-    const auto &session = m_consent->linkSession();
-    if (session && session->id != m_bridgeSession) {
-        if (m_bridge)
-            m_bridge->deleteLater();
-        m_bridgeSession = session->id;
-        m_bridge = m_services ? m_services->makeLinkBridge(session->token.toStdString(), this) : nullptr;
-        if (m_bridge) {
-            connect(m_bridge, &bankconnections::PlaidLinkBridge::succeeded, m_consent, [consent = m_consent] { consent->linkFinished(true); });
-            connect(m_bridge, &bankconnections::PlaidLinkBridge::exited, m_consent, [consent = m_consent] { consent->linkFinished(false); });
-        }
-    } else if (!session && m_bridge) {
-        m_bridge->deleteLater();
-        m_bridge.clear();
-        m_bridgeSession = QUuid();
-    }
+    m_link.follow(m_consent, m_services, this);
     Q_EMIT linkChanged();
     refreshAccounts();
     refreshPanel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/investments/page/ConsentLinkBridge.h"
 #include "features/investments/page/InvestmentsPageRows.h"
 #include "features/investments/page/InvestmentsPanelModel.h"
 #include "features/investments/page/InvestmentsPageSections.h"
@@ -11,7 +12,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
-#include <QUuid>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -218,8 +218,7 @@ private:
     QPointer<InvestmentsStore> m_store;
     MonthlyInvestingStore *m_investing;
     InvestmentConsentFlow *m_consent;
-    QPointer<bankconnections::PlaidLinkBridge> m_bridge;
-    QUuid m_bridgeSession;
+    ConsentLinkBridge m_link;
     std::function<QDateTime()> m_now;
     bool m_shown = false;
     Presentation m_presentation = Presentation::Skeleton;

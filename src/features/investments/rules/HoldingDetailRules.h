@@ -29,8 +29,8 @@ struct HoldingFigureRow
     QString key;
     QString label;
     QString value;
-    QString secondary; // empty: none
-    QString caption;   // empty: none
+    QString secondary{}; // empty: none
+    QString caption{};   // empty: none
     HoldingTone valueTone = HoldingTone::Muted; // Muted reads as ink for values
     HoldingTone captionTone = HoldingTone::Muted;
     bool isFigure = true; // the figure face; the asset class is words

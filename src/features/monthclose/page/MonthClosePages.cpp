@@ -5,6 +5,7 @@
 #include "features/monthclose/page/MonthlyCloseModel.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/PageSession.h"
 #include "shell/SessionPageStores.h"
 
 namespace fenlark::monthclose {
@@ -12,10 +13,11 @@ namespace fenlark::monthclose {
 MonthlyCloseModel *MonthClosePages::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores, const QString &accountId,
                                          QObject *owner) const
 {
-    if (!shell || !stores || !stores->backend() || accountId.isEmpty())
+    backend::BackendCalls *calls = stores ? stores->session()->calls() : nullptr;
+    if (!shell || !calls || accountId.isEmpty())
         return nullptr;
     MonthlyCloseModel::Dependencies dependencies;
-    dependencies.calls = backend::callsOf(stores->backend());
+    dependencies.calls = calls;
     dependencies.access = shell->features().provided().get<household::HouseholdAccess>();
     dependencies.accountId = accountId.toStdString();
     return new MonthlyCloseModel(std::move(dependencies), owner);

@@ -14,7 +14,7 @@ namespace fenlark::monthclose {
 class MonthlyCloseModel;
 
 // Makes the month close of one account from what the window shell gives every panel: the
-// household's facade, the household's access object and the shell's timers.
+// page session's calls, the household's access object and the shell's timers.
 class MonthClosePages : public QObject
 {
     Q_OBJECT

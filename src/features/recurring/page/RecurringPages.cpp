@@ -1,6 +1,7 @@
 #include "features/recurring/page/RecurringPages.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/records/BudgetCategory.h"
+#include "backend/records/BudgetCategoryGroup.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/recurring/page/RecurringPageModel.h"
 #include "features/recurring/page/RecurringPageServices.h"
@@ -8,6 +9,7 @@
 #include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/PageSession.h"
 #include "shell/SessionPageStores.h"
 
 #include <QPointer>
@@ -19,25 +21,25 @@ namespace {
 const QString kDestination = QStringLiteral("recurring");
 const QString kCalendarValue = QStringLiteral("calendar");
 
-// The page's services over the window shell and the facade.
+// The page's services over the window shell and the page session.
 class RecurringWiring : public QObject, public RecurringPageServices
 {
 public:
-    RecurringWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade)
+    RecurringWiring(shell::AuthenticatedShell *shell, shell::PageSession *session)
         : m_shell(shell)
-        , m_facade(facade)
+        , m_session(session)
     {
     }
 
     const std::vector<records::BudgetCategory> &categories() const override
     {
-        return m_facade ? m_facade->categories() : m_noCategories;
+        return m_session ? m_session->categories() : m_noCategories;
     }
     const std::vector<records::BudgetCategoryGroup> &categoryGroups() const override
     {
-        return m_facade ? m_facade->categoryGroups() : m_noGroups;
+        return m_session ? m_session->categoryGroups() : m_noGroups;
     }
-    bool isConnected() const override { return m_facade && m_facade->isConnected(); }
+    bool isConnected() const override { return m_session && m_session->isConnected(); }
     bool isCalendarRequested() const override
     {
         const auto *link = pendingLink();
@@ -65,7 +67,7 @@ private:
     }
 
     QPointer<shell::AuthenticatedShell> m_shell;
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<shell::PageSession> m_session;
     std::vector<records::BudgetCategory> m_noCategories;
     std::vector<records::BudgetCategoryGroup> m_noGroups;
 };
@@ -76,13 +78,13 @@ RecurringPageModel *RecurringPages::make(shell::AuthenticatedShell *shell, shell
 {
     if (!shell || !stores)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
-    auto *wiring = new RecurringWiring(shell, facade);
+    shell::PageSession *session = stores->session();
+    auto *wiring = new RecurringWiring(shell, session);
     RecurringStore *store = stores->find<RecurringStore>();
     // Without the household's store the page keeps one of its own, and recovers it itself.
     RecurringStore *own =
         store ? nullptr
-              : new RecurringStore({backend::callsOf(facade), {}, shell->features().provided().get<household::HouseholdAccess>()});
+              : new RecurringStore({session->calls(), {}, shell->features().provided().get<household::HouseholdAccess>()});
     RecurringPageModel::Dependencies dependencies;
     dependencies.services = wiring;
     dependencies.store = store ? store : own;
@@ -94,11 +96,8 @@ RecurringPageModel *RecurringPages::make(shell::AuthenticatedShell *shell, shell
         own->setParent(page);
 
     const auto changed = [page] { page->servicesChanged(); };
-    if (facade) {
-        QObject::connect(facade, &backend::AppDataSets::categoriesChanged, page, changed);
-        QObject::connect(facade, &backend::AppDataSets::categoryGroupsChanged, page, changed);
-        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, changed);
-    }
+    QObject::connect(session, &shell::PageSession::categoriesChanged, page, changed);
+    QObject::connect(session, &shell::PageSession::connectionChanged, page, changed);
     if (shell->navigator())
         QObject::connect(shell->navigator(), &navigation::SectionNavigator::pendingLinkChanged, page, changed);
     page->servicesChanged();

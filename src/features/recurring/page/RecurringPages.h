@@ -13,7 +13,7 @@ namespace fenlark::recurring {
 class RecurringPageModel;
 
 // Makes the recurring page's model from what the window shell gives every page, wired to the
-// facade, the household's recurring store (or one of its own), the settings and the navigator.
+// page session, the household's recurring store (or one of its own), the settings and the navigator.
 class RecurringPages : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,5 @@
 #include "features/savings/page/SavingsPages.h"
 
-#include "backend/facade/FenlarkBackend.h"
 #include "features/dashboard/exports/UpcomingFeed.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/savings/exports/SavingsPanels.h"
@@ -9,6 +8,7 @@
 #include "features/savings/store/SavingsStore.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/PageSession.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
 
@@ -18,14 +18,14 @@ namespace fenlark::savings {
 
 namespace {
 
-// The page's services over the window shell and the facade.
+// The page's services over the window shell and the page session.
 class SavingsWiring : public QObject, public SavingsPageServices
 {
 public:
-    SavingsWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, household::HouseholdAccess *access,
+    SavingsWiring(shell::AuthenticatedShell *shell, shell::PageSession *session, household::HouseholdAccess *access,
                   const SavingsPanels *panels, SavingsStore *store, dashboard::UpcomingFeed *upcoming)
         : m_shell(shell)
-        , m_facade(facade)
+        , m_session(session)
         , m_access(access)
         , m_panels(panels)
         , m_store(store)
@@ -33,8 +33,8 @@ public:
     {
     }
 
-    bool isConnected() const override { return m_facade && m_facade->isConnected(); }
-    bool isBootstrapping() const override { return m_facade && m_facade->isBootstrapping(); }
+    bool isConnected() const override { return m_session && m_session->isConnected(); }
+    bool isBootstrapping() const override { return m_session && m_session->isBootstrapping(); }
     bool canEdit() const override { return !m_access || !m_access->isReadOnly(); }
     dashboard::UpcomingFeed *upcoming() const override { return m_upcoming; }
 
@@ -73,7 +73,7 @@ private:
     }
 
     QPointer<shell::AuthenticatedShell> m_shell;
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<shell::PageSession> m_session;
     QPointer<household::HouseholdAccess> m_access;
     const SavingsPanels *m_panels = nullptr;
     QPointer<SavingsStore> m_store;
@@ -89,18 +89,16 @@ SavingsPageModel *SavingsPages::make(shell::AuthenticatedShell *shell, shell::Se
     SavingsStore *store = stores->find<SavingsStore>();
     if (!store)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    shell::PageSession *session = stores->session();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
     auto *upcoming = stores->find<dashboard::UpcomingFeed>();
-    auto *wiring = new SavingsWiring(shell, facade, access, shell->features().provided().get<SavingsPanels>(), store, upcoming);
+    auto *wiring = new SavingsWiring(shell, session, access, shell->features().provided().get<SavingsPanels>(), store, upcoming);
     auto *page = new SavingsPageModel({wiring, store, {}, {}}, owner);
     wiring->setParent(page);
 
     const auto changed = [page] { page->servicesChanged(); };
-    if (facade) {
-        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, changed);
-        QObject::connect(facade, &backend::FenlarkBackend::isBootstrappingChanged, page, changed);
-    }
+    QObject::connect(session, &shell::PageSession::connectionChanged, page, changed);
+    QObject::connect(session, &shell::PageSession::bootstrappingChanged, page, changed);
     if (access)
         QObject::connect(access, &household::HouseholdAccess::changed, page, changed);
     if (upcoming) {

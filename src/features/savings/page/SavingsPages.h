@@ -13,7 +13,7 @@ namespace fenlark::savings {
 class SavingsPageModel;
 
 // Makes the savings page's model from what the window shell gives every page, wired to the
-// facade, the household's savings store, its access, the dashboard's upcoming items and the
+// page session, the household's savings store, its access, the dashboard's upcoming items and the
 // savings panels.
 class SavingsPages : public QObject
 {

@@ -1,11 +1,11 @@
 #include "features/settings/household/HouseholdCategoryPages.h"
 
-#include "backend/facade/FenlarkBackend.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/household/exports/HouseholdSettings.h"
 #include "features/settings/household/HouseholdCategoryModel.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
+#include "shell/PageSession.h"
 #include "shell/SessionPageStores.h"
 
 #include <QPointer>
@@ -20,7 +20,7 @@ HouseholdCategoryModel *HouseholdCategoryPages::make(shell::AuthenticatedShell *
     HouseholdCategoryModel::Dependencies d;
     d.households = shell->features().provided().get<household::HouseholdSettings>();
     d.access = shell->features().provided().get<household::HouseholdAccess>();
-    d.backend = stores->backend();
+    d.backend = stores->session()->calls();
     d.toaster = toaster;
     // The window outlives the settings page, which a switch may rebuild.
     d.leaveForDashboard = [navigator = QPointer<navigation::SectionNavigator>(shell->navigator())] {

@@ -13,8 +13,8 @@ namespace fenlark::settings {
 
 class HouseholdCategoryModel;
 
-// Makes the household category's model over the household's services, the facade, the page's
-// toaster and the window's navigator.
+// Makes the household category's model over the household's services, the page session's
+// calls, the page's toaster and the window's navigator.
 class HouseholdCategoryPages : public QObject
 {
     Q_OBJECT

@@ -226,12 +226,12 @@ bool TeamSectionsModel::isInviting() const
 
 QString TeamSectionsModel::removeMessage() const
 {
-    return m_removing ? teamtexts::removeMessage(*m_removing) : QString();
+    return m_removing.shown() ? teamtexts::removeMessage(*m_removing.shown()) : QString();
 }
 
 QString TeamSectionsModel::revokeMessage() const
 {
-    return m_revoking ? SectionTexts::tr("%1 will no longer be able to join with this invite.").arg(records::qstr(m_revoking->emailAddress))
+    return m_revoking.shown() ? SectionTexts::tr("%1 will no longer be able to join with this invite.").arg(records::qstr(m_revoking.shown()->emailAddress))
                       : QString();
 }
 
@@ -296,8 +296,7 @@ void TeamSectionsModel::askToRemove(const QString &userId)
                                                                  teamtexts::isCurrentUser(member, m_deps.currentUserId));
         if (!menu.shown || !menu.removeEnabled)
             return;
-        m_removing = member;
-        m_removeCaptured = member;
+        m_removing.open(member);
         Q_EMIT changed();
         return;
     }
@@ -305,15 +304,14 @@ void TeamSectionsModel::askToRemove(const QString &userId)
 
 void TeamSectionsModel::removeSheetClosed()
 {
-    if (!m_removing)
+    if (!m_removing.close())
         return;
-    m_removing.reset();
     Q_EMIT changed();
 }
 
 void TeamSectionsModel::confirmRemoval()
 {
-    const auto member = std::exchange(m_removeCaptured, std::nullopt);
+    const auto member = m_removing.take();
     removeSheetClosed();
     if (!member || !m_deps.team || !mayChange())
         return;
@@ -328,8 +326,7 @@ void TeamSectionsModel::askToRevoke(const QString &invitationId)
     for (const household::TeamInvitation &invitation : m_deps.team->overview()->invitations) {
         if (records::qstr(invitation.clerkInvitationId) != invitationId)
             continue;
-        m_revoking = invitation;
-        m_revokeCaptured = invitation;
+        m_revoking.open(invitation);
         Q_EMIT changed();
         return;
     }
@@ -337,15 +334,14 @@ void TeamSectionsModel::askToRevoke(const QString &invitationId)
 
 void TeamSectionsModel::revokeSheetClosed()
 {
-    if (!m_revoking)
+    if (!m_revoking.close())
         return;
-    m_revoking.reset();
     Q_EMIT changed();
 }
 
 void TeamSectionsModel::confirmRevocation()
 {
-    const auto invitation = std::exchange(m_revokeCaptured, std::nullopt);
+    const auto invitation = m_revoking.take();
     revokeSheetClosed();
     if (!invitation || !m_deps.team || !mayChange())
         return;

@@ -2,6 +2,7 @@
 
 #include "features/settings/household/TeamTexts.h"
 #include "platform/listmodel/KeyedListModel.h"
+#include "ui/page/ConfirmTarget.h"
 
 #include <QObject>
 #include <QPointer>
@@ -90,9 +91,9 @@ public:
     void setInviteRole(int role);
     static QVariantList roleOptions();
     bool isInviting() const;
-    bool isRemoveSheetShown() const { return m_removing.has_value(); }
+    bool isRemoveSheetShown() const { return m_removing.isShown(); }
     QString removeMessage() const;
-    bool isRevokeSheetShown() const { return m_revoking.has_value(); }
+    bool isRevokeSheetShown() const { return m_revoking.isShown(); }
     QString revokeMessage() const;
 
     Q_INVOKABLE void retry();
@@ -124,11 +125,8 @@ private:
     bool m_canEdit = true;
     QString m_inviteEmail;
     household::TeamMemberRole m_inviteRole = household::TeamMemberRole::Member;
-    std::optional<household::TeamMember> m_removing;
-    std::optional<household::TeamInvitation> m_revoking;
-    // What the open sheet was for, kept for its action after the sheet has closed.
-    std::optional<household::TeamMember> m_removeCaptured;
-    std::optional<household::TeamInvitation> m_revokeCaptured;
+    ui::ConfirmTarget<household::TeamMember> m_removing;
+    ui::ConfirmTarget<household::TeamInvitation> m_revoking;
     teamtexts::Action m_lastAction = teamtexts::Action::None;
 };
 

@@ -153,9 +153,9 @@ bool TagsCategoryModel::canSave() const
 
 QString TagsCategoryModel::deleteMessage() const
 {
-    if (!m_deleting)
+    if (!m_deleting.isShown())
         return {};
-    return tr("This removes \"%1\" from every transaction using it.").arg(m_deleting->name);
+    return tr("This removes \"%1\" from every transaction using it.").arg(m_deleting.shown()->name);
 }
 
 void TagsCategoryModel::addTag()
@@ -241,8 +241,7 @@ void TagsCategoryModel::askToDelete(const QString &tagId)
     for (const TagRow &row : m_state->rows.rows()) {
         if (records::qstr(row.id) != tagId)
             continue;
-        m_deleting = Deleting{tagId, row.name};
-        m_captured = m_deleting;
+        m_deleting.open(Deleting{tagId, row.name});
         change();
         return;
     }
@@ -250,15 +249,14 @@ void TagsCategoryModel::askToDelete(const QString &tagId)
 
 void TagsCategoryModel::deleteSheetClosed()
 {
-    if (!m_deleting)
+    if (!m_deleting.close())
         return;
-    m_deleting.reset();
     change();
 }
 
 void TagsCategoryModel::confirmDelete()
 {
-    const std::optional<Deleting> tag = std::exchange(m_captured, std::nullopt);
+    const std::optional<Deleting> tag = m_deleting.take();
     deleteSheetClosed();
     if (!tag || !writesAllowed())
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/listmodel/KeyedListModel.h"
 #include "platform/reactive/Cancellable.h"
+#include "ui/page/ConfirmTarget.h"
 
 #include <QObject>
 #include <QPointer>
@@ -86,7 +87,7 @@ public:
     bool canAdd() const;
     bool canSave() const;
     bool canCancelEdit() const { return !m_isSubmitting; }
-    bool isDeleteSheetShown() const { return m_deleting.has_value(); }
+    bool isDeleteSheetShown() const { return m_deleting.isShown(); }
     QString deleteMessage() const;
 
     Q_INVOKABLE void addTag();
@@ -129,9 +130,7 @@ private:
     std::optional<QString> m_editingId;
     QString m_editingName;
     QString m_editingColor;
-    std::optional<Deleting> m_deleting;
-    // The tag the sheet was opened for, kept for its action after the sheet has closed.
-    std::optional<Deleting> m_captured;
+    ui::ConfirmTarget<Deleting> m_deleting;
     bool m_isSubmitting = false;
     std::uint64_t m_generation = 0;
 };

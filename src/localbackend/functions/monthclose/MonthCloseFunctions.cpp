@@ -167,7 +167,7 @@ struct BankCheck {
     QString state; // "matched", "discrepancy" or "unavailable"
     QString message;
     qint64 bankCents = 0, differenceCents = 0;
-    QString source;
+    QString source{};
     bool hasVerdict() const { return state != u"unavailable"_s; }
 };
 

@@ -60,7 +60,7 @@ void lineVisitFinal(sqlite3_context *context) { sqlite3_result_null(context); }
 
 DocumentRead categoryRead(const DocumentQuery &query, const QString &category, bool keysOnly)
 {
-    return {query.table, query.household, DocumentKey::Category, category, category, keysOnly};
+    return {query.table, query.household, DocumentKey::Category, category, category, keysOnly, kAllKeyColumns, {}};
 }
 
 // The WHERE clause of a read through the lines: the query's own, on the lines' columns, for one category.
@@ -73,7 +73,7 @@ Where linesWhere(DocumentQuery query, const QString &category)
 // What a read of the lines' day index reads.
 DocumentRead dayIndexRead(const DocumentQuery &query, KeyColumns columns)
 {
-    return {kTransactions, query.household, DocumentKey::Day, query.dayFrom, query.dayTo, true, columns};
+    return {kTransactions, query.household, DocumentKey::Day, query.dayFrom, query.dayTo, true, columns, {}};
 }
 
 } // namespace

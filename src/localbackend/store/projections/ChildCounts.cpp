@@ -149,7 +149,7 @@ QHash<QString, ChildCounts::Children> ChildCounts::read(const LocalDocumentStore
         const auto [low, high] = std::minmax_element(parents.begin(), parents.end());
         // Only a child's parent, day, account or amount changes what its parent's children come to.
         r.record({query.table, query.household, DocumentKey::Parent, *low, *high, true,
-                  keyColumn(DocumentKey::Parent) | keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account) | kAmountColumn});
+                  keyColumn(DocumentKey::Parent) | keyColumn(DocumentKey::Day) | keyColumn(DocumentKey::Account) | kAmountColumn, {}});
         const bool outside = !query.outside.empty();
         // One row per parent and account, merged here: the accounts left out count for nothing.
         SqliteStatement &statement = r.db.cached(

@@ -167,8 +167,9 @@ TEST(BurnDownGeometry, CrossingLabelKeepsClearOfTheDayLabelsOnANarrowPlot)
         input.crossingLabelWidth = 150;
         const BurnDownGeometry g = burnDownGeometry(input);
         ASSERT_EQ(g.crossingLabelFraction.has_value(), c.centre.has_value());
-        if (c.centre)
+        if (c.centre) {
             EXPECT_NEAR(*g.crossingLabelFraction * c.width, *c.centre, 1e-9);
+        }
     }
 }
 

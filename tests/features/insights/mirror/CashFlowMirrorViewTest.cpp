@@ -174,8 +174,9 @@ TEST(CashFlowMirrorView, WeekByWeekWithAChosenWeekAndTheCardAtBothEdges)
             EXPECT_FALSE(scene.view.find(QStringLiteral("cashFlowPeriodCategories")));
             // The categories' room goes with them.
             EXPECT_LT(section->implicitHeight(), 400) << section->implicitHeight();
-            if (w.width == 560)
+            if (w.width == 560) {
                 EXPECT_TRUE(scene.view.save(QStringLiteral("cash-flow-weeks-none-%1.png").arg(theme)));
+            }
         }
     }
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
@@ -225,8 +226,9 @@ TEST(CashFlowMirrorView, SixMonthsWithAPickAndOverspentMonths)
             EXPECT_EQ(scene.view.find(QStringLiteral("cashFlowSixMonthsCalloutTitle"))->property("text").toString(),
                       QStringLiteral("June 2025 \u00b7 so far"));
             EXPECT_FALSE(scene.view.find(QStringLiteral("cashFlowSixMonthsEstimate")));
-            if (w.width == 912)
+            if (w.width == 912) {
                 EXPECT_TRUE(scene.view.save(QStringLiteral("cash-flow-six-months-nopick-%1.png").arg(theme)));
+            }
         }
     }
     QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));

@@ -143,8 +143,8 @@ TEST(CashFlowSixMonthsModel, MonthLabelsCarryTheYearOutsideTheCurrentOne)
     odd.startDate = "";
     s.model.setMonths({odd}, false, QStringLiteral("2025-06"), std::nullopt);
     EXPECT_EQ(s.model.monthDateOf(QStringLiteral("2025-04")), "2025-04-01");
-    EXPECT_EQ(s.model.longLabelOf(MirrorRow{.key = QStringLiteral("total")}), "total-0"); // its first seven
-    EXPECT_EQ(s.model.tickLabelOf(MirrorRow{.key = QStringLiteral("total")}), "total-01");
+    EXPECT_EQ(s.model.longLabelOf(MirrorRow{.key = QStringLiteral("total"), .label = {}}), "total-0"); // its first seven
+    EXPECT_EQ(s.model.tickLabelOf(MirrorRow{.key = QStringLiteral("total"), .label = {}}), "total-01");
 }
 
 TEST(CashFlowSixMonthsModel, TheHeaderTotalTheEstimateAndNoMonths)

@@ -250,7 +250,7 @@ TEST_F(AnalyticsStoreTest, AReloadForgetsEverythingCancelsTheRetryAndStartsOnThe
 
 TEST_F(AnalyticsStoreTest, ThePageStoreWarmsUpOnThePeriodRecoversFromAFailureAndFeedsTheSidebar)
 {
-    shell::FeatureRegistry registry(shell::FeatureRegistry::Services{h.facade.get(), h.timers.get(), nullptr, {}, {}, {}});
+    shell::FeatureRegistry registry(shell::FeatureRegistry::Services{h.facade.get(), h.timers.get(), nullptr, {}, {}, {}, {}, false});
     registerInsights(registry);
     const shell::PageStoreDescriptor *d = registry.catalog().find(registry.catalog().idNamed(u"analytics"));
     ASSERT_TRUE(d);

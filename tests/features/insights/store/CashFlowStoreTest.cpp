@@ -367,7 +367,7 @@ TEST_F(CashFlowStoreTest, PickingTheSameBucketTwiceClearsItAndAnotherMonthForget
 
 TEST_F(CashFlowStoreTest, ThePageStoreWarmsUpOnThePeriodRecoversABlockingFailureAndFeedsTheSidebar)
 {
-    shell::FeatureRegistry registry(shell::FeatureRegistry::Services{h.facade.get(), h.timers.get(), nullptr, {}, {}, {}});
+    shell::FeatureRegistry registry(shell::FeatureRegistry::Services{h.facade.get(), h.timers.get(), nullptr, {}, {}, {}, {}, false});
     registerInsights(registry);
     const shell::PageStoreDescriptor *d = registry.catalog().find(registry.catalog().idNamed(u"cashFlow"));
     ASSERT_TRUE(d);

@@ -188,10 +188,12 @@ TEST(TrendsTabWindow, TheTabInItsStates)
                     EXPECT_EQ(scene.text("trendsRangePreset"), "Year to date");
                     EXPECT_EQ(scene.text("trendsOverTimeNet"), "+$8,679.35");
                 }
-                if (std::string_view(c.name) == "12-weeks")
+                if (std::string_view(c.name) == "12-weeks") {
                     EXPECT_EQ(feed.tab()->selectedKey(), "12w:prior");
-                if (std::string_view(c.name) == "nine-categories")
+                }
+                if (std::string_view(c.name) == "nine-categories") {
                     EXPECT_TRUE(scene.view.find(QStringLiteral("trendsCategoryRow-category:rent")));
+                }
                 EXPECT_TRUE(scene.view.save(QStringLiteral("trends-tab-%1-%2-%3.png")
                                                 .arg(QString::fromLatin1(c.name), QString::fromLatin1(theme),
                                                      QString::fromLatin1(size.name))));

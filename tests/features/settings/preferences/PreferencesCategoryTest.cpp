@@ -266,8 +266,9 @@ TEST(PreferencesCategoryTest, TheAssistantRowShowsWhileItIsOfferedAndSaysWhether
         PreferencesCategoryModel model;
         model.setAssistant(&assistant);
         EXPECT_EQ(model.showsAssistantRow(), c.shown) << c.description.toStdString();
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(model.assistantDescription(), c.description);
+        }
     }
 }
 

@@ -4,7 +4,6 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Accounts
-import Fenlark.Accounts.Exports
 import Fenlark.Accounts.Detail
 
 // The account detail screen: one scrolling column of cards (header, bank link, holdings, card

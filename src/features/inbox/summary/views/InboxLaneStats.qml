@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Ui
 import Fenlark.Inbox
 
 // The summary card's lane figures in a row: each a count over its lane's title, a hairline

@@ -18,10 +18,8 @@ QString axisLabel(double value) { return ui::MoneyText::full(value); }
 
 PlanVsActualChartModel::PlanVsActualChartModel(QObject *parent)
     : QObject(parent)
+    , m_band(axisLabel, {0, 1, 2, 3, 4})
 {
-    measureLabels();
-    m_layout = chart::planLayout(m_input);
-    m_frame = frameFor(m_input, m_ticks);
 }
 
 void PlanVsActualChartModel::setVariance(std::vector<AnalyticsMonthlyComparison> months)
@@ -30,11 +28,9 @@ void PlanVsActualChartModel::setVariance(std::vector<AnalyticsMonthlyComparison>
         return;
     m_months = std::move(months);
     m_bars = chart::planBars(m_months);
-    m_ticks = chart::planTicks(m_months);
     m_bands = chart::planBands(m_months);
-    m_input.bandCount = int(m_bands.labels.size());
+    m_band.setData(int(m_bands.labels.size()), chart::planTicks(m_months));
     Q_EMIT monthsChanged();
-    measureLabels();
     relayout();
     // A hovered month that is gone leaves nothing hovered; one still there shows its new totals.
     if (m_hoverIndex >= int(m_months.size()))
@@ -45,35 +41,24 @@ void PlanVsActualChartModel::setVariance(std::vector<AnalyticsMonthlyComparison>
 
 void PlanVsActualChartModel::setLabelFont(const QFont &font)
 {
-    if (font == m_labelFont)
+    if (!m_band.setLabelFont(font))
         return;
-    m_labelFont = font;
     Q_EMIT inputsChanged();
-    measureLabels();
     relayout();
-}
-
-void PlanVsActualChartModel::measureLabels()
-{
-    const charts::AxisLabelRoom room = charts::measureAxisLabels(m_labelFont, m_ticks, axisLabel);
-    m_input.yLabelWidth = room.width;
-    m_input.labelHeight = room.lineHeight;
 }
 
 void PlanVsActualChartModel::setWidth(qreal width)
 {
-    if (m_input.size.width() == width)
+    if (!m_band.setWidth(width))
         return;
-    m_input.size.setWidth(width);
     Q_EMIT inputsChanged();
     relayout();
 }
 
 void PlanVsActualChartModel::setHeight(qreal height)
 {
-    if (m_input.size.height() == height)
+    if (!m_band.setHeight(height))
         return;
-    m_input.size.setHeight(height);
     Q_EMIT inputsChanged();
     relayout();
 }
@@ -99,8 +84,6 @@ void PlanVsActualChartModel::setReadoutHeight(qreal height)
 
 void PlanVsActualChartModel::relayout()
 {
-    m_layout = chart::planLayout(m_input);
-    m_frame = frameFor(m_input, m_ticks);
     Q_EMIT geometryChanged();
     Q_EMIT hoverChanged();
 }
@@ -113,18 +96,9 @@ QVariantList PlanVsActualChartModel::legend() const
     return keys;
 }
 
-charts::PlotFrame PlanVsActualChartModel::frameFor(const chart::PlanLayoutInput &input, const std::vector<double> &ticks)
-{
-    charts::PlotFrame frame(input.size, chart::planInsets(input));
-    frame.setYTicks(ticks);
-    // A band per month label, centred on its index.
-    frame.setXDomain(-0.5, std::max(input.bandCount, 1) - 0.5);
-    return frame;
-}
-
 QVariantList PlanVsActualChartModel::yTicks() const
 {
-    return m_frame.tickLabels(axisLabel);
+    return m_band.tickLabels();
 }
 
 QVariantList PlanVsActualChartModel::xLabels() const
@@ -132,7 +106,7 @@ QVariantList PlanVsActualChartModel::xLabels() const
     QVariantList labels;
     for (std::size_t band = 0; band < m_bands.labels.size(); ++band)
         labels.append(QVariantMap{{QStringLiteral("label"), m_bands.labels[band]},
-                                  {QStringLiteral("x"), m_layout.bandCentre(int(band))}});
+                                  {QStringLiteral("x"), m_band.layout().bandCentre(int(band))}});
     return labels;
 }
 
@@ -185,8 +159,8 @@ QRectF PlanVsActualChartModel::readoutRect() const
 {
     if (m_hoverIndex < 0)
         return {};
-    const double centre = m_layout.bandCentre(m_bands.bandOfMonth[std::size_t(m_hoverIndex)]);
-    return chart::planReadoutRect(centre, m_readoutSize, m_layout.plot, m_input.size, kReadoutSpacing);
+    const double centre = m_band.layout().bandCentre(m_bands.bandOfMonth[std::size_t(m_hoverIndex)]);
+    return chart::planReadoutRect(centre, m_readoutSize, m_band.layout().plot, m_band.input().size, kReadoutSpacing);
 }
 
 QString PlanVsActualChartModel::title() const { return tr("Plan vs actual \u00B7 by month"); }
@@ -198,9 +172,9 @@ QString PlanVsActualChartModel::actualSeries() const { return tr("Actual spendin
 void PlanVsActualChartModel::hoverAt(qreal x)
 {
     // Not laid out yet: no plot to read the pointer against.
-    if (!(m_input.size.width() > 0) || !(m_input.size.height() > 0))
+    if (!(m_band.input().size.width() > 0) || !(m_band.input().size.height() > 0))
         return;
-    setHoverIndex(chart::planHoverIndex(x, m_layout.plot, int(m_months.size())).value_or(-1));
+    setHoverIndex(chart::planHoverIndex(x, m_band.layout().plot, int(m_months.size())).value_or(-1));
 }
 
 void PlanVsActualChartModel::endHover()

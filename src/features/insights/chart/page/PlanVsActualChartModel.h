@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/insights/chart/rules/PlanVsActualGeometry.h"
+#include "features/insights/chart/rules/BandChartFrame.h"
 
 #include <QFont>
 #include <QList>
@@ -86,11 +86,11 @@ public:
     void setVariance(std::vector<AnalyticsMonthlyComparison> months);
     const std::vector<AnalyticsMonthlyComparison> &variance() const { return m_months; }
 
-    qreal width() const { return m_input.size.width(); }
+    qreal width() const { return m_band.input().size.width(); }
     void setWidth(qreal width);
-    qreal height() const { return m_input.size.height(); }
+    qreal height() const { return m_band.input().size.height(); }
     void setHeight(qreal height);
-    QFont labelFont() const { return m_labelFont; }
+    QFont labelFont() const { return m_band.labelFont(); }
     void setLabelFont(const QFont &font);
     qreal readoutWidth() const { return m_readoutSize.width(); }
     void setReadoutWidth(qreal width);
@@ -101,26 +101,26 @@ public:
     QVariantList legend() const;
     QVariantList yTicks() const;
     QVariantList xLabels() const;
-    qreal xMin() const { return m_frame.xMin(); }
-    qreal xMax() const { return m_frame.xMax(); }
-    qreal yMax() const { return m_frame.yMax(); }
-    qreal yLabelRight() const { return m_layout.plot.left() - chart::kYLabelGap; }
-    qreal xLabelTop() const { return m_layout.plot.bottom() + chart::kXLabelGap; }
-    qreal plotLeft() const { return m_layout.plot.left(); }
-    qreal plotTop() const { return m_layout.plot.top(); }
-    qreal plotWidth() const { return m_layout.plot.width(); }
-    qreal plotHeight() const { return m_layout.plot.height(); }
-    qreal plotBottomInset() const { return m_input.size.height() - m_layout.plot.bottom(); }
-    qreal bandWidth() const { return m_layout.bandWidth; }
-    qreal barWidth() const { return m_layout.barWidth; }
-    qreal budgetOffset() const { return m_layout.budgetOffset; }
-    qreal actualOffset() const { return m_layout.actualOffset; }
+    qreal xMin() const { return m_band.frame().xMin(); }
+    qreal xMax() const { return m_band.frame().xMax(); }
+    qreal yMax() const { return m_band.frame().yMax(); }
+    qreal yLabelRight() const { return m_band.layout().plot.left() - chart::kYLabelGap; }
+    qreal xLabelTop() const { return m_band.layout().plot.bottom() + chart::kXLabelGap; }
+    qreal plotLeft() const { return m_band.layout().plot.left(); }
+    qreal plotTop() const { return m_band.layout().plot.top(); }
+    qreal plotWidth() const { return m_band.layout().plot.width(); }
+    qreal plotHeight() const { return m_band.layout().plot.height(); }
+    qreal plotBottomInset() const { return m_band.input().size.height() - m_band.layout().plot.bottom(); }
+    qreal bandWidth() const { return m_band.layout().bandWidth; }
+    qreal barWidth() const { return m_band.layout().barWidth; }
+    qreal budgetOffset() const { return m_band.layout().budgetOffset; }
+    qreal actualOffset() const { return m_band.layout().actualOffset; }
     QList<QPointF> budgetPoints() const { return pointsOf(Tone::Budget); }
     QList<QPointF> underPoints() const { return pointsOf(Tone::UnderBudget); }
     QList<QPointF> overPoints() const { return pointsOf(Tone::OverBudget); }
     QList<QPointF> noBudgetPoints() const { return pointsOf(Tone::NoBudget); }
-    const chart::PlanLayout &layout() const { return m_layout; }
-    const charts::PlotFrame &frame() const { return m_frame; }
+    const chart::PlanLayout &layout() const { return m_band.layout(); }
+    const charts::PlotFrame &frame() const { return m_band.frame(); }
 
     int hoverIndex() const { return m_hoverIndex; }
     QList<QPointF> hoverPoints() const;
@@ -148,8 +148,6 @@ Q_SIGNALS:
     void hoverChanged();
 
 private:
-    static charts::PlotFrame frameFor(const chart::PlanLayoutInput &input, const std::vector<double> &ticks);
-    void measureLabels();
     void relayout();
     void setHoverIndex(int index);
     QList<QPointF> pointsOf(Tone tone) const;
@@ -157,13 +155,9 @@ private:
 
     std::vector<AnalyticsMonthlyComparison> m_months;
     std::vector<chart::PlanBar> m_bars;
-    std::vector<double> m_ticks{0, 1, 2, 3, 4};
     chart::PlanBands m_bands;
-    chart::PlanLayoutInput m_input;
-    QFont m_labelFont;
+    chart::BandChartFrame m_band;
     QSizeF m_readoutSize;
-    chart::PlanLayout m_layout;
-    charts::PlotFrame m_frame;
     int m_hoverIndex = -1;
 };
 

@@ -31,10 +31,8 @@ TrendComparisonChartInput TrendComparisonChartInput::forWindow(const TrendWindow
 
 TrendComparisonChartModel::TrendComparisonChartModel(QObject *parent)
     : QObject(parent)
+    , m_band(axisLabel, trendChartTicks({}))
 {
-    m_ticks = trendChartTicks({});
-    measureLabels();
-    relayout();
 }
 
 void TrendComparisonChartModel::setChart(TrendComparisonChartInput input)
@@ -43,57 +41,39 @@ void TrendComparisonChartModel::setChart(TrendComparisonChartInput input)
         return;
     m_chart = std::move(input);
     m_rows = trendChartRows(m_chart.points, m_chart.metric, m_chart.cumulative);
-    m_ticks = trendChartTicks(trendValueRange(m_rows));
     m_labelStep = trendLabelStep(int(m_rows.size()));
-    m_layoutInput.bandCount = int(m_rows.size());
     // The scale first: what the chart's change tells (the reference line) reads it.
-    measureLabels();
+    m_band.setData(int(m_rows.size()), trendChartTicks(trendValueRange(m_rows)));
     relayout();
     Q_EMIT chartChanged();
 }
 
 void TrendComparisonChartModel::setWidth(qreal width)
 {
-    if (m_layoutInput.size.width() == width)
+    if (!m_band.setWidth(width))
         return;
-    m_layoutInput.size.setWidth(width);
     Q_EMIT inputsChanged();
     relayout();
 }
 
 void TrendComparisonChartModel::setHeight(qreal height)
 {
-    if (m_layoutInput.size.height() == height)
+    if (!m_band.setHeight(height))
         return;
-    m_layoutInput.size.setHeight(height);
     Q_EMIT inputsChanged();
     relayout();
 }
 
 void TrendComparisonChartModel::setLabelFont(const QFont &font)
 {
-    if (font == m_labelFont)
+    if (!m_band.setLabelFont(font))
         return;
-    m_labelFont = font;
     Q_EMIT inputsChanged();
-    measureLabels();
     relayout();
-}
-
-void TrendComparisonChartModel::measureLabels()
-{
-    const charts::AxisLabelRoom room = charts::measureAxisLabels(m_labelFont, m_ticks, axisLabel);
-    m_layoutInput.yLabelWidth = room.width;
-    m_layoutInput.labelHeight = room.lineHeight;
 }
 
 void TrendComparisonChartModel::relayout()
 {
-    m_layout = chart::planLayout(m_layoutInput);
-    m_frame = charts::PlotFrame(m_layoutInput.size, chart::planInsets(m_layoutInput));
-    m_frame.setYTicks(m_ticks);
-    // A band per bucket, centred on its index.
-    m_frame.setXDomain(-0.5, double(std::max<std::size_t>(m_rows.size(), 1)) - 0.5);
     Q_EMIT geometryChanged();
     Q_EMIT hoverChanged();
 }
@@ -122,7 +102,7 @@ QList<QPointF> TrendComparisonChartModel::pointsOf(bool current) const
 
 QVariantList TrendComparisonChartModel::yTicks() const
 {
-    return m_frame.tickLabels(axisLabel);
+    return m_band.tickLabels();
 }
 
 QVariantList TrendComparisonChartModel::xLabels() const
@@ -131,7 +111,7 @@ QVariantList TrendComparisonChartModel::xLabels() const
     for (const TrendChartRow &row : m_rows) {
         if (row.index % m_labelStep != 0)
             continue;
-        labels.append(QVariantMap{{QStringLiteral("label"), row.axis}, {QStringLiteral("x"), m_frame.mapX(row.index)}});
+        labels.append(QVariantMap{{QStringLiteral("label"), row.axis}, {QStringLiteral("x"), m_band.frame().mapX(row.index)}});
     }
     return labels;
 }
@@ -186,8 +166,8 @@ QPointF TrendComparisonChartModel::annotationValue() const
 QRectF TrendComparisonChartModel::tooltipRect(QSizeF size) const
 {
     const QPointF value = annotationValue();
-    const QPointF anchor(m_frame.mapX(value.x()), m_frame.mapY(value.y()));
-    return charts::annotationRect(anchor, size, m_frame.bounds(),
+    const QPointF anchor(m_band.frame().mapX(value.x()), m_band.frame().mapY(value.y()));
+    return charts::annotationRect(anchor, size, m_band.frame().bounds(),
                                   m_chart.cumulative ? charts::AnnotationPosition::Top : charts::AnnotationPosition::Below,
                                   annotationSpacing());
 }
@@ -197,9 +177,9 @@ QString TrendComparisonChartModel::emptyText() const { return tr("No activity in
 void TrendComparisonChartModel::hoverAt(qreal x)
 {
     // Not laid out yet: no plot to read the pointer against.
-    if (!(m_layoutInput.size.width() > 0) || !(m_layoutInput.size.height() > 0))
+    if (!(m_band.input().size.width() > 0) || !(m_band.input().size.height() > 0))
         return;
-    const QRectF &plot = m_layout.plot;
+    const QRectF &plot = m_band.layout().plot;
     setHoverIndex(trendHoverRow(x - plot.left(), plot.width(), int(m_rows.size())).value_or(-1));
 }
 

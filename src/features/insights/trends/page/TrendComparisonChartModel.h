@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/insights/chart/rules/PlanVsActualGeometry.h"
+#include "features/insights/chart/rules/BandChartFrame.h"
 #include "features/insights/records/TrendComparisons.h"
 #include "features/insights/rules/TrendWindows.h"
 #include "features/insights/trends/rules/TrendComparisonRows.h"
@@ -114,14 +114,14 @@ public:
     void setChart(TrendComparisonChartInput input);
     const TrendComparisonChartInput &chart() const { return m_chart; }
     const std::vector<TrendChartRow> &rows() const { return m_rows; }
-    const std::vector<double> &ticks() const { return m_ticks; }
+    const std::vector<double> &ticks() const { return m_band.ticks(); }
     int labelStep() const { return m_labelStep; }
 
-    qreal width() const { return m_layoutInput.size.width(); }
+    qreal width() const { return m_band.input().size.width(); }
     void setWidth(qreal width);
-    qreal height() const { return m_layoutInput.size.height(); }
+    qreal height() const { return m_band.input().size.height(); }
     void setHeight(qreal height);
-    QFont labelFont() const { return m_labelFont; }
+    QFont labelFont() const { return m_band.labelFont(); }
     void setLabelFont(const QFont &font);
 
     bool isEmpty() const { return m_rows.empty(); }
@@ -137,28 +137,28 @@ public:
     QList<QPointF> comparisonBars() const { return m_chart.cumulative ? QList<QPointF>() : pointsOf(false); }
     QList<QPointF> currentBars() const { return m_chart.cumulative ? QList<QPointF>() : pointsOf(true); }
 
-    qreal xMin() const { return m_frame.xMin(); }
-    qreal xMax() const { return m_frame.xMax(); }
+    qreal xMin() const { return m_band.frame().xMin(); }
+    qreal xMax() const { return m_band.frame().xMax(); }
     // The scale runs from the first tick to the last; 0 to 1 without ticks.
-    qreal yMin() const { return m_frame.yMin(); }
-    qreal yMax() const { return m_frame.yMax(); }
+    qreal yMin() const { return m_band.frame().yMin(); }
+    qreal yMax() const { return m_band.frame().yMax(); }
     QVariantList yTicks() const;
-    QList<QPointF> gridLines() const { return m_frame.gridLines(); }
+    QList<QPointF> gridLines() const { return m_band.frame().gridLines(); }
     QVariantList xLabels() const;
-    qreal plotLeft() const { return m_layout.plot.left(); }
-    qreal plotTop() const { return m_layout.plot.top(); }
-    qreal plotRight() const { return m_layout.plot.right(); }
-    qreal plotBottomInset() const { return m_layoutInput.size.height() - m_layout.plot.bottom(); }
-    qreal yLabelRight() const { return m_layout.plot.left() - chart::kYLabelGap; }
-    qreal xLabelTop() const { return m_layout.plot.bottom() + chart::kXLabelGap; }
-    qreal referenceY() const { return m_frame.mapY(referenceValue()); }
-    qreal bandWidth() const { return m_layout.bandWidth; }
-    qreal barWidth() const { return m_layout.barWidth; }
-    qreal comparisonOffset() const { return m_layout.budgetOffset; }
-    qreal currentOffset() const { return m_layout.actualOffset; }
+    qreal plotLeft() const { return m_band.layout().plot.left(); }
+    qreal plotTop() const { return m_band.layout().plot.top(); }
+    qreal plotRight() const { return m_band.layout().plot.right(); }
+    qreal plotBottomInset() const { return m_band.input().size.height() - m_band.layout().plot.bottom(); }
+    qreal yLabelRight() const { return m_band.layout().plot.left() - chart::kYLabelGap; }
+    qreal xLabelTop() const { return m_band.layout().plot.bottom() + chart::kXLabelGap; }
+    qreal referenceY() const { return m_band.frame().mapY(referenceValue()); }
+    qreal bandWidth() const { return m_band.layout().bandWidth; }
+    qreal barWidth() const { return m_band.layout().barWidth; }
+    qreal comparisonOffset() const { return m_band.layout().budgetOffset; }
+    qreal currentOffset() const { return m_band.layout().actualOffset; }
     // The plot and its scales, as a canvas over the whole chart with the plot's insets has them.
-    charts::ChartFrame frame() const { return m_frame.chartFrame(); }
-    QRectF plot() const { return m_layout.plot; }
+    charts::ChartFrame frame() const { return m_band.frame().chartFrame(); }
+    QRectF plot() const { return m_band.layout().plot; }
 
     int hoverIndex() const { return m_hoverIndex; }
     bool hoverShown() const { return m_hoverIndex >= 0 && m_hoverIndex < int(m_rows.size()); }
@@ -186,19 +186,14 @@ Q_SIGNALS:
     void hoverChanged();
 
 private:
-    void measureLabels();
     void relayout();
     void setHoverIndex(int index);
     QList<QPointF> pointsOf(bool current) const;
 
     TrendComparisonChartInput m_chart;
     std::vector<TrendChartRow> m_rows;
-    std::vector<double> m_ticks;
     int m_labelStep = 1;
-    chart::PlanLayoutInput m_layoutInput;
-    chart::PlanLayout m_layout;
-    charts::PlotFrame m_frame;
-    QFont m_labelFont;
+    chart::BandChartFrame m_band;
     int m_hoverIndex = -1;
 };
 

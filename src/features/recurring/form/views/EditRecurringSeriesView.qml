@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls as Controls
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Recurring

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Recurring
 
 // A card of the series form: its content (the children) on the card surface, rounded and
 // outlined with a hairline.

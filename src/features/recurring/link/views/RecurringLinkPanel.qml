@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as Controls
 import Fenlark.Ui
-import Fenlark.Shell
 import Fenlark.Recurring
 import Fenlark.Recurring.Exports
 

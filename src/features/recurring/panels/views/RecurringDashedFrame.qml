@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Fenlark.Ui
-import Fenlark.Recurring
 import Fenlark.Recurring.Exports
 
 // A rounded rectangle's dashed 1-point hairline outline, drawn inside its edge, without fill.

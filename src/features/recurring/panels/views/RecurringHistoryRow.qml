@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
-import Fenlark.Recurring
 import Fenlark.Recurring.Exports
 
 // One transaction linked to a series: its category's emoji or colour dot, its merchant (or

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Shell
-import Fenlark.Recurring
 import Fenlark.Recurring.Exports
 
 // A captioned value that reads as text until it is clicked and is then edited in place. Each

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Recurring
 import Fenlark.Recurring.Exports
 
 // One choice of a pattern list: an optional icon, its label and a check mark on the current

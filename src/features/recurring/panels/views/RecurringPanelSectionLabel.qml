@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Recurring
 import Fenlark.Recurring.Exports
 
 // A section's label in the edit panel: in capitals, tracked, inset from the cards' edge.

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Recurring
 import Fenlark.Recurring.Exports
 
 // One setting of a series' pattern as a full-width row: its icon, its caption in capitals over the

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Recurring
 
 // Sizes (points), opacities and timings (milliseconds) of the recurring page's treemap, its
 // treemap and list sections and its series rows, so that no view carries its own numbers. Font

@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <QCoreApplication>
 #include <QTimeZone>
 
 #include <map>
@@ -103,6 +104,8 @@ void BM_PageModelRebuild_50Debts480Months(benchmark::State &state)
     shell::SettingsToaster toaster;
     DebtPageModel model({&services, &store, &feed, &toaster, [] { return QDateTime(QDate(2025, 3, 15), QTime(12, 0), QTimeZone::utc()); }});
     model.setShown(true);
+    // The values that landed while it came on screen are drawn once, after them.
+    QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
     if (model.planRowModel().rows().size() != kDebts || model.chart()->pointCount() != kMonths + 1)
         state.SkipWithError("the page did not take the plan");
     if (state.range(0) == 0) {
@@ -110,8 +113,10 @@ void BM_PageModelRebuild_50Debts480Months(benchmark::State &state)
             model.servicesChanged();
     } else {
         // A new simulation: the chart is drawn again from every debt-month.
-        for (auto _ : state)
+        for (auto _ : state) {
             Q_EMIT feed.simulationChanged();
+            QCoreApplication::sendPostedEvents(&model, QEvent::MetaCall);
+        }
     }
 }
 

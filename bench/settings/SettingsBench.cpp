@@ -3,7 +3,8 @@
 // comes with its floor measured in the same run: plain SQL reading the same 1,001 rows (a page
 // and the one that tells whether more follow) through the same index, each row's stored text
 // read whole. Goal: a page of 1,000 transactions at most twice its floor, at the start of the
-// history and half way down it.
+// history and half way down it, read again (its rows decoded already) and walked page after page
+// as an export reads them (every row new to the store's decoded cache).
 #include "GeneratedStore.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/settings/SettingsFunctions.h"
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace fenlark::localbackend;
 using fenlark::bench::GeneratedStore;
@@ -78,31 +80,49 @@ Position positionAfter(int pages)
     return at;
 }
 
-void page(benchmark::State &state, int pagesIn)
+// Plain SQL over the page's rows as the call reads them, from `at` down, each row's text read.
+std::function<void()> floorOf(const Position &at, const std::string &hidden)
 {
     GeneratedStore &h = household();
-    const Position at = positionAfter(pagesIn);
-    const std::string args = pageArgs(at.cursor);
-    if (h.reply("users:exportUserDataPage", args).empty()) {
-        state.SkipWithError("the call was refused");
-        return;
-    }
-    const std::string hidden = hiddenAccounts();
     // The page's position as one bound (?3), which SQLite reads as the index range it starts at.
     const std::string sql = std::string("SELECT day, length(body) FROM documents WHERE tbl = ?5 AND household = ?1")
         + (at.id.isEmpty() ? "" : " AND (day < ?3 OR (day = ?3 AND id < ?4))")
         + " AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?2))) ORDER BY day DESC, id DESC LIMIT 1001";
-    const auto floor = [&] {
+    return [&h, sql, at, hidden] {
         h.plain(sql, 1, [&](SqliteStatement &s) {
             s.bind(1, h.household).bind(2, QString::fromStdString(hidden)).bind(5, u"transactions"_s);
             if (!at.id.isEmpty())
                 s.bind(3, at.day).bind(4, at.id);
         });
     };
+}
+
+// The pages from `pagesIn` on: one page again and again (`walk` 1), whose rows the store has
+// decoded already after the first, or each iteration the next of `walk` pages, rows it has not
+// decoded lately, as an export reads them.
+void page(benchmark::State &state, int pagesIn, int walk = 1)
+{
+    GeneratedStore &h = household();
+    std::vector<Position> positions{positionAfter(pagesIn)};
+    for (int i = 1; i < walk; ++i) {
+        const QJsonObject reply = QJsonDocument::fromJson(QByteArray::fromStdString(h.reply("users:exportUserDataPage", pageArgs(positions.back().cursor)))).object();
+        const QJsonObject last = reply.value(u"rows"_s).toArray().last().toObject();
+        positions.push_back({reply.value(u"continueCursor"_s), last.value(u"date"_s).toString(), last.value(u"_id"_s).toString()});
+    }
+    if (h.reply("users:exportUserDataPage", pageArgs(positions.front().cursor)).empty()) {
+        state.SkipWithError("the call was refused");
+        return;
+    }
+    const std::string hidden = hiddenAccounts();
+    std::vector<std::function<void()>> floors;
+    for (const Position &at : positions)
+        floors.push_back(floorOf(at, hidden));
     double seconds = 0, floorSeconds = 0;
-    std::size_t bytes = 0;
+    std::size_t bytes = 0, next = 0;
     for (auto _ : state) {
-        floorSeconds += meanOf(1, floor);
+        const std::size_t i = next++ % positions.size();
+        floorSeconds += meanOf(1, floors[i]);
+        const std::string args = pageArgs(positions[i].cursor);
         const auto start = Clock::now();
         const std::string reply = h.reply("users:exportUserDataPage", args);
         seconds += secondsOf(Clock::now() - start);
@@ -122,6 +142,10 @@ BENCHMARK(BM_ExportFirstPage)->Unit(benchmark::kMillisecond);
 
 static void BM_ExportPageHalfWay(benchmark::State &state) { page(state, 48); }
 BENCHMARK(BM_ExportPageHalfWay)->Unit(benchmark::kMillisecond);
+
+// Forty pages from the start, one after another: the store decodes every row anew.
+static void BM_ExportPagesWalked(benchmark::State &state) { page(state, 0, 40); }
+BENCHMARK(BM_ExportPagesWalked)->Unit(benchmark::kMillisecond);
 
 // The split lines of a page of transactions, and the one answer of every other record.
 static void BM_ExportLinesPage(benchmark::State &state)

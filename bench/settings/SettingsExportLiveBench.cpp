@@ -9,7 +9,9 @@
 // Goals: each export at most 1.5 s and at most 1.25 times its floor, its peak memory at most
 // twice the pages' JSON, the window thread never blocked over 2 ms.
 //
-// Run it under `taskset -c 0`: all threads on one core.
+// Run it under `taskset -c 0`: all threads on one core. With FENLARK_BENCH_PERF_CTL naming a
+// perf control fifo (perf record --control=fifo:<path> -D -1), only the pages fetched alone are
+// recorded.
 #include "LiveMutation.h"
 #include "platform/json/JsonWriter.h"
 #include "features/settings/export/SettingsJSONValueCodec.h"
@@ -21,6 +23,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -60,6 +64,9 @@ qint64 statusBytes(const char *key)
 }
 void resetPeak()
 {
+    // What earlier runs freed goes back to the system first: kept by the allocator, it would be
+    // counted as held before and hide what this export needs.
+    malloc_trim(0);
     QFile refs(u"/proc/self/clear_refs"_s);
     if (refs.open(QIODevice::WriteOnly))
         refs.write("5");
@@ -67,6 +74,7 @@ void resetPeak()
 
 struct Export {
     double ms = 0, floorMs = 0, peakMb = 0, pagesMb = 0;
+    int floorRuns = 0; // the queries the server ran for the pages alone
     StallMeter::Figures stalls;
 };
 
@@ -83,7 +91,11 @@ std::optional<double> fetchAlone(settings::SettingsStore &store, double *pagesMb
 {
     bool done = false, ok = false;
     const auto start = Clock::now();
+    std::optional<double> ms;
+    bench::profiler("enable\n");
     store.loadExportPayload([&](std::optional<settings::SettingsJSONValue> payload) {
+        ms = msBetween(start, Clock::now());
+        bench::profiler("disable\n");
         done = true;
         ok = payload.has_value();
         if (payload && pagesMb)
@@ -91,13 +103,15 @@ std::optional<double> fetchAlone(settings::SettingsStore &store, double *pagesMb
     });
     if (!runUntil([&] { return done; }, std::chrono::seconds(60)) || !ok)
         return std::nullopt;
-    return msBetween(start, Clock::now());
+    return ms;
 }
 
-std::optional<Export> exportOnce(settings::SettingsStore &store, bool csv)
+std::optional<Export> exportOnce(settings::SettingsStore &store, const localbackend::LocalSyncServer &server, bool csv)
 {
     Export e;
+    const int runsBefore = server.queryRuns();
     const auto floor = fetchAlone(store, &e.pagesMb);
+    e.floorRuns = server.queryRuns() - runsBefore;
     if (!floor)
         return std::nullopt;
     e.floorMs = *floor;
@@ -135,12 +149,12 @@ void run(benchmark::State &state, bool csv)
         settings::SettingsStore store;
         store.setExportFolder(copy->data.filePath(u"exports"_s));
         store.configure(backend::callsOf(copy->live->facade.get()));
-        const auto e = exportOnce(store, csv);
+        const auto e = exportOnce(store, copy->local->server(), csv);
         if (!e)
             return state.SkipWithError("the export did not finish");
         state.SetIterationTime(e->ms / 1000);
-        std::fprintf(stderr, "%s: %.0f ms, pages alone %.0f ms (x%.2f); peak +%.1f MB over %.1f MB of pages; main thread: longest stall %.1f ms, of its own %.1f ms\n",
-                     csv ? "csv" : "json", e->ms, e->floorMs, e->ms / e->floorMs, e->peakMb, e->pagesMb, e->stalls.longest, e->stalls.longestOwn);
+        std::fprintf(stderr, "%s: %.0f ms, pages alone %.0f ms (x%.2f, %d queries run); peak +%.1f MB over %.1f MB of pages; main thread: longest stall %.1f ms, of its own %.1f ms\n",
+                     csv ? "csv" : "json", e->ms, e->floorMs, e->ms / e->floorMs, e->floorRuns, e->peakMb, e->pagesMb, e->stalls.longest, e->stalls.longestOwn);
         for (const auto &[name, value] : std::initializer_list<std::pair<const char *, double>>{{"export_ms", e->ms},
                                                                                               {"floor_ms", e->floorMs},
                                                                                               {"x_floor", e->ms / e->floorMs},

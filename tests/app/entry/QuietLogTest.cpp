@@ -1424,6 +1424,16 @@ TEST_F(QuietLogTest, WalkingTheDataAndPreferencesCategoriesLeavesNothingFromQmlI
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
     ASSERT_NO_FATAL_FAILURE(walkDataAndPreferences(*app->root()->shell(), false));
 
+    // The accounts page's "Manage banks": Settings with the bank list in view.
+    click(QStringLiteral("sidebar-row-accounts"));
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("shell-accounts-page")); }));
+    QObject *accountsPage = item(QStringLiteral("shell-accounts-page"))->property("model").value<QObject *>();
+    ASSERT_TRUE(accountsPage);
+    QMetaObject::invokeMethod(accountsPage, "manageBanks");
+    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("settings-data-category")) && steady(QStringLiteral("settings-banks-section")); }));
+    EXPECT_EQ(app->root()->shell()->selectionText(), QStringLiteral("settings"));
+    drawn();
+
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }

@@ -2,6 +2,8 @@
 
 #include "FacadeHarness.h"
 
+#include <QTest>
+
 namespace fenlark::backend::testing {
 
 // A feature store's test bench: the facade on a fake client, connected, with the steps store
@@ -37,6 +39,21 @@ struct StoreHarness
         auto request = h.live(name);
         ASSERT_TRUE(request) << name;
         request->fail(realtime::ClientError::serverError(message));
+        pump();
+    }
+    // A query a store asks for off the window's thread: the latest one of `name` whose arguments
+    // hold `argsPart`, once it is asked (none if it is not within a few seconds).
+    std::optional<FakeBackendClient::Request> asked(const std::string &name, const std::string &argsPart = {})
+    {
+        QTest::qWaitFor([&] { return h.live(name, argsPart).has_value(); }, 5000);
+        return h.live(name, argsPart);
+    }
+    // Answers such a query once it is asked.
+    void answerWhenAsked(const std::string &name, const std::string &json, const std::string &argsPart = {})
+    {
+        auto request = asked(name, argsPart);
+        ASSERT_TRUE(request) << name;
+        request->answer(json);
         pump();
     }
     // Answers the latest call of `name` with a value, or with a failure.

@@ -10,6 +10,7 @@
 #include "shell/SettingsToaster.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,23 @@ TEST_F(DebtPageModelTest, RowsHeroAndTimelineFromTheRun)
     EXPECT_EQ(model.timeline()->values().headline,
               QString::fromUtf8("Avalanche order — debt-free by Mar 2027 with $1,234.50 in total interest."));
     EXPECT_EQ(model.chart()->points().front().remainingBalance, 900);
+}
+
+// A write re-runs several of the page's queries and their values land together: the page is
+// rebuilt once, after the last, and shows all of them.
+TEST_F(DebtPageModelTest, ValuesLandingTogetherRebuildThePageOnce)
+{
+    loadDebts();
+    testing::sendToEvery(*this, kCompare, "", comparisonJson("avalanche", 40, 1));
+    QSignalSpy rebuilt(&model, &DebtPageModel::changed);
+    h.live(kDebts, R"("includeInactive":false)")->send("[" + debtJson("a", 100) + "," + debtJson("b", 900) + "]");
+    h.live(kSummary)->send(R"({"totalDebt":1000,"totalMinimumPayments":70,"weightedAverageAPR":19.99,)"
+                           R"("totalInterestIfMinimums":80,"activeDebtCount":2,"estimatedPayoffMonths":9})");
+    h.live(kActions)->send(R"([{"kind":"payment_due","priority":1,"headline":"Pay b","detail":"Soon.","debtId":"b"}])");
+    pump();
+    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_EQ(rowKeys(), (std::vector<QString>{"b", "a"}));
+    EXPECT_EQ(model.actionRowModel().rows().size(), 1u);
 }
 
 TEST_F(DebtPageModelTest, TheFixTargetIsTheFirstPlanRowWithAPrompt)

@@ -68,17 +68,26 @@ TEST(SimulationRecord, EmptyListsDecodeAndAFractionalMonthFails)
 }
 
 // The app reads a simulation off its text; it must come out as the codec decodes it, errors
-// and all, whatever the keys' order, and pass over the keys it does not hold.
+// and all, whatever the keys' order, and pass over the keys it does not hold. Month 2 names
+// its debts again, as every month does: a text read again must be the very text it stands for.
 TEST(SimulationRecord, ReadOffItsTextAsTheCodecDecodesIt)
 {
-    const auto answer = [](const std::string &month, const std::string &row) {
+    // Month 1 holds a card whose name is escaped and `row`; month 2 the card again and `later`.
+    const auto answer = [](const std::string &month, const std::string &row, std::string later = {}) {
+        if (later.empty())
+            later = row;
         return R"({"strategy":"avalanche","totalInterestPaid":12.5,"totalMonthsToPay":2,"totalPaid":1012.5,"monthlyBreakdown":[)"
                R"({"month":1,"debts":[{"debtId":"d1","debtName":"Card \"A\"","balance":500,"payment":510,"interestCharge":10,)"
                R"("principalPaid":500,"isPaidOff":false},)" + row + R"(],"totalPayment":510,"totalInterestThisMonth":10},)"
-               R"({)" + month + R"(,"debts":[],"totalPayment":502.5,"totalInterestThisMonth":2.5}]})";
+               R"({)" + month + R"(,"debts":[{"debtId":"d1","debtName":"Card \"A\"","balance":0,"principalPaid":500,"isPaidOff":true},)"
+               + later + R"(],"totalPayment":502.5,"totalInterestThisMonth":2.5}]})";
     };
-    const std::string row = R"({"isPaidOff":true,"principalPaid":0,"extra":{"x":[1,2]},"balance":0})";
+    const std::string row = R"({"isPaidOff":true,"principalPaid":0,"extra":{"x":[1,2]},"debtName":"Loan","balance":0,"debtId":"d2"})";
     const std::string good = answer(R"("month":2)", row);
+    // The loan a month later under another id or name.
+    const auto later = [&](const std::string &id, const std::string &name) {
+        return answer(R"("month":2)", row, R"({"debtId":)" + id + R"(,"debtName":)" + name + R"(,"balance":0,"principalPaid":0,"isPaidOff":true})");
+    };
     struct Case {
         const char *what;
         std::string json;
@@ -90,9 +99,16 @@ TEST(SimulationRecord, ReadOffItsTextAsTheCodecDecodesIt)
         {"a month past 64 bits", answer(R"("month":18446744073709551615)", row)},
         {"a month of 1e30", answer(R"("month":1e30)", row)},
         {"a missing month", answer(R"("monthX":2)", row)},
-        {"a null balance", answer(R"("month":2)", R"({"balance":null,"principalPaid":0,"isPaidOff":true})")},
-        {"a flag as text", answer(R"("month":2)", R"({"balance":0,"principalPaid":0,"isPaidOff":"yes"})")},
-        {"a missing principal", answer(R"("month":2)", R"({"balance":0,"isPaidOff":true})")},
+        {"a null balance", answer(R"("month":2)", R"({"debtId":"d2","debtName":"L","balance":null,"principalPaid":0,"isPaidOff":true})")},
+        {"a flag as text", answer(R"("month":2)", R"({"debtId":"d2","debtName":"L","balance":0,"principalPaid":0,"isPaidOff":"yes"})")},
+        {"a missing principal", answer(R"("month":2)", R"({"debtId":"d2","debtName":"L","balance":0,"isPaidOff":true})")},
+        {"a missing id", answer(R"("month":2)", R"({"debtName":"L","balance":0,"principalPaid":0,"isPaidOff":true})")},
+        {"an id a month later longer", later(R"("d20")", R"("Loan")")},
+        {"an id a month later shorter", later(R"("d")", R"("Loan")")},
+        {"a name a month later with more after it", later(R"("d2")", R"("Loan \"B\"")")},
+        {"the same name a month later escaped", later(R"("d2")", R"("L\u006fan")")},
+        {"an id a month later a number", later("7", R"("Loan")")},
+        {"an id a month later null", later("null", R"("Loan")")},
         {"debts as an object", R"({"strategy":"a","totalInterestPaid":0,"totalMonthsToPay":1,"totalPaid":0,"monthlyBreakdown":[{"month":1,"debts":{},"totalPayment":0,"totalInterestThisMonth":0}]})"},
         {"no months", R"({"strategy":"a","totalInterestPaid":0,"totalMonthsToPay":0,"totalPaid":0,"monthlyBreakdown":[]})"},
         {"a list at the root", "[]"},
@@ -114,7 +130,12 @@ TEST(SimulationRecord, ReadOffItsTextAsTheCodecDecodesIt)
     const auto read = readDebtSimulation(good);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->monthlyBreakdown.size(), 2u);
-    EXPECT_EQ(read->monthlyBreakdown[0].debts[1], (DebtSimulation::MonthDebt{0, 0, true}));
+    EXPECT_EQ(read->monthlyBreakdown[0].debts[1], (DebtSimulation::MonthDebt{"d2", "Loan", 0, 0, true}));
+    const auto &first = read->monthlyBreakdown[0].debts;
+    const auto &second = read->monthlyBreakdown[1].debts;
+    EXPECT_EQ(second[0].debtName, "Card \"A\"");
+    EXPECT_TRUE(second[1].debtId.sharesWith(first[1].debtId) && second[1].debtName.sharesWith(first[1].debtName))
+        << "a month's ids and names are the month before's copies";
     // The app's calls read it the same way, and its snapshot reads back as it was.
     std::string error;
     const records::AnyValue value = records::recordType<DebtSimulation>().decode(good, false, error);

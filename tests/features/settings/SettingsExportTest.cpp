@@ -129,11 +129,10 @@ struct ExportBench
         store.setToday([] { return QDate(2025, 3, 15); });
         s.pump();
     }
-    // Answers the latest page request of a table.
+    // Answers the latest page request of a table, once it is asked off the window's thread.
     void page(const std::string &table, const std::string &reply)
     {
-        s.h.answer("users:exportUserDataPage", reply, "\"table\":\"" + table + "\"");
-        s.pump();
+        s.answerWhenAsked("users:exportUserDataPage", reply, "\"table\":\"" + table + "\"");
     }
     void emptyTables(const std::vector<std::string> &tables)
     {
@@ -162,19 +161,23 @@ TEST(SettingsExportTest, TheBackupHoldsEveryPageOfThePagedTables)
     b.store.exportJSONBackup();
     b.store.exportCSV();
     EXPECT_TRUE(b.store.isExporting());
-    b.s.pump();
+    ASSERT_TRUE(b.s.asked("users:exportUserDataBase"));
     EXPECT_EQ(b.s.queries("users:exportUserDataBase"), 1u) << "one export at a time";
-    b.s.h.answer("users:exportUserDataBase", R"({"tags":[{"name":"a/b"}],"transactions":[{"stale":true}]})");
-    b.s.pump();
-    EXPECT_EQ(b.s.h.live("users:exportUserDataPage")->args, R"({"table":"transactions","cursor":null})");
+    b.s.answerWhenAsked("users:exportUserDataBase", R"({"tags":[{"name":"a/b"}],"transactions":[{"stale":true}]})");
+    ASSERT_TRUE(b.s.asked("users:exportUserDataPage"));
+    EXPECT_EQ(b.s.asked("users:exportUserDataPage")->args, R"({"table":"transactions","cursor":null})");
     b.page("transactions", R"({"rows":[{"n":1}],"isDone":false,"continueCursor":"p2"})");
-    EXPECT_EQ(b.s.h.live("users:exportUserDataPage")->args, R"({"table":"transactions","cursor":"p2"})");
+    ASSERT_TRUE(b.s.asked("users:exportUserDataPage", "p2"));
+    EXPECT_EQ(b.s.asked("users:exportUserDataPage")->args, R"({"table":"transactions","cursor":"p2"})");
     b.page("transactions", R"({"rows":[{"n":2}],"isDone":true,"continueCursor":"p3"})");
     b.page("transactionCategoryLines", R"({"rows":[7],"isDone":false})");
+    // The file is written off the window's thread, which may finish at any turn of its loop:
+    // the export holds until the file is there.
+    std::optional<bool> exportingWhenWritten;
+    QObject::connect(&b.store, &SettingsStore::exportedFileChanged, [&] { exportingWhenWritten = b.store.isExporting(); });
     b.emptyTables({"bankTransactionRevisions", "transactionQuestions"});
-    EXPECT_TRUE(b.store.isExporting()) << "the file is written off the window's thread";
-    EXPECT_FALSE(b.store.exportedFile());
     b.finish();
+    EXPECT_EQ(exportingWhenWritten, std::optional(true));
     EXPECT_FALSE(b.store.errorMessage());
     ASSERT_TRUE(b.store.exportedFile());
     EXPECT_EQ(QFileInfo(b.store.exportedFile()->url.toLocalFile()).fileName(), QStringLiteral("fenlark-backup-2025-03-15.json"));
@@ -192,7 +195,7 @@ TEST(SettingsExportTest, ACsvOfTheSameDayReplacesTheFirstAndEmptyDataGivesAnEmpt
     const std::vector<std::string> tables = SettingsStore::pagedExportTables();
     b.store.exportCSV();
     b.s.pump();
-    b.s.h.answer("users:exportUserDataBase", R"({"tags":[{"name":"Trip"}]})");
+    b.s.answerWhenAsked("users:exportUserDataBase", R"({"tags":[{"name":"Trip"}]})");
     b.s.pump();
     b.emptyTables(tables);
     b.finish();
@@ -201,7 +204,7 @@ TEST(SettingsExportTest, ACsvOfTheSameDayReplacesTheFirstAndEmptyDataGivesAnEmpt
 
     b.store.exportCSV();
     b.s.pump();
-    b.s.h.answer("users:exportUserDataBase", R"({"tags":[]})");
+    b.s.answerWhenAsked("users:exportUserDataBase", R"({"tags":[]})");
     b.s.pump();
     b.emptyTables(tables);
     b.finish();
@@ -222,24 +225,24 @@ TEST(SettingsExportTest, EveryFailureSaysTheSameAndKeepsTheLastFile)
     const std::vector<Row> rows = {
         {"the base query fails", false,
          [](ExportBench &b) {
-             b.s.h.live("users:exportUserDataBase")->fail(realtime::ClientError::serverError("offline"));
+             b.s.asked("users:exportUserDataBase")->fail(realtime::ClientError::serverError("offline"));
              b.s.pump();
          }},
         {"a page whose rows are a number", false,
          [](ExportBench &b) {
-             b.s.h.answer("users:exportUserDataBase", "{}");
+             b.s.answerWhenAsked("users:exportUserDataBase", "{}");
              b.s.pump();
              b.page("transactions", R"({"rows":3})");
          }},
         {"an empty page object", false,
          [](ExportBench &b) {
-             b.s.h.answer("users:exportUserDataBase", "{}");
+             b.s.answerWhenAsked("users:exportUserDataBase", "{}");
              b.s.pump();
              b.page("transactions", "{}");
          }},
         {"a CSV of a text", true,
          [](ExportBench &b) {
-             b.s.h.answer("users:exportUserDataBase", R"("text")");
+             b.s.answerWhenAsked("users:exportUserDataBase", R"("text")");
              b.s.pump();
          }},
     };
@@ -260,7 +263,7 @@ TEST(SettingsExportTest, EveryFailureSaysTheSameAndKeepsTheLastFile)
     ExportBench b;
     b.store.exportJSONBackup();
     b.s.pump();
-    b.s.h.answer("users:exportUserDataBase", R"("text")");
+    b.s.answerWhenAsked("users:exportUserDataBase", R"("text")");
     b.s.pump();
     b.finish();
     EXPECT_EQ(b.file("fenlark-backup-2025-03-15.json"), "\"text\"") << "a backup of a text is that text";

@@ -347,12 +347,9 @@ TEST(SettingsPageModelTest, AnExportIsSavedWhereChosenAndItsPrivateCopyGoes)
     const auto exportOnce = [&] {
         store.exportJSONBackup();
         s.pump();
-        s.h.answer("users:exportUserDataBase", R"({"accounts":[]})");
-        s.pump();
-        for (const std::string &table : SettingsStore::pagedExportTables()) {
-            s.h.answer("users:exportUserDataPage", R"({"rows":[],"isDone":true})", "\"table\":\"" + table + "\"");
-            s.pump();
-        }
+        s.answerWhenAsked("users:exportUserDataBase", R"({"accounts":[]})");
+        for (const std::string &table : SettingsStore::pagedExportTables())
+            s.answerWhenAsked("users:exportUserDataPage", R"({"rows":[],"isDone":true})", "\"table\":\"" + table + "\"");
         QTRY_COMPARE_WITH_TIMEOUT(asks.count(), 1, 10000);
     };
     exportOnce();

@@ -96,7 +96,9 @@ DebtPageModel::DebtPageModel(Dependencies dependencies, QObject *parent)
 {
     if (!m_toaster)
         m_toaster = new shell::SettingsToaster(this);
-    const auto update = [this] { rebuild(); };
+    // Values that land together (a write re-runs several of the page's queries) rebuild the
+    // page once, after the last of them.
+    const auto update = [this] { scheduleRebuild(); };
     if (m_store) {
         connect(m_store, &DebtOverview::debtsChanged, this, update);
         connect(m_store, &DebtOverview::summaryChanged, this, update);
@@ -110,7 +112,8 @@ DebtPageModel::DebtPageModel(Dependencies dependencies, QObject *parent)
         // A simulation is drawn only by the timeline: the rest of the page stays as it was.
         connect(m_feed, &DebtPlanFeed::simulationChanged, this, [this] {
             m_chartIsCurrent = false;
-            buildTimeline(m_needInputs, m_run);
+            m_timelineQueued = true;
+            scheduleFlush();
         });
         connect(m_feed, &DebtPlanFeed::allDebtsChanged, this, update);
     }
@@ -154,8 +157,35 @@ void DebtPageModel::setShown(bool shown)
     rebuild();
 }
 
+void DebtPageModel::scheduleRebuild()
+{
+    m_rebuildQueued = true;
+    scheduleFlush();
+}
+
+void DebtPageModel::scheduleFlush()
+{
+    if (m_flushPosted)
+        return;
+    m_flushPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_flushPosted = false;
+            if (m_rebuildQueued)
+                rebuild();
+            else if (m_timelineQueued) {
+                m_timelineQueued = false;
+                buildTimeline(m_needInputs, m_run);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void DebtPageModel::rebuild()
 {
+    m_rebuildQueued = false;
+    m_timelineQueued = false;
     const std::vector<DebtItem> none;
     const std::vector<DebtItem> &debts = m_store ? m_store->debts() : none;
     std::vector<DebtItem> active;

@@ -154,6 +154,8 @@ Q_SIGNALS:
 
 private:
     void rebuild();
+    void scheduleRebuild();
+    void scheduleFlush();
     void buildHero(const std::vector<DebtItem> &active, int needInputs, int onAssumptions,
                    const std::optional<DebtComparison::MethodRun> &run);
     void buildVerdict(int needInputs);
@@ -183,6 +185,10 @@ private:
     std::optional<DebtComparison::MethodRun> m_run;
     std::optional<QString> m_fixTarget;
     bool m_chartIsCurrent = false;
+    // A rebuild, or only the timeline's, waiting for the values that landed with it.
+    bool m_rebuildQueued = false;
+    bool m_timelineQueued = false;
+    bool m_flushPosted = false;
     QString m_chartLabel;
     DebtHeroSection m_hero;
     DebtVerdictSection m_verdict;

@@ -2,6 +2,7 @@
 
 #include "backend/records/RecordFields.h"
 #include "backend/records/RecordType.h"
+#include "backend/records/SharedText.h"
 #include "backend/records/Text.h"
 
 #include <cstdint>
@@ -9,13 +10,16 @@
 
 namespace fenlark::debt {
 
-// One payoff method simulated month by month and debt by debt. Of each debt's month only what
-// the chart draws is kept: its balance after the month, the principal paid in it and whether it
-// is paid off (the answer's ids, names, payments and interest are passed over unread).
+// One payoff method simulated month by month and debt by debt. Of each debt's month the record
+// keeps which debt it is and what the chart draws: its balance after the month, the principal
+// paid in it and whether it is paid off (payments and interest are passed over unread). Every
+// month names the same debts, so their ids and names are shared texts, one copy for the plan.
 struct DebtSimulation
 {
     struct MonthDebt
     {
+        records::SharedText debtId;
+        records::SharedText debtName;
         double balance = 0;
         double principalPaid = 0;
         bool isPaidOff = false;
@@ -26,8 +30,8 @@ struct DebtSimulation
         {
             using R = MonthDebt;
             using namespace records;
-            return fieldList(required("balance", &R::balance), required("principalPaid", &R::principalPaid),
-                             required("isPaidOff", &R::isPaidOff));
+            return fieldList(required("debtId", &R::debtId), required("debtName", &R::debtName), required("balance", &R::balance),
+                             required("principalPaid", &R::principalPaid), required("isPaidOff", &R::isPaidOff));
         }
     };
 

@@ -1,5 +1,6 @@
 #include "features/debt/records/DebtSimulationReader.h"
 
+#include "backend/records/InternPool.h"
 #include "backend/records/RecordTypeCodec.h"
 
 #include <simdjson.h>
@@ -28,9 +29,21 @@ public:
         std::size_t index = 0;
     };
 
-    void push(std::string_view key) { m_path.push_back({key, 0}); }
-    void push(std::size_t index) { m_path.push_back({{}, index}); }
-    void pop() { m_path.pop_back(); }
+    // A fixed stack written field by field: building a segment and copying it into a vector
+    // stalled on every one of the plan's values.
+    void push(std::string_view key)
+    {
+        m_path[m_depth].key = key;
+        m_path[m_depth].index = 0;
+        ++m_depth;
+    }
+    void push(std::size_t index)
+    {
+        m_path[m_depth].key = {};
+        m_path[m_depth].index = index;
+        ++m_depth;
+    }
+    void pop() { --m_depth; }
 
     bool fail(DecodeReason reason, std::string detail = {})
     {
@@ -39,7 +52,8 @@ public:
         m_failed = true;
         m_error.reason = reason;
         m_error.detail = std::move(detail);
-        for (const Segment &s : m_path) {
+        for (std::size_t i = 0; i < m_depth; ++i) {
+            const Segment &s = m_path[i];
             if (!s.key.empty()) {
                 if (!m_error.path.empty())
                     m_error.path += '.';
@@ -194,6 +208,41 @@ public:
         return true;
     }
 
+    // A text every month repeats at the same place (a debt's id, its name): when the raw text
+    // is the one read there a month before, that copy is shared again without unescaping or
+    // looking it up. Only texts without a quote or backslash are compared raw, so a raw match
+    // means the same text.
+    struct Repeated {
+        records::SharedText text;
+        bool plain = false;
+    };
+    bool sharedText(od::value &value, std::vector<Repeated> &column, std::size_t index, records::SharedText &out)
+    {
+        if (index < column.size() && column[index].plain) {
+            // The token as it stands, its quotes included; peeking leaves the value unread.
+            const std::string_view token = value.raw_json_token();
+            const std::string_view known = column[index].text.view();
+            if (token.size() >= known.size() + 2 && token[0] == '"' && token[known.size() + 1] == '"' &&
+                token.substr(1, known.size()) == known) {
+                out = column[index].text;
+                return true;
+            }
+        }
+        if (!kind(value, od::json_type::string, "text"))
+            return false;
+        std::string_view view;
+        if (const auto error = value.get_string().get(view))
+            return invalid(error);
+        out = records::detail::internedText(view);
+        if (index >= column.size())
+            column.resize(index + 1);
+        column[index] = {out, view.find_first_of("\\\"") == std::string_view::npos};
+        return true;
+    }
+
+    std::vector<Repeated> ids;
+    std::vector<Repeated> names;
+
     records::DecodeError takeError() { return std::move(m_error); }
 
 private:
@@ -210,18 +259,22 @@ private:
         return "value";
     }
 
-    std::vector<Segment> m_path;
+    // The simulation is five levels deep: its months, a month, its debts, a debt, a value.
+    std::array<Segment, 5> m_path{};
+    std::size_t m_depth = 0;
     records::DecodeError m_error;
     bool m_failed = false;
 };
 
-bool readRow(Reader &r, od::value &value, DebtSimulation::MonthDebt &row)
+bool readRow(Reader &r, od::value &value, DebtSimulation::MonthDebt &row, std::size_t index)
 {
-    static constexpr std::array<std::string_view, 3> keys{"balance", "principalPaid", "isPaidOff"};
+    static constexpr std::array<std::string_view, 5> keys{"debtId", "debtName", "balance", "principalPaid", "isPaidOff"};
     return r.object(value, keys, [&](std::size_t key, od::value &v) {
         switch (key) {
-        case 0: return r.number(v, row.balance);
-        case 1: return r.number(v, row.principalPaid);
+        case 0: return r.sharedText(v, r.ids, index, row.debtId);
+        case 1: return r.sharedText(v, r.names, index, row.debtName);
+        case 2: return r.number(v, row.balance);
+        case 3: return r.number(v, row.principalPaid);
         default: return r.flag(v, row.isPaidOff);
         }
     });
@@ -236,7 +289,8 @@ bool readMonth(Reader &r, od::value &value, DebtSimulation::Month &month, std::s
         case 1:
             // Every month lists the same debts: sized once from the month before.
             month.debts.reserve(rowsBefore);
-            return r.array(v, month.debts, [&](od::value &row, DebtSimulation::MonthDebt &out) { return readRow(r, row, out); });
+            return r.array(v, month.debts,
+                           [&](od::value &row, DebtSimulation::MonthDebt &out) { return readRow(r, row, out, month.debts.size() - 1); });
         case 2: return r.number(v, month.totalPayment);
         default: return r.number(v, month.totalInterestThisMonth);
         }

@@ -261,6 +261,39 @@ void SettingsStore::runExport(ExportKind kind)
 
 namespace {
 
+// A page of an export table: its rows taken into those before it; the cursor of the next page,
+// or none after the last.
+struct ExportPageStep
+{
+    bool failed = false;
+    std::optional<std::string> next;
+};
+
+ExportPageStep takeExportPage(SettingsJSONValue reply, std::vector<SettingsJSONValue> &collected,
+                              const std::optional<std::string> &cursor)
+{
+    SettingsJSONValue::Object *fields = reply.object();
+    if (!fields)
+        return {true, {}};
+    const auto rows = fields->find("rows");
+    if (rows == fields->end() || !rows->second.array())
+        return {true, {}};
+    auto &pageRows = std::get<SettingsJSONValue::Array>(rows->second.value);
+    if (collected.empty())
+        collected.swap(pageRows);
+    else
+        collected.insert(collected.end(), std::make_move_iterator(pageRows.begin()), std::make_move_iterator(pageRows.end()));
+    const SettingsJSONValue *isDone = reply.find("isDone");
+    if (isDone && std::holds_alternative<bool>(isDone->value) && std::get<bool>(isDone->value))
+        return {};
+    const SettingsJSONValue *next = reply.find("continueCursor");
+    const auto *nextText = next ? std::get_if<std::string>(&next->value) : nullptr;
+    // A cursor that does not move would page forever.
+    if (!nextText || (cursor && *cursor == *nextText))
+        return {};
+    return {false, *nextText};
+}
+
 // Builds the file's bytes and writes them whole, or leaves the old file; runs off the window's thread.
 bool writeExport(bool csv, const SettingsJSONValue &payload, const QString &folder, const QString &path)
 {
@@ -314,7 +347,9 @@ void SettingsStore::loadExportPayload(Loaded<SettingsJSONValue> done)
     }
     QPointer<SettingsStore> self(this);
     auto finished = std::make_shared<bool>(false);
-    m_calls.add(backend()->oneShotQuery<SettingsJSONValue>("users:exportUserDataBase")
+    // Asked and decoded off the window's thread; only the finished value comes to it, moved.
+    m_calls.add(backend()->backgroundOneShotQuery<SettingsJSONValue>("users:exportUserDataBase")
+                    .receiveOnMain()
                     .subscribe(
                         [self, done, finished](SettingsJSONValue base) {
                             *finished = true;
@@ -356,10 +391,11 @@ void SettingsStore::fillPagedTables(std::size_t index, SettingsJSONValue payload
 
 void SettingsStore::loadAllExportRows(const std::string &table, Loaded<std::vector<SettingsJSONValue>> done)
 {
-    fetchExportPage(table, std::nullopt, {}, std::move(done));
+    fetchExportPage(table, std::nullopt, std::make_shared<std::vector<SettingsJSONValue>>(), std::move(done));
 }
 
-void SettingsStore::fetchExportPage(std::string table, std::optional<std::string> cursor, std::vector<SettingsJSONValue> rows,
+void SettingsStore::fetchExportPage(std::string table, std::optional<std::string> cursor,
+                                    std::shared_ptr<std::vector<SettingsJSONValue>> collected,
                                     Loaded<std::vector<SettingsJSONValue>> done)
 {
     if (!backend()) {
@@ -374,45 +410,28 @@ void SettingsStore::fetchExportPage(std::string table, std::optional<std::string
         args.setNull("cursor");
     QPointer<SettingsStore> self(this);
     auto finished = std::make_shared<bool>(false);
-    auto collected = std::make_shared<std::vector<SettingsJSONValue>>(std::move(rows));
-    m_calls.add(
-        backend()->oneShotQuery<SettingsJSONValue>("users:exportUserDataPage", args)
-            .subscribe(
-                [self, table, cursor, collected, done, finished](SettingsJSONValue reply) {
-                    *finished = true;
-                    if (!self)
-                        return;
-                    SettingsJSONValue::Object *fields = reply.object();
-                    const auto pageRows = fields ? fields->find("rows") : SettingsJSONValue::Object::iterator();
-                    if (!fields || pageRows == fields->end() || !pageRows->second.array()) {
-                        done(std::nullopt);
-                        return;
-                    }
-                    // Moved, not copied: a page is a thousand rows, and this is the window's thread.
-                    auto &pageArray = std::get<SettingsJSONValue::Array>(pageRows->second.value);
-                    if (collected->empty())
-                        collected->swap(pageArray);
-                    else
-                        collected->insert(collected->end(), std::make_move_iterator(pageArray.begin()),
-                                          std::make_move_iterator(pageArray.end()));
-                    const SettingsJSONValue *isDone = reply.find("isDone");
-                    if (isDone && std::holds_alternative<bool>(isDone->value) && std::get<bool>(isDone->value)) {
-                        done(std::move(*collected));
-                        return;
-                    }
-                    const SettingsJSONValue *next = reply.find("continueCursor");
-                    const auto *nextText = next ? std::get_if<std::string>(&next->value) : nullptr;
-                    // A cursor that does not move would page forever.
-                    if (!nextText || (cursor && *cursor == *nextText)) {
-                        done(std::move(*collected));
-                        return;
-                    }
-                    self->fetchExportPage(table, *nextText, std::move(*collected), done);
-                },
-                [done, finished](rx::Completion<backend::OneShotFailure> completion) {
-                    if (completion.isFailure() && !*finished)
-                        done(std::nullopt);
-                }));
+    // A page is a thousand rows: it is decoded and its rows are kept where it arrives, off the
+    // window's thread, which only asks for the next page.
+    m_calls.add(backend()
+                    ->backgroundOneShotQuery<SettingsJSONValue>("users:exportUserDataPage", args)
+                    .map([collected, cursor](SettingsJSONValue reply) { return takeExportPage(std::move(reply), *collected, cursor); })
+                    .receiveOnMain()
+                    .subscribe(
+                        [self, table, collected, done, finished](ExportPageStep step) {
+                            *finished = true;
+                            if (!self)
+                                return;
+                            if (step.failed)
+                                done(std::nullopt);
+                            else if (step.next)
+                                self->fetchExportPage(table, std::move(step.next), collected, done);
+                            else
+                                done(std::move(*collected));
+                        },
+                        [done, finished](rx::Completion<backend::OneShotFailure> completion) {
+                            if (completion.isFailure() && !*finished)
+                                done(std::nullopt);
+                        }));
 }
 
 } // namespace fenlark::settings

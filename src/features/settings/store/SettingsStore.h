@@ -15,6 +15,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -132,8 +133,8 @@ private:
     enum class ExportKind { Csv, Json };
     void runExport(ExportKind kind);
     void finishExport(ExportKind kind, SettingsJSONValue payload);
-    void fetchExportPage(std::string table, std::optional<std::string> cursor, std::vector<SettingsJSONValue> rows,
-                         Loaded<std::vector<SettingsJSONValue>> done);
+    void fetchExportPage(std::string table, std::optional<std::string> cursor,
+                         std::shared_ptr<std::vector<SettingsJSONValue>> collected, Loaded<std::vector<SettingsJSONValue>> done);
     void fillPagedTables(std::size_t index, SettingsJSONValue payload, Loaded<SettingsJSONValue> done);
 
     backend::StoreFeeds m_feeds;

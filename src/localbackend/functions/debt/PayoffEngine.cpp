@@ -65,7 +65,8 @@ Totals runBy(std::span<const Debt> debts, double extra, std::vector<Outcome> *ou
     if (outcomes)
         outcomes->assign(n, Outcome{});
     order = open;
-    // Kept in locals: added up through `totals`, every row would wait on the one before it.
+    // Kept in locals, and added up as the payments are made: added up through `totals`, or in a
+    // pass of their own, every row would wait on the one before it.
     double interest = 0, paid = 0;
     std::sort(promoEnds.begin(), promoEnds.end());
     std::size_t nextPromoEnd = 0;
@@ -87,21 +88,46 @@ Totals runBy(std::span<const Debt> debts, double extra, std::vector<Outcome> *ou
         for (int i : cleared)
             rows[i] = {};
         cleared.clear();
-        double left = budget;
-        for (int i : open) {
+        // The snowball walks its own order, so the same pass sees where the payments moved a
+        // debt before the one ahead of it; only that stretch of the order is mended.
+        std::size_t firstMoved = 0, lastMoved = 0;
+        double previousBalance = -1;
+        // The budget holds the payment of every debt still open, so the payments never run it
+        // short and each is made in full: no debt waits on what the one before it left.
+        double spent = 0;
+        const std::vector<int> &walk = M == Method::Snowball ? order : open;
+        for (std::size_t k = 0; k < walk.size(); ++k) {
+            const int i = walk[k];
             MonthRow &row = rows[i];
             const double charge = balance[i] * monthlyRate[i];
             const double owed = balance[i] + charge;
-            const double pay = std::min(std::min(payment[i], owed), left);
+            const double pay = std::min(payment[i], owed);
             balance[i] = owed - pay;
             row.interest = charge;
             row.payment = pay;
-            left -= pay;
+            spent += pay;
+            interest += charge;
+            if constexpr (M == Method::Snowball) {
+                // A tie counts too (the mending decides it by `before`); kept without a branch,
+                // which a debt-month would mispredict.
+                const double now = balance[i];
+                const bool behind = now <= previousBalance;
+                lastMoved = behind ? k : lastMoved;
+                firstMoved = behind && firstMoved == 0 ? k : firstMoved;
+                previousBalance = now;
+            }
         }
+        paid += spent;
+        double left = budget - spent;
         if constexpr (M == Method::Snowball)
-            for (std::size_t k = 1; k < order.size(); ++k)
-                for (std::size_t j = k; j > 0 && balance[order[j]] <= balance[order[j - 1]] && first(order[j], order[j - 1]); --j)
+            // Past the last debt that moved, the rest were in order: the mending stops at the first
+            // that needs no move.
+            for (std::size_t k = firstMoved; firstMoved && k < order.size(); ++k) {
+                if (k > lastMoved && !first(order[k], order[k - 1]))
+                    break;
+                for (std::size_t j = k; j > 0 && first(order[j], order[j - 1]); --j)
                     std::swap(order[j], order[j - 1]);
+            }
         for (int i : order) {
             if (left <= kPaidOff)
                 break;
@@ -111,12 +137,11 @@ Totals runBy(std::span<const Debt> debts, double extra, std::vector<Outcome> *ou
             balance[i] -= pay;
             rows[i].payment += pay;
             left -= pay;
+            paid += pay;
         }
         for (int i : open) {
             MonthRow &row = rows[i];
             row.balance = std::max(0.0, balance[i]);
-            interest += row.interest;
-            paid += row.payment;
             if (balance[i] <= kPaidOff) {
                 cleared.push_back(i);
                 if (outcomes)

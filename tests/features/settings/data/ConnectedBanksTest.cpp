@@ -61,6 +61,7 @@ TEST(DataCategoryTest, TheExportRowsFollowTheRunningExportAndTheKindStartedHere)
     EXPECT_FALSE(fresh.jsonBusy());
     EXPECT_TRUE(fresh.jsonDisabled());
 
+    ASSERT_TRUE(s.asked("users:exportUserDataBase"));
     s.fail("users:exportUserDataBase");
     s.pump();
     EXPECT_FALSE(store.isExporting());

@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -202,6 +203,7 @@ void BM_RefileRunBatches(benchmark::State &state)
         }
         state.SetIterationTime(double(run.nsecsElapsed()) / 1e9);
         refiled = h.db.get(kRefileRuns, runId)->value(u"refiled"_s).toDouble();
+        std::fprintf(stderr, "batches: done in %.0f ms, %.0f batches\n", double(run.nsecsElapsed()) / 1e6, batches + 1);
     }
     state.counters["refiled"] = refiled;
     state.counters["batches"] = batches + 1;
@@ -210,7 +212,7 @@ void BM_RefileRunBatches(benchmark::State &state)
     state.counters["longest_batch_ms"] = longest;
     state.counters["longest_batch_own_ms"] = longestOwn;
 }
-BENCHMARK(BM_RefileRunBatches)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefileRunBatches)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // ---- as the app lives through a run ----
 
@@ -224,7 +226,7 @@ LocalBackend::Options liveOptions(const QString &folder)
     return options;
 }
 
-// Three runs, one backend: each saves the bistro rule into another category, with history.
+// Five runs, one backend: each saves the bistro rule into another category, with history.
 void BM_RefileRunWithTheAppsDataSetsLive(benchmark::State &state)
 {
     bench::ensureApp();
@@ -325,6 +327,6 @@ void BM_RefileRunWithTheAppsDataSetsLive(benchmark::State &state)
     state.counters["idle_own_stall_ms"] = idleOwnStall;
     state.counters["idle_busy_ms"] = idleBusy;
 }
-BENCHMARK(BM_RefileRunWithTheAppsDataSetsLive)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RefileRunWithTheAppsDataSetsLive)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

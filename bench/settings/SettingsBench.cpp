@@ -158,6 +158,27 @@ static void BM_ExportLinesPage(benchmark::State &state)
 }
 BENCHMARK(BM_ExportLinesPage)->Unit(benchmark::kMillisecond);
 
+// Forty pages of split lines one after another, as an export reads them: each pages a thousand
+// transactions the store has not decoded lately.
+static void BM_ExportLinesPagesWalked(benchmark::State &state)
+{
+    GeneratedStore &h = household();
+    const auto argsAt = [](const QJsonValue &cursor) {
+        return QJsonDocument(QJsonObject{{u"table"_s, u"transactionCategoryLines"_s}, {u"cursor"_s, cursor}}).toJson(QJsonDocument::Compact).toStdString();
+    };
+    std::vector<std::string> pages{argsAt(QJsonValue::Null)};
+    for (int i = 1; i < 40; ++i) {
+        const QJsonObject reply = QJsonDocument::fromJson(QByteArray::fromStdString(h.reply("users:exportUserDataPage", pages.back()))).object();
+        if (reply.value(u"isDone"_s).toBool())
+            break;
+        pages.push_back(argsAt(reply.value(u"continueCursor"_s)));
+    }
+    std::size_t next = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(h.reply("users:exportUserDataPage", pages[next++ % pages.size()]));
+}
+BENCHMARK(BM_ExportLinesPagesWalked)->Unit(benchmark::kMillisecond);
+
 static void BM_ExportBase(benchmark::State &state)
 {
     GeneratedStore &h = household();

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 
@@ -325,10 +326,58 @@ TEST_F(LedgerFunctionsTest, ARecordsTextIsItsObjectsText)
     rows.append(bare);
     CallContext ctx{db, backend->tokens(), Identity{s("owner1"), 0}, demo, s("owner"), 0};
     const LedgerRecords records(ctx);
+    rows.append(with(first, {{s("note"), s("the \"big\" shop\n\tCaf\u00e9 \U0001F37A \\ </>")}, {s("amount"), -1234.5678}, {s("count"), 700000}}));
     for (const auto &t : rows) {
-        std::string text;
+        std::string text, fromStored;
         records.appendTransaction(text, t);
         EXPECT_EQ(text, jsonText(records.transaction(t))) << t.value(s("_id")).toString().toStdString();
+        // From the text the store's writer keeps, without decoding it.
+        ASSERT_TRUE(records.appendTransactionText(fromStored, jsonText(t))) << t.value(s("_id")).toString().toStdString();
+        EXPECT_EQ(fromStored, text) << t.value(s("_id")).toString().toStdString();
+    }
+}
+
+// The stored texts as the database holds them, some rewritten in place by a category moved in
+// bulk and a text replaced in bulk, give the record their objects give; a text out of the
+// writer's shape is left to the object.
+TEST_F(LedgerFunctionsTest, ARecordFromItsStoredTextIsItsObjectsRecord)
+{
+    auto &db = backend->store();
+    const auto household = DocumentQuery::from(s("transactions")).inHousehold(demo);
+    const QList<QJsonObject> rows = db.select(household);
+    ASSERT_GT(rows.size(), 3);
+    const QString moved = rows.at(0).value(s("categoryId")).toString();
+    db.moveCategory(household, moved, s("cat_elsewhere"), {});
+    db.replaceText(s("transactions"), {rows.at(1).value(s("_id")).toString(), rows.at(2).value(s("_id")).toString()}, s("clearedStatus"),
+                   rows.at(1).value(s("clearedStatus")).toString(), s("reconciled"));
+    CallContext ctx{db, backend->tokens(), Identity{s("owner1"), 0}, demo, s("owner"), 0};
+    const LedgerRecords records(ctx);
+    std::vector<std::string> stored;
+    db.eachBody(household, [&](QByteArrayView body) {
+        stored.emplace_back(body.data(), std::size_t(body.size()));
+        return true;
+    });
+    ASSERT_EQ(qsizetype(stored.size()), rows.size());
+    for (const std::string &body : stored) {
+        std::string text;
+        EXPECT_TRUE(records.appendTransactionText(text, body)) << body;
+        EXPECT_EQ(text, jsonText(records.transaction(QJsonDocument::fromJson(QByteArray::fromStdString(body)).object()))) << body;
+    }
+    struct Refused {
+        const char *name;
+        std::string body;
+    };
+    const std::vector<Refused> refused = {
+        {"keys out of order", R"({"note":"n","accountId":"a"})"},
+        {"a key twice", R"({"accountId":"a","accountId":"b"})"},
+        {"an account id that is no text", R"({"accountId":7,"amount":1})"},
+        {"a tag id that is no text", R"({"accountId":"a","tagIds":[1]})"},
+        {"no object", R"(["accountId"])"},
+    };
+    for (const auto &r : refused) {
+        std::string text = "kept";
+        EXPECT_FALSE(records.appendTransactionText(text, r.body)) << r.name;
+        EXPECT_EQ(text, "kept") << r.name;
     }
 }
 

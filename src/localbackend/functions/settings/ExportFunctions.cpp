@@ -7,6 +7,7 @@
 #include "localbackend/store/TableNames.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <cmath>
 
@@ -86,29 +87,38 @@ TextResult exportUserDataPage(CallContext &ctx, const QJsonObject &args)
         hasMore = page.hasMore;
         if (page.rows > 0)
             end = page.last;
+    } else if (table == kCategoryLines) {
+        // The category lines of the transactions' splits, a page of transactions at a time. Most
+        // rows are no split: the stored text (compact, as every write leaves it) says so without
+        // decoding the row; a split one, or a text that only mentions it, is read whole.
+        const auto page = ctx.db.pageText(ctx.inHousehold(kTransactions).continueAfter(after), kExportPageSize, [&](QByteArrayView body) {
+            if (!body.contains(QByteArrayView("\"isCategorySplit\":true")))
+                return;
+            const QJsonObject row = QJsonDocument::fromJson(body.toByteArray()).object();
+            if (!row.value(u"isCategorySplit"_s).toBool())
+                return;
+            const QJsonArray lines = row.value(u"categoryLines"_s).toArray();
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QJsonObject line = lines.at(i).toObject();
+                QJsonObject exported{{u"transactionId"_s, row.value(u"_id"_s)}, {u"position"_s, double(i)},
+                                     {u"amountCents"_s, double(qint64(std::llround(line.value(u"amount"_s).toDouble() * 100)))}};
+                if (line.value(u"categoryId"_s).isString())
+                    exported.insert(u"categoryId"_s, line.value(u"categoryId"_s));
+                comma();
+                appendJsonText(out, QJsonValue(exported));
+            }
+        });
+        hasMore = page.hasMore;
+        if (page.rows > 0)
+            end = page.last;
     } else if (table != kBankRevisions) {
-        // The category lines of the transactions' splits, a page of transactions at a time.
-        const QString read = table == kCategoryLines ? kTransactions : table;
-        const auto page = ctx.db.page(ctx.inHousehold(read).continueAfter(after), kExportPageSize);
+        const auto page = ctx.db.page(ctx.inHousehold(table).continueAfter(after), kExportPageSize);
         hasMore = page.hasMore;
         if (!page.rows.isEmpty())
-            end = {DocumentKeys::of(read, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()};
+            end = {DocumentKeys::of(table, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()};
         for (const auto &row : page.rows) {
-            if (table == kCategoryLines) {
-                if (!row.value(u"isCategorySplit"_s).toBool())
-                    continue;
-                const QJsonArray lines = row.value(u"categoryLines"_s).toArray();
-                for (qsizetype i = 0; i < lines.size(); ++i) {
-                    const QJsonObject line = lines.at(i).toObject();
-                    QJsonObject exported{{u"transactionId"_s, row.value(u"_id"_s)}, {u"position"_s, double(i)},
-                                         {u"amountCents"_s, double(qint64(std::llround(line.value(u"amount"_s).toDouble() * 100)))}};
-                    if (line.value(u"categoryId"_s).isString())
-                        exported.insert(u"categoryId"_s, line.value(u"categoryId"_s));
-                    comma();
-                    appendJsonText(out, QJsonValue(exported));
-                }
-            } else if (ctx.owned(kTransactions, row.value(u"transactionId"_s).toString())) {
-                // A question about a row the caller may not see stays out with the row.
+            // A question about a row the caller may not see stays out with the row.
+            if (ctx.owned(kTransactions, row.value(u"transactionId"_s).toString())) {
                 comma();
                 appendJsonText(out, QJsonValue(row));
             }

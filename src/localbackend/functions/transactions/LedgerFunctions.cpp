@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -125,10 +126,17 @@ TextResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args)
     const auto named = [&](const QJsonObject &doc) { return doc.value(u"name"_s).toString().toLower().contains(needle); };
     TextMatch match{needle, {}, {}, {}, amountCents(term)};
     QJsonArray matchedCategories;
-    for (const auto &a : ctx.householdDocs(u"accounts"_s))
+    // What the names are matched against is what the rows' records name: read once, here.
+    const LedgerRecords records(ctx);
+    const QList<QJsonObject> accounts = ctx.householdDocs(u"accounts"_s), categories = ctx.householdDocs(u"categories"_s),
+                             tags = ctx.householdDocs(u"tags"_s);
+    records.knowAccounts(accounts);
+    records.knowCategories(categories);
+    records.knowTags(tags);
+    for (const auto &a : accounts)
         if (named(a))
             match.accounts.push_back(a.value(u"_id"_s).toString());
-    for (const auto &c : ctx.householdDocs(u"categories"_s)) {
+    for (const auto &c : categories) {
         if (!named(c))
             continue;
         match.categories.push_back(c.value(u"_id"_s).toString());
@@ -137,28 +145,31 @@ TextResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args)
             matched.insert(u"icon"_s, c.value(u"icon"_s));
         matchedCategories.append(matched);
     }
-    for (const auto &t : ctx.householdDocs(u"tags"_s))
+    for (const auto &t : tags)
         if (named(t))
             match.tags.push_back(t.value(u"_id"_s).toString());
 
     const QString scope = scopeOf(match);
-    const auto page = ctx.db.page(ctx.inHousehold(kTransactions).matching(std::move(match)).continueAfter(after), kSearchPageSize);
-    const LedgerRecords records(ctx);
+    // Each row's record straight from its stored text; one the text cannot give is decoded.
+    std::string rows;
+    const auto page = ctx.db.pageText(ctx.inHousehold(kTransactions).matching(std::move(match)).continueAfter(after), kSearchPageSize,
+                                      [&](QByteArrayView body) {
+                                          if (!rows.empty())
+                                              rows += ',';
+                                          if (!records.appendTransactionText(rows, std::string_view(body.data(), std::size_t(body.size()))))
+                                              records.appendTransaction(rows, QJsonDocument::fromJson(body.toByteArray()).object());
+                                      });
     // The keys in the order a QJsonObject keeps them.
     std::string out = "{\"matchedCategories\":";
     appendJsonText(out, matchedCategories);
     if (page.hasMore) {
         out += ",\"nextCursor\":";
-        appendJsonString(out, pageCursor({DocumentKeys::of(kTransactions, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()}));
+        appendJsonString(out, pageCursor(page.last));
     }
     out += ",\"scope\":";
     appendJsonString(out, scope);
     out += ",\"transactions\":[";
-    for (qsizetype i = 0; i < page.rows.size(); ++i) {
-        if (i)
-            out += ',';
-        records.appendTransaction(out, page.rows.at(i));
-    }
+    out += rows;
     out += "]}";
     return out;
 }

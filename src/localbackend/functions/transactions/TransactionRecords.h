@@ -7,8 +7,11 @@
 #include <QJsonObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace fenlark::localbackend {
 
@@ -21,7 +24,10 @@ QJsonArray publicList(const QList<QJsonObject> &docs);
 class LedgerRecords
 {
 public:
-    explicit LedgerRecords(const CallContext &ctx) : m_ctx(ctx) {}
+    explicit LedgerRecords(const CallContext &ctx);
+    ~LedgerRecords();
+    LedgerRecords(const LedgerRecords &) = delete;
+    LedgerRecords &operator=(const LedgerRecords &) = delete;
 
     QJsonObject category(const QString &id) const
     {
@@ -65,14 +71,18 @@ public:
     // would be: a page's rows each cost a copy of the document and an object for every account,
     // category and tag they name, when built as objects first.
     void appendTransaction(std::string &out, const QJsonObject &t) const;
+    // The same record from the document's stored text, without decoding it: the text's own
+    // values are passed on as they are kept, which is as appendTransaction writes them. False,
+    // with nothing written, for a text this cannot pass on so (keys out of the order the store's
+    // writer keeps, an id that is no text): the caller then decodes it.
+    bool appendTransactionText(std::string &out, std::string_view body) const;
 
     // The accounts the caller sees, read in one go (AccountAccess::accounts) by a page whose
     // rows name many: none of them is then looked up on its own.
-    void knowAccounts(const QList<QJsonObject> &seen) const
-    {
-        for (const auto &a : seen)
-            m_accounts.insert(a.value(QStringLiteral("_id")).toString(), a);
-    }
+    void knowAccounts(const QList<QJsonObject> &seen) const { know(m_accounts, seen); }
+    // The same for the household's categories and tags, read in one go by whoever has them.
+    void knowCategories(const QList<QJsonObject> &all) const { know(m_categories, all); }
+    void knowTags(const QList<QJsonObject> &all) const { know(m_tags, all); }
 
     QJsonObject accountSummary(const QString &id) const
     {
@@ -112,6 +122,12 @@ private:
         return record;
     }
 
+    static void know(Cache &cache, const QList<QJsonObject> &docs)
+    {
+        for (const auto &d : docs)
+            cache.insert(d.value(QStringLiteral("_id")).toString(), d);
+    }
+
     const std::optional<QJsonObject> &lookup(Cache &cache, const QString &table, const QString &id) const
     {
         auto it = cache.constFind(id);
@@ -120,7 +136,19 @@ private:
         return *it;
     }
 
+    struct TextReader;
+    // What a transaction record adds is made of.
+    struct RecordFacts {
+        QJsonValue accountId;
+        QString categoryId, given; // `given`: the display name a person gave, trimmed
+        std::vector<QString> tagIds;
+        bool hasLines = false, hasSplit = false;
+    };
+    static bool adds(int which, const RecordFacts &facts);
+    void appendAdded(std::string &out, int which, const RecordFacts &facts) const;
+
     const CallContext &m_ctx;
+    mutable std::unique_ptr<TextReader> m_reader; // made when a text is first read
     mutable Cache m_accounts, m_categories, m_tags;
     // Built once per id and call: a page's rows name few accounts and categories, and building a
     // QJsonObject costs more than anything else a row takes.

@@ -411,9 +411,9 @@ protected:
             click(QStringLiteral("investment-account-details"));
             ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("accounts-detail-screen")) && shown(QStringLiteral("accounts-detail-month-close")); }))
                 << scheme;
-            QQuickItem *card = item(QStringLiteral("accounts-detail-month-close"));
-            scrollTo(card);
-            clickItem(card);
+            scrollTo(item(QStringLiteral("accounts-detail-month-close")));
+            // Found afresh on each try: the screen of the walk before may still be leaving.
+            click(QStringLiteral("accounts-detail-month-close"));
             // Last month: open, or closed by the walk before.
             ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("monthclose-detail")); })) << scheme;
             drawn();

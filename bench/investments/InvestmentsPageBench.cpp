@@ -59,6 +59,8 @@ std::string historyJson()
 }
 
 using bench::CannedCalls;
+using bench::decoded;
+using bench::PushedCalls;
 
 class QuietServices : public InvestmentsPageServices
 {
@@ -130,42 +132,6 @@ void BM_ChartLinePath_3650Points(benchmark::State &state)
         QPainterPath path = charts::linePath(points, x, y);
         benchmark::DoNotOptimize(path);
     }
-}
-
-// The live queries held open, for the bench to send them values as the client's thread would
-// hand them over: already decoded.
-class PushedCalls : public CannedCalls
-{
-public:
-    // Moved into the last listener, so a store that is the only holder moves it out as it would
-    // a value from the client.
-    void push(const std::string &name, records::AnyValue value)
-    {
-        const auto found = subscribers.find(name);
-        if (found == subscribers.end() || found->second.empty())
-            return;
-        for (std::size_t i = 0; i + 1 < found->second.size(); ++i)
-            found->second[i].send(value);
-        found->second.back().send(std::move(value));
-    }
-
-    std::map<std::string, std::vector<rx::Subscriber<records::AnyValue, realtime::ClientError>>> subscribers;
-
-protected:
-    rx::Publisher<records::AnyValue, realtime::ClientError> liveValues(std::string name, backend::BackendArgs,
-                                                                       const records::RecordType &) override
-    {
-        return rx::Publisher<records::AnyValue, realtime::ClientError>([this, name](rx::Subscriber<records::AnyValue, realtime::ClientError> down) {
-            subscribers[name].push_back(down);
-            return rx::Cancellable();
-        });
-    }
-};
-
-records::AnyValue decoded(const records::RecordType &type, const std::string &json)
-{
-    std::string error;
-    return type.decode(json, false, error);
 }
 
 // What the window's thread does when a new overview (argument 0) or a new history (1) lands: the

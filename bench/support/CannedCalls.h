@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fenlark::bench {
 
@@ -55,5 +56,41 @@ protected:
         return rx::never<std::string, realtime::ClientError>();
     }
 };
+
+// The live queries held open, for the bench to send them values as the client's thread would
+// hand them over: already decoded.
+class PushedCalls : public CannedCalls
+{
+public:
+    // Moved into the last listener, so a store that is the only holder moves it out as it would
+    // a value from the client.
+    void push(const std::string &name, records::AnyValue value)
+    {
+        const auto found = subscribers.find(name);
+        if (found == subscribers.end() || found->second.empty())
+            return;
+        for (std::size_t i = 0; i + 1 < found->second.size(); ++i)
+            found->second[i].send(value);
+        found->second.back().send(std::move(value));
+    }
+
+    std::map<std::string, std::vector<rx::Subscriber<records::AnyValue, realtime::ClientError>>> subscribers;
+
+protected:
+    rx::Publisher<records::AnyValue, realtime::ClientError> liveValues(std::string name, backend::BackendArgs,
+                                                                       const records::RecordType &) override
+    {
+        return rx::Publisher<records::AnyValue, realtime::ClientError>([this, name](rx::Subscriber<records::AnyValue, realtime::ClientError> down) {
+            subscribers[name].push_back(down);
+            return rx::Cancellable();
+        });
+    }
+};
+
+inline records::AnyValue decoded(const records::RecordType &type, const std::string &json)
+{
+    std::string error;
+    return type.decode(json, false, error);
+}
 
 } // namespace fenlark::bench

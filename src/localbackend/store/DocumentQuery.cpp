@@ -255,4 +255,10 @@ DocumentQuery &DocumentQuery::outsideAccounts(std::vector<QString> accountIds)
     return *this;
 }
 
+DocumentQuery &DocumentQuery::inAccounts(std::vector<QString> accountIds)
+{
+    within = std::move(accountIds);
+    return *this;
+}
+
 } // namespace fenlark::localbackend

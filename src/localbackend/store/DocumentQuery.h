@@ -109,6 +109,9 @@ struct DocumentQuery {
     std::optional<TextMatch> match;
     // Documents of these accounts are left out (on the accounts table: these accounts).
     std::vector<QString> outside;
+    // Only documents of these accounts (empty: of any), through the account index: one read for
+    // many accounts. Selects, pages and counts follow it; the projections' sums do not.
+    std::vector<QString> within;
     // Only documents that have these keys: a sum by a key is then read from that key's index,
     // which holds no others, instead of from every document's row.
     std::vector<DocumentKey> present;
@@ -127,6 +130,7 @@ struct DocumentQuery {
     // row the rest of the query selects, in order.
     DocumentQuery &matching(TextMatch textMatch);
     DocumentQuery &outsideAccounts(std::vector<QString> accountIds);
+    DocumentQuery &inAccounts(std::vector<QString> accountIds);
     DocumentQuery &having(DocumentKey key);
 };
 

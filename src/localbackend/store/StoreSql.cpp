@@ -76,6 +76,10 @@ Where whereOf(const DocumentQuery &query, std::string_view alias, bool withMatch
                                                : " AND (" + a + "account IS NULL OR " + a + "account NOT IN (SELECT value FROM json_each(?)))";
         w.values.push_back(jsonList(query.outside));
     }
+    if (!query.within.empty()) {
+        w.sql += " AND " + a + "account IN (SELECT value FROM json_each(?))";
+        w.values.push_back(jsonList(query.within));
+    }
     if (withMatch && query.match)
         TextIndex::addMatch(w.sql, w.values, query, *query.match);
     return w;
@@ -86,7 +90,7 @@ std::string orderOf(const DocumentQuery &query)
     // Rows by a key come in id order by a sort of the few the key's index finds: a plain "ORDER BY
     // id" lets the planner, which keeps no statistics, walk the household's index in id order
     // instead and test the key on every row of the table.
-    const bool byKey = !query.equal.empty() || !query.present.empty();
+    const bool byKey = !query.equal.empty() || !query.present.empty() || !query.within.empty();
     const char *order = query.newestFirst ? " ORDER BY day DESC, id DESC" : byKey ? " ORDER BY +id" : " ORDER BY id";
     return std::string(order) + (query.limit >= 0 ? " LIMIT ?" : "");
 }
@@ -110,6 +114,8 @@ KeyColumns whereColumns(const DocumentQuery &query)
         columns |= keyColumn(DocumentKey::Day);
     if (!query.outside.empty())
         columns |= keyColumn(query.table == u"accounts"_s ? DocumentKey::Id : DocumentKey::Account);
+    if (!query.within.empty())
+        columns |= keyColumn(DocumentKey::Account);
     return columns;
 }
 

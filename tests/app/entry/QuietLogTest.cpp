@@ -433,6 +433,77 @@ protected:
         }
     }
 
+    // The month close as the running app reaches it, in both colour schemes: the investment
+    // account kept by hand, its detail screen's month-close card, last month open and off, its
+    // statement corrected with the pencil to the cleared balance and the month closed; the month
+    // after asking for a statement; and each panel closed with Escape. The close is done once.
+    void walkMonthClose()
+    {
+        click(QStringLiteral("sidebar-row-investments"));
+        const auto planRow = [&] {
+            return itemStartingWith(QStringLiteral("investment-account-row"), [](const QQuickItem &each) {
+                return each.property("accessibleName").toString().contains(QStringLiteral("Company Stock Plan"));
+            });
+        };
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("investments.page")) && planRow(); }));
+        bool closed = false;
+        for (const char *scheme : {"dark", "light"}) {
+            app->theme()->setPreference(QLatin1String(scheme));
+            drawn();
+            QQuickItem *row = planRow();
+            scrollTo(row);
+            clickItem(row);
+            ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("investment-account-details")); })) << scheme;
+            click(QStringLiteral("investment-account-details"));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("accounts-detail-screen")) && shown(QStringLiteral("accounts-detail-month-close")); }))
+                << scheme;
+            scrollTo(item(QStringLiteral("accounts-detail-month-close")));
+            // Found afresh on each try: the screen of the walk before may still be leaving.
+            click(QStringLiteral("accounts-detail-month-close"));
+            // Last month: open, or closed by the walk before.
+            ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("monthclose-detail")); })) << scheme;
+            drawn();
+            if (!closed) {
+                ASSERT_TRUE(shown(QStringLiteral("monthclose-close-button"))) << "last month is open";
+                click(QStringLiteral("monthclose-pencil"));
+                ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthclose-statement-draft")); }));
+                // The cleared balance as typed: "($1,234.56)" is "-1234.56".
+                QString cleared;
+                for (const QChar c : item(QStringLiteral("monthclose-cleared"))->property("amount").toString())
+                    if (c.isDigit() || c == u'.')
+                        cleared += c;
+                    else if (c == u'-' || c == u'(' || c == QChar(0x2212))
+                        cleared.prepend(u'-');
+                clickItem(item(QStringLiteral("monthclose-statement-draft")));
+                QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+                for (const QChar c : cleared)
+                    QTest::keyClick(window, c.toLatin1());
+                click(QStringLiteral("monthclose-save"));
+                ASSERT_TRUE(waitFor([&] {
+                    const QQuickItem *close = item(QStringLiteral("monthclose-close-button"));
+                    return close && close->property("active").toBool();
+                })) << "the month balances at " << cleared.toStdString();
+                drawn();
+                click(QStringLiteral("monthclose-close-button"));
+                ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthclose-closed-badge")); })) << "the month closes";
+                closed = true;
+            }
+            ASSERT_TRUE(shown(QStringLiteral("monthclose-closed-badge"))) << scheme;
+            drawn();
+            // This month asks for its statement.
+            click(QStringLiteral("monthclose-next"));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthclose-start")); })) << scheme;
+            drawn();
+            click(QStringLiteral("monthclose-previous"));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthclose-closed-badge")); })) << scheme;
+            for (const char *panel : {"monthclose-panel", "accounts-detail-screen", "investment-account-panel"}) {
+                QTest::keyClick(window, Qt::Key_Escape);
+                ASSERT_TRUE(waitFor([&] { return !shown(QLatin1String(panel)); })) << scheme << ": " << panel;
+            }
+            drawn();
+        }
+    }
+
     void drawn()
     {
         EXPECT_FALSE(window->grabWindow().isNull());
@@ -1678,6 +1749,16 @@ TEST_F(QuietLogTest, WalkingTheInvestmentsPanelsLeavesNothingFromQmlInTheLog)
     ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
     ASSERT_NO_FATAL_FAILURE(walkInvestments(true));
+    EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
+}
+
+// The month close of the demo household's investment account kept by hand, as its owner walks it.
+TEST_F(QuietLogTest, WalkingTheMonthCloseLeavesNothingFromQmlInTheLog)
+{
+    signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
+    ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
+    ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    ASSERT_NO_FATAL_FAILURE(walkMonthClose());
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 

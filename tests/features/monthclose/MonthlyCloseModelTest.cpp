@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTimeZone>
 
 #include <memory>
@@ -197,6 +198,44 @@ TEST_F(MonthlyCloseModelTest, EachRowInFlightKeepsItsOwnBusyMark)
     EXPECT_EQ(mutations(kMark), 2u) << "t2 is still in flight";
     const auto toggling = model->thisMonth()->index(1, 0).data(model->thisMonth()->roleNames().key("toggling"));
     EXPECT_TRUE(toggling.toBool());
+}
+
+// A new reconciliation relists only the rows whose transaction changed; the others keep their
+// texts, and rows of other transactions or in another order are listed anew.
+TEST_F(MonthlyCloseModelTest, ANewReconciliationChangesOnlyTheRowsThatChanged)
+{
+    auto model = make();
+    answerBoth(detailJson("open", 27, row("t1", -20) + "," + row("t2", 50) + "," + row("t3", 5)));
+    QAbstractItemModel *rows = model->thisMonth();
+    const auto role = [&](const char *name) { return rows->roleNames().key(name); };
+    const auto column = [&](const char *name) {
+        QStringList out;
+        for (int i = 0; i < rows->rowCount(); ++i)
+            out.append(rows->index(i, 0).data(role(name)).toString());
+        return out;
+    };
+    std::vector<int> changed;
+    QObject::connect(rows, &QAbstractItemModel::dataChanged, [&](const QModelIndex &from, const QModelIndex &to) {
+        for (int i = from.row(); i <= to.row(); ++i)
+            changed.push_back(i);
+    });
+    QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+
+    s.send(kDetail, detailJson("open", 7, row("t1", -20) + "," + row("t2", 50, "cleared") + "," + row("t3", 5)));
+    EXPECT_EQ(changed, std::vector<int>{1}) << "the mark changed one row";
+    EXPECT_EQ(column("cleared"), (QStringList{"false", "true", "false"}));
+    changed.clear();
+    s.send(kDetail, detailJson("open", 7, row("t1", -20) + "," + row("t2", 50, "cleared") + "," + row("t3", 6.5)));
+    EXPECT_EQ(changed, std::vector<int>{2});
+    EXPECT_EQ(column("amountText")[2], QStringLiteral("$6.50"));
+
+    s.send(kDetail, detailJson("open", 7, row("t3", 6.5) + "," + row("t4", 1) + "," + row("t1", -20)));
+    EXPECT_EQ(column("rowId"), (QStringList{"t3", "t4", "t1"}));
+    EXPECT_EQ(column("amountText"), (QStringList{"$6.50", "$1.00", "($20.00)"}));
+    EXPECT_EQ(reset.count(), 0);
+
+    model->toggleCleared(QStringLiteral("t4"));
+    EXPECT_EQ(column("toggling"), (QStringList{"false", "true", "false"}));
 }
 
 TEST_F(MonthlyCloseModelTest, TheStatementIsCorrectedInPlace)

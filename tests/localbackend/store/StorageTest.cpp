@@ -864,6 +864,33 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsParentReferences)
     }
 }
 
+// A read of some accounts finds their rows in its days and no other's, in id order, with the
+// accounts a reader may not see left out still.
+TEST(Storage, AReadOfSomeAccountsFindsTheirRowsAlone)
+{
+    LocalDocumentStore store;
+    QStringList ids;
+    ASSERT_TRUE(store.transact([&] {
+        for (const auto &[day, account] : std::vector<std::pair<const char *, const char *>>{
+                 {"2025-01-31", "a"}, {"2025-02-01", "b"}, {"2025-02-02", "a"}, {"2025-02-03", "c"}, {"2025-02-04", "d"}, {"2025-03-01", "a"}})
+            ids.append(store.insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, QString::fromLatin1(account)},
+                                                        {u"date"_s, QString::fromLatin1(day)}, {u"amount"_s, -1.0}}));
+        return true;
+    }).ts);
+    const auto found = [&](const DocumentQuery &query) {
+        QStringList out;
+        for (const auto &row : store.select(query))
+            out.append(row.value(u"_id"_s).toString());
+        EXPECT_EQ(store.count(query), out.size());
+        return out;
+    };
+    const auto february = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s).days(u"2025-02-01"_s, u"2025-02-28"_s);
+    EXPECT_EQ(found(DocumentQuery(february).inAccounts({u"c"_s, u"a"_s})), (QStringList{ids[2], ids[3]}));
+    EXPECT_EQ(found(DocumentQuery(february).inAccounts({u"c"_s, u"a"_s}).outsideAccounts({u"c"_s})), QStringList{ids[2]});
+    EXPECT_EQ(found(DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s).inAccounts({u"a"_s})), (QStringList{ids[0], ids[2], ids[5]}));
+    EXPECT_EQ(found(DocumentQuery::from(u"transactions"_s).inHousehold(u"other"_s).inAccounts({u"a"_s})), QStringList{});
+}
+
 // A parent's children are counted and added up on every write, per account, and found at the two
 // ends of the parent index: a reader who may not see an account sees neither its rows nor their
 // count nor their sum.

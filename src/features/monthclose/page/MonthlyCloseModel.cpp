@@ -9,6 +9,9 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+#include <utility>
+
 namespace fenlark::monthclose {
 
 namespace {
@@ -55,6 +58,42 @@ std::vector<MonthCloseRow> rowsOf(const std::vector<ReconciliationTxn> &list, bo
     for (const auto &txn : list)
         rows.push_back(rowOf(txn, allLocked, toggling));
     return rows;
+}
+
+bool sameTransaction(const ReconciliationTxn &a, const ReconciliationTxn &b)
+{
+    return a.id == b.id && a.amount == b.amount && a.date == b.date && a.description == b.description && a.categoryName == b.categoryName
+           && a.isPending == b.isPending && a.clearedStatus == b.clearedStatus && a.type == b.type && a.month == b.month
+           && a.merchantName == b.merchantName && a.source == b.source;
+}
+
+// The rows of `now`, listed where the rows of `before` (none: none listed) were with the same
+// lock: a month of thousands of rows changes a few on a mark, and formatting every row again
+// would hold the window's thread for tens of milliseconds. Rows of other transactions, or in
+// another order, are listed anew.
+void listRows(listmodel::KeyedList<MonthCloseRow> &list, const std::vector<ReconciliationTxn> &now,
+              const std::vector<ReconciliationTxn> *before, bool allLocked, const QSet<QString> &toggling, bool togglingMoved)
+{
+    const bool aligned = before && before->size() == now.size() && list.rows().size() == now.size()
+                         && std::equal(now.begin(), now.end(), before->begin(), [](const auto &a, const auto &b) { return a.id == b.id; });
+    if (!aligned) {
+        list.setRows(rowsOf(now, allLocked, toggling));
+        return;
+    }
+    std::size_t i = 0;
+    list.patchRows([&](MonthCloseRow &row) {
+        const ReconciliationTxn &txn = now[i], &was = (*before)[i];
+        ++i;
+        if (!sameTransaction(txn, was)) {
+            row = rowOf(txn, allLocked, toggling);
+            return listmodel::RowPatch::Changed;
+        }
+        if (togglingMoved && row.toggling != toggling.contains(row.key)) {
+            row.toggling = !row.toggling;
+            return listmodel::RowPatch::Changed;
+        }
+        return listmodel::RowPatch::Kept;
+    });
 }
 
 } // namespace
@@ -168,7 +207,10 @@ void MonthlyCloseModel::loadDetail()
                            [self, generation](std::optional<records::ReconciliationDetail> detail) {
                                if (!self || self->m_detailGeneration != generation)
                                    return;
-                               self->m_detail = std::move(detail);
+                               if (self->m_detail)
+                                   self->m_replaced = std::exchange(self->m_detail, std::move(detail));
+                               else
+                                   self->m_detail = std::move(detail);
                                self->m_detailLoad = rules::Load::Answered;
                                self->update();
                            },
@@ -254,10 +296,23 @@ void MonthlyCloseModel::update()
     start.startEnabled = !m_isStarting && editable;
     m_start->set(start);
 
-    // Every mark changes only its own row: the rows are compared by key. A viewer's rows are all locked.
+    // Every mark changes only its own row. A viewer's rows are all locked.
     const bool locked = closed || !editable;
-    m_thisMonth->setRows(shown ? rowsOf(m_detail->transactions, locked, m_toggling) : std::vector<MonthCloseRow>());
-    m_earlier->setRows(shown ? rowsOf(m_detail->olderUncleared, locked, m_toggling) : std::vector<MonthCloseRow>());
+    if (!shown) {
+        m_thisMonth->setRows({});
+        m_earlier->setRows({});
+    } else {
+        // The rows listed are those of the reconciliation this one replaced, else of this one.
+        const records::ReconciliationDetail *before = nullptr;
+        if (m_listedLock == locked)
+            before = m_replaced ? &*m_replaced : &*m_detail;
+        const bool togglingMoved = m_listedToggling != m_toggling;
+        listRows(*m_thisMonth, m_detail->transactions, before ? &before->transactions : nullptr, locked, m_toggling, togglingMoved);
+        listRows(*m_earlier, m_detail->olderUncleared, before ? &before->olderUncleared : nullptr, locked, m_toggling, togglingMoved);
+    }
+    m_replaced.reset();
+    m_listedLock = locked;
+    m_listedToggling = m_toggling;
 
     const Shown now{state, m_month, hasEarlier(), thisMonthEmpty()};
     if (m_shown && now == *m_shown)

@@ -142,6 +142,11 @@ private:
     QString m_month;
     QString m_today;
     std::optional<records::ReconciliationDetail> m_detail;
+    // The reconciliation the last one replaced, until its rows are listed anew.
+    std::optional<records::ReconciliationDetail> m_replaced;
+    // What the listed rows were made with.
+    bool m_listedLock = false;
+    QSet<QString> m_listedToggling;
     std::optional<records::AutomaticBankCheck> m_bankCheck;
     rules::Load m_detailLoad = rules::Load::Waiting;
     rules::Load m_checkLoad = rules::Load::Waiting;

@@ -199,6 +199,7 @@ MonthCloseCard {
             width: parent.width
         }
         MonthCloseSummaryRow {
+            objectName: "monthclose-cleared"
             width: parent.width
             label: qsTr("Cleared balance")
             amount: card.model.summary.values.clearedText

@@ -99,9 +99,24 @@ struct AccountFigures {
     qint64 whole() const { return holdingsCents + unpricedCents; }
 };
 
+// Whether the caller linked each bank link asked about, asked once a link: the accounts of one
+// link share it.
+struct LinkOwners {
+    const CallContext &ctx;
+    QHash<QString, bool> known;
+
+    bool linkedByCaller(const QString &itemId)
+    {
+        if (const auto found = known.constFind(itemId); found != known.cend())
+            return *found;
+        const auto item = itemId.isEmpty() ? std::nullopt : ctx.owned(kBankLinks, itemId);
+        return known[itemId] = item && ctx.identity && bankLinkOwner(ctx, *item) == ctx.identity->userId;
+    }
+};
+
 AccountFigures figuresOf(const CallContext &ctx, const QJsonObject &account, double balance, const QString &today,
                          const QList<QJsonObject> &positions, const QHash<QString, QJsonObject> &securities,
-                         const QHash<QString, investments::Close> &newest)
+                         const QHash<QString, investments::Close> &newest, LinkOwners &owners)
 {
     AccountFigures f;
     f.account = account;
@@ -111,8 +126,7 @@ AccountFigures figuresOf(const CallContext &ctx, const QJsonObject &account, dou
     f.valueCents = investments::centsOf(balance);
     if (f.synced) {
         f.itemId = account.value(u"externalConnectionId"_s).toString();
-        const auto item = f.itemId.isEmpty() ? std::nullopt : ctx.owned(kBankLinks, f.itemId);
-        f.canShow = item && ctx.identity && bankLinkOwner(ctx, *item) == ctx.identity->userId;
+        f.canShow = owners.linkedByCaller(f.itemId);
     }
     f.positions = investments::pricedPositions(ctx, positions, today, securities, newest);
     for (const auto &p : f.positions) {
@@ -219,9 +233,13 @@ std::vector<SecurityFigures> combinedSecurities(const std::vector<AccountFigures
 {
     std::vector<SecurityFigures> out;
     QHash<QString, std::size_t> at;
+    QHash<QString, QString> keys; // by security id: its positions share one
     for (const auto &a : accounts)
         for (const auto &p : a.positions) {
-            const QString key = investments::securityKey(p.security);
+            auto known = keys.constFind(p.securityId);
+            if (known == keys.cend())
+                known = keys.insert(p.securityId, investments::securityKey(p.security));
+            const QString &key = *known;
             auto found = at.constFind(key);
             if (found == at.cend()) {
                 found = at.insert(key, out.size());
@@ -355,9 +373,10 @@ TextResult getInvestmentsOverview(CallContext &ctx, const QJsonObject &)
     const auto positions = investments::positionsByAccount(ctx);
     std::vector<AccountFigures> figures;
     figures.reserve(std::size_t(accounts.size()));
+    LinkOwners owners{ctx, {}};
     for (const auto &a : accounts) {
         const QString id = a.value(u"_id"_s).toString();
-        figures.push_back(figuresOf(ctx, a, balances.value(id), today, positions.value(id), securities, newest));
+        figures.push_back(figuresOf(ctx, a, balances.value(id), today, positions.value(id), securities, newest, owners));
     }
 
     qint64 total = 0, estimated = 0, coverage = 0;
@@ -441,7 +460,7 @@ AccountSeries seriesOf(const CallContext &ctx, const QJsonObject &account, const
     const auto stored = InvestmentValues::read(ctx.db, ctx.householdId, s.id, today);
     qint64 value = 0, day = 0;
     for (std::size_t i = 0; i < stored.size(); ++i) {
-        const qint64 next = julianOf(stored[i].day.toLatin1());
+        const qint64 next = stored[i].day;
         if (!next)
             continue;
         for (; day && day < next; ++day)

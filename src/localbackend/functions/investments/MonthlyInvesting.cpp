@@ -13,9 +13,13 @@
 #include <QSet>
 #include <QTimeZone>
 
+#include <simdjson.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -31,51 +35,92 @@ constexpr int kKeyCap = 200;
 QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QDate todayOf(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
-// The investment activity of the months `from` to `to` on the caller's investment accounts, in
-// day order: each account's rows read through the account index.
-QList<QJsonObject> activityOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &from, const QDate &to)
+// An investment row as a month reads it: the few fields it sums and lists, read straight from
+// the stored text. Each row decoded whole cost more than the rest of the month together.
+struct ActivityRow {
+    std::string id, kind, description, date, accountId;
+    qint64 cents = 0;
+};
+
+// One stored row, kept when it is investment activity; false for a damaged body, which is no row.
+bool readActivity(simdjson::dom::parser &parser, QByteArrayView body, std::vector<ActivityRow> &out)
 {
-    // Sorted by their day and id, each read once.
-    std::vector<std::tuple<QString, QString, QJsonObject>> found;
+    // Parsed whole, as a select does: a body damaged anywhere is no row.
+    simdjson::dom::object object;
+    if (parser.parse(body.data(), std::size_t(body.size())).get_object().get(object))
+        return false;
+    ActivityRow row;
+    bool investment = false;
+    for (const auto field : object) {
+        const std::string_view key = field.key;
+        std::string_view text;
+        const bool isText = !field.value.get_string().get(text);
+        // A later key of the same name wins, as in a decoded object.
+        if (key == "type")
+            investment = isText && text == "Investment";
+        else if (key == "amount")
+            row.cents = investments::centsOf(field.value.is_number() ? double(field.value.get_double()) : 0.0);
+        else if (key == "_id")
+            row.id = isText ? text : std::string_view();
+        else if (key == "investmentKind")
+            row.kind = isText ? text : std::string_view();
+        else if (key == "description")
+            row.description = isText ? text : std::string_view();
+        else if (key == "date")
+            row.date = isText ? text : std::string_view();
+        else if (key == "accountId")
+            row.accountId = isText ? text : std::string_view();
+    }
+    if (investment)
+        out.push_back(std::move(row));
+    return true;
+}
+
+// The investment activity of the months `from` to `to` on the caller's investment accounts, in
+// day order: the accounts' rows in one read through the account index.
+std::vector<ActivityRow> activityOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &from, const QDate &to)
+{
+    std::vector<ActivityRow> out;
+    if (accounts.isEmpty())
+        return out;
     const QString first = from.toString(u"yyyy-MM-dd"_s), last = to.addDays(to.daysInMonth() - 1).toString(u"yyyy-MM-dd"_s);
+    std::vector<QString> ids;
     for (auto a = accounts.cbegin(); a != accounts.cend(); ++a)
-        for (auto &t : ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Account, a.key()).days(first, last)))
-            if (t.value(u"type"_s).toString() == u"Investment"_s)
-                found.emplace_back(t.value(u"date"_s).toString(), t.value(u"_id"_s).toString(), std::move(t));
-    std::sort(found.begin(), found.end(),
-              [](const auto &l, const auto &r) { return std::tie(std::get<0>(l), std::get<1>(l)) < std::tie(std::get<0>(r), std::get<1>(r)); });
-    QList<QJsonObject> out;
-    out.reserve(qsizetype(found.size()));
-    for (auto &f : found)
-        out.append(std::move(std::get<2>(f)));
+        ids.push_back(a.key());
+    simdjson::dom::parser parser;
+    ctx.db.eachBody(ctx.inHousehold(kTransactions).inAccounts(std::move(ids)).days(first, last),
+                    [&](QByteArrayView body) { return readActivity(parser, body, out); });
+    std::sort(out.begin(), out.end(), [](const ActivityRow &l, const ActivityRow &r) { return std::tie(l.date, l.id) < std::tie(r.date, r.id); });
     return out;
 }
 
 // A month's rows, and those of the three months before it, which tell which fees are new.
 struct MonthRows {
-    QList<QJsonObject> month, before;
+    std::vector<ActivityRow> month, before;
 };
 
 MonthRows rowsOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &month)
 {
     MonthRows out;
-    const QString key = month.toString(u"yyyy-MM"_s);
+    const std::string key = month.toString(u"yyyy-MM"_s).toStdString();
     for (auto &row : activityOf(ctx, accounts, month.addMonths(-3), month))
-        (row.value(u"date"_s).toString().startsWith(key) ? out.month : out.before).append(std::move(row));
+        (row.date.starts_with(key) ? out.month : out.before).push_back(std::move(row));
     return out;
 }
 
-QString kindOf(const QJsonObject &row) { return row.value(u"investmentKind"_s).toString(); }
-qint64 centsOf(const QJsonObject &row) { return investments::centsOf(row.value(u"amount"_s).toDouble()); }
+QString textOf(const std::string &utf8) { return QString::fromStdString(utf8); }
 
 // What the accounts were worth at the end of `day`: their positions then, as stored, else the
 // latest recorded value; none when no account had a value yet.
 std::optional<qint64> worthOn(const CallContext &ctx, const QList<QJsonObject> &accounts, const QString &day)
 {
-    const auto positioned = InvestmentValues::valuesOn(ctx.db, ctx.householdId, day);
+    std::vector<QString> ids;
+    ids.reserve(std::size_t(accounts.size()));
+    for (const auto &a : accounts)
+        ids.push_back(a.value(u"_id"_s).toString());
+    const auto positioned = InvestmentValues::valuesOn(ctx.db, ctx.householdId, ids, day);
     std::optional<qint64> sum;
-    for (const auto &a : accounts) {
-        const QString id = a.value(u"_id"_s).toString();
+    for (const QString &id : ids) {
         std::optional<qint64> value;
         if (const auto held = positioned.constFind(id); held != positioned.cend()) {
             value = *held;
@@ -100,41 +145,40 @@ struct Event {
 std::vector<Event> eventsOf(const QHash<QString, QJsonObject> &accounts, const QDate &month, const MonthRows &rows)
 {
     std::vector<Event> out;
-    const auto add = [&](const char *kind, const QString &title, const QString &detail, const QJsonObject &row) {
-        const QString id = row.value(u"_id"_s).toString();
-        out.push_back({QLatin1String(kind) + u':' + id, QLatin1String(kind), title, detail, row.value(u"date"_s).toString(), id,
-                       accounts.value(row.value(u"accountId"_s).toString()).value(u"name"_s).toString(), std::abs(centsOf(row))});
+    const auto add = [&](const char *kind, const QString &title, const QString &detail, const ActivityRow &row) {
+        const QString id = textOf(row.id);
+        out.push_back({QLatin1String(kind) + u':' + id, QLatin1String(kind), title, detail, textOf(row.date), id,
+                       accounts.value(textOf(row.accountId)).value(u"name"_s).toString(), std::abs(row.cents)});
     };
     // Fees of the three months before, by what they are called.
     QSet<QString> earlierFees;
     qint64 lastMonthFees = 0, fees = 0;
-    const QString lastMonth = month.addMonths(-1).toString(u"yyyy-MM"_s);
+    const std::string lastMonth = month.addMonths(-1).toString(u"yyyy-MM"_s).toStdString();
     for (const auto &r : rows.before)
-        if (kindOf(r) == u"fee"_s) {
-            earlierFees.insert(r.value(u"description"_s).toString().toCaseFolded());
-            if (r.value(u"date"_s).toString().startsWith(lastMonth))
-                lastMonthFees += -centsOf(r);
+        if (r.kind == "fee") {
+            earlierFees.insert(textOf(r.description).toCaseFolded());
+            if (r.date.starts_with(lastMonth))
+                lastMonthFees += -r.cents;
         }
-    const QJsonObject *lastFee = nullptr;
+    const ActivityRow *lastFee = nullptr;
     for (const auto &r : rows.month) {
-        const QString kind = kindOf(r), what = r.value(u"description"_s).toString();
-        if (kind == u"buy"_s && -centsOf(r) >= kLargeTradeCents)
-            add("large_purchase", u"Large purchase"_s, what, r);
-        else if (kind == u"sell"_s && centsOf(r) >= kLargeTradeCents)
-            add("large_sale", u"Large sale"_s, what, r);
-        else if (kind == u"withdrawal"_s)
-            add("withdrawal", u"Money taken out"_s, what, r);
-        else if (kind == u"fee"_s) {
-            fees += -centsOf(r);
+        if (r.kind == "buy" && -r.cents >= kLargeTradeCents)
+            add("large_purchase", u"Large purchase"_s, textOf(r.description), r);
+        else if (r.kind == "sell" && r.cents >= kLargeTradeCents)
+            add("large_sale", u"Large sale"_s, textOf(r.description), r);
+        else if (r.kind == "withdrawal")
+            add("withdrawal", u"Money taken out"_s, textOf(r.description), r);
+        else if (r.kind == "fee") {
+            fees += -r.cents;
             lastFee = &r;
-            if (!earlierFees.contains(what.toCaseFolded()))
+            if (const QString what = textOf(r.description); !earlierFees.contains(what.toCaseFolded()))
                 add("new_fee", u"A new fee"_s, what, r);
         }
     }
     if (lastFee && lastMonthFees > 0 && fees > lastMonthFees) {
         const QString monthKey = month.toString(u"yyyy-MM"_s);
         out.push_back({u"fees_up:"_s + monthKey, u"fees_up"_s, u"Fees went up"_s, u"Fees this month are higher than last month's."_s,
-                       lastFee->value(u"date"_s).toString(), {}, {}, fees});
+                       textOf(lastFee->date), {}, {}, fees});
     }
     return out;
 }
@@ -162,20 +206,19 @@ TextResult getMonthlyInvesting(CallContext &ctx, const QJsonObject &args)
     const MonthRows rows = rowsOf(ctx, accounts, *month);
     qint64 contributions = 0, withdrawals = 0, dividends = 0, fees = 0, bought = 0, sold = 0;
     for (const auto &r : rows.month) {
-        const QString kind = kindOf(r);
-        const qint64 cents = centsOf(r);
-        if (kind == u"contribution"_s)
-            contributions += cents;
-        else if (kind == u"withdrawal"_s)
-            withdrawals += -cents;
-        else if (kind == u"dividend"_s)
-            dividends += cents;
-        else if (kind == u"fee"_s)
-            fees += -cents;
-        else if (kind == u"buy"_s)
-            bought += -cents;
-        else if (kind == u"sell"_s)
-            sold += cents;
+        const std::string &kind = r.kind;
+        if (kind == "contribution")
+            contributions += r.cents;
+        else if (kind == "withdrawal")
+            withdrawals += -r.cents;
+        else if (kind == "dividend")
+            dividends += r.cents;
+        else if (kind == "fee")
+            fees += -r.cents;
+        else if (kind == "buy")
+            bought += -r.cents;
+        else if (kind == "sell")
+            sold += r.cents;
     }
     const QDate monthEnd = month->addDays(month->daysInMonth() - 1);
     std::optional<qint64> start, end;

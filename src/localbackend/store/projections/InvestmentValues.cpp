@@ -1,5 +1,6 @@
 #include "localbackend/store/projections/InvestmentValues.h"
 
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/StoreSql.h"
 #include "localbackend/store/TableNames.h"
@@ -434,7 +435,7 @@ std::vector<InvestmentValues::Point> InvestmentValues::read(const LocalDocumentS
         st.bind(1, household).bind(2, account).bind(3, through);
         SqliteStatement::Step step;
         while ((step = st.step()) == SqliteStatement::Step::Row)
-            out.push_back({st.text(0), st.integer(1)});
+            out.push_back({julianOf(st.bytes(0)), st.integer(1)});
         if (step == SqliteStatement::Step::Failed)
             r.fail("reading the investment values");
     });
@@ -462,17 +463,20 @@ std::optional<qint64> InvestmentValues::valueOn(const LocalDocumentStore &store,
 }
 
 QHash<QString, std::optional<qint64>> InvestmentValues::valuesOn(const LocalDocumentStore &store, const QString &household,
-                                                                 const QString &day)
+                                                                 const std::vector<QString> &accounts, const QString &day)
 {
     QHash<QString, std::optional<qint64>> out;
     store.read([&](const LocalDocumentStore::Reading &r) {
         r.record(readOf(DocumentQuery::from(kInvestmentHoldings).inHousehold(household), true));
         r.record(readOf(DocumentQuery::from(kSecurityCloses).inHousehold(household).days({}, day), true));
+        // Each account looked up on its own: the household's positions, read for which accounts
+        // hold some, cost more than the values.
         SqliteStatement &st = r.db.cached(
-            "SELECT a.account, (SELECT v.cents FROM investment_values v WHERE v.household = ?1 AND v.account = a.account AND v.day <= ?2 "
-            "ORDER BY v.day DESC LIMIT 1) FROM (SELECT DISTINCT account FROM investment_spans WHERE household = ?1) a");
+            "SELECT a.value, (SELECT v.cents FROM investment_values v WHERE v.household = ?1 AND v.account = a.value AND v.day <= ?2 "
+            "ORDER BY v.day DESC LIMIT 1) FROM json_each(?3) a "
+            "WHERE EXISTS (SELECT 1 FROM investment_spans s WHERE s.household = ?1 AND s.account = a.value)");
         const Use use{st};
-        st.bind(1, household).bind(2, day);
+        st.bind(1, household).bind(2, day).bind(3, jsonList(accounts));
         SqliteStatement::Step step;
         while ((step = st.step()) == SqliteStatement::Step::Row)
             out.insert(st.text(0), st.isNull(1) ? std::nullopt : std::optional<qint64>(st.integer(1)));

@@ -24,7 +24,7 @@ class InvestmentValues final : public Projection
 {
 public:
     struct Point {
-        QString day;
+        qint64 day = 0; // a Julian day number; 0 for a key that names no day
         qint64 cents = 0;
     };
     // The stored values of `account` on the days up to `through` ("yyyy-MM-dd", inclusive),
@@ -34,9 +34,10 @@ public:
     // What the positions of `account` were worth at the end of `day`: none before their first price.
     static std::optional<qint64> valueOn(const LocalDocumentStore &store, const QString &household, const QString &account,
                                          const QString &day);
-    // The same for every account of the household that holds positions, in one read: each
-    // such account is there, none (no value yet) when its positions had no price by then.
-    static QHash<QString, std::optional<qint64>> valuesOn(const LocalDocumentStore &store, const QString &household, const QString &day);
+    // The same for each of `accounts` that holds positions, in one read: each such account is
+    // there, none (no value yet) when its positions had no price by then.
+    static QHash<QString, std::optional<qint64>> valuesOn(const LocalDocumentStore &store, const QString &household,
+                                                         const std::vector<QString> &accounts, const QString &day);
     // A position's value in whole cents, rounded once: a non-finite or absurd one counts 0.
     static qint64 positionCents(double quantity, double close);
 

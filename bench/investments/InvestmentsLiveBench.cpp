@@ -9,8 +9,8 @@
 // Run it under `taskset -c 0`: all threads on one core.
 #include "../support/LiveBench.h"
 
+#include "BenchPageServices.h"
 #include "features/investments/page/InvestmentsPageModel.h"
-#include "features/investments/page/InvestmentsPageServices.h"
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/investments/store/MonthlyInvestingStore.h"
 #include "localbackend/LocalBackend.h"
@@ -42,19 +42,6 @@ using bench::StallMeter;
 
 const QDate kLiveToday(2025, 3, 14);
 
-class LiveServices : public investments::InvestmentsPageServices
-{
-public:
-    backend::BackendCalls *calls() const override { return facade; }
-    bool isReadOnly() const override { return false; }
-    bool isConnected() const override { return true; }
-    void goToAccounts() override {}
-    std::optional<QString> pendingAccountId() const override { return std::nullopt; }
-    void clearPendingAccount() override {}
-    bankconnections::PlaidLinkBridge *makeLinkBridge(const std::string &, QObject *) override { return nullptr; }
-
-    backend::BackendCalls *facade = nullptr;
-};
 
 // The database made once, with a member who owns the household; every run opens a copy of it.
 struct Prepared {
@@ -138,7 +125,7 @@ std::optional<Run> pricesOnce(const Prepared &p, std::string &failure)
     bench::LiveFacade live(local, p.userId, kLiveToday);
     auto &client = live.client;
     auto &facade = live.facade;
-    LiveServices services;
+    bench::InvestmentsBenchServices services;
     services.facade = backend::callsOf(facade.get());
     const auto now = [] { return QDateTime(kLiveToday, QTime(12, 0)); };
     investments::InvestmentsStore store{{nullptr, now}};

@@ -4,8 +4,8 @@
 #include "../support/CannedCalls.h"
 
 #include "features/investments/exports/InvestmentValueHistory.h"
+#include "BenchPageServices.h"
 #include "features/investments/page/InvestmentsPageModel.h"
-#include "features/investments/page/InvestmentsPageServices.h"
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/investments/records/InvestmentsOverview.h"
 #include "features/investments/store/MonthlyInvestingStore.h"
@@ -62,19 +62,6 @@ using bench::CannedCalls;
 using bench::decoded;
 using bench::PushedCalls;
 
-class QuietServices : public InvestmentsPageServices
-{
-public:
-    backend::BackendCalls *calls() const override { return facade; }
-    bool isReadOnly() const override { return false; }
-    bool isConnected() const override { return true; }
-    void goToAccounts() override {}
-    std::optional<QString> pendingAccountId() const override { return std::nullopt; }
-    void clearPendingAccount() override {}
-    bankconnections::PlaidLinkBridge *makeLinkBridge(const std::string &, QObject *) override { return nullptr; }
-
-    backend::BackendCalls *facade = nullptr;
-};
 
 struct Page
 {
@@ -86,7 +73,7 @@ struct Page
     }
 
     CannedCalls calls;
-    QuietServices services;
+    bench::InvestmentsBenchServices services;
     InvestmentsStore store{{nullptr, [] { return QDateTime(kToday, QTime(12, 0)); }}};
     MonthlyInvestingStore investing;
     InvestmentsPageModel model{{&services, &store, &investing, [] { return QDateTime(kToday, QTime(12, 0)); }}};
@@ -141,7 +128,7 @@ void BM_ChartLinePath_3650Points(benchmark::State &state)
 void BM_ValueLands(benchmark::State &state)
 {
     PushedCalls calls;
-    QuietServices services;
+    bench::InvestmentsBenchServices services;
     services.facade = &calls;
     InvestmentsStore store{{nullptr, [] { return QDateTime(kToday, QTime(12, 0)); }}};
     MonthlyInvestingStore investing;

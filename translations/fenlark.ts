@@ -8591,7 +8591,7 @@ Excludes it from spending &amp; income.</source>
 <context>
     <name>InvestmentsValueChart</name>
     <message>
-        <source>Investment value history chart</source>
+        <source>Value history</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -13,7 +13,6 @@
 #include "features/investments/store/InvestmentConsentFlow.h"
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/investments/store/MonthlyInvestingStore.h"
-#include "platform/charts/NiceTicks.h"
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/FigureFormat.h"
@@ -35,8 +34,6 @@ struct PageTr
     Q_DECLARE_TR_FUNCTIONS(InvestmentsPage)
 };
 
-constexpr int kChartTicks = 4;
-constexpr int kXLabels = 4;
 
 std::optional<QString> qtext(const std::optional<records::SharedText> &text)
 {
@@ -768,39 +765,7 @@ void InvestmentsPageModel::refreshHero()
     }
     m_hero.set(std::move(v));
 
-    InvestmentsChartValues c;
-    if (!points.empty()) {
-        double lo = points.front().value;
-        double hi = lo;
-        // A lone day sits in the middle of the plot rather than on its edge.
-        const auto xOf = [&points](std::size_t i) { return points.size() == 1 ? 0.5 : double(i); };
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            c.points.append(QPointF(xOf(i), points[i].value));
-            lo = std::min(lo, points[i].value);
-            hi = std::max(hi, points[i].value);
-        }
-        if (hi <= lo) {
-            const double pad = std::max(1.0, std::fabs(hi) * 0.01);
-            lo -= pad;
-            hi += pad;
-        }
-        const std::vector<double> ticks = charts::niceTicks(lo, hi, kChartTicks);
-        c.yMin = ticks.empty() ? lo : std::min(lo, ticks.front());
-        c.yMax = ticks.empty() ? hi : std::max(hi, ticks.back());
-        c.xMax = std::max<double>(double(points.size()) - 1, 1);
-        for (const double tick : ticks) {
-            c.gridLines.append(QPointF(0, tick));
-            c.gridLines.append(QPointF(c.xMax, tick));
-            c.gridLines.append(QPointF(qQNaN(), qQNaN()));
-        }
-        const int labels = std::min<int>(kXLabels, int(points.size()));
-        for (int i = 0; i < labels; ++i) {
-            const std::size_t index = labels == 1 ? 0 : std::size_t(std::lround(double(i) * double(points.size() - 1) / (labels - 1)));
-            c.ticks.append(QVariantMap{{QStringLiteral("x"), xOf(index)},
-                                       {QStringLiteral("label"), ui::kit::shortDate(records::qstr(points[index].date.view()), false)}});
-        }
-    }
-    m_chart.set(std::move(c));
+    m_chart.setPoints(points);
 }
 
 void InvestmentsPageModel::refreshHoldings()

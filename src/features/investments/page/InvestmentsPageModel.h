@@ -4,6 +4,7 @@
 #include "features/investments/page/InvestmentsPageRows.h"
 #include "features/investments/page/InvestmentsPanelModel.h"
 #include "features/investments/page/InvestmentsPageSections.h"
+#include "features/investments/page/InvestmentsValueChartModel.h"
 #include "features/investments/rules/InvestmentOrderings.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientOptions.h"
@@ -53,7 +54,7 @@ class InvestmentsPageModel : public QObject
     Q_PROPERTY(QString consentError READ consentError NOTIFY linkChanged FINAL)
     Q_MOC_INCLUDE("features/ledgerkit/banklink/PlaidLinkBridge.h")
     Q_PROPERTY(fenlark::investments::InvestmentsHeroSection *hero READ hero CONSTANT FINAL)
-    Q_PROPERTY(fenlark::investments::InvestmentsChartSection *chart READ chart CONSTANT FINAL)
+    Q_PROPERTY(fenlark::investments::InvestmentsValueChartModel *chart READ chart CONSTANT FINAL)
     Q_PROPERTY(fenlark::investments::InvestmentsHoldingsSection *holdings READ holdings CONSTANT FINAL)
     Q_PROPERTY(fenlark::investments::InvestmentsAccountsSection *accounts READ accounts CONSTANT FINAL)
     Q_PROPERTY(fenlark::investments::InvestmentsMonthSection *month READ month CONSTANT FINAL)
@@ -164,7 +165,7 @@ public:
     QString consentError() const;
 
     InvestmentsHeroSection *hero() { return &m_hero; }
-    InvestmentsChartSection *chart() { return &m_chart; }
+    InvestmentsValueChartModel *chart() { return &m_chart; }
     InvestmentsHoldingsSection *holdings() { return &m_holdings; }
     InvestmentsAccountsSection *accounts() { return &m_accounts; }
     InvestmentsMonthSection *month() { return &m_month; }
@@ -229,7 +230,7 @@ private:
     QString m_panelId;
     int m_investingOffset = 0;
     InvestmentsHeroSection m_hero;
-    InvestmentsChartSection m_chart;
+    InvestmentsValueChartModel m_chart;
     InvestmentsHoldingsSection m_holdings;
     InvestmentsAccountsSection m_accounts;
     InvestmentsMonthSection m_month;

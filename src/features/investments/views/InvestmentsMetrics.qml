@@ -49,10 +49,18 @@ QtObject {
     // chart
     readonly property real chartLineWidth: 2
     readonly property real chartGridWidth: 1
-    readonly property real chartInsetBottom: 20
-    readonly property real chartInsetTop: 6
     readonly property real chartLabelSize: 11
-    readonly property real chartDotSymbol: 36
+    readonly property real chartLabelGap: 4
+    readonly property real chartDotSymbol: 50
+    readonly property real chartAreaOpacity: 0.24
+    readonly property real chartRuleWidth: 1
+    readonly property real readoutGap: 4
+    readonly property real readoutPaddingH: 12
+    readonly property real readoutPaddingV: 8
+    readonly property real readoutRadius: 8
+    readonly property real readoutSpacing: 2
+    readonly property real readoutDateSize: 12
+    readonly property real readoutValueSize: 14
 
     // lists
     readonly property real listHeaderTopPadding: 22

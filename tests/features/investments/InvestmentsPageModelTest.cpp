@@ -7,6 +7,7 @@
 #include "features/investments/page/InvestmentsPageServices.h"
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/investments/store/MonthlyInvestingStore.h"
+#include "ui/kit/InstitutionBrand.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -371,6 +373,71 @@ TEST(InvestmentsPageModel, ALinkedAccountOpensWhenTheOverviewHasItElseItIsGivenU
     d.page.openPendingAccount();
     d.page.setShown(false);
     EXPECT_FALSE(d.services.pending) << "leaving the page drops the link";
+}
+
+// What a holding row says and reads out, and what an account row draws beside its texts.
+TEST(InvestmentsPageModel, RowsSayTheirTagWeightAndStatus)
+{
+    PageHarness d;
+    d.page.setShown(true);
+    d.pump();
+    const auto sec = [](const std::string &key, const std::string &body) { return R"({"key":")" + key + R"(",)" + body + "}"; };
+    const std::string securities =
+        sec("VTI", R"("tickerSymbol":"VTI","securityName":"Vanguard Total","assetClass":"funds","quantity":1,"value":500,)"
+                   R"("weight":0.5,"accountCount":3,"gainPercent":0.0004)") + "," +
+        sec("OPT", R"("tickerSymbol":"AAPL C","securityName":"Apple call","assetClass":"other","quantity":1,"value":300,)"
+                   R"("weight":0.3,"accountCount":1,"gainPercent":-0.25,"optionExpiresOn":"2025-03-12")") + "," +
+        sec("TODAY", R"("tickerSymbol":"MSFT C","assetClass":"other","quantity":1,"value":150,"weight":0.15,"accountCount":1,)"
+                     R"("gainPercent":0.004,"optionExpiresOn":"2025-03-13")") + "," +
+        sec("CASH", R"("securityName":"Cash sweep","assetClass":"cash","quantity":1,"value":50,"weight":0.05,"accountCount":1)");
+    d.send(InvestmentsStore::kOverview,
+           overviewJson(accountJson("a1", "ready", {}, R"(,"institution":"Chase","pricesAsOf":"2025-03-03")") + "," +
+                            accountJson("a2", "pending", {}, R"(,"institution":"Evergreen Investments","visibility":"private")"),
+                        {}, securities));
+    std::map<QString, InvestmentsHoldingTexts> texts;
+    for (const auto &row : d.page.holdingRowList().rows())
+        texts[row.key] = *row.texts;
+    ASSERT_EQ(texts.size(), 4u);
+
+    const InvestmentsHoldingTexts &vti = texts["VTI"];
+    EXPECT_EQ(vti.tag, "Vanguard Total");
+    EXPECT_FALSE(vti.tagIsExpiry);
+    EXPECT_EQ(vti.classLabel, "Funds & ETFs");
+    EXPECT_DOUBLE_EQ(vti.weight, 0.5);
+    EXPECT_EQ(vti.gainTone, int(InvestmentsPageModel::Tone::Neutral)) << "below half a tenth of a percent";
+    EXPECT_EQ(vti.accessibleLabel.toStdString(),
+              "VTI, Vanguard Total, $500.00, 50% of holdings, " + vti.gainText.toStdString() + " versus cost basis, held in 3 accounts, Show details");
+
+    const InvestmentsHoldingTexts &option = texts["OPT"];
+    EXPECT_EQ(option.tag, "Expired 2025") << "the expiry is the one tag";
+    EXPECT_TRUE(option.tagIsExpiry);
+    EXPECT_EQ(option.gainTone, int(InvestmentsPageModel::Tone::Negative));
+    EXPECT_EQ(option.accessibleLabel.toStdString(),
+              "AAPL C, Apple call, Option expired in 2025, $300.00, 30% of holdings, " + option.gainText.toStdString() +
+                  " versus cost basis, Show details");
+
+    const InvestmentsHoldingTexts &today = texts["TODAY"];
+    EXPECT_TRUE(today.tag.isEmpty()) << "an option expiring today has not expired";
+    EXPECT_EQ(today.gainTone, int(InvestmentsPageModel::Tone::Positive)) << "0.4% is a gain, though under half a cent";
+
+    const InvestmentsHoldingTexts &cash = texts["CASH"];
+    EXPECT_EQ(cash.title, "Cash sweep");
+    EXPECT_TRUE(cash.tag.isEmpty()) << "no ticker: the name is the title, and no tag";
+    EXPECT_EQ(cash.monogram, "$");
+    EXPECT_EQ(cash.classLabel, "Cash");
+    EXPECT_EQ(cash.gainText, "—");
+    EXPECT_EQ(cash.accessibleLabel, "Cash sweep, $50.00, 5% of holdings, Show details");
+
+    const auto &accounts = d.page.accountRowList().rows();
+    ASSERT_EQ(accounts.size(), 2u);
+    EXPECT_EQ(accounts[0].chipText, "Prices out of date");
+    EXPECT_EQ(accounts[0].chipSymbol, "triangle-alert");
+    EXPECT_TRUE(accounts[0].hasBrand) << "Chase is a known institution";
+    EXPECT_EQ(accounts[0].brandMonogram, ui::kit::institutions::preset(QStringLiteral("Chase"), false)->monogram);
+    EXPECT_EQ(accounts[1].chipSymbol, "clock");
+    EXPECT_TRUE(accounts[1].isPrivate);
+    EXPECT_FALSE(accounts[1].hasBrand);
+    EXPECT_TRUE(accounts[1].brandMonogram.isEmpty());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/FigureFormat.h"
+#include "ui/kit/InstitutionBrand.h"
 
 #include <QCoreApplication>
 
@@ -58,7 +59,11 @@ listmodel::KeyedList<InvestmentsHoldingRow>::Roles holdingRoles()
             {"monogram", [](const R &r) -> QVariant { return r.texts->monogram; }},
             {"assetClass", [](const R &r) -> QVariant { return r.texts->assetClass; }},
             {"title", [](const R &r) -> QVariant { return r.texts->title; }},
-            {"subtitle", [](const R &r) -> QVariant { return r.texts->subtitle; }},
+            {"classLabel", [](const R &r) -> QVariant { return r.texts->classLabel; }},
+            {"tag", [](const R &r) -> QVariant { return r.texts->tag; }},
+            {"tagIsExpiry", [](const R &r) -> QVariant { return r.texts->tagIsExpiry; }},
+            {"weight", [](const R &r) -> QVariant { return r.texts->weight; }},
+            {"accessibleLabel", [](const R &r) -> QVariant { return r.texts->accessibleLabel; }},
             {"valueText", [](const R &r) -> QVariant { return r.texts->valueText; }},
             {"gainText", [](const R &r) -> QVariant { return r.texts->gainText; }},
             {"gainTone", [](const R &r) -> QVariant { return r.texts->gainTone; }},
@@ -111,6 +116,10 @@ listmodel::KeyedList<InvestmentsAccountRow>::Roles accountRoles()
             {"chipHelp", field<&R::chipHelp>},
             {"chipActs", field<&R::chipActs>},
             {"chipBusy", field<&R::chipBusy>},
+            {"chipSymbol", field<&R::chipSymbol>},
+            {"hasBrand", field<&R::hasBrand>},
+            {"brandColor", field<&R::brandColor>},
+            {"brandMonogram", field<&R::brandMonogram>},
             {"itemId", field<&R::itemId>},
             {"accessibleName", field<&R::accessibleName>},
             {"isSelected", field<&R::isSelected>},
@@ -142,17 +151,36 @@ std::shared_ptr<const InvestmentsHoldingTexts> holdingTexts(const InvestmentSecu
     texts->assetClass = int(assetClass);
     texts->title = ui::kit::securityDisplayName(ticker, name);
     texts->monogram = ui::kit::monogram(ticker, name, assetClass == records::InvestmentAssetClass::Cash);
-    QStringList second;
-    if (auto secondary = ui::kit::securitySecondaryName(ticker, name))
-        second << *secondary;
-    if (s.accountCount >= 2)
-        second << PageTr::tr("%n account(s)", nullptr, int(s.accountCount));
-    if (auto year = s.expiredOptionYear(today))
-        second << PageTr::tr("Expired %1").arg(records::qstr(*year));
-    texts->subtitle = second.join(QStringLiteral(" · "));
+    texts->classLabel = assetClassLabel(assetClass);
+    const auto secondary = ui::kit::securitySecondaryName(ticker, name);
+    const auto year = s.expiredOptionYear(today);
+    // One tag at most: an expired option says so before its name.
+    if (year) {
+        texts->tag = PageTr::tr("Expired %1").arg(records::qstr(*year));
+        texts->tagIsExpiry = true;
+    } else if (secondary) {
+        texts->tag = *secondary;
+    }
     texts->valueText = ui::MoneyText::full(s.value);
-    texts->gainText = ui::kit::signedPercent(s.gainPercent).value_or(QStringLiteral("—"));
-    texts->gainTone = s.gainPercent ? toneOf(*s.gainPercent) : int(InvestmentsPageModel::Tone::Neutral);
+    const auto gain = ui::kit::signedPercent(s.gainPercent);
+    texts->gainText = gain.value_or(QStringLiteral("—"));
+    // A gain is a fraction: muted below half a tenth of a percent, not below half a cent.
+    texts->gainTone = !s.gainPercent || std::fabs(*s.gainPercent) < 0.0005 ? int(InvestmentsPageModel::Tone::Neutral)
+                      : *s.gainPercent > 0                                    ? int(InvestmentsPageModel::Tone::Positive)
+                                                                              : int(InvestmentsPageModel::Tone::Negative);
+    texts->weight = std::isfinite(s.weight) ? s.weight : 0;
+    QStringList parts{texts->title};
+    if (secondary)
+        parts << *secondary;
+    if (year)
+        parts << PageTr::tr("Option expired in %1").arg(records::qstr(*year));
+    parts << texts->valueText << PageTr::tr("%1 of holdings").arg(ui::kit::percentText(texts->weight));
+    if (gain)
+        parts << PageTr::tr("%1 versus cost basis").arg(*gain);
+    if (s.accountCount > 1)
+        parts << PageTr::tr("held in %n account(s)", nullptr, int(s.accountCount));
+    parts << PageTr::tr("Show details");
+    texts->accessibleLabel = parts.join(QStringLiteral(", "));
     return texts;
 }
 
@@ -723,6 +751,11 @@ void InvestmentsPageModel::refreshOptions()
     m_sortPills.setRows(std::move(sorts));
 }
 
+qreal InvestmentsPageModel::weightFill(qreal weight, qreal width) const
+{
+    return weightBarFill(weight, width);
+}
+
 void InvestmentsPageModel::refreshHero()
 {
     const auto &overview = m_store ? m_store->overview() : std::nullopt;
@@ -841,6 +874,13 @@ void InvestmentsPageModel::refreshAccounts()
                 row.chipHelp = chip->help;
                 row.chipActs = chip->acts;
                 row.chipBusy = chip->busy;
+                row.chipSymbol = chip->symbol;
+            }
+            if (const auto *preset = ui::kit::institutions::preset(row.institution, false)) {
+                row.hasBrand = true;
+                row.brandColor = preset->color;
+                if (preset->hasArtwork)
+                    row.brandMonogram = preset->monogram;
             }
             row.itemId = a.itemId ? records::qstr(a.itemId->view()) : QString();
             row.accessibleName = PageTr::tr("%1, %2").arg(row.name, row.valueText);

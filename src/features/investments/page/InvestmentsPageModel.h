@@ -110,6 +110,8 @@ public:
     ~InvestmentsPageModel() override;
 
     // Shown: starts the store with history and the month of investing.
+    // The filled part of a holding's weight bar of `width`.
+    Q_INVOKABLE qreal weightFill(qreal weight, qreal width) const;
     Q_INVOKABLE void setShown(bool shown);
     // The page's whole width.
     Q_INVOKABLE void setWidth(qreal width);

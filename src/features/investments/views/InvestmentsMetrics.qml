@@ -75,6 +75,13 @@ QtObject {
     readonly property real rowGainSize: 12
     readonly property real rowTextSpacing: 3
     readonly property real monogramSize: 36
+    readonly property real holdingMonogramSize: 38
+    readonly property real holdingLineSpacing: 6
+    readonly property real holdingTagSpacing: 6
+    readonly property real weightLineSpacing: 10
+    readonly property real weightBarHeight: 4
+    readonly property real gainWidth: 56
+    readonly property real chevronSize: 11
     readonly property real monogramTextScale: 0.42
     readonly property real monogramFillOpacity: 0.14
     readonly property real toggleMinHeight: 44
@@ -84,6 +91,10 @@ QtObject {
     readonly property real chipSize: 12
     readonly property real chipSpacing: 4
     readonly property real discSymbolScale: 0.4
+    readonly property real discMonogramScale: 0.36
+    readonly property real chipSymbolSize: 10
+    readonly property real lightTintShare: 0.78
+    readonly property real darkTintShare: 0.58
     readonly property real accountsTotalSize: 13
 
     // month of investing

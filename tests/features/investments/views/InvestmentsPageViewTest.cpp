@@ -215,6 +215,28 @@ TEST_F(InvestmentsPageViewTest, TheChartReadsOutTheDayUnderThePointer)
     });
 }
 
+// The whole page in a tall window: the holding rows (an expired option's warning tag, the weight
+// bars, the chevrons) and the account rows (a known bank's disc and tint, the chips' symbols, the
+// private lock).
+TEST_F(InvestmentsPageViewTest, HoldingAndAccountRowsAtFullLength)
+{
+    std::string overview = householdOverview();
+    const std::string vti = R"("key":"VTI")";
+    overview.insert(overview.find("{" + vti),
+                    R"({"key":"OPT","tickerSymbol":"AAPL 240119C","securityName":"Apple call option","assetClass":"other","quantity":1,)"
+                    R"("value":2400,"weight":0.03,"accountCount":1,"gainPercent":-0.62,"optionExpiresOn":"2024-01-19"},)");
+    const std::string evergreen = R"("institution":"Evergreen Investments","subtype":"brokerage")";
+    overview.replace(overview.find(evergreen), evergreen.size(), R"("institution":"Chase","subtype":"brokerage")");
+    const std::string shared = R"("visibility":"shared")";
+    overview.replace(overview.find(shared, overview.find(R"("accountId":"roth")")), shared.size(), R"("visibility":"private")");
+    send(InvestmentsStore::kOverview, overview);
+    send(InvestmentsStore::kHistory, householdHistory());
+    renders.render("rows", "investments.holding.OPT", {QSize(1440, 2000), QSize(960, 2600)}, [&](QuickViewWindow &view) {
+        EXPECT_TRUE(view.find(QStringLiteral("investments.account.private")));
+        EXPECT_TRUE(view.find(QStringLiteral("investments.holding.weight")));
+    });
+}
+
 TEST_F(InvestmentsPageViewTest, AllocationInEachLayoutWithAClassPointedAt)
 {
     send(InvestmentsStore::kOverview, householdOverview());

@@ -7,6 +7,8 @@
 #include "features/investments/page/InvestmentsPageServices.h"
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/investments/store/MonthlyInvestingStore.h"
+#include "platform/core/DayClock.h"
+#include "support/FakeTimers.h"
 #include "ui/kit/InstitutionBrand.h"
 
 #include <gtest/gtest.h>
@@ -438,6 +440,78 @@ TEST(InvestmentsPageModel, RowsSayTheirTagWeightAndStatus)
     EXPECT_TRUE(accounts[1].isPrivate);
     EXPECT_FALSE(accounts[1].hasBrand);
     EXPECT_TRUE(accounts[1].brandMonogram.isEmpty());
+}
+
+// The page's dates move at midnight: an option expiring today turns expired, the range's start
+// moves a day, and on a new month this month's investing is asked for anew.
+TEST(InvestmentsPageModel, DatesMoveAtMidnight)
+{
+    PageHarness d;
+    QDateTime now(QDate(2025, 3, 31), QTime(23, 59, 30));
+    auto clockTimers = std::make_shared<fenlark::testing::FakeTimers>();
+    platform::DayClock clock{{[&] { return now; }, clockTimers}};
+    InvestmentsPageModel page{{&d.services, &d.store, nullptr, [&] { return now; }, &d.timers, &clock}};
+    page.setShown(true);
+    d.pump();
+    d.send(InvestmentsStore::kOverview,
+           overviewJson(accountJson("a1", "ready"), {},
+                        R"({"key":"OPT","tickerSymbol":"AAPL C","assetClass":"other","quantity":1,"value":10,"weight":1,)"
+                        R"("accountCount":1,"optionExpiresOn":"2025-03-31"})"));
+    d.send(InvestmentsStore::kHistory, R"({"total":[{"date":"2025-02-28","value":900},{"date":"2025-03-02","value":950},)"
+                                       R"({"date":"2025-03-31","value":1000}],"accounts":[]})");
+    page.chooseRange("1M");
+    ASSERT_EQ(page.holdingRowList().rows().size(), 1u);
+    EXPECT_TRUE(page.holdingRowList().rows().front().texts->tag.isEmpty()) << "it expires today";
+    EXPECT_EQ(page.chart()->points().size(), 2) << "a month back from March 31 starts on March 3";
+    EXPECT_TRUE(d.h.live(MonthlyInvestingStore::kMonth, R"("month":"2025-03")"));
+
+    now = now.addSecs(60);
+    clockTimers->fire();
+    d.pump();
+    EXPECT_EQ(page.holdingRowList().rows().front().texts->tag, "Expired 2025");
+    EXPECT_EQ(page.chart()->points().size(), 3) << "a month back from April 1 starts on March 1";
+    EXPECT_TRUE(d.h.live(MonthlyInvestingStore::kMonth, R"("month":"2025-04")")) << "the new month's investing";
+}
+
+// Worth a look in two columns on a wide page without a panel: lines above the second grid row
+// only; one column otherwise, lines under every row but the last; "Nothing unusual" alone.
+TEST(InvestmentsPageModel, WorthALookLaysItsRowsInAGridOnlyWhenWideAndAlone)
+{
+    PageHarness d;
+    d.page.setShown(true);
+    d.pump();
+    const std::string checks =
+        R"(,"checks":[{"kind":"positions_balance_mismatch","title":"M","message":"","difference":25,"refreshItemIds":["item_1"]},)"
+        R"({"kind":"expired_option","title":"E","message":"","securityKey":"S1"},)"
+        R"({"kind":"expired_prices","title":"P","message":"","staleAccountIds":["a1"],"refreshItemIds":["item_1"]}])";
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "ready"), checks));
+    const auto lines = [&] {
+        std::vector<std::pair<bool, bool>> out; // {divider under, line on top}
+        for (const auto &row : d.page.worthRowList().rows())
+            out.emplace_back(row.showsDivider, row.showsTopLine);
+        return out;
+    };
+    using Lines = std::vector<std::pair<bool, bool>>;
+
+    d.page.setWidth(1040);
+    EXPECT_TRUE(d.page.worth()->values().twoColumns);
+    EXPECT_EQ(lines(), (Lines{{false, false}, {false, false}, {false, true}})) << "the third cell opens the second grid row";
+
+    d.page.setWidth(1039);
+    EXPECT_FALSE(d.page.worth()->values().twoColumns);
+    EXPECT_EQ(lines(), (Lines{{true, false}, {true, false}, {false, false}}));
+
+    d.page.setWidth(1440);
+    d.page.selectAccount("a1");
+    EXPECT_FALSE(d.page.worth()->values().twoColumns) << "a panel leaves room for one column";
+    d.page.closePanel();
+    EXPECT_TRUE(d.page.worth()->values().twoColumns);
+
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "ready")));
+    ASSERT_EQ(d.page.worthRowList().rows().size(), 1u);
+    EXPECT_EQ(d.page.worthRowList().rows().front().title, "Nothing unusual");
+    EXPECT_FALSE(d.page.worth()->values().twoColumns) << "a lone row stays in one column";
+    EXPECT_EQ(lines(), (Lines{{false, false}}));
 }
 
 } // namespace

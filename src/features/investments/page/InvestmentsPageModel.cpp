@@ -17,6 +17,7 @@
 #include "ui/MoneyText.h"
 #include "ui/kit/FigureFormat.h"
 #include "ui/kit/InstitutionBrand.h"
+#include "platform/core/DayClock.h"
 
 #include <QCoreApplication>
 
@@ -209,6 +210,8 @@ InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *p
     , m_worth(this)
     , m_worthRows(worthRoles(), [](const InvestmentsWorthRow &r) -> ListKey { return r.key; }, this)
 {
+    if (dependencies.clock)
+        connect(dependencies.clock, &platform::DayClock::todayChanged, this, &InvestmentsPageModel::dayChanged);
     // A placement opens its account's panel; an account panel's note asks for the consent.
     connect(&m_panel, &InvestmentsPanelModel::accountRequested, this, [this](const QString &id) { setPanel(accountPanelId(id)); });
     connect(&m_panel, &InvestmentsPanelModel::consentRequested, this, &InvestmentsPageModel::showHoldings);
@@ -374,6 +377,16 @@ void InvestmentsPageModel::retry()
 {
     if (m_store)
         m_store->retry();
+}
+
+void InvestmentsPageModel::dayChanged()
+{
+    // This month's investing follows the calendar; a month asked for again is taken from the
+    // store's cache.
+    if (m_shown)
+        if (backend::BackendCalls *calls = m_services ? m_services->calls() : nullptr)
+            m_investing->load(calls, shiftMonthKey(m_investingOffset, m_now().date()));
+    refresh();
 }
 
 void InvestmentsPageModel::reconnected()

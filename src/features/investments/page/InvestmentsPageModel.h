@@ -27,6 +27,10 @@ namespace fenlark::bankconnections {
 class PlaidLinkBridge;
 }
 
+namespace fenlark::platform {
+class DayClock;
+}
+
 namespace fenlark::investments {
 
 class InvestmentConsentFlow;
@@ -100,6 +104,8 @@ public:
         std::function<QDateTime()> now;
         // The wait after which a link's account that never shows up is given up.
         realtime::TimerSource *timers = nullptr;
+        // Says when today changes; none: the page reads the date only as it redraws.
+        platform::DayClock *clock = nullptr;
     };
     static constexpr std::chrono::seconds kPendingAccountWait{10};
     // A reviewed holding scrolls into view after a moment and stays highlighted a little longer.
@@ -122,6 +128,8 @@ public:
     Q_INVOKABLE void chooseLastMonth(bool last);
     // The failure card's "Try again".
     Q_INVOKABLE void retry();
+    // A new day: the range, the staleness, "Flat since", expiry tags and the month move with it.
+    void dayChanged();
     // An account row: opens its panel, or closes it when it is open.
     Q_INVOKABLE void selectAccount(const QString &accountId);
     // A holding row: opens its panel (an open one stays).

@@ -101,7 +101,7 @@ ListRowButton {
                     }
 
                     Text {
-                        objectName: "investments.holding.tag"
+                        objectName: "investments.holdingTag"
                         visible: text.length > 0
                         x: title.width + InvestmentsMetrics.holdingTagSpacing
                         anchors.baseline: title.baseline
@@ -135,7 +135,7 @@ ListRowButton {
                 Rectangle {
                     id: track
 
-                    objectName: "investments.holding.weight"
+                    objectName: "investments.holdingWeight"
                     anchors.verticalCenter: parent.verticalCenter
                     width: lines.width - gain.width - parent.spacing
                     height: InvestmentsMetrics.weightBarHeight

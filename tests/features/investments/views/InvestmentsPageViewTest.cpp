@@ -233,7 +233,7 @@ TEST_F(InvestmentsPageViewTest, HoldingAndAccountRowsAtFullLength)
     send(InvestmentsStore::kHistory, householdHistory());
     renders.render("rows", "investments.holding.OPT", {QSize(1440, 2000), QSize(960, 2600)}, [&](QuickViewWindow &view) {
         EXPECT_TRUE(view.find(QStringLiteral("investments.account.private")));
-        EXPECT_TRUE(view.find(QStringLiteral("investments.holding.weight")));
+        EXPECT_TRUE(view.find(QStringLiteral("investments.holdingWeight")));
     });
 }
 

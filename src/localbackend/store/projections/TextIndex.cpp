@@ -56,24 +56,24 @@ std::optional<qint64> rowidOf(SqliteConnection &db, const QString &table, const 
     return std::nullopt;
 }
 
-std::optional<SqliteError> forget(SqliteConnection &db, const DocumentKeys &keys, qint64 rowid)
+std::optional<SqliteError> forget(SqliteConnection &db, qint64 entry)
 {
     SqliteStatement &statement = db.cached("DELETE FROM document_text WHERE rowid = ?");
     const Use use{statement};
-    statement.bind(1, entryOf(keys.day, rowid));
+    statement.bind(1, entry);
     if (!statement.run())
         return db.lastError();
     return std::nullopt;
 }
 
-std::optional<SqliteError> remember(SqliteConnection &db, const DocumentKeys &keys, qint64 rowid)
+std::optional<SqliteError> remember(SqliteConnection &db, qint64 entry, const QString &text)
 {
     // The row id is looked up before: an INSERT ... SELECT may write several rows, so SQLite
     // would open a statement savepoint around it, and on the full-text table each savepoint
     // writes the index's pending terms out, one small segment per document.
     SqliteStatement &statement = db.cached("INSERT INTO document_text (rowid, text) VALUES (?, ?)");
     const Use use{statement};
-    statement.bind(1, entryOf(keys.day, rowid)).bind(2, keys.text);
+    statement.bind(1, entry).bind(2, text);
     if (!statement.run())
         return db.lastError();
     return std::nullopt;
@@ -103,11 +103,35 @@ std::optional<SqliteError> TextIndex::update(SqliteConnection &db, const Documen
             return error;
         rowid = *found;
     }
-    if (had)
-        if (auto error = forget(db, *change.before, rowid))
-            return error;
-    return has ? remember(db, *change.after, rowid) : std::nullopt;
+    if (had) {
+        const qint64 entry = entryOf(change.before->day, rowid);
+        const auto it = m_pending.find(entry);
+        if (it != m_pending.end() && !it->second.drop)
+            m_pending.erase(it); // made in this transaction: the index never had it
+        else
+            m_pending[entry] = {true, std::nullopt};
+    }
+    if (has)
+        m_pending[entryOf(change.after->day, rowid)].text = change.after->text;
+    return std::nullopt;
 }
+
+std::optional<SqliteError> TextIndex::flush(SqliteConnection &db)
+{
+    // In the entries' order: the full-text index writes its pending terms out whenever an entry
+    // comes below the one before it, which rows arriving newest first would do at every row.
+    std::optional<SqliteError> error;
+    for (const auto &[entry, pending] : m_pending) {
+        if (pending.drop && (error = forget(db, entry)))
+            break;
+        if (pending.text && (error = remember(db, entry, *pending.text)))
+            break;
+    }
+    m_pending.clear();
+    return error;
+}
+
+void TextIndex::discard() { m_pending.clear(); }
 
 std::optional<SqliteError> TextIndex::rebuild(SqliteConnection &db)
 {
@@ -120,7 +144,7 @@ std::optional<SqliteError> TextIndex::rebuild(SqliteConnection &db)
     while ((step = statement.step()) == SqliteStatement::Step::Row) {
         const DocumentKeys keys = DocumentKeys::of(u"transactions"_s, decoded(statement.bytes(1)));
         if (!keys.text.isEmpty())
-            if (auto error = remember(db, keys, statement.integer(0)))
+            if (auto error = remember(db, entryOf(keys.day, statement.integer(0)), keys.text))
                 return error;
     }
     return step == SqliteStatement::Step::Failed ? db.lastError() : std::optional<SqliteError>();

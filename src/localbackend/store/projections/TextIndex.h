@@ -2,6 +2,8 @@
 
 #include "localbackend/store/projections/Projection.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,18 @@ public:
     KeyColumns columns() const override;
     std::vector<const char *> schema() const override;
     std::vector<const char *> tables() const override;
+    // A transaction's entries are written at `flush`, in their order.
     std::optional<SqliteError> update(SqliteConnection &db, const DocumentChange &change) override;
+    std::optional<SqliteError> flush(SqliteConnection &db) override;
+    void discard() override;
     std::optional<SqliteError> rebuild(SqliteConnection &db) override;
+
+private:
+    struct Pending {
+        bool drop = false;               // the index has the entry: it goes first
+        std::optional<QString> text;     // what the entry holds from here on
+    };
+    std::map<qint64, Pending> m_pending; // by entry
 };
 
 } // namespace fenlark::localbackend

@@ -441,47 +441,47 @@ bool LocalDocumentStore::readPage(DocumentQuery query, int size, const PageRow &
         settle();
     query.newestFirst = true;
     query.limit = std::max(0, size) + 1; // one more tells whether the page is the last
-    // A search finds the page's rows through the indexes of its ways to match, newest first, and
-    // reads those rows alone by row id.
-    Where where;
+    bool hasMore = false;
+    int kept = 0;
+    QString lowest, lastDay;
+    qint64 seen = 0;
+    // Whether the page wants another row after this one.
+    const auto row = [&](QByteArrayView day, QByteArrayView id, QByteArrayView body) {
+        ++seen;
+        if (kept == size) {
+            hasMore = true;
+            lowest = QString::fromUtf8(day);
+            return false;
+        }
+        if (take(day, id, body)) {
+            ++kept;
+            lastDay = QString::fromUtf8(day);
+        }
+        return true;
+    };
     if (query.match) {
+        // A search's rows come from the indexes of its ways to match, newest first, bodies and all.
         const auto rows = TextIndex::newestMatches(*m_db, query, *query.match);
         if (!rows) {
             fail("finding a page's matches");
             return false;
         }
-        where = whereOf(query, {}, false, true);
-        std::string list = "[";
-        for (const qint64 rowid : *rows)
-            list += (list.size() > 1 ? "," : "") + std::to_string(rowid);
-        where.sql += " AND rowid IN (SELECT value FROM json_each(?))";
-        where.values.push_back(QString::fromLatin1(list + "]"));
+        for (const auto &match : *rows)
+            if (!row(match.day, match.id, match.body))
+                break;
     } else {
-        where = whereOf(query);
+        const Where where = whereOf(query);
+        SqliteStatement &statement = m_db->cached("SELECT day, body, id FROM documents" + where.sql + orderOf(query));
+        const Use use{statement};
+        bindAll(statement, where.values);
+        bindLimit(statement, query, where);
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row)
+            if (!row(statement.bytes(0), statement.bytes(2), statement.bytes(1)))
+                break;
+        if (step == SqliteStatement::Step::Failed)
+            fail("reading a page");
     }
-    SqliteStatement &statement = m_db->cached("SELECT day, body, id FROM documents" + where.sql + orderOf(query));
-    const Use use{statement};
-    bindAll(statement, where.values);
-    bindLimit(statement, query, where);
-    bool hasMore = false;
-    int kept = 0;
-    QString lowest, lastDay;
-    qint64 seen = 0;
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row) {
-        ++seen;
-        if (kept == size) {
-            hasMore = true;
-            lowest = statement.text(0);
-            break;
-        }
-        if (take(statement.bytes(0), statement.bytes(2), statement.bytes(1))) {
-            ++kept;
-            lastDay = statement.text(0);
-        }
-    }
-    if (step == SqliteStatement::Step::Failed)
-        fail("reading a page");
     // A damaged row left out took the place of the one that tells whether more follow: the
     // next page reads on from this one's last row.
     if (!hasMore && seen == query.limit && kept > 0) {

@@ -2,6 +2,8 @@
 
 #include "localbackend/store/projections/Projection.h"
 
+#include <QByteArray>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -20,10 +22,15 @@ public:
     // the rows each way to match finds through its own index (the text here, the tags in the
     // TagIndex), which the query then keeps.
     static void addMatch(std::string &sql, std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match);
+    // A row a way to match found, with its stored text.
+    struct Match {
+        QByteArray day, id, body;
+        qint64 rowid = 0;
+    };
     // The rows of a newest-first page of `query` (its limit of them, from its position on) that
-    // the ways to match find, by row id in the page's order: each way's index read once, newest
-    // first, as far as the page reaches. None when a read failed.
-    static std::optional<std::vector<qint64>> newestMatches(SqliteConnection &db, const DocumentQuery &query, const TextMatch &match);
+    // the ways to match find, in the page's order: each way's index read once, newest first, as
+    // far as the page reaches, bodies and all. None when a read failed.
+    static std::optional<std::vector<Match>> newestMatches(SqliteConnection &db, const DocumentQuery &query, const TextMatch &match);
 
     bool follows(const QString &table) const override;
     KeyColumns columns() const override;

@@ -3,9 +3,10 @@
 // the real client and the facade on this thread, the window's, the app's data sets armed and
 // settled, the session's settings store bound to the facade. Each export is timed from its start
 // to its file written, beside its floor measured in the same run just before it: the same base
-// query and pages fetched alone, through the same store, with nothing built or written. Beside
-// them, the longest time this thread could not have taken input during the export, and the
-// export's peak memory over what the process held when it began, against the pages' JSON.
+// query and pages fetched alone, through the same store, decoded and dropped, with nothing built
+// or written. Beside them, the longest time this thread could not have taken input during the
+// export, and the export's peak memory over what the process held when it began, against the
+// answers' JSON.
 // Goals: each export at most 1.5 s and at most 1.25 times its floor, its peak memory at most
 // twice the pages' JSON, the window thread never blocked over 2 ms.
 //
@@ -13,8 +14,6 @@
 // perf control fifo (perf record --control=fifo:<path> -D -1), only the pages fetched alone are
 // recorded.
 #include "LiveMutation.h"
-#include "platform/json/JsonWriter.h"
-#include "features/settings/export/SettingsJSONValueCodec.h"
 #include "features/settings/store/SettingsStore.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -78,39 +77,33 @@ struct Export {
     StallMeter::Figures stalls;
 };
 
-// The payload's JSON as the pages carried it: compact.
-std::size_t compactSize(const settings::SettingsJSONValue &payload)
-{
-    json::JsonWriter writer;
-    records::detail::ValueCodec<settings::SettingsJSONValue>::encode(writer, payload);
-    return writer.text().size();
-}
-
-// The pages alone: the base query and every page, collected and dropped.
-std::optional<double> fetchAlone(settings::SettingsStore &store, double *pagesMb)
+// The answers alone: the base query and every page the export asks for, decoded and dropped.
+// `pagesMb`: their JSON as it arrived.
+std::optional<double> fetchAlone(settings::SettingsStore &store, bool csv, const bench::TappedClient &client, double *pagesMb)
 {
     bool done = false, ok = false;
+    const qint64 bytesBefore = client.valueBytes();
     const auto start = Clock::now();
     std::optional<double> ms;
     bench::profiler("enable\n");
-    store.loadExportPayload([&](std::optional<settings::SettingsJSONValue> payload) {
+    store.fetchExportPages(csv ? settings::SettingsStore::ExportKind::Csv : settings::SettingsStore::ExportKind::Json, [&](bool fetched) {
         ms = msBetween(start, Clock::now());
         bench::profiler("disable\n");
         done = true;
-        ok = payload.has_value();
-        if (payload && pagesMb)
-            *pagesMb = double(compactSize(*payload)) / (1024.0 * 1024.0);
+        ok = fetched;
     });
     if (!runUntil([&] { return done; }, std::chrono::seconds(60)) || !ok)
         return std::nullopt;
+    *pagesMb = double(client.valueBytes() - bytesBefore) / (1024.0 * 1024.0);
     return ms;
 }
 
-std::optional<Export> exportOnce(settings::SettingsStore &store, const localbackend::LocalSyncServer &server, bool csv)
+std::optional<Export> exportOnce(settings::SettingsStore &store, const localbackend::LocalSyncServer &server,
+                                 const bench::TappedClient &client, bool csv)
 {
     Export e;
     const int runsBefore = server.queryRuns();
-    const auto floor = fetchAlone(store, &e.pagesMb);
+    const auto floor = fetchAlone(store, csv, client, &e.pagesMb);
     e.floorRuns = server.queryRuns() - runsBefore;
     if (!floor)
         return std::nullopt;
@@ -149,7 +142,7 @@ void run(benchmark::State &state, bool csv)
         settings::SettingsStore store;
         store.setExportFolder(copy->data.filePath(u"exports"_s));
         store.configure(backend::callsOf(copy->live->facade.get()));
-        const auto e = exportOnce(store, copy->local->server(), csv);
+        const auto e = exportOnce(store, copy->local->server(), *copy->live->client, csv);
         if (!e)
             return state.SkipWithError("the export did not finish");
         state.SetIterationTime(e->ms / 1000);

@@ -1,5 +1,8 @@
 #include "features/settings/export/SettingsBackupJson.h"
 
+#include "features/settings/export/SettingsExportStream.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -90,6 +93,95 @@ void append(std::string &out, const SettingsJSONValue &value, int depth)
     }
 }
 
+void indent(std::string &out, int level)
+{
+    out.append(std::size_t(level) * 2, ' ');
+}
+
+// The backup's top object written key by key in its sorted order; a paged table's array is
+// opened when its turn comes and takes its rows as they arrive.
+class BackupStream final : public SettingsExportStream
+{
+public:
+    std::optional<std::vector<std::string>> begin(SettingsJSONValue base, std::string &out) override
+    {
+        if (!base.object()) {
+            append(out, base, 0);
+            return std::vector<std::string>();
+        }
+        m_base = std::move(*base.object());
+        const std::vector<std::string> &paged = settingsPagedExportTables();
+        for (const auto &[key, value] : m_base)
+            m_keys.push_back({key, std::binary_search(paged.begin(), paged.end(), key)});
+        for (const std::string &table : paged)
+            if (!m_base.contains(table))
+                m_keys.push_back({table, true});
+        std::sort(m_keys.begin(), m_keys.end(), [](const Key &a, const Key &b) { return a.name < b.name; });
+        m_open = true;
+        out += "{\n";
+        writeUntilPaged(out);
+        return paged;
+    }
+
+    void rows(std::vector<SettingsJSONValue> rows, std::string &out) override
+    {
+        for (const SettingsJSONValue &row : rows) {
+            out += m_rowsWritten ? ",\n" : "[\n";
+            indent(out, 2);
+            append(out, row, 2);
+            m_rowsWritten = true;
+        }
+    }
+
+    void endTable(std::string &out) override
+    {
+        out += m_rowsWritten ? "\n  ]" : "[]";
+        separator(out);
+        writeUntilPaged(out);
+    }
+
+    void end(std::string &out) override
+    {
+        if (m_open)
+            out += '}';
+    }
+
+private:
+    struct Key
+    {
+        std::string name;
+        bool paged = false;
+    };
+
+    void separator(std::string &out)
+    {
+        out += ++m_next < m_keys.size() ? ",\n" : "\n";
+    }
+
+    // The base's keys up to the next paged table, whose array is left to open.
+    void writeUntilPaged(std::string &out)
+    {
+        while (m_next < m_keys.size()) {
+            const Key &key = m_keys[m_next];
+            indent(out, 1);
+            appendString(out, key.name);
+            out += " : ";
+            if (key.paged) {
+                m_rowsWritten = false;
+                return;
+            }
+            append(out, m_base.at(key.name), 1);
+            separator(out);
+        }
+    }
+
+    SettingsJSONValue::Object m_base;
+    std::vector<Key> m_keys;
+    std::size_t m_next = 0;
+    bool m_rowsWritten = false;
+    bool m_open = false;
+};
+
 } // namespace
 
 std::string settingsBackupJSON(const SettingsJSONValue &payload)
@@ -97,6 +189,18 @@ std::string settingsBackupJSON(const SettingsJSONValue &payload)
     std::string out;
     append(out, payload, 0);
     return out;
+}
+
+const std::vector<std::string> &settingsPagedExportTables()
+{
+    static const std::vector<std::string> tables = {"bankTransactionRevisions", "transactionCategoryLines", "transactionQuestions",
+                                                    "transactions"};
+    return tables;
+}
+
+std::unique_ptr<SettingsExportStream> makeSettingsBackupStream()
+{
+    return std::make_unique<BackupStream>();
 }
 
 } // namespace fenlark::settings

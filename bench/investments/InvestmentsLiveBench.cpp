@@ -8,6 +8,7 @@
 //
 // Run it under `taskset -c 0`: all threads on one core.
 #include "../support/LiveBench.h"
+#include "../support/LiveMutation.h"
 
 #include "BenchPageServices.h"
 #include "features/investments/page/InvestmentsPageModel.h"
@@ -20,15 +21,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QTemporaryDir>
-
 #include <chrono>
 #include <cstdio>
 #include <initializer_list>
-#include <map>
 #include <optional>
 #include <thread>
-#include <vector>
 
 using namespace fenlark;
 using namespace Qt::Literals::StringLiterals;
@@ -42,45 +39,12 @@ using bench::StallMeter;
 
 const QDate kLiveToday(2025, 3, 14);
 
-
-// The database made once, with a member who owns the household; every run opens a copy of it.
-struct Prepared {
-    QTemporaryDir dir;
-    QString userId;
-
-    Prepared()
-    {
-        localbackend::LocalBackend backend(options(dir.path()));
-        if (!backend.start())
-            return;
-        auto &db = backend.store();
-        const QString household = db.documents(u"households"_s).first().value(u"_id"_s).toString();
-        backend.server().write([&] {
-            userId = db.insert(u"users"_s, {{u"email"_s, u"pat@example.com"_s}});
-            db.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, userId}, {u"role"_s, u"owner"_s}});
-        });
-    }
-
-    static localbackend::LocalBackend::Options options(const QString &folder)
-    {
-        localbackend::LocalBackend::Options options;
-        options.dataFolder = folder;
-        options.demoSize = 23;
-        options.demoYears = 10;
-        options.today = kLiveToday;
-        return options;
-    }
-};
-
-const Prepared &prepared()
+const bench::PreparedHousehold &prepared()
 {
     bench::ensureApp();
-    static Prepared made;
+    static bench::PreparedHousehold made(kLiveToday);
     return made;
 }
-
-// No live value for this long: every re-run query has been pushed and handled.
-constexpr auto kQuiet = std::chrono::milliseconds(1000);
 
 struct Run {
     double lastValue = 0;
@@ -110,21 +74,14 @@ int newPrices(localbackend::LocalBackend &local)
     return moved;
 }
 
-std::optional<Run> pricesOnce(const Prepared &p, std::string &failure)
+std::optional<Run> pricesOnce(const bench::PreparedHousehold &p, std::string &failure)
 {
-    QTemporaryDir data;
-    if (!bench::copyDataFiles(p.dir.path(), data.path())) {
-        failure = "the database could not be copied";
+    const auto copy = bench::LiveCopy::open(p, failure);
+    if (!copy)
         return std::nullopt;
-    }
-    localbackend::LocalBackend local(Prepared::options(data.path()));
-    if (!local.start()) {
-        failure = "the backend did not start";
-        return std::nullopt;
-    }
-    bench::LiveFacade live(local, p.userId, kLiveToday);
-    auto &client = live.client;
-    auto &facade = live.facade;
+    auto &local = *copy->local;
+    auto &client = copy->live->client;
+    auto &facade = copy->live->facade;
     bench::InvestmentsBenchServices services;
     services.facade = backend::callsOf(facade.get());
     const auto now = [] { return QDateTime(kLiveToday, QTime(12, 0)); };
@@ -134,7 +91,7 @@ std::optional<Run> pricesOnce(const Prepared &p, std::string &failure)
     model.setShown(true);
     const auto settled = [&] {
         return facade->isConnected() && store.overview() && store.history() && !store.history()->total.empty()
-               && Clock::now() - client->lastDelivered() > kQuiet;
+               && Clock::now() - client->lastDelivered() > bench::kLiveQuiet;
     };
     if (!runUntil(settled, std::chrono::seconds(180))) {
         failure = "the page did not settle";
@@ -149,7 +106,7 @@ std::optional<Run> pricesOnce(const Prepared &p, std::string &failure)
     // Written from a thread of its own, as a bank's sync writes: the write waits for the
     // backend's thread, which is not this thread's wait.
     std::thread writer([&] { run.securities = newPrices(local); });
-    const bool done = runUntil([&] { return client->handled().size() > before && Clock::now() - client->lastDelivered() > kQuiet; },
+    const bool done = runUntil([&] { return client->handled().size() > before && Clock::now() - client->lastDelivered() > bench::kLiveQuiet; },
                                std::chrono::seconds(60));
     run.prices = meter.stop();
     writer.join();
@@ -172,10 +129,10 @@ std::optional<Run> pricesOnce(const Prepared &p, std::string &failure)
 // Five rounds of new prices, each on a fresh copy of the database; the counters are their medians.
 void BM_NewPricesLandLive(benchmark::State &state)
 {
-    const Prepared &p = prepared();
+    const bench::PreparedHousehold &p = prepared();
     if (p.userId.isEmpty())
         return state.SkipWithError("the household was not made");
-    std::map<std::string, std::vector<double>> figures;
+    bench::MedianCounters figures;
     for (auto _ : state) {
         std::string failure;
         const auto run = pricesOnce(p, failure);
@@ -191,10 +148,9 @@ void BM_NewPricesLandLive(benchmark::State &state)
                                                                                               {"work_ms", run->prices.longestWork},
                                                                                               {"idle_stall_ms", run->idle.longest},
                                                                                               {"idle_own_stall_ms", run->idle.longestOwn}})
-            figures[name].push_back(value);
+            figures.add(name, value);
     }
-    for (const auto &[name, values] : figures)
-        state.counters[name] = bench::median(values);
+    figures.report(state);
 }
 BENCHMARK(BM_NewPricesLandLive)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -773,6 +773,15 @@ TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
     EXPECT_EQ(shell->slideOver()->route()->kindName(), QStringLiteral("savingsGoalDetail"));
     ASSERT_TRUE(waitFor([&] { return shown("savings-goal-detail"); }));
     renderBoth("detail-from-dashboard");
+    // Narrowed by the panel, the hero keeps its figure and the share of the budget apart.
+    ASSERT_TRUE(sized(QSize(960, 640)));
+    const auto sceneRect = [&](const char *name) {
+        QQuickItem *part = item(name);
+        return part ? part->mapRectToScene(part->boundingRect()) : QRectF();
+    };
+    ASSERT_TRUE(waitFor([&] { return !sceneRect("heroCountUp").isEmpty() && !sceneRect("heroPercentUsed").isEmpty(); }));
+    EXPECT_TRUE(waitFor([&] { return !sceneRect("heroCountUp").intersects(sceneRect("heroPercentUsed")); }))
+        << "the hero's figure runs under its share of the budget";
 }
 
 } // namespace

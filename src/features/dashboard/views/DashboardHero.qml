@@ -57,13 +57,19 @@ Item {
         Item {
             id: figureRow
 
+            // A narrow card (a panel open beside the page) has no room for the share beside the
+            // figure: it goes under the status line instead of over the figure.
+            readonly property bool stacked: stats.visible
+                && figureColumn.implicitWidth + Kit.spacingBlock + stats.implicitWidth > width
+
             width: column.width
-            height: Math.max(figureColumn.implicitHeight, stats.visible ? stats.implicitHeight + 4 : 0)
+            height: stacked ? figureColumn.implicitHeight + Kit.spacingGroup + stats.implicitHeight
+                            : Math.max(figureColumn.implicitHeight, stats.visible ? stats.implicitHeight + 4 : 0)
 
             Column {
                 id: figureColumn
 
-                anchors.bottom: parent.bottom
+                y: figureRow.stacked ? 0 : figureRow.height - height
                 spacing: Kit.spacingLabel
 
                 Text {
@@ -130,15 +136,15 @@ Item {
                 id: stats
 
                 visible: hero.hasBudgetStats
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: Kit.spacingList
+                x: figureRow.stacked ? 0 : figureRow.width - width
+                y: figureRow.stacked ? figureColumn.implicitHeight + Kit.spacingGroup
+                                     : figureRow.height - height - Kit.spacingList
                 spacing: Kit.spacingLine
 
                 Text {
                     objectName: "heroPercentUsed"
                     visible: hero.hasBudget
-                    anchors.right: parent.right
+                    x: figureRow.stacked ? 0 : stats.width - width
                     text: hero.percentUsedText
                     textFormat: Text.PlainText
                     color: Theme.page.ink
@@ -147,7 +153,7 @@ Item {
 
                 Text {
                     objectName: "heroBudgetUsed"
-                    anchors.right: parent.right
+                    x: figureRow.stacked ? 0 : stats.width - width
                     text: hero.budgetUsedText
                     textFormat: Text.PlainText
                     maximumLineCount: 1

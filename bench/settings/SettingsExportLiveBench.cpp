@@ -5,8 +5,9 @@
 // to its file written, beside its floor measured in the same run just before it: the same base
 // query and pages fetched alone, through the same store, decoded and dropped, with nothing built
 // or written. Beside them, the longest time this thread could not have taken input during the
-// export, and the export's peak memory over what the process held when it began, against the
-// answers' JSON.
+// export and during the same span idle just after (what the machine alone takes), the process's
+// CPU time in both (all threads share one core: a wall time above it is waiting), and the
+// export's peak memory over what the process held when it began, against the answers' JSON.
 // Goals: each export at most 1.5 s and at most 1.25 times its floor, its peak memory at most
 // twice the pages' JSON, the window thread never blocked over 2 ms.
 //
@@ -24,6 +25,7 @@
 #include <QFile>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -73,9 +75,18 @@ void resetPeak()
 
 struct Export {
     double ms = 0, floorMs = 0, peakMb = 0, pagesMb = 0;
+    double cpuMs = 0, floorCpuMs = 0; // the whole process's, every thread
     int floorRuns = 0; // the queries the server ran for the pages alone
-    StallMeter::Figures stalls;
+    StallMeter::Figures stalls, idle;
 };
+
+// The CPU time of every thread of the process so far, in milliseconds.
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 // The answers alone: the base query and every page the export asks for, decoded and dropped.
 // `pagesMb`: their JSON as it arrived.
@@ -103,7 +114,9 @@ std::optional<Export> exportOnce(settings::SettingsStore &store, const localback
 {
     Export e;
     const int runsBefore = server.queryRuns();
+    const double floorCpuStart = processCpuMs();
     const auto floor = fetchAlone(store, csv, client, &e.pagesMb);
+    e.floorCpuMs = processCpuMs() - floorCpuStart;
     e.floorRuns = server.queryRuns() - runsBefore;
     if (!floor)
         return std::nullopt;
@@ -112,6 +125,7 @@ std::optional<Export> exportOnce(settings::SettingsStore &store, const localback
     const qint64 before = statusBytes("VmRSS:");
     StallMeter meter;
     meter.start();
+    const double cpuStart = processCpuMs();
     const auto start = Clock::now();
     if (csv)
         store.exportCSV();
@@ -119,10 +133,17 @@ std::optional<Export> exportOnce(settings::SettingsStore &store, const localback
         store.exportJSONBackup();
     const bool written = runUntil([&] { return !store.isExporting(); }, std::chrono::seconds(60));
     e.ms = msBetween(start, Clock::now());
+    e.cpuMs = processCpuMs() - cpuStart;
     e.stalls = meter.stop();
     e.peakMb = double(statusBytes("VmHWM:") - before) / (1024.0 * 1024.0);
     if (!written || !store.takeExportedFile())
         return std::nullopt;
+    // The same span with nothing to do: what the machine alone takes from this thread.
+    StallMeter idle;
+    idle.start();
+    const auto idleStart = Clock::now();
+    runUntil([&] { return msBetween(idleStart, Clock::now()) > e.ms; }, std::chrono::seconds(60));
+    e.idle = idle.stop();
     return e;
 }
 
@@ -146,8 +167,11 @@ void run(benchmark::State &state, bool csv)
         if (!e)
             return state.SkipWithError("the export did not finish");
         state.SetIterationTime(e->ms / 1000);
-        std::fprintf(stderr, "%s: %.0f ms, pages alone %.0f ms (x%.2f, %d queries run); peak +%.1f MB over %.1f MB of pages; main thread: longest stall %.1f ms, of its own %.1f ms\n",
-                     csv ? "csv" : "json", e->ms, e->floorMs, e->ms / e->floorMs, e->floorRuns, e->peakMb, e->pagesMb, e->stalls.longest, e->stalls.longestOwn);
+        std::fprintf(stderr,
+                     "%s: %.0f ms (CPU %.0f ms), pages alone %.0f ms (CPU %.0f ms; x%.2f, %d queries run); peak +%.1f MB over %.1f MB of "
+                     "pages; main thread: longest stall %.1f ms, of its own %.1f ms, longest work %.1f ms; idle: of its own %.1f ms\n",
+                     csv ? "csv" : "json", e->ms, e->cpuMs, e->floorMs, e->floorCpuMs, e->ms / e->floorMs, e->floorRuns, e->peakMb,
+                     e->pagesMb, e->stalls.longest, e->stalls.longestOwn, e->stalls.longestWork, e->idle.longestOwn);
         for (const auto &[name, value] : std::initializer_list<std::pair<const char *, double>>{{"export_ms", e->ms},
                                                                                               {"floor_ms", e->floorMs},
                                                                                               {"x_floor", e->ms / e->floorMs},
@@ -156,7 +180,10 @@ void run(benchmark::State &state, bool csv)
                                                                                               {"x_pages", e->peakMb / e->pagesMb},
                                                                                               {"stall_ms", e->stalls.longest},
                                                                                               {"own_stall_ms", e->stalls.longestOwn},
-                                                                                              {"work_ms", e->stalls.longestWork}})
+                                                                                              {"work_ms", e->stalls.longestWork},
+                                                                                              {"idle_own_stall_ms", e->idle.longestOwn},
+                                                                                              {"cpu_ms", e->cpuMs},
+                                                                                              {"floor_cpu_ms", e->floorCpuMs}})
             figures.add(name, value);
     }
     figures.report(state);

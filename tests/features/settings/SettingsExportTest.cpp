@@ -62,6 +62,31 @@ TEST(SettingsCsvTest, SectionsQuoteGuardAndLeaveNumbersAlone)
               "\"He said \"\"hi\"\"\",3,,");
 }
 
+// Text cells take the formula guard whatever their first character: a plain one, a blank before
+// a starter, a control character, a full-width starter or a starter with a mark on it.
+TEST(SettingsCsvTest, EveryTextCellTakesTheGuard)
+{
+    const std::vector<std::pair<const char *, const char *>> cells = {
+        {"Coffee", "Coffee"},
+        {"a=1", "a=1"},
+        {"=1+1", "'=1+1"},
+        {"+1", "'+1"},
+        {"-5", "'-5"},
+        {"@cmd", "'@cmd"},
+        {"  =1", "'  =1"},
+        {"\t1", "'\t1"},
+        {"\xef\xbc\x9d" "1", "'\xef\xbc\x9d" "1"},
+        {"=\xcc\x81x", "=\xcc\x81x"},
+        {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
+        {"", ""},
+    };
+    for (const auto &[text, expected] : cells) {
+        SettingsJSONValue::Object row;
+        row["cell"] = SettingsJSONValue{std::string(text)};
+        EXPECT_EQ(makeSettingsCSVSection("T", {row}, {"cell"}), std::string("=== T ===\ncell\n") + expected) << text;
+    }
+}
+
 TEST(SettingsCsvTest, TheDocumentNamesCategoriesAndFillsAccountIds)
 {
     const SettingsJSONValue payload = json(R"({
@@ -120,6 +145,8 @@ TEST(SettingsBackupJsonTest, PrettySortedAndSlashesEscaped)
               "  \"d\" : 9007199254740992\n"
               "}");
     EXPECT_EQ(settingsBackupJSON(json(R"("only text")")), "\"only text\"");
+    EXPECT_EQ(settingsBackupJSON(SettingsJSONValue{std::string("a\"b\\c/d\ne\rf\tg\bh\fi\x01j")}),
+              "\"a\\\"b\\\\c\\/d\\ne\\rf\\tg\\bh\\fi\\u0001j\"");
 }
 
 // The file as it is written page by page is the file of the whole payload, however the rows

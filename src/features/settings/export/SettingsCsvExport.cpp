@@ -113,6 +113,16 @@ std::optional<std::string> settingsExportCellText(const SettingsJSONValue &value
 
 namespace {
 
+// A text that starts with a visible ASCII character other than "=", "+", "-" and "@" is never
+// guarded: only those, blanks and characters beyond ASCII take the guard's full look.
+bool mayNeedGuard(const std::string &cell)
+{
+    if (cell.empty())
+        return false;
+    const auto first = static_cast<unsigned char>(cell.front());
+    return first < 0x21 || first > 0x7E || first == '=' || first == '+' || first == '-' || first == '@';
+}
+
 std::string csvHeader(const std::string &title, const std::vector<std::string> &columns)
 {
     std::string out = "=== " + upper(title) + " ===\n";
@@ -133,7 +143,7 @@ void appendCsvRow(std::string &out, const SettingsJSONValue::Object &row, const 
             continue;
         std::string cell = settingsExportCellText(it->second).value_or(std::string());
         const bool isText = std::holds_alternative<std::string>(it->second.value) || it->second.array();
-        if (isText)
+        if (isText && mayNeedGuard(cell))
             cell = ui::spreadsheetSafeCell(QString::fromStdString(cell)).toStdString();
         out += csvQuoted(cell);
     }

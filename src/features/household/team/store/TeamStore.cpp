@@ -226,7 +226,7 @@ void TeamStore::revokeInvitation(const TeamInvitation &invitation)
                 finish(store);
             } else if (reply->alreadyResolved) {
                 // Nothing was left to revoke, whatever `success` says.
-                store.setInfoMessage(QString::fromUtf8(kAlreadyResolved));
+                store.setInfoMessage(QString::fromUtf8(kAlreadyResolved), household::TeamInfoKind::InvitationAlreadyResolved);
                 store.refreshInvitations(finish);
             } else if (!reply->success) {
                 store.setActionError(QString::fromUtf8(kRevokeFailed));
@@ -283,7 +283,11 @@ bool TeamStore::isAlreadyMemberError(const ClientError &error)
 
 void TeamStore::clearActionError() { assign(m_actionError, std::optional<QString>(), *this, &TeamStore::actionErrorChanged); }
 
-void TeamStore::clearInfoMessage() { assign(m_infoMessage, std::optional<QString>(), *this, &TeamStore::infoMessageChanged); }
+void TeamStore::clearInfoMessage()
+{
+    m_infoKind = household::TeamInfoKind::Done;
+    assign(m_infoMessage, std::optional<QString>(), *this, &TeamStore::infoMessageChanged);
+}
 
 void TeamStore::setIsLoading(bool value) { assign(m_isLoading, value, *this, &TeamStore::isLoadingChanged); }
 
@@ -299,9 +303,10 @@ void TeamStore::setActionError(QString value)
     Q_EMIT actionErrorChanged();
 }
 
-void TeamStore::setInfoMessage(QString value)
+void TeamStore::setInfoMessage(QString value, household::TeamInfoKind kind)
 {
     m_infoMessage = std::move(value);
+    m_infoKind = kind;
     Q_EMIT infoMessageChanged();
 }
 

@@ -90,6 +90,7 @@ public:
     const std::optional<QString> &loadError() const override { return m_loadError; }
     const std::optional<QString> &actionError() const override { return m_actionError; }
     const std::optional<QString> &infoMessage() const override { return m_infoMessage; }
+    household::TeamInfoKind infoKind() const override { return m_infoKind; }
     bool isSyncing() const override { return m_isSyncing; }
     bool isInviting() const override { return m_isInviting; }
     const std::optional<QString> &busyMemberId() const override { return m_busyMemberId; }
@@ -111,7 +112,7 @@ private:
     void setIsLoading(bool value);
     void setLoadError(std::optional<QString> value);
     void setActionError(QString value);
-    void setInfoMessage(QString value);
+    void setInfoMessage(QString value, household::TeamInfoKind kind = household::TeamInfoKind::Done);
     void setIsSyncing(bool value);
     void setIsInviting(bool value);
     void setBusyMemberId(std::optional<QString> value);
@@ -128,6 +129,7 @@ private:
     std::optional<QString> m_loadError;
     std::optional<QString> m_actionError;
     std::optional<QString> m_infoMessage;
+    household::TeamInfoKind m_infoKind = household::TeamInfoKind::Done;
     bool m_isSyncing = false;
     bool m_isInviting = false;
     std::optional<QString> m_busyMemberId;

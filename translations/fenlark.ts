@@ -4453,6 +4453,17 @@
     </message>
 </context>
 <context>
+    <name>DebtDueDayGrid</name>
+    <message>
+        <source>Day %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day of the month the payment is due.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DebtEdit</name>
     <message numerus="yes">
         <source>%n payment(s)</source>
@@ -4559,15 +4570,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 · Manual balance · %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Payment breakdown not provided</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Principal %1 · Interest %2 · Escrow %3 · Fees %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Balance from %2 in Accounts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4680,7 +4691,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Add notes</source>
+        <source>Optional notes…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4994,6 +5005,17 @@
     <name>DebtPayoffPlanSection</name>
     <message>
         <source>TARGET</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtPickerRow</name>
+    <message>
+        <source>Collapses the options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the options</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,8 +3,10 @@
 // mostly keep to their plan. Each figure is checked against plain SQL over the stored rows.
 #include "InboxBackendTest.h"
 
+#include "localbackend/demo/DemoHouseholdGenerator.h"
 #include "localbackend/functions/bankconnections/BankBackfill.h"
 #include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
+#include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/SqliteConnection.h"
 #include "localbackend/store/SqliteStatement.h"
 
@@ -95,16 +97,37 @@ TEST_F(DemoStoryTest, TheDebtsAreTheLoanAndCardAccountsAndOweWhatTheyOwe)
         }
 }
 
+// Its end is a next action from 60 days before: whatever day the demo starts on, even the first
+// of a month, the promotion ends within them.
+TEST(DemoDebtPlan, ThePromotionEndsWithinTheNextActionsWindowOnAnyDay)
+{
+    for (const QDate today : {QDate(2025, 3, 1), QDate(2025, 7, 1), QDate(2025, 7, 2), QDate(2025, 12, 2), QDate(2025, 1, 31)}) {
+        LocalDocumentStore db;
+        DemoHouseholdGenerator::Options options;
+        options.today = today;
+        options.otherHouseholds = false;
+        DemoHouseholdGenerator::generate(db, options);
+        QString end;
+        for (const auto &d : db.documents(s("debts")))
+            if (d.value(s("name")).toString() == s("Summit Balance Card"))
+                end = d.value(s("promoAprEndDate")).toString();
+        const qint64 days = today.daysTo(QDate::fromString(end, Qt::ISODate));
+        EXPECT_GT(days, 31) << today.toString(Qt::ISODate).toStdString() << ": it lasts into the next month";
+        EXPECT_LE(days, 60) << today.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST_F(DemoStoryTest, TheDebtPlanHasAPromotionAMissingTermPaymentsAPaidOffLoanAndASavedPlan)
 {
     std::map<QString, QJsonObject> byName;
     for (const auto &value : ok(owner->query("debts:getDebts", {{s("includeInactive"), true}}), "debts").toArray())
         byName[value.toObject().value(s("name")).toString()] = value.toObject();
 
-    // The card's 0 % ends with April: no interest in the first two months, its own rate after.
+    // The card's 0 % ends eight weeks on, in May: no interest in the first two months, its own
+    // rate after. Eight weeks is inside the next actions' 60 days from any day of the year.
     const QJsonObject promo = byName[s("Summit Balance Card")];
     EXPECT_EQ(promo.value(s("promoApr")).toDouble(-1), 0);
-    EXPECT_EQ(promo.value(s("promoAprEndDate")).toString(), s("2025-05-01"));
+    EXPECT_EQ(promo.value(s("promoAprEndDate")).toString(), s("2025-05-10"));
     const QJsonArray months = ok(owner->query("debts:getDebtPayoffSimulation", {{s("strategy"), s("avalanche")}, {s("monthlyExtraPayment"), 0}}),
                                  "simulation").toObject().value(s("monthlyBreakdown")).toArray();
     ASSERT_GE(months.size(), 3);

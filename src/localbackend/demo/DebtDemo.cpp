@@ -81,8 +81,9 @@ void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDat
         }
     }
 
-    // A balance moved onto a new card at 0 % until the month after next, 24.99 % from then on.
-    const QDate promoEnds = QDate(today.year(), today.month(), 1).addMonths(2);
+    // A balance moved onto a new card at 0 % for eight more weeks, 24.99 % from then on: inside
+    // the 60 days in which its end is a next action, whatever day the demo starts on.
+    const QDate promoEnds = today.addDays(56);
     debt(openAccount(u"Summit Balance Card"_s, u"Credit Card"_s, u"Summit Bank"_s, u"4417"_s, -2350, {{u"creditLimit"_s, 5000.0}}),
          "Credit Card", 2600, 24.99, 47, 9, 10, {{u"promoApr"_s, 0.0}, {u"promoAprEndDate"_s, dayKey(promoEnds)}});
     // A laptop in four payments, one of them made; the plan's length was never entered.

@@ -151,6 +151,24 @@ TEST_F(DebtFormsTest, AddingSendsTheTypedDebt)
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(DebtFormsTest, TheStartDateRowOpensAnInlineCalendarThatStaysOpenWhileADayIsPicked)
+{
+    auto form = addForm();
+    EXPECT_EQ(form->startDateText(), "Mar 15, 2025") << "today's, abbreviated";
+    form->togglePicker(DebtPicker::Date);
+    EXPECT_EQ(form->expanded(), DebtPicker::Date);
+    form->setStartDateKey("2024-11-30");
+    EXPECT_EQ(form->startDateText(), "Nov 30, 2024");
+    EXPECT_EQ(form->expanded(), DebtPicker::Date) << "picking a day keeps the calendar open";
+    form->setStartDateKey("2024-02-30");
+    EXPECT_EQ(form->startDateKey(), "2024-11-30") << "no such day";
+    form->togglePicker(DebtPicker::DueDay);
+    EXPECT_EQ(form->expanded(), DebtPicker::DueDay) << "another picker closes the calendar";
+    form->togglePicker(DebtPicker::Date);
+    form->togglePicker(DebtPicker::Date);
+    EXPECT_EQ(form->expanded(), DebtPicker::None);
+}
+
 TEST_F(DebtFormsTest, AnAddWithoutABackendOrAsAViewerSendsNothing)
 {
     DebtStore unstarted;
@@ -197,18 +215,20 @@ TEST_F(DebtFormsTest, EditingPrefillsAndSendsAClearedNote)
     EXPECT_NE(h.call(kUpdate)->args.find(R"("type":"Mortgage")"), std::string::npos);
 }
 
-TEST_F(DebtFormsTest, ALinkedBalanceIsReadOnlyAndSentAsStored)
+TEST_F(DebtFormsTest, ALinkedBalanceIsReadOnlyAndNeverSent)
 {
+    // Every read takes a linked debt's balance from its account, so none is offered or sent.
     struct Case
     {
         const char *type;
         bool syncs;
-        bool readOnly;
         const char *line;
+        const char *icon;
     };
-    for (const Case &c : {Case{"Credit Card", true, true, "Credit Card · Synced from Sapphire"},
-                          Case{"Loan", false, true, "Credit Card · Update the statement balance in Accounts"},
-                          Case{"Checking", false, false, "Credit Card · Manual balance · Sapphire"}}) {
+    for (const Case &c : {Case{"Credit Card", true, "Credit Card · Synced from Sapphire", "refresh-cw"},
+                          Case{"Loan", false, "Credit Card · Update the statement balance in Accounts", "landmark"},
+                          Case{"Credit Card", false, "Credit Card · Balance from Sapphire in Accounts", "link"},
+                          Case{"Checking", false, "Credit Card · Balance from Sapphire in Accounts", "link"}}) {
         DebtItem debt = stored();
         debt.accountId = "a1";
         debt.linkedAccount = DebtLinkedAccountContext{};
@@ -216,18 +236,19 @@ TEST_F(DebtFormsTest, ALinkedBalanceIsReadOnlyAndSentAsStored)
         debt.linkedAccount->type = c.type;
         debt.linkedAccount->balanceAutoSyncs = c.syncs;
         auto form = editForm(debt);
-        EXPECT_EQ(form->isBalanceReadOnly(), c.readOnly) << c.type;
+        EXPECT_TRUE(form->isBalanceReadOnly()) << c.type;
         EXPECT_EQ(form->balanceSource(), QString::fromUtf8(c.line));
+        EXPECT_EQ(form->balanceSourceIcon(), QString::fromLatin1(c.icon));
         EXPECT_FALSE(form->showsType()) << "a debt on an account keeps its kind";
         form->setCurrentBalance(QVariant());
-        EXPECT_EQ(form->canSave(), c.readOnly) << "an editable balance cleared blocks the save";
-        EXPECT_EQ(form->showsBalanceHint(), !c.readOnly);
-        if (c.readOnly) {
-            form->save();
-            pump();
-            EXPECT_NE(h.call(kUpdate)->args.find(R"("currentBalance":1800)"), std::string::npos);
-            EXPECT_EQ(h.call(kUpdate)->args.find("\"type\""), std::string::npos);
-        }
+        EXPECT_TRUE(form->canSave()) << c.type;
+        EXPECT_FALSE(form->showsBalanceHint());
+        form->save();
+        pump();
+        ASSERT_TRUE(h.call(kUpdate));
+        EXPECT_EQ(h.call(kUpdate)->args.find("currentBalance"), std::string::npos) << c.type;
+        EXPECT_EQ(h.call(kUpdate)->args.find("\"type\""), std::string::npos);
+        reply(kUpdate, R"("ok")");
     }
 }
 

@@ -16,6 +16,8 @@
 #include "support/QuickViewWindow.h"
 #include "support/SceneRenders.h"
 
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -230,6 +232,44 @@ TEST_F(DebtPageViewTest, AddWithTheAccountPicker)
     renderPanel("import Fenlark.Debt\nDebtAddView {}\n", "form", &form, "add-due-day", "debt-add");
 }
 
+// The start date's calendar opens under its row and stays open while a day is picked; the
+// due-day grid names its days and marks the chosen one for assistive technologies.
+TEST_F(DebtPageViewTest, AddOpensItsPickersInline)
+{
+    DebtAddForm form({&store, {}, {}, [] { return QDate(2025, 3, 15); }});
+    fenlark::testing::QuickViewWindow view("import Fenlark.Debt\nDebtAddView {}\n",
+                                           {{QStringLiteral("form"), QVariant::fromValue<QObject *>(&form)}}, QSize(520, 1600),
+                                           QStringLiteral(DEBT_RENDER_DIR));
+    view.settle();
+    QQuickItem *row = view.find(QStringLiteral("debt-add-start-date"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(QQmlProperty::read(row, QStringLiteral("Accessible.description"), qmlContext(row)).toString(), "Shows the options");
+    EXPECT_FALSE(view.find(QStringLiteral("debt-add-start-calendar")));
+    view.click(row);
+    view.settle();
+    ASSERT_EQ(form.expanded(), DebtPicker::Date);
+    EXPECT_EQ(QQmlProperty::read(row, QStringLiteral("Accessible.description"), qmlContext(row)).toString(), "Collapses the options");
+    QQuickItem *calendar = view.find(QStringLiteral("debt-add-start-calendar"));
+    ASSERT_TRUE(calendar);
+    view.click(view.find(QStringLiteral("datePickerDay-2025-3-5"), calendar));
+    view.settle();
+    EXPECT_EQ(form.startDateKey(), "2025-03-05");
+    EXPECT_EQ(QQmlProperty::read(row, QStringLiteral("value"), qmlContext(row)).toString(), "Mar 5, 2025");
+    EXPECT_TRUE(view.find(QStringLiteral("debt-add-start-calendar"))) << "the calendar stays open after a pick";
+
+    form.selectDueDay(9);
+    form.togglePicker(DebtPicker::DueDay);
+    view.settle();
+    for (const int day : {8, 9}) {
+        QQuickItem *cell = view.find(QStringLiteral("debt-due-day-%1").arg(day));
+        ASSERT_TRUE(cell) << day;
+        EXPECT_EQ(QQmlProperty::read(cell, QStringLiteral("Accessible.name"), qmlContext(cell)).toString(), QStringLiteral("Day %1").arg(day));
+        EXPECT_EQ(QQmlProperty::read(cell, QStringLiteral("Accessible.selected"), qmlContext(cell)).toBool(), day == 9);
+    }
+    form.togglePicker(DebtPicker::Date);
+    renderPanel("import Fenlark.Debt\nDebtAddView {}\n", "form", &form, "add-start-date", "debt-add-start-calendar");
+}
+
 TEST_F(DebtPageViewTest, EditWithAReadOnlyBalanceAndItsHistory)
 {
     DebtItem debt;
@@ -254,6 +294,10 @@ TEST_F(DebtPageViewTest, EditWithAReadOnlyBalanceAndItsHistory)
                  R"({"_id":"p2","amount":200,"principalPaid":200,"interestPaid":0,"date":"2025-02-05"}],"totalPaid":612.5,"totalInterestPaid":12.5})");
     pump();
     renderPanel("import Fenlark.Debt\nDebtEditView {}\n", "form", &form, "edit", "debt-edit-read-only-balance");
+    // A card kept by hand in Accounts: its balance is the account's too, and read-only.
+    debt.linkedAccount->balanceAutoSyncs = false;
+    DebtEditForm onAccount({&store, debt, {}, {}});
+    renderPanel("import Fenlark.Debt\nDebtEditView {}\n", "form", &onAccount, "edit-on-account", "debt-edit-read-only-balance");
 }
 
 } // namespace

@@ -319,5 +319,54 @@ TEST_F(DebtFunctionsTest, APaymentLeavesTheBalanceOfADebtOnAnAccountToTheAccount
     EXPECT_EQ(refused, 2) << "the two cards' accounts are kept by hand";
 }
 
+// Every read takes a linked debt's balance from its account, so an edit that sends one is
+// refused with a sentence naming the account, and the rest of an edit without it is kept. A debt
+// of its own keeps the balance it is given.
+TEST_F(DebtFunctionsTest, AnEditLeavesTheBalanceOfADebtOnAnAccountToTheAccount)
+{
+    const QString own = backend->store().insert(QStringLiteral("debts"), {{QStringLiteral("householdId"), demo},
+                                                                          {QStringLiteral("name"), QStringLiteral("Family loan")},
+                                                                          {QStringLiteral("type"), QStringLiteral("Personal Loan")},
+                                                                          {QStringLiteral("currentBalance"), 1000.0},
+                                                                          {QStringLiteral("isActive"), true}});
+    const auto stored = [&](const QString &id) { return backend->store().get(QStringLiteral("debts"), id).value_or(QJsonObject()); };
+    const auto listed = [&](const QString &id) {
+        for (const auto &v : debts())
+            if (v.toObject().value(QStringLiteral("_id")).toString() == id)
+                return v.toObject();
+        return QJsonObject();
+    };
+    int linked = 0;
+    for (const auto &value : debts()) {
+        const QJsonObject debt = value.toObject();
+        const QString id = debt.value(QStringLiteral("_id")).toString();
+        const std::string name = debt.value(QStringLiteral("name")).toString().toStdString();
+        const QJsonObject account = debt.value(QStringLiteral("linkedAccount")).toObject();
+        const QJsonObject edit{{QStringLiteral("debtId"), id},          {QStringLiteral("originalBalance"), 5000.0},
+                               {QStringLiteral("interestRate"), 12.5},  {QStringLiteral("minimumPayment"), 80.0},
+                               {QStringLiteral("paymentDueDay"), 9.0}};
+        QJsonObject withBalance = edit;
+        withBalance.insert(QStringLiteral("currentBalance"), 1.0);
+        const QJsonObject before = stored(id);
+        const auto sent = call(FunctionKind::Mutation, "debts:updateDebt", withBalance);
+        if (account.isEmpty()) {
+            ASSERT_TRUE(sent) << name;
+            EXPECT_DOUBLE_EQ(listed(id).value(QStringLiteral("currentBalance")).toDouble(), 1) << name;
+            continue;
+        }
+        ++linked;
+        ASSERT_FALSE(sent) << name;
+        EXPECT_EQ(sent.error().code(), QStringLiteral("BALANCE_FROM_ACCOUNT")) << name;
+        EXPECT_TRUE(sent.error().message.contains(account.value(QStringLiteral("name")).toString())) << name;
+        EXPECT_EQ(stored(id), before) << name << ": a refused edit changed it";
+        ASSERT_TRUE(call(FunctionKind::Mutation, "debts:updateDebt", edit)) << name;
+        const QJsonObject after = listed(id);
+        EXPECT_DOUBLE_EQ(after.value(QStringLiteral("interestRate")).toDouble(), 12.5) << name;
+        EXPECT_EQ(after.value(QStringLiteral("currentBalance")), debt.value(QStringLiteral("currentBalance"))) << name;
+    }
+    EXPECT_EQ(linked, 5);
+    EXPECT_DOUBLE_EQ(stored(own).value(QStringLiteral("currentBalance")).toDouble(), 1);
+}
+
 } // namespace
 } // namespace fenlark::localbackend

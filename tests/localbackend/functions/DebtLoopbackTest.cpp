@@ -1,10 +1,14 @@
 // The debt functions over loopback as the demo household's owner and viewer and as the owner of
 // the household next door: debts added and edited, payments that lower only a balance kept by
-// hand, each debt's outcome in a comparison, a plan's optional parts, linked accounts and a
-// debt on another member's private account that no answer shows.
+// hand, each debt's outcome in a comparison, a plan's optional parts, linked accounts, a debt on
+// another member's private account that no answer shows, and every cap.
 #include "InboxHouseholdTest.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace fenlark::localbackend {
 namespace {
@@ -175,7 +179,7 @@ TEST_F(DebtLoopbackTest, AComparisonGivesEachDebtItsOutcomeInPayoffOrder)
     // The demo card has no rate: its payment is its own, so nothing is derived; a debt without a
     // minimum gets one.
     const QString card = debtId(s("Cashback Card"));
-    ok(owner->mutate("debts:updateDebt", {{s("debtId"), card}, {s("originalBalance"), 6000.0}, {s("currentBalance"), 0.0},
+    ok(owner->mutate("debts:updateDebt", {{s("debtId"), card}, {s("originalBalance"), 6000.0},
                                           {s("interestRate"), 0.0}, {s("minimumPayment"), 0.0}, {s("paymentDueDay"), 20.0}}),
        "no minimum");
     bool derived = false;
@@ -248,6 +252,87 @@ TEST_F(DebtLoopbackTest, LinkedDebtsCarryTheirAccountAndPrivateOnesStayHidden)
               s("DEBT_NOT_FOUND"));
     EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("debts:addDebt", with(manualDebt(), s("accountId"), account("Jordan's Checking")))),
               s("NOT_FOUND"));
+}
+
+// A number plain JSON cannot carry, as a standard client of the protocol sends it.
+QJsonObject wireFloat(double number)
+{
+    char bytes[8];
+    std::memcpy(bytes, &number, sizeof bytes); // little-endian on the machines this runs on
+    return {{s("$float"), QString::fromLatin1(QByteArray(bytes, 8).toBase64())}};
+}
+
+// Every cap over the socket, as the owner, the viewer and the owner next door: each refusal
+// carries its code (none for the argument validator's), and nothing is stored.
+TEST_F(DebtLoopbackTest, EveryCapHoldsOverTheSocketForEachCaller)
+{
+    const QString car = debtId(s("Car Loan")), summit = debtId(s("Summit Balance Card"));
+    ASSERT_FALSE(car.isEmpty());
+    ASSERT_FALSE(summit.isEmpty());
+    const QJsonObject debt = manualDebt();
+    const QJsonObject edit{{s("debtId"), car},         {s("originalBalance"), 10.0}, {s("interestRate"), 5.0},
+                           {s("minimumPayment"), 1.0}, {s("paymentDueDay"), 1.0}};
+    const QJsonObject pay{{s("debtId"), car}, {s("amount"), 5.0}, {s("date"), s("2025-03-01")}};
+    const QJsonObject plan{{s("strategy"), s("avalanche")}, {s("monthlyExtraPayment"), 0.0}};
+    QJsonArray tooMany;
+    for (int i = 0; i < 201; ++i)
+        tooMany.append(car);
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char *function;
+        QJsonObject args;
+        // "" for the argument validator's refusal, which has no code.
+        const char *owner, *viewer, *neighbour;
+    };
+    const char *forbidden = "FORBIDDEN", *notFound = "DEBT_NOT_FOUND";
+    const Case cases[] = {
+        {"debts:addDebt", with(debt, s("name"), s("   ")), "INVALID_NAME", forbidden, "INVALID_NAME"},
+        {"debts:addDebt", with(debt, s("name"), QString(101, QLatin1Char('x'))), "INVALID_NAME", forbidden, "INVALID_NAME"},
+        {"debts:addDebt", with(debt, s("type"), s("credit card")), "INVALID_TYPE", forbidden, "INVALID_TYPE"},
+        {"debts:addDebt", with(debt, s("currentBalance"), -0.01), "INVALID_AMOUNT", forbidden, "INVALID_AMOUNT"},
+        {"debts:addDebt", with(debt, s("originalBalance"), 1e9 + 1), "INVALID_AMOUNT", forbidden, "INVALID_AMOUNT"},
+        {"debts:addDebt", with(debt, s("currentBalance"), wireFloat(inf)), "", "", ""},
+        {"debts:addDebt", with(debt, s("interestRate"), wireFloat(std::nan(""))), "", "", ""},
+        {"debts:addDebt", with(debt, s("interestRate"), 100.01), "INVALID_RATE", forbidden, "INVALID_RATE"},
+        {"debts:addDebt", with(debt, s("paymentDueDay"), 15.5), "INVALID_DUE_DAY", forbidden, "INVALID_DUE_DAY"},
+        {"debts:addDebt", with(debt, s("paymentDueDay"), 32.0), "INVALID_DUE_DAY", forbidden, "INVALID_DUE_DAY"},
+        {"debts:addDebt", with(debt, s("startDate"), s("2025-02-30")), "INVALID_DATE", forbidden, "INVALID_DATE"},
+        {"debts:addDebt", with(debt, s("notes"), QString(1001, QLatin1Char('n'))), "INVALID_NOTES", forbidden, "INVALID_NOTES"},
+        {"debts:addDebt", with(debt, s("accountId"), account("Home")), "INVALID_ACCOUNT", forbidden, "NOT_FOUND"},
+        {"debts:updateDebt", with(edit, s("interestRate"), -1.0), "INVALID_RATE", forbidden, notFound},
+        {"debts:updateDebt", with(edit, s("type"), s("Other")), "INVALID_TYPE", forbidden, notFound},
+        {"debts:updateDebt", with(with(edit, s("debtId"), summit), s("currentBalance"), 100.0), "BALANCE_FROM_ACCOUNT", forbidden, notFound},
+        {"debts:recordDebtPayment", with(pay, s("amount"), 0.0), "INVALID_PAYMENT", forbidden, notFound},
+        {"debts:recordDebtPayment", with(pay, s("principalPaid"), -1.0), "INVALID_PAYMENT", forbidden, notFound},
+        {"debts:recordDebtPayment", with(pay, s("amount"), wireFloat(inf)), "", "", ""},
+        {"debts:recordDebtPayment", with(pay, s("date"), s("2025-13-01")), "INVALID_DATE", forbidden, notFound},
+        {"debts:recordDebtPayment", with(pay, s("debtId"), summit), "PAYMENT_ON_ACCOUNT", forbidden, notFound},
+        {"debts:savePayoffStrategy", with(plan, s("strategy"), s("Snowball")), "INVALID_STRATEGY", forbidden, "INVALID_STRATEGY"},
+        {"debts:savePayoffStrategy", with(plan, s("monthlyExtraPayment"), 1e7 + 1), "INVALID_EXTRA", forbidden, "INVALID_EXTRA"},
+        {"debts:savePayoffStrategy", with(plan, s("targetPayoffDate"), s("2025-04-15")), "INVALID_DATE", forbidden, "INVALID_DATE"},
+        {"debts:savePayoffStrategy", with(plan, s("targetPayoffDate"), s("2125-04-01")), "INVALID_DATE", forbidden, "INVALID_DATE"},
+        {"debts:savePayoffStrategy", with(plan, s("customPriorityOrder"), QJsonArray{car, car}), "INVALID_ORDER", forbidden, notFound},
+        {"debts:savePayoffStrategy", with(plan, s("customPriorityOrder"), tooMany), "", "", ""},
+    };
+    const QStringList tables{s("debts"), s("debtPayments"), s("debtPayoffStrategies")};
+    const QJsonObject before = snapshot(tables);
+    for (const Case &c : cases) {
+        const std::pair<LoopbackMember *, const char *> callers[] = {{owner.get(), c.owner}, {viewer.get(), c.viewer}, {neighbour.get(), c.neighbour}};
+        for (const auto &[caller, code] : callers) {
+            const auto result = caller->mutate(c.function, c.args);
+            ASSERT_TRUE(result) << c.function << " " << c.owner;
+            EXPECT_FALSE(*result) << c.function << " " << c.owner << ": accepted";
+            EXPECT_EQ(LoopbackMember::refusalCode(result), s(code)) << c.function << " " << c.owner;
+            if (*code)
+                EXPECT_FALSE(LoopbackMember::refusalSentence(result).isEmpty()) << code;
+        }
+    }
+    EXPECT_EQ(snapshot(tables), before);
+    // A simulation takes only the two methods, whoever asks.
+    for (LoopbackMember *caller : {owner.get(), viewer.get(), neighbour.get()})
+        EXPECT_EQ(LoopbackMember::refusalCode(caller->query("debts:getDebtPayoffSimulation",
+                                                            {{s("strategy"), s("custom")}, {s("monthlyExtraPayment"), 0.0}})),
+                  s("INVALID_STRATEGY"));
 }
 
 } // namespace

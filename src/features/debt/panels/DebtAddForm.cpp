@@ -55,6 +55,8 @@ QString DebtAddForm::linkedAccountLabel() const
 
 QString DebtAddForm::startDateKey() const { return m_startDate.toString(QStringLiteral("yyyy-MM-dd")); }
 
+QString DebtAddForm::startDateText() const { return ui::DateText::dayWithYear(m_startDate); }
+
 bool DebtAddForm::canSave() const
 {
     return m_canEdit && !m_isSaving && !m_name.trimmed().isEmpty() &&

@@ -13,7 +13,8 @@
 namespace fenlark::debt {
 
 // The new debt's panel: name, current balance, kind, an optional account to link, APR,
-// minimum, due day, original balance, start date and notes, sent as one add. A failed save
+// minimum, due day, original balance, start date (on an inline calendar) and notes, sent as one
+// add. A failed save
 // keeps every value. Main thread only.
 // The base named in full: the QML type registry matches a prototype by its qualified name.
 class DebtAddForm : public fenlark::debt::DebtTermsForm
@@ -25,6 +26,7 @@ class DebtAddForm : public fenlark::debt::DebtTermsForm
     Q_PROPERTY(QString linkedAccountLabel READ linkedAccountLabel NOTIFY changed FINAL)
     Q_PROPERTY(bool hasLinkedAccount READ hasLinkedAccount NOTIFY changed FINAL)
     Q_PROPERTY(QString startDateKey READ startDateKey NOTIFY changed FINAL)
+    Q_PROPERTY(QString startDateText READ startDateText NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *accountOptions READ accountOptions CONSTANT FINAL)
 
 public:
@@ -44,13 +46,15 @@ public:
     QString linkedAccountLabel() const;
     bool hasLinkedAccount() const { return !m_linkedAccountId.isEmpty(); }
     QString startDateKey() const;
+    // "Mar 5, 2025": the start date row's value.
+    QString startDateText() const;
     bool canSave() const override;
     listmodel::KeyedListModel *accountOptions() { return &m_accountOptions; }
     const listmodel::KeyedList<DebtOptionRow> &accountOptionModel() const { return m_accountOptions; }
 
     // "" for none.
     Q_INVOKABLE void selectAccount(const QString &accountId);
-    // "yyyy-MM-dd"; the calendar stays open.
+    // "yyyy-MM-dd" from the start date's inline calendar, which stays open.
     Q_INVOKABLE void setStartDateKey(const QString &key);
     Q_INVOKABLE void save();
 

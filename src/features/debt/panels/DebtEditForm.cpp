@@ -101,10 +101,11 @@ void DebtEditForm::save()
     if (!readyToSave(balance))
         return;
     backend::BackendArgs args;
-    args.set("debtId", m_debt.id.str())
-        .set("originalBalance", *readDebtNumber(m_originalBalanceText))
-        .set("currentBalance", *balance)
-        .set("interestRate", *readDebtNumber(m_interestRateText))
+    args.set("debtId", m_debt.id.str()).set("originalBalance", *readDebtNumber(m_originalBalanceText));
+    // The account keeps a linked debt's balance; the backend refuses one sent.
+    if (!isBalanceReadOnly())
+        args.set("currentBalance", *balance);
+    args.set("interestRate", *readDebtNumber(m_interestRateText))
         .set("minimumPayment", *readDebtNumber(m_minimumPaymentText))
         .set("paymentDueDay", double(m_paymentDueDay));
     const QString notes = m_notes.trimmed();

@@ -23,7 +23,7 @@ struct DebtPaymentRow
     bool operator==(const DebtPaymentRow &) const = default;
 };
 
-// The edit panel of one debt: its balance (read-only when the linked account supplies it), APR,
+// The edit panel of one debt: its balance (read-only, and not sent, when it is linked), APR,
 // minimum, due day, original balance, notes and, without an account, its kind; its recorded
 // payments with two totals; record a payment and mark it inactive. A cleared note is sent as
 // cleared. A failed save keeps every value. Main thread only.
@@ -62,7 +62,8 @@ public:
     QString name() const;
     bool isBalanceReadOnly() const;
     QString storedBalanceText() const;
-    // The balance sent: the stored one when read-only, else the field's when 0 or more.
+    // The balance the save checks: the stored one when read-only (it is then not sent), else the
+    // field's when 0 or more.
     std::optional<double> effectiveCurrentBalance() const;
     QString balanceSource() const;
     QString balanceSourceIcon() const;

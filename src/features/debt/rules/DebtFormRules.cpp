@@ -58,7 +58,8 @@ int debtFormDueDay(const std::optional<std::int64_t> &stored)
 
 bool debtBalanceIsReadOnly(const DebtItem &debt)
 {
-    return debt.linkedAccount && (debt.linkedAccount->balanceAutoSyncs || debt.linkedAccount->type.view() == "Loan");
+    // A linked debt owes what its account does: every read takes the account's balance.
+    return debt.linkedAccount.has_value();
 }
 
 QString debtBalanceSourceLine(const DebtItem &debt, const QString &formType, QString *icon)
@@ -81,8 +82,8 @@ QString debtBalanceSourceLine(const DebtItem &debt, const QString &formType, QSt
         setIcon("landmark");
         return FormTr::tr("%1 · Update the statement balance in Accounts").arg(type);
     }
-    setIcon("pencil-line");
-    return FormTr::tr("%1 · Manual balance · %2").arg(type, account);
+    setIcon("link");
+    return FormTr::tr("%1 · Balance from %2 in Accounts").arg(type, account);
 }
 
 QString debtPaymentBreakdown(const DebtPaymentRecord &payment)

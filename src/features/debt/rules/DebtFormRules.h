@@ -32,7 +32,7 @@ std::vector<records::BudgetAccount> debtLinkableAccounts(const std::vector<recor
 // A stored due day in 1 to 31; 15 without one.
 int debtFormDueDay(const std::optional<std::int64_t> &stored);
 
-// The balance comes from the linked account: it syncs, or it is a loan kept in Accounts.
+// The balance comes from the linked account, whatever kind it is.
 bool debtBalanceIsReadOnly(const DebtItem &debt);
 // "Credit Card · Manual balance", "… · Synced from Sapphire", …; its icon in `icon`.
 QString debtBalanceSourceLine(const DebtItem &debt, const QString &formType, QString *icon = nullptr);

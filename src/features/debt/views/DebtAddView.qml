@@ -221,30 +221,26 @@ FocusScope {
 
                     Divider {}
 
-                    Item {
+                    DebtPickerRow {
+                        objectName: "debt-add-start-date"
                         width: parent.width
-                        height: Math.max(DebtMetrics.formRowHeight, startField.implicitHeight + 2 * DebtMetrics.cellPaddingV)
-
-                        Text {
-                            x: DebtMetrics.cellPaddingH
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("Start date")
-                            font: Theme.textFontSized(Theme.Body, DebtMetrics.cellTextSize, Font.DemiBold)
-                            color: Theme.textPrimary
+                        caption: qsTr("Start date")
+                        value: root.form.startDateText
+                        expanded: root.form.expanded === DebtPicker.Date
+                        isDisabled: root.form.isSaving
+                        onClicked: {
+                            root.endTextEditing();
+                            root.form.togglePickerValue(DebtPicker.Date);
                         }
+                    }
 
-                        DatePickerField {
-                            id: startField
-
-                            anchors.right: parent.right
-                            anchors.rightMargin: DebtMetrics.cellPaddingH
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width / 2
-                            date: root.form.startDateKey
-                            isDisabled: root.form.isSaving
-                            onOpened: root.endTextEditing()
-                            onPicked: date => root.form.setStartDateKey(date)
-                        }
+                    DebtDateCalendar {
+                        visible: root.form.expanded === DebtPicker.Date
+                        width: parent.width
+                        calendarName: "debt-add-start-calendar"
+                        dateKey: root.form.startDateKey
+                        isDisabled: root.form.isSaving
+                        onChosen: dateKey => root.form.setStartDateKey(dateKey)
                     }
 
                     Divider {}

@@ -4,48 +4,67 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.Debt
 
-// Days 1 to 31 in seven columns, the chosen one filled.
-Grid {
-    id: grid
+// Days 1 to 31 in seven columns, the chosen one filled and marked selected, with the caption
+// of what the day is under them.
+Column {
+    id: root
 
     required property var days
     property bool isDisabled: false
 
     signal picked(int day)
 
-    columns: 7
-    columnSpacing: DebtMetrics.dayGridSpacing
-    rowSpacing: DebtMetrics.dayGridSpacing
-    padding: DebtMetrics.cellPaddingH
+    padding: DebtMetrics.calendarPadding
+    spacing: DebtMetrics.dayCaptionSpacing
 
-    Repeater {
-        model: grid.days
+    Grid {
+        id: grid
 
-        Rectangle {
-            id: day
+        width: root.width - 2 * root.padding
+        columns: 7
+        columnSpacing: DebtMetrics.dayGridSpacing
+        rowSpacing: DebtMetrics.dayGridSpacing
 
-            required property int index
-            required property string label
-            required property bool isSelected
+        Repeater {
+            model: root.days
 
-            width: (grid.width - 2 * grid.padding - 6 * DebtMetrics.dayGridSpacing) / 7
-            height: DebtMetrics.dayCellHeight
-            radius: DebtMetrics.monthCellRadius
-            color: day.isSelected ? Theme.accent : Theme.surface
-            Accessible.role: Accessible.Button
-            Accessible.name: day.label
+            Rectangle {
+                id: day
 
-            Text {
-                anchors.centerIn: parent
-                text: day.label
-                font: Theme.textFontSized(Theme.Body, DebtMetrics.cellTextSize, Font.DemiBold, true)
-                color: day.isSelected ? Theme.onAccent : Theme.textPrimary
-            }
+                required property int index
+                required property string label
+                required property bool isSelected
 
-            TapHandler {
-                enabled: !grid.isDisabled
-                onTapped: grid.picked(day.index + 1)
+                objectName: "debt-due-day-" + (day.index + 1)
+                width: (grid.width - 6 * DebtMetrics.dayGridSpacing) / 7
+                height: DebtMetrics.dayCellHeight
+                radius: DebtMetrics.monthCellRadius
+                color: day.isSelected ? Theme.accent : Theme.surface
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTr("Day %1").arg(day.label)
+                Accessible.selectable: true
+                Accessible.selected: day.isSelected
+
+                Text {
+                    anchors.centerIn: parent
+                    text: day.label
+                    font: Theme.textFontSized(Theme.Body, DebtMetrics.cellTextSize, Font.DemiBold, true)
+                    color: day.isSelected ? Theme.onAccent : Theme.textPrimary
+                }
+
+                TapHandler {
+                    enabled: !root.isDisabled
+                    onTapped: root.picked(day.index + 1)
+                }
             }
         }
+    }
+
+    Text {
+        width: grid.width
+        wrapMode: Text.WordWrap
+        text: qsTr("The day of the month the payment is due.")
+        font: Theme.textFontSized(Theme.Body, DebtMetrics.noteTextSize, Font.Normal)
+        color: Qt.alpha(Theme.textSecondary, 0.72)
     }
 }

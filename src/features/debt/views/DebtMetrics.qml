@@ -174,6 +174,7 @@ QtObject {
     readonly property real optionRowHeight: 44
     readonly property real optionInset: 28
     readonly property real dayGridSpacing: 6
+    readonly property real dayCaptionSpacing: 10
     readonly property real dayCellHeight: 32
     readonly property real notesPaddingV: 10
     readonly property real readOnlyBalanceSize: 44

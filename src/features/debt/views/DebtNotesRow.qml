@@ -26,7 +26,7 @@ Column {
     WebTextField {
         objectName: "debt-notes"
         width: row.width - row.leftPadding - row.rightPadding
-        placeholder: qsTr("Add notes")
+        placeholder: qsTr("Optional notes…")
         accessibilityLabel: qsTr("Notes")
         text: row.notes
         isDisabled: row.isDisabled

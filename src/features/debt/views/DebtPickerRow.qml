@@ -21,6 +21,7 @@ Item {
     implicitHeight: Math.max(DebtMetrics.formRowHeight, texts.implicitHeight + 2 * DebtMetrics.cellPaddingV)
     Accessible.role: Accessible.Button
     Accessible.name: row.caption + ", " + row.value
+    Accessible.description: row.expanded ? qsTr("Collapses the options") : qsTr("Shows the options")
 
     Column {
         id: texts

@@ -129,39 +129,13 @@ FocusScope {
                         }
                     }
 
-                    Column {
+                    DebtDateCalendar {
                         visible: root.form.expanded === DebtPicker.Date
                         width: parent.width
-                        enabled: !root.form.isSaving
-                        // Each opening starts on the chosen day's month.
-                        onVisibleChanged: {
-                            if (visible)
-                                datePicker.showChosenMonth();
-                        }
-
-                        Divider {}
-
-                        // Picking a day only changes the date; the calendar stays open.
-                        DatePickerModel {
-                            id: datePicker
-
-                            date: root.form.dateKey
-                            onChosen: chosenDate => root.form.setDateKey(chosenDate)
-                            Component.onCompleted: showChosenMonth()
-                        }
-
-                        Item {
-                            width: parent.width
-                            height: calendar.implicitHeight + 2 * DebtMetrics.calendarPadding
-
-                            DatePickerCalendar {
-                                id: calendar
-
-                                objectName: "debt-payment-calendar"
-                                anchors.centerIn: parent
-                                picker: datePicker
-                            }
-                        }
+                        calendarName: "debt-payment-calendar"
+                        dateKey: root.form.dateKey
+                        isDisabled: root.form.isSaving
+                        onChosen: dateKey => root.form.setDateKey(dateKey)
                     }
 
                     Rectangle {

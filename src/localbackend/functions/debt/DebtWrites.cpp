@@ -72,6 +72,13 @@ FunctionResult updateDebt(CallContext &ctx, const QJsonObject &args)
         return Unexpected(fields.error());
     if (fields->contains(u"type"_s) && !debt->value(u"accountId"_s).toString().isEmpty())
         return Unexpected(refuse(u"INVALID_TYPE"_s, u"A debt linked to an account keeps its type."_s));
+    // Every read takes a linked debt's balance from its account: one stored here would never show.
+    if (fields->contains(u"currentBalance"_s) && !debt->value(u"accountId"_s).toString().isEmpty()) {
+        const auto account = AccountAccess(ctx).account(debt->value(u"accountId"_s).toString());
+        const QString name = account ? account->value(u"name"_s).toString() : u"its account"_s;
+        return Unexpected(refuse(u"BALANCE_FROM_ACCOUNT"_s,
+                                 u"This debt's balance comes from %1: change it in Accounts."_s.arg(name)));
+    }
     QJsonObject patch = *fields;
     // Cleared notes go.
     if (patch.contains(u"notes"_s) && patch.value(u"notes"_s).toString().isEmpty())
@@ -243,12 +250,13 @@ void registerDebtWrites(FunctionTable &t)
                          field("startDate", ArgKind::String), field("accountId", ArgKind::String, true),
                          field("notes", ArgKind::String, true)},
                         addDebt));
-    // {debtId, originalBalance, currentBalance, interestRate, minimumPayment, paymentDueDay,
-    // notes? ("" clears them), type? (only on a debt without an account)} -> null. The caps of
-    // addDebt; DEBT_NOT_FOUND; INVALID_TYPE for a type on a linked debt. Entering a figure takes
-    // it out of the debt's estimated fields, changing it out of its missing ones.
+    // {debtId, originalBalance, currentBalance? (only on a debt without an account), interestRate,
+    // minimumPayment, paymentDueDay, notes? ("" clears them), type? (only on a debt without an
+    // account)} -> null. The caps of addDebt; DEBT_NOT_FOUND; INVALID_TYPE for a type and
+    // BALANCE_FROM_ACCOUNT for a balance on a linked debt. Entering a figure takes it out of the
+    // debt's estimated fields, changing it out of its missing ones.
     t.add(u"debts:updateDebt"_s,
-          writeMutation({debtId, field("originalBalance", ArgKind::Number), field("currentBalance", ArgKind::Number),
+          writeMutation({debtId, field("originalBalance", ArgKind::Number), field("currentBalance", ArgKind::Number, true),
                          field("interestRate", ArgKind::Number), field("minimumPayment", ArgKind::Number),
                          field("paymentDueDay", ArgKind::Number), field("notes", ArgKind::String, true),
                          field("type", ArgKind::String, true)},

@@ -10164,6 +10164,37 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>NotificationStore</name>
+    <message>
+        <source>Could not mark this notification as read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not clear this notification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not clear read notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not mark notifications as read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification preferences could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow notifications in iPhone Settings to receive alerts on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification permission could not be requested.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PageCheckbox</name>
     <message>
         <source>Checked</source>
@@ -12503,6 +12534,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SavingsStore</name>
+    <message>
+        <source>Couldn&apos;t load savings data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecondLookItemRow</name>
     <message>
         <source>Mark as refund</source>
@@ -13987,6 +14025,54 @@ Excludes it from spending &amp; income.</source>
     <name>TeamStore</name>
     <message>
         <source>%1 was invited as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load the household&apos;s members.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an email to send an invitation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This person is already a member of your budget.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send invitation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The invitation has been revoked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This invite was already accepted, revoked, or expired. We removed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not revoke invitation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Member role was updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not update member role.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The member was removed from the organization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not remove this member.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15543,6 +15629,10 @@ Excludes it from spending &amp; income.</source>
         <source>%1 won&apos;t be asked about this transaction anymore.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Couldn&apos;t withdraw the question. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>fenlark::imports::ImportFileReader</name>
@@ -16423,6 +16513,10 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>%1 · %2</source>
         <comment>date · account</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t move it. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

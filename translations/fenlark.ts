@@ -15044,10 +15044,6 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> pts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Running total by day</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15105,6 +15101,11 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2 pts</source>
+        <extracomment>A change in percentage points, its sign then its size: &quot;+2.5 pts&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2086,10 +2086,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Spending by category: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>What stood out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2139,6 +2135,10 @@
     </message>
     <message>
         <source>No spending was recorded in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending by category: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2274,15 +2274,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Turn on </source>
+        <source>Turn on %1 for Fenlark.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Turn off </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> for Fenlark.</source>
+        <source>Turn off %1 for Fenlark.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2633,6 +2629,44 @@
     </message>
 </context>
 <context>
+    <name>BurnDownChart</name>
+    <message>
+        <source>today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual spend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>crossed budget · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Budget %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative spend %1 against %2 budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cumulative spend %1 this month</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BurnDownChartLoading</name>
+    <message>
+        <source>Loading daily spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CardStatementSection</name>
     <message>
         <source>Latest statement</source>
@@ -2651,6 +2685,61 @@
     </message>
     <message>
         <source>Needs refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CashFlow</name>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 (not to scale)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where money moved from %1 of income and %2 of refunds: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where money moved from %1 of income: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date unconfirmed · not seen yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Likely a refund, not income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: in %2, out %3, net %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No income or spending in this %1 range.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income and spending by %1, %2 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spending ran past income in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every %1 kept money.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3618,6 +3707,78 @@
     </message>
 </context>
 <context>
+    <name>CategorySplit</name>
+    <message>
+        <source>Enter a non-zero amount with exact cents.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Use at most %n category(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select a category for every allocation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each category can be used only once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a non-zero exact-cent amount for every category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category allocations must equal the transaction amount exactly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remaining %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over allocated by %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category for allocation %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allocation amount for category line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove category line %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategorySplitEditorSection</name>
+    <message>
+        <source>Category allocation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each category can be used once.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select category</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CategoryTransactionsSection</name>
     <message>
         <source>Loading more transactions...</source>
@@ -3765,6 +3926,360 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Couldn&apos;t load current budgets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking current budgets…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Same as now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 vs. now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Based on last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Based on your recent spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Based on your last %n month(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Proposed budget for %1, %2. %3. %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Irregular · ~%1 when it hits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Irregular · kept as a reserve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No budget yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>typical %1/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading this month&apos;s budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 short after upcoming bills</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected — not seen yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 out · 30d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, no budget set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 share of top spending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, no budget set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/%2 reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% funded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% funded · target date passed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1% funded · %n day(s) left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3. Open goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of %1 target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect so new transactions keep syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (personal) is less than 1% over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is less than 1% over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (personal) is %2% over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is %2% over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt payoff date is a guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hasn&apos;t posted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last seen %1 · expected %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recurring date(s) are stale</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Spending shifted — review suggested adjustments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We drafted your %1 budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than 1% over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 +%n more</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 carries %2% — extra payments there save the most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No debts tracked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track a debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debt · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1/mo in minimums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interest at minimums</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over the life of these debts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing a real APR or payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% APR · %2/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, balance %2, missing a real APR or payment. Open debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, balance %2. Open debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last successful sync %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync needs attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last sync %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced %1s ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced %1m ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced %1h ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardDebtSection</name>
+    <message>
+        <source>No debts tracked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Track a debt</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardHero</name>
+    <message>
+        <source>Loading this month&apos;s budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardRecentSection</name>
+    <message>
+        <source>Recent activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardSavingsSection</name>
+    <message>
+        <source>Savings goals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No savings goals yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All savings goals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading totals…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardSkeleton</name>
+    <message>
+        <source>Loading dashboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardSpendingSection</name>
+    <message>
+        <source>Spending by category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no budget</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DashboardStatus</name>
@@ -3778,6 +4293,60 @@
     </message>
     <message>
         <source>%1 short</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DashboardUpcomingSection</name>
+    <message>
+        <source>Upcoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateRangeFilterSheet</name>
+    <message>
+        <source>Date Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Ranges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add end date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear end date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8714,6 +9283,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>KitSpinner</name>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LaunchSplashView</name>
     <message>
         <source>Fenlark</source>
@@ -9399,6 +9975,25 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>NotificationInbox</name>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NotificationInboxRow</name>
     <message>
         <source>Unread</source>
@@ -9587,6 +10182,37 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Enable Household Close alerts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationStore</name>
+    <message>
+        <source>Could not mark this notification as read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not clear this notification.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not clear read notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not mark notifications as read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification preferences could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allow notifications in iPhone Settings to receive alerts on this device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notification permission could not be requested.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11930,6 +12556,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SavingsStore</name>
+    <message>
+        <source>Couldn&apos;t load savings data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SecondLookItemRow</name>
     <message>
         <source>Mark as refund</source>
@@ -13350,6 +13983,21 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>TagPicker</name>
+    <message>
+        <source>The tag could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a name for the tag.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag names can be at most %1 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TeamMemberRole</name>
     <message>
         <source>Admin</source>
@@ -13399,6 +14047,54 @@ Excludes it from spending &amp; income.</source>
     <name>TeamStore</name>
     <message>
         <source>%1 was invited as %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection was interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load the household&apos;s members.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an email to send an invitation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This person is already a member of your budget.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not send invitation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The invitation has been revoked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This invite was already accepted, revoked, or expired. We removed it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not revoke invitation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Member role was updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not update member role.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The member was removed from the organization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not remove this member.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13771,6 +14467,29 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionTagPickerSheet</name>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search or create a tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag color %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type a name above to create a tag.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14347,10 +15066,6 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> pts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Running total by day</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14408,6 +15123,11 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Net</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2 pts</source>
+        <extracomment>A change in percentage points, its sign then its size: &quot;+2.5 pts&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14834,6 +15554,26 @@ Excludes it from spending &amp; income.</source>
         <source>of %1 used</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Needs attention · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing expected in the next 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No recent transactions yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No expenses recorded this month</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>fenlark::household::HouseholdAccessGate</name>
@@ -14910,6 +15650,10 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 won&apos;t be asked about this transaction anymore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t withdraw the question. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15794,6 +16538,10 @@ Excludes it from spending &amp; income.</source>
         <comment>date · account</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Couldn&apos;t move it. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>fenlark::transactionforms::RecurringLinkSheet</name>
@@ -15901,6 +16649,17 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>This question was removed, or it&apos;s on an account you can&apos;t see.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::transactions::TagPickerModel</name>
+    <message>
+        <source>No tags yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No matching tags</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -135,6 +135,16 @@
     </message>
 </context>
 <context>
+    <name>CategorySplit</name>
+    <message numerus="yes">
+        <source>Use at most %n category(s).</source>
+        <translation>
+            <numerusform>Use at most %n category.</numerusform>
+            <numerusform>Use at most %n categories.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Dashboard</name>
     <message numerus="yes">
         <source>%n category(s)</source>
@@ -197,6 +207,34 @@
         <translation>
             <numerusform>Estimate · %n debt missing a real APR or payment</numerusform>
             <numerusform>Estimate · %n debts missing a real APR or payment</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Based on your last %n month(s)</source>
+        <translation>
+            <numerusform>Based on your last %n month</numerusform>
+            <numerusform>Based on your last %n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1% funded · %n day(s) left</source>
+        <translation>
+            <numerusform>%1% funded · %n day left</numerusform>
+            <numerusform>%1% funded · %n days left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recurring date(s) are stale</source>
+        <translation>
+            <numerusform>%n recurring date is stale</numerusform>
+            <numerusform>%n recurring dates are stale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 +%n more</source>
+        <translation>
+            <numerusform>%1 +%n more</numerusform>
+            <numerusform>%1 +%n more</numerusform>
         </translation>
     </message>
 </context>

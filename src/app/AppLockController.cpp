@@ -176,9 +176,9 @@ void AppLockController::setEnabled(bool enabled)
         return;
     }
     setBiometry(currentBiometry());
-    const QString reason = (enabled ? QCoreApplication::translate("AppLock", "Turn on ")
-                                    : QCoreApplication::translate("AppLock", "Turn off "))
-                           + label(m_biometry) + QCoreApplication::translate("AppLock", " for Fenlark.");
+    const QString reason = (enabled ? QCoreApplication::translate("AppLock", "Turn on %1 for Fenlark.")
+                                    : QCoreApplication::translate("AppLock", "Turn off %1 for Fenlark."))
+                               .arg(label(m_biometry));
     evaluate(reason, [this, enabled](bool ok) {
         if (!ok)
             return;

@@ -1,6 +1,8 @@
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
+#include "support/GermanLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -9,7 +11,6 @@
 #include <QTime>
 #include <QTimeZone>
 
-#include <unicode/locid.h>
 
 #include <functional>
 
@@ -59,29 +60,7 @@ const DateCase kDateCases[] = {
      "Mar 5, 2025 at 3:04 PM", "5. März 2025 at 15:04"},
 };
 
-// A German user: Qt's and ICU's default locales, put back afterwards.
-class GermanLocale
-{
-public:
-    GermanLocale()
-    {
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(icu::Locale("de_DE"), status);
-    }
-    ~GermanLocale()
-    {
-        QLocale::setDefault(m_qt);
-        UErrorCode status = U_ZERO_ERROR;
-        icu::Locale::setDefault(m_icu, status);
-    }
-    GermanLocale(const GermanLocale &) = delete;
-    GermanLocale &operator=(const GermanLocale &) = delete;
-
-private:
-    QLocale m_qt;
-    icu::Locale m_icu = icu::Locale::getDefault();
-};
+using fenlark::testing::GermanLocale;
 
 TEST(DateTextTest, UsEnglishTextsFollowTheTable)
 {

@@ -13,7 +13,7 @@ Item {
     implicitWidth: size
     implicitHeight: size
     Accessible.role: Accessible.Indicator
-    Accessible.name: "Loading"
+    Accessible.name: qsTr("Loading")
 
     Image {
         anchors.fill: parent

@@ -21,7 +21,7 @@ Item {
 
             BurnDownChart {
                 width: 600
-                monthShort: "Mar"
+                monthKey: "2026-03"
                 daysInMonth: 31
             }
         }

@@ -39,7 +39,7 @@ Item {
                 budgetUsedText: "of $2,400 used"
                 day: 15
                 daysInMonth: 31
-                monthShort: "Mar"
+                monthKey: "2026-03"
                 onCountUpStarted: starts += 1
             }
         }

@@ -254,12 +254,13 @@ TEST(TeamStore, MemberActionsTakeOnlyASuccessAsSuccess)
         std::optional<QString> info;
         std::optional<QString> error;
         bool refreshes;
+        TeamInfoKind kind = TeamInfoKind::Done;
     };
     const QString refused = QStringLiteral("Only admins can manage members.");
     const std::vector<Case> cases = {
         {"revoked", Action::Revoke, R"({"success":true,"alreadyResolved":false})", QString::fromUtf8(TeamStore::kRevoked), {}, true},
         {"already resolved, whatever success says", Action::Revoke, R"({"success":false,"alreadyResolved":true})",
-         QString::fromUtf8(TeamStore::kAlreadyResolved), {}, true},
+         QString::fromUtf8(TeamStore::kAlreadyResolved), {}, true, TeamInfoKind::InvitationAlreadyResolved},
         {"revocation not done", Action::Revoke, R"({"success":false,"alreadyResolved":false})", {},
          QString::fromUtf8(TeamStore::kRevokeFailed), false},
         {"revocation refused", Action::Revoke, std::nullopt, {}, refused, false},
@@ -289,6 +290,7 @@ TEST(TeamStore, MemberActionsTakeOnlyASuccessAsSuccess)
             t.s.pump();
         }
         EXPECT_EQ(t.store.infoMessage(), c.info) << c.why;
+        EXPECT_EQ(t.store.infoKind(), c.kind) << c.why;
         EXPECT_EQ(t.store.actionError(), c.error) << c.why;
         EXPECT_EQ(t.calls(kRefreshInvitations), c.refreshes ? 1u : 0u) << c.why;
         if (c.refreshes) {

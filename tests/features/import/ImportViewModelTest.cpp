@@ -8,6 +8,7 @@
 #include "features/import/page/ImportViewModel.h"
 #include "features/import/page/ImportViewRules.h"
 #include "platform/listmodel/KeyedListModel.h"
+#include "support/GermanLocale.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
@@ -416,12 +417,15 @@ TEST(ImportViewRulesTest, CountsAndWordsReadAsThePageShowsThem)
         {importDateReadingText(ImportDateReading{"03/04/26", "2026-03-04"}), "Dates were read with the month first: 03/04/26 is Mar 4, 2026."},
         {importDateReadingText(std::nullopt), ""},
         // West of UTC the instant falls on the day before.
-        {importDetailsDateText(1736899200000, QLocale(QLocale::English, QLocale::UnitedStates), QTimeZone("America/New_York")),
-         "Jan 14, 2025 at 7:00 PM"},
+        {importDetailsDateText(1736899200000, QTimeZone("America/New_York")), "Jan 14, 2025 at 7:00 PM"},
         {QString::number(importWholeCount(3.9)) + QString::number(importWholeCount(std::nan(""))), "30"},
     };
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(cases[i].actual, cases[i].expected) << i;
+    {
+        const fenlark::testing::GermanLocale german;
+        EXPECT_EQ(importDetailsDateText(1736899200000, QTimeZone("America/New_York")), "14. Jan. 2025 at 19:00");
+    }
     // An import undone at the backend's start has nothing to roll back; one kept by a closed month has.
     EXPECT_TRUE(importOffersRollback(item("failed", std::nullopt, 0), false));
     EXPECT_FALSE(importOffersRollback(item("failed", "interrupted", 0), false));

@@ -286,7 +286,8 @@ TEST_F(HouseholdCategoryTest, InvitesAreCheckedAndEveryStoreOutcomeIsOneToast)
     sections.revokeSheetClosed();
     sections.confirmRevocation();
     EXPECT_EQ(team().log.filter(QStringLiteral("revoke")), QStringList{"revoke i0"});
-    team().info(QStringLiteral("This invite was already accepted, revoked, or expired. We removed it."));
+    team().info(QStringLiteral("This invite was already accepted, revoked, or expired. We removed it."),
+                household::TeamInfoKind::InvitationAlreadyResolved);
     EXPECT_EQ(toaster.title(), QStringLiteral("Invitation already resolved"));
 
     sections.askToRemove(QStringLiteral("u1")); // one's own row

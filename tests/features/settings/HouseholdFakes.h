@@ -36,13 +36,18 @@ public:
         log << QStringLiteral("remove %1").arg(QString::fromStdString(member.clerkUserId.str()));
     }
     void clearActionError() override { m_actionError.reset(); }
-    void clearInfoMessage() override { m_infoMessage.reset(); }
+    void clearInfoMessage() override
+    {
+        m_infoMessage.reset();
+        m_infoKind = household::TeamInfoKind::Done;
+    }
 
     const std::optional<household::TeamOverview> &overview() const override { return m_overview; }
     bool isLoading() const override { return false; }
     const std::optional<QString> &loadError() const override { return m_loadError; }
     const std::optional<QString> &actionError() const override { return m_actionError; }
     const std::optional<QString> &infoMessage() const override { return m_infoMessage; }
+    household::TeamInfoKind infoKind() const override { return m_infoKind; }
     bool isSyncing() const override { return false; }
     bool isInviting() const override { return inviting; }
     const std::optional<QString> &busyMemberId() const override { return m_busyMember; }
@@ -58,9 +63,10 @@ public:
         m_loadError = std::move(text);
         Q_EMIT loadErrorChanged();
     }
-    void info(QString text)
+    void info(QString text, household::TeamInfoKind kind = household::TeamInfoKind::Done)
     {
         m_infoMessage = std::move(text);
+        m_infoKind = kind;
         Q_EMIT infoMessageChanged();
     }
     void error(QString text)
@@ -84,6 +90,7 @@ private:
     std::optional<QString> m_loadError;
     std::optional<QString> m_actionError;
     std::optional<QString> m_infoMessage;
+    household::TeamInfoKind m_infoKind = household::TeamInfoKind::Done;
     std::optional<QString> m_busyMember;
     std::optional<QString> m_busyInvitation;
 };

@@ -143,21 +143,20 @@ TEST(TeamTextsTest, InviteChecksAndToastTitles)
     const struct
     {
         Action action;
-        const char *text;
+        household::TeamInfoKind kind;
         const char *info;
         const char *error;
     } cases[] = {
-        {Action::None, "Done.", "Household", "Something went wrong"},
-        {Action::Invite, "a@b.c was invited as Member.", "", "Invite failed"},
-        {Action::Revoke, "The invitation has been revoked.", "Invitation revoked", "Revoke failed"},
-        {Action::Revoke, "This invite was already accepted, revoked, or expired. We removed it.", "Invitation already resolved",
-         "Revoke failed"},
-        {Action::Role, "Member role was updated.", "Role updated", "Role update failed"},
-        {Action::Remove, "The member was removed from the organization.", "Member removed", "Remove failed"},
+        {Action::None, household::TeamInfoKind::Done, "Household", "Something went wrong"},
+        {Action::Invite, household::TeamInfoKind::Done, "", "Invite failed"},
+        {Action::Revoke, household::TeamInfoKind::Done, "Invitation revoked", "Revoke failed"},
+        {Action::Revoke, household::TeamInfoKind::InvitationAlreadyResolved, "Invitation already resolved", "Revoke failed"},
+        {Action::Role, household::TeamInfoKind::Done, "Role updated", "Role update failed"},
+        {Action::Remove, household::TeamInfoKind::Done, "Member removed", "Remove failed"},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(infoTitle(c.action, QString::fromUtf8(c.text)), QString::fromUtf8(c.info));
+        SCOPED_TRACE(c.info);
+        EXPECT_EQ(infoTitle(c.action, c.kind), QString::fromUtf8(c.info));
         EXPECT_EQ(errorTitle(c.action), QString::fromUtf8(c.error));
     }
 }

@@ -1,12 +1,10 @@
 #include "features/dashboard/budgetdraft/BudgetDraftTexts.h"
 
-#include "backend/records/PosixDateFormatter.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QLocale>
-#include <QTimeZone>
+#include <QDate>
 
 #include <algorithm>
 #include <climits>
@@ -53,12 +51,8 @@ std::string draftMoney(double amount)
 
 std::string draftMonthLabel(const std::string &monthKey)
 {
-    const auto date = records::monthKeyFormatter().parse(monthKey);
-    if (!date)
-        return monthKey;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(date->time_since_epoch()).count();
-    const QDate day = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::systemTimeZone()).date();
-    return QLocale().toString(day, QStringLiteral("MMMM yyyy")).toStdString();
+    const QDate month = ui::DateText::monthOfKey(monthKey);
+    return month.isValid() ? ui::DateText::month(month).toStdString() : monthKey;
 }
 
 std::optional<double> currentAmount(const BudgetDraftLine &line, const std::vector<CurrentDraftBudget> *budgets)
@@ -86,13 +80,13 @@ std::optional<double> keptChange(const BudgetDraft &draft, const std::vector<Cur
 std::string comparisonText(const BudgetDraft &draft, const std::vector<CurrentDraftBudget> *budgets, bool loadFailed)
 {
     if (loadFailed)
-        return "Couldn't load current budgets";
+        return QCoreApplication::translate("Dashboard", "Couldn't load current budgets").toStdString();
     const auto change = keptChange(draft, budgets);
     if (!change)
-        return "Checking current budgets\u2026";
+        return QCoreApplication::translate("Dashboard", "Checking current budgets\u2026").toStdString();
     if (std::fabs(*change) < 0.5)
-        return "Same as now";
-    return ui::MoneyText::signedWhole(*change, ui::MoneyText::appLocaleId()).toStdString() + " vs. now";
+        return QCoreApplication::translate("Dashboard", "Same as now").toStdString();
+    return QCoreApplication::translate("Dashboard", "%1 vs. now").arg(ui::MoneyText::signedWhole(*change, ui::MoneyText::appLocaleId())).toStdString();
 }
 
 std::string basisText(const BudgetDraft &draft)
@@ -106,16 +100,19 @@ std::string basisText(const BudgetDraft &draft)
         }
     const auto months = std::int64_t(std::trunc(std::clamp(largest, -1e15, 1e15)));
     if (months == 1)
-        return "Based on last month";
+        return QCoreApplication::translate("Dashboard", "Based on last month").toStdString();
     if (months == 0)
-        return "Based on your recent spending";
-    return "Based on your last " + std::to_string(months) + " months";
+        return QCoreApplication::translate("Dashboard", "Based on your recent spending").toStdString();
+    const int n = int(std::clamp<std::int64_t>(months, INT_MIN, INT_MAX));
+    return QCoreApplication::translate("Dashboard", "Based on your last %n month(s)", nullptr, n).toStdString();
 }
 
 std::string accessibilityLabel(const BudgetDraft &draft, const std::string &comparison)
 {
-    return "Proposed budget for " + draftMonthLabel(draft.targetMonth) + ", " + draftMoney(draft.proposedTotal) + ". "
-        + basisText(draft) + ". " + comparison + ".";
+    return QCoreApplication::translate("Dashboard", "Proposed budget for %1, %2. %3. %4.")
+        .arg(QString::fromStdString(draftMonthLabel(draft.targetMonth)), QString::fromStdString(draftMoney(draft.proposedTotal)),
+             QString::fromStdString(basisText(draft)), QString::fromStdString(comparison))
+        .toStdString();
 }
 
 std::string countText(std::size_t lines)
@@ -127,20 +124,27 @@ std::string countText(std::size_t lines)
 std::string lineDetailText(const BudgetDraftLine &line, std::optional<double> current)
 {
     std::vector<std::string> parts;
-    if (line.scope == "personal")
-        parts.emplace_back("Personal");
+    const bool personal = line.scope == "personal";
+    if (personal)
+        parts.push_back(QCoreApplication::translate("Dashboard", "Personal").toStdString());
     if (line.isLumpy()) {
         if (line.derivedAmount && *line.derivedAmount > 0)
-            parts.push_back("Irregular \u00B7 ~" + wholeDollars(*line.derivedAmount) + " when it hits");
+            parts.push_back(QCoreApplication::translate("Dashboard", "Irregular \u00B7 ~%1 when it hits")
+                                .arg(QString::fromStdString(wholeDollars(*line.derivedAmount)))
+                                .toStdString());
         else
-            parts.emplace_back("Irregular \u00B7 kept as a reserve");
+            parts.push_back(QCoreApplication::translate("Dashboard", "Irregular \u00B7 kept as a reserve").toStdString());
     } else {
         if (current)
-            parts.push_back(*current > halfCent ? "Now " + wholeDollars(*current) : std::string("No budget yet"));
+            parts.push_back(*current > halfCent
+                                ? QCoreApplication::translate("Dashboard", "Now %1").arg(QString::fromStdString(wholeDollars(*current))).toStdString()
+                                : QCoreApplication::translate("Dashboard", "No budget yet").toStdString());
         if (line.medianSpend)
-            parts.push_back("typical " + wholeDollars(std::max(*line.medianSpend, 0.0)) + "/mo");
+            parts.push_back(QCoreApplication::translate("Dashboard", "typical %1/mo")
+                                .arg(QString::fromStdString(wholeDollars(std::max(*line.medianSpend, 0.0))))
+                                .toStdString());
     }
-    if (parts.empty() || (parts.size() == 1 && parts.front() == "Personal")) {
+    if (parts.empty() || (parts.size() == 1 && personal)) {
         const auto paren = line.reason.find('(');
         parts.push_back(paren == records::Text::npos ? line.reason.str() : trimmedSpacesAndTabs(line.reason.substr(0, paren)));
     }

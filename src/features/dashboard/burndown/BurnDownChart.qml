@@ -17,7 +17,7 @@ Item {
     property real budget: 0
     property int day: 1
     property int daysInMonth: 30
-    property string monthShort
+    property string monthKey
     property bool reduceMotion: Theme.reduceMotion
 
     readonly property alias model: geometry
@@ -39,7 +39,7 @@ Item {
         budget: chart.budget
         day: chart.day
         daysInMonth: chart.daysInMonth
-        monthShort: chart.monthShort
+        monthKey: chart.monthKey
         width: chart.width
         labelFont: Theme.manrope(PageMetrics.chartLabelTextSize, Font.DemiBold)
     }
@@ -247,7 +247,7 @@ Item {
             DayLabel {
                 visible: geometry.values.todayIsLastDay
                 emphasised: true
-                text: "today"
+                text: qsTr("today")
             }
             DayLabel {
                 visible: geometry.values.todayIsLastDay
@@ -263,7 +263,7 @@ Item {
             visible: !geometry.values.todayIsLastDay
             x: geometry.values.todayLabelX - implicitWidth / 2
             emphasised: true
-            text: "today"
+            text: qsTr("today")
         }
 
         DayLabel {
@@ -325,7 +325,7 @@ Item {
 
             LegendItem {
                 objectName: "burnDownSpendLegend"
-                text: "Actual spend"
+                text: qsTr("Actual spend")
                 swatchColor: chart.lineColor
                 swatchHeight: PageMetrics.chartSpendSwatchHeight
                 swatchRadius: 1

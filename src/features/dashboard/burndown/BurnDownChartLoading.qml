@@ -11,7 +11,7 @@ Rectangle {
     implicitHeight: PageMetrics.chartPlotHeight
     radius: PageMetrics.chartLoadingRadius
     Accessible.role: Accessible.Chart
-    Accessible.name: "Loading daily spending"
+    Accessible.name: qsTr("Loading daily spending")
 
     gradient: Gradient {
         GradientStop {

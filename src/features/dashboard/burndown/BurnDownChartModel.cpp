@@ -1,6 +1,9 @@
 #include "features/dashboard/burndown/BurnDownChartModel.h"
 
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
+
+#include <QCoreApplication>
 
 #include <QFontMetricsF>
 #include <QVariantMap>
@@ -79,13 +82,19 @@ void BurnDownChartModel::setDaysInMonth(int days)
     recompute();
 }
 
-void BurnDownChartModel::setMonthShort(const QString &month)
+void BurnDownChartModel::setMonthKey(const QString &month)
 {
-    if (month == m_monthShort)
+    if (month == m_monthKey)
         return;
-    m_monthShort = month;
+    m_monthKey = month;
     Q_EMIT inputsChanged();
-    update();
+    recompute();
+}
+
+QString BurnDownChartModel::dayText(int day) const
+{
+    const QDate first = ui::DateText::monthOfKey(m_monthKey);
+    return first.isValid() ? ui::DateText::day(first.addDays(day - 1)) : QString();
 }
 
 void BurnDownChartModel::setWidth(qreal width)
@@ -108,17 +117,17 @@ void BurnDownChartModel::setLabelFont(const QFont &font)
 
 QString BurnDownChartModel::startLabel() const
 {
-    return m_monthShort + QStringLiteral(" 1");
+    return dayText(1);
 }
 
 QString BurnDownChartModel::endLabel() const
 {
-    return m_monthShort + QLatin1Char(' ') + QString::number(m_daysInMonth);
+    return dayText(m_daysInMonth);
 }
 
 QString BurnDownChartModel::crossingLabel(int day) const
 {
-    return QStringLiteral("crossed budget \u00B7 ") + m_monthShort + QLatin1Char(' ') + QString::number(day);
+    return QCoreApplication::translate("BurnDownChart", "crossed budget \u00B7 %1").arg(dayText(day));
 }
 
 void BurnDownChartModel::recompute()
@@ -126,9 +135,11 @@ void BurnDownChartModel::recompute()
     const QFontMetricsF metrics(m_labelFont);
     burndown::BurnDownInput input{m_points, m_budget, m_day, m_daysInMonth, m_width};
     input.startLabelWidth = metrics.horizontalAdvance(startLabel());
-    input.todayLabelWidth = metrics.horizontalAdvance(QStringLiteral("today"));
-    input.endLabelWidth = metrics.horizontalAdvance(
-        m_day >= m_daysInMonth ? QStringLiteral("today \u00B7 ") + endLabel() : endLabel());
+    // The view draws the same "today" its QML marks, and at the month's end "today · Mar 31".
+    const QString today = QCoreApplication::translate("BurnDownChart", "today");
+    input.todayLabelWidth = metrics.horizontalAdvance(today);
+    input.endLabelWidth = metrics.horizontalAdvance(m_day >= m_daysInMonth ? today + QStringLiteral(" \u00B7 ") + endLabel()
+                                                                           : endLabel());
     m_geometry = burndown::burnDownGeometry(input);
     // The crossing's text names its day, which the first pass finds.
     if (m_geometry.crossingDay) {
@@ -154,7 +165,7 @@ void BurnDownChartModel::update()
     values.dotY = g.dotY;
     values.badgeRight = g.badgeRight;
     values.badgeTop = g.badgeTop;
-    values.overText = ui::MoneyText::wholeMagnitude(g.last - m_budget) + QStringLiteral(" over");
+    values.overText = QCoreApplication::translate("BurnDownChart", "%1 over").arg(ui::MoneyText::wholeMagnitude(g.last - m_budget));
     values.startLabel = startLabel();
     values.endLabel = endLabel();
     values.todayIsLastDay = g.todayIsLastDay;
@@ -163,13 +174,10 @@ void BurnDownChartModel::update()
     values.crossingLabelX = m_width * g.crossingLabelFraction.value_or(0);
     if (g.crossingDay)
         values.crossingLabel = crossingLabel(*g.crossingDay);
-    values.budgetLegend = QStringLiteral("Budget ") + ui::MoneyText::wholeMagnitude(m_budget);
-    if (m_budget > 0) {
-        values.accessibilityLabel = QStringLiteral("Cumulative spend ") + chartMoney(g.last) + QStringLiteral(" against ")
-                                  + chartMoney(m_budget) + QStringLiteral(" budget");
-    } else {
-        values.accessibilityLabel = QStringLiteral("Cumulative spend ") + chartMoney(g.last) + QStringLiteral(" this month");
-    }
+    values.budgetLegend = QCoreApplication::translate("BurnDownChart", "Budget %1").arg(ui::MoneyText::wholeMagnitude(m_budget));
+    values.accessibilityLabel = m_budget > 0
+        ? QCoreApplication::translate("BurnDownChart", "Cumulative spend %1 against %2 budget").arg(chartMoney(g.last), chartMoney(m_budget))
+        : QCoreApplication::translate("BurnDownChart", "Cumulative spend %1 this month").arg(chartMoney(g.last));
     set(std::move(values));
 }
 

@@ -57,7 +57,8 @@ class BurnDownChartModel
     Q_PROPERTY(qreal budget READ budget WRITE setBudget NOTIFY inputsChanged FINAL)
     Q_PROPERTY(int day READ day WRITE setDay NOTIFY inputsChanged FINAL)
     Q_PROPERTY(int daysInMonth READ daysInMonth WRITE setDaysInMonth NOTIFY inputsChanged FINAL)
-    Q_PROPERTY(QString monthShort READ monthShort WRITE setMonthShort NOTIFY inputsChanged FINAL)
+    // "yyyy-MM": the month the days belong to.
+    Q_PROPERTY(QString monthKey READ monthKey WRITE setMonthKey NOTIFY inputsChanged FINAL)
     Q_PROPERTY(qreal width READ width WRITE setWidth NOTIFY inputsChanged FINAL)
     // The day labels' font (the emphasised one, the wider), which they are measured in so that
     // the crossing label keeps clear of the others.
@@ -75,8 +76,8 @@ public:
     void setDay(int day);
     int daysInMonth() const { return m_daysInMonth; }
     void setDaysInMonth(int days);
-    QString monthShort() const { return m_monthShort; }
-    void setMonthShort(const QString &month);
+    QString monthKey() const { return m_monthKey; }
+    void setMonthKey(const QString &month);
     qreal width() const { return m_width; }
     void setWidth(qreal width);
     QFont labelFont() const { return m_labelFont; }
@@ -98,13 +99,15 @@ private:
     QString startLabel() const;
     QString endLabel() const;
     QString crossingLabel(int day) const;
+    // "Mar 5": the day of the month the chart draws.
+    QString dayText(int day) const;
 
     QVariantList m_pointsInput;
     QList<QPointF> m_points;
     qreal m_budget = 0;
     int m_day = 1;
     int m_daysInMonth = 30;
-    QString m_monthShort;
+    QString m_monthKey;
     qreal m_width = 0;
     QFont m_labelFont;
     burndown::BurnDownGeometry m_geometry;

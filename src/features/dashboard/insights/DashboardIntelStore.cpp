@@ -5,6 +5,8 @@
 #include "features/dashboard/DashboardLogging.h"
 #include "platform/realtime/QtTimerSource.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace fenlark::dashboard {
@@ -12,7 +14,7 @@ namespace fenlark::dashboard {
 namespace {
 
 constexpr const char *dailySpendKeyPrefix = "dashboard.dailySpend.";
-constexpr const char *errorFallback = "Something went wrong. Try again.";
+constexpr const char *errorFallback = QT_TRANSLATE_NOOP("Dashboard", "Something went wrong. Try again.");
 
 // Keeps a delivered value in `field` and tells its readers, unless it is the value kept already.
 template<class Field>
@@ -232,7 +234,7 @@ void DashboardIntelStore::clearDraftError()
 
 void DashboardIntelStore::setDraftError(const realtime::ClientError &error)
 {
-    m_draftErrorMessage = backend::userFacingErrorMessage(error, errorFallback);
+    m_draftErrorMessage = backend::userFacingErrorMessage(error, QCoreApplication::translate("Dashboard", errorFallback).toStdString());
     Q_EMIT draftErrorMessageChanged();
 }
 

@@ -85,17 +85,17 @@ std::string heroStatusLine(const HeroFigure &figure, const DashMonth &month)
 std::string heroAccessibleLabel(const HeroFigure &figure)
 {
     if (!figure.isReady)
-        return "Loading this month's budget";
-    const std::string amount = ui::MoneyText::full(figure.amount).toStdString();
+        return QCoreApplication::translate("Dashboard", "Loading this month's budget").toStdString();
+    const QString amount = ui::MoneyText::full(figure.amount);
     switch (figure.state) {
     case HeroFigure::State::over:
-        return amount + " over budget";
+        return QCoreApplication::translate("Dashboard", "%1 over budget").arg(amount).toStdString();
     case HeroFigure::State::short_:
-        return amount + " short after upcoming bills";
+        return QCoreApplication::translate("Dashboard", "%1 short after upcoming bills").arg(amount).toStdString();
     case HeroFigure::State::safe:
         break;
     }
-    return amount + " remaining";
+    return QCoreApplication::translate("Dashboard", "%1 remaining").arg(amount).toStdString();
 }
 
 std::string attentionIconName(DashboardRules::AttentionIcon icon)
@@ -150,7 +150,8 @@ std::vector<UpcomingRow> upcomingRows(const records::UpcomingRecurringPage &page
     const std::size_t count = std::min(page.items.size(), maxRows);
     for (std::size_t i = 0; i < count; ++i) {
         const auto &item = page.items[i];
-        const std::string due = item.overdue ? "Expected \u2014 not seen yet" : DashboardRules::shortDayText(item.dueDate);
+        const std::string due = item.overdue ? QCoreApplication::translate("Dashboard", "Expected \u2014 not seen yet").toStdString()
+                                             : DashboardRules::shortDayText(item.dueDate);
         std::string subtitle = due + " \u00B7 " + item.cadenceLabel;
         if (item.accountName)
             subtitle += " \u00B7 " + *item.accountName;
@@ -167,7 +168,7 @@ std::string upcomingTotalText(const records::UpcomingRecurringPage *page)
 {
     if (!page || !(page->totalOutflow > 0))
         return {};
-    return ui::MoneyText::full(page->totalOutflow).toStdString() + " out \u00B7 30d";
+    return QCoreApplication::translate("Dashboard", "%1 out \u00B7 30d").arg(ui::MoneyText::full(page->totalOutflow)).toStdString();
 }
 
 std::string transactionCategoryText(const records::BudgetTransaction &transaction, const std::vector<records::BudgetCategory> &categories)
@@ -237,18 +238,18 @@ std::vector<SpendingDisplayRow> spendingRows(const std::vector<DashboardRules::S
         display.barValue = row.actual;
         if (display.hasBudget) {
             const std::string budget = ui::MoneyText::wholeMagnitude(row.budgeted).toStdString();
-            display.accessibilityLabel = row.categoryName + ": " + actual + " of " + budget;
+            display.accessibilityLabel = QCoreApplication::translate("Dashboard", "%1: %2 of %3").arg(QString::fromStdString(row.categoryName), QString::fromStdString(actual), QString::fromStdString(budget)).toStdString();
             display.budgetText = " / " + budget;
             display.barMax = row.budgeted;
             display.barTone = covered ? "positive" : "";
-            display.barLabel = row.categoryName + " budget";
-            display.barValueText = actual + " of " + budget;
+            display.barLabel = QCoreApplication::translate("Dashboard", "%1 budget").arg(QString::fromStdString(row.categoryName)).toStdString();
+            display.barValueText = QCoreApplication::translate("Dashboard", "%1 of %2").arg(QString::fromStdString(actual), QString::fromStdString(budget)).toStdString();
         } else {
-            display.accessibilityLabel = row.categoryName + ": " + actual + ", no budget set";
+            display.accessibilityLabel = QCoreApplication::translate("Dashboard", "%1: %2, no budget set").arg(QString::fromStdString(row.categoryName), QString::fromStdString(actual)).toStdString();
             display.barMax = largest;
             display.barTone = "muted";
-            display.barLabel = row.categoryName + " share of top spending";
-            display.barValueText = actual + ", no budget set";
+            display.barLabel = QCoreApplication::translate("Dashboard", "%1 share of top spending").arg(QString::fromStdString(row.categoryName)).toStdString();
+            display.barValueText = QCoreApplication::translate("Dashboard", "%1, no budget set").arg(QString::fromStdString(actual)).toStdString();
         }
         display.showsDivider = i + 1 < rows.size();
         out.push_back(std::move(display));

@@ -599,7 +599,7 @@ QVariantList DashboardPageModel::chartPoints() const
 
 QString DashboardPageModel::attentionTitle() const
 {
-    return m_attentionItems.empty() ? QString() : QStringLiteral("Needs attention \u00B7 %1").arg(m_attentionItems.size());
+    return m_attentionItems.empty() ? QString() : tr("Needs attention \u00B7 %1").arg(m_attentionItems.size());
 }
 
 bool DashboardPageModel::isUpcomingLoading() const { return !m_intel || !m_intel->upcoming(); }
@@ -607,8 +607,8 @@ bool DashboardPageModel::isUpcomingLoading() const { return !m_intel || !m_intel
 QString DashboardPageModel::upcomingMessage() const
 {
     if (isUpcomingLoading())
-        return QStringLiteral("Loading\u2026");
-    return m_intel->upcoming()->items.empty() ? QStringLiteral("Nothing expected in the next 30 days") : QString();
+        return tr("Loading\u2026");
+    return m_intel->upcoming()->items.empty() ? tr("Nothing expected in the next 30 days") : QString();
 }
 
 QString DashboardPageModel::upcomingTotalText() const
@@ -627,14 +627,14 @@ QString DashboardPageModel::recentMessage() const
 {
     if (m_backend && !m_backend->recentTransactions().empty())
         return {};
-    return isRecentLoading() ? QStringLiteral("Loading\u2026") : QStringLiteral("No recent transactions yet");
+    return isRecentLoading() ? tr("Loading\u2026") : tr("No recent transactions yet");
 }
 
 QString DashboardPageModel::spendingMessage() const
 {
     if (!m_isSpendingLoaded)
-        return QStringLiteral("Loading\u2026");
-    return m_spendingRows.empty() ? QStringLiteral("No expenses recorded this month") : QString();
+        return tr("Loading\u2026");
+    return m_spendingRows.empty() ? tr("No expenses recorded this month") : QString();
 }
 
 bool DashboardPageModel::hasDraftError() const { return m_intel && m_intel->hasDraftError(); }

@@ -77,7 +77,7 @@ class DashboardPageModel : public QObject
     Q_PROPERTY(double chartSpent READ chartSpent NOTIFY changed)
     Q_PROPERTY(int day READ day NOTIFY changed)
     Q_PROPERTY(int daysInMonth READ daysInMonth NOTIFY changed)
-    Q_PROPERTY(QString monthShort READ monthShort NOTIFY changed)
+    Q_PROPERTY(QString monthKey READ monthKey NOTIFY changed)
     Q_PROPERTY(QString attentionTitle READ attentionTitle NOTIFY changed)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *attention READ attention CONSTANT)
     Q_PROPERTY(bool isUpcomingLoading READ isUpcomingLoading NOTIFY changed)
@@ -193,7 +193,7 @@ public:
     double chartSpent() const { return m_spent.value_or(0); }
     int day() const { return m_month.day; }
     int daysInMonth() const { return m_month.daysInMonth; }
-    QString monthShort() const { return QString::fromStdString(m_month.monthShort); }
+    QString monthKey() const { return QString::fromStdString(m_month.monthKey); }
     QString attentionTitle() const;
     listmodel::KeyedListModel *attention() { return &m_attention; }
     bool isUpcomingLoading() const;

@@ -5,7 +5,10 @@
 #include "features/savings/exports/SavingsGoalColor.h"
 #include "ui/MoneyText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -30,7 +33,7 @@ std::string goalsReachedText(const SavingsGoalSummary *summary)
 {
     if (!summary || summary->totalGoals < 1)
         return {};
-    return std::to_string(summary->goalsReached) + "/" + std::to_string(summary->totalGoals) + " reached";
+    return QCoreApplication::translate("Dashboard", "%1/%2 reached").arg(summary->goalsReached).arg(summary->totalGoals).toStdString();
 }
 
 std::optional<long long> daysUntil(const std::optional<std::string> &day, TimePoint now)
@@ -49,14 +52,14 @@ std::string goalSubtitle(const SavingsGoal &goal, TimePoint now)
 {
     char percent[32];
     std::snprintf(percent, sizeof percent, "%.0f", shownPercent(goal.percentComplete));
-    std::string text = std::string(percent) + "% funded";
-    if (const auto days = daysUntil(goal.targetDate, now)) {
-        if (*days < 1)
-            text += " \u00B7 target date passed";
-        else
-            text += " \u00B7 " + std::to_string(*days) + " days left";
-    }
-    return text;
+    const QString funded = QString::fromLatin1(percent);
+    const auto days = daysUntil(goal.targetDate, now);
+    if (!days)
+        return QCoreApplication::translate("Dashboard", "%1% funded").arg(funded).toStdString();
+    if (*days < 1)
+        return QCoreApplication::translate("Dashboard", "%1% funded \u00B7 target date passed").arg(funded).toStdString();
+    const int left = int(std::min<long long>(*days, INT_MAX));
+    return QCoreApplication::translate("Dashboard", "%1% funded \u00B7 %n day(s) left", nullptr, left).arg(funded).toStdString();
 }
 
 SavingsGoalRow goalRow(const SavingsGoal &goal, bool showsDivider, bool isSelected, TimePoint now)
@@ -68,7 +71,7 @@ SavingsGoalRow goalRow(const SavingsGoal &goal, bool showsDivider, bool isSelect
     row.title = goal.name;
     row.subtitle = goalSubtitle(goal, now);
     row.isSelected = isSelected;
-    row.accessibilityLabel = goal.name + ": " + current + " of " + target + ". Open goal";
+    row.accessibilityLabel = QCoreApplication::translate("Dashboard", "%1: %2 of %3. Open goal").arg(QString::fromStdString(goal.name), QString::fromStdString(current), QString::fromStdString(target)).toStdString();
     row.icon = goal.icon.value_or(std::string());
     if (const auto color = savings::savingsGoalColor(goal.color))
         row.color = color->name(QColor::HexRgb).toStdString();
@@ -76,8 +79,8 @@ SavingsGoalRow goalRow(const SavingsGoal &goal, bool showsDivider, bool isSelect
     row.targetText = " / " + target;
     row.barValue = goal.currentAmount;
     row.barMax = goal.targetAmount;
-    row.barLabel = goal.name + " goal";
-    row.barValueText = current + " of " + target;
+    row.barLabel = QCoreApplication::translate("Dashboard", "%1 goal").arg(QString::fromStdString(goal.name)).toStdString();
+    row.barValueText = QCoreApplication::translate("Dashboard", "%1 of %2").arg(QString::fromStdString(current), QString::fromStdString(target)).toStdString();
     row.showsDivider = showsDivider;
     return row;
 }
@@ -102,11 +105,13 @@ View build(const std::vector<SavingsGoal> *goals, const SavingsGoalSummary *summ
         view.totals.showsDivider = true;
     } else if (summary->totalGoals >= 1) {
         view.totals.kind = Totals::Kind::ready;
-        view.totals.subtitle = "of " + savingsMoney(summary->totalTarget) + " target";
+        view.totals.subtitle = QCoreApplication::translate("Dashboard", "of %1 target").arg(QString::fromStdString(savingsMoney(summary->totalTarget))).toStdString();
         view.totals.savedText = savingsMoney(summary->totalSaved);
         view.totals.barValue = summary->totalSaved;
         view.totals.barMax = summary->totalTarget;
-        view.totals.barValueText = savingsMoney(summary->totalSaved) + " of " + savingsMoney(summary->totalTarget);
+        view.totals.barValueText = QCoreApplication::translate("Dashboard", "%1 of %2")
+                                       .arg(QString::fromStdString(savingsMoney(summary->totalSaved)), QString::fromStdString(savingsMoney(summary->totalTarget)))
+                                       .toStdString();
         view.totals.showsDivider = !active || !top.empty();
     }
     if (!active) {

@@ -17,6 +17,8 @@ struct DashboardInsight
     records::Text body;
     std::optional<records::Text> action;
     std::optional<records::Text> actionLabel;
+    // The category a category's insight is about, as its name ("category-pace-outlier").
+    std::optional<records::Text> categoryName;
 
     bool operator==(const DashboardInsight &) const = default;
 
@@ -26,7 +28,7 @@ struct DashboardInsight
         using namespace records;
         return fieldList(required("id", &R::id), required("kind", &R::kind), required("severity", &R::severity),
                          required("title", &R::title), required("body", &R::body), optional("action", &R::action),
-                         optional("actionLabel", &R::actionLabel));
+                         optional("actionLabel", &R::actionLabel), optional("categoryName", &R::categoryName));
     }
 };
 

@@ -1,27 +1,12 @@
 #include "features/dashboard/rules/DashMonth.h"
 
 #include "backend/records/PosixDateFormatter.h"
+#include "ui/DateText.h"
 
 #include <QDateTime>
 #include <QTimeZone>
 
 namespace fenlark::dashboard {
-
-namespace {
-
-const records::PosixDateFormatter &longMonthFormatter()
-{
-    static const records::PosixDateFormatter formatter("MMMM");
-    return formatter;
-}
-
-const records::PosixDateFormatter &shortMonthFormatter()
-{
-    static const records::PosixDateFormatter formatter("MMM");
-    return formatter;
-}
-
-} // namespace
 
 DashMonth DashMonth::from(std::chrono::system_clock::time_point date)
 {
@@ -32,9 +17,9 @@ DashMonth DashMonth::from(std::chrono::system_clock::time_point date)
     const int days = local.isValid() ? local.daysInMonth() : 0;
     month.daysInMonth = days > 0 ? days : 30;
     const std::string dayText = (month.daysInMonth < 10 ? "0" : "") + std::to_string(month.daysInMonth);
-    month.monthEndKey = records::monthKeyFormatter().format(date) + "-" + dayText;
-    month.monthLong = longMonthFormatter().format(date);
-    month.monthShort = shortMonthFormatter().format(date);
+    month.monthKey = records::monthKeyFormatter().format(date);
+    month.monthEndKey = month.monthKey + "-" + dayText;
+    month.monthLong = ui::DateText::monthName(local).toStdString();
     return month;
 }
 

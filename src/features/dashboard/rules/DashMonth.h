@@ -14,7 +14,7 @@ struct DashMonth
     int daysInMonth = 30;
     std::string monthEndKey; // "yyyy-MM-dd" of the month's last day
     std::string monthLong;   // "March"
-    std::string monthShort;  // "Mar"
+    std::string monthKey;    // "yyyy-MM"
 
     // The month of `date` in the device's time zone.
     static DashMonth from(std::chrono::system_clock::time_point date);

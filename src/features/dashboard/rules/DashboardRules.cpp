@@ -1,10 +1,11 @@
 #include "features/dashboard/rules/DashboardRules.h"
 
-#include "backend/records/PosixDateFormatter.h"
 #include "backend/records/RecurringSeriesItem.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 
 #include <algorithm>
 #include <cctype>
@@ -14,23 +15,6 @@
 namespace fenlark::dashboard {
 
 namespace {
-
-const records::PosixDateFormatter &formatter(const char *pattern)
-{
-    // One formatter per pattern, built once; the patterns are fixed literals.
-    static const records::PosixDateFormatter day("MMM d");
-    static const records::PosixDateFormatter dayYear("MMM d, yyyy");
-    static const records::PosixDateFormatter month("MMMM");
-    static const records::PosixDateFormatter year("yyyy");
-    const std::string_view p(pattern);
-    if (p == "MMM d")
-        return day;
-    if (p == "MMM d, yyyy")
-        return dayYear;
-    if (p == "MMMM")
-        return month;
-    return year;
-}
 
 // Rounds halves away from zero into a bounded whole number: a ratio beyond the range
 // saturates instead of overflowing.
@@ -207,7 +191,7 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
                          QCoreApplication::translate("Dashboard", "%n bank connection(s) need attention", nullptr,
                                                      countOf(brokenBankConnections))
                              .toStdString(),
-                         "Reconnect so new transactions keep syncing", AttentionTarget::of(Kind::settingsData)});
+                         QCoreApplication::translate("Dashboard", "Reconnect so new transactions keep syncing").toStdString(), AttentionTarget::of(Kind::settingsData)});
 
     const std::size_t shown = overBudget.size() >= 4 ? 2 : overBudget.size();
     for (std::size_t i = 0; i < shown; ++i) {
@@ -215,12 +199,21 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
         std::string id = "over-" + line.categoryId;
         if (line.scope)
             id += "-" + *line.scope;
-        std::string title = line.categoryName;
-        if (line.scope == "personal")
-            title += " (personal)";
-        title += " is " + DashboardRules::overPercentText(line.actual, line.budgeted);
-        items.push_back({std::move(id), AttentionIcon::over, ui::PageTone::Negative, std::move(title),
-                         ui::MoneyText::full(line.actual).toStdString() + " of " + ui::MoneyText::full(line.budgeted).toStdString(),
+        const bool personal = line.scope == "personal";
+        const std::int64_t over = roundedWhole((line.actual - line.budgeted) / line.budgeted * 100.0);
+        const QString name = QString::fromStdString(line.categoryName);
+        const QString title = over <= 0
+            ? (personal ? QCoreApplication::translate("Dashboard", "%1 (personal) is less than 1% over")
+                        : QCoreApplication::translate("Dashboard", "%1 is less than 1% over"))
+                  .arg(name)
+            : (personal ? QCoreApplication::translate("Dashboard", "%1 (personal) is %2% over")
+                        : QCoreApplication::translate("Dashboard", "%1 is %2% over"))
+                  .arg(name)
+                  .arg(over);
+        items.push_back({std::move(id), AttentionIcon::over, ui::PageTone::Negative, title.toStdString(),
+                         QCoreApplication::translate("Dashboard", "%1 of %2")
+                             .arg(ui::MoneyText::full(line.actual), ui::MoneyText::full(line.budgeted))
+                             .toStdString(),
                          AttentionTarget::category(line.categoryId)});
     }
     if (overBudget.size() > shown) {
@@ -237,7 +230,7 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
     if (debts) {
         const auto m = std::int64_t(std::count_if(debts->begin(), debts->end(), debtNeedsInputs));
         if (m >= 1)
-            items.push_back({"debt-inputs", AttentionIcon::debt, ui::PageTone::Warning, "Debt payoff date is a guess",
+            items.push_back({"debt-inputs", AttentionIcon::debt, ui::PageTone::Warning, QCoreApplication::translate("Dashboard", "Debt payoff date is a guess").toStdString(),
                              QCoreApplication::translate("Dashboard", "%n debt(s) missing a real APR or payment", nullptr,
                                                          countOf(m))
                                  .toStdString(),
@@ -248,15 +241,23 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
         const auto r = std::int64_t(stale.size());
         if (r == 1) {
             const auto &s = stale.front();
-            items.push_back({"recurring-stale", AttentionIcon::stale, ui::PageTone::Warning, s.displayName + " hasn't posted",
-                             "Last seen " + shortDayText(s.lastSeenDate) + " \u00B7 expected " + shortDayText(s.nextExpectedDate),
+            items.push_back({"recurring-stale", AttentionIcon::stale, ui::PageTone::Warning,
+                             QCoreApplication::translate("Dashboard", "%1 hasn't posted")
+                                 .arg(QString::fromStdString(s.displayName))
+                                 .toStdString(),
+                             QCoreApplication::translate("Dashboard", "Last seen %1 \u00B7 expected %2")
+                                 .arg(QString::fromStdString(shortDayText(s.lastSeenDate)),
+                                      QString::fromStdString(shortDayText(s.nextExpectedDate)))
+                                 .toStdString(),
                              AttentionTarget::of(Kind::recurring)});
         } else {
             std::vector<std::string> names;
             for (const auto &s : stale)
                 names.push_back(s.displayName);
             items.push_back({"recurring-stale", AttentionIcon::stale, ui::PageTone::Warning,
-                             std::to_string(r) + " recurring dates are stale", nameList(names, 3),
+                             QCoreApplication::translate("Dashboard", "%n recurring date(s) are stale", nullptr, countOf(r))
+                                 .toStdString(),
+                             nameList(names, 3),
                              AttentionTarget::of(Kind::recurring)});
         }
     }
@@ -274,8 +275,10 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
         const auto p = std::int64_t(draft->lines.size());
         const bool adjustment = draft->kind == "adjustment";
         items.push_back({"budget-draft", AttentionIcon::draft, ui::PageTone::Muted,
-                         adjustment ? std::string("Spending shifted \u2014 review suggested adjustments")
-                                    : "We drafted your " + monthText(draft->targetMonth) + " budget",
+                         adjustment ? QCoreApplication::translate("Dashboard", "Spending shifted \u2014 review suggested adjustments").toStdString()
+                                    : QCoreApplication::translate("Dashboard", "We drafted your %1 budget")
+                                          .arg(QString::fromStdString(monthText(draft->targetMonth)))
+                                          .toStdString(),
                          adjustment ? QCoreApplication::translate("Dashboard", "%n budget(s) drifted from your recent spending",
                                                                   nullptr, countOf(p))
                                           .toStdString()
@@ -290,13 +293,11 @@ std::vector<AttentionItem> attentionItems(const std::vector<OverBudgetLine> &ove
 
 std::optional<std::string> paceOutlierCategory(const std::vector<DashboardInsight> &insights)
 {
-    static const std::string suffix = " is far ahead of its usual pace";
     const auto it = std::find_if(insights.begin(), insights.end(),
                                  [](const DashboardInsight &i) { return i.id == "category-pace-outlier"; });
-    if (it == insights.end() || it->title.size() < suffix.size()
-        || it->title.compare(it->title.size() - suffix.size(), suffix.size(), suffix) != 0)
+    if (it == insights.end() || !it->categoryName || it->categoryName->empty())
         return std::nullopt;
-    return it->title.substr(0, it->title.size() - suffix.size());
+    return it->categoryName->str();
 }
 
 SavingsState savingsState(const std::vector<SavingsGoal> *goals, const SavingsGoalSummary *summary)
@@ -325,8 +326,8 @@ std::string overPercentText(double actual, double budgeted)
 {
     const std::int64_t p = roundedWhole((actual - budgeted) / budgeted * 100.0);
     if (p <= 0)
-        return "less than 1% over";
-    return std::to_string(p) + "% over";
+        return QCoreApplication::translate("Dashboard", "less than 1% over").toStdString();
+    return QCoreApplication::translate("Dashboard", "%1% over").arg(p).toStdString();
 }
 
 std::string nameList(const std::vector<std::string> &names, std::size_t cap)
@@ -338,8 +339,10 @@ std::string nameList(const std::vector<std::string> &names, std::size_t cap)
             out += ", ";
         out += names[i];
     }
-    if (names.size() > cap)
-        out += " +" + std::to_string(names.size() - cap) + " more";
+    if (names.size() > cap) {
+        const int more = countOf(std::int64_t(names.size() - cap));
+        return QCoreApplication::translate("Dashboard", "%1 +%n more", nullptr, more).arg(QString::fromStdString(out)).toStdString();
+    }
     return out;
 }
 
@@ -347,23 +350,23 @@ std::string dayLabel(const std::string &dayKey) { return dayLabel(dayKey, std::c
 
 std::string dayLabel(const std::string &dayKey, std::chrono::system_clock::time_point now)
 {
-    const auto date = records::dayKeyFormatter().parse(dayKey);
-    if (!date)
+    const QDate date = ui::DateText::dayOfKey(dayKey);
+    if (!date.isValid())
         return dayKey;
-    const bool thisYear = formatter("yyyy").format(*date) == formatter("yyyy").format(now);
-    return formatter(thisYear ? "MMM d" : "MMM d, yyyy").format(*date);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    return ui::DateText::dayInYear(date, QDateTime::fromMSecsSinceEpoch(ms).date()).toStdString();
 }
 
 std::string shortDayText(const std::string &dayKey)
 {
-    const auto date = records::dayKeyFormatter().parse(dayKey);
-    return date ? formatter("MMM d").format(*date) : dayKey;
+    const QDate date = ui::DateText::dayOfKey(dayKey);
+    return date.isValid() ? ui::DateText::day(date).toStdString() : dayKey;
 }
 
 std::string monthText(const std::string &monthKey)
 {
-    const auto date = records::monthKeyFormatter().parse(monthKey);
-    return date ? formatter("MMMM").format(*date) : monthKey;
+    const QDate month = ui::DateText::monthOfKey(monthKey);
+    return month.isValid() ? ui::DateText::monthName(month).toStdString() : monthKey;
 }
 
 DateBadge dateBadge(const std::string &dayKey)
@@ -383,10 +386,9 @@ DateBadge dateBadge(const std::string &dayKey)
             return std::nullopt;
         return std::stoll(text);
     };
-    static const char *months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     DateBadge badge;
     if (const auto m = wholeNumber(pieces[1]); m && *m >= 1 && *m <= 12)
-        badge.month = months[*m - 1];
+        badge.month = ui::DateText::shortMonthName(QDate(2000, int(*m), 1)).toUpper().toStdString();
     if (pieces.size() >= 3)
         if (const auto d = wholeNumber(pieces[2]); d && *d >= 1)
             badge.day = std::to_string(*d);

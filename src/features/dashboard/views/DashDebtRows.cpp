@@ -52,7 +52,9 @@ std::string aprNote(const std::vector<DebtItem> &activeDebts, const DebtTotals &
         for (auto it = activeDebts.begin(); it != activeDebts.end(); ++it)
             if (it->interestRate > top->interestRate)
                 top = it;
-        return top->name + " carries " + oneDecimal(top->interestRate) + "% \u2014 extra payments there save the most";
+        return QCoreApplication::translate("Dashboard", "%1 carries %2% \u2014 extra payments there save the most")
+            .arg(QString::fromStdString(top->name), QString::fromStdString(oneDecimal(top->interestRate)))
+            .toStdString();
     }
     return {};
 }
@@ -67,18 +69,18 @@ DebtSectionView debtSection(bool hasLoadedDebts, bool hasLoadedSummary, const st
     std::vector<DebtItem> active;
     std::copy_if(debts.begin(), debts.end(), std::back_inserter(active), [](const DebtItem &d) { return d.isActive; });
     if (active.empty()) {
-        view.title = "Debt";
+        view.title = QCoreApplication::translate("Dashboard", "Debt").toStdString();
         DebtDisplayRow row;
         row.id = "debt-empty";
         row.kind = DebtDisplayRow::Kind::empty;
-        row.title = "No debts tracked";
-        row.subtitle = "Track a debt";
+        row.title = QCoreApplication::translate("Dashboard", "No debts tracked").toStdString();
+        row.subtitle = QCoreApplication::translate("Dashboard", "Track a debt").toStdString();
         row.chevron = true;
         view.rows.push_back(std::move(row));
         return view;
     }
 
-    view.title = "Debt \u00B7 " + std::to_string(active.size());
+    view.title = QCoreApplication::translate("Dashboard", "Debt \u00B7 %1").arg(active.size()).toStdString();
     const std::int64_t k = needingInputs(active);
     const auto top = DashboardRules::topDebts(active);
     const bool showsInterest = k == 0 && totals.totalInterestIfMinimums > 0;
@@ -88,8 +90,8 @@ DebtSectionView debtSection(bool hasLoadedDebts, bool hasLoadedSummary, const st
     total.kind = DebtDisplayRow::Kind::total;
     total.iconName = "wallet";
     total.tone = "muted";
-    total.title = "Total debt";
-    total.subtitle = money(totals.totalMinimumPayments) + "/mo in minimums";
+    total.title = QCoreApplication::translate("Dashboard", "Total debt").toStdString();
+    total.subtitle = QCoreApplication::translate("Dashboard", "%1/mo in minimums").arg(QString::fromStdString(money(totals.totalMinimumPayments))).toStdString();
     total.trailingText = money(totals.totalDebt);
     total.showsDivider = true;
     view.rows.push_back(std::move(total));
@@ -99,7 +101,7 @@ DebtSectionView debtSection(bool hasLoadedDebts, bool hasLoadedSummary, const st
     apr.kind = DebtDisplayRow::Kind::apr;
     apr.iconName = "percent";
     apr.tone = k > 0 ? "warning" : "muted";
-    apr.title = "Average APR";
+    apr.title = QCoreApplication::translate("Dashboard", "Average APR").toStdString();
     bool noteIsWarning = false;
     apr.subtitle = aprNote(active, totals, &noteIsWarning);
     apr.subtitleTone = noteIsWarning ? "warning" : "";
@@ -113,8 +115,8 @@ DebtSectionView debtSection(bool hasLoadedDebts, bool hasLoadedSummary, const st
         interest.kind = DebtDisplayRow::Kind::interest;
         interest.iconName = "trending-up";
         interest.tone = "muted";
-        interest.title = "Interest at minimums";
-        interest.subtitle = "Over the life of these debts";
+        interest.title = QCoreApplication::translate("Dashboard", "Interest at minimums").toStdString();
+        interest.subtitle = QCoreApplication::translate("Dashboard", "Over the life of these debts").toStdString();
         interest.trailingText = money(totals.totalInterestIfMinimums);
         interest.showsDivider = !top.empty();
         view.rows.push_back(std::move(interest));
@@ -131,14 +133,16 @@ DebtSectionView debtSection(bool hasLoadedDebts, bool hasLoadedSummary, const st
         row.tone = needsInputs ? "warning" : "muted";
         row.title = d.name;
         if (needsInputs) {
-            row.subtitle = "Missing a real APR or payment";
+            row.subtitle = QCoreApplication::translate("Dashboard", "Missing a real APR or payment").toStdString();
             row.subtitleTone = "warning";
         } else {
-            row.subtitle = oneDecimal(d.interestRate) + "% APR \u00B7 " + money(d.minimumPayment) + "/mo";
+            row.subtitle = QCoreApplication::translate("Dashboard", "%1% APR \u00B7 %2/mo").arg(QString::fromStdString(oneDecimal(d.interestRate)), QString::fromStdString(money(d.minimumPayment))).toStdString();
         }
         row.trailingText = money(d.currentBalance);
-        row.accessibilityLabel = d.name + ", balance " + money(d.currentBalance)
-                               + (needsInputs ? ", missing a real APR or payment" : "") + ". Open debt";
+        row.accessibilityLabel = (needsInputs ? QCoreApplication::translate("Dashboard", "%1, balance %2, missing a real APR or payment. Open debt")
+                                              : QCoreApplication::translate("Dashboard", "%1, balance %2. Open debt"))
+                                     .arg(QString::fromStdString(d.name), QString::fromStdString(money(d.currentBalance)))
+                                     .toStdString();
         row.isSelected = !selectedDebtId.empty() && selectedDebtId == d.id;
         row.showsDivider = i + 1 < top.size();
         view.rows.push_back(std::move(row));

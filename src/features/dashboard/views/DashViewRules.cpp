@@ -3,6 +3,7 @@
 #include "features/dashboard/rules/HeroAmountText.h"
 #include "ui/DateText.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QTimeZone>
@@ -34,26 +35,26 @@ std::optional<SyncPillStatus> syncPillStatus(const std::vector<SyncPillConnectio
         return std::nullopt;
 
     SyncPillStatus out;
-    out.help = "Last successful sync " + ui::DateText::dayWithYear(localDay(newest)).toStdString();
+    out.help = QCoreApplication::translate("Dashboard", "Last successful sync %1").arg(ui::DateText::dayWithYear(localDay(newest))).toStdString();
     if (std::any_of(connections.begin(), connections.end(), [](const SyncPillConnection &c) { return needsAttention(c.status); })) {
-        out.text = "Sync needs attention";
+        out.text = QCoreApplication::translate("Dashboard", "Sync needs attention").toStdString();
         out.dot = SyncPillStatus::Dot::Attention;
         return out;
     }
     const double age = std::max(0.0, std::round((nowSeconds * 1000 - newest) / 1000));
     if (age >= 86400) {
-        out.text = "Last sync " + ui::DateText::day(localDay(newest)).toStdString();
+        out.text = QCoreApplication::translate("Dashboard", "Last sync %1").arg(ui::DateText::day(localDay(newest))).toStdString();
         out.dot = SyncPillStatus::Dot::Secondary;
         return out;
     }
     out.dot = SyncPillStatus::Dot::Live;
-    const auto whole = [](double v) { return std::to_string(static_cast<long long>(v)); };
+    const auto whole = [](double v) { return static_cast<long long>(v); };
     if (age < 60)
-        out.text = "Synced " + whole(age) + "s ago";
+        out.text = QCoreApplication::translate("Dashboard", "Synced %1s ago").arg(whole(age)).toStdString();
     else if (age < 3600)
-        out.text = "Synced " + whole(std::round(age / 60)) + "m ago";
+        out.text = QCoreApplication::translate("Dashboard", "Synced %1m ago").arg(whole(std::round(age / 60))).toStdString();
     else
-        out.text = "Synced " + whole(std::round(age / 3600)) + "h ago";
+        out.text = QCoreApplication::translate("Dashboard", "Synced %1h ago").arg(whole(std::round(age / 3600))).toStdString();
     return out;
 }
 

@@ -25,8 +25,8 @@ PageSection {
         width: section.width
         interactive: true
         chevron: true
-        title: "No debts tracked"
-        subtitle: "Track a debt"
+        title: qsTr("No debts tracked")
+        subtitle: qsTr("Track a debt")
         onActivated: section.opened(0)
     }
 

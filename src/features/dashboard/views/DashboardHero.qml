@@ -25,7 +25,7 @@ Item {
     property real chartBudget: 0
     property int day: 1
     property int daysInMonth: 30
-    property string monthShort
+    property string monthKey
     property bool countUpPlayed: false
 
     signal countUpStarted()
@@ -96,7 +96,7 @@ Item {
                         radius: Kit.iconBadgeRadius
                         color: Theme.page.track
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: "Loading this month's budget"
+                        Accessible.name: qsTr("Loading this month's budget")
 
                         PagePulse {
                             target: loadingBar
@@ -170,7 +170,7 @@ Item {
             budget: hero.chartBudget
             day: hero.day
             daysInMonth: hero.daysInMonth
-            monthShort: hero.monthShort
+            monthKey: hero.monthKey
         }
     }
 }

@@ -13,7 +13,7 @@ Column {
     property real budget: 0
     property int day: 1
     property int daysInMonth: 30
-    property string monthShort
+    property string monthKey
 
     Repeater {
         model: slot.hasChart ? 1 : 0
@@ -24,7 +24,7 @@ Column {
             budget: slot.budget
             day: slot.day
             daysInMonth: slot.daysInMonth
-            monthShort: slot.monthShort
+            monthKey: slot.monthKey
         }
     }
 

@@ -156,7 +156,7 @@ Item {
                         chartBudget: page.pageModel.chartBudget
                         day: page.pageModel.day
                         daysInMonth: page.pageModel.daysInMonth
-                        monthShort: page.pageModel.monthShort
+                        monthKey: page.pageModel.monthKey
                         countUpPlayed: page.pageModel.hasPlayedCountUp
                         onCountUpStarted: page.pageModel.markCountUpPlayed()
                     }

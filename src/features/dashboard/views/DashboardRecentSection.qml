@@ -14,7 +14,7 @@ PageSection {
     signal rowActivated()
 
     objectName: "recent-activity"
-    title: "Recent activity"
+    title: qsTr("Recent activity")
     actionLabel: "View all"
     topPadding: Kit.listSectionTopPadding
 

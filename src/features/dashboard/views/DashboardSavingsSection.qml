@@ -28,7 +28,7 @@ PageSection {
     signal goalOpened(int row)
 
     objectName: "savings-goals"
-    title: "Savings goals"
+    title: qsTr("Savings goals")
     actionLabel: "View all"
     onActionTriggered: section.savingsRequested()
 
@@ -43,7 +43,7 @@ PageSection {
     PageMessageRow {
         visible: section.savingsState === DashboardPageModel.SavingsLoading
         width: section.width
-        text: "Loading\u2026"
+        text: qsTr("Loading\u2026")
     }
 
     PageRow {
@@ -52,8 +52,8 @@ PageSection {
         width: section.width
         interactive: true
         chevron: true
-        title: "No savings goals yet"
-        subtitle: "Create a goal"
+        title: qsTr("No savings goals yet")
+        subtitle: qsTr("Create a goal")
         onActivated: section.savingsRequested()
     }
 
@@ -62,7 +62,7 @@ PageSection {
         visible: section.savingsState === DashboardPageModel.SavingsReady && section.totalsKind === DashboardPageModel.TotalsReady
         width: section.width
         interactive: true
-        title: "Saved"
+        title: qsTr("Saved")
         subtitle: section.totalsSubtitle
         trailingText: section.totalsSavedText
         showsDivider: section.totalsShowsDivider
@@ -79,7 +79,7 @@ PageSection {
             value: section.totalsBarValue
             max: section.totalsBarMax
             tone: PageTone.Positive
-            label: "All savings goals"
+            label: qsTr("All savings goals")
             valueText: section.totalsBarValueText
         }
     }
@@ -88,8 +88,8 @@ PageSection {
         objectName: "savings-totals-loading"
         visible: section.savingsState === DashboardPageModel.SavingsReady && section.totalsKind === DashboardPageModel.TotalsLoading
         width: section.width
-        title: "Saved"
-        subtitle: "Loading totals\u2026"
+        title: qsTr("Saved")
+        subtitle: qsTr("Loading totals\u2026")
         trailingText: "\u2014"
         trailingColor: Theme.page.tertiaryText
         showsDivider: true

@@ -13,7 +13,7 @@ Item {
     objectName: "dashboard-page-skeleton"
     implicitHeight: column.implicitHeight
     Accessible.role: Accessible.StaticText
-    Accessible.name: "Loading dashboard"
+    Accessible.name: qsTr("Loading dashboard")
 
     // Sizes only this view uses.
     QtObject {

@@ -15,7 +15,7 @@ PageSection {
     signal opened(int row)
 
     objectName: "spending-by-category"
-    title: "Spending by category"
+    title: qsTr("Spending by category")
     actionLabel: "All"
 
     PageMessageRow {
@@ -77,7 +77,7 @@ PageSection {
 
                 Text {
                     anchors.baseline: actual.baseline
-                    text: spendingRow.hasBudget ? spendingRow.budgetText : "no budget"
+                    text: spendingRow.hasBudget ? spendingRow.budgetText : qsTr("no budget")
                     textFormat: Text.PlainText
                     color: spendingRow.hasBudget ? Theme.page.tertiaryText : Theme.page.toneColor(PageTone.Warning)
                     font: spendingRow.hasBudget ? spendingRow.trailingFont : Theme.manrope(12, Font.Bold)

@@ -15,7 +15,7 @@ PageSection {
     signal rowActivated()
 
     objectName: "upcoming-recurring"
-    title: "Upcoming"
+    title: qsTr("Upcoming")
     actionLabel: "View all"
 
     PageMessageRow {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/household/exports/TeamInfoKind.h"
 #include "features/household/exports/TeamMemberRole.h"
 #include "features/household/exports/TeamOverview.h"
 
@@ -42,6 +43,8 @@ public:
     virtual const std::optional<QString> &loadError() const = 0;
     virtual const std::optional<QString> &actionError() const = 0;
     virtual const std::optional<QString> &infoMessage() const = 0;
+    // Of the information text now kept; Done when there is none.
+    virtual TeamInfoKind infoKind() const = 0;
     virtual bool isSyncing() const = 0;
     virtual bool isInviting() const = 0;
     virtual const std::optional<QString> &busyMemberId() const = 0;

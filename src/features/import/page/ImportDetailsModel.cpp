@@ -58,7 +58,7 @@ QString ImportDetailsModel::fileName() const
 
 QString ImportDetailsModel::dateText() const
 {
-    return importDetailsDateText(m_details.creationTime, QLocale(), m_zone);
+    return importDetailsDateText(m_details.creationTime, m_zone);
 }
 
 QString ImportDetailsModel::typeText() const

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -151,18 +150,12 @@ QString rollbackConfirmationMessage(const records::ImportHistoryItem &item)
     return ViewTr::tr("This removes transactions created by \"%1\". Accounts are kept.").arg(records::qstr(item.fileName.view()));
 }
 
-QString importDetailsDateText(double creationTime, const QLocale &locale, const QTimeZone &zone)
+QString importDetailsDateText(double creationTime, const QTimeZone &zone)
 {
     if (!std::isfinite(creationTime) || std::abs(creationTime) > 8.64e15)
         return {};
     const QDateTime at = QDateTime::fromMSecsSinceEpoch(qint64(creationTime), zone);
-    // The locale's long date without its weekday, months abbreviated: "Jan 15, 2025" in US
-    // English, "15. Jan. 2025" in German.
-    QString format = locale.dateFormat(QLocale::LongFormat);
-    static const QRegularExpression weekday(QStringLiteral("d{4}[^dMy']*"));
-    format.remove(weekday);
-    format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
-    return ViewTr::tr("%1 at %2").arg(locale.toString(at.date(), format.trimmed()), locale.toString(at.time(), QLocale::ShortFormat));
+    return ViewTr::tr("%1 at %2").arg(ui::DateText::dayWithYear(at.date()), ui::DateText::time(at.time()));
 }
 
 QString importSampleFileName(ImportKind kind)

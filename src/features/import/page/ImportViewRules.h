@@ -7,7 +7,6 @@
 #include "features/import/records/ImportSourceFormat.h"
 
 #include <QDateTime>
-#include <QLocale>
 #include <QString>
 #include <QTimeZone>
 
@@ -49,10 +48,9 @@ QString importHistoryDetail(const records::ImportHistoryItem &item);
 bool importOffersRollback(const records::ImportHistoryItem &item, bool isReadOnly);
 QString rollbackConfirmationMessage(const records::ImportHistoryItem &item);
 
-// The locale's abbreviated date and short time of an instant in ms since 1970 in `zone`:
+// The day and time of an instant in ms since 1970 in `zone`, in the user's locale (DateText):
 // "Jan 15, 2025 at 9:30 AM".
-QString importDetailsDateText(double creationTime, const QLocale &locale = QLocale(),
-                              const QTimeZone &zone = QTimeZone::systemTimeZone());
+QString importDetailsDateText(double creationTime, const QTimeZone &zone = QTimeZone::systemTimeZone());
 
 // The sample file of a kind: its name and its text (UTF-8, lines joined by a line feed, none
 // after the last). The transactions sample names the household's own accounts and categories.

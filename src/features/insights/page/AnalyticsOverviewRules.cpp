@@ -190,7 +190,7 @@ QString spendStackAccessibleLabel(const std::vector<AnalyticsSpendSegment> &segm
     QStringList parts;
     for (const auto &segment : segments)
         parts.push_back(segment.name + QLatin1Char(' ') + formatWholeMoney(segment.amount));
-    return OverviewTr::tr("Spending by category: ") + parts.join(QStringLiteral(", "));
+    return OverviewTr::tr("Spending by category: %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 WatchSectionView WatchSectionView::make(const MonthAnalytics &a, const QString &monthName)

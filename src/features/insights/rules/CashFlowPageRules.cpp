@@ -1,5 +1,6 @@
 #include "features/insights/rules/CashFlowPageRules.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace fenlark::insights {
@@ -7,20 +8,20 @@ namespace fenlark::insights {
 QString flowChartCaption(const std::vector<SankeyNode> &nodes, double credits, double income,
                          const ui::MoneyFormatter &money)
 {
-    // A value that is not a number fails both comparisons: no refunds, no income.
-    const QString refunds = credits > 0
-        ? QStringLiteral(" and ") + ui::MoneyText::full(credits, money) + QStringLiteral(" of refunds")
-        : QString();
     QStringList parts;
     parts.reserve(qsizetype(nodes.size()));
     for (const SankeyNode &node : nodes) {
-        QString part = node.name + QLatin1Char(' ') + ui::MoneyText::full(node.amount, money);
-        if (!node.toScale)
-            part += QStringLiteral(" (not to scale)");
-        parts << part;
+        const QString amount = ui::MoneyText::full(node.amount, money);
+        parts << (node.toScale ? QCoreApplication::translate("CashFlow", "%1 %2").arg(node.name, amount)
+                               : QCoreApplication::translate("CashFlow", "%1 %2 (not to scale)").arg(node.name, amount));
     }
-    return QStringLiteral("Where money moved from ") + ui::MoneyText::full(income > 0 ? income : 0, money)
-        + QStringLiteral(" of income") + refunds + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    const QString flows = parts.join(QStringLiteral(", "));
+    const QString incomeText = ui::MoneyText::full(income > 0 ? income : 0, money);
+    // A value that is not a number fails the comparison: no refunds.
+    if (credits > 0)
+        return QCoreApplication::translate("CashFlow", "Where money moved from %1 of income and %2 of refunds: %3")
+            .arg(incomeText, ui::MoneyText::full(credits, money), flows);
+    return QCoreApplication::translate("CashFlow", "Where money moved from %1 of income: %2").arg(incomeText, flows);
 }
 
 bool upcomingRowHasDivider(int index, int listedCount, int furtherCount)

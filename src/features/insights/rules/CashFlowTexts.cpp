@@ -2,6 +2,8 @@
 
 #include "features/insights/page/MonthPickerRules.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace fenlark::insights {
@@ -74,16 +76,16 @@ QSet<QString> likelyRefundSeriesIds(const std::optional<std::vector<records::Rec
 UpcomingSubtitle upcomingRowSubtitle(const UpcomingSubtitleInput &input)
 {
     if (input.overdue)
-        return {QStringLiteral("Date unconfirmed \u00B7 not seen yet"), ui::PageTone::Warning};
+        return {QCoreApplication::translate("CashFlow", "Date unconfirmed \u00B7 not seen yet"), ui::PageTone::Warning};
     if (input.inflow && input.likelyRefund)
-        return {QStringLiteral("Likely a refund, not income"), ui::PageTone::Warning};
+        return {QCoreApplication::translate("CashFlow", "Likely a refund, not income"), ui::PageTone::Warning};
     QStringList pieces;
     if (!input.cadenceLabel.isEmpty())
-        pieces << QStringLiteral("Expected ") + input.cadenceLabel.toLower();
+        pieces << QCoreApplication::translate("CashFlow", "Expected %1").arg(input.cadenceLabel.toLower());
     if (input.accountName && !input.accountName->isEmpty())
         pieces << *input.accountName;
     if (pieces.isEmpty())
-        return {QStringLiteral("Recurring"), ui::PageTone::Muted};
+        return {QCoreApplication::translate("CashFlow", "Recurring"), ui::PageTone::Muted};
     return {pieces.join(QStringLiteral(" \u00B7 ")), ui::PageTone::Muted};
 }
 

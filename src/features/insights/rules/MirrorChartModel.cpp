@@ -2,6 +2,7 @@
 
 #include "platform/charts/NiceTicks.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -28,8 +29,8 @@ bool hasMoney(double income, double spend)
 
 QString MirrorRow::accessibilityText(const ui::MoneyFormatter &money) const
 {
-    return label + QStringLiteral(": in ") + ui::MoneyText::full(income, money) + QStringLiteral(", out ")
-        + ui::MoneyText::full(spend, money) + QStringLiteral(", net ") + ui::MoneyText::formatMoney(net, money) + QStringLiteral(".");
+    return QCoreApplication::translate("CashFlow", "%1: in %2, out %3, net %4.")
+        .arg(label, ui::MoneyText::full(income, money), ui::MoneyText::full(spend, money), ui::MoneyText::formatMoney(net, money));
 }
 
 MirrorChartModel MirrorChartModel::build(const std::vector<CashFlowBucket> &buckets, bool trimLeadingEmpty,
@@ -69,12 +70,12 @@ MirrorChartModel MirrorChartModel::build(const std::vector<CashFlowBucket> &buck
         model.netUniformSign = minNet < -kHalfCent ? MirrorNetSign::Negative : MirrorNetSign::Zero;
 
     if (model.rows.empty()) {
-        model.summary = QStringLiteral("No income or spending in this ") + periodNoun + QStringLiteral(" range.");
+        model.summary = QCoreApplication::translate("CashFlow", "No income or spending in this %1 range.").arg(periodNoun);
         return model;
     }
     QStringList sentences;
-    sentences << QStringLiteral("Income and spending by ") + periodNoun + QStringLiteral(", ") + model.rows.front().label
-            + QStringLiteral(" to ") + model.rows.back().label + QStringLiteral(".");
+    sentences << QCoreApplication::translate("CashFlow", "Income and spending by %1, %2 to %3.")
+                     .arg(periodNoun, model.rows.front().label, model.rows.back().label);
     QStringList overspent;
     for (const MirrorRow &row : model.rows) {
         sentences << row.accessibilityText(money);
@@ -82,10 +83,9 @@ MirrorChartModel MirrorChartModel::build(const std::vector<CashFlowBucket> &buck
             overspent << row.label;
     }
     if (!overspent.isEmpty())
-        sentences << QStringLiteral("Spending ran past income in ") + overspent.join(QStringLiteral(", "))
-                + QStringLiteral(".");
+        sentences << QCoreApplication::translate("CashFlow", "Spending ran past income in %1.").arg(overspent.join(QStringLiteral(", ")));
     else
-        sentences << QStringLiteral("Every ") + periodNoun + QStringLiteral(" kept money.");
+        sentences << QCoreApplication::translate("CashFlow", "Every %1 kept money.").arg(periodNoun);
     model.summary = sentences.join(QLatin1Char(' '));
     return model;
 }

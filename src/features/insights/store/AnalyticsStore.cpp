@@ -48,8 +48,7 @@ AnalyticsPresentation AnalyticsPresentation::initial(QDate today)
 
 bool isUnauthenticatedFailure(const ClientError &error)
 {
-    return error.description().find(kUnauthenticated) != std::string::npos ||
-           error.data.find(kUnauthenticated) != std::string::npos;
+    return backend::refusalCode(error) == kUnauthenticated;
 }
 
 QString analyticsFailureMessage(const ClientError &error)

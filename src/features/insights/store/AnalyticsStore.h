@@ -47,7 +47,7 @@ struct AnalyticsPresentation
 // The one line a failed dashboard shows: a sign-in that is still coming back has its own
 // words; any other failure reads as the app's one mapping of backend errors gives it.
 QString analyticsFailureMessage(const realtime::ClientError &error);
-// Whether the failure says the backend did not take the sign-in, in its message or its data.
+// Whether the backend refused the call for want of a sign-in: its refusal code, never its wording.
 bool isUnauthenticatedFailure(const realtime::ClientError &error);
 
 // The analytics dashboard of the month the insights period selects, live from the offline

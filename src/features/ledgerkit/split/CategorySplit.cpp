@@ -2,6 +2,7 @@
 
 #include "backend/records/BudgetCategory.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 
 #include <cmath>
@@ -106,23 +107,23 @@ Expected<std::vector<records::TransactionCategoryLine>, std::string> validate(co
 {
     const std::optional<std::int64_t> total = centsFromAmount(transactionAmount);
     if (!total || *total == 0)
-        return Unexpected(std::string("Enter a non-zero amount with exact cents."));
+        return Unexpected(QCoreApplication::translate("CategorySplit", "Enter a non-zero amount with exact cents.").toStdString());
     if (lines.empty())
-        return Unexpected(std::string("Select a category."));
+        return Unexpected(QCoreApplication::translate("CategorySplit", "Select a category.").toStdString());
     if (lines.size() > kMaxLines)
-        return Unexpected("Use at most " + std::to_string(kMaxLines) + " categories.");
+        return Unexpected(QCoreApplication::translate("CategorySplit", "Use at most %n category(s).", nullptr, int(kMaxLines)).toStdString());
 
     std::vector<records::TransactionCategoryLine> records;
     records.reserve(lines.size());
     std::set<std::string_view> seen;
     for (const CategoryLineDraft &line : lines) {
         if (line.categoryId.empty())
-            return Unexpected(std::string("Select a category for every allocation."));
+            return Unexpected(QCoreApplication::translate("CategorySplit", "Select a category for every allocation.").toStdString());
         if (!seen.insert(line.categoryId).second)
-            return Unexpected(std::string("Each category can be used only once."));
+            return Unexpected(QCoreApplication::translate("CategorySplit", "Each category can be used only once.").toStdString());
         const std::optional<std::int64_t> cents = parseCents(line.amount);
         if (!cents || *cents < 1)
-            return Unexpected(std::string("Enter a non-zero exact-cent amount for every category."));
+            return Unexpected(QCoreApplication::translate("CategorySplit", "Enter a non-zero exact-cent amount for every category.").toStdString());
         const std::int64_t signedCents = *total < 0 ? -*cents : *cents;
         records.push_back({line.categoryId, static_cast<double>(signedCents) / 100.0});
     }
@@ -137,7 +138,7 @@ Expected<std::vector<records::TransactionCategoryLine>, std::string> validate(co
         }
     }
     if (!exact || sum != *total)
-        return Unexpected(std::string("Category allocations must equal the transaction amount exactly."));
+        return Unexpected(QCoreApplication::translate("CategorySplit", "Category allocations must equal the transaction amount exactly.").toStdString());
     return records;
 }
 
@@ -152,12 +153,14 @@ std::string centsText(std::int64_t cents)
 AllocationStatus allocationStatus(std::int64_t remaining)
 {
     if (remaining >= 0) {
-        const std::string text = "Remaining " + dollars(remaining);
+        const std::string text = QCoreApplication::translate("CategorySplit", "Remaining %1").arg(QString::fromStdString(dollars(remaining))).toStdString();
         return {text, text, remaining == 0};
     }
     // The most negative value has no positive twin; it is only reachable through saturation.
     const std::int64_t over = remaining == std::numeric_limits<std::int64_t>::min() ? kInt64Max : -remaining;
-    return {"Over " + dollars(over), "Over allocated by " + dollars(over), false};
+    const QString amount = QString::fromStdString(dollars(over));
+    return {QCoreApplication::translate("CategorySplit", "Over %1").arg(amount).toStdString(), QCoreApplication::translate("CategorySplit", "Over allocated by %1").arg(amount).toStdString(),
+            false};
 }
 
 std::string newLineId()

@@ -4,6 +4,8 @@
 #include "platform/listmodel/KeyedList.h"
 #include "ui/kit/ColorMath.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::transactions {
 
 using listmodel::field;
@@ -56,10 +58,10 @@ struct CategorySplitEditorModel::Models
          {"icon", field<&SplitLineRow::icon>},
          {"amount", field<&SplitLineRow::amount>},
          {"categoryLabel",
-          [](const SplitLineRow &r) { return QVariant(QStringLiteral("Category for allocation %1").arg(r.number)); }},
+          [](const SplitLineRow &r) { return QVariant(QCoreApplication::translate("CategorySplit", "Category for allocation %1").arg(r.number)); }},
          {"amountLabel",
-          [](const SplitLineRow &r) { return QVariant(QStringLiteral("Allocation amount for category line %1").arg(r.number)); }},
-         {"removeLabel", [](const SplitLineRow &r) { return QVariant(QStringLiteral("Remove category line %1").arg(r.number)); }},
+          [](const SplitLineRow &r) { return QVariant(QCoreApplication::translate("CategorySplit", "Allocation amount for category line %1").arg(r.number)); }},
+         {"removeLabel", [](const SplitLineRow &r) { return QVariant(QCoreApplication::translate("CategorySplit", "Remove category line %1").arg(r.number)); }},
          {"canRemove", field<&SplitLineRow::canRemove>}},
         [](const SplitLineRow &r) -> listmodel::ListKey { return r.id; }};
     listmodel::KeyedList<SplitCategoryRow> picker{

@@ -37,13 +37,13 @@ Rectangle {
                 spacing: LedgerSheetMetrics.titleBlockSpacing
 
                 Text {
-                    text: "Category allocation"
+                    text: qsTr("Category allocation")
                     color: Theme.textPrimary
                     font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
                 }
 
                 Text {
-                    text: "Each category can be used once."
+                    text: qsTr("Each category can be used once.")
                     color: Theme.textSecondary
                     font: Theme.textFont(Theme.Caption2)
                 }
@@ -108,7 +108,7 @@ Rectangle {
                         anchors.leftMargin: LedgerSheetMetrics.ledgerSheetRowSpacing
                         anchors.right: chevron.left
                         anchors.verticalCenter: parent.verticalCenter
-                        text: line.hasCategory ? line.categoryName : "Select category"
+                        text: line.hasCategory ? line.categoryName : qsTr("Select category")
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: line.hasCategory ? Theme.textPrimary : Theme.textSecondary

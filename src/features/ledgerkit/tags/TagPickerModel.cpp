@@ -6,6 +6,7 @@
 #include "platform/listmodel/KeyedList.h"
 #include "ui/kit/ColorMath.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace fenlark::transactions {
@@ -136,7 +137,7 @@ bool TagPickerModel::showsEmptyState() const
 
 QString TagPickerModel::emptyTitle() const
 {
-    return m_state->tags(m_backend).empty() ? QStringLiteral("No tags yet") : QStringLiteral("No matching tags");
+    return m_state->tags(m_backend).empty() ? tr("No tags yet") : tr("No matching tags");
 }
 
 QStringList TagPickerModel::palette()
@@ -190,7 +191,8 @@ void TagPickerModel::createTag()
                                 if (!self || self->m_generation != generation || !completion.isFailure())
                                     return;
                                 self->setErrorMessage(QString::fromStdString(
-                                    backend::userFacingErrorMessage(completion.error(), "The tag could not be created.")));
+                                    backend::userFacingErrorMessage(completion.error(),
+                                                                    QCoreApplication::translate("TagPicker", "The tag could not be created.").toStdString())));
                                 self->setIsSavingTag(false);
                             });
 }

@@ -2,6 +2,8 @@
 
 #include "backend/records/BudgetTag.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::transactions::tags {
 
 QStringList colorPalette()
@@ -42,10 +44,10 @@ bool canCreateTag(const std::vector<records::BudgetTag> &tags, const QString &se
 std::optional<QString> tagNameProblem(const QString &trimmedName)
 {
     if (trimmedName.isEmpty())
-        return QStringLiteral("Type a name for the tag.");
+        return QCoreApplication::translate("TagPicker", "Type a name for the tag.");
     // Counted in characters, so that an emoji counts once.
     if (trimmedName.toUcs4().size() > kMaxTagNameLength)
-        return QStringLiteral("Tag names can be at most %1 characters.").arg(kMaxTagNameLength);
+        return QCoreApplication::translate("TagPicker", "Tag names can be at most %1 characters.").arg(kMaxTagNameLength);
     return std::nullopt;
 }
 

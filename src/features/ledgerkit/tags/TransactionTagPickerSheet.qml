@@ -38,7 +38,7 @@ Rectangle {
                     id: title
 
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "Tags"
+                    text: qsTr("Tags")
                     color: Theme.textPrimary
                     font: Theme.displayFont(Theme.Headline, Font.DemiBold)
                 }
@@ -58,7 +58,7 @@ Rectangle {
                 objectName: "tagPickerDone"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Done"
+                text: qsTr("Done")
                 onClicked: sheet.dismiss()
             }
         }
@@ -67,7 +67,7 @@ Rectangle {
             objectName: "tagSearchField"
             width: parent.width
             style: WebSearchFieldStyle.Field
-            prompt: "Search or create a tag"
+            prompt: qsTr("Search or create a tag")
             text: sheet.picker.searchTerm
             onTextChanged: sheet.picker.searchTerm = text
         }
@@ -182,7 +182,7 @@ Rectangle {
                                     width: LedgerSheetMetrics.swatchSize
                                     height: LedgerSheetMetrics.swatchSize
                                     Accessible.role: Accessible.Button
-                                    Accessible.name: "Tag color " + modelData
+                                    Accessible.name: qsTr("Tag color %1").arg(modelData)
                                     Accessible.selected: isChosen
 
                                     Rectangle {
@@ -308,7 +308,7 @@ Rectangle {
 
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "Type a name above to create a tag."
+                    text: qsTr("Type a name above to create a tag.")
                     color: Theme.textSecondary
                     font: Theme.textFont(Theme.Caption)
                 }

@@ -62,7 +62,7 @@ QVariant NotificationInboxListModel::data(const QModelIndex &index, int role) co
     case IsSectionRole:
         return entry.isSection;
     case SectionTitleRole:
-        return entry.isSection ? notificationInboxPeriodRawValue(entry.period).toUpper() : QString();
+        return entry.isSection ? notificationInboxPeriodTitle(entry.period).toUpper() : QString();
     }
     if (entry.isSection)
         return {};

@@ -1,5 +1,7 @@
 #include "features/notifications/inbox/NotificationInboxPeriod.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::notifications {
 
 QString notificationInboxPeriodRawValue(NotificationInboxPeriod period)
@@ -15,6 +17,21 @@ QString notificationInboxPeriodRawValue(NotificationInboxPeriod period)
         break;
     }
     return QStringLiteral("Earlier");
+}
+
+QString notificationInboxPeriodTitle(NotificationInboxPeriod period)
+{
+    switch (period) {
+    case NotificationInboxPeriod::Today:
+        return QCoreApplication::translate("NotificationInbox", "Today");
+    case NotificationInboxPeriod::Yesterday:
+        return QCoreApplication::translate("NotificationInbox", "Yesterday");
+    case NotificationInboxPeriod::ThisWeek:
+        return QCoreApplication::translate("NotificationInbox", "This week");
+    case NotificationInboxPeriod::Earlier:
+        break;
+    }
+    return QCoreApplication::translate("NotificationInbox", "Earlier");
 }
 
 std::optional<NotificationInboxPeriod> notificationInboxPeriodFromRawValue(const QString &raw)

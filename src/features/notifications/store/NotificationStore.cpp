@@ -4,6 +4,7 @@
 #include "features/notifications/store/PushNotificationService.h"
 #include "platform/desktopnotifications/UserNotificationCenter.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimeZone>
 
@@ -13,13 +14,13 @@ namespace fenlark::notifications {
 
 namespace {
 
-constexpr const char *kMarkReadFailed = "Could not mark this notification as read.";
-constexpr const char *kClearFailed = "Could not clear this notification.";
-constexpr const char *kClearReadFailed = "Could not clear read notifications.";
-constexpr const char *kMarkAllReadFailed = "Could not mark notifications as read.";
-constexpr const char *kSaveFailed = "Notification preferences could not be saved.";
-constexpr const char *kPermissionRefused = "Allow notifications in iPhone Settings to receive alerts on this device.";
-constexpr const char *kPermissionFailed = "Notification permission could not be requested.";
+constexpr const char *kMarkReadFailed = QT_TRANSLATE_NOOP("NotificationStore", "Could not mark this notification as read.");
+constexpr const char *kClearFailed = QT_TRANSLATE_NOOP("NotificationStore", "Could not clear this notification.");
+constexpr const char *kClearReadFailed = QT_TRANSLATE_NOOP("NotificationStore", "Could not clear read notifications.");
+constexpr const char *kMarkAllReadFailed = QT_TRANSLATE_NOOP("NotificationStore", "Could not mark notifications as read.");
+constexpr const char *kSaveFailed = QT_TRANSLATE_NOOP("NotificationStore", "Notification preferences could not be saved.");
+constexpr const char *kPermissionRefused = QT_TRANSLATE_NOOP("NotificationStore", "Allow notifications in iPhone Settings to receive alerts on this device.");
+constexpr const char *kPermissionFailed = QT_TRANSLATE_NOOP("NotificationStore", "Notification permission could not be requested.");
 constexpr std::int64_t kDefaultQuietStart = 22;
 constexpr std::int64_t kDefaultQuietEnd = 7;
 
@@ -228,7 +229,7 @@ void NotificationStore::send(const char *function, backend::BackendArgs args, co
         return;
     }
     QPointer<NotificationStore> self(this);
-    const std::string failure(failureText);
+    const std::string failure = QCoreApplication::translate("NotificationStore", failureText).toStdString();
     m_calls.run(m_feeds.backend()->mutation(function, std::move(args)), [self, failure, done](bool succeeded) {
         if (self && !succeeded)
             self->setError(failure);
@@ -355,7 +356,7 @@ void NotificationStore::requestPermission(bool enabled, Done done)
                 return;
             }
             if (error) {
-                self->setError(std::string(kPermissionFailed));
+                self->setError(QCoreApplication::translate("NotificationStore", kPermissionFailed).toStdString());
                 finish(done);
                 return;
             }
@@ -368,7 +369,7 @@ void NotificationStore::requestPermission(bool enabled, Done done)
                     self->enableDeviceNotifications(done);
                     return;
                 }
-                self->setError(std::string(kPermissionRefused));
+                self->setError(QCoreApplication::translate("NotificationStore", kPermissionRefused).toStdString());
                 finish(done);
             });
         });

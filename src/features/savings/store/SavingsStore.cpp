@@ -3,6 +3,7 @@
 #include "backend/calls/BackendErrorText.h"
 #include "platform/reactive/Factories.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 
@@ -10,7 +11,7 @@ namespace fenlark::savings {
 
 namespace {
 
-constexpr const char *kLoadFallback = "Couldn't load savings data.";
+constexpr const char *kLoadFallback = QT_TRANSLATE_NOOP("SavingsStore", "Couldn't load savings data.");
 
 // A note with only white space is no note.
 std::optional<std::string> trimmedNote(const std::optional<std::string> &note)
@@ -105,7 +106,7 @@ void SavingsStore::subscribeContributions()
 
 void SavingsStore::failed(const realtime::ClientError &error)
 {
-    m_loadErrorMessage = backend::userFacingErrorMessage(error, kLoadFallback);
+    m_loadErrorMessage = backend::userFacingErrorMessage(error, QCoreApplication::translate("SavingsStore", kLoadFallback).toStdString());
     Q_EMIT loadErrorMessageChanged();
 }
 

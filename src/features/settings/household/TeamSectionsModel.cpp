@@ -354,8 +354,9 @@ void TeamSectionsModel::infoArrived()
     if (!m_deps.team || !m_deps.team->infoMessage())
         return;
     const QString text = *m_deps.team->infoMessage();
+    const household::TeamInfoKind kind = m_deps.team->infoKind();
     m_deps.team->clearInfoMessage();
-    const QString title = teamtexts::infoTitle(m_lastAction, text);
+    const QString title = teamtexts::infoTitle(m_lastAction, kind);
     if (!title.isEmpty() && m_deps.toaster)
         m_deps.toaster->show(title, text, false);
 }

@@ -133,7 +133,7 @@ QString invitedMessage(const QString &cleaned, household::TeamMemberRole role)
         .arg(cleaned, household::teamMemberRoleLabel(role));
 }
 
-QString infoTitle(Action action, const QString &text)
+QString infoTitle(Action action, household::TeamInfoKind kind)
 {
     switch (action) {
     case Action::None:
@@ -141,8 +141,8 @@ QString infoTitle(Action action, const QString &text)
     case Action::Invite:
         return {};
     case Action::Revoke:
-        return text.startsWith(QLatin1String("This invite was already")) ? TeamTextsContext::tr("Invitation already resolved")
-                                                                          : TeamTextsContext::tr("Invitation revoked");
+        return kind == household::TeamInfoKind::InvitationAlreadyResolved ? TeamTextsContext::tr("Invitation already resolved")
+                                                                           : TeamTextsContext::tr("Invitation revoked");
     case Action::Role:
         return TeamTextsContext::tr("Role updated");
     case Action::Remove:

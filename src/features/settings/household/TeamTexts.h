@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/household/exports/TeamInfoKind.h"
 #include "features/household/exports/TeamMemberRole.h"
 #include "features/household/exports/TeamOverview.h"
 
@@ -56,7 +57,7 @@ std::optional<QString> inviteProblem(const QString &cleaned);
 QString invitedMessage(const QString &cleaned, household::TeamMemberRole role);
 
 // The toasts' titles; an information text after an invitation gets none (empty).
-QString infoTitle(Action action, const QString &text);
+QString infoTitle(Action action, household::TeamInfoKind kind);
 QString errorTitle(Action action);
 
 } // namespace teamtexts

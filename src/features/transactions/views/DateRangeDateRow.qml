@@ -10,6 +10,9 @@ Item {
     id: row
 
     required property string title
+    // Whole sentences from the sheet, so each bound reads naturally in every language.
+    required property string addText
+    required property string clearText
     // "yyyy-MM-dd", empty while the bound is not set.
     required property string date
 
@@ -51,7 +54,7 @@ Item {
             id: addLabel
 
             anchors.verticalCenter: parent.verticalCenter
-            text: "Add " + row.title.toLowerCase() + " date"
+            text: row.addText
             color: Theme.accentText
             font: Theme.textFont(Theme.Caption, Font.DemiBold)
         }
@@ -81,7 +84,7 @@ Item {
             width: LedgerSheetMetrics.iconSize + LedgerSheetMetrics.ledgerSheetRowSpacing
             height: width
             Accessible.role: Accessible.Button
-            Accessible.name: "Clear " + row.title.toLowerCase() + " date"
+            Accessible.name: row.clearText
 
             LucideIcon {
                 anchors.centerIn: parent

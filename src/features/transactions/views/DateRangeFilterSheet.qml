@@ -20,14 +20,14 @@ Rectangle {
         id: bar
 
         width: parent.width
-        title: "Date Range"
+        title: qsTr("Date Range")
         panelDepth: 1
         canClosePanel: true
         onClosePanel: sheet.dismiss()
         leading: [
             TextAction {
                 objectName: "dateRangeClear"
-                text: "Clear"
+                text: qsTr("Clear")
                 enabled: sheet.range.hasDateRange
                 opacity: enabled ? 1 : Kit.disabledOpacity
                 onClicked: sheet.range.clearDates()
@@ -36,7 +36,7 @@ Rectangle {
         trailing: [
             TextAction {
                 objectName: "dateRangeDone"
-                text: "Done"
+                text: qsTr("Done")
                 onClicked: sheet.dismiss()
             }
         ]
@@ -66,7 +66,7 @@ Rectangle {
                 spacing: LedgerSheetMetrics.sectionLabelGap
 
                 PremiumSectionLabel {
-                    text: "Quick Ranges"
+                    text: qsTr("Quick Ranges")
                 }
 
                 Rectangle {
@@ -130,7 +130,7 @@ Rectangle {
                 spacing: LedgerSheetMetrics.sectionLabelGap
 
                 PremiumSectionLabel {
-                    text: "Custom"
+                    text: qsTr("Custom")
                 }
 
                 Rectangle {
@@ -149,7 +149,9 @@ Rectangle {
                         DateRangeDateRow {
                             objectName: "dateRangeStartRow"
                             width: parent.width
-                            title: "Start"
+                            title: qsTr("Start")
+                            addText: qsTr("Add start date")
+                            clearText: qsTr("Clear start date")
                             date: sheet.range.startDate
                             onAddRequested: sheet.range.addStartDate()
                             onPicked: day => sheet.range.startDate = day
@@ -166,7 +168,9 @@ Rectangle {
                         DateRangeDateRow {
                             objectName: "dateRangeEndRow"
                             width: parent.width
-                            title: "End"
+                            title: qsTr("End")
+                            addText: qsTr("Add end date")
+                            clearText: qsTr("Clear end date")
                             date: sheet.range.endDate
                             onAddRequested: sheet.range.addEndDate()
                             onPicked: day => sheet.range.endDate = day

@@ -117,8 +117,9 @@ FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
         }
     }
     if (!outlierId.isEmpty()) {
+        const QString name = categories.value(outlierId).value(u"name"_s).toString();
         out.append(QJsonObject{{u"id"_s, u"category-pace-outlier"_s}, {u"kind"_s, u"pace"_s}, {u"severity"_s, u"warning"_s},
-                               {u"title"_s, categories.value(outlierId).value(u"name"_s).toString() + u" is far ahead of its usual pace"_s},
+                               {u"title"_s, name + u" is far ahead of its usual pace"_s}, {u"categoryName"_s, name},
                                {u"body"_s, u"%1 so far this month against about %2 in a usual month."_s.arg(
                                                wording::wholeDollars(outlierNow), wording::wholeDollars(outlierUsual))}});
     }

@@ -21,7 +21,7 @@ QString money(double amount)
 TEST(BurnDownChartModel, TextsOfAMonthOverBudget)
 {
     BurnDownChartModel model;
-    model.setMonthShort(QStringLiteral("Mar"));
+    model.setMonthKey(QStringLiteral("2026-03"));
     model.setDaysInMonth(31);
     model.setDay(21);
     model.setWidth(310);

@@ -2,6 +2,7 @@
 
 #include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/rules/DashboardRules.h"
 #include "features/dashboard/savings/DashboardSavingsSummaryStore.h"
 #include "features/dashboard/store/DashboardStore.h"
 
@@ -57,6 +58,8 @@ TEST_F(DashboardLoopbackTest, TheDemoHouseholdFillsEveryStore)
     EXPECT_FALSE(intel.budgetDraft()->lines.empty());
     EXPECT_EQ(savings.summary()->totalGoals, 8) << "the active goals the owner sees";
     EXPECT_EQ(savings.goals()->size(), 8u);
+    // The demo's fuel runs far ahead of its usual month; the backend names the category in a field.
+    EXPECT_EQ(DashboardRules::paceOutlierCategory(intel.insights()), "Fuel");
 
     // The sheet compares with the draft month's budgets, then a skipped line and the apply
     // come back through the live draft.

@@ -237,9 +237,23 @@ TEST(AttentionRules, StaleSeriesDebtsAndPaceOutlier)
         top.push_back(d.id);
     EXPECT_EQ(top, (std::vector<std::string>{"c", "e", "a"}));
 
-    EXPECT_EQ(paceOutlierCategory({{"category-pace-outlier", "", "", "Dining is far ahead of its usual pace", "", {}, {}}}), "Dining");
-    EXPECT_EQ(paceOutlierCategory({{"category-pace-outlier", "", "", "Dining is ahead", "", {}, {}}}), std::nullopt);
-    EXPECT_EQ(paceOutlierCategory({}), std::nullopt);
+    // The category comes from its field: the title is wording, in any language.
+    const struct
+    {
+        const char *row;
+        std::vector<DashboardInsight> insights;
+        std::optional<std::string> category;
+    } outliers[] = {
+        {"the field", {{"category-pace-outlier", "", "", "Dining is far ahead of its usual pace", "", {}, {}, "Dining"}}, "Dining"},
+        {"a name that ends like the title", {{"category-pace-outlier", "", "", "x", "", {}, {}, "Ahead is far ahead of its usual pace"}},
+         "Ahead is far ahead of its usual pace"},
+        {"only the title", {{"category-pace-outlier", "", "", "Dining is far ahead of its usual pace", "", {}, {}}}, std::nullopt},
+        {"an empty field", {{"category-pace-outlier", "", "", "Dining is far ahead of its usual pace", "", {}, {}, ""}}, std::nullopt},
+        {"another insight", {{"anomalies", "", "", "Dining is far ahead of its usual pace", "", {}, {}, "Dining"}}, std::nullopt},
+        {"none", {}, std::nullopt},
+    };
+    for (const auto &c : outliers)
+        EXPECT_EQ(paceOutlierCategory(c.insights), c.category) << c.row;
 }
 
 } // namespace

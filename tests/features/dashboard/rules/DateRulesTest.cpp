@@ -1,5 +1,7 @@
 #include "features/dashboard/rules/DashboardRules.h"
 
+#include "support/GermanLocale.h"
+
 #include <QDateTime>
 
 #include <gtest/gtest.h>
@@ -46,6 +48,16 @@ TEST(DateRules, LabelsAndBadges)
                                             {"2026--12--00", {"DEC", std::nullopt}},
                                             {"2026-02", {"FEB", std::nullopt}}})
         EXPECT_EQ(dateBadge(c.text), c.expected) << c.text;
+}
+
+TEST(DateRules, AGermanUserReadsTheDashboardsDatesInGerman)
+{
+    const fenlark::testing::GermanLocale german;
+    EXPECT_EQ(dayLabel("2026-03-05", noon(2026, 7, 1)), "5. März");
+    EXPECT_EQ(dayLabel("2026-03-05", noon(2025, 7, 1)), "5. März 2026");
+    EXPECT_EQ(shortDayText("2026-12-24"), "24. Dez.");
+    EXPECT_EQ(monthText("2026-03"), "März");
+    EXPECT_EQ(dateBadge("2026-03-05"), (DateBadge{"MÄR", std::string("5")}));
 }
 
 } // namespace

@@ -120,14 +120,14 @@ TEST(DashMonthRecord, KnowsTheDaysAndTheLastDayOfItsMonth)
         DashMonth expected;
     };
     const std::vector<Case> cases = {
-        {QDate(2024, 2, 10), {10, 29, "2024-02-29", "February", "Feb"}},
-        {QDate(2026, 2, 28), {28, 28, "2026-02-28", "February", "Feb"}},
-        {QDate(2000, 2, 29), {29, 29, "2000-02-29", "February", "Feb"}},
-        {QDate(1900, 2, 1), {1, 28, "1900-02-28", "February", "Feb"}},
-        {QDate(2026, 3, 31), {31, 31, "2026-03-31", "March", "Mar"}},
-        {QDate(2026, 4, 30), {30, 30, "2026-04-30", "April", "Apr"}},
-        {QDate(2025, 12, 31), {31, 31, "2025-12-31", "December", "Dec"}},
-        {QDate(2026, 9, 5), {5, 30, "2026-09-30", "September", "Sep"}},
+        {QDate(2024, 2, 10), {10, 29, "2024-02-29", "February", "2024-02"}},
+        {QDate(2026, 2, 28), {28, 28, "2026-02-28", "February", "2026-02"}},
+        {QDate(2000, 2, 29), {29, 29, "2000-02-29", "February", "2000-02"}},
+        {QDate(1900, 2, 1), {1, 28, "1900-02-28", "February", "1900-02"}},
+        {QDate(2026, 3, 31), {31, 31, "2026-03-31", "March", "2026-03"}},
+        {QDate(2026, 4, 30), {30, 30, "2026-04-30", "April", "2026-04"}},
+        {QDate(2025, 12, 31), {31, 31, "2025-12-31", "December", "2025-12"}},
+        {QDate(2026, 9, 5), {5, 30, "2026-09-30", "September", "2026-09"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(DashMonth::from(c.date), c.expected) << c.date.toString(Qt::ISODate).toStdString();

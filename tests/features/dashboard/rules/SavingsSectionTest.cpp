@@ -118,7 +118,7 @@ TEST(SavingsSection, GoalSubtitlePercentAndDeadline)
     };
     const std::vector<Case> cases = {
         {"rounds to a whole percent", 39.6, std::nullopt, "40% funded"},
-        {"tomorrow is one day", 10, "2025-03-16", "10% funded \u00B7 1 days left"},
+        {"tomorrow is one day", 10, "2025-03-16", "10% funded \u00B7 1 day left"},
         {"a month ahead", 10, "2025-04-15", "10% funded \u00B7 31 days left"},
         {"today has passed", 10, "2025-03-15", "10% funded \u00B7 target date passed"},
         {"long past", 10, "2024-01-01", "10% funded \u00B7 target date passed"},

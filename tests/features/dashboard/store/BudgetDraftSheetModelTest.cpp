@@ -4,6 +4,8 @@
 #include "features/dashboard/budgetdraft/BudgetDraftTexts.h"
 #include "features/dashboard/insights/DashboardIntelStore.h"
 
+#include "support/GermanLocale.h"
+
 #include <QAbstractItemModelTester>
 
 #include <gtest/gtest.h>
@@ -92,6 +94,10 @@ TEST(BudgetDraftTexts, BasisRowsAndAppliedTexts)
     EXPECT_EQ(accessibilityLabel(draft, "+$120 vs. now"),
               "Proposed budget for March 2026, $4,250.00. Based on your last 3 months. +$120 vs. now.");
     EXPECT_EQ(draftMonthLabel("next"), "next");
+    {
+        const fenlark::testing::GermanLocale german;
+        EXPECT_EQ(draftMonthLabel("2026-03"), "März 2026");
+    }
     EXPECT_EQ(countText(1), "1 category");
     EXPECT_EQ(countText(2), "2 categories");
 

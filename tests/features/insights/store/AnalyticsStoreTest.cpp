@@ -200,8 +200,11 @@ TEST_F(AnalyticsStoreTest, FailureTexts)
         const char *text;
     } rows[] = {
         {"a refused sign-in", refusedSignIn(), "Still reconnecting to your account. Try again in a moment."},
-        {"the word in the message", ClientError::serverError("[CONVEX] UNAUTHENTICATED"),
-         "Still reconnecting to your account. Try again in a moment."},
+        {"the word in a message is no code", ClientError::serverError("[CONVEX] UNAUTHENTICATED"), "[CONVEX] UNAUTHENTICATED"},
+        {"the word in another refusal's sentence",
+         ClientError::functionError("Uncaught Error: UNAUTHENTICATED people cannot see this.",
+                                    R"({"code":"HIDDEN_MONTH","message":"UNAUTHENTICATED people cannot see this."})"),
+         "UNAUTHENTICATED people cannot see this."},
         {"no description", ClientError::serverError(""), "Couldn't load analytics. Try again."},
         {"a function's own sentence", ClientError::serverError("[Request ID: 1] Server Error\nUncaught Error: Budget gone\n  at f"),
          "Budget gone"},

@@ -267,7 +267,7 @@ void TransactionQuestionCardModel::confirmWithdrawal(const QString &id)
         if (!self)
             return;
         if (failure)
-            self->m_errorMessage = failure->text("Couldn't withdraw the question. Try again.");
+            self->m_errorMessage = failure->text(tr("Couldn't withdraw the question. Try again.").toStdString());
         self->m_isWithdrawing = false;
         Q_EMIT self->changed();
     });

@@ -22,9 +22,10 @@ using realtime::ClientError;
 // A reply this client could not read is its own failure, not a text for the person.
 QString failureText(const ClientError &error, const char *fallback)
 {
+    const QString text = QCoreApplication::translate("TeamStore", fallback);
     if (error.kind == ClientError::Kind::Internal)
-        return QString::fromUtf8(fallback);
-    return QString::fromStdString(backend::userFacingErrorMessage(error, fallback));
+        return text;
+    return QString::fromStdString(backend::userFacingErrorMessage(error, text.toStdString()));
 }
 
 QString text(const records::Text &value) { return QString::fromUtf8(value.data(), qsizetype(value.size())); }
@@ -104,7 +105,7 @@ void TeamStore::handleOverviewEnd(const rx::Completion<ClientError> &completion)
         setLoadError(failureText(completion.error(), kLoadFailed));
     } else if (!m_overview) {
         setIsLoading(false);
-        setLoadError(QString::fromUtf8(kInterrupted));
+        setLoadError(QCoreApplication::translate("TeamStore", kInterrupted));
     }
 }
 
@@ -177,7 +178,7 @@ void TeamStore::createInvitation(const QString &emailAddress, TeamMemberRole rol
         done = [](bool) {};
     const QString address = emailAddress.trimmed().toLower();
     if (address.isEmpty()) {
-        setActionError(QString::fromUtf8(kEnterEmail));
+        setActionError(QCoreApplication::translate("TeamStore", kEnterEmail));
         done(false);
         return;
     }
@@ -201,7 +202,7 @@ void TeamStore::createInvitation(const QString &emailAddress, TeamMemberRole rol
             if (isAlreadyMemberError(*error)) {
                 store.send<TeamSuccessResult>("teamActions:refreshMembers", {},
                                               [done](TeamStore &store, std::optional<TeamSuccessResult>, const ClientError *) {
-                                                  store.setActionError(QString::fromUtf8(kAlreadyMember));
+                                                  store.setActionError(QCoreApplication::translate("TeamStore", kAlreadyMember));
                                                   store.setIsInviting(false);
                                                   done(false);
                                               });
@@ -226,13 +227,13 @@ void TeamStore::revokeInvitation(const TeamInvitation &invitation)
                 finish(store);
             } else if (reply->alreadyResolved) {
                 // Nothing was left to revoke, whatever `success` says.
-                store.setInfoMessage(QString::fromUtf8(kAlreadyResolved));
+                store.setInfoMessage(QCoreApplication::translate("TeamStore", kAlreadyResolved), household::TeamInfoKind::InvitationAlreadyResolved);
                 store.refreshInvitations(finish);
             } else if (!reply->success) {
-                store.setActionError(QString::fromUtf8(kRevokeFailed));
+                store.setActionError(QCoreApplication::translate("TeamStore", kRevokeFailed));
                 finish(store);
             } else {
-                store.setInfoMessage(QString::fromUtf8(kRevoked));
+                store.setInfoMessage(QCoreApplication::translate("TeamStore", kRevoked));
                 store.refreshInvitations(finish);
             }
         });
@@ -249,9 +250,9 @@ void TeamStore::changeMemberRole(const TeamMember &member, TeamMemberRole role)
                                 if (error)
                                     store.setActionError(failureText(*error, kRoleFailed));
                                 else if (!reply->success)
-                                    store.setActionError(QString::fromUtf8(kRoleFailed));
+                                    store.setActionError(QCoreApplication::translate("TeamStore", kRoleFailed));
                                 else
-                                    store.setInfoMessage(QString::fromUtf8(kRoleUpdated));
+                                    store.setInfoMessage(QCoreApplication::translate("TeamStore", kRoleUpdated));
                                 store.setBusyMemberId(std::nullopt);
                             });
 }
@@ -265,9 +266,9 @@ void TeamStore::removeMember(const TeamMember &member)
                                 if (error)
                                     store.setActionError(failureText(*error, kRemoveFailed));
                                 else if (!reply->success)
-                                    store.setActionError(QString::fromUtf8(kRemoveFailed));
+                                    store.setActionError(QCoreApplication::translate("TeamStore", kRemoveFailed));
                                 else
-                                    store.setInfoMessage(QString::fromUtf8(kRemoved));
+                                    store.setInfoMessage(QCoreApplication::translate("TeamStore", kRemoved));
                                 store.setBusyMemberId(std::nullopt);
                             });
 }
@@ -283,7 +284,11 @@ bool TeamStore::isAlreadyMemberError(const ClientError &error)
 
 void TeamStore::clearActionError() { assign(m_actionError, std::optional<QString>(), *this, &TeamStore::actionErrorChanged); }
 
-void TeamStore::clearInfoMessage() { assign(m_infoMessage, std::optional<QString>(), *this, &TeamStore::infoMessageChanged); }
+void TeamStore::clearInfoMessage()
+{
+    m_infoKind = household::TeamInfoKind::Done;
+    assign(m_infoMessage, std::optional<QString>(), *this, &TeamStore::infoMessageChanged);
+}
 
 void TeamStore::setIsLoading(bool value) { assign(m_isLoading, value, *this, &TeamStore::isLoadingChanged); }
 
@@ -299,9 +304,10 @@ void TeamStore::setActionError(QString value)
     Q_EMIT actionErrorChanged();
 }
 
-void TeamStore::setInfoMessage(QString value)
+void TeamStore::setInfoMessage(QString value, household::TeamInfoKind kind)
 {
     m_infoMessage = std::move(value);
+    m_infoKind = kind;
     Q_EMIT infoMessageChanged();
 }
 

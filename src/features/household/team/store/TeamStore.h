@@ -46,18 +46,19 @@ class TeamStore : public HouseholdTeam
 
 public:
     static constexpr const char *kSnapshotKey = "team.overview";
-    static constexpr const char *kInterrupted = "The connection was interrupted.";
-    static constexpr const char *kLoadFailed = "Couldn't load the household's members.";
-    static constexpr const char *kEnterEmail = "Enter an email to send an invitation.";
-    static constexpr const char *kAlreadyMember = "This person is already a member of your budget.";
-    static constexpr const char *kInviteFailed = "Could not send invitation.";
-    static constexpr const char *kRevoked = "The invitation has been revoked.";
-    static constexpr const char *kAlreadyResolved = "This invite was already accepted, revoked, or expired. We removed it.";
-    static constexpr const char *kRevokeFailed = "Could not revoke invitation.";
-    static constexpr const char *kRoleUpdated = "Member role was updated.";
-    static constexpr const char *kRoleFailed = "Could not update member role.";
-    static constexpr const char *kRemoved = "The member was removed from the organization.";
-    static constexpr const char *kRemoveFailed = "Could not remove this member.";
+    // The store's own sentences, in English; shown through translate("TeamStore", …).
+    static constexpr const char *kInterrupted = QT_TRANSLATE_NOOP("TeamStore", "The connection was interrupted.");
+    static constexpr const char *kLoadFailed = QT_TRANSLATE_NOOP("TeamStore", "Couldn't load the household's members.");
+    static constexpr const char *kEnterEmail = QT_TRANSLATE_NOOP("TeamStore", "Enter an email to send an invitation.");
+    static constexpr const char *kAlreadyMember = QT_TRANSLATE_NOOP("TeamStore", "This person is already a member of your budget.");
+    static constexpr const char *kInviteFailed = QT_TRANSLATE_NOOP("TeamStore", "Could not send invitation.");
+    static constexpr const char *kRevoked = QT_TRANSLATE_NOOP("TeamStore", "The invitation has been revoked.");
+    static constexpr const char *kAlreadyResolved = QT_TRANSLATE_NOOP("TeamStore", "This invite was already accepted, revoked, or expired. We removed it.");
+    static constexpr const char *kRevokeFailed = QT_TRANSLATE_NOOP("TeamStore", "Could not revoke invitation.");
+    static constexpr const char *kRoleUpdated = QT_TRANSLATE_NOOP("TeamStore", "Member role was updated.");
+    static constexpr const char *kRoleFailed = QT_TRANSLATE_NOOP("TeamStore", "Could not update member role.");
+    static constexpr const char *kRemoved = QT_TRANSLATE_NOOP("TeamStore", "The member was removed from the organization.");
+    static constexpr const char *kRemoveFailed = QT_TRANSLATE_NOOP("TeamStore", "Could not remove this member.");
 
     using Dependencies = TeamStoreDependencies;
 
@@ -90,6 +91,7 @@ public:
     const std::optional<QString> &loadError() const override { return m_loadError; }
     const std::optional<QString> &actionError() const override { return m_actionError; }
     const std::optional<QString> &infoMessage() const override { return m_infoMessage; }
+    household::TeamInfoKind infoKind() const override { return m_infoKind; }
     bool isSyncing() const override { return m_isSyncing; }
     bool isInviting() const override { return m_isInviting; }
     const std::optional<QString> &busyMemberId() const override { return m_busyMemberId; }
@@ -111,7 +113,7 @@ private:
     void setIsLoading(bool value);
     void setLoadError(std::optional<QString> value);
     void setActionError(QString value);
-    void setInfoMessage(QString value);
+    void setInfoMessage(QString value, household::TeamInfoKind kind = household::TeamInfoKind::Done);
     void setIsSyncing(bool value);
     void setIsInviting(bool value);
     void setBusyMemberId(std::optional<QString> value);
@@ -128,6 +130,7 @@ private:
     std::optional<QString> m_loadError;
     std::optional<QString> m_actionError;
     std::optional<QString> m_infoMessage;
+    household::TeamInfoKind m_infoKind = household::TeamInfoKind::Done;
     bool m_isSyncing = false;
     bool m_isInviting = false;
     std::optional<QString> m_busyMemberId;

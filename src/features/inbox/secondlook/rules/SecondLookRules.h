@@ -10,7 +10,7 @@
 
 namespace fenlark::inbox {
 
-// "MMM d" in `today`'s year, "MMM d, yyyy" otherwise, in US English whatever the user's locale;
+// "Mar 4" in `today`'s year, "Mar 4, 2025" otherwise, in the user's locale (DateText);
 // a text that is no "yyyy-MM-dd" day is shown as it came.
 QString secondLookDay(std::string_view dayKey, QDate today);
 

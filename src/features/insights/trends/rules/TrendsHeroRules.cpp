@@ -79,8 +79,10 @@ TrendStatCell savingsRateCell(const TrendWindowData &data)
     if (current && previous) {
         const double difference = *current - *previous;
         if (std::isfinite(difference)) {
-            cell.change = (difference >= 0 ? QStringLiteral("+") : QStringLiteral("\u2212"))
-                + QString::number(std::fabs(difference), 'f', 1) + TrendsHeroTr::tr(" pts");
+            //: A change in percentage points, its sign then its size: "+2.5 pts".
+            cell.change = TrendsHeroTr::tr("%1%2 pts")
+                              .arg(difference >= 0 ? QStringLiteral("+") : QStringLiteral("\u2212"),
+                                   QString::number(std::fabs(difference), 'f', 1));
         } else {
             cell.change = QStringLiteral("—");
         }

@@ -53,7 +53,7 @@ void InvestmentActivityModel::countInBudget()
                        m_isConverting = false;
                        if (completion.isFailure())
                            m_errorMessage = QString::fromStdString(
-                               backend::userFacingErrorMessage(completion.error(), "Couldn't move it. Try again."));
+                               backend::userFacingErrorMessage(completion.error(), tr("Couldn't move it. Try again.").toStdString()));
                        Q_EMIT changed();
                        if (!completion.isFailure())
                            editor::handOnUpdatedTransaction(*m_backend, m_transaction.id.str(), m_onConverted,

@@ -40,7 +40,7 @@ Rectangle {
             budget: 3000
             day: 21
             daysInMonth: 31
-            monthShort: "Mar"
+            monthKey: "2026-03"
             reduceMotion: true
         }
 
@@ -55,7 +55,7 @@ Rectangle {
             budget: 3200
             day: 12
             daysInMonth: 30
-            monthShort: "Apr"
+            monthKey: "2026-04"
             reduceMotion: true
         }
 
@@ -70,7 +70,7 @@ Rectangle {
             budget: 0
             day: 28
             daysInMonth: 28
-            monthShort: "Feb"
+            monthKey: "2026-02"
             reduceMotion: true
         }
 
@@ -85,7 +85,7 @@ Rectangle {
             budget: 2500
             day: 1
             daysInMonth: 31
-            monthShort: "May"
+            monthKey: "2026-05"
             reduceMotion: true
         }
 

@@ -17,11 +17,22 @@ inline QPoint centreInWindow(const QQuickItem &item)
     return item.mapToScene(QPointF(item.width() / 2, item.height() / 2)).toPoint();
 }
 
+// Whether a point of the scene shows through every clipping item above the item, none of them
+// faded out: a side panel opens by widening a clipped column whose controls sit in their final
+// place from the start, and a click on what it still hides lands on what is under it.
+inline bool seenThrough(const QQuickItem &item, QPointF scenePoint)
+{
+    for (const QQuickItem *each = item.parentItem(); each; each = each->parentItem())
+        if (each->opacity() <= 0 || (each->clip() && !each->contains(each->mapFromScene(scenePoint))))
+            return false;
+    return true;
+}
+
 // Clicks the centre of the item `find` gives once it has settled: shown and enabled, its centre
-// inside its window (not on an edge), and the same item in the same place and size over several
-// turns of the event loop spanning several animation ticks. A panel about to slide in may sit
-// at its start for a while on a loaded machine, so two looks in a row that see it still do not
-// make it settled. The item is found anew on each look, as a panel may be made again. False,
+// inside its window (not on an edge) and not hidden by an item above it, and the same item in the
+// same place and size over several turns of the event loop spanning several animation ticks. A
+// panel about to slide in may sit at its start for a while on a loaded machine, so two looks in a
+// row that see it still do not make it settled. The item is found anew on each look, as a panel may be made again. False,
 // with no click, when it has not settled in time.
 inline bool clickWhenSettled(const std::function<QQuickItem *()> &find, int timeoutMs = 30000)
 {
@@ -38,7 +49,8 @@ inline bool clickWhenSettled(const std::function<QQuickItem *()> &find, int time
         const QRectF box = item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
         const QPointF centre = box.center();
         const bool reachable = window && item->isVisible() && item->isEnabled() && item->opacity() > 0 && !box.isEmpty()
-            && centre.x() >= 1 && centre.y() >= 1 && centre.x() < window->width() - 1 && centre.y() < window->height() - 1;
+            && centre.x() >= 1 && centre.y() >= 1 && centre.x() < window->width() - 1 && centre.y() < window->height() - 1
+            && seenThrough(*item, centre);
         if (!reachable || item != last || box != lastBox) {
             last = item;
             lastBox = box;

@@ -210,16 +210,37 @@ protected:
     void scrollTo(QQuickItem *target)
     {
         ASSERT_TRUE(target);
-        for (QQuickItem *each = target->parentItem(); each; each = each->parentItem()) {
+        bringIntoView(*target);
+    }
+
+    static void bringIntoView(const QQuickItem &target)
+    {
+        for (QQuickItem *each = target.parentItem(); each; each = each->parentItem()) {
             if (!each->inherits("QQuickFlickable"))
                 continue;
             const qreal room = each->property("contentHeight").toReal() - each->height();
             if (room <= 0)
                 continue;
             auto *content = each->property("contentItem").value<QQuickItem *>();
-            const qreal middle = target->mapToItem(content, QPointF(0, target->height() / 2)).y();
+            const qreal middle = target.mapToItem(content, QPointF(0, target.height() / 2)).y();
             each->setProperty("contentY", std::clamp(middle - each->height() / 2, 0.0, room));
         }
+    }
+
+    // Clicks an item of a scrolling page once it has settled, scrolled to on every look: what
+    // lands above it after one scroll (a card's values arriving) pushes it out of the window.
+    void clickScrolledTo(const std::function<QQuickItem *()> &find, const std::string &what)
+    {
+        ASSERT_TRUE(fenlark::testing::clickWhenSettled([&] {
+            QQuickItem *found = find();
+            if (found)
+                bringIntoView(*found);
+            return found;
+        })) << what;
+    }
+    void clickScrolledTo(const QString &objectName)
+    {
+        clickScrolledTo([&] { return item(objectName); }, objectName.toStdString());
     }
 
     void clickItem(QQuickItem *target)
@@ -450,16 +471,14 @@ protected:
         for (const char *scheme : {"dark", "light"}) {
             app->theme()->setPreference(QLatin1String(scheme));
             drawn();
-            QQuickItem *row = planRow();
-            scrollTo(row);
-            clickItem(row);
+            clickScrolledTo(planRow, "Company Stock Plan");
             ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("investment-account-details")); })) << scheme;
             click(QStringLiteral("investment-account-details"));
             ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("accounts-detail-screen")) && shown(QStringLiteral("accounts-detail-month-close")); }))
                 << scheme;
-            scrollTo(item(QStringLiteral("accounts-detail-month-close")));
-            // Found afresh on each try: the screen of the walk before may still be leaving.
-            click(QStringLiteral("accounts-detail-month-close"));
+            // Found afresh on each try (the screen of the walk before may still be leaving), and
+            // scrolled to each time: the value history card above it grows once its values land.
+            clickScrolledTo(QStringLiteral("accounts-detail-month-close"));
             // Last month: open, or closed by the walk before.
             ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("monthclose-detail")); })) << scheme;
             drawn();
@@ -1753,8 +1772,7 @@ TEST_F(QuietLogTest, WalkingTheInvestmentsPanelsLeavesNothingFromQmlInTheLog)
 }
 
 // The month close of the demo household's investment account kept by hand, as its owner walks it.
-// Off for now: in a fresh build the click on the account screen's month-close card never settles.
-TEST_F(QuietLogTest, DISABLED_WalkingTheMonthCloseLeavesNothingFromQmlInTheLog)
+TEST_F(QuietLogTest, WalkingTheMonthCloseLeavesNothingFromQmlInTheLog)
 {
     signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
     ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));

@@ -45,13 +45,69 @@ Item {
 }
 )qml";
 
+// A button in its final place inside a panel that shows it by widening a clipping frame from the
+// right edge, as a page's side panel does: it sits unseen for a while before the frame opens.
+const QByteArray kRevealedButton = R"qml(
+import QtQuick
+
+Item {
+    id: root
+    property int clicks: 0
+    property alias reveal: reveal
+    width: 400
+    height: 300
+
+    Rectangle {
+        color: "grey"
+        anchors.fill: parent
+        MouseArea {
+            anchors.fill: parent
+        }
+    }
+
+    Item {
+        id: frame
+        anchors.right: parent.right
+        height: parent.height
+        width: 0
+        clip: true
+
+        Item {
+            anchors.right: parent.right
+            width: root.width
+            height: parent.height
+
+            Rectangle {
+                objectName: "button"
+                width: 80
+                height: 40
+                x: 120
+                y: 100
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.clicks += 1
+                }
+            }
+        }
+    }
+
+    SequentialAnimation {
+        id: reveal
+        PauseAnimation { duration: 300 }
+        NumberAnimation { target: frame; property: "width"; to: root.width; duration: 250 }
+    }
+}
+)qml";
+
 class SettledClickTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(load(kSlidingButton)); }
+
+    void load(const QByteArray &qml)
     {
         component = std::make_unique<QQmlComponent>(&engine);
-        component->setData(kSlidingButton, QUrl());
+        component->setData(qml, QUrl());
         root.reset(qobject_cast<QQuickItem *>(component->create()));
         ASSERT_TRUE(root) << component->errorString().toStdString();
         window.resize(400, 300);
@@ -74,6 +130,15 @@ TEST_F(SettledClickTest, WaitsForAnItemThatSitsAtTheEdgeBeforeItSlidesIn)
     ASSERT_TRUE(fenlark::testing::clickWhenSettled(button()));
     EXPECT_EQ(root->property("clicks").toInt(), 1);
     EXPECT_EQ(button()->x(), 120);
+}
+
+TEST_F(SettledClickTest, WaitsForAClippingPanelToOpenOverTheItem)
+{
+    root.reset();
+    ASSERT_NO_FATAL_FAILURE(load(kRevealedButton));
+    QMetaObject::invokeMethod(root->property("reveal").value<QObject *>(), "start");
+    ASSERT_TRUE(fenlark::testing::clickWhenSettled(button()));
+    EXPECT_EQ(root->property("clicks").toInt(), 1) << "the click lands on the button, not on what the panel still lets through";
 }
 
 TEST_F(SettledClickTest, ClicksNothingWhenTheItemStaysOutOfTheWindow)

@@ -8533,6 +8533,28 @@ Excludes it from spending &amp; income.</source>
         <source>%1, %2, %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Option expired in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of holdings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 versus cost basis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>held in %n account(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InvestmentsPanel</name>
@@ -8613,7 +8635,7 @@ Excludes it from spending &amp; income.</source>
 <context>
     <name>InvestmentsValueChart</name>
     <message>
-        <source>Investment value history chart</source>
+        <source>Value history</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

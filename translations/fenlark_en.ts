@@ -390,6 +390,13 @@
             <numerusform>%n positions</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>held in %n account(s)</source>
+        <translation>
+            <numerusform>held in %n account</numerusform>
+            <numerusform>held in %n accounts</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NotificationInboxRow</name>

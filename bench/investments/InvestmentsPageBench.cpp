@@ -106,18 +106,22 @@ void BM_HoldingsDerivations_300Securities(benchmark::State &state)
     }
 }
 
-// The chart's line through all 3,650 points, in pixels.
+// The chart's area and line through all 3,650 points, in pixels.
 void BM_ChartLinePath_3650Points(benchmark::State &state)
 {
     Page page;
     page.model.chooseRange(QStringLiteral("All"));
-    const auto values = page.model.chart()->values();
-    const std::vector<QPointF> points(values.points.begin(), values.points.end());
-    const charts::LinearScale x{0, values.xMax, 0, 1100};
-    const charts::LinearScale y{values.yMin, values.yMax, 170, 0};
+    const auto *chart = page.model.chart();
+    const std::vector<QPointF> points(chart->points().begin(), chart->points().end());
+    if (points.size() + 1 < std::size_t(kDays))
+        return state.SkipWithError("the chart did not take the history");
+    const charts::LinearScale x{chart->xMin(), chart->xMax(), 0, 1100};
+    const charts::LinearScale y{chart->yMin(), chart->yMax(), 170, 0};
     for (auto _ : state) {
-        QPainterPath path = charts::linePath(points, x, y);
-        benchmark::DoNotOptimize(path);
+        QPainterPath area = charts::areaPath(points, x, y, y.map(chart->yMin()));
+        QPainterPath line = charts::linePath(points, x, y);
+        benchmark::DoNotOptimize(area);
+        benchmark::DoNotOptimize(line);
     }
 }
 

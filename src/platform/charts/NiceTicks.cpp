@@ -144,4 +144,19 @@ std::vector<double> niceAxisTicks(double lo, double hi, double count)
     return ticks;
 }
 
+std::pair<double, double> paddedValueDomain(std::span<const double> values)
+{
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    for (const double v : values)
+        if (std::isfinite(v)) {
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    if (lo > hi)
+        return {0, 10};
+    const double pad = std::max(lo == hi ? std::fabs(lo) * 0.01 : (hi - lo) * 0.1, 5.0);
+    return {std::floor(lo - pad), std::ceil(hi + pad)};
+}
+
 } // namespace fenlark::charts

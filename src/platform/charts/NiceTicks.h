@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace fenlark::charts {
@@ -30,5 +32,10 @@ std::vector<int> integerAxisTicksFromZero(int maximum, int count);
 // that is an exact multiple of the step stays the last tick at the top but gains one tick below
 // it at the bottom (so 0 to 90 gives -25 … 100). Both bounds zero give the single tick 0.
 std::vector<double> niceAxisTicks(double lo, double hi, double count);
+
+// The value axis of a line chart: the finite values' span padded by a tenth of it (a hundredth
+// of the magnitude when all are equal), at least 5, then floored and ceiled: 1000 gives 990 to
+// 1010, 1000 and 1200 give 980 to 1220. No finite value gives 0 to 10.
+std::pair<double, double> paddedValueDomain(std::span<const double> values);
 
 } // namespace fenlark::charts

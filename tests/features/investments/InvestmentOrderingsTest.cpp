@@ -116,6 +116,11 @@ TEST(InvestmentOrderings, RangeStartDays)
         {InvestmentRange::OneYear, "2024-02-29", "2023-03-01"},   {InvestmentRange::ThreeMonths, "2025-01-15", "2024-10-15"},
         {InvestmentRange::SixMonths, "2025-08-31", "2025-03-03"}, {InvestmentRange::All, "2025-03-31", std::nullopt},
         {InvestmentRange::OneMonth, "2025-03", std::nullopt},     {InvestmentRange::OneMonth, "2025-03-3x", std::nullopt},
+        // The series' own examples: loose parts read as numbers, the answer always padded.
+        {InvestmentRange::ThreeMonths, "2024-05-15", "2024-02-15"}, {InvestmentRange::OneMonth, "2024-01-10", "2023-12-10"},
+        {InvestmentRange::OneMonth, "2024-5-7", "2024-04-07"},      {InvestmentRange::OneMonth, "2024--05-07", "2024-04-07"},
+        {InvestmentRange::OneMonth, "2024-05-07-01", std::nullopt}, {InvestmentRange::OneMonth, "2024-05", std::nullopt},
+        {InvestmentRange::OneMonth, "no-date-here", std::nullopt},  {InvestmentRange::All, "2024-05-15", std::nullopt},
     };
     for (const auto &c : cases)
         EXPECT_EQ(rangeStartDay(c.range, c.today), c.start) << rawValue(c.range) << " " << c.today;

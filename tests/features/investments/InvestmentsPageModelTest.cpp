@@ -7,6 +7,9 @@
 #include "features/investments/page/InvestmentsPageServices.h"
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/investments/store/MonthlyInvestingStore.h"
+#include "platform/core/DayClock.h"
+#include "support/FakeTimers.h"
+#include "ui/kit/InstitutionBrand.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -371,6 +375,143 @@ TEST(InvestmentsPageModel, ALinkedAccountOpensWhenTheOverviewHasItElseItIsGivenU
     d.page.openPendingAccount();
     d.page.setShown(false);
     EXPECT_FALSE(d.services.pending) << "leaving the page drops the link";
+}
+
+// What a holding row says and reads out, and what an account row draws beside its texts.
+TEST(InvestmentsPageModel, RowsSayTheirTagWeightAndStatus)
+{
+    PageHarness d;
+    d.page.setShown(true);
+    d.pump();
+    const auto sec = [](const std::string &key, const std::string &body) { return R"({"key":")" + key + R"(",)" + body + "}"; };
+    const std::string securities =
+        sec("VTI", R"("tickerSymbol":"VTI","securityName":"Vanguard Total","assetClass":"funds","quantity":1,"value":500,)"
+                   R"("weight":0.5,"accountCount":3,"gainPercent":0.0004)") + "," +
+        sec("OPT", R"("tickerSymbol":"AAPL C","securityName":"Apple call","assetClass":"other","quantity":1,"value":300,)"
+                   R"("weight":0.3,"accountCount":1,"gainPercent":-0.25,"optionExpiresOn":"2025-03-12")") + "," +
+        sec("TODAY", R"("tickerSymbol":"MSFT C","assetClass":"other","quantity":1,"value":150,"weight":0.15,"accountCount":1,)"
+                     R"("gainPercent":0.004,"optionExpiresOn":"2025-03-13")") + "," +
+        sec("CASH", R"("securityName":"Cash sweep","assetClass":"cash","quantity":1,"value":50,"weight":0.05,"accountCount":1)");
+    d.send(InvestmentsStore::kOverview,
+           overviewJson(accountJson("a1", "ready", {}, R"(,"institution":"Chase","pricesAsOf":"2025-03-03")") + "," +
+                            accountJson("a2", "pending", {}, R"(,"institution":"Evergreen Investments","visibility":"private")"),
+                        {}, securities));
+    std::map<QString, InvestmentsHoldingTexts> texts;
+    for (const auto &row : d.page.holdingRowList().rows())
+        texts[row.key] = *row.texts;
+    ASSERT_EQ(texts.size(), 4u);
+
+    const InvestmentsHoldingTexts &vti = texts["VTI"];
+    EXPECT_EQ(vti.tag, "Vanguard Total");
+    EXPECT_FALSE(vti.tagIsExpiry);
+    EXPECT_EQ(vti.classLabel, "Funds & ETFs");
+    EXPECT_DOUBLE_EQ(vti.weight, 0.5);
+    EXPECT_EQ(vti.gainTone, int(InvestmentsPageModel::Tone::Neutral)) << "below half a tenth of a percent";
+    EXPECT_EQ(vti.accessibleLabel.toStdString(),
+              "VTI, Vanguard Total, $500.00, 50% of holdings, " + vti.gainText.toStdString() + " versus cost basis, held in 3 accounts, Show details");
+
+    const InvestmentsHoldingTexts &option = texts["OPT"];
+    EXPECT_EQ(option.tag, "Expired 2025") << "the expiry is the one tag";
+    EXPECT_TRUE(option.tagIsExpiry);
+    EXPECT_EQ(option.gainTone, int(InvestmentsPageModel::Tone::Negative));
+    EXPECT_EQ(option.accessibleLabel.toStdString(),
+              "AAPL C, Apple call, Option expired in 2025, $300.00, 30% of holdings, " + option.gainText.toStdString() +
+                  " versus cost basis, Show details");
+
+    const InvestmentsHoldingTexts &today = texts["TODAY"];
+    EXPECT_TRUE(today.tag.isEmpty()) << "an option expiring today has not expired";
+    EXPECT_EQ(today.gainTone, int(InvestmentsPageModel::Tone::Positive)) << "0.4% is a gain, though under half a cent";
+
+    const InvestmentsHoldingTexts &cash = texts["CASH"];
+    EXPECT_EQ(cash.title, "Cash sweep");
+    EXPECT_TRUE(cash.tag.isEmpty()) << "no ticker: the name is the title, and no tag";
+    EXPECT_EQ(cash.monogram, "$");
+    EXPECT_EQ(cash.classLabel, "Cash");
+    EXPECT_EQ(cash.gainText, "—");
+    EXPECT_EQ(cash.accessibleLabel, "Cash sweep, $50.00, 5% of holdings, Show details");
+
+    const auto &accounts = d.page.accountRowList().rows();
+    ASSERT_EQ(accounts.size(), 2u);
+    EXPECT_EQ(accounts[0].chipText, "Prices out of date");
+    EXPECT_EQ(accounts[0].chipSymbol, "triangle-alert");
+    EXPECT_TRUE(accounts[0].hasBrand) << "Chase is a known institution";
+    EXPECT_EQ(accounts[0].brandMonogram, ui::kit::institutions::preset(QStringLiteral("Chase"), false)->monogram);
+    EXPECT_EQ(accounts[1].chipSymbol, "clock");
+    EXPECT_TRUE(accounts[1].isPrivate);
+    EXPECT_FALSE(accounts[1].hasBrand);
+    EXPECT_TRUE(accounts[1].brandMonogram.isEmpty());
+}
+
+// The page's dates move at midnight: an option expiring today turns expired, the range's start
+// moves a day, and on a new month this month's investing is asked for anew.
+TEST(InvestmentsPageModel, DatesMoveAtMidnight)
+{
+    PageHarness d;
+    QDateTime now(QDate(2025, 3, 31), QTime(23, 59, 30));
+    auto clockTimers = std::make_shared<fenlark::testing::FakeTimers>();
+    platform::DayClock clock{{[&] { return now; }, clockTimers}};
+    InvestmentsPageModel page{{&d.services, &d.store, nullptr, [&] { return now; }, &d.timers, &clock}};
+    page.setShown(true);
+    d.pump();
+    d.send(InvestmentsStore::kOverview,
+           overviewJson(accountJson("a1", "ready"), {},
+                        R"({"key":"OPT","tickerSymbol":"AAPL C","assetClass":"other","quantity":1,"value":10,"weight":1,)"
+                        R"("accountCount":1,"optionExpiresOn":"2025-03-31"})"));
+    d.send(InvestmentsStore::kHistory, R"({"total":[{"date":"2025-02-28","value":900},{"date":"2025-03-02","value":950},)"
+                                       R"({"date":"2025-03-31","value":1000}],"accounts":[]})");
+    page.chooseRange("1M");
+    ASSERT_EQ(page.holdingRowList().rows().size(), 1u);
+    EXPECT_TRUE(page.holdingRowList().rows().front().texts->tag.isEmpty()) << "it expires today";
+    EXPECT_EQ(page.chart()->points().size(), 2) << "a month back from March 31 starts on March 3";
+    EXPECT_TRUE(d.h.live(MonthlyInvestingStore::kMonth, R"("month":"2025-03")"));
+
+    now = now.addSecs(60);
+    clockTimers->fire();
+    d.pump();
+    EXPECT_EQ(page.holdingRowList().rows().front().texts->tag, "Expired 2025");
+    EXPECT_EQ(page.chart()->points().size(), 3) << "a month back from April 1 starts on March 1";
+    EXPECT_TRUE(d.h.live(MonthlyInvestingStore::kMonth, R"("month":"2025-04")")) << "the new month's investing";
+}
+
+// Worth a look in two columns on a wide page without a panel: lines above the second grid row
+// only; one column otherwise, lines under every row but the last; "Nothing unusual" alone.
+TEST(InvestmentsPageModel, WorthALookLaysItsRowsInAGridOnlyWhenWideAndAlone)
+{
+    PageHarness d;
+    d.page.setShown(true);
+    d.pump();
+    const std::string checks =
+        R"(,"checks":[{"kind":"positions_balance_mismatch","title":"M","message":"","difference":25,"refreshItemIds":["item_1"]},)"
+        R"({"kind":"expired_option","title":"E","message":"","securityKey":"S1"},)"
+        R"({"kind":"expired_prices","title":"P","message":"","staleAccountIds":["a1"],"refreshItemIds":["item_1"]}])";
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "ready"), checks));
+    const auto lines = [&] {
+        std::vector<std::pair<bool, bool>> out; // {divider under, line on top}
+        for (const auto &row : d.page.worthRowList().rows())
+            out.emplace_back(row.showsDivider, row.showsTopLine);
+        return out;
+    };
+    using Lines = std::vector<std::pair<bool, bool>>;
+
+    d.page.setWidth(1040);
+    EXPECT_TRUE(d.page.worth()->values().twoColumns);
+    EXPECT_EQ(lines(), (Lines{{false, false}, {false, false}, {false, true}})) << "the third cell opens the second grid row";
+
+    d.page.setWidth(1039);
+    EXPECT_FALSE(d.page.worth()->values().twoColumns);
+    EXPECT_EQ(lines(), (Lines{{true, false}, {true, false}, {false, false}}));
+
+    d.page.setWidth(1440);
+    d.page.selectAccount("a1");
+    EXPECT_FALSE(d.page.worth()->values().twoColumns) << "a panel leaves room for one column";
+    d.page.closePanel();
+    EXPECT_TRUE(d.page.worth()->values().twoColumns);
+
+    d.send(InvestmentsStore::kOverview, overviewJson(accountJson("a1", "ready")));
+    ASSERT_EQ(d.page.worthRowList().rows().size(), 1u);
+    EXPECT_EQ(d.page.worthRowList().rows().front().title, "Nothing unusual");
+    EXPECT_FALSE(d.page.worth()->values().twoColumns) << "a lone row stays in one column";
+    EXPECT_EQ(lines(), (Lines{{false, false}}));
 }
 
 } // namespace

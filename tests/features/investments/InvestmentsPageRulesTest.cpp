@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace fenlark::investments {
 namespace {
 
@@ -116,6 +118,17 @@ TEST(InvestmentsPageRules, HeroTexts)
     EXPECT_TRUE(hasPricedHoldings(overview)) << "an unknown class counts as priced";
 }
 
+TEST(InvestmentsPageRules, WeightBarFills)
+{
+    const struct
+    {
+        double weight, width, fill;
+    } cases[] = {{0, 300, 0},      {-0.2, 300, 0},  {0.001, 300, 2},  {0.25, 300, 75},
+                 {1.5, 300, 300},  {0.5, 1, 1},     {0.5, 0, 0},      {std::numeric_limits<double>::quiet_NaN(), 300, 0}};
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(weightBarFill(c.weight, c.width), c.fill) << c.weight << " of " << c.width;
+}
+
 TEST(InvestmentsPageRules, AccountChips)
 {
     const QDateTime thursday(QDate(2025, 3, 13), QTime(10, 0));
@@ -130,8 +143,9 @@ TEST(InvestmentsPageRules, AccountChips)
         bool busy;
         std::optional<QString> text;
         bool acts;
+        const char *symbol = "";
     } cases[] = {
-        {"stale", account("ready", R"(,"pricesAsOf":"2025-03-07")"), true, false, QString("Prices out of date"), false},
+        {"stale", account("ready", R"(,"pricesAsOf":"2025-03-07")"), true, false, QString("Prices out of date"), false, "triangle-alert"},
         {"fresh", account("ready", R"(,"pricesAsOf":"2025-03-12")"), true, false, std::nullopt, false},
         {"no dates", account("ready"), true, false, std::nullopt, false},
         {"empty", account("empty"), true, false, QString("No positions"), false},
@@ -139,7 +153,7 @@ TEST(InvestmentsPageRules, AccountChips)
         {"consent busy", account("needs_consent"), true, true, QString("Opening…"), false},
         {"consent read-only", account("needs_consent"), false, false, QString("Holdings off"), false},
         {"consent not the linker", account("needs_consent", R"(,"canShowHoldings":false)"), true, false, QString("Holdings off"), false},
-        {"pending", account("pending"), true, false, QString("Holdings on the way"), false},
+        {"pending", account("pending"), true, false, QString("Holdings on the way"), false, "clock"},
         {"unavailable", account("unavailable"), true, false, QString("No holdings from bank"), false},
         {"manual", account("manual"), true, false, std::nullopt, false},
         {"unknown", account("later"), true, false, std::nullopt, false},
@@ -150,6 +164,8 @@ TEST(InvestmentsPageRules, AccountChips)
         if (chip) {
             EXPECT_EQ(chip->text, *c.text) << c.row;
             EXPECT_EQ(chip->acts, c.acts) << c.row;
+            EXPECT_EQ(chip->symbol, c.symbol) << c.row;
+            EXPECT_EQ(chip->busy, c.busy && c.text == "Opening…") << c.row << ": a spinner while the bank's page opens";
         }
     }
     auto noItem = account("needs_consent");

@@ -160,7 +160,16 @@ TEST_F(InvestmentFunctionsTest, SecuritiesCombineAcrossAccountsAndChecksFindWhat
     const QJsonObject retirement = accounts.value(s("Evergreen 401(k)"));
     EXPECT_EQ(retirement.value(s("pricesAsOf")).toString(), s("2025-03-05")) << "priced ten days before the demo's today";
     EXPECT_TRUE(retirement.value(s("holdingsStale")).toBool());
-    EXPECT_EQ(cents(retirement.value(s("unpricedValue"))), 0);
+    // Positions above the balance leave a negative rest, so the holdings can say by how much;
+    // the weights and the allocation keep to the positions.
+    const qint64 over = cents(retirement.value(s("holdingsValue"))) - cents(retirement.value(s("value")));
+    ASSERT_GT(over, 0);
+    EXPECT_EQ(cents(retirement.value(s("unpricedValue"))), -over);
+    double retirementWeights = 0;
+    for (const auto &h : retirement.value(s("holdings")).toArray())
+        retirementWeights += h.toObject().value(s("weight")).toDouble();
+    EXPECT_NEAR(retirementWeights, 1.0, 1e-9);
+    EXPECT_FALSE(byKey(retirement.value(s("allocation")).toArray(), "assetClass").contains(s("unpriced")));
 
     const auto checks = byKey(o.value(s("checks")).toArray(), "kind");
     const QJsonObject mismatch = checks.value(s("positions_balance_mismatch"));
@@ -168,6 +177,7 @@ TEST_F(InvestmentFunctionsTest, SecuritiesCombineAcrossAccountsAndChecksFindWhat
     EXPECT_EQ(cents(mismatch.value(s("balancesTotal"))), cents(retirement.value(s("value"))));
     EXPECT_EQ(cents(mismatch.value(s("difference"))), cents(retirement.value(s("holdingsValue"))) - cents(retirement.value(s("value"))));
     EXPECT_FALSE(mismatch.value(s("positions")).toArray().isEmpty());
+    EXPECT_EQ(mismatch.value(s("refreshItemIds")).toArray(), QJsonArray{retirement.value(s("itemId"))}) << "so the page offers a refresh";
     const QJsonObject option = checks.value(s("expired_option"));
     EXPECT_EQ(option.value(s("securityKey")).toString(), s("ticker:AAPL 200 CALL"));
     EXPECT_LT(option.value(s("expiresOn")).toString(), s("2025-03-15"));

@@ -3,6 +3,7 @@
 #include "backend/records/QtText.h"
 #include "features/accounts/rules/AccountKinds.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "platform/charts/NiceTicks.h"
 #include "ui/MoneyText.h"
 
 #include <QStringList>
@@ -105,16 +106,8 @@ std::vector<ChartSample> chartSamples(const std::vector<std::optional<double>> &
 
 ChartDomain chartYDomain(const std::vector<double> &values)
 {
-    std::vector<double> finite;
-    for (double v : values)
-        if (std::isfinite(v))
-            finite.push_back(v);
-    if (finite.empty())
-        return {0, 10};
-    const auto [lo, hi] = std::minmax_element(finite.begin(), finite.end());
-    double pad = *lo == *hi ? std::fabs(*lo) * 0.01 : (*hi - *lo) * 0.1;
-    pad = std::max(pad, 5.0);
-    return {std::floor(*lo - pad), std::ceil(*hi + pad)};
+    const auto [lower, upper] = charts::paddedValueDomain(values);
+    return {lower, upper};
 }
 
 bool solidFitsAvailableBand(const std::vector<double> &solid, const std::vector<double> &available)

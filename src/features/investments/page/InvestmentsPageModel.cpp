@@ -13,10 +13,11 @@
 #include "features/investments/store/InvestmentConsentFlow.h"
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/investments/store/MonthlyInvestingStore.h"
-#include "platform/charts/NiceTicks.h"
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/FigureFormat.h"
+#include "ui/kit/InstitutionBrand.h"
+#include "platform/core/DayClock.h"
 
 #include <QCoreApplication>
 
@@ -35,8 +36,6 @@ struct PageTr
     Q_DECLARE_TR_FUNCTIONS(InvestmentsPage)
 };
 
-constexpr int kChartTicks = 4;
-constexpr int kXLabels = 4;
 
 std::optional<QString> qtext(const std::optional<records::SharedText> &text)
 {
@@ -61,7 +60,11 @@ listmodel::KeyedList<InvestmentsHoldingRow>::Roles holdingRoles()
             {"monogram", [](const R &r) -> QVariant { return r.texts->monogram; }},
             {"assetClass", [](const R &r) -> QVariant { return r.texts->assetClass; }},
             {"title", [](const R &r) -> QVariant { return r.texts->title; }},
-            {"subtitle", [](const R &r) -> QVariant { return r.texts->subtitle; }},
+            {"classLabel", [](const R &r) -> QVariant { return r.texts->classLabel; }},
+            {"tag", [](const R &r) -> QVariant { return r.texts->tag; }},
+            {"tagIsExpiry", [](const R &r) -> QVariant { return r.texts->tagIsExpiry; }},
+            {"weight", [](const R &r) -> QVariant { return r.texts->weight; }},
+            {"accessibleLabel", [](const R &r) -> QVariant { return r.texts->accessibleLabel; }},
             {"valueText", [](const R &r) -> QVariant { return r.texts->valueText; }},
             {"gainText", [](const R &r) -> QVariant { return r.texts->gainText; }},
             {"gainTone", [](const R &r) -> QVariant { return r.texts->gainTone; }},
@@ -114,6 +117,10 @@ listmodel::KeyedList<InvestmentsAccountRow>::Roles accountRoles()
             {"chipHelp", field<&R::chipHelp>},
             {"chipActs", field<&R::chipActs>},
             {"chipBusy", field<&R::chipBusy>},
+            {"chipSymbol", field<&R::chipSymbol>},
+            {"hasBrand", field<&R::hasBrand>},
+            {"brandColor", field<&R::brandColor>},
+            {"brandMonogram", field<&R::brandMonogram>},
             {"itemId", field<&R::itemId>},
             {"accessibleName", field<&R::accessibleName>},
             {"isSelected", field<&R::isSelected>},
@@ -145,17 +152,36 @@ std::shared_ptr<const InvestmentsHoldingTexts> holdingTexts(const InvestmentSecu
     texts->assetClass = int(assetClass);
     texts->title = ui::kit::securityDisplayName(ticker, name);
     texts->monogram = ui::kit::monogram(ticker, name, assetClass == records::InvestmentAssetClass::Cash);
-    QStringList second;
-    if (auto secondary = ui::kit::securitySecondaryName(ticker, name))
-        second << *secondary;
-    if (s.accountCount >= 2)
-        second << PageTr::tr("%n account(s)", nullptr, int(s.accountCount));
-    if (auto year = s.expiredOptionYear(today))
-        second << PageTr::tr("Expired %1").arg(records::qstr(*year));
-    texts->subtitle = second.join(QStringLiteral(" · "));
+    texts->classLabel = assetClassLabel(assetClass);
+    const auto secondary = ui::kit::securitySecondaryName(ticker, name);
+    const auto year = s.expiredOptionYear(today);
+    // One tag at most: an expired option says so before its name.
+    if (year) {
+        texts->tag = PageTr::tr("Expired %1").arg(records::qstr(*year));
+        texts->tagIsExpiry = true;
+    } else if (secondary) {
+        texts->tag = *secondary;
+    }
     texts->valueText = ui::MoneyText::full(s.value);
-    texts->gainText = ui::kit::signedPercent(s.gainPercent).value_or(QStringLiteral("—"));
-    texts->gainTone = s.gainPercent ? toneOf(*s.gainPercent) : int(InvestmentsPageModel::Tone::Neutral);
+    const auto gain = ui::kit::signedPercent(s.gainPercent);
+    texts->gainText = gain.value_or(QStringLiteral("—"));
+    // A gain is a fraction: muted below half a tenth of a percent, not below half a cent.
+    texts->gainTone = !s.gainPercent || std::fabs(*s.gainPercent) < 0.0005 ? int(InvestmentsPageModel::Tone::Neutral)
+                      : *s.gainPercent > 0                                    ? int(InvestmentsPageModel::Tone::Positive)
+                                                                              : int(InvestmentsPageModel::Tone::Negative);
+    texts->weight = std::isfinite(s.weight) ? s.weight : 0;
+    QStringList parts{texts->title};
+    if (secondary)
+        parts << *secondary;
+    if (year)
+        parts << PageTr::tr("Option expired in %1").arg(records::qstr(*year));
+    parts << texts->valueText << PageTr::tr("%1 of holdings").arg(ui::kit::percentText(texts->weight));
+    if (gain)
+        parts << PageTr::tr("%1 versus cost basis").arg(*gain);
+    if (s.accountCount > 1)
+        parts << PageTr::tr("held in %n account(s)", nullptr, int(s.accountCount));
+    parts << PageTr::tr("Show details");
+    texts->accessibleLabel = parts.join(QStringLiteral(", "));
     return texts;
 }
 
@@ -184,6 +210,8 @@ InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *p
     , m_worth(this)
     , m_worthRows(worthRoles(), [](const InvestmentsWorthRow &r) -> ListKey { return r.key; }, this)
 {
+    if (dependencies.clock)
+        connect(dependencies.clock, &platform::DayClock::todayChanged, this, &InvestmentsPageModel::dayChanged);
     // A placement opens its account's panel; an account panel's note asks for the consent.
     connect(&m_panel, &InvestmentsPanelModel::accountRequested, this, [this](const QString &id) { setPanel(accountPanelId(id)); });
     connect(&m_panel, &InvestmentsPanelModel::consentRequested, this, &InvestmentsPageModel::showHoldings);
@@ -349,6 +377,16 @@ void InvestmentsPageModel::retry()
 {
     if (m_store)
         m_store->retry();
+}
+
+void InvestmentsPageModel::dayChanged()
+{
+    // This month's investing follows the calendar; a month asked for again is taken from the
+    // store's cache.
+    if (m_shown)
+        if (backend::BackendCalls *calls = m_services ? m_services->calls() : nullptr)
+            m_investing->load(calls, shiftMonthKey(m_investingOffset, m_now().date()));
+    refresh();
 }
 
 void InvestmentsPageModel::reconnected()
@@ -726,6 +764,11 @@ void InvestmentsPageModel::refreshOptions()
     m_sortPills.setRows(std::move(sorts));
 }
 
+qreal InvestmentsPageModel::weightFill(qreal weight, qreal width) const
+{
+    return weightBarFill(weight, width);
+}
+
 void InvestmentsPageModel::refreshHero()
 {
     const auto &overview = m_store ? m_store->overview() : std::nullopt;
@@ -768,39 +811,7 @@ void InvestmentsPageModel::refreshHero()
     }
     m_hero.set(std::move(v));
 
-    InvestmentsChartValues c;
-    if (!points.empty()) {
-        double lo = points.front().value;
-        double hi = lo;
-        // A lone day sits in the middle of the plot rather than on its edge.
-        const auto xOf = [&points](std::size_t i) { return points.size() == 1 ? 0.5 : double(i); };
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            c.points.append(QPointF(xOf(i), points[i].value));
-            lo = std::min(lo, points[i].value);
-            hi = std::max(hi, points[i].value);
-        }
-        if (hi <= lo) {
-            const double pad = std::max(1.0, std::fabs(hi) * 0.01);
-            lo -= pad;
-            hi += pad;
-        }
-        const std::vector<double> ticks = charts::niceTicks(lo, hi, kChartTicks);
-        c.yMin = ticks.empty() ? lo : std::min(lo, ticks.front());
-        c.yMax = ticks.empty() ? hi : std::max(hi, ticks.back());
-        c.xMax = std::max<double>(double(points.size()) - 1, 1);
-        for (const double tick : ticks) {
-            c.gridLines.append(QPointF(0, tick));
-            c.gridLines.append(QPointF(c.xMax, tick));
-            c.gridLines.append(QPointF(qQNaN(), qQNaN()));
-        }
-        const int labels = std::min<int>(kXLabels, int(points.size()));
-        for (int i = 0; i < labels; ++i) {
-            const std::size_t index = labels == 1 ? 0 : std::size_t(std::lround(double(i) * double(points.size() - 1) / (labels - 1)));
-            c.ticks.append(QVariantMap{{QStringLiteral("x"), xOf(index)},
-                                       {QStringLiteral("label"), ui::kit::shortDate(records::qstr(points[index].date.view()), false)}});
-        }
-    }
-    m_chart.set(std::move(c));
+    m_chart.setPoints(points);
 }
 
 void InvestmentsPageModel::refreshHoldings()
@@ -876,6 +887,13 @@ void InvestmentsPageModel::refreshAccounts()
                 row.chipHelp = chip->help;
                 row.chipActs = chip->acts;
                 row.chipBusy = chip->busy;
+                row.chipSymbol = chip->symbol;
+            }
+            if (const auto *preset = ui::kit::institutions::preset(row.institution, false)) {
+                row.hasBrand = true;
+                row.brandColor = preset->color;
+                if (preset->hasArtwork)
+                    row.brandMonogram = preset->monogram;
             }
             row.itemId = a.itemId ? records::qstr(a.itemId->view()) : QString();
             row.accessibleName = PageTr::tr("%1, %2").arg(row.name, row.valueText);

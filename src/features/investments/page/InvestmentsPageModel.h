@@ -4,6 +4,7 @@
 #include "features/investments/page/InvestmentsPageRows.h"
 #include "features/investments/page/InvestmentsPanelModel.h"
 #include "features/investments/page/InvestmentsPageSections.h"
+#include "features/investments/page/InvestmentsValueChartModel.h"
 #include "features/investments/rules/InvestmentOrderings.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientOptions.h"
@@ -24,6 +25,10 @@
 
 namespace fenlark::bankconnections {
 class PlaidLinkBridge;
+}
+
+namespace fenlark::platform {
+class DayClock;
 }
 
 namespace fenlark::investments {
@@ -53,7 +58,7 @@ class InvestmentsPageModel : public QObject
     Q_PROPERTY(QString consentError READ consentError NOTIFY linkChanged FINAL)
     Q_MOC_INCLUDE("features/ledgerkit/banklink/PlaidLinkBridge.h")
     Q_PROPERTY(fenlark::investments::InvestmentsHeroSection *hero READ hero CONSTANT FINAL)
-    Q_PROPERTY(fenlark::investments::InvestmentsChartSection *chart READ chart CONSTANT FINAL)
+    Q_PROPERTY(fenlark::investments::InvestmentsValueChartModel *chart READ chart CONSTANT FINAL)
     Q_PROPERTY(fenlark::investments::InvestmentsHoldingsSection *holdings READ holdings CONSTANT FINAL)
     Q_PROPERTY(fenlark::investments::InvestmentsAccountsSection *accounts READ accounts CONSTANT FINAL)
     Q_PROPERTY(fenlark::investments::InvestmentsMonthSection *month READ month CONSTANT FINAL)
@@ -99,6 +104,8 @@ public:
         std::function<QDateTime()> now;
         // The wait after which a link's account that never shows up is given up.
         realtime::TimerSource *timers = nullptr;
+        // Says when today changes; none: the page reads the date only as it redraws.
+        platform::DayClock *clock = nullptr;
     };
     static constexpr std::chrono::seconds kPendingAccountWait{10};
     // A reviewed holding scrolls into view after a moment and stays highlighted a little longer.
@@ -109,6 +116,8 @@ public:
     ~InvestmentsPageModel() override;
 
     // Shown: starts the store with history and the month of investing.
+    // The filled part of a holding's weight bar of `width`.
+    Q_INVOKABLE qreal weightFill(qreal weight, qreal width) const;
     Q_INVOKABLE void setShown(bool shown);
     // The page's whole width.
     Q_INVOKABLE void setWidth(qreal width);
@@ -119,6 +128,8 @@ public:
     Q_INVOKABLE void chooseLastMonth(bool last);
     // The failure card's "Try again".
     Q_INVOKABLE void retry();
+    // A new day: the range, the staleness, "Flat since", expiry tags and the month move with it.
+    void dayChanged();
     // An account row: opens its panel, or closes it when it is open.
     Q_INVOKABLE void selectAccount(const QString &accountId);
     // A holding row: opens its panel (an open one stays).
@@ -164,7 +175,7 @@ public:
     QString consentError() const;
 
     InvestmentsHeroSection *hero() { return &m_hero; }
-    InvestmentsChartSection *chart() { return &m_chart; }
+    InvestmentsValueChartModel *chart() { return &m_chart; }
     InvestmentsHoldingsSection *holdings() { return &m_holdings; }
     InvestmentsAccountsSection *accounts() { return &m_accounts; }
     InvestmentsMonthSection *month() { return &m_month; }
@@ -229,7 +240,7 @@ private:
     QString m_panelId;
     int m_investingOffset = 0;
     InvestmentsHeroSection m_hero;
-    InvestmentsChartSection m_chart;
+    InvestmentsValueChartModel m_chart;
     InvestmentsHoldingsSection m_holdings;
     InvestmentsAccountsSection m_accounts;
     InvestmentsMonthSection m_month;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <memory>
@@ -22,11 +23,15 @@ struct InvestmentsHoldingTexts
 {
     QString monogram;
     int assetClass = 0; // records::InvestmentAssetClass
+    QString classLabel; // the monogram's tooltip
     QString title;
-    QString subtitle; // empty: none
+    QString tag;         // "Expired 2024", else the name under the ticker; empty: none
+    bool tagIsExpiry = false;
     QString valueText;
     QString gainText;
     int gainTone = 0; // ChangeTone
+    double weight = 0; // of all holdings, for the weight bar
+    QString accessibleLabel;
 
     bool operator==(const InvestmentsHoldingTexts &) const = default;
 };
@@ -106,6 +111,10 @@ struct InvestmentsAccountRow
     QString chipHelp;
     bool chipActs = false; // a click starts the holdings consent
     bool chipBusy = false;
+    QString chipSymbol; // empty: none
+    bool hasBrand = false; // a known institution: its colour tints the caption and the disc
+    QColor brandColor;
+    QString brandMonogram; // the known institution's own artwork; empty: the bank symbol
     QString itemId;
     QString accessibleName;
     bool isSelected = false;

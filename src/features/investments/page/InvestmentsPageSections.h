@@ -37,22 +37,6 @@ struct InvestmentsHeroValues
 // The total, its changes, how fresh it is and the state of the history area.
 FENLARK_SECTION(InvestmentsHeroSection, fenlark::investments::InvestmentsHeroValues)
 
-struct InvestmentsChartValues
-{
-    Q_GADGET
-    QML_ANONYMOUS
-    FENLARK_VALUE(QList<QPointF>, points); // x the point's index
-    FENLARK_VALUE(QList<QPointF>, gridLines);
-    FENLARK_VALUE(qreal, xMax);
-    FENLARK_VALUE(qreal, yMin);
-    FENLARK_VALUE(qreal, yMax);
-    FENLARK_VALUE(QVariantList, ticks); // {x, label}
-    bool operator==(const InvestmentsChartValues &) const = default;
-};
-
-// The value history of the chosen range as the chart draws it.
-FENLARK_SECTION(InvestmentsChartSection, fenlark::investments::InvestmentsChartValues)
-
 struct InvestmentsHoldingsValues
 {
     Q_GADGET

@@ -10,6 +10,7 @@
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "navigation/SectionNavigator.h"
+#include "platform/core/DayClock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
@@ -112,7 +113,9 @@ InvestmentsPageModel *InvestmentsPages::make(shell::AuthenticatedShell *shell, s
     backend::FenlarkBackend *facade = stores->backend();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
     auto *wiring = new InvestmentsWiring(shell, facade, access);
-    auto *page = new InvestmentsPageModel({wiring, store, nullptr, {}, shell->features().services().timers}, owner);
+    // Dates on the page move at midnight.
+    auto *clock = new platform::DayClock({}, wiring);
+    auto *page = new InvestmentsPageModel({wiring, store, nullptr, {}, shell->features().services().timers, clock}, owner);
     wiring->setParent(page);
     if (facade) {
         QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, [page, facade] {

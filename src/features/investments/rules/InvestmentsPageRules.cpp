@@ -228,7 +228,8 @@ std::optional<AccountChip> accountChip(const InvestmentAccountSummary &account, 
         if (!account.pricesAsOf || !isPriceDateStale(account.pricesAsOf->view(), now))
             return std::nullopt;
         return AccountChip{PageTr::tr("Prices out of date"), T::Warning,
-                           PageTr::tr("Your bank last priced these positions on %1").arg(formatPriceDate(account.pricesAsOf->view()))};
+                           PageTr::tr("Your bank last priced these positions on %1").arg(formatPriceDate(account.pricesAsOf->view())),
+                           false, false, QStringLiteral("triangle-alert")};
     }
     case InvestmentAccountStatus::Empty:
         return AccountChip{PageTr::tr("No positions"), T::Muted, {}};
@@ -241,7 +242,7 @@ std::optional<AccountChip> accountChip(const InvestmentAccountSummary &account, 
         }
         return AccountChip{PageTr::tr("Holdings off"), T::Muted, PageTr::tr("The person who connected this bank can turn on holdings.")};
     case InvestmentAccountStatus::Pending:
-        return AccountChip{PageTr::tr("Holdings on the way"), T::Muted, {}};
+        return AccountChip{PageTr::tr("Holdings on the way"), T::Muted, {}, false, false, QStringLiteral("clock")};
     case InvestmentAccountStatus::Unavailable:
         return AccountChip{PageTr::tr("No holdings from bank"), T::Muted, {}};
     case InvestmentAccountStatus::Manual:
@@ -249,6 +250,13 @@ std::optional<AccountChip> accountChip(const InvestmentAccountSummary &account, 
         break;
     }
     return std::nullopt;
+}
+
+double weightBarFill(double weight, double width)
+{
+    if (!(weight > 0) || !(width > 0))
+        return 0;
+    return std::min(width, std::max(2.0, std::min(weight, 1.0) * width));
 }
 
 } // namespace fenlark::investments

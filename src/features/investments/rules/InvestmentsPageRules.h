@@ -67,11 +67,16 @@ struct AccountChip
     AccountChipTone tone = AccountChipTone::Muted;
     QString help;
     bool acts = false; // a click starts the holdings consent
-    bool busy = false;
+    bool busy = false; // a spinner in place of the symbol
+    QString symbol;    // drawn before the text; empty: none
 };
 // Read-only members and members who did not link the bank are offered no consent: the backend
 // refuses both anyway.
 std::optional<AccountChip> accountChip(const InvestmentAccountSummary &account, bool canManageConnections, bool consentBusy,
                                        const QDateTime &now);
+
+// The filled part of a holding's weight bar `width` wide: none at 0 or below, at least 2 points
+// otherwise, never past the bar.
+double weightBarFill(double weight, double width);
 
 } // namespace fenlark::investments

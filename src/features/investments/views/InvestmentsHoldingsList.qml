@@ -69,6 +69,7 @@ Column {
 
             InvestmentsHoldingRow {
                 width: section.width
+                pageModel: section.model
                 onActivated: key => section.model.selectSecurity(key)
             }
         }

@@ -49,10 +49,18 @@ QtObject {
     // chart
     readonly property real chartLineWidth: 2
     readonly property real chartGridWidth: 1
-    readonly property real chartInsetBottom: 20
-    readonly property real chartInsetTop: 6
     readonly property real chartLabelSize: 11
-    readonly property real chartDotSymbol: 36
+    readonly property real chartLabelGap: 4
+    readonly property real chartDotSymbol: 50
+    readonly property real chartAreaOpacity: 0.24
+    readonly property real chartRuleWidth: 1
+    readonly property real readoutGap: 4
+    readonly property real readoutPaddingH: 12
+    readonly property real readoutPaddingV: 8
+    readonly property real readoutRadius: 8
+    readonly property real readoutSpacing: 2
+    readonly property real readoutDateSize: 12
+    readonly property real readoutValueSize: 14
 
     // lists
     readonly property real listHeaderTopPadding: 22
@@ -67,6 +75,13 @@ QtObject {
     readonly property real rowGainSize: 12
     readonly property real rowTextSpacing: 3
     readonly property real monogramSize: 36
+    readonly property real holdingMonogramSize: 38
+    readonly property real holdingLineSpacing: 6
+    readonly property real holdingTagSpacing: 6
+    readonly property real weightLineSpacing: 10
+    readonly property real weightBarHeight: 4
+    readonly property real gainWidth: 56
+    readonly property real chevronSize: 11
     readonly property real monogramTextScale: 0.42
     readonly property real monogramFillOpacity: 0.14
     readonly property real toggleMinHeight: 44
@@ -76,6 +91,10 @@ QtObject {
     readonly property real chipSize: 12
     readonly property real chipSpacing: 4
     readonly property real discSymbolScale: 0.4
+    readonly property real discMonogramScale: 0.36
+    readonly property real chipSymbolSize: 10
+    readonly property real lightTintShare: 0.78
+    readonly property real darkTintShare: 0.58
     readonly property real accountsTotalSize: 13
 
     // month of investing

@@ -5,37 +5,59 @@ import Fenlark.Charts
 import Fenlark.Ui
 import Fenlark.Investments
 
-// The value history of the chosen range: the grid, the line and the day labels.
+// The value history of the chosen range: the shaded area and the line, the value labels on the
+// trailing edge over their grid, the date labels below, and the hovered point's rule, dot and
+// read-out.
 Item {
     id: chartView
 
-    required property InvestmentsChartSection chart
-    readonly property var values: chartView.chart.values
+    required property InvestmentsValueChartModel chart
 
     objectName: "investments.history.chart"
     Accessible.role: Accessible.Chart
-    Accessible.name: qsTr("Investment value history chart")
+    Accessible.name: qsTr("Value history")
+
+    Binding {
+        target: chartView.chart
+        property: "size"
+        value: Qt.size(chartView.width, chartView.height)
+    }
+
+    component AxisLabel: Text {
+        textFormat: Text.PlainText
+        font: Theme.manrope(InvestmentsMetrics.chartLabelSize, Font.Normal)
+        color: Theme.page.tertiaryText
+        Accessible.ignored: true
+    }
 
     ChartCanvas {
         id: canvas
 
         anchors.fill: parent
-        xMin: 0
-        xMax: chartView.values.xMax
-        yMin: chartView.values.yMin
-        yMax: chartView.values.yMax
-        insetTop: InvestmentsMetrics.chartInsetTop
-        insetBottom: InvestmentsMetrics.chartInsetBottom
+        xMin: chartView.chart.xMin
+        xMax: chartView.chart.xMax
+        yMin: chartView.chart.yMin
+        yMax: chartView.chart.yMax
+        insetTop: chartView.chart.insetTop
+        insetRight: chartView.chart.insetRight
+        insetBottom: chartView.chart.insetBottom
 
         LineMark {
-            points: chartView.values.gridLines
+            points: chartView.chart.gridLines
             color: Theme.page.hairline
             lineWidth: InvestmentsMetrics.chartGridWidth
-            dashes: [3, 3]
+        }
+
+        AreaMark {
+            points: chartView.chart.points
+            toBottomEdge: false
+            baselineValue: chartView.chart.yMin
+            topColor: Qt.alpha(Theme.page.accent, InvestmentsMetrics.chartAreaOpacity)
+            bottomColor: Qt.alpha(Theme.page.accent, 0)
         }
 
         LineMark {
-            points: chartView.values.points
+            points: chartView.chart.points
             color: Theme.page.accent
             lineWidth: InvestmentsMetrics.chartLineWidth
             cap: StrokedMark.Round
@@ -43,26 +65,119 @@ Item {
         }
 
         PointMark {
-            points: chartView.values.points.length === 1 ? chartView.values.points : []
+            points: chartView.chart.lonePoints
+            color: Theme.page.accent
+            symbolSize: InvestmentsMetrics.chartDotSymbol
+        }
+
+        RuleMark {
+            visible: chartView.chart.hoverIndex >= 0
+            orientation: Qt.Vertical
+            value: chartView.chart.hoverIndex
+            startInset: chartView.chart.insetTop
+            endInset: chartView.chart.insetBottom
+            color: Theme.page.tertiaryText
+            lineWidth: InvestmentsMetrics.chartRuleWidth
+            dashes: [3, 3]
+        }
+
+        PointMark {
+            points: chartView.chart.hoverMarks
             color: Theme.page.accent
             symbolSize: InvestmentsMetrics.chartDotSymbol
         }
     }
 
+    // The value labels, each centred on its grid line, kept inside the chart.
     Repeater {
-        model: chartView.values.ticks
+        model: chartView.chart.valueLabels
 
-        Text {
-            id: tick
+        AxisLabel {
+            id: valueLabel
 
             required property var modelData
 
-            x: Math.max(0, Math.min(chartView.width - width, canvas.pixelFor(Qt.point(tick.modelData.x, 0)).x - width / 2))
-            anchors.bottom: parent.bottom
-            text: tick.modelData.label
-            textFormat: Text.PlainText
-            font: Theme.manrope(InvestmentsMetrics.chartLabelSize, Font.Normal)
-            color: Theme.page.tertiaryText
+            x: chartView.width - chartView.chart.insetRight + InvestmentsMetrics.chartLabelGap
+            y: Math.max(0, Math.min(chartView.height - chartView.chart.insetBottom - height, valueLabel.modelData.y - height / 2))
+            text: valueLabel.modelData.label
+        }
+    }
+
+    // The date labels: the first starts at its point, the last ends at it, the others centre.
+    Repeater {
+        model: chartView.chart.dateLabels
+
+        AxisLabel {
+            id: dateLabel
+
+            required property var modelData
+            readonly property real at: canvas.pixelFor(Qt.point(dateLabel.modelData.x, chartView.chart.yMin)).x
+
+            x: dateLabel.modelData.anchor === InvestmentsValueChartModel.TopLeading ? dateLabel.at
+               : dateLabel.modelData.anchor === InvestmentsValueChartModel.TopTrailing ? dateLabel.at - width
+               : dateLabel.at - width / 2
+            y: chartView.height - chartView.chart.insetBottom + InvestmentsMetrics.chartLabelGap
+            text: dateLabel.modelData.label
+        }
+    }
+
+    ChartAnnotation {
+        objectName: "investments.history.readout"
+        visible: chartView.chart.hoverIndex >= 0
+        canvas: canvas
+        value: Qt.point(chartView.chart.hoverIndex, chartView.chart.yMax)
+        placement: ChartAnnotation.Top
+        spacing: InvestmentsMetrics.readoutGap
+        width: readout.width
+        height: readout.height
+
+        Rectangle {
+            id: readout
+
+            width: readoutColumn.implicitWidth + 2 * InvestmentsMetrics.readoutPaddingH
+            height: readoutColumn.implicitHeight + 2 * InvestmentsMetrics.readoutPaddingV
+            radius: InvestmentsMetrics.readoutRadius
+            color: Theme.panelBackground
+            border.width: Kit.hairlineWidth
+            border.color: Theme.page.hairline
+
+            Column {
+                id: readoutColumn
+
+                x: InvestmentsMetrics.readoutPaddingH
+                y: InvestmentsMetrics.readoutPaddingV
+                spacing: InvestmentsMetrics.readoutSpacing
+
+                Text {
+                    text: chartView.chart.hoverDateText
+                    textFormat: Text.PlainText
+                    font: Theme.manrope(InvestmentsMetrics.readoutDateSize, Font.DemiBold)
+                    color: Theme.page.tertiaryText
+                    Accessible.ignored: true
+                }
+
+                Text {
+                    text: chartView.chart.hoverValueText
+                    textFormat: Text.PlainText
+                    font: Theme.displayFontSized(Theme.Title2,
+                        InvestmentsMetrics.readoutValueSize / InvestmentsMetrics.displayDrawnScale, Font.DemiBold, true)
+                    color: Theme.page.ink
+                    Accessible.ignored: true
+                }
+            }
+        }
+    }
+
+    HoverHandler {
+        id: hover
+
+        onPointChanged: {
+            if (hover.hovered)
+                chartView.chart.hoverAt(hover.point.position.x);
+        }
+        onHoveredChanged: {
+            if (!hover.hovered)
+                chartView.chart.endHover();
         }
     }
 }

@@ -87,7 +87,7 @@ struct AccountFigures {
     qint64 valueCents = 0;
     std::vector<PricedPosition> positions;
     qint64 holdingsCents = 0;
-    qint64 unpricedCents = 0;
+    qint64 unpricedCents = 0; // value − positions: negative when the positions exceed the balance
     QString newestPrice, oldestPrice;
     QString oldestTrading; // the oldest price of a position still trading: an expired option has no new ones
     int priced = 0;
@@ -95,8 +95,8 @@ struct AccountFigures {
     bool stale = false;
     std::optional<bool> canShow;
 
-    // What the positions and the unpriced rest add up to: the weights' whole.
-    qint64 whole() const { return holdingsCents + unpricedCents; }
+    // What the positions and a positive rest add up to: the weights' whole.
+    qint64 whole() const { return holdingsCents + std::max<qint64>(0, unpricedCents); }
 };
 
 // Whether the caller linked each bank link asked about, asked once a link: the accounts of one
@@ -144,10 +144,11 @@ AccountFigures figuresOf(const CallContext &ctx, const QJsonObject &account, dou
         }
     }
     // What the balance holds beyond the priced positions: cash the bank did not itemise, or
-    // positions it gave no price for. Positions above the balance leave no rest.
+    // positions it gave no price for. Positions above the balance give a negative rest, which
+    // the holdings show as such but no slice or weight counts.
     if (!f.positions.empty())
-        f.unpricedCents = std::max<qint64>(0, f.valueCents - f.holdingsCents);
-    f.byClass[6] = f.unpricedCents;
+        f.unpricedCents = f.valueCents - f.holdingsCents;
+    f.byClass[6] = std::max<qint64>(0, f.unpricedCents);
     f.stale = f.status == u"ready"_s && investments::isStalePriceDay(f.oldestTrading, today);
     return f;
 }
@@ -298,13 +299,16 @@ void writeChecks(std::string &out, const std::vector<AccountFigures> &accounts, 
     };
     // Positions above the balance: one check over every such account, with its largest positions.
     qint64 positions = 0, balances = 0;
-    QStringList names;
+    QStringList names, mismatchItems;
     std::vector<const PricedPosition *> items;
     for (const auto &a : accounts)
         if (!a.positions.empty() && a.holdingsCents - a.valueCents >= kMismatchCents) {
             positions += a.holdingsCents;
             balances += a.valueCents;
             names.append(a.account.value(u"name"_s).toString());
+            // New prices may settle it: the bank links to refresh.
+            if (!a.itemId.isEmpty() && !mismatchItems.contains(a.itemId))
+                mismatchItems.append(a.itemId);
             for (const auto &p : a.positions)
                 items.push_back(&p);
         }
@@ -329,6 +333,8 @@ void writeChecks(std::string &out, const std::vector<AccountFigures> &accounts, 
                 .number("weight", fraction(items[i]->cents, positions));
         }
         list += ']';
+        if (!mismatchItems.isEmpty())
+            writeTexts(c.field("refreshItemIds"), mismatchItems);
     }
     for (const auto &s : securities) {
         const QString expires = s.security.value(u"optionExpiresOn"_s).toString();

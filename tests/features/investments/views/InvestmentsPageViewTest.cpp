@@ -12,6 +12,8 @@
 #include "support/QuickViewWindow.h"
 #include "support/SceneRenders.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -178,6 +180,61 @@ TEST_F(InvestmentsPageViewTest, Loaded)
          R"({"month":"2025-03","hasInvestments":true,"contributions":1200,"withdrawals":300,"netInvested":900,"dividends":48.12,)"
          R"("fees":12.5,"bought":800,"sold":0,"marketChange":-412.33,"events":[]})");
     renderAll("loaded", "investments.monthlyInvesting");
+}
+
+// The pointer over the chart: the rule, the dot and the read-out of the nearest day; leaving
+// takes them away.
+TEST_F(InvestmentsPageViewTest, TheChartReadsOutTheDayUnderThePointer)
+{
+    send(InvestmentsStore::kOverview, householdOverview());
+    send(InvestmentsStore::kHistory, householdHistory());
+    page.chooseRange("3M");
+    renders.render("chart-hover", "investments.history.readout", [&](QuickViewWindow &view) {
+        QQuickItem *chart = view.find(QStringLiteral("investments.history.chart"));
+        ASSERT_TRUE(chart);
+        EXPECT_DOUBLE_EQ(page.chart()->size().width(), chart->width()) << "the model follows the chart's size";
+        const double x = (chart->width() - page.chart()->insetRight()) * 0.6;
+        QTest::mouseMove(&view.window, chart->mapToScene(QPointF(x, chart->height() / 2)).toPoint());
+        QuickViewWindow::settle();
+        const int last = int(page.chart()->points().size()) - 1;
+        EXPECT_EQ(page.chart()->hoverIndex(), int(std::lround(0.6 * last)));
+        EXPECT_FALSE(page.chart()->hoverDateText().isEmpty());
+    });
+    // The compact layout, under 784 points of page, and the pointer gone again.
+    renders.render("compact", "investments.history.chart", {QSize(720, 900)}, [&](QuickViewWindow &view) {
+        QQuickItem *chart = view.find(QStringLiteral("investments.history.chart"));
+        ASSERT_TRUE(chart);
+        QTest::mouseMove(&view.window, chart->mapToScene(QPointF(chart->width() / 3, chart->height() / 2)).toPoint());
+        QuickViewWindow::settle();
+        EXPECT_GE(page.chart()->hoverIndex(), 0);
+        QTest::mouseMove(&view.window, QPoint(2, 2));
+        QuickViewWindow::settle();
+        EXPECT_EQ(page.chart()->hoverIndex(), -1) << "the pointer left the chart";
+        EXPECT_FALSE(view.find(QStringLiteral("investments.history.readout")));
+        EXPECT_EQ(page.widthBucket(), InvestmentsPageModel::WidthBucket::Compact);
+    });
+}
+
+// The whole page in a tall window: the holding rows (an expired option's warning tag, the weight
+// bars, the chevrons) and the account rows (a known bank's disc and tint, the chips' symbols, the
+// private lock).
+TEST_F(InvestmentsPageViewTest, HoldingAndAccountRowsAtFullLength)
+{
+    std::string overview = householdOverview();
+    const std::string vti = R"("key":"VTI")";
+    overview.insert(overview.find("{" + vti),
+                    R"({"key":"OPT","tickerSymbol":"AAPL 240119C","securityName":"Apple call option","assetClass":"other","quantity":1,)"
+                    R"("value":2400,"weight":0.03,"accountCount":1,"gainPercent":-0.62,"optionExpiresOn":"2024-01-19"},)");
+    const std::string evergreen = R"("institution":"Evergreen Investments","subtype":"brokerage")";
+    overview.replace(overview.find(evergreen), evergreen.size(), R"("institution":"Chase","subtype":"brokerage")");
+    const std::string shared = R"("visibility":"shared")";
+    overview.replace(overview.find(shared, overview.find(R"("accountId":"roth")")), shared.size(), R"("visibility":"private")");
+    send(InvestmentsStore::kOverview, overview);
+    send(InvestmentsStore::kHistory, householdHistory());
+    renders.render("rows", "investments.holding.OPT", {QSize(1440, 2000), QSize(960, 2600)}, [&](QuickViewWindow &view) {
+        EXPECT_TRUE(view.find(QStringLiteral("investments.account.private")));
+        EXPECT_TRUE(view.find(QStringLiteral("investments.holdingWeight")));
+    });
 }
 
 TEST_F(InvestmentsPageViewTest, AllocationInEachLayoutWithAClassPointedAt)

@@ -13,10 +13,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::bench {
 
-PreparedHousehold::PreparedHousehold(const QDate &day, const std::function<void(localbackend::LocalBackend &, const QString &)> &extend)
+PreparedHousehold::PreparedHousehold(const QDate &day, const std::function<void(localbackend::LocalBackend &, const QString &)> &extend,
+                                     const localbackend::demo::AssistantDemoOptions &assistant)
     : today(day)
 {
-    localbackend::LocalBackend backend(generatedHousehold(dir.path(), today));
+    localbackend::LocalBackend::Options options = generatedHousehold(dir.path(), today);
+    options.demoAssistant = assistant;
+    localbackend::LocalBackend backend(options);
     if (!backend.start())
         return;
     userId = addOwner(backend);

@@ -30,13 +30,15 @@ inline constexpr auto kLiveQuiet = std::chrono::milliseconds(1000);
 
 // The generated household (size 23 over ten years, `today`) made once in a folder of its own,
 // with a member who owns it; `extend` adds what a bench needs, given the backend and the
-// household's id. Every run opens a copy of it.
+// household's id; `assistant` is what the generator makes of the assistant's records. Every run
+// opens a copy of it.
 struct PreparedHousehold {
     QTemporaryDir dir;
     QDate today;
     QString userId;
 
-    PreparedHousehold(const QDate &today, const std::function<void(localbackend::LocalBackend &, const QString &household)> &extend = {});
+    PreparedHousehold(const QDate &today, const std::function<void(localbackend::LocalBackend &, const QString &household)> &extend = {},
+                      const localbackend::demo::AssistantDemoOptions &assistant = {});
 };
 
 // A copy of a prepared household opened by the embedded backend on its own thread, and the

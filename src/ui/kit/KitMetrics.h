@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/kit/SpringCurve.h"
+
 #include <QVariantList>
+#include <cmath>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -242,6 +245,18 @@ public:
     }
     bool isInstantMotion() const { return m_instantMotion; }
     int motionScale() const { return m_instantMotion ? 0 : 1; }
+
+    // A spring as the design gives it (response in seconds, damping fraction): where it is
+    // `seconds` after its release, 0 to 1, and how long it runs in milliseconds. A feature
+    // multiplies the run by motionScale, as its other timings.
+    Q_INVOKABLE qreal springProgress(qreal seconds, qreal response, qreal dampingFraction) const
+    {
+        return kit::springProgress({response, dampingFraction}, seconds);
+    }
+    Q_INVOKABLE int springDuration(qreal response, qreal dampingFraction) const
+    {
+        return int(std::ceil(kit::springSettleSeconds({response, dampingFraction}) * 1000));
+    }
 
     QVariantList easeOut() const { return {0.0, 0.0, 0.58, 1.0, 1.0, 1.0}; }
     QVariantList easeInOut() const { return {0.42, 0.0, 0.58, 1.0, 1.0, 1.0}; }

@@ -327,6 +327,154 @@ protected:
         }
     }
 
+    // The launcher as a new owner first meets it: the badge counts the demo's one unread reply,
+    // and a click opens the panel on that conversation, which is then read.
+    void walkAssistantLauncher(fenlark::shell::AuthenticatedShell &shell)
+    {
+        auto *intelligence = shell.features().provided().get<fenlark::assistant::IntelligenceStore>();
+        ASSERT_TRUE(intelligence);
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("shell-assistant-launcher-badge")); }));
+        EXPECT_EQ(item(QStringLiteral("shell-assistant-launcher-badge"))->property("text").toString(), QStringLiteral("1"));
+        drawn();
+        click(QStringLiteral("shell-assistant-launcher"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligencePanel")); }));
+        if (intelligence->status() && intelligence->status()->state == "consent_required") {
+            std::optional<bool> agreed;
+            intelligence->setConsent(true, true, [&](bool ok) { agreed = ok; });
+            ASSERT_TRUE(waitFor([&] { return agreed.has_value(); }));
+            ASSERT_TRUE(*agreed);
+        }
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceTranscript")) && intelligence->conversation().has_value(); }));
+        ASSERT_TRUE(intelligence->threadId().has_value());
+        EXPECT_EQ(QString::fromStdString(intelligence->conversation()->threadId), *intelligence->threadId());
+        EXPECT_TRUE(waitFor([&] { return !shown(QStringLiteral("shell-assistant-launcher-badge")); })) << "the reply shown is read";
+        drawn();
+        shell.slideOver()->close();
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("intelligencePanel")); }));
+    }
+
+    // The assistant as a person uses it, each in a new conversation: a question about a
+    // category, streamed, whose chip opens the category; Needs review's card, applied and undone
+    // by an owner and offered to no viewer; a reminder; the history searched, an entry archived
+    // and one deleted; and a question left by closing the panel, whose answer comes to the bell.
+    void walkAssistantUse(fenlark::shell::AuthenticatedShell &shell, bool asViewer)
+    {
+        using fenlark::assistant::IntelligenceMessage;
+        using fenlark::assistant::intelligencepanel::Subview;
+        auto *intelligence = shell.features().provided().get<fenlark::assistant::IntelligenceStore>();
+        ASSERT_TRUE(intelligence);
+        ASSERT_TRUE(waitFor([&] { return intelligence->status() && intelligence->status()->state == "ready"; }));
+        QObject *panel = nullptr;
+        const auto openPanel = [&] {
+            shell.slideOver()->present(fenlark::shell::SlideOverRoute::fromPage(intelligence->panelKind(), QStringLiteral("dashboard")));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceTranscript")); }));
+            panel = item(QStringLiteral("intelligencePanel"))->property("panel").value<QObject *>();
+            ASSERT_TRUE(panel);
+        };
+        // The reply to `question` once it has landed whole; whether a live value came first.
+        bool streamed = false;
+        const auto ask = [&](const QString &question) -> std::optional<IntelligenceMessage> {
+            QMetaObject::invokeMethod(panel, "startNewChat");
+            QMetaObject::invokeMethod(panel, "send", Q_ARG(QString, question));
+            streamed = false;
+            std::optional<IntelligenceMessage> reply;
+            waitFor([&] {
+                const auto &c = intelligence->conversation();
+                if (!c)
+                    return false;
+                streamed = streamed || c->live.has_value();
+                if (c->live || intelligence->isResponding())
+                    return false;
+                bool asked = false;
+                for (const auto &each : c->items)
+                    if (const auto *m = each.as<IntelligenceMessage>(); m && m->isUser())
+                        asked = m->text == question.toStdString();
+                    else if (m && asked)
+                        reply = *m;
+                return reply.has_value();
+            });
+            return reply;
+        };
+        ASSERT_NO_FATAL_FAILURE(openPanel());
+
+        const auto groceries = ask(QStringLiteral("How much did I spend on groceries last month?"));
+        ASSERT_TRUE(groceries);
+        EXPECT_TRUE(streamed) << "the answer is written as it comes";
+        EXPECT_NE(groceries->text.find("You spent $"), std::string::npos) << groceries->text;
+        drawn();
+        std::string chipPath;
+        for (const auto &segment : groceries->segments->value_or(std::vector<fenlark::assistant::IntelligenceSegment>{}))
+            if (const auto *chip = std::get_if<fenlark::assistant::IntelligenceEntityChip>(&segment); chip && chip->entity == "category")
+                chipPath = chip->path;
+        ASSERT_FALSE(chipPath.empty());
+        QMetaObject::invokeMethod(panel, "openPath", Q_ARG(QString, QString::fromStdString(chipPath)));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("category-detail-view")) && !shown(QStringLiteral("intelligencePanel")); }))
+            << chipPath;
+        drawn();
+        ASSERT_NO_FATAL_FAILURE(openPanel());
+
+        ASSERT_TRUE(ask(QStringLiteral("Help me clear Needs review")));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceCard")); }));
+        drawn();
+        EXPECT_EQ(shown(QStringLiteral("intelligenceApply")), !asViewer);
+        if (!asViewer) {
+            click(QStringLiteral("intelligenceApply"));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceUndo")); }));
+            drawn();
+            click(QStringLiteral("intelligenceUndo"));
+            ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("intelligenceUndo")) && shown(QStringLiteral("intelligenceCardStatus")); }));
+            drawn();
+        }
+
+        ASSERT_TRUE(ask(QStringLiteral("Remind me tomorrow to pay the rent")));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceReminderChip")); }));
+        drawn();
+
+        QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, Subview::History));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceHistory")); }));
+        QObject *history = item(QStringLiteral("intelligenceHistory"))->property("history").value<QObject *>();
+        ASSERT_TRUE(history);
+        auto *rows = qobject_cast<QAbstractItemModel *>(history->property("rows").value<QObject *>());
+        ASSERT_TRUE(rows);
+        // The conversations' keys, headings left out.
+        const auto conversations = [&] {
+            QStringList keys;
+            const QStringList all = column(rows, "key"), headings = column(rows, "isHeading");
+            for (qsizetype i = 0; i < all.size(); ++i)
+                if (headings.value(i) != QStringLiteral("true"))
+                    keys << all[i];
+            return keys;
+        };
+        ASSERT_TRUE(waitFor([&] { return conversations().size() >= 3; }));
+        drawn();
+        const QStringList before = conversations();
+        item(QStringLiteral("intelligenceHistorySearch"))->setProperty("text", QStringLiteral("rent"));
+        ASSERT_TRUE(waitFor([&] { return !conversations().isEmpty() && conversations().size() < before.size(); }));
+        drawn();
+        item(QStringLiteral("intelligenceHistorySearch"))->setProperty("text", QString());
+        ASSERT_TRUE(waitFor([&] { return conversations() == before; }));
+        QMetaObject::invokeMethod(history, "setArchived", Q_ARG(QString, before.at(0)), Q_ARG(bool, true));
+        ASSERT_TRUE(waitFor([&] { return !conversations().contains(before.at(0)); }));
+        QMetaObject::invokeMethod(history, "askToDelete", Q_ARG(QString, before.at(1)));
+        ASSERT_TRUE(waitFor([&] { return !history->property("deletingTitle").toString().isEmpty(); }));
+        drawn();
+        QMetaObject::invokeMethod(history, "confirmDelete");
+        ASSERT_TRUE(waitFor([&] { return !conversations().contains(before.at(1)); }));
+        drawn();
+        QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, Subview::NoSubview));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceTranscript")); }));
+
+        // Closed while it answers: the answer lands unseen, and the bell says so.
+        const int unread = item(QStringLiteral("shell-bell"))->property("unreadCount").toInt();
+        QMetaObject::invokeMethod(panel, "startNewChat");
+        QMetaObject::invokeMethod(panel, "send", Q_ARG(QString, QStringLiteral("Where could we cut back?")));
+        ASSERT_TRUE(waitFor([&] { return intelligence->isResponding(); }));
+        shell.slideOver()->close();
+        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("intelligencePanel")); }));
+        EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("shell-bell"))->property("unreadCount").toInt() > unread; }));
+        drawn();
+    }
+
     // The settings page's bank links, preferences and the assistant's sub-pages from its
     // navigation, each drawn once shown, in both colour schemes; a viewer is told it may only
     // look at the banks.
@@ -1705,6 +1853,7 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
 
     // The assistant's panel, where the viewer asks too.
     ASSERT_NO_FATAL_FAILURE(walkAssistant(*shell, true));
+    ASSERT_NO_FATAL_FAILURE(walkAssistantUse(*shell, true));
 
     QMutexLocker locker(&g_lock);
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
@@ -1750,14 +1899,16 @@ TEST_F(QuietLogTest, WalkingAnalyticsOnBothTabsLeavesNothingFromQmlInTheLog)
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 
-// The assistant's panel as a person opens it: the conversation and each of its sub-views, in
-// both colour schemes.
+// The assistant as a person meets it: the launcher's unread reply, the panel's conversation and
+// each of its sub-views in both colour schemes, then its answers, cards, reminders and history.
 TEST_F(QuietLogTest, WalkingTheAssistantPanelLeavesNothingFromQmlInTheLog)
 {
     signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
     ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
+    ASSERT_NO_FATAL_FAILURE(walkAssistantLauncher(*app->root()->shell()));
     ASSERT_NO_FATAL_FAILURE(walkAssistant(*app->root()->shell(), false));
+    ASSERT_NO_FATAL_FAILURE(walkAssistantUse(*app->root()->shell(), false));
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 

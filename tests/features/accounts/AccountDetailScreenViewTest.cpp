@@ -207,25 +207,7 @@ AccountDetailScreen {
 
     closable: true
     askAboutButton: Component {
-        Item {
-            id: slot
-
-            property AccountDetailScreenModel model: null
-
-            implicitWidth: button.implicitWidth
-            implicitHeight: button.implicitHeight
-
-            IntelligenceAskAboutButton {
-                id: button
-
-                assistant: screen.assistant
-                kind: IntelligenceAssistant.Account
-                itemId: slot.model ? slot.model.accountId : ""
-                focusLabel: slot.model ? slot.model.askFocusLabel : ""
-                closesDetail: true
-                onCloseDetail: screen.detailCloses += 1
-            }
-        }
+)" + fenlark::assistant::testing::askAboutSlot("screen", "AccountDetailScreenModel", "Account", "accountId", "askFocusLabel") + R"(
     }
 }
 )";
@@ -256,12 +238,7 @@ TEST(AccountDetailScreenView, TheAssistantsButtonAsksAboutTheAccountAfterClosing
                                       .arg(size.width())
                                       .arg(size.height())));
         }
-        view.click(button);
-        QuickViewWindow::settle();
-        const std::vector<assistant::testing::AskedAssistant::Ask> asked{
-            {assistant::IntelligenceAssistant::AskAbout::Account, QStringLiteral("card"), QStringLiteral("Cashback Card")}};
-        EXPECT_EQ(assistant.asked, asked);
-        EXPECT_EQ(view.root()->property("detailCloses").toInt(), 1);
+        assistant::testing::expectAskedAfterClosing(view, button, assistant, {assistant::IntelligenceAssistant::AskAbout::Account, QStringLiteral("card"), QStringLiteral("Cashback Card")});
     }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }

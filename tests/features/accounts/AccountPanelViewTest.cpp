@@ -187,25 +187,7 @@ AccountSidePanel {
     property int detailCloses: 0
 
     askAboutButton: Component {
-        Item {
-            id: slot
-
-            property AccountDetailPanelModel model: null
-
-            implicitWidth: button.implicitWidth
-            implicitHeight: button.implicitHeight
-
-            IntelligenceAskAboutButton {
-                id: button
-
-                assistant: panel.assistant
-                kind: IntelligenceAssistant.Account
-                itemId: slot.model ? slot.model.accountId : ""
-                focusLabel: slot.model ? slot.model.askAboutLabel : ""
-                closesDetail: true
-                onCloseDetail: panel.detailCloses += 1
-            }
-        }
+)" + fenlark::assistant::testing::askAboutSlot("panel", "AccountDetailPanelModel", "Account", "accountId", "askAboutLabel") + R"(
     }
 }
 )";
@@ -234,12 +216,7 @@ TEST(AccountPanelView, TheAssistantsButtonAsksAboutTheAccountAfterClosingThePane
         QuickViewWindow::settle();
         EXPECT_TRUE(view.save(QStringLiteral("account-panel-ask-about-%1.png").arg(QString::fromLatin1(theme))));
     }
-    view.click(button);
-    QuickViewWindow::settle();
-    const std::vector<assistant::testing::AskedAssistant::Ask> asked{
-        {assistant::IntelligenceAssistant::AskAbout::Account, QStringLiteral("a"), QStringLiteral("Everyday Checking")}};
-    EXPECT_EQ(assistant.asked, asked) << "the label is the name without its blanks";
-    EXPECT_EQ(view.root()->property("detailCloses").toInt(), 1);
+    assistant::testing::expectAskedAfterClosing(view, button, assistant, {assistant::IntelligenceAssistant::AskAbout::Account, QStringLiteral("a"), QStringLiteral("Everyday Checking")}, "the label is the name without its blanks");
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 
 #include "features/assistant/exports/IntelligenceAssistant.h"
+#include "support/QuickViewWindow.h"
+
+#include <QByteArray>
+#include <QQuickItem>
+
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -38,5 +44,48 @@ public:
     };
     std::vector<Ask> asked;
 };
+
+// The item a host puts in its ask-about slot, made as each host makes it: the assistant's own
+// button over the host's model (QML type `modelType`), asking about `kind` ("Account",
+// "Category", "Recurring") by the model's `idProperty` with its `labelProperty` as the label, and
+// closing the host's detail first. `scene` is the id of the object that holds the `assistant` and
+// counts `detailCloses`.
+inline QByteArray askAboutSlot(const char *scene, const char *modelType, const char *kind, const char *idProperty,
+                               const char *labelProperty)
+{
+    return QByteArray(R"(
+        Item {
+            id: slot
+
+            property )") + modelType + R"( model: null
+
+            implicitWidth: button.implicitWidth
+            implicitHeight: button.implicitHeight
+
+            IntelligenceAskAboutButton {
+                id: button
+
+                assistant: )" + scene + R"(.assistant
+                kind: IntelligenceAssistant.)" + kind + R"(
+                itemId: slot.model ? slot.model.)" + idProperty + R"( : ""
+                focusLabel: slot.model ? slot.model.)" + labelProperty + R"( : ""
+                closesDetail: true
+                onCloseDetail: )" + scene + R"(.detailCloses += 1
+            }
+        }
+)";
+}
+
+// A click on the host's ask-about button: the host's detail closed once, then the assistant
+// asked about `expected` alone.
+inline void expectAskedAfterClosing(fenlark::testing::QuickViewWindow &view, QQuickItem *button, const AskedAssistant &assistant,
+                                    const AskedAssistant::Ask &expected, const char *note = "")
+{
+    view.click(button);
+    fenlark::testing::QuickViewWindow::settle();
+    const std::vector<AskedAssistant::Ask> asked{expected};
+    EXPECT_EQ(assistant.asked, asked) << note;
+    EXPECT_EQ(view.root()->property("detailCloses").toInt(), 1);
+}
 
 } // namespace fenlark::assistant::testing

@@ -109,6 +109,30 @@ TEST(AssistantPanelView, ShowsWhatTheStatusAllowsAndAReplyWithItsParts)
 
 }
 
+// The panel's models go after its views: a row's chart, table, card and rating, and the panel
+// itself, are still there while the lists let go of the rows that show them.
+TEST(AssistantPanelView, ClosingThePanelLeavesNoViewReadingAGoneModel)
+{
+    Environment::get(); // made before the log is watched
+    const fenlark::testing::ViewWarnings warnings;
+    AssistantBench b;
+    b.store.selectThread(QStringLiteral("t1"));
+    PanelWindow w(b, QSize(1440, 900));
+    w.openPanel(b);
+    b.status("ready");
+    b.s.send("intelligence/chat:getConversation", kReply);
+    w.settle();
+    for (const char *part : {"intelligenceChart", "intelligenceTable", "intelligenceCard", "intelligenceThumbsUp"})
+        ASSERT_TRUE(w.findAny(QString::fromLatin1(part))) << part;
+    w.slideOver.close();
+    for (int i = 0; i < 5; ++i) {
+        w.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(w.findAny(QStringLiteral("intelligencePanel")));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 TEST(AssistantPanelView, RendersEveryStatePart)
 {
     const fenlark::testing::ViewWarnings warnings;

@@ -107,6 +107,12 @@ TEST_F(AssistantReplyTest, SpendingAnswersEqualThePlainSumOfWhatEachAskerSees)
             const QJsonObject chip = reply.value(s("segments")).toArray()[1].toObject();
             EXPECT_EQ(chip.value(s("kind")).toString(), s("entity"));
             EXPECT_EQ(chip.value(s("path")).toString(), s("/categories?categoryId=") + category[s(c.category)]);
+            // The chip draws the category as it is kept.
+            const QJsonObject stored = doc(s("categories"), category[s(c.category)]);
+            ASSERT_FALSE(stored.value(s("color")).toString().isEmpty()) << c.category;
+            EXPECT_EQ(chip.value(s("label")), stored.value(s("name"))) << c.question;
+            EXPECT_EQ(chip.value(s("emoji")).toString(), stored.value(s("icon")).toString()) << c.question;
+            EXPECT_EQ(chip.value(s("color")), stored.value(s("color"))) << c.question;
         }
     }
     EXPECT_EQ(sqlSpent(category[s("Groceries")], "2025-02-01", "2025-02-31", partnerId)

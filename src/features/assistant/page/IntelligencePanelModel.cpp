@@ -127,7 +127,22 @@ IntelligencePanelModel::IntelligencePanelModel(Dependencies d, QObject *parent)
 
 IntelligencePanelModel::~IntelligencePanelModel()
 {
+    if (!m_viewGone)
+        m_store.panelDidClose();
+}
+
+void IntelligencePanelModel::viewGone()
+{
+    if (m_viewGone)
+        return;
+    m_viewGone = true;
+    // Nothing more is reported or watched: the store hears the panel close now.
+    disconnect(&m_store, nullptr, this, nullptr);
+    if (QCoreApplication *app = QCoreApplication::instance())
+        disconnect(app, nullptr, this, nullptr);
+    m_slowTimer.reset();
     m_store.panelDidClose();
+    QTimer::singleShot(kReleaseViews, this, &QObject::deleteLater);
 }
 
 void IntelligencePanelModel::setAppActive(bool active)

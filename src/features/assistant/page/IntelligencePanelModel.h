@@ -99,6 +99,10 @@ public:
     // The panel goes: its presence is withdrawn and the conversation feed closed.
     ~IntelligencePanelModel() override;
 
+    // Its view is gone: the panel closes at once, and the model itself goes once the lists,
+    // which let go of their rows' views later, have done so.
+    void viewGone();
+
     IntelligencePanelHeader *header() { return &m_header; }
     IntelligencePanelBody *body() { return &m_body; }
     IntelligenceTranscript *transcript() { return &m_transcript; }
@@ -176,6 +180,7 @@ private:
     std::optional<std::string> m_baselineThread;
     bool m_replyIsSlow = false;
     bool m_wasResponding = false;
+    bool m_viewGone = false;
     std::unique_ptr<realtime::TimerSource::Handle> m_slowTimer;
     std::vector<std::unique_ptr<realtime::TimerSource::Handle>> m_draftTimers;
     std::optional<std::pair<bool, bool>> m_reportedPresence;

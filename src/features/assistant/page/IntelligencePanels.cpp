@@ -27,9 +27,10 @@ IntelligencePanelModel *IntelligencePanels::panel(shell::SlideOverPresenter *pre
     const QString firstName = shell ? shell->accountFirstName().value_or(QString()) : QString();
     auto *model = new IntelligencePanelModel({m_store, presenter, m_timers, m_now, page, firstName, m_onThisComputer}, this);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
-    // It goes right after the view, whose bindings read it until the view is gone.
+    // It closes with the view and goes after the views of its rows, whose bindings read it
+    // until the lists have let them go.
     if (owner)
-        connect(owner, &QObject::destroyed, model, &QObject::deleteLater);
+        connect(owner, &QObject::destroyed, model, &IntelligencePanelModel::viewGone);
     return model;
 }
 

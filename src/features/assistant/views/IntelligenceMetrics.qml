@@ -14,9 +14,10 @@ QtObject {
     readonly property real nextWidth: 120
     readonly property real toggleCardInset: 18
     readonly property real toggleCardMinHeight: 56
-    // a sub-view slides in by this much while it fades in
+    // a sub-view slides in by this much while it fades in, on this spring (seconds, fraction)
     readonly property real subviewShift: 28
-    readonly property int subviewDuration: 280 * Kit.motionScale
+    readonly property real subviewResponse: 0.28
+    readonly property real subviewDampingFraction: 0.85
     readonly property real replySpacing: 8
     readonly property real suggestionsTopGap: 2
     // composer

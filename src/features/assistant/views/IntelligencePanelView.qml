@@ -56,7 +56,7 @@ Item {
             panel: root.panel
         }
 
-        // It fades out under a sub-view and back in after it.
+        // It fades out under a sub-view and back in after it, on the sub-views' spring.
         IntelligenceConversationView {
             readonly property bool shown: root.panel.body.values.content === IntelligencePanel.Conversation
                                           && root.panel.body.values.subview === IntelligencePanel.NoSubview
@@ -64,15 +64,16 @@ Item {
             anchors.fill: parent
             visible: root.panel.body.values.content === IntelligencePanel.Conversation && opacity > 0
             enabled: shown
-            opacity: shown ? 1 : 0
+            opacity: Math.max(0, Math.min(1, shown ? conversationFade.progress : 1 - conversationFade.progress))
             panel: root.panel
+            onShownChanged: conversationFade.restart()
+        }
 
-            Behavior on opacity {
-                NumberAnimation {
-                    duration: IntelligenceMetrics.subviewDuration
-                    easing.type: Easing.OutCubic
-                }
-            }
+        SpringProgress {
+            id: conversationFade
+
+            response: IntelligenceMetrics.subviewResponse
+            dampingFraction: IntelligenceMetrics.subviewDampingFraction
         }
 
         // Each sub-view's model exists only while it shows.

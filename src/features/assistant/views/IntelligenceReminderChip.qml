@@ -15,6 +15,8 @@ Rectangle {
 
     signal cancel()
 
+    objectName: "intelligenceReminderChip"
+
     implicitWidth: Math.min(row.implicitWidth + 2 * IntelligenceMetrics.cardInset, parent ? parent.width : row.implicitWidth)
     implicitHeight: row.implicitHeight + 2 * IntelligenceMetrics.cardInsetV
     width: implicitWidth

@@ -4,7 +4,7 @@ import QtQuick
 import Fenlark.Ui
 
 // Where a sub-view shows in the panel: each time it is shown it slides in from the trailing side
-// while it fades in. It goes at once, as its model does.
+// while it fades in, on the panel's spring. It goes at once, as its model does.
 Item {
     id: slot
 
@@ -17,35 +17,21 @@ Item {
             entrance.restart();
     }
 
+    SpringProgress {
+        id: entrance
+
+        response: IntelligenceMetrics.subviewResponse
+        dampingFraction: IntelligenceMetrics.subviewDampingFraction
+    }
+
     Item {
         id: holder
 
         width: slot.width
         height: slot.height
+        opacity: Math.min(1, entrance.progress)
         transform: Translate {
-            id: shift
-        }
-    }
-
-    ParallelAnimation {
-        id: entrance
-
-        NumberAnimation {
-            target: shift
-            property: "x"
-            from: IntelligenceMetrics.subviewShift
-            to: 0
-            duration: IntelligenceMetrics.subviewDuration
-            easing.type: Easing.OutCubic
-        }
-
-        NumberAnimation {
-            target: holder
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: IntelligenceMetrics.subviewDuration
-            easing.type: Easing.OutCubic
+            x: IntelligenceMetrics.subviewShift * (1 - entrance.progress)
         }
     }
 }

@@ -138,37 +138,39 @@ Period periodIn(const QString &lower, const QDate &today)
     return {thisMonth, thisMonth, u"this month"_s};
 }
 
-// A name as questions say it: lower case, a plural taken back to its singular.
-QString stem(QString word)
+// A word as questions say it, added to `out`: lower case, a plural taken back to its singular.
+void appendStem(QString &out, QStringView word)
 {
-    word = word.toLower().trimmed();
-    if (word.endsWith(u"ies"_s))
-        return word.left(word.size() - 3) + u'y';
-    if (word.endsWith(u's') && !word.endsWith(u"ss"_s))
-        return word.left(word.size() - 1);
-    return word;
+    const QString lower = word.toString().toLower();
+    const QStringView w(lower);
+    if (w.endsWith(u"ies"))
+        out.append(w.chopped(3)).append(u'y');
+    else if (w.endsWith(u's') && !w.endsWith(u"ss"))
+        out.append(w.chopped(1));
+    else
+        out.append(w);
 }
 
 // Each word of `text` (letters, digits and apostrophes) taken back to its singular, one blank
-// between words.
+// between words. Every question reads each category's name this way: no text is made per letter.
 QString stemWords(const QString &text)
 {
-    QString out, word;
-    const auto flush = [&] {
-        if (word.isEmpty())
-            return;
+    const auto inWord = [](QChar c) { return c.isLetterOrNumber() || c == u'\''; };
+    QString out;
+    out.reserve(text.size());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        while (i < n && !inWord(text[i]))
+            ++i;
+        const qsizetype start = i;
+        while (i < n && inWord(text[i]))
+            ++i;
+        if (i == start)
+            continue;
         if (!out.isEmpty())
             out += u' ';
-        out += stem(word);
-        word.clear();
-    };
-    for (const QChar c : text) {
-        if (c.isLetterOrNumber() || c == u'\'')
-            word += c;
-        else
-            flush();
+        appendStem(out, QStringView(text).sliced(start, i - start));
     }
-    flush();
     return out;
 }
 
@@ -190,8 +192,10 @@ std::optional<QJsonObject> mentioned(const QList<QJsonObject> &docs, const QStri
     qsizetype bestSize = 0;
     for (const auto &d : docs) {
         const QString name = d.value(u"name"_s).toString();
+        if (name.size() <= bestSize)
+            continue;
         const QString s = stemWords(name);
-        if (s.size() < 3 || name.size() <= bestSize)
+        if (s.size() < 3)
             continue;
         if (beginsAWord(lower, s) || beginsAWord(stemmed, s)) {
             best = d;

@@ -49,25 +49,7 @@ Rectangle {
     Component {
         id: assistantButton
 
-        Item {
-            id: slot
-
-            property CategoryDetailModel model: null
-
-            implicitWidth: button.implicitWidth
-            implicitHeight: button.implicitHeight
-
-            IntelligenceAskAboutButton {
-                id: button
-
-                assistant: scene.assistant
-                kind: IntelligenceAssistant.Category
-                itemId: slot.model ? slot.model.categoryId : ""
-                focusLabel: slot.model ? slot.model.askFocusLabel : ""
-                closesDetail: true
-                onCloseDetail: scene.detailCloses += 1
-            }
-        }
+)" + fenlark::assistant::testing::askAboutSlot("scene", "CategoryDetailModel", "Category", "categoryId", "askFocusLabel") + R"(
     }
 
     color: Theme.pageBackground
@@ -265,12 +247,7 @@ TEST_F(CategoryDetailHeaderViewTest, TheAskAboutSlotGetsThePanelsModelAndClosesW
     EXPECT_TRUE(icon->property("hovered").toBool());
     EXPECT_TRUE(view->save(QStringLiteral("category-header-ask-about-hovered-light.png")));
 
-    view->click(button);
-    QuickViewWindow::settle();
-    const std::vector<assistant::testing::AskedAssistant::Ask> asked{
-        {assistant::IntelligenceAssistant::AskAbout::Category, model->categoryId(), model->askFocusLabel()}};
-    EXPECT_EQ(assistant.asked, asked);
-    EXPECT_EQ(view->root()->property("detailCloses").toInt(), 1);
+    assistant::testing::expectAskedAfterClosing(*view, button, assistant, {assistant::IntelligenceAssistant::AskAbout::Category, model->categoryId(), model->askFocusLabel()});
 
     model->requestDeletion();
     model->confirmDeletion();

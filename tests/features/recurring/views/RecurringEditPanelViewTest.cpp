@@ -75,25 +75,7 @@ Rectangle {
     Component {
         id: askAbout
 
-        Item {
-            id: slot
-
-            property RecurringEditPanelModel model: null
-
-            implicitWidth: button.implicitWidth
-            implicitHeight: button.implicitHeight
-
-            IntelligenceAskAboutButton {
-                id: button
-
-                assistant: scene.assistant
-                kind: IntelligenceAssistant.Recurring
-                itemId: slot.model ? slot.model.seriesId : ""
-                focusLabel: slot.model ? slot.model.askAboutLabel : ""
-                closesDetail: true
-                onCloseDetail: scene.detailCloses += 1
-            }
-        }
+)" + fenlark::assistant::testing::askAboutSlot("scene", "RecurringEditPanelModel", "Recurring", "seriesId", "askAboutLabel") + R"(
     }
 
     SettingsToastView {
@@ -278,12 +260,7 @@ TEST_F(RecurringEditPanelViewTest, TheAssistantsButtonAsksAboutTheSeriesAfterClo
             EXPECT_TRUE(view->save(QStringLiteral("recurring-edit-panel-ask-about-%1-%2.png").arg(QLatin1String(scheme)).arg(size.height())));
         }
         setScheme("light");
-        view->click(button);
-        QuickViewWindow::settle();
-        const std::vector<assistant::testing::AskedAssistant::Ask> asked{
-            {assistant::IntelligenceAssistant::AskAbout::Recurring, QStringLiteral("s1"), QStringLiteral("Oak Properties Rent")}};
-        EXPECT_EQ(assistant.asked, asked);
-        EXPECT_EQ(view->root()->property("detailCloses").toInt(), 1);
+        assistant::testing::expectAskedAfterClosing(*view, button, assistant, {assistant::IntelligenceAssistant::AskAbout::Recurring, QStringLiteral("s1"), QStringLiteral("Oak Properties Rent")});
     }
 }
 

@@ -185,12 +185,25 @@ double insertFloor(Household &h)
 
 // One "imports:importTransactions" call of 2,000 rows as the server runs it: the call and its
 // commit to the database file; beside it, its floor (insertFloor). Each call goes to a new session, which is rolled back after it
-// (untimed), so that the household stays the same size.
+// (untimed), so that the household stays the same size. The rows come in date order (0) or
+// newest first (1), as many banks list them.
 static void BM_ImportTransactionsBatch(benchmark::State &state)
 {
     Household &h = household();
     if (!h.backend || h.rows.isEmpty())
         return state.SkipWithError("the backend did not start");
+    QJsonArray rows = h.rows;
+    if (state.range(0) == 1) {
+        std::vector<QJsonObject> sorted;
+        for (const auto &row : h.rows)
+            sorted.push_back(row.toObject());
+        std::stable_sort(sorted.begin(), sorted.end(), [](const QJsonObject &a, const QJsonObject &b) {
+            return a.value(u"date"_s).toString() > b.value(u"date"_s).toString();
+        });
+        rows = {};
+        for (const auto &row : sorted)
+            rows.append(row);
+    }
     LocalBackend &b = *h.backend;
     std::string failure;
     double inCall = 0; // seconds spent in the import calls' bodies, before their commits
@@ -218,7 +231,7 @@ static void BM_ImportTransactionsBatch(benchmark::State &state)
         const QString id = run(u"imports:createImportSession"_s,
                                compact({{u"importType"_s, u"transactions"_s}, {u"fileName"_s, u"bank.csv"_s}, {u"totalRows"_s, kBatchRows}}))
                                .toString();
-        const std::string args = compact({{u"importId"_s, id}, {u"transactions"_s, h.rows}});
+        const std::string args = compact({{u"importId"_s, id}, {u"transactions"_s, rows}});
         state.ResumeTiming();
         const QJsonValue reply = run(u"imports:importTransactions"_s, args);
         state.PauseTiming();
@@ -242,7 +255,7 @@ static void BM_ImportTransactionsBatch(benchmark::State &state)
     state.counters["call_ms"] = inCall * 1e3 / n;
     state.counters["floor_ms"] = floor * 1e3 / n;
 }
-BENCHMARK(BM_ImportTransactionsBatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportTransactionsBatch)->ArgName("newestFirst")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same call as the app makes it: over loopback, with the import history live, from the
 // mutation sent to its reply.

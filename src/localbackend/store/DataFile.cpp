@@ -75,6 +75,8 @@ std::optional<QString> LocalDocumentStore::dataFileProblem(const QJsonObject &ro
 
 bool LocalDocumentStore::loadTables(const QJsonObject &tables)
 {
+    for (const auto &projection : m_projections->all())
+        projection->discard(); // of documents replaced by these
     bool emptied = m_db->exec("DELETE FROM documents");
     for (const auto &projection : m_projections->all())
         for (const char *kept : projection->tables())

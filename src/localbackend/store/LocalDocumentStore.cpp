@@ -262,6 +262,7 @@ QJsonObject LocalDocumentStore::Reading::decode(QByteArrayView body) const { ret
 void LocalDocumentStore::read(const std::function<void(const Reading &)> &work) const
 {
     std::lock_guard lock(m_mutex);
+    settle();
     work(Reading(*this, *m_db));
 }
 
@@ -363,6 +364,8 @@ std::optional<std::pair<QString, QJsonObject>> LocalDocumentStore::getAny(const 
 QList<QJsonObject> LocalDocumentStore::select(const DocumentQuery &query) const
 {
     std::lock_guard lock(m_mutex);
+    if (query.match) // found through the text and tag indexes
+        settle();
     record(readOf(query));
     const Where where = whereOf(query);
     SqliteStatement &statement = m_db->cached("SELECT body FROM documents" + where.sql + orderOf(query));
@@ -382,6 +385,8 @@ QList<QJsonObject> LocalDocumentStore::select(const DocumentQuery &query) const
 void LocalDocumentStore::eachBody(const DocumentQuery &query, const std::function<bool(QByteArrayView body)> &visit) const
 {
     std::lock_guard lock(m_mutex);
+    if (query.match) // found through the text and tag indexes
+        settle();
     record(readOf(query));
     const Where where = whereOf(query);
     SqliteStatement &statement = m_db->cached("SELECT body FROM documents" + where.sql + orderOf(query));
@@ -432,49 +437,51 @@ LocalDocumentStore::TextPage LocalDocumentStore::pageText(DocumentQuery query, i
 bool LocalDocumentStore::readPage(DocumentQuery query, int size, const PageRow &take) const
 {
     std::lock_guard lock(m_mutex);
+    if (query.match) // found through the text and tag indexes
+        settle();
     query.newestFirst = true;
     query.limit = std::max(0, size) + 1; // one more tells whether the page is the last
-    // A search finds the page's rows through the indexes of its ways to match, newest first, and
-    // reads those rows alone by row id.
-    Where where;
+    bool hasMore = false;
+    int kept = 0;
+    QString lowest, lastDay;
+    qint64 seen = 0;
+    // Whether the page wants another row after this one.
+    const auto row = [&](QByteArrayView day, QByteArrayView id, QByteArrayView body) {
+        ++seen;
+        if (kept == size) {
+            hasMore = true;
+            lowest = QString::fromUtf8(day);
+            return false;
+        }
+        if (take(day, id, body)) {
+            ++kept;
+            lastDay = QString::fromUtf8(day);
+        }
+        return true;
+    };
     if (query.match) {
+        // A search's rows come from the indexes of its ways to match, newest first, bodies and all.
         const auto rows = TextIndex::newestMatches(*m_db, query, *query.match);
         if (!rows) {
             fail("finding a page's matches");
             return false;
         }
-        where = whereOf(query, {}, false, true);
-        std::string list = "[";
-        for (const qint64 rowid : *rows)
-            list += (list.size() > 1 ? "," : "") + std::to_string(rowid);
-        where.sql += " AND rowid IN (SELECT value FROM json_each(?))";
-        where.values.push_back(QString::fromLatin1(list + "]"));
+        for (const auto &match : *rows)
+            if (!row(match.day, match.id, match.body))
+                break;
     } else {
-        where = whereOf(query);
+        const Where where = whereOf(query);
+        SqliteStatement &statement = m_db->cached("SELECT day, body, id FROM documents" + where.sql + orderOf(query));
+        const Use use{statement};
+        bindAll(statement, where.values);
+        bindLimit(statement, query, where);
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row)
+            if (!row(statement.bytes(0), statement.bytes(2), statement.bytes(1)))
+                break;
+        if (step == SqliteStatement::Step::Failed)
+            fail("reading a page");
     }
-    SqliteStatement &statement = m_db->cached("SELECT day, body, id FROM documents" + where.sql + orderOf(query));
-    const Use use{statement};
-    bindAll(statement, where.values);
-    bindLimit(statement, query, where);
-    bool hasMore = false;
-    int kept = 0;
-    QString lowest, lastDay;
-    qint64 seen = 0;
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row) {
-        ++seen;
-        if (kept == size) {
-            hasMore = true;
-            lowest = statement.text(0);
-            break;
-        }
-        if (take(statement.bytes(0), statement.bytes(2), statement.bytes(1))) {
-            ++kept;
-            lastDay = statement.text(0);
-        }
-    }
-    if (step == SqliteStatement::Step::Failed)
-        fail("reading a page");
     // A damaged row left out took the place of the one that tells whether more follow: the
     // next page reads on from this one's last row.
     if (!hasMore && seen == query.limit && kept > 0) {
@@ -501,6 +508,8 @@ bool LocalDocumentStore::readPage(DocumentQuery query, int size, const PageRow &
 qint64 LocalDocumentStore::count(const DocumentQuery &query) const
 {
     std::lock_guard lock(m_mutex);
+    if (query.match) // found through the text and tag indexes
+        settle();
     DocumentRead read = readOf(query, true);
     read.columns = whereColumns(query);
     record(std::move(read));
@@ -518,6 +527,8 @@ qint64 LocalDocumentStore::count(const DocumentQuery &query) const
 QString LocalDocumentStore::newestDay(const DocumentQuery &query) const
 {
     std::lock_guard lock(m_mutex);
+    if (query.match) // found through the text and tag indexes
+        settle();
     const Where where = whereOf(query);
     SqliteStatement &statement = m_db->cached("SELECT max(day) FROM documents" + where.sql);
     const Use use{statement};
@@ -566,7 +577,23 @@ std::optional<SqliteError> LocalDocumentStore::project(const QString &table, con
         if ((changed & projection->columns()) && projection->follows(table))
             if (auto error = projection->update(*m_db, change))
                 return error;
+    // Outside a transaction nothing comes after the write to hold its changes back for.
+    return m_inTransaction ? std::nullopt : flushProjections();
+}
+
+std::optional<SqliteError> LocalDocumentStore::flushProjections() const
+{
+    for (const auto &projection : m_projections->all())
+        if (auto error = projection->flush(*m_db))
+            return error;
     return std::nullopt;
+}
+
+void LocalDocumentStore::settle() const
+{
+    if (m_inTransaction && !m_failure)
+        if (auto error = flushProjections())
+            fail("writing what is kept beside the documents", error);
 }
 
 std::optional<SqliteError> LocalDocumentStore::writeRow(const QString &table, const QString &id, const QJsonObject &document,
@@ -941,9 +968,13 @@ LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::functio
     m_writes.clear();
     m_failure.reset();
     const bool keep = work();
+    if (keep && m_changed)
+        settle();
     m_inTransaction = false;
     const auto undo = [&] {
         transaction.rollback();
+        for (const auto &projection : m_projections->all())
+            projection->discard();
         m_nextId = nextId;
         m_writes.clear();
         m_failure.reset();
@@ -1030,6 +1061,7 @@ bool LocalDocumentStore::checkpointIfDue()
 void LocalDocumentStore::withConnection(const std::function<void(SqliteConnection &)> &work)
 {
     std::lock_guard lock(m_mutex);
+    settle();
     work(*m_db);
 }
 

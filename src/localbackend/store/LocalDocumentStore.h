@@ -239,6 +239,10 @@ private:
     // The projections that follow what a write changed; `rowid` the row's, when it is known.
     std::optional<SqliteError> project(const QString &table, const QString &id, const DocumentKeys *before,
                                        const DocumentKeys *after, qint64 rowid = 0);
+    // Writes what the projections held back from the transaction's writes; `settle` does it
+    // before a read of what they keep, and fails the transaction when it cannot.
+    std::optional<SqliteError> flushProjections() const;
+    void settle() const;
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
     // A newest-first page of `query`: each row (its day, id and body) goes to `take`, which says
     // whether it kept it, until `size` are kept; the read is recorded. Whether more follow.

@@ -1182,6 +1182,77 @@ TEST(Storage, EachAccountsSumsFollowEveryWrite)
     EXPECT_EQ(keptDays(store, all), daysBefore);
 }
 
+// A transaction's writes reach the sums and the text index together, once it ends; a read in the
+// transaction still finds them as written so far, and a transaction undone leaves nothing of them.
+TEST(Storage, WhatATransactionWritesIsKeptAsItReadsItAndUndoneWithIt)
+{
+    LocalDocumentStore store;
+    const auto all = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s);
+    const auto found = [&](const char *text) {
+        QStringList ids;
+        for (const auto &t : store.select(DocumentQuery(all).matching(TextMatch{QString::fromUtf8(text), {}, {}, {}, {}})))
+            ids.append(t.value(u"_id"_s).toString());
+        ids.sort();
+        return ids;
+    };
+    const auto expectKept = [&] {
+        EXPECT_EQ(keptSums(store, all), summedSums(store, all));
+        EXPECT_EQ(keptMonths(store, all), summedMonths(store, all));
+        EXPECT_EQ(keptDays(store, all), summedDays(store, all));
+    };
+    const auto row = [&](const QString &account, int day, const QString &description, double amount) {
+        return store.insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, account},
+                                                {u"date"_s, QDate(2025, 3, day).toString(Qt::ISODate)},
+                                                {u"description"_s, description}, {u"amount"_s, amount}});
+    };
+    QStringList market;
+    QString bakery;
+    ASSERT_TRUE(store.transact([&] {
+        // Newest first, as a bank's file lists them; several on one day and account.
+        for (int day = 28; day >= 1; day -= 3)
+            for (const char *account : {"a", "a", "b"})
+                market.append(row(QString::fromLatin1(account), day, u"Corner Market"_s, -4.5));
+        expectKept();
+        market.sort();
+        EXPECT_EQ(found("corner mar"), market);
+        // Changed, moved, removed, and made and removed again before the end.
+        bakery = market.takeFirst();
+        store.patch(u"transactions"_s, bakery, {{u"description"_s, u"Bakery"_s}, {u"accountId"_s, u"c"_s}});
+        store.remove(u"transactions"_s, market.takeLast());
+        store.remove(u"transactions"_s, row(u"d"_s, 2, u"Corner Market"_s, -1.0));
+        store.patch(u"transactions"_s, market.first(), {{u"date"_s, u"2025-04-01"_s}, {u"amount"_s, 0.333}});
+        expectKept();
+        EXPECT_EQ(found("market"), market);
+        EXPECT_EQ(found("bakery"), QStringList{bakery});
+        return true;
+    }).ts);
+    expectKept();
+    EXPECT_EQ(found("market"), market);
+    EXPECT_EQ(found("bakery"), QStringList{bakery});
+    EXPECT_FALSE(keptSums(store, all).count(u"d"_s));
+
+    const SumsByAccount sums = keptSums(store, all);
+    const SumsByPeriod days = keptDays(store, all);
+    store.transact([&] {
+        row(u"a"_s, 30, u"Corner Market"_s, -2.0);
+        store.patch(u"transactions"_s, bakery, {{u"description"_s, u"Corner Market"_s}, {u"amount"_s, -9.0}});
+        store.remove(u"transactions"_s, market.first());
+        EXPECT_EQ(found("bakery"), QStringList());
+        row(u"f"_s, 29, u"Corner Market"_s, -3.0);
+        return false;
+    });
+    expectKept();
+    EXPECT_EQ(keptSums(store, all), sums);
+    EXPECT_EQ(keptDays(store, all), days);
+    EXPECT_EQ(found("market"), market);
+    EXPECT_EQ(found("bakery"), QStringList{bakery});
+    // Nothing of the undone one comes back with the next.
+    ASSERT_TRUE(store.transact([&] { return !row(u"e"_s, 31, u"Rent"_s, -700.0).isEmpty(); }).ts);
+    expectKept();
+    EXPECT_EQ(found("market"), market);
+    EXPECT_EQ(found("bakery"), QStringList{bakery});
+}
+
 // A database of data version 8 has no sums per account: opening it adds them up from the
 // transactions, once, and they follow the writes from there.
 TEST(Storage, AnEarlierVersionDatabaseGetsItsAccountSums)

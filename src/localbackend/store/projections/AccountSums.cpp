@@ -46,39 +46,50 @@ std::vector<const char *> AccountSums::schema() const { return {kSumsSchema}; }
 
 std::vector<const char *> AccountSums::tables() const { return {"document_sums"}; }
 
-std::optional<SqliteError> AccountSums::update(SqliteConnection &db, const DocumentChange &change)
+std::optional<SqliteError> AccountSums::update(SqliteConnection &, const DocumentChange &change)
 {
     const DocumentKeys *before = change.before, *after = change.after;
-    const auto add = [&](const DocumentKeys &keys, qint64 rows, const Share &share) -> std::optional<SqliteError> {
-        SqliteStatement &statement = db.cached(
-            "INSERT INTO document_sums (tbl, household, account, rows, cents, odd) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-            "ON CONFLICT (tbl, household, account) DO UPDATE SET rows = rows + ?4, cents = cents + ?5, odd = odd + ?6");
-        const Use use{statement};
-        statement.bind(1, change.table).bind(2, keys.household).bind(3, keys.account).bind(4, rows).bind(5, share.cents).bind(6, share.odd);
-        if (!statement.run())
-            return db.lastError();
-        return std::nullopt;
+    const auto add = [&](const DocumentKeys &keys, qint64 rows, const Share &share, bool left) {
+        m_changes.add({change.table, keys.household, keys.account}, rows, share.cents, share.odd, left);
     };
     if (before && after && before->household == after->household && before->account == after->account) {
         if (before->amount == after->amount)
             return std::nullopt;
         const Share was = shareOf(before->amount), is = shareOf(after->amount);
-        return add(*after, 0, {is.cents - was.cents, is.odd - was.odd});
+        add(*after, 0, {is.cents - was.cents, is.odd - was.odd}, false);
+    } else {
+        if (before) {
+            const Share was = shareOf(before->amount);
+            add(*before, -1, {-was.cents, -was.odd}, true);
+        }
+        if (after)
+            add(*after, 1, shareOf(after->amount), false);
     }
-    if (before) {
-        const Share was = shareOf(before->amount);
-        if (auto error = add(*before, -1, {-was.cents, -was.odd}))
-            return error;
-        SqliteStatement &statement = db.cached("DELETE FROM document_sums WHERE tbl = ? AND household = ? AND account = ? AND rows <= 0");
-        const Use use{statement};
-        statement.bind(1, change.table).bind(2, before->household).bind(3, before->account);
-        if (!statement.run())
-            return db.lastError();
-    }
-    if (after)
-        return add(*after, 1, shareOf(after->amount));
     return std::nullopt;
 }
+
+std::optional<SqliteError> AccountSums::flush(SqliteConnection &db)
+{
+    return m_changes.writeAll([&](const SumChanges::Key &key, const SumChanges::Change &change) -> std::optional<SqliteError> {
+        SqliteStatement &statement = db.cached(
+            "INSERT INTO document_sums (tbl, household, account, rows, cents, odd) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+            "ON CONFLICT (tbl, household, account) DO UPDATE SET rows = rows + ?4, cents = cents + ?5, odd = odd + ?6");
+        const Use use{statement};
+        statement.bind(1, key[0]).bind(2, key[1]).bind(3, key[2]).bind(4, change.rows).bind(5, change.cents).bind(6, change.odd);
+        if (!statement.run())
+            return db.lastError();
+        if (!change.left)
+            return std::nullopt;
+        SqliteStatement &drop = db.cached("DELETE FROM document_sums WHERE tbl = ? AND household = ? AND account = ? AND rows <= 0");
+        const Use dropUse{drop};
+        drop.bind(1, key[0]).bind(2, key[1]).bind(3, key[2]);
+        if (!drop.run())
+            return db.lastError();
+        return std::nullopt;
+    });
+}
+
+void AccountSums::discard() { m_changes.clear(); }
 
 std::optional<SqliteError> AccountSums::rebuild(SqliteConnection &db)
 {

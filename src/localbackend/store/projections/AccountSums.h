@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localbackend/store/projections/Projection.h"
+#include "localbackend/store/projections/SumChanges.h"
 
 #include <optional>
 #include <vector>
@@ -37,8 +38,14 @@ public:
     KeyColumns columns() const override;
     std::vector<const char *> schema() const override;
     std::vector<const char *> tables() const override;
+    // A transaction's changes are added up per account and written at `flush`.
     std::optional<SqliteError> update(SqliteConnection &db, const DocumentChange &change) override;
+    std::optional<SqliteError> flush(SqliteConnection &db) override;
+    void discard() override;
     std::optional<SqliteError> rebuild(SqliteConnection &db) override;
+
+private:
+    SumChanges m_changes;
 };
 
 } // namespace fenlark::localbackend

@@ -52,38 +52,49 @@ std::vector<const char *> PeriodSums::schema() const { return {m_schema}; }
 
 std::vector<const char *> PeriodSums::tables() const { return {m_table}; }
 
-std::optional<SqliteError> PeriodSums::update(SqliteConnection &db, const DocumentChange &change)
+std::optional<SqliteError> PeriodSums::update(SqliteConnection &, const DocumentChange &change)
 {
     const DocumentKeys *before = change.before, *after = change.after;
-    const auto add = [&](const DocumentKeys &keys, qint64 rows, const AccountSums::Share &share) -> std::optional<SqliteError> {
-        SqliteStatement &statement = db.cached(m_add);
-        const Use use{statement};
-        statement.bind(1, keys.household).bind(2, keys.account).bind(3, periodOf(keys.day)).bind(4, rows).bind(5, share.cents).bind(6, share.odd);
-        if (!statement.run())
-            return db.lastError();
-        return std::nullopt;
+    const auto add = [&](const DocumentKeys &keys, qint64 rows, const AccountSums::Share &share, bool left) {
+        m_changes.add({keys.household, keys.account, periodOf(keys.day)}, rows, share.cents, share.odd, left);
     };
     if (before && after && before->household == after->household && before->account == after->account
         && periodOf(before->day) == periodOf(after->day)) {
         if (before->amount == after->amount)
             return std::nullopt;
         const AccountSums::Share was = AccountSums::shareOf(before->amount), is = AccountSums::shareOf(after->amount);
-        return add(*after, 0, {is.cents - was.cents, is.odd - was.odd});
+        add(*after, 0, {is.cents - was.cents, is.odd - was.odd}, false);
+        return std::nullopt;
     }
     if (before) {
         const AccountSums::Share was = AccountSums::shareOf(before->amount);
-        if (auto error = add(*before, -1, {-was.cents, -was.odd}))
-            return error;
-        SqliteStatement &statement = db.cached(m_drop);
-        const Use use{statement};
-        statement.bind(1, before->household).bind(2, before->account).bind(3, periodOf(before->day));
-        if (!statement.run())
-            return db.lastError();
+        add(*before, -1, {-was.cents, -was.odd}, true);
     }
     if (after)
-        return add(*after, 1, AccountSums::shareOf(after->amount));
+        add(*after, 1, AccountSums::shareOf(after->amount), false);
     return std::nullopt;
 }
+
+std::optional<SqliteError> PeriodSums::flush(SqliteConnection &db)
+{
+    return m_changes.writeAll([&](const SumChanges::Key &key, const SumChanges::Change &change) -> std::optional<SqliteError> {
+        SqliteStatement &statement = db.cached(m_add);
+        const Use use{statement};
+        statement.bind(1, key[0]).bind(2, key[1]).bind(3, key[2]).bind(4, change.rows).bind(5, change.cents).bind(6, change.odd);
+        if (!statement.run())
+            return db.lastError();
+        if (!change.left)
+            return std::nullopt;
+        SqliteStatement &drop = db.cached(m_drop);
+        const Use dropUse{drop};
+        drop.bind(1, key[0]).bind(2, key[1]).bind(3, key[2]);
+        if (!drop.run())
+            return db.lastError();
+        return std::nullopt;
+    });
+}
+
+void PeriodSums::discard() { m_changes.clear(); }
 
 std::optional<SqliteError> PeriodSums::rebuild(SqliteConnection &db)
 {

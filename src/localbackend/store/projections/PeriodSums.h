@@ -1,6 +1,7 @@
 #pragma once
 
 #include "localbackend/store/projections/Projection.h"
+#include "localbackend/store/projections/SumChanges.h"
 
 #include <QByteArrayView>
 
@@ -47,7 +48,10 @@ public:
     KeyColumns columns() const override;
     std::vector<const char *> schema() const override;
     std::vector<const char *> tables() const override;
+    // A transaction's changes are added up per account and period and written at `flush`.
     std::optional<SqliteError> update(SqliteConnection &db, const DocumentChange &change) override;
+    std::optional<SqliteError> flush(SqliteConnection &db) override;
+    void discard() override;
     std::optional<SqliteError> rebuild(SqliteConnection &db) override;
 
 protected:
@@ -69,6 +73,7 @@ private:
     const char *m_schema;
     qsizetype m_length;
     std::string m_add, m_drop, m_insert;
+    SumChanges m_changes;
 };
 
 // The sums of each month (document_month_sums).

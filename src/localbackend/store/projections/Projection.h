@@ -39,8 +39,14 @@ public:
     virtual std::vector<const char *> schema() const = 0;
     // The tables it keeps, emptied when every document is replaced.
     virtual std::vector<const char *> tables() const = 0;
-    // Takes one write in.
+    // Takes one write in. Inside a transaction it may hold the change back and write it with the
+    // others at `flush`, which the store calls before the commit and before anything reads what
+    // the projection keeps.
     virtual std::optional<SqliteError> update(SqliteConnection &db, const DocumentChange &change) = 0;
+    // Writes what it held back.
+    virtual std::optional<SqliteError> flush(SqliteConnection &) { return std::nullopt; }
+    // Forgets what it held back: the transaction is undone.
+    virtual void discard() {}
     // Made anew from every document it follows (an upgrade of an earlier database).
     virtual std::optional<SqliteError> rebuild(SqliteConnection &db) = 0;
 };

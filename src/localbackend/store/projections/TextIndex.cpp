@@ -56,24 +56,24 @@ std::optional<qint64> rowidOf(SqliteConnection &db, const QString &table, const 
     return std::nullopt;
 }
 
-std::optional<SqliteError> forget(SqliteConnection &db, const DocumentKeys &keys, qint64 rowid)
+std::optional<SqliteError> forget(SqliteConnection &db, qint64 entry)
 {
     SqliteStatement &statement = db.cached("DELETE FROM document_text WHERE rowid = ?");
     const Use use{statement};
-    statement.bind(1, entryOf(keys.day, rowid));
+    statement.bind(1, entry);
     if (!statement.run())
         return db.lastError();
     return std::nullopt;
 }
 
-std::optional<SqliteError> remember(SqliteConnection &db, const DocumentKeys &keys, qint64 rowid)
+std::optional<SqliteError> remember(SqliteConnection &db, qint64 entry, const QString &text)
 {
     // The row id is looked up before: an INSERT ... SELECT may write several rows, so SQLite
     // would open a statement savepoint around it, and on the full-text table each savepoint
     // writes the index's pending terms out, one small segment per document.
     SqliteStatement &statement = db.cached("INSERT INTO document_text (rowid, text) VALUES (?, ?)");
     const Use use{statement};
-    statement.bind(1, entryOf(keys.day, rowid)).bind(2, keys.text);
+    statement.bind(1, entry).bind(2, text);
     if (!statement.run())
         return db.lastError();
     return std::nullopt;
@@ -103,11 +103,35 @@ std::optional<SqliteError> TextIndex::update(SqliteConnection &db, const Documen
             return error;
         rowid = *found;
     }
-    if (had)
-        if (auto error = forget(db, *change.before, rowid))
-            return error;
-    return has ? remember(db, *change.after, rowid) : std::nullopt;
+    if (had) {
+        const qint64 entry = entryOf(change.before->day, rowid);
+        const auto it = m_pending.find(entry);
+        if (it != m_pending.end() && !it->second.drop)
+            m_pending.erase(it); // made in this transaction: the index never had it
+        else
+            m_pending[entry] = {true, std::nullopt};
+    }
+    if (has)
+        m_pending[entryOf(change.after->day, rowid)].text = change.after->text;
+    return std::nullopt;
 }
+
+std::optional<SqliteError> TextIndex::flush(SqliteConnection &db)
+{
+    // In the entries' order: the full-text index writes its pending terms out whenever an entry
+    // comes below the one before it, which rows arriving newest first would do at every row.
+    std::optional<SqliteError> error;
+    for (const auto &[entry, pending] : m_pending) {
+        if (pending.drop && (error = forget(db, entry)))
+            break;
+        if (pending.text && (error = remember(db, entry, *pending.text)))
+            break;
+    }
+    m_pending.clear();
+    return error;
+}
+
+void TextIndex::discard() { m_pending.clear(); }
 
 std::optional<SqliteError> TextIndex::rebuild(SqliteConnection &db)
 {
@@ -120,7 +144,7 @@ std::optional<SqliteError> TextIndex::rebuild(SqliteConnection &db)
     while ((step = statement.step()) == SqliteStatement::Step::Row) {
         const DocumentKeys keys = DocumentKeys::of(u"transactions"_s, decoded(statement.bytes(1)));
         if (!keys.text.isEmpty())
-            if (auto error = remember(db, keys, statement.integer(0)))
+            if (auto error = remember(db, entryOf(keys.day, statement.integer(0)), keys.text))
                 return error;
     }
     return step == SqliteStatement::Step::Failed ? db.lastError() : std::optional<SqliteError>();
@@ -165,12 +189,6 @@ std::string findsOf(std::vector<QString> &values, const DocumentQuery &query, co
     return sql;
 }
 
-// A row a way to match found: where it stands in a newest-first page.
-struct Found {
-    QByteArray day, id;
-    qint64 rowid = 0;
-};
-
 } // namespace
 
 void TextIndex::addMatch(std::string &sql, std::vector<QString> &values, const DocumentQuery &query, const TextMatch &match)
@@ -179,15 +197,15 @@ void TextIndex::addMatch(std::string &sql, std::vector<QString> &values, const D
     sql += finds.empty() ? std::string(" AND 0") : " AND rowid IN (" + finds + ")";
 }
 
-std::optional<std::vector<qint64>> TextIndex::newestMatches(SqliteConnection &db, const DocumentQuery &query, const TextMatch &match)
+std::optional<std::vector<TextIndex::Match>> TextIndex::newestMatches(SqliteConnection &db, const DocumentQuery &query, const TextMatch &match)
 {
     // Each way reads its own index newest first, held to what the query holds besides, until it
     // has the page's rows: the page is among them. One statement per id, so that each walks its
-    // index in order and stops there.
+    // index in order and stops there. The bodies come along, so the page needs no second read.
     const qsizetype wanted = std::max(query.limit, 0);
     const Where kept = whereOf(query, "d.", false);
     const std::string keptSql = kept.sql.substr(7); // without its " WHERE "
-    std::vector<Found> found;
+    std::vector<Match> found;
     bool failed = false;
     // `byDayAlone`: the index orders a day's rows by row, not by id, so the whole of the last day
     // is taken.
@@ -207,14 +225,14 @@ std::optional<std::vector<qint64>> TextIndex::newestMatches(SqliteConnection &db
                 break;
             if (byDayAlone && day != lastDay)
                 lastDay = day.toByteArray();
-            found.push_back({day.toByteArray(), statement.bytes(1).toByteArray(), statement.integer(2)});
+            found.push_back({day.toByteArray(), statement.bytes(1).toByteArray(), statement.bytes(3).toByteArray(), statement.integer(2)});
             ++taken;
         }
         failed = step == SqliteStatement::Step::Failed;
     };
     if (wanted > 0 && !match.text.isEmpty()) {
         const auto [condition, value] = textCondition(match.text);
-        take("SELECT d.day, d.id, d.rowid FROM document_text t CROSS JOIN documents d ON d.rowid = " + std::string(kRowOf) + " WHERE "
+        take("SELECT d.day, d.id, d.rowid, d.body FROM document_text t CROSS JOIN documents d ON d.rowid = " + std::string(kRowOf) + " WHERE "
                  + condition + " AND t.rowid < CAST(? AS INTEGER) AND " + keptSql + " ORDER BY t.rowid DESC",
              {value, QString::number(entriesBelow(query.after))}, true);
     }
@@ -223,13 +241,13 @@ std::optional<std::vector<qint64>> TextIndex::newestMatches(SqliteConnection &db
         std::vector<QString> values{tag};
         if (query.after)
             values.insert(values.end(), {query.after->day, query.after->day, query.after->day, query.after->id});
-        take("SELECT d.day, d.id, d.rowid FROM document_tags g CROSS JOIN documents d ON d.rowid = g.doc WHERE g.tag = ?" + after
+        take("SELECT d.day, d.id, d.rowid, d.body FROM document_tags g CROSS JOIN documents d ON d.rowid = g.doc WHERE g.tag = ?" + after
                  + " AND " + keptSql + " ORDER BY g.day DESC, g.id DESC",
              values, false);
     }
     // The documents a key of theirs finds, through that key's index, in the page's order.
     const auto byKey = [&](const char *index, const char *condition, const QString &value) {
-        take(std::string("SELECT d.day, d.id, d.rowid FROM documents d INDEXED BY ") + index + " WHERE " + condition + " AND " + keptSql
+        take(std::string("SELECT d.day, d.id, d.rowid, d.body FROM documents d INDEXED BY ") + index + " WHERE " + condition + " AND " + keptSql
                  + " ORDER BY d.day DESC, d.id DESC",
              {value}, false);
     };
@@ -241,14 +259,13 @@ std::optional<std::vector<qint64>> TextIndex::newestMatches(SqliteConnection &db
         byKey("documents_by_day", "round(abs(d.amount) * 100) = CAST(? AS INTEGER)", QString::number(*match.cents));
     if (failed)
         return std::nullopt;
-    std::sort(found.begin(), found.end(), [](const Found &a, const Found &b) {
+    std::sort(found.begin(), found.end(), [](const Match &a, const Match &b) {
         return a.day != b.day ? a.day > b.day : a.id != b.id ? a.id > b.id : a.rowid < b.rowid;
     });
-    found.erase(std::unique(found.begin(), found.end(), [](const Found &a, const Found &b) { return a.rowid == b.rowid; }), found.end());
-    std::vector<qint64> rowids;
-    for (qsizetype i = 0; i < qsizetype(found.size()) && i < wanted; ++i)
-        rowids.push_back(found[std::size_t(i)].rowid);
-    return rowids;
+    found.erase(std::unique(found.begin(), found.end(), [](const Match &a, const Match &b) { return a.rowid == b.rowid; }), found.end());
+    if (qsizetype(found.size()) > wanted)
+        found.resize(std::size_t(wanted));
+    return found;
 }
 
 } // namespace fenlark::localbackend

@@ -3,9 +3,11 @@
 // the real client and the facade on this thread, the window's, the app's data sets armed and
 // settled, the session's settings store bound to the facade. Each export is timed from its start
 // to its file written, beside its floor measured in the same run just before it: the same base
-// query and pages fetched alone, through the same store, with nothing built or written. Beside
-// them, the longest time this thread could not have taken input during the export, and the
-// export's peak memory over what the process held when it began, against the pages' JSON.
+// query and pages fetched alone, through the same store, decoded and dropped, with nothing built
+// or written. Beside them, the longest time this thread could not have taken input during the
+// export and during the same span idle just after (what the machine alone takes), the process's
+// CPU time in both (all threads share one core: a wall time above it is waiting), and the
+// export's peak memory over what the process held when it began, against the answers' JSON.
 // Goals: each export at most 1.5 s and at most 1.25 times its floor, its peak memory at most
 // twice the pages' JSON, the window thread never blocked over 2 ms.
 //
@@ -13,8 +15,6 @@
 // perf control fifo (perf record --control=fifo:<path> -D -1), only the pages fetched alone are
 // recorded.
 #include "LiveMutation.h"
-#include "platform/json/JsonWriter.h"
-#include "features/settings/export/SettingsJSONValueCodec.h"
 #include "features/settings/store/SettingsStore.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -25,6 +25,7 @@
 #include <QFile>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -74,43 +75,48 @@ void resetPeak()
 
 struct Export {
     double ms = 0, floorMs = 0, peakMb = 0, pagesMb = 0;
+    double cpuMs = 0, floorCpuMs = 0; // the whole process's, every thread
     int floorRuns = 0; // the queries the server ran for the pages alone
-    StallMeter::Figures stalls;
+    StallMeter::Figures stalls, idle;
 };
 
-// The payload's JSON as the pages carried it: compact.
-std::size_t compactSize(const settings::SettingsJSONValue &payload)
+// The CPU time of every thread of the process so far, in milliseconds.
+double processCpuMs()
 {
-    json::JsonWriter writer;
-    records::detail::ValueCodec<settings::SettingsJSONValue>::encode(writer, payload);
-    return writer.text().size();
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// The pages alone: the base query and every page, collected and dropped.
-std::optional<double> fetchAlone(settings::SettingsStore &store, double *pagesMb)
+// The answers alone: the base query and every page the export asks for, decoded and dropped.
+// `pagesMb`: their JSON as it arrived.
+std::optional<double> fetchAlone(settings::SettingsStore &store, bool csv, const bench::TappedClient &client, double *pagesMb)
 {
     bool done = false, ok = false;
+    const qint64 bytesBefore = client.valueBytes();
     const auto start = Clock::now();
     std::optional<double> ms;
     bench::profiler("enable\n");
-    store.loadExportPayload([&](std::optional<settings::SettingsJSONValue> payload) {
+    store.fetchExportPages(csv ? settings::SettingsStore::ExportKind::Csv : settings::SettingsStore::ExportKind::Json, [&](bool fetched) {
         ms = msBetween(start, Clock::now());
         bench::profiler("disable\n");
         done = true;
-        ok = payload.has_value();
-        if (payload && pagesMb)
-            *pagesMb = double(compactSize(*payload)) / (1024.0 * 1024.0);
+        ok = fetched;
     });
     if (!runUntil([&] { return done; }, std::chrono::seconds(60)) || !ok)
         return std::nullopt;
+    *pagesMb = double(client.valueBytes() - bytesBefore) / (1024.0 * 1024.0);
     return ms;
 }
 
-std::optional<Export> exportOnce(settings::SettingsStore &store, const localbackend::LocalSyncServer &server, bool csv)
+std::optional<Export> exportOnce(settings::SettingsStore &store, const localbackend::LocalSyncServer &server,
+                                 const bench::TappedClient &client, bool csv)
 {
     Export e;
     const int runsBefore = server.queryRuns();
-    const auto floor = fetchAlone(store, &e.pagesMb);
+    const double floorCpuStart = processCpuMs();
+    const auto floor = fetchAlone(store, csv, client, &e.pagesMb);
+    e.floorCpuMs = processCpuMs() - floorCpuStart;
     e.floorRuns = server.queryRuns() - runsBefore;
     if (!floor)
         return std::nullopt;
@@ -119,6 +125,7 @@ std::optional<Export> exportOnce(settings::SettingsStore &store, const localback
     const qint64 before = statusBytes("VmRSS:");
     StallMeter meter;
     meter.start();
+    const double cpuStart = processCpuMs();
     const auto start = Clock::now();
     if (csv)
         store.exportCSV();
@@ -126,10 +133,17 @@ std::optional<Export> exportOnce(settings::SettingsStore &store, const localback
         store.exportJSONBackup();
     const bool written = runUntil([&] { return !store.isExporting(); }, std::chrono::seconds(60));
     e.ms = msBetween(start, Clock::now());
+    e.cpuMs = processCpuMs() - cpuStart;
     e.stalls = meter.stop();
     e.peakMb = double(statusBytes("VmHWM:") - before) / (1024.0 * 1024.0);
     if (!written || !store.takeExportedFile())
         return std::nullopt;
+    // The same span with nothing to do: what the machine alone takes from this thread.
+    StallMeter idle;
+    idle.start();
+    const auto idleStart = Clock::now();
+    runUntil([&] { return msBetween(idleStart, Clock::now()) > e.ms; }, std::chrono::seconds(60));
+    e.idle = idle.stop();
     return e;
 }
 
@@ -149,12 +163,15 @@ void run(benchmark::State &state, bool csv)
         settings::SettingsStore store;
         store.setExportFolder(copy->data.filePath(u"exports"_s));
         store.configure(backend::callsOf(copy->live->facade.get()));
-        const auto e = exportOnce(store, copy->local->server(), csv);
+        const auto e = exportOnce(store, copy->local->server(), *copy->live->client, csv);
         if (!e)
             return state.SkipWithError("the export did not finish");
         state.SetIterationTime(e->ms / 1000);
-        std::fprintf(stderr, "%s: %.0f ms, pages alone %.0f ms (x%.2f, %d queries run); peak +%.1f MB over %.1f MB of pages; main thread: longest stall %.1f ms, of its own %.1f ms\n",
-                     csv ? "csv" : "json", e->ms, e->floorMs, e->ms / e->floorMs, e->floorRuns, e->peakMb, e->pagesMb, e->stalls.longest, e->stalls.longestOwn);
+        std::fprintf(stderr,
+                     "%s: %.0f ms (CPU %.0f ms), pages alone %.0f ms (CPU %.0f ms; x%.2f, %d queries run); peak +%.1f MB over %.1f MB of "
+                     "pages; main thread: longest stall %.1f ms, of its own %.1f ms, longest work %.1f ms; idle: of its own %.1f ms\n",
+                     csv ? "csv" : "json", e->ms, e->cpuMs, e->floorMs, e->floorCpuMs, e->ms / e->floorMs, e->floorRuns, e->peakMb,
+                     e->pagesMb, e->stalls.longest, e->stalls.longestOwn, e->stalls.longestWork, e->idle.longestOwn);
         for (const auto &[name, value] : std::initializer_list<std::pair<const char *, double>>{{"export_ms", e->ms},
                                                                                               {"floor_ms", e->floorMs},
                                                                                               {"x_floor", e->ms / e->floorMs},
@@ -163,7 +180,10 @@ void run(benchmark::State &state, bool csv)
                                                                                               {"x_pages", e->peakMb / e->pagesMb},
                                                                                               {"stall_ms", e->stalls.longest},
                                                                                               {"own_stall_ms", e->stalls.longestOwn},
-                                                                                              {"work_ms", e->stalls.longestWork}})
+                                                                                              {"work_ms", e->stalls.longestWork},
+                                                                                              {"idle_own_stall_ms", e->idle.longestOwn},
+                                                                                              {"cpu_ms", e->cpuMs},
+                                                                                              {"floor_cpu_ms", e->floorCpuMs}})
             figures.add(name, value);
     }
     figures.report(state);

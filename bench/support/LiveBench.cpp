@@ -86,6 +86,7 @@ rx::Publisher<std::string, realtime::ClientError> TappedClient::subscribe(std::s
             auto token = upstream.subscribe(
                 [down, state, name, args](std::string value) {
                     state->lastArrival = Clock::now().time_since_epoch().count();
+                    state->valueBytes += qint64(value.size());
                     down.send(std::move(value));
                     state->lastDelivered = Clock::now().time_since_epoch().count();
                     if (state->notes == Notes::Handled)

@@ -93,12 +93,15 @@ public:
     int live() const { return m_state->live; }
     Clock::time_point lastArrival() const { return Clock::time_point(Clock::duration(m_state->lastArrival.load())); }
     Clock::time_point lastDelivered() const { return Clock::time_point(Clock::duration(m_state->lastDelivered.load())); }
+    // The JSON text of every live value so far, as it arrived.
+    qint64 valueBytes() const { return m_state->valueBytes.load(); }
 
 private:
     struct State {
         std::vector<Handled> handled;
         std::atomic<int> live = 0;
         std::atomic<Clock::rep> lastArrival = 0, lastDelivered = 0;
+        std::atomic<qint64> valueBytes = 0;
         Notes notes = Notes::Handled;
     };
     std::shared_ptr<backend::RealtimeBackendClient> m_inner;

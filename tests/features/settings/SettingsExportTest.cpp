@@ -4,9 +4,11 @@
 
 #include "features/settings/export/SettingsBackupJson.h"
 #include "features/settings/export/SettingsCsvExport.h"
+#include "features/settings/export/SettingsExportStream.h"
 #include "features/settings/export/SettingsJSONValueCodec.h"
 #include "features/settings/store/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -58,6 +60,31 @@ TEST(SettingsCsvTest, SectionsQuoteGuardAndLeaveNumbersAlone)
               "description,amount,type,missing\n"
               "'=HYPERLINK(),-12.5,\"Coffee, tea\",\n"
               "\"He said \"\"hi\"\"\",3,,");
+}
+
+// Text cells take the formula guard whatever their first character: a plain one, a blank before
+// a starter, a control character, a full-width starter or a starter with a mark on it.
+TEST(SettingsCsvTest, EveryTextCellTakesTheGuard)
+{
+    const std::vector<std::pair<const char *, const char *>> cells = {
+        {"Coffee", "Coffee"},
+        {"a=1", "a=1"},
+        {"=1+1", "'=1+1"},
+        {"+1", "'+1"},
+        {"-5", "'-5"},
+        {"@cmd", "'@cmd"},
+        {"  =1", "'  =1"},
+        {"\t1", "'\t1"},
+        {"\xef\xbc\x9d" "1", "'\xef\xbc\x9d" "1"},
+        {"=\xcc\x81x", "=\xcc\x81x"},
+        {"\xc3\xa9t\xc3\xa9", "\xc3\xa9t\xc3\xa9"},
+        {"", ""},
+    };
+    for (const auto &[text, expected] : cells) {
+        SettingsJSONValue::Object row;
+        row["cell"] = SettingsJSONValue{std::string(text)};
+        EXPECT_EQ(makeSettingsCSVSection("T", {row}, {"cell"}), std::string("=== T ===\ncell\n") + expected) << text;
+    }
 }
 
 TEST(SettingsCsvTest, TheDocumentNamesCategoriesAndFillsAccountIds)
@@ -118,6 +145,47 @@ TEST(SettingsBackupJsonTest, PrettySortedAndSlashesEscaped)
               "  \"d\" : 9007199254740992\n"
               "}");
     EXPECT_EQ(settingsBackupJSON(json(R"("only text")")), "\"only text\"");
+    EXPECT_EQ(settingsBackupJSON(SettingsJSONValue{std::string("a\"b\\c/d\ne\rf\tg\bh\fi\x01j")}),
+              "\"a\\\"b\\\\c\\/d\\ne\\rf\\tg\\bh\\fi\\u0001j\"");
+}
+
+// The file as it is written page by page is the file of the whole payload, however the rows
+// fall into pages.
+TEST(SettingsExportStreamTest, PagesGiveTheBytesOfTheWholePayload)
+{
+    const SettingsJSONValue payload = json(R"({
+        "categories": [{"_id": "c1", "name": "Food"}],
+        "accounts": [{"_id": "a1", "name": "Checking"}],
+        "tags": [{"name": "=Trip"}],
+        "transactions": [{"date": "2025-03-01", "amount": 15.5, "categoryLines": [{"categoryId": "c1", "amount": 12.5}]},
+                         "not a row", {"date": "2025-03-02", "description": "a, b"}, {"date": "2025-03-03"}],
+        "transactionCategoryLines": [{"transactionId": "t1", "amountCents": 1250}, {"transactionId": "t2"}],
+        "bankTransactionRevisions": [{"z": 1, "a": [1, {"b": null}]}],
+        "transactionQuestions": [],
+        "zLast": {"x": "y/z"}
+    })");
+    const std::vector<std::pair<const char *, std::function<std::unique_ptr<SettingsExportStream>()>>> kinds = {
+        {"csv", makeSettingsCSVStream}, {"backup", makeSettingsBackupStream}};
+    for (const auto &[name, make] : kinds) {
+        const std::string whole = std::string_view(name) == "csv" ? *makeSettingsCSV(payload) : settingsBackupJSON(payload);
+        for (const std::size_t pageSize : {std::size_t(1), std::size_t(2), std::size_t(1000)}) {
+            SCOPED_TRACE(std::string(name) + ", pages of " + std::to_string(pageSize));
+            auto stream = make();
+            std::string out;
+            const auto tables = stream->begin(payload, out);
+            ASSERT_TRUE(tables);
+            for (const std::string &table : *tables) {
+                const auto &rows = *payload.find(table)->array();
+                for (std::size_t at = 0; at < rows.size(); at += pageSize)
+                    stream->rows({rows.begin() + long(at), rows.begin() + long(std::min(rows.size(), at + pageSize))}, out);
+                stream->rows({}, out); // an empty last page
+                stream->endTable(out);
+            }
+            stream->end(out);
+            EXPECT_EQ(out, whole);
+        }
+    }
+    EXPECT_NE(makeSettingsCSV(payload)->find("=== TRANSACTION CATEGORY LINES ==="), std::string::npos);
 }
 
 struct ExportBench
@@ -164,18 +232,20 @@ TEST(SettingsExportTest, TheBackupHoldsEveryPageOfThePagedTables)
     ASSERT_TRUE(b.s.asked("users:exportUserDataBase"));
     EXPECT_EQ(b.s.queries("users:exportUserDataBase"), 1u) << "one export at a time";
     b.s.answerWhenAsked("users:exportUserDataBase", R"({"tags":[{"name":"a/b"}],"transactions":[{"stale":true}]})");
-    ASSERT_TRUE(b.s.asked("users:exportUserDataPage"));
+    // The tables are asked in the order the file holds them.
+    b.emptyTables({"bankTransactionRevisions"});
+    b.page("transactionCategoryLines", R"({"rows":[7],"isDone":false})");
+    b.emptyTables({"transactionQuestions"});
+    ASSERT_TRUE(b.s.asked("users:exportUserDataPage", "\"table\":\"transactions\""));
     EXPECT_EQ(b.s.asked("users:exportUserDataPage")->args, R"({"table":"transactions","cursor":null})");
     b.page("transactions", R"({"rows":[{"n":1}],"isDone":false,"continueCursor":"p2"})");
     ASSERT_TRUE(b.s.asked("users:exportUserDataPage", "p2"));
     EXPECT_EQ(b.s.asked("users:exportUserDataPage")->args, R"({"table":"transactions","cursor":"p2"})");
-    b.page("transactions", R"({"rows":[{"n":2}],"isDone":true,"continueCursor":"p3"})");
-    b.page("transactionCategoryLines", R"({"rows":[7],"isDone":false})");
     // The file is written off the window's thread, which may finish at any turn of its loop:
     // the export holds until the file is there.
     std::optional<bool> exportingWhenWritten;
     QObject::connect(&b.store, &SettingsStore::exportedFileChanged, [&] { exportingWhenWritten = b.store.isExporting(); });
-    b.emptyTables({"bankTransactionRevisions", "transactionQuestions"});
+    b.page("transactions", R"({"rows":[{"n":2}],"isDone":true,"continueCursor":"p3"})");
     b.finish();
     EXPECT_EQ(exportingWhenWritten, std::optional(true));
     EXPECT_FALSE(b.store.errorMessage());
@@ -187,12 +257,14 @@ TEST(SettingsExportTest, TheBackupHoldsEveryPageOfThePagedTables)
                                "bankTransactionRevisions":[],"transactionQuestions":[]})"));
     EXPECT_EQ(QFileInfo(b.dir.filePath(QStringLiteral("exports"))).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0)
         << "a folder only the user can read";
+    EXPECT_EQ(QFileInfo(b.store.exportedFile()->url.toLocalFile()).permissions() & (QFile::ReadGroup | QFile::ReadOther), 0)
+        << "a file only the user can read";
 }
 
 TEST(SettingsExportTest, ACsvOfTheSameDayReplacesTheFirstAndEmptyDataGivesAnEmptyFile)
 {
     ExportBench b;
-    const std::vector<std::string> tables = SettingsStore::pagedExportTables();
+    const std::vector<std::string> tables = settingsCSVPagedTables();
     b.store.exportCSV();
     b.s.pump();
     b.s.answerWhenAsked("users:exportUserDataBase", R"({"tags":[{"name":"Trip"}]})");
@@ -232,13 +304,13 @@ TEST(SettingsExportTest, EveryFailureSaysTheSameAndKeepsTheLastFile)
          [](ExportBench &b) {
              b.s.answerWhenAsked("users:exportUserDataBase", "{}");
              b.s.pump();
-             b.page("transactions", R"({"rows":3})");
+             b.page(SettingsStore::pagedExportTables().front(), R"({"rows":3})");
          }},
         {"an empty page object", false,
          [](ExportBench &b) {
              b.s.answerWhenAsked("users:exportUserDataBase", "{}");
              b.s.pump();
-             b.page("transactions", "{}");
+             b.page(SettingsStore::pagedExportTables().front(), "{}");
          }},
         {"a CSV of a text", true,
          [](ExportBench &b) {
@@ -267,6 +339,20 @@ TEST(SettingsExportTest, EveryFailureSaysTheSameAndKeepsTheLastFile)
     b.s.pump();
     b.finish();
     EXPECT_EQ(b.file("fenlark-backup-2025-03-15.json"), "\"text\"") << "a backup of a text is that text";
+
+    // Pages already written, then one fails: the earlier file of the day stays whole, and the
+    // partial copy goes.
+    b.store.exportJSONBackup();
+    b.s.pump();
+    b.s.answerWhenAsked("users:exportUserDataBase", R"({"tags":[{"name":"Trip"}]})");
+    b.page(SettingsStore::pagedExportTables().front(), R"({"rows":[{"n":1}],"isDone":false,"continueCursor":"p2"})");
+    b.s.asked("users:exportUserDataPage", "p2")->fail(realtime::ClientError::serverError("offline"));
+    b.s.pump();
+    b.finish();
+    EXPECT_EQ(b.store.errorText(), QString::fromLatin1(SettingsStore::kExportFailed));
+    EXPECT_EQ(b.file("fenlark-backup-2025-03-15.json"), "\"text\"");
+    EXPECT_EQ(QDir(b.dir.filePath(QStringLiteral("exports"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("fenlark-backup-2025-03-15.json")});
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "features/settings/export/SettingsBackupJson.h"
 
+#include "features/settings/export/SettingsExportStream.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -13,26 +16,35 @@ void appendString(std::string &out, const std::string &text)
 {
     static const char *hex = "0123456789abcdef";
     out += '"';
-    for (const char c : text) {
+    // Runs of characters that need no escape go in whole.
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char *escape = nullptr;
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '/': out += "\\/"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
+        case '"': escape = "\\\""; break;
+        case '\\': escape = "\\\\"; break;
+        case '/': escape = "\\/"; break;
+        case '\n': escape = "\\n"; break;
+        case '\r': escape = "\\r"; break;
+        case '\t': escape = "\\t"; break;
+        case '\b': escape = "\\b"; break;
+        case '\f': escape = "\\f"; break;
         default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                out += "\\u00";
-                out += hex[(c >> 4) & 0xF];
-                out += hex[c & 0xF];
-            } else {
-                out += c;
-            }
+            if (static_cast<unsigned char>(c) >= 0x20)
+                continue;
+        }
+        out.append(text, plain, i - plain);
+        plain = i + 1;
+        if (escape) {
+            out += escape;
+        } else {
+            out += "\\u00";
+            out += hex[(c >> 4) & 0xF];
+            out += hex[c & 0xF];
         }
     }
+    out.append(text, plain, text.size() - plain);
     out += '"';
 }
 
@@ -90,6 +102,95 @@ void append(std::string &out, const SettingsJSONValue &value, int depth)
     }
 }
 
+void indent(std::string &out, int level)
+{
+    out.append(std::size_t(level) * 2, ' ');
+}
+
+// The backup's top object written key by key in its sorted order; a paged table's array is
+// opened when its turn comes and takes its rows as they arrive.
+class BackupStream final : public SettingsExportStream
+{
+public:
+    std::optional<std::vector<std::string>> begin(SettingsJSONValue base, std::string &out) override
+    {
+        if (!base.object()) {
+            append(out, base, 0);
+            return std::vector<std::string>();
+        }
+        m_base = std::move(*base.object());
+        const std::vector<std::string> &paged = settingsPagedExportTables();
+        for (const auto &[key, value] : m_base)
+            m_keys.push_back({key, std::binary_search(paged.begin(), paged.end(), key)});
+        for (const std::string &table : paged)
+            if (!m_base.contains(table))
+                m_keys.push_back({table, true});
+        std::sort(m_keys.begin(), m_keys.end(), [](const Key &a, const Key &b) { return a.name < b.name; });
+        m_open = true;
+        out += "{\n";
+        writeUntilPaged(out);
+        return paged;
+    }
+
+    void rows(std::vector<SettingsJSONValue> rows, std::string &out) override
+    {
+        for (const SettingsJSONValue &row : rows) {
+            out += m_rowsWritten ? ",\n" : "[\n";
+            indent(out, 2);
+            append(out, row, 2);
+            m_rowsWritten = true;
+        }
+    }
+
+    void endTable(std::string &out) override
+    {
+        out += m_rowsWritten ? "\n  ]" : "[]";
+        separator(out);
+        writeUntilPaged(out);
+    }
+
+    void end(std::string &out) override
+    {
+        if (m_open)
+            out += '}';
+    }
+
+private:
+    struct Key
+    {
+        std::string name;
+        bool paged = false;
+    };
+
+    void separator(std::string &out)
+    {
+        out += ++m_next < m_keys.size() ? ",\n" : "\n";
+    }
+
+    // The base's keys up to the next paged table, whose array is left to open.
+    void writeUntilPaged(std::string &out)
+    {
+        while (m_next < m_keys.size()) {
+            const Key &key = m_keys[m_next];
+            indent(out, 1);
+            appendString(out, key.name);
+            out += " : ";
+            if (key.paged) {
+                m_rowsWritten = false;
+                return;
+            }
+            append(out, m_base.at(key.name), 1);
+            separator(out);
+        }
+    }
+
+    SettingsJSONValue::Object m_base;
+    std::vector<Key> m_keys;
+    std::size_t m_next = 0;
+    bool m_rowsWritten = false;
+    bool m_open = false;
+};
+
 } // namespace
 
 std::string settingsBackupJSON(const SettingsJSONValue &payload)
@@ -97,6 +198,18 @@ std::string settingsBackupJSON(const SettingsJSONValue &payload)
     std::string out;
     append(out, payload, 0);
     return out;
+}
+
+const std::vector<std::string> &settingsPagedExportTables()
+{
+    static const std::vector<std::string> tables = {"bankTransactionRevisions", "transactionCategoryLines", "transactionQuestions",
+                                                    "transactions"};
+    return tables;
+}
+
+std::unique_ptr<SettingsExportStream> makeSettingsBackupStream()
+{
+    return std::make_unique<BackupStream>();
 }
 
 } // namespace fenlark::settings

@@ -20,6 +20,9 @@ std::optional<std::string> settingsExportCellText(const SettingsJSONValue &value
 std::string makeSettingsCSVSection(const std::string &title, const std::vector<SettingsJSONValue::Object> &rows,
                                    const std::vector<std::string> &columns);
 
+// The paged tables the document has sections for, in its order.
+const std::vector<std::string> &settingsCSVPagedTables();
+
 // The whole document; none when the payload is not an object. An empty payload gives "".
 std::optional<std::string> makeSettingsCSV(const SettingsJSONValue &payload);
 

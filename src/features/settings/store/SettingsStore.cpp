@@ -3,20 +3,13 @@
 #include "backend/calls/BackendErrorText.h"
 #include "features/settings/records/SettingsDeletionReceipt.h"
 #include "features/settings/records/SettingsMutationReceipt.h"
-#include "features/settings/export/SettingsBackupJson.h"
-#include "features/settings/export/SettingsCsvExport.h"
+#include "features/settings/export/SettingsExportStream.h"
 #include "features/settings/exports/SettingsExportFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPointer>
-#include <QFutureWatcher>
-#include <QPromise>
-#include <QSaveFile>
-#include <QThreadPool>
 #include <QUuid>
-
-#include <iterator>
 
 namespace fenlark::settings {
 
@@ -42,9 +35,7 @@ std::string scheduleFailureText(const realtime::ClientError &error)
 
 const std::vector<std::string> &SettingsStore::pagedExportTables()
 {
-    static const std::vector<std::string> tables = {"transactions", "transactionCategoryLines", "bankTransactionRevisions",
-                                                    "transactionQuestions"};
-    return tables;
+    return settingsPagedExportTables();
 }
 
 SettingsStore::SettingsStore(Dependencies dependencies, QObject *parent)
@@ -246,191 +237,82 @@ void SettingsStore::runExport(ExportKind kind)
     if (!backend() || m_isExporting)
         return;
     setIsExporting(true);
-    QPointer<SettingsStore> self(this);
-    loadExportPayload([self, kind](std::optional<SettingsJSONValue> payload) {
-        if (!self)
-            return;
-        if (payload) {
-            self->finishExport(kind, std::move(*payload));
-            return;
-        }
-        self->setErrorMessage(kExportFailed);
-        self->setIsExporting(false);
-    });
-}
-
-namespace {
-
-// A page of an export table: its rows taken into those before it; the cursor of the next page,
-// or none after the last.
-struct ExportPageStep
-{
-    bool failed = false;
-    std::optional<std::string> next;
-};
-
-ExportPageStep takeExportPage(SettingsJSONValue reply, std::vector<SettingsJSONValue> &collected,
-                              const std::optional<std::string> &cursor)
-{
-    SettingsJSONValue::Object *fields = reply.object();
-    if (!fields)
-        return {true, {}};
-    const auto rows = fields->find("rows");
-    if (rows == fields->end() || !rows->second.array())
-        return {true, {}};
-    auto &pageRows = std::get<SettingsJSONValue::Array>(rows->second.value);
-    if (collected.empty())
-        collected.swap(pageRows);
-    else
-        collected.insert(collected.end(), std::make_move_iterator(pageRows.begin()), std::make_move_iterator(pageRows.end()));
-    const SettingsJSONValue *isDone = reply.find("isDone");
-    if (isDone && std::holds_alternative<bool>(isDone->value) && std::get<bool>(isDone->value))
-        return {};
-    const SettingsJSONValue *next = reply.find("continueCursor");
-    const auto *nextText = next ? std::get_if<std::string>(&next->value) : nullptr;
-    // A cursor that does not move would page forever.
-    if (!nextText || (cursor && *cursor == *nextText))
-        return {};
-    return {false, *nextText};
-}
-
-// Builds the file's bytes and writes them whole, or leaves the old file; runs off the window's thread.
-bool writeExport(bool csv, const SettingsJSONValue &payload, const QString &folder, const QString &path)
-{
-    const std::optional<std::string> bytes = csv ? makeSettingsCSV(payload) : std::optional(settingsBackupJSON(payload));
-    if (!bytes || !ensurePrivateFolder(folder))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes->data(), qint64(bytes->size())) != qint64(bytes->size()))
-        return false;
-    // Owner-only before it is in place: it holds the household's data.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return file.commit();
-}
-
-} // namespace
-
-void SettingsStore::finishExport(ExportKind kind, SettingsJSONValue payload)
-{
     const QString folder = m_exportFolder.isEmpty() ? settingsExportFolder() : m_exportFolder;
     const QString name = (kind == ExportKind::Csv ? QStringLiteral("fenlark-export-") : QStringLiteral("fenlark-backup-"))
         + m_today().toString(QStringLiteral("yyyy-MM-dd")) + (kind == ExportKind::Csv ? QStringLiteral(".csv") : QStringLiteral(".json"));
     const QString path = QDir(folder).filePath(name);
-    // The payload is the task's alone; the watcher goes with the store, so a late result reaches
-    // no one.
-    auto promise = std::make_shared<QPromise<bool>>();
-    auto *watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [this, watcher, path] {
-        watcher->deleteLater();
-        if (watcher->future().resultCount() > 0 && watcher->future().result()) {
-            m_exportedFile = SettingsExportedFile{QUuid::createUuid(), QUrl::fromLocalFile(path)};
-            Q_EMIT exportedFileChanged();
+    QPointer<SettingsStore> self(this);
+    runExportJob(std::make_shared<SettingsExportJob>(kind, folder, path), [self, path](bool written) {
+        if (!self)
+            return;
+        if (written) {
+            self->m_exportedFile = SettingsExportedFile{QUuid::createUuid(), QUrl::fromLocalFile(path)};
+            Q_EMIT self->exportedFileChanged();
         } else {
-            setErrorMessage(kExportFailed);
+            self->setErrorMessage(kExportFailed);
         }
-        setIsExporting(false);
+        self->setIsExporting(false);
     });
-    watcher->setFuture(promise->future());
-    promise->start();
-    QThreadPool::globalInstance()->start(
-        [promise, csv = kind == ExportKind::Csv, payload = std::make_shared<const SettingsJSONValue>(std::move(payload)), folder, path] {
-            promise->addResult(writeExport(csv, *payload, folder, path));
-            promise->finish();
-        });
 }
 
-void SettingsStore::loadExportPayload(Loaded<SettingsJSONValue> done)
+void SettingsStore::fetchExportPages(ExportKind kind, std::function<void(bool)> done)
+{
+    runExportJob(SettingsExportJob::dropping(kind), std::move(done));
+}
+
+void SettingsStore::runExportJob(std::shared_ptr<SettingsExportJob> job, std::function<void(bool)> done)
 {
     if (!backend()) {
-        done(std::nullopt);
+        done(false);
         return;
     }
     QPointer<SettingsStore> self(this);
     auto finished = std::make_shared<bool>(false);
-    // Asked and decoded off the window's thread; only the finished value comes to it, moved.
-    m_calls.add(backend()->backgroundOneShotQuery<SettingsJSONValue>("users:exportUserDataBase")
+    // Asked, decoded and written off the window's thread; only what to ask next comes to it.
+    m_calls.add(backend()
+                    ->backgroundOneShotQuery<SettingsJSONValue>("users:exportUserDataBase")
+                    .map([job](SettingsJSONValue base) { return job->begin(std::move(base)); })
                     .receiveOnMain()
                     .subscribe(
-                        [self, done, finished](SettingsJSONValue base) {
+                        [self, job, done, finished](SettingsExportJob::Step step) {
                             *finished = true;
-                            if (!self)
-                                return;
-                            // Anything but an object is the payload as it stands.
-                            if (!base.object()) {
-                                done(std::move(base));
-                                return;
-                            }
-                            self->fillPagedTables(0, std::move(base), done);
+                            if (self)
+                                self->takeExportStep(job, std::move(step), done);
                         },
                         [done, finished](rx::Completion<backend::OneShotFailure> completion) {
                             if (completion.isFailure() && !*finished)
-                                done(std::nullopt);
+                                done(false);
                         }));
 }
 
-void SettingsStore::fillPagedTables(std::size_t index, SettingsJSONValue payload, Loaded<SettingsJSONValue> done)
+void SettingsStore::takeExportStep(std::shared_ptr<SettingsExportJob> job, SettingsExportJob::Step step, std::function<void(bool)> done)
 {
-    const auto &tables = pagedExportTables();
-    if (index == tables.size()) {
-        done(std::move(payload));
-        return;
-    }
-    QPointer<SettingsStore> self(this);
-    auto shared = std::make_shared<SettingsJSONValue>(std::move(payload));
-    loadAllExportRows(tables[index], [self, index, shared, done](std::optional<std::vector<SettingsJSONValue>> rows) {
-        if (!self)
-            return;
-        if (!rows) {
-            done(std::nullopt);
-            return;
-        }
-        (*shared->object())[pagedExportTables()[index]] = SettingsJSONValue{std::move(*rows)};
-        self->fillPagedTables(index + 1, std::move(*shared), done);
-    });
-}
-
-void SettingsStore::loadAllExportRows(const std::string &table, Loaded<std::vector<SettingsJSONValue>> done)
-{
-    fetchExportPage(table, std::nullopt, std::make_shared<std::vector<SettingsJSONValue>>(), std::move(done));
-}
-
-void SettingsStore::fetchExportPage(std::string table, std::optional<std::string> cursor,
-                                    std::shared_ptr<std::vector<SettingsJSONValue>> collected,
-                                    Loaded<std::vector<SettingsJSONValue>> done)
-{
-    if (!backend()) {
-        done(std::nullopt);
+    if (step.failed || step.finished || !backend()) {
+        done(step.finished && !step.failed);
         return;
     }
     backend::BackendArgs args;
-    args.set("table", table);
-    if (cursor)
-        args.set("cursor", *cursor);
+    args.set("table", step.table);
+    if (step.cursor)
+        args.set("cursor", *step.cursor);
     else
         args.setNull("cursor");
     QPointer<SettingsStore> self(this);
     auto finished = std::make_shared<bool>(false);
-    // A page is a thousand rows: it is decoded and its rows are kept where it arrives, off the
-    // window's thread, which only asks for the next page.
+    // A page is a thousand rows: it is decoded and written where it arrives, and dropped.
     m_calls.add(backend()
                     ->backgroundOneShotQuery<SettingsJSONValue>("users:exportUserDataPage", args)
-                    .map([collected, cursor](SettingsJSONValue reply) { return takeExportPage(std::move(reply), *collected, cursor); })
+                    .map([job, cursor = std::move(step.cursor)](SettingsJSONValue reply) { return job->page(std::move(reply), cursor); })
                     .receiveOnMain()
                     .subscribe(
-                        [self, table, collected, done, finished](ExportPageStep step) {
+                        [self, job, done, finished](SettingsExportJob::Step next) {
                             *finished = true;
-                            if (!self)
-                                return;
-                            if (step.failed)
-                                done(std::nullopt);
-                            else if (step.next)
-                                self->fetchExportPage(table, std::move(step.next), collected, done);
-                            else
-                                done(std::move(*collected));
+                            if (self)
+                                self->takeExportStep(job, std::move(next), done);
                         },
                         [done, finished](rx::Completion<backend::OneShotFailure> completion) {
                             if (completion.isFailure() && !*finished)
-                                done(std::nullopt);
+                                done(false);
                         }));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/facade/StoreFeeds.h"
+#include "features/settings/export/SettingsExportJob.h"
 #include "features/settings/export/SettingsExportedFile.h"
-#include "features/settings/export/SettingsJSONValue.h"
 #include "features/settings/records/SettingsUserProfile.h"
 #include "features/settings/records/ThemePreference.h"
 #include "platform/reactive/Cancellable.h"
@@ -52,11 +52,9 @@ public:
     static constexpr const char *kCancelDeletionFailed = QT_TRANSLATE_NOOP("SettingsStore", "Couldn't cancel the deletion. Please try again.");
     static constexpr const char *kExportFailed = QT_TRANSLATE_NOOP("SettingsStore", "Couldn't export your data. Please try again.");
 
-    // Tables the base export leaves out and that are fetched page by page, in this order.
+    // Tables the base export leaves out and that are fetched page by page, in the backup's order.
     static const std::vector<std::string> &pagedExportTables();
-
-    template<class T>
-    using Loaded = std::function<void(std::optional<T>)>; // none: the load failed
+    using ExportKind = SettingsExportJob::Kind;
 
     // Complete before the class, so that it can be defaulted in the constructor.
     using Dependencies = SettingsStoreDependencies;
@@ -99,16 +97,16 @@ public:
     void cancelAccountDeletion(std::function<void(bool)> done = {});
     Q_INVOKABLE void clearErrorMessage();
 
-    // One export at a time, CSV and JSON alike: the whole payload, then one file
-    // ("fenlark-export-yyyy-MM-dd.csv", "fenlark-backup-yyyy-MM-dd.json") replacing the one of
-    // the same kind and day, built and written off the window's thread. Success sets
-    // `exportedFile`, failure `errorMessage`; `isExporting` holds until the file is written.
+    // One export at a time, CSV and JSON alike: the base answer, then the paged tables page by
+    // page, each page written as it arrives into one file ("fenlark-export-yyyy-MM-dd.csv",
+    // "fenlark-backup-yyyy-MM-dd.json") that replaces the one of the same kind and day once it
+    // is complete, all off the window's thread. Success sets `exportedFile`, failure
+    // `errorMessage`; `isExporting` holds until the file is in place.
     Q_INVOKABLE void exportCSV();
     Q_INVOKABLE void exportJSONBackup();
-    // The base reply with the paged tables filled in; an object's other keys pass unchanged.
-    void loadExportPayload(Loaded<SettingsJSONValue> done);
-    // Every row of one paged table, page after page.
-    void loadAllExportRows(const std::string &table, Loaded<std::vector<SettingsJSONValue>> done);
+    // The answers an export of `kind` asks for, each decoded and dropped; `done` hears whether
+    // every one arrived. What an export costs without its file.
+    void fetchExportPages(ExportKind kind, std::function<void(bool)> done);
 
     std::optional<QString> profileName() const override;
     std::optional<QString> profilePictureUrl() const override;
@@ -130,12 +128,9 @@ private:
     void setErrorMessage(const char *text);
     void setErrorMessage(std::string message);
     void setIsExporting(bool exporting);
-    enum class ExportKind { Csv, Json };
     void runExport(ExportKind kind);
-    void finishExport(ExportKind kind, SettingsJSONValue payload);
-    void fetchExportPage(std::string table, std::optional<std::string> cursor,
-                         std::shared_ptr<std::vector<SettingsJSONValue>> collected, Loaded<std::vector<SettingsJSONValue>> done);
-    void fillPagedTables(std::size_t index, SettingsJSONValue payload, Loaded<SettingsJSONValue> done);
+    void runExportJob(std::shared_ptr<SettingsExportJob> job, std::function<void(bool)> done);
+    void takeExportStep(std::shared_ptr<SettingsExportJob> job, SettingsExportJob::Step step, std::function<void(bool)> done);
 
     backend::StoreFeeds m_feeds;
     std::optional<SettingsUserProfile> m_profile;

@@ -141,46 +141,51 @@ ColumnLayout {
                     ]
                 }
 
-                SettingRow {
-                    visible: row.isEditing
-                    leading: SettingsTagDot {
-                        dotColor: row.dotColor
-                    }
-                    titleContent: WebTextField {
-                        objectName: "settings-tag-rename"
-                        Layout.fillWidth: true
-                        accessibilityLabel: row.renameLabel
-                        autoFocus: true
-                        text: root.model?.editingName ?? ""
-                        isDisabled: !(root.model?.controlsEnabled ?? false)
-                        onTextChanged: if (root.model) root.model.editingName = text
-                        onSubmit: root.model?.saveEdit()
-                        onEscaped: root.model?.cancelEdit()
-                    }
-                    control: [
-                        SettingsIconButton {
-                            objectName: "settings-tag-save"
-                            icon: "check"
-                            label: qsTr("Save tag")
-                            tint: Theme.desktop.textPrimary
-                            isDisabled: !(root.model?.canSave ?? false)
-                            onAction: root.model?.saveEdit()
-                        },
-                        SettingsIconButton {
-                            objectName: "settings-tag-cancel"
-                            icon: "x"
-                            label: qsTr("Cancel editing")
-                            tint: Theme.desktop.textPrimary
-                            isDisabled: !(root.model?.canCancelEdit ?? false)
-                            onAction: root.model?.cancelEdit()
+                // Only the row being edited makes its field and colour picker: a list of hundreds
+                // would otherwise make them all, hidden.
+                Repeater {
+                    model: row.isEditing ? 1 : 0
+
+                    SettingRow {
+                        leading: SettingsTagDot {
+                            dotColor: row.dotColor
                         }
-                    ]
-                    extra: SettingsColorPicker {
-                        Layout.fillWidth: true
-                        value: root.model?.editingColor ?? ""
-                        onChoose: value => {
-                            if (root.model)
-                                root.model.editingColor = value;
+                        titleContent: WebTextField {
+                            objectName: "settings-tag-rename"
+                            Layout.fillWidth: true
+                            accessibilityLabel: row.renameLabel
+                            autoFocus: true
+                            text: root.model?.editingName ?? ""
+                            isDisabled: !(root.model?.controlsEnabled ?? false)
+                            onTextChanged: if (root.model) root.model.editingName = text
+                            onSubmit: root.model?.saveEdit()
+                            onEscaped: root.model?.cancelEdit()
+                        }
+                        control: [
+                            SettingsIconButton {
+                                objectName: "settings-tag-save"
+                                icon: "check"
+                                label: qsTr("Save tag")
+                                tint: Theme.desktop.textPrimary
+                                isDisabled: !(root.model?.canSave ?? false)
+                                onAction: root.model?.saveEdit()
+                            },
+                            SettingsIconButton {
+                                objectName: "settings-tag-cancel"
+                                icon: "x"
+                                label: qsTr("Cancel editing")
+                                tint: Theme.desktop.textPrimary
+                                isDisabled: !(root.model?.canCancelEdit ?? false)
+                                onAction: root.model?.cancelEdit()
+                            }
+                        ]
+                        extra: SettingsColorPicker {
+                            Layout.fillWidth: true
+                            value: root.model?.editingColor ?? ""
+                            onChoose: value => {
+                                if (root.model)
+                                    root.model.editingColor = value;
+                            }
                         }
                     }
                 }

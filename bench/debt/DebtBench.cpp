@@ -1,6 +1,6 @@
 // Run it under `taskset -c 0` (one core). The debt plan's backend on the generator's household
-// (size 23 over ten years) with 50 debts more, whose plan runs 480 months, and 5,000 payments
-// on them. Each figure comes with its floor measured in the same run. Goals: the engine at most
+// (size 23 over ten years) with 50 debts more, whose plan runs 480 months, one in five on a card
+// or loan account, and 5,000 payments on them. Each figure comes with its floor measured in the same run. Goals: the engine at most
 // 0.5 ms a method and three times its floor (the same debt-months of interest and payments
 // alone); the debts at most 3 ms and three times a plain indexed read of the same debts and
 // payments (beside it the read of the debts and their kept sums, what the call reads); the
@@ -168,6 +168,12 @@ static void BM_GetDebts(benchmark::State &state)
     const double kept = meanOf(20, keptDebtsFloor);
     state.counters["kept_floor_ms"] = kept * 1e3;
     state.counters["x_kept_floor"] = state.counters["mean_ms"] / (kept * 1e3);
+    // The debts whose balance is read from their account.
+    GeneratedStore &h = household();
+    int linked = 0;
+    for (const auto &d : h.store.select(DocumentQuery::from(kDebts).inHousehold(h.household)))
+        linked += d.value(u"isActive"_s).toBool() && !d.value(u"accountId"_s).toString().isEmpty();
+    state.counters["linked_debts"] = linked;
 }
 BENCHMARK(BM_GetDebts)->Unit(benchmark::kMillisecond);
 

@@ -144,6 +144,7 @@ void BM_HistoryLive(benchmark::State &state)
             figures.add(std::string(name) + "_ms", step.ms);
             figures.add(std::string(name) + "_stall_ms", step.stalls.longest);
             figures.add(std::string(name) + "_own_stall_ms", step.stalls.longestOwn);
+            figures.add(std::string(name) + "_work_ms", step.stalls.longestWork);
             longest = std::max(longest, step.stalls.longest);
             longestOwn = std::max(longestOwn, step.stalls.longestOwn);
         }
@@ -151,6 +152,7 @@ void BM_HistoryLive(benchmark::State &state)
         figures.add("own_stall_ms", longestOwn);
         figures.add("idle_stall_ms", idle->stalls.longest);
         figures.add("idle_own_stall_ms", idle->stalls.longestOwn);
+        figures.add("idle_work_ms", idle->stalls.longestWork);
         figures.add("threads", double(all));
         std::fprintf(stderr,
                      "history of %zu: open %.1f ms (stall %.1f, own %.1f), scroll %.0f ms (stall %.1f, own %.1f), search %.1f ms "

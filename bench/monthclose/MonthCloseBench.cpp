@@ -6,6 +6,7 @@
 // account and day index, the close against a plain update of the month's cleared rows in one
 // transaction. Goals: the read at most 40 ms and three times its floor; the close at most 150 ms
 // and three times its floor.
+#include "BenchMonth.h"
 #include "GeneratedStore.h"
 #include "localbackend/functions/monthclose/MonthCloseFunctions.h"
 #include "localbackend/store/SqliteConnection.h"
@@ -30,51 +31,15 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 const QDate kToday(2025, 3, 15);
-constexpr int kMonthRows = 5000;
-constexpr int kOlderRows = 1000;
 
 struct Household {
     GeneratedStore generated{kToday, [](FunctionTable &functions) { registerMonthCloseFunctions(functions); }};
-    QString account, session;
-    std::vector<QString> cleared; // the month's rows marked cleared
-    double clearedTotal = 0;
+    fenlark::bench::BenchMonth month;
 
     Household()
     {
-        LocalDocumentStore &db = generated.store;
-        const auto inHousehold = [&](QJsonObject doc) {
-            doc.insert(u"householdId"_s, generated.household);
-            return doc;
-        };
-        db.transact([&] {
-            account = db.insert(kAccounts, inHousehold({{u"name"_s, u"Bench Checking"_s}, {u"type"_s, u"Checking"_s},
-                                                        {u"last4"_s, u"0001"_s}, {u"openingBalance"_s, 0.0},
-                                                        {u"isActive"_s, true}, {u"visibility"_s, u"shared"_s}}));
-            db.insert(kReconciliations, inHousehold({{u"accountId"_s, account}, {u"month"_s, u"2024-10"_s}, {u"status"_s, u"closed"_s},
-                                                     {u"statementEndBalance"_s, 0.0}, {u"systemEndBalance"_s, 0.0},
-                                                     {u"difference"_s, 0.0}}));
-            const auto row = [&](const QDate &day, double amount, bool isCleared) {
-                QJsonObject doc{{u"accountId"_s, account}, {u"type"_s, u"Expense"_s}, {u"amount"_s, amount},
-                                {u"description"_s, u"Corner shop"_s}, {u"date"_s, day.toString(u"yyyy-MM-dd"_s)},
-                                {u"month"_s, day.toString(u"yyyy-MM"_s)}, {u"reviewStatus"_s, u"reviewed"_s}};
-                if (isCleared)
-                    doc.insert(u"clearedStatus"_s, u"cleared"_s);
-                return db.insert(kTransactions, inHousehold(doc));
-            };
-            for (int i = 0; i < kOlderRows; ++i)
-                row(QDate(2024, 11, 1).addDays(i % 61), -(1.0 + i % 40), false);
-            for (int i = 0; i < kMonthRows; ++i) {
-                const double amount = -(0.5 + (i % 97) / 4.0);
-                const bool isCleared = i % 5 != 0;
-                const QString id = row(QDate(2025, 2, 1).addDays(i % 28), amount, isCleared);
-                if (isCleared) {
-                    cleared.push_back(id);
-                    clearedTotal += amount;
-                }
-            }
-            session = db.insert(kReconciliations, inHousehold({{u"accountId"_s, account}, {u"month"_s, u"2025-02"_s}, {u"status"_s, u"open"_s},
-                                                               {u"statementEndBalance"_s, std::round(clearedTotal * 100) / 100},
-                                                               {u"systemEndBalance"_s, 0.0}, {u"difference"_s, 0.0}}));
+        generated.store.transact([&] {
+            month = fenlark::bench::addBenchMonth(generated.store, generated.household);
             return true;
         });
     }
@@ -84,10 +49,10 @@ struct Household {
     {
         LocalDocumentStore &db = generated.store;
         db.transact([&] {
-            for (const QString &id : cleared)
+            for (const QString &id : month.cleared)
                 db.patch(kTransactions, id, {{u"clearedStatus"_s, u"cleared"_s}});
-            db.patch(kReconciliations, session, {{u"status"_s, u"open"_s}});
-            db.patch(kAccounts, account, {{u"reconciledThrough"_s, QJsonValue::Null}});
+            db.patch(kReconciliations, month.session, {{u"status"_s, u"open"_s}});
+            db.patch(kAccounts, month.account, {{u"reconciledThrough"_s, QJsonValue::Null}});
             return true;
         });
     }
@@ -99,7 +64,7 @@ struct Household {
             CallContext ctx{generated.store, generated.tokens, Identity{u"user_bench"_s, 0}, {}, {},
                             QDateTime(kToday, QTime(12, 0)).toMSecsSinceEpoch()};
             FunctionTable::resolveHousehold(ctx);
-            const std::string args = R"({"reconciliationId":")" + session.toStdString() + R"("})";
+            const std::string args = R"({"reconciliationId":")" + month.session.toStdString() + R"("})";
             ok = bool(generated.functions.call(FunctionKind::Mutation, u"reconciliation:closeReconciliation"_s, args, ctx));
             return ok;
         });
@@ -121,7 +86,7 @@ void readFloor()
     Household &h = household();
     h.generated.plain("SELECT length(body), amount FROM documents INDEXED BY documents_by_account "
                       "WHERE tbl = 'transactions' AND household = ?1 AND account = ?2 AND day BETWEEN '2024-11-01' AND '2025-02-28'",
-                      1, [&](SqliteStatement &s) { s.bind(1, h.generated.household).bind(2, h.account); });
+                      1, [&](SqliteStatement &s) { s.bind(1, h.generated.household).bind(2, h.month.account); });
 }
 
 } // namespace
@@ -129,7 +94,7 @@ void readFloor()
 static void BM_Reconciliation(benchmark::State &state)
 {
     Household &h = household();
-    const std::string args = R"({"accountId":")" + h.account.toStdString() + R"(","month":"2025-02"})";
+    const std::string args = R"({"accountId":")" + h.month.account.toStdString() + R"(","month":"2025-02"})";
     if (h.generated.reply("reconciliation:getReconciliation", args).empty()) {
         state.SkipWithError("the call was refused");
         return;
@@ -175,7 +140,7 @@ static void BM_CloseMonth(benchmark::State &state)
                 "UPDATE documents SET body = json_set(body, '$.clearedStatus', 'reconciled') WHERE tbl = 'transactions' "
                 "AND household = ?1 AND account = ?2 AND day BETWEEN '2025-02-01' AND '2025-02-28' "
                 "AND json_extract(body, '$.clearedStatus') = 'cleared'");
-            update.bind(1, h.generated.household).bind(2, h.account);
+            update.bind(1, h.generated.household).bind(2, h.month.account);
             update.step();
             update.reset();
             c.exec("COMMIT");

@@ -79,11 +79,23 @@ Item {
         spacing: 1
     }
 
+    // The rows as drawn: a Repeater among them takes no room and gets no line.
+    readonly property list<Item> shownRows: Array.from(rowsColumn.visibleChildren).filter(item => item.height > 0)
+
     // The hairline under every row but the last.
-    RowHairlines {
-        width: root.width
-        height: root.height
-        rows: rowsColumn
-        color: Theme.desktop.border
+    Repeater {
+        model: Math.max(0, root.shownRows.length - 1)
+
+        Rectangle {
+            required property int index
+
+            readonly property Item row: root.shownRows[index]
+
+            x: 0
+            y: rowsColumn.y + row.y + row.height
+            width: root.width
+            height: 1
+            color: Theme.desktop.border
+        }
     }
 }

@@ -218,12 +218,15 @@ protected:
         for (QQuickItem *each = target.parentItem(); each; each = each->parentItem()) {
             if (!each->inherits("QQuickFlickable"))
                 continue;
-            const qreal room = each->property("contentHeight").toReal() - each->height();
-            if (room <= 0)
+            // A list's content may start above zero and carry margins: a header above its rows.
+            const qreal origin = each->property("originY").toReal();
+            const qreal top = origin - each->property("topMargin").toReal();
+            const qreal bottom = origin + each->property("contentHeight").toReal() + each->property("bottomMargin").toReal() - each->height();
+            if (bottom <= top)
                 continue;
             auto *content = each->property("contentItem").value<QQuickItem *>();
             const qreal middle = target.mapToItem(content, QPointF(0, target.height() / 2)).y();
-            each->setProperty("contentY", std::clamp(middle - each->height() / 2, 0.0, room));
+            each->setProperty("contentY", std::clamp(middle - each->height() / 2, top, bottom));
         }
     }
 
@@ -602,36 +605,93 @@ protected:
         }
     }
 
-    // The month close as the running app reaches it, in both colour schemes: the investment
-    // account kept by hand, its detail screen's month-close card, last month open and off, its
-    // statement corrected with the pencil to the cleared balance and the month closed; the month
-    // after asking for a statement; and each panel closed with Escape. The close is done once.
-    void walkMonthClose()
+    // The investment account's row on the investments page, its panel, its detail screen and that
+    // screen's month-close card, each clicked once it has settled.
+    void openMonthClose(const QString &accountName)
     {
-        click(QStringLiteral("sidebar-row-investments"));
-        const auto planRow = [&] {
-            return itemStartingWith(QStringLiteral("investment-account-row"), [](const QQuickItem &each) {
-                return each.property("accessibleName").toString().contains(QStringLiteral("Company Stock Plan"));
+        const auto accountRow = [&] {
+            return itemStartingWith(QStringLiteral("investment-account-row"), [&](const QQuickItem &each) {
+                return each.property("accessibleName").toString().contains(accountName);
             });
         };
-        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("investments.page")) && planRow(); }));
-        bool closed = false;
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("investments.page")) && accountRow(); })) << accountName.toStdString();
+        ASSERT_NO_FATAL_FAILURE(clickScrolledTo(accountRow, accountName.toStdString()));
+        ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("investment-account-details")); }));
+        click(QStringLiteral("investment-account-details"));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("accounts-detail-screen")) && shown(QStringLiteral("accounts-detail-month-close")); }));
+        // Found afresh on each try (the screen of the walk before may still be leaving), and
+        // scrolled to each time: the value history card above it grows once its values land.
+        ASSERT_NO_FATAL_FAILURE(clickScrolledTo(QStringLiteral("accounts-detail-month-close")));
+        ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("monthclose-panel")); })) << accountName.toStdString();
+    }
+
+    // Escape through each panel that is still open, newest first.
+    void escapeMonthClose()
+    {
+        for (const char *panel : {"monthclose-panel", "accounts-detail-screen", "investment-account-panel"}) {
+            if (!shown(QLatin1String(panel)))
+                continue;
+            QTest::keyClick(window, Qt::Key_Escape);
+            ASSERT_TRUE(waitFor([&] { return !shown(QLatin1String(panel)); })) << panel;
+        }
+    }
+
+    // A row of this month (the list's own, not an earlier month's, which leaves its list once
+    // cleared), shown and not locked, whose mark is `cleared`.
+    QQuickItem *markableRow(bool cleared) const
+    {
+        const QQuickItem *list = item(QStringLiteral("monthclose-list"));
+        const auto *rows = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+        return itemStartingWith(QStringLiteral("monthclose-row-"), [&](const QQuickItem &each) {
+            return each.parentItem() == rows && !each.property("locked").toBool() && each.property("cleared").toBool() == cleared;
+        });
+    }
+
+    void typeText(const QString &text)
+    {
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    }
+
+    // The month close as the running app reaches it, in both colour schemes, on the investment
+    // account kept by hand: last month open and off; as its owner, one row ticked and another
+    // unticked, the statement corrected with the pencil to the cleared balance, the month closed
+    // and the card reading "Books are reconciled", and this month started from its statement; as a
+    // viewer, the same months offered no write.
+    // Then the linked account whose bank agrees: "Checked automatically". The writes are done once.
+    void walkMonthClose(bool canEdit)
+    {
+        click(QStringLiteral("sidebar-row-investments"));
+        bool closed = false, started = false;
         for (const char *scheme : {"dark", "light"}) {
             app->theme()->setPreference(QLatin1String(scheme));
             drawn();
-            clickScrolledTo(planRow, "Company Stock Plan");
-            ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("investment-account-details")); })) << scheme;
-            click(QStringLiteral("investment-account-details"));
-            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("accounts-detail-screen")) && shown(QStringLiteral("accounts-detail-month-close")); }))
-                << scheme;
-            // Found afresh on each try (the screen of the walk before may still be leaving), and
-            // scrolled to each time: the value history card above it grows once its values land.
-            clickScrolledTo(QStringLiteral("accounts-detail-month-close"));
+            ASSERT_NO_FATAL_FAILURE(openMonthClose(QStringLiteral("Company Stock Plan"))) << scheme;
             // Last month: open, or closed by the walk before.
             ASSERT_TRUE(waitFor([&] { return inReach(QStringLiteral("monthclose-detail")); })) << scheme;
             drawn();
-            if (!closed) {
+            if (!canEdit) {
+                const QQuickItem *close = item(QStringLiteral("monthclose-close-button"));
+                ASSERT_TRUE(close) << "last month is open";
+                EXPECT_FALSE(close->property("active").toBool()) << "a viewer closes no month";
+                EXPECT_FALSE(shown(QStringLiteral("monthclose-pencil"))) << "a viewer edits no statement";
+                EXPECT_TRUE(itemStartingWith(QStringLiteral("monthclose-row-"))) << "the month's rows are listed";
+                EXPECT_FALSE(markableRow(true) || markableRow(false)) << "a viewer marks no row";
+            } else if (!closed) {
                 ASSERT_TRUE(shown(QStringLiteral("monthclose-close-button"))) << "last month is open";
+                // One row ticked, another unticked, each kept once the backend has it.
+                for (const bool wasCleared : {false, true}) {
+                    QQuickItem *found = markableRow(wasCleared);
+                    ASSERT_TRUE(found) << "a row to mark, cleared " << wasCleared;
+                    const QString name = found->objectName();
+                    ASSERT_NO_FATAL_FAILURE(clickScrolledTo(name));
+                    ASSERT_TRUE(waitFor([&] {
+                        const QQuickItem *row = item(name);
+                        return row && row->property("cleared").toBool() != wasCleared && !row->property("toggling").toBool();
+                    })) << name.toStdString();
+                }
+                drawn();
                 click(QStringLiteral("monthclose-pencil"));
                 ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthclose-statement-draft")); }));
                 // The cleared balance as typed: "($1,234.56)" is "-1234.56".
@@ -642,9 +702,7 @@ protected:
                     else if (c == u'-' || c == u'(' || c == QChar(0x2212))
                         cleared.prepend(u'-');
                 clickItem(item(QStringLiteral("monthclose-statement-draft")));
-                QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-                for (const QChar c : cleared)
-                    QTest::keyClick(window, c.toLatin1());
+                typeText(cleared);
                 click(QStringLiteral("monthclose-save"));
                 ASSERT_TRUE(waitFor([&] {
                     const QQuickItem *close = item(QStringLiteral("monthclose-close-button"));
@@ -655,20 +713,58 @@ protected:
                 ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthclose-closed-badge")); })) << "the month closes";
                 closed = true;
             }
-            ASSERT_TRUE(shown(QStringLiteral("monthclose-closed-badge"))) << scheme;
-            drawn();
-            // This month asks for its statement.
-            click(QStringLiteral("monthclose-next"));
-            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthclose-start")); })) << scheme;
-            drawn();
-            click(QStringLiteral("monthclose-previous"));
-            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthclose-closed-badge")); })) << scheme;
-            for (const char *panel : {"monthclose-panel", "accounts-detail-screen", "investment-account-panel"}) {
-                QTest::keyClick(window, Qt::Key_Escape);
-                ASSERT_TRUE(waitFor([&] { return !shown(QLatin1String(panel)); })) << scheme << ": " << panel;
+            if (canEdit) {
+                ASSERT_TRUE(shown(QStringLiteral("monthclose-closed-badge"))) << scheme;
+                EXPECT_FALSE(markableRow(true) || markableRow(false)) << "a closed month's rows are locked";
             }
             drawn();
+            // This month asks for its statement; its owner starts it once.
+            click(QStringLiteral("monthclose-next"));
+            if (!started) {
+                ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthclose-start-button")); })) << scheme;
+                drawn();
+                if (canEdit) {
+                    clickItem(item(QStringLiteral("monthclose-statement-input")));
+                    typeText(QStringLiteral("7600"));
+                    click(QStringLiteral("monthclose-start-button"));
+                    ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthclose-detail")) && shown(QStringLiteral("monthclose-close-button")); }))
+                        << "this month starts";
+                    started = true;
+                } else {
+                    EXPECT_FALSE(item(QStringLiteral("monthclose-start-button"))->property("active").toBool()) << "a viewer starts no month";
+                    EXPECT_FALSE(item(QStringLiteral("monthclose-statement-input"))->isEnabled()) << "a viewer types no statement";
+                }
+            } else {
+                ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthclose-detail")) && shown(QStringLiteral("monthclose-close-button")); }))
+                    << scheme << ": this month runs";
+            }
+            drawn();
+            click(QStringLiteral("monthclose-previous"));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthclose-detail")) && shown(QLatin1String(canEdit ? "monthclose-closed-badge" : "monthclose-close-button")); }))
+                << scheme;
+            QTest::keyClick(window, Qt::Key_Escape);
+            ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("monthclose-panel")); })) << scheme;
+            ASSERT_TRUE(shown(QStringLiteral("accounts-detail-screen"))) << "Escape closes the month close first";
+            if (canEdit) {
+                // The card follows the close.
+                const auto cardTitle = [&] {
+                    QQuickItem *card = item(QStringLiteral("accounts-detail-month-close"));
+                    const QQuickItem *title = card ? fenlark::testing::findItem(card, QStringLiteral("accounts-detail-status-title")) : nullptr;
+                    return title ? title->property("text").toString() : QString();
+                };
+                ASSERT_TRUE(waitFor([&] { return cardTitle() == QStringLiteral("Books are reconciled"); }))
+                    << scheme << ": " << cardTitle().toStdString();
+                drawn();
+            }
+            ASSERT_NO_FATAL_FAILURE(escapeMonthClose()) << scheme;
+            drawn();
         }
+        // The linked account whose bank agrees with its posted activity.
+        ASSERT_NO_FATAL_FAILURE(openMonthClose(QStringLiteral("Harbor College 529")));
+        ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("monthclose-bank-agrees")); }));
+        EXPECT_FALSE(shown(QStringLiteral("monthclose-start-button"))) << "a month its bank agrees with is not started";
+        drawn();
+        ASSERT_NO_FATAL_FAILURE(escapeMonthClose());
     }
 
     void drawn()
@@ -1844,9 +1940,10 @@ TEST_F(QuietLogTest, AViewerIsShownAReadOnlyHouseholdAndNothingFromQmlInTheLog)
     walkSavingsPanels(*shell, *savings, false);
     ASSERT_NO_FATAL_FAILURE(walkDataAndPreferences(*shell, true));
 
-    // The investments page and its panels, as the viewer walks them.
+    // The investments page and its panels, as the viewer walks them, and the month close.
     shell->slideOver()->close();
     ASSERT_NO_FATAL_FAILURE(walkInvestments(false));
+    ASSERT_NO_FATAL_FAILURE(walkMonthClose(false));
 
     shell->openSettings();
     ASSERT_NO_FATAL_FAILURE(walkSettingsCategories());
@@ -1928,7 +2025,7 @@ TEST_F(QuietLogTest, WalkingTheMonthCloseLeavesNothingFromQmlInTheLog)
     signUp(QStringLiteral("Robin"), QStringLiteral("robin@example.com"));
     ASSERT_TRUE(waitFor([&] { return app->root()->shell() != nullptr && shown(QStringLiteral("shell")); }));
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
-    ASSERT_NO_FATAL_FAILURE(walkMonthClose());
+    ASSERT_NO_FATAL_FAILURE(walkMonthClose(true));
     EXPECT_TRUE(g_heard.isEmpty()) << g_heard.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -272,6 +272,42 @@ TEST(IntelligencePanelModel, TheHistoryDropsAnAnswerForAScopeNoLongerShown)
     EXPECT_EQ(b.s.queries(kList), lists + 1);
 }
 
+// A heading and a day-old time are kept between layouts of the list, and made again on a new day.
+TEST(IntelligencePanelModel, TheHistorysHeadingsAndTimesFollowTheDay)
+{
+    Bench b;
+    b.s.send(kStatus, status("ready"));
+    b.open();
+    b.panel->showSubview(Subview::History);
+    b.s.pump();
+    IntelligenceHistoryModel *history = b.panel->history();
+    ASSERT_TRUE(history);
+    const qint64 at = b.now.toMSecsSinceEpoch();
+    const std::string rows = R"([{"threadId":"h1","title":"This morning","lastMessageAt":)" + std::to_string(at - 2 * 3'600'000)
+                             + R"(},{"threadId":"h2","title":"Earlier","lastMessageAt":)" + std::to_string(at - 3 * 86'400'000) + "}]";
+    // Each line's role as text, headings and conversations alike.
+    const auto column = [&](const char *role) {
+        QStringList out;
+        QAbstractItemModel *model = history->rows();
+        const int key = model->roleNames().key(role, -1);
+        for (int i = 0; i < model->rowCount(); ++i)
+            out << model->data(model->index(i, 0), key).toString();
+        return out;
+    };
+    b.s.h.answer(kList, rows);
+    b.s.pump();
+    EXPECT_EQ(column("title"), (QStringList{"Today", "This morning", "Previous 7 days", "Earlier"}));
+    EXPECT_EQ(column("time"), (QStringList{"", "2h ago", "", "Mar 11"}));
+
+    b.now = b.now.addDays(1);
+    history->reload();
+    b.s.pump();
+    b.s.h.answer(kList, rows);
+    b.s.pump();
+    EXPECT_EQ(column("title"), (QStringList{"Yesterday", "This morning", "Previous 7 days", "Earlier"}));
+    EXPECT_EQ(column("time"), (QStringList{"", "Mar 14", "", "Mar 11"}));
+}
+
 // The grid is one dashed mark: a rule across the whole x range at each tick, apart by gaps.
 TEST(IntelligenceChartModel, TheGridRunsAcrossThePlotAtEachTick)
 {

@@ -4,7 +4,10 @@
 #include "features/assistant/store/IntelligenceStore.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPointer>
+
+#include <cmath>
 
 namespace fenlark::assistant {
 
@@ -234,7 +237,35 @@ void IntelligenceHistoryModel::refresh()
         const QDateTime now = m_now();
         const bool busy = m_store.isResponding();
         const auto &unread = m_store.unread();
-        for (const history::Section &section : history::groupSections(*m_rows, now, m_zone)) {
+        const QDate today = now.toTimeZone(m_zone).date();
+        const QString locale = QLocale().name();
+        if (today != m_keptDay || locale != m_keptLocale) {
+            m_kept.clear();
+            m_keptDay = today;
+            m_keptLocale = locale;
+        }
+        const auto keptFor = [&](double at) -> KeptTexts * {
+            if (!std::isfinite(at))
+                return nullptr;
+            auto [it, made] = m_kept.try_emplace(at);
+            if (made)
+                it->second.section = history::sectionTitle(at, now, m_zone);
+            return &it->second;
+        };
+        const auto sectionOf = [&](const IntelligenceThreadRow &thread) {
+            const KeptTexts *kept = keptFor(thread.lastMessageAt);
+            return kept ? kept->section : history::sectionTitle(thread.lastMessageAt, now, m_zone);
+        };
+        // Within a day the time counts minutes and hours from now; after that only the day.
+        const auto timeOf = [&](double at) {
+            KeptTexts *kept = keptFor(at);
+            if (!kept || !(static_cast<double>(now.toMSecsSinceEpoch()) - at >= 86'400'000.0))
+                return history::relativeTime(at, now, m_zone);
+            if (!kept->time)
+                kept->time = history::relativeTime(at, now, m_zone);
+            return *kept->time;
+        };
+        for (const history::Section &section : history::groupSections(*m_rows, sectionOf)) {
             rows.push_back({QStringLiteral("heading:") + section.title, true, section.title, {}, {}, false, false, false, true});
             for (std::size_t i = 0; i < section.rows.size(); ++i) {
                 const IntelligenceThreadRow &thread = section.rows[i];
@@ -242,7 +273,7 @@ void IntelligenceHistoryModel::refresh()
                 row.key = QString::fromStdString(thread.threadId);
                 row.title = QString::fromStdString(thread.title);
                 row.isCurrent = m_store.threadId() == row.key;
-                row.time = row.isCurrent ? IntelligenceHistoryModelTexts::tr("Current") : history::relativeTime(thread.lastMessageAt, now, m_zone);
+                row.time = row.isCurrent ? IntelligenceHistoryModelTexts::tr("Current") : timeOf(thread.lastMessageAt);
                 if (thread.preview && *thread.preview != thread.title)
                     row.preview = QString::fromStdString(*thread.preview);
                 row.isUnread = unread && std::find(unread->threadIds.begin(), unread->threadIds.end(), thread.threadId)

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <optional>
 #include <vector>
 
@@ -122,6 +123,16 @@ private:
     bool m_isLoadingMore = false;
     std::optional<IntelligenceThreadRow> m_deleting;
     std::unique_ptr<realtime::TimerSource::Handle> m_searchPause;
+    // A row's heading, and its time once it is a day old, depend only on the day and the
+    // locale: kept by the row's time, as each page of a long history lays out every row again.
+    struct KeptTexts
+    {
+        QString section;
+        std::optional<QString> time;
+    };
+    QDate m_keptDay;
+    QString m_keptLocale;
+    std::unordered_map<double, KeptTexts> m_kept;
     std::unique_ptr<listmodel::KeyedList<IntelligenceHistoryRow>> m_list;
 };
 

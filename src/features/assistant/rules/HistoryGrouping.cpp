@@ -51,9 +51,15 @@ QString sectionTitle(double lastMessageAt, const QDateTime &now, const QTimeZone
 std::vector<Section> groupSections(const std::vector<IntelligenceThreadRow> &rows, const QDateTime &now,
                                    const QTimeZone &zone)
 {
+    return groupSections(rows, [&](const IntelligenceThreadRow &row) { return sectionTitle(row.lastMessageAt, now, zone); });
+}
+
+std::vector<Section> groupSections(const std::vector<IntelligenceThreadRow> &rows,
+                                   const std::function<QString(const IntelligenceThreadRow &)> &titleOf)
+{
     std::vector<Section> sections;
     for (const IntelligenceThreadRow &row : rows) {
-        const QString title = sectionTitle(row.lastMessageAt, now, zone);
+        const QString title = titleOf(row);
         auto it = std::find_if(sections.begin(), sections.end(), [&](const Section &s) { return s.title == title; });
         if (it == sections.end())
             sections.push_back({title, {row}});

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <functional>
 #include <vector>
 
 namespace fenlark::assistant::history {
@@ -26,6 +27,9 @@ QString sectionTitle(double lastMessageAt, const QDateTime &now, const QTimeZone
 // Sections in the order of their first row; a row out of order joins its title's section.
 std::vector<Section> groupSections(const std::vector<IntelligenceThreadRow> &rows, const QDateTime &now,
                                    const QTimeZone &zone);
+// The same, with each row's title given by `titleOf` (sectionTitle, or one kept from it).
+std::vector<Section> groupSections(const std::vector<IntelligenceThreadRow> &rows,
+                                   const std::function<QString(const IntelligenceThreadRow &)> &titleOf);
 // "Just now", "5m ago", "3h ago", then "Mar 5" ("Mar 5, 2024" in another year), counting
 // elapsed time.
 QString relativeTime(double lastMessageAt, const QDateTime &now, const QTimeZone &zone);

@@ -20,8 +20,10 @@ MonthCloseCard {
         font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
         color: Theme.brand.ink
     }
-    PageButton {
+    // The screen's one action here, drawn as its start button is.
+    MonthCloseAccentButton {
         objectName: "monthclose-retry"
+        width: parent.width
         title: qsTr("Try again")
         onClicked: card.retry()
     }

@@ -46,7 +46,7 @@ Rectangle {
         // Above and below the rows, in the list's own content: Qt 6.4 cannot make a bound
         // header or footer component.
         topMargin: top.height
-        bottomMargin: bottom.height
+        bottomMargin: below.height
 
         Column {
             id: top
@@ -130,8 +130,9 @@ Rectangle {
             width: list.width - 2 * Kit.spacingGroup
             onToggled: id => view.model.toggleCleared(id)
         }
+        // Not "bottom": a row made by its repeater would read its own anchor line by that name.
         Column {
-            id: bottom
+            id: below
 
             parent: list.contentItem
             y: list.originY + list.contentHeight
@@ -159,7 +160,7 @@ Rectangle {
                 model: view.model.earlier
 
                 MonthCloseTransactionRow {
-                    width: bottom.width
+                    width: below.width
                     onToggled: id => view.model.toggleCleared(id)
                 }
             }

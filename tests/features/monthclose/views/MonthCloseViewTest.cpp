@@ -16,6 +16,7 @@
 #include "features/monthclose/MonthCloseFeature.h"
 #include "platform/reactive/CurrentValueSubject.h"
 #include "shell/AuthenticatedShell.h"
+#include "shell/EscapeStack.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/PageStoreCatalog.h"
 #include "shell/SessionPageStores.h"
@@ -224,6 +225,50 @@ TEST(MonthCloseView, MarksThePencilTheCloseAndClosingThePanel)
     QuickViewWindow::settle();
     EXPECT_EQ(world.model->panel(), AccountDetailScreenModel::Panel::None);
     EXPECT_FALSE(view->find(QStringLiteral("monthclose-view")));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// Escape closes the month close first, back to the account's screen it was opened from.
+TEST(MonthCloseView, EscapeClosesThePanelFirst)
+{
+    QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    World world;
+    auto view = world.show(QSize(1440, 900));
+    world.s.send(kDetail, detail("open", 42.17, 2));
+    world.s.send(kCheck, "null");
+    QuickViewWindow::settle();
+    ASSERT_TRUE(view->find(QStringLiteral("monthclose-view")));
+    const int before = world.appShell->escapeStack()->count();
+    QTest::keyClick(&view->window, Qt::Key_Escape);
+    QuickViewWindow::settle();
+    EXPECT_EQ(world.model->panel(), AccountDetailScreenModel::Panel::None);
+    EXPECT_FALSE(view->find(QStringLiteral("monthclose-view")));
+    EXPECT_EQ(world.appShell->escapeStack()->count(), before - 1) << "its Escape leaves with it";
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// The earlier months' rows sit below the list's own, drawn as wide as them and marked as they are.
+TEST(MonthCloseView, EarlierRowsAreAsWideAsThisMonthsAndTakeAMark)
+{
+    QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    World world;
+    auto view = world.show(QSize(1440, 900));
+    world.s.send(kDetail, detail("open", 42.17, 2, false, 2));
+    world.s.send(kCheck, "null");
+    QuickViewWindow::settle();
+    // The list lays its rows out when a frame is drawn.
+    EXPECT_TRUE(view->save(QStringLiteral("monthclose-earlier.png")));
+    const QQuickItem *thisMonth = view->find(QStringLiteral("monthclose-row-t0"));
+    QQuickItem *earlier = view->find(QStringLiteral("monthclose-row-t100"));
+    ASSERT_TRUE(thisMonth && earlier);
+    EXPECT_GT(thisMonth->width(), 0);
+    EXPECT_EQ(earlier->width(), thisMonth->width());
+    view->click(earlier);
+    world.s.pump();
+    ASSERT_TRUE(world.s.h.call("reconciliation:setTransactionCleared"));
+    EXPECT_EQ(world.s.h.call("reconciliation:setTransactionCleared")->args, R"({"transactionId":"t100","cleared":true})");
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

@@ -9,6 +9,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "features/debt/store/DebtPlanFeed.h"
 #include "features/debt/store/DebtStore.h"
+#include "features/investments/page/InvestmentsPageModel.h"
 #include "features/savings/exports/SavingsPanels.h"
 #include "features/savings/goalform/page/GoalFormArea.h"
 #include "features/savings/store/SavingsStore.h"
@@ -42,6 +43,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 using fenlark::app::FenlarkApp;
@@ -785,6 +787,191 @@ TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
 }
 
 } // namespace
+
+// The investments page as someone walks it on the demo household: a range, the chart's
+// read-out, the holdings by gain with the smaller ones shown, a holding, its account, a holding
+// stacked on it and closed with Escape, the account's detail screen with its holdings and a
+// position's sheet, an expired option reviewed, prices refreshed, a month's event marked seen,
+// last month; the brokerage opened from Accounts and the page from Analytics.
+TEST_F(RunningAppTest, SomeoneWalksTheirInvestments)
+{
+    using fenlark::investments::InvestmentsPageModel;
+    ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
+    click("welcome-create-account");
+    ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-first-name"); }));
+    fill("hosted-sign-in-first-name", QStringLiteral("Kit"));
+    fill("hosted-sign-in-last-name", QStringLiteral("Moreau"));
+    fill("hosted-sign-in-email", QStringLiteral("kit@example.com"));
+    fill("hosted-sign-in-password", QStringLiteral("correct horse battery"));
+    click("hosted-sign-in-continue");
+    ASSERT_TRUE(waitFor([&] { return shown("shell"); }));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    ASSERT_TRUE(shell);
+    window->resize(1440, 900);
+    ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
+    item("shell")->setProperty("animates", false);
+    QQuickItem *root = window->contentItem();
+    // Every vertical list around the item scrolled so that its middle is in the window.
+    const auto scrollTo = [&](QQuickItem *target) {
+        for (QQuickItem *each = target ? target->parentItem() : nullptr; each; each = each->parentItem()) {
+            if (!each->inherits("QQuickFlickable"))
+                continue;
+            const qreal room = each->property("contentHeight").toReal() - each->height();
+            if (room <= 0)
+                continue;
+            auto *content = each->property("contentItem").value<QQuickItem *>();
+            const qreal middle = target->mapToItem(content, QPointF(0, target->height() / 2)).y();
+            each->setProperty("contentY", std::clamp(middle - each->height() / 2, 0.0, room));
+        }
+    };
+    const auto press = [&](QQuickItem *target) {
+        ASSERT_TRUE(target);
+        scrollTo(target);
+        ASSERT_TRUE(fenlark::testing::clickWhenSettled(target)) << target->objectName().toStdString();
+    };
+    const auto rowsOf = [](QObject *rows, const char *role) {
+        QStringList out;
+        auto *model = qobject_cast<QAbstractItemModel *>(rows);
+        const int key = model ? model->roleNames().key(role, -1) : -1;
+        for (int row = 0; model && row < model->rowCount(); ++row)
+            out << model->index(row, 0).data(key).toString();
+        return out;
+    };
+
+    click("sidebar-row-investments");
+    ASSERT_TRUE(waitFor([&] { return shown("investments.page") && findPrefixed(root, QStringLiteral("investments.holding.")); }));
+    auto *page = qobject_cast<InvestmentsPageModel *>(item("shell-investments-page")->property("model").value<QObject *>());
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(waitFor([&] { return page->chart()->points().size() > 1 && shown("investments.history.chart"); }));
+    render("running-app-investments.png");
+
+    // One year of history, and the day under the pointer read out.
+    press(findShown(item("investments.range"), "segment3"));
+    ASSERT_TRUE(waitFor([&] { return page->rangeKey() == QStringLiteral("1Y"); }));
+    QQuickItem *chart = item("investments.history.chart");
+    scrollTo(chart);
+    QTest::qWait(50);
+    const QPoint middle = chart->mapToScene(QPointF(chart->width() / 2, chart->height() / 2)).toPoint();
+    QTest::mouseMove(window, middle - QPoint(4, 0));
+    QTest::mouseMove(window, middle);
+    ASSERT_TRUE(waitFor([&] { return shown("investments.history.readout"); }));
+    EXPECT_FALSE(page->chart()->hoverDateText().isEmpty());
+    render("running-app-investments-chart-hovered.png");
+    QTest::mouseMove(window, QPoint(4, 4));
+    EXPECT_TRUE(waitFor([&] { return !shown("investments.history.readout"); })) << "the read-out leaves with the pointer";
+
+    // By gain, with the smaller holdings shown too.
+    press(item("investments.sort.gain"));
+    ASSERT_TRUE(waitFor([&] { return rowsOf(page->sortPills(), "isSelected").indexOf(QStringLiteral("true")) ==
+                                     rowsOf(page->sortPills(), "key").indexOf(QStringLiteral("gain")); }));
+    const int topRows = page->holdingRows()->rowCount();
+    press(item("investments.holdings.more"));
+    ASSERT_TRUE(waitFor([&] { return page->holdingRows()->rowCount() > topRows; }));
+    render("running-app-investments-holdings.png");
+
+    // A holding, one of its accounts, a holding of that account stacked on it and closed again.
+    press(findPrefixed(root, QStringLiteral("investments.holding.")));
+    ASSERT_TRUE(waitFor([&] { return shown("holding-detail-panel") && shown("investments.panel.value"); }));
+    render("running-app-investments-holding.png");
+    press(item("holding-placement"));
+    ASSERT_TRUE(waitFor([&] { return shown("investment-account-panel"); }));
+    ASSERT_TRUE(waitFor([&] { return shown("account-holding-row"); }));
+    press(item("account-holding-row"));
+    ASSERT_TRUE(waitFor([&] { return shown("investment-account-panel-holding"); }));
+    render("running-app-investments-stacked.png");
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("investment-account-panel-holding") && shown("investment-account-panel"); }));
+
+    // The account's detail screen: its holdings and a position's sheet.
+    press(item("investment-account-details"));
+    ASSERT_TRUE(waitFor([&] { return shown("accounts-detail-screen") && shown("accountDetail.holdings.positions"); }));
+    render("running-app-investments-detail.png");
+    press(findPrefixed(item("accountDetail.holdings.positions"), QStringLiteral("accountDetail.holdings.position.")));
+    ASSERT_TRUE(waitFor([&] {
+        const QQuickItem *sheet = item("accountDetail.holdings.positionPanel");
+        return sheet && sheet->width() >= sheet->property("panelWidth").toReal() && shown("investments.position.value");
+    }));
+    render("running-app-investments-position.png");
+    press(item("investments.position.close"));
+    ASSERT_TRUE(waitFor([&] { return !shown("investments.position"); }));
+    ASSERT_TRUE(shown("accounts-detail-screen")) << "the sheet closes alone";
+    // Closed by the page: Escape is dead here once the sheet has been open (a handler of its
+    // stays on the window's Escape stack).
+    page->panel()->closeAccountDetail();
+    ASSERT_TRUE(waitFor([&] { return !shown("accounts-detail-side-panel"); }));
+    ASSERT_TRUE(shown("investment-account-panel"));
+    page->closePanel();
+    ASSERT_TRUE(waitFor([&] { return !shown("investment-account-panel") && page->panelId().isEmpty(); }));
+
+    // Worth a look: the expired option reviewed, the prices refreshed (the positions above the
+    // retirement account's balance offer it too), a month's event opened and marked seen.
+    press(item("investments.reviewPosition"));
+    ASSERT_TRUE(waitFor([&] { return page->panelId().startsWith(QStringLiteral("security:")) && shown("holding-detail-panel"); }));
+    EXPECT_TRUE(rowsOf(page->holdingRows(), "isHighlighted").contains(QStringLiteral("true"))) << "its row shown and lit";
+    render("running-app-investments-review.png");
+    page->closePanel();
+    ASSERT_TRUE(waitFor([&] { return page->panelId().isEmpty(); }));
+    ASSERT_TRUE(waitFor([&] { return shown("investments.check.positions_balance_mismatch") && shown("investments.refreshPrices"); }));
+    // The mismatch's own refresh, asked of the page: its button shares the row with the text.
+    page->refreshPrices(QStringLiteral("check:positions_balance_mismatch"));
+    ASSERT_TRUE(waitFor([&] { return shown("investments.refreshMessage"); }));
+    EXPECT_FALSE(page->worth()->values().refreshMessage.isEmpty());
+    render("running-app-investments-refreshed.png");
+    // The month's new fee marked seen (asked of the page: the rows' links are found by key).
+    QString event;
+    for (const auto &row : page->worthRowList().rows())
+        if (!row.eventKey.isEmpty() && !row.isSeen && event.isEmpty())
+            event = row.eventKey;
+    ASSERT_FALSE(event.isEmpty()) << "an unseen event";
+    const auto seen = [&] {
+        for (const auto &row : page->worthRowList().rows())
+            if (row.eventKey == event)
+                return row.isSeen;
+        return false;
+    };
+    page->markEventSeen(event);
+    ASSERT_TRUE(waitFor(seen)) << "the event is seen";
+
+    // Last month's investing.
+    page->chooseLastMonth(true);
+    ASSERT_TRUE(waitFor([&] { return page->month()->values().isLastMonth; }));
+    render("running-app-investments-last-month.png");
+
+    // The brokerage's holdings from Accounts open its panel here.
+    click("sidebar-row-accounts");
+    ASSERT_TRUE(waitFor([&] { return shown("shell-accounts-page"); }));
+    QObject *accounts = item("shell-accounts-page")->property("model").value<QObject *>();
+    ASSERT_TRUE(accounts);
+    QString brokerage;
+    for (const auto &a : server->store().documents(QStringLiteral("accounts")))
+        if (a.value(QStringLiteral("name")).toString() == QStringLiteral("Index Fund Brokerage"))
+            brokerage = a.value(QStringLiteral("_id")).toString();
+    ASSERT_FALSE(brokerage.isEmpty());
+    QMetaObject::invokeMethod(accounts, "viewHoldings", Q_ARG(QString, brokerage));
+    // The page as it is now: a visit may make its model anew.
+    const auto currentPage = [&] {
+        QQuickItem *shownPage = item("shell-investments-page");
+        return shownPage ? qobject_cast<InvestmentsPageModel *>(shownPage->property("model").value<QObject *>()) : nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] {
+        return shown("investments.page") && currentPage() && currentPage()->panelId() == QStringLiteral("account:") + brokerage;
+    }));
+    ASSERT_TRUE(waitFor([&] {
+        const QQuickItem *panel = item("investment-account-panel");
+        return panel && panel->width() > 0 && shown("investment-account-panel-value");
+    }));
+    QTest::qWait(500);
+    render("running-app-investments-from-accounts.png");
+    currentPage()->closePanel();
+    ASSERT_TRUE(waitFor([&] { return currentPage()->panelId().isEmpty(); }));
+
+    // And Analytics' "Investments" figure opens the page.
+    click("sidebar-row-analytics");
+    ASSERT_TRUE(waitFor([&] { return shown("trendInvestments"); }));
+    press(item("trendInvestments"));
+    ASSERT_TRUE(waitFor([&] { return shown("investments.page"); }));
+    render("running-app-investments-from-analytics.png");
+}
 
 // The household gate's screen in the window, loaded once someone signs in: a new person with an
 // invitation waiting sees it there, with the gate's title and the invitation, and accepting it

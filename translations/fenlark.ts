@@ -11706,6 +11706,14 @@ Excludes it from spending &amp; income.</source>
         <source>Note</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contribution date</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SavingsContributionForm</name>

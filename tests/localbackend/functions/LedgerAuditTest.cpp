@@ -14,11 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -175,6 +177,38 @@ FROM documents a WHERE a.tbl = 'accounts' AND a.household = ?1
             if (cents != 0)
                 out[isCategory(category) ? category : uncategorized()] += cents;
         std::erase_if(out, [](const auto &e) { return e.second == 0; });
+        return out;
+    }
+
+    // The period of a savings plan that holds the audit's day, counted by calendar from its first
+    // day (a month from the 31st ends the day before the next month's last): the first period
+    // while it has not started.
+    std::pair<QDate, QDate> planPeriod(const QJsonObject &plan) const
+    {
+        const QDate start = QDate::fromString(plan.value(s("startDate")).toString(), Qt::ISODate);
+        const QString cadence = plan.value(s("cadence")).toString();
+        const auto nth = [&](int k) {
+            return cadence == s("weekly") ? start.addDays(7 * k) : cadence == s("monthly") ? start.addMonths(k) : start.addYears(k);
+        };
+        const QDate day = QDateTime::fromMSecsSinceEpoch(nowMs).date();
+        int k = 0;
+        while (nth(k + 1) <= day)
+            ++k;
+        return {nth(k), nth(k + 1).addDays(-1)};
+    }
+    // What a goal's deposits (withdrawals fund nothing) put in between two days, in cents.
+    qint64 fundedBetween(const QString &goal, const QDate &from, const QDate &to)
+    {
+        qint64 out = 0;
+        backend->store().read([&](const LocalDocumentStore::Reading &r) {
+            SqliteStatement st = r.db.prepare(R"(
+SELECT total(round(json_extract(body, '$.amount') * 100)) FROM documents
+WHERE tbl = 'savingsContributions' AND household = ?1 AND json_extract(body, '$.goalId') = ?2
+  AND json_extract(body, '$.amount') > 0 AND json_extract(body, '$.date') BETWEEN ?3 AND ?4)");
+            st.bind(1, demo).bind(2, goal).bind(3, from.toString(Qt::ISODate)).bind(4, to.toString(Qt::ISODate));
+            if (st.step() == SqliteStatement::Step::Row)
+                out = qint64(st.real(0));
+        });
         return out;
     }
 
@@ -409,14 +443,22 @@ FROM documents a WHERE a.tbl = 'accounts' AND a.household = ?1
         std::map<QString, QJsonObject> listedGoals;
         for (const auto &value : shown("savingsGoals:getSavingsGoals", {{s("includeInactive"), true}}).toArray())
             listedGoals[value.toObject().value(s("_id")).toString()] = value.toObject();
-        qint64 activeSaved = 0;
+        struct HeldGoal {
+            QString id;
+            qint64 held, target;
+            QJsonObject plan;
+        };
+        std::vector<HeldGoal> heldGoals;
+        qint64 activeSaved = 0, activeTarget = 0, reached = 0;
+        std::vector<std::pair<QString, qint64>> capacities;
         bool allHeld = true; // no goal follows an account whose balance a valuation sets
         backend->store().read([&](const LocalDocumentStore::Reading &r) {
             SqliteStatement st = r.db.prepare(R"(
 SELECT g.id, coalesce(json_extract(g.body, '$.fundingMode'), ''), coalesce(json_extract(g.body, '$.accountId'), ''),
        round(coalesce(json_extract(g.body, '$.baselineAmount'), 0) * 100), json_extract(g.body, '$.isActive'),
        (SELECT total(round(json_extract(c.body, '$.amount') * 100)) FROM documents c
-        WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND json_extract(c.body, '$.goalId') = g.id)
+        WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND json_extract(c.body, '$.goalId') = g.id),
+       round(coalesce(json_extract(g.body, '$.targetAmount'), 0) * 100), coalesce(json_extract(g.body, '$.fundingTarget'), '')
 FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
   AND coalesce(json_extract(g.body, '$.accountId'), '') NOT IN (SELECT value FROM json_each(?2)))");
             st.bind(1, demo).bind(2, hiddenAccounts());
@@ -428,21 +470,79 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
                     continue;
                 }
                 const qint64 held = follows ? balances.at(account) - qint64(st.real(3)) : qint64(st.real(3)) + qint64(st.real(5));
-                if (st.integer(4))
+                const qint64 target = qint64(st.real(6));
+                if (st.integer(4)) {
                     activeSaved += held;
-                out.push_back({"saved in goal " + goal.toStdString(), held,
-                               {{"goals", listedGoals.count(goal) ? centsOf(listedGoals.at(goal).value(s("currentAmount")).toDouble()) : -1}}});
+                    activeTarget += target;
+                    reached += target > 0 && held >= target ? 1 : 0;
+                }
+                heldGoals.push_back({goal, held, target, QJsonDocument::fromJson(st.text(7).toUtf8()).object()});
             }
         });
+        for (const auto &g : heldGoals) {
+            const std::string what = " goal " + g.id.toStdString();
+            const QJsonObject listed = listedGoals.count(g.id) ? listedGoals.at(g.id) : QJsonObject{{s("currentAmount"), -1}};
+            const QJsonObject panel = shown("savingsGoals:getSavingsGoal", {{s("goalId"), g.id}}).toObject().value(s("goal")).toObject();
+            out.push_back({"saved in" + what, g.held,
+                           {{"goals", centsOf(listed.value(s("currentAmount")).toDouble())},
+                            {"goal panel", centsOf(panel.value(s("currentAmount")).toDouble())}}});
+            // Percent in hundredths, within 0 and 100; a goal of no target is at 0.
+            const qint64 percent = g.target > 0 ? std::llround(std::clamp(double(g.held) / double(g.target) * 100.0, 0.0, 100.0) * 100.0) : 0;
+            out.push_back({"percent of" + what, percent,
+                           {{"goals", centsOf(listed.value(s("percentComplete")).toDouble())},
+                            {"goal panel", centsOf(panel.value(s("percentComplete")).toDouble())}}});
+            if (!g.plan.isEmpty()) {
+                const QJsonObject plan = shown("fundingTargets:get", {{s("goalId"), g.id}}).toObject();
+                const auto [from, to] = planPeriod(g.plan);
+                const qint64 funded = fundedBetween(g.id, from, to), amount = centsOf(g.plan.value(s("amount")).toDouble());
+                const bool refill = g.plan.value(s("behavior")).toString() == s("refill");
+                out.push_back({"funded this period in" + what, funded, {{"plan", centsOf(plan.value(s("fundedThisPeriod")).toDouble())}}});
+                out.push_back({"left this period in" + what, std::max<qint64>(0, amount - (refill ? g.held : funded)),
+                               {{"plan", centsOf(plan.value(s("remaining")).toDouble())}}});
+            }
+        }
         for (const auto &[goal, listedGoal] : listedGoals)
             if (listedGoal.value(s("fundingMode")).toString() == s("accountBalance") && balances.count(listedGoal.value(s("accountId")).toString()))
                 out.push_back({"balance followed by goal " + goal.toStdString(),
                                balances.at(listedGoal.value(s("accountId")).toString()) - centsOf(listedGoal.value(s("baselineAmount")).toDouble()),
                                {{"goal panel", centsOf(shown("savingsGoals:getSavingsGoal", {{s("goalId"), goal}})
                                                            .toObject().value(s("goal")).toObject().value(s("currentAmount")).toDouble())}}});
-        if (allHeld)
-            out.push_back({"saved in active goals", activeSaved,
-                           {{"savings totals", centsOf(shown("savingsGoals:getSavingsGoalSummary").toObject().value(s("totalSaved")).toDouble())}}});
+        const QJsonObject savingsTotals = shown("savingsGoals:getSavingsGoalSummary").toObject();
+        out.push_back({"target of active goals", activeTarget, {{"savings totals", centsOf(savingsTotals.value(s("totalTarget")).toDouble())}}});
+        if (allHeld) {
+            out.push_back({"saved in active goals", activeSaved, {{"savings totals", centsOf(savingsTotals.value(s("totalSaved")).toDouble())}}});
+            out.push_back({"active goals reached (a count)", reached, {{"savings totals", savingsTotals.value(s("goalsReached")).toInteger()}}});
+        }
+        // What a deposit may still give to goals: its amount less the parts the owner does not
+        // see, and no more than its account holds beyond what its other deposits gave.
+        backend->store().read([&](const LocalDocumentStore::Reading &r) {
+            SqliteStatement st = r.db.prepare(R"(
+WITH parts AS (
+  SELECT json_extract(c.body, '$.transactionId') AS deposit, round(json_extract(c.body, '$.amount') * 100) AS cents,
+         coalesce(json_extract(g.body, '$.accountId'), '') IN (SELECT value FROM json_each(?2)) AS hidden
+  FROM documents c JOIN documents g ON g.tbl = 'savingsGoals' AND g.id = json_extract(c.body, '$.goalId')
+  WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND json_extract(c.body, '$.transactionId') IS NOT NULL)
+SELECT t.id, json_extract(t.body, '$.accountId'), round(json_extract(t.body, '$.amount') * 100),
+       (SELECT total(cents) FROM parts WHERE deposit = t.id AND NOT hidden),
+       (SELECT total(cents) FROM parts WHERE deposit = t.id AND hidden),
+       (SELECT total(round(json_extract(c.body, '$.amount') * 100)) FROM documents c
+        WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND json_extract(c.body, '$.accountId') = json_extract(t.body, '$.accountId'))
+FROM documents t WHERE t.tbl = 'transactions' AND t.household = ?1 AND json_extract(t.body, '$.amount') > 0
+  AND t.id IN (SELECT deposit FROM parts)
+  AND json_extract(t.body, '$.accountId') NOT IN (SELECT value FROM json_each(?2)))");
+            st.bind(1, demo).bind(2, hiddenAccounts());
+            while (st.step() == SqliteStatement::Step::Row) {
+                const QString deposit = st.text(0), account = st.text(1);
+                if (!balances.count(account))
+                    continue;
+                const qint64 seen = qint64(st.real(3)), others = qint64(st.real(5)) - seen;
+                capacities.push_back({deposit, std::max<qint64>(0, std::min(qint64(st.real(2)) - qint64(st.real(4)), balances.at(account) - others))});
+            }
+        });
+        for (const auto &[deposit, capacity] : capacities)
+            out.push_back({"room to give to goals from " + deposit.toStdString(), capacity,
+                           {{"allocation", centsOf(shown("savingsGoals:getTransactionAllocationCapacity", {{s("transactionId"), deposit}})
+                                                       .toObject().value(s("availableToAllocate")).toDouble())}}});
         // The debt page's figures: each debt owes what its loan or card account does, in the
         // list, its detail and the plan's outcomes, and the debts together what Accounts counts
         // as owed on those accounts.

@@ -1,6 +1,7 @@
 // The embedded backend's savings goals functions, called straight through its function table:
 // the demo goals and their progress, the contribution writes, and the household and role checks;
-// over loopback, the goals' links to accounts as owner, viewer, partner and neighbour.
+// over loopback, the goals' links to accounts as owner, viewer, partner and neighbour, and an
+// update's nulls and left-out keys.
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
 #include "localbackend/sync/LocalSyncServer.h"
@@ -338,6 +339,42 @@ TEST_F(SavingsFunctionsTest, AnUpdateClearsNullsAndKeepsWhatItLeavesOut)
         EXPECT_FALSE(goal.contains(s(cleared))) << cleared << " cleared by a null";
     EXPECT_EQ(goal.value(s("color")).toString(), s("#2C4D75"));
     EXPECT_EQ(goal.value(s("name")).toString(), s("Kayak"));
+}
+
+// The same over the socket: a null reaches the backend as a clear and a key left out as a keep,
+// and a plan saved as null is removed.
+TEST_F(SavingsFunctionsTest, OverTheSocketANullClearsAndALeftOutKeyKeeps)
+{
+    using fixture::LoopbackMember;
+    LoopbackMember owner(backend->deploymentUrl(), backend->tokens(), s("owner1"));
+    ASSERT_TRUE(owner.signIn());
+    const auto made = owner.mutate("savingsGoals:createSavingsGoal",
+                                   {{s("name"), s("Canoe")}, {s("targetAmount"), 500}, {s("color"), s("#2C4D75")},
+                                    {s("description"), s("Red one")}, {s("targetDate"), s("2025-09-01")}});
+    ASSERT_TRUE(made && *made) << LoopbackMember::refusalCode(made).toStdString();
+    const QString id = (*made)->toString();
+    const auto stored = [&] { return *backend->store().get(s("savingsGoals"), id); };
+
+    const auto updated = owner.mutate("savingsGoals:updateSavingsGoal",
+                                      {{s("goalId"), id}, {s("name"), s("Kayak")}, {s("description"), QJsonValue::Null}});
+    ASSERT_TRUE(updated && *updated) << LoopbackMember::refusalCode(updated).toStdString();
+    const QJsonObject goal = stored();
+    EXPECT_EQ(goal.value(s("name")).toString(), s("Kayak"));
+    EXPECT_FALSE(goal.contains(s("description"))) << "cleared by a null";
+    EXPECT_EQ(goal.value(s("targetDate")).toString(), s("2025-09-01")) << "kept when left out";
+    EXPECT_EQ(goal.value(s("targetAmount")).toDouble(), 500) << "kept when left out";
+
+    const QJsonObject plan{{s("amount"), 40}, {s("cadence"), s("monthly")}, {s("behavior"), s("setAside")}, {s("startDate"), s("2025-03-01")}};
+    const auto saved = owner.mutate("fundingTargets:save", {{s("goalId"), id}, {s("target"), plan}});
+    ASSERT_TRUE(saved && *saved) << LoopbackMember::refusalCode(saved).toStdString();
+    ASSERT_TRUE(stored().contains(s("fundingTarget")));
+    const auto removed = owner.mutate("fundingTargets:save", {{s("goalId"), id}, {s("target"), QJsonValue::Null}});
+    ASSERT_TRUE(removed && *removed) << LoopbackMember::refusalCode(removed).toStdString();
+    EXPECT_FALSE(stored().contains(s("fundingTarget")));
+    const auto read = owner.query("fundingTargets:get", {{s("goalId"), id}});
+    ASSERT_TRUE(read && *read);
+    EXPECT_TRUE((*read)->isNull()) << "no plan once removed";
+    EXPECT_EQ(stored().value(s("name")).toString(), s("Kayak")) << "removing the plan keeps the goal";
 }
 
 // A goal that follows its account holds what the account gained since the goal was made, or

@@ -132,6 +132,48 @@ TEST_F(SavingsPanelsViewTest, TheContributionFormWithItsPreviewAndAFailure)
     renderForm("contribution-failed", form, "savings-contribution-error");
 }
 
+// The day row opens a month calendar under it; any day may be picked, the row shows it, and
+// neither the row nor the calendar answers while a save runs.
+TEST_F(SavingsPanelsViewTest, TheContributionDayIsPickedFromItsCalendar)
+{
+    SavingsContributionForm form(formDeps(), goal);
+    {
+        QuickViewWindow view("import Fenlark.Savings\nSavingsContributionView {}\n", {{QStringLiteral("form"), QVariant::fromValue(&form)}},
+                             QSize(520, 900), QStringLiteral(SAVINGS_RENDER_DIR));
+        QuickViewWindow::settle();
+        const auto dayText = [&] { return view.find(QStringLiteral("savings-contribution-date-text"))->property("text").toString(); };
+        EXPECT_EQ(dayText(), QStringLiteral("Mar 1, 2026"));
+        EXPECT_FALSE(view.find(QStringLiteral("savings-contribution-calendar")));
+        view.click(view.find(QStringLiteral("savings-contribution-date")));
+        QuickViewWindow::settle();
+        EXPECT_TRUE(form.isDateExpanded());
+        view.click(view.find(QStringLiteral("datePickerNext")));
+        QuickViewWindow::settle();
+        view.click(view.find(QStringLiteral("datePickerDay-2026-4-30")));
+        QuickViewWindow::settle();
+        EXPECT_EQ(form.dateKey(), QStringLiteral("2026-04-30")) << "a day after today too";
+        EXPECT_EQ(dayText(), QStringLiteral("Apr 30, 2026"));
+
+        form.setAmountText(QStringLiteral("25"));
+        form.save();
+        QuickViewWindow::settle();
+        ASSERT_TRUE(form.isSaving());
+        view.click(view.find(QStringLiteral("datePickerDay-2026-4-10")));
+        view.click(view.find(QStringLiteral("savings-contribution-date")));
+        QuickViewWindow::settle();
+        EXPECT_EQ(form.dateKey(), QStringLiteral("2026-04-30")) << "no day picked while saving";
+        EXPECT_TRUE(form.isDateExpanded()) << "the row does not close while saving";
+        s.pump();
+        s.h.call("savingsGoals:addManualContribution")->fail(realtime::ClientError::serverError("Try again."));
+        s.pump();
+        view.click(view.find(QStringLiteral("savings-contribution-date")));
+        QuickViewWindow::settle();
+        EXPECT_FALSE(form.isDateExpanded());
+    }
+    form.setDateExpanded(true);
+    renderForm("contribution-date-open", form, "savings-contribution-calendar");
+}
+
 TEST_F(SavingsPanelsViewTest, EditingAManualContributionAndTheLinkedNotice)
 {
     SavingsContributionRecord manual;

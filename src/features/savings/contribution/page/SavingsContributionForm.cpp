@@ -137,6 +137,19 @@ void SavingsContributionForm::setDateKey(const QString &key)
     Q_EMIT changed();
 }
 
+QString SavingsContributionForm::dateText() const
+{
+    return ui::DateText::dayWithYear(m_date);
+}
+
+void SavingsContributionForm::setDateExpanded(bool expanded)
+{
+    if (expanded == m_isDateExpanded)
+        return;
+    m_isDateExpanded = expanded;
+    Q_EMIT changed();
+}
+
 void SavingsContributionForm::setNote(const QString &note)
 {
     if (note == m_note)

@@ -49,6 +49,8 @@ class SavingsContributionForm : public QObject
     Q_PROPERTY(QString directionCaption READ directionCaption NOTIFY changed FINAL)
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY changed FINAL)
     Q_PROPERTY(QString date READ dateKey WRITE setDateKey NOTIFY changed FINAL)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY changed FINAL)
+    Q_PROPERTY(bool isDateExpanded READ isDateExpanded WRITE setDateExpanded NOTIFY changed FINAL)
     Q_PROPERTY(QString note READ note WRITE setNote NOTIFY changed FINAL)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY changed FINAL)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed FINAL)
@@ -98,6 +100,11 @@ public:
     void setAmountText(const QString &text);
     QString dateKey() const;
     void setDateKey(const QString &key);
+    // "Mar 5, 2025"
+    QString dateText() const;
+    // Whether the day's calendar is open under its row.
+    bool isDateExpanded() const { return m_isDateExpanded; }
+    void setDateExpanded(bool expanded);
     QString note() const { return m_note; }
     void setNote(const QString &note);
     bool isSaving() const { return m_isSaving; }
@@ -137,6 +144,7 @@ private:
     contribution::Direction m_direction = contribution::Direction::Deposit;
     QString m_amountText;
     QDate m_date;
+    bool m_isDateExpanded = false;
     QString m_note;
     bool m_isSaving = false;
     std::optional<QString> m_errorMessage;

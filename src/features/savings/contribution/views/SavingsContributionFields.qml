@@ -164,20 +164,116 @@ Column {
                 }
 
                 Item {
+                    objectName: "savings-contribution-date"
                     width: details.width
-                    height: datePicker.implicitHeight + 2 * SavingsMetrics.formCardInset
+                    height: dateRow.implicitHeight + 2 * SavingsMetrics.formCardInset
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Date") + ", " + fields.form.dateText
 
-                    DatePickerField {
-                        id: datePicker
+                    Row {
+                        id: dateRow
 
-                        objectName: "savings-contribution-date"
                         x: SavingsMetrics.formCardInset
                         y: SavingsMetrics.formCardInset
                         width: parent.width - 2 * SavingsMetrics.formCardInset
+                        spacing: SavingsMetrics.dateRowGap
+
+                        Item {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: SavingsMetrics.dateSymbolFrame
+                            height: calendarSymbol.height
+
+                            LucideIcon {
+                                id: calendarSymbol
+
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                name: "calendar"
+                                size: SavingsMetrics.dateSymbolSize
+                                color: Theme.accent
+                            }
+                        }
+
+                        Column {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: dateRow.width - SavingsMetrics.dateSymbolFrame - dateChevron.width - 2 * dateRow.spacing
+                            spacing: SavingsMetrics.dateTextGap
+
+                            PremiumSectionLabel {
+                                text: qsTr("Date")
+                            }
+
+                            Text {
+                                objectName: "savings-contribution-date-text"
+                                width: parent.width
+                                text: fields.form.dateText
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: Theme.textPrimary
+                                font: Theme.textFont(Theme.Subheadline, Font.Medium)
+                            }
+                        }
+
+                        LucideIcon {
+                            id: dateChevron
+
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "chevron-down"
+                            size: SavingsMetrics.captionSize
+                            color: Theme.textSecondary
+                            rotation: fields.form.isDateExpanded ? 180 : 0
+                        }
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: !fields.isDisabled
+                        onClicked: {
+                            fields.endEditing();
+                            fields.form.isDateExpanded = !fields.form.isDateExpanded;
+                        }
+                    }
+                }
+
+                Column {
+                    objectName: "savings-contribution-calendar"
+                    visible: fields.form.isDateExpanded
+                    width: details.width
+                    enabled: !fields.isDisabled
+                    // Opens on the chosen day's month, also when the form opens with it open.
+                    onVisibleChanged: {
+                        if (visible)
+                            contributionPicker.showChosenMonth();
+                    }
+                    Component.onCompleted: {
+                        if (visible)
+                            contributionPicker.showChosenMonth();
+                    }
+
+                    Rectangle {
+                        width: details.width
+                        height: Kit.hairlineWidth
+                        color: Theme.hairline
+                    }
+
+                    DatePickerModel {
+                        id: contributionPicker
+
                         date: fields.form.date
-                        isDisabled: fields.isDisabled
-                        onOpened: fields.endEditing()
-                        onPicked: (date) => fields.form.date = date
+                        onChosen: (day) => fields.form.date = day
+                    }
+
+                    Item {
+                        width: details.width
+                        height: contributionCalendar.implicitHeight + 2 * SavingsMetrics.goalCalendarInset
+                        Accessible.name: qsTr("Contribution date")
+
+                        DatePickerCalendar {
+                            id: contributionCalendar
+
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: SavingsMetrics.goalCalendarInset
+                            picker: contributionPicker
+                        }
                     }
                 }
 

@@ -1,5 +1,6 @@
 #include "features/savings/goalform/rules/GoalAccountRules.h"
 
+#include "features/accounts/exports/AccountKinds.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ std::vector<records::BudgetAccount> offeredAccounts(const std::vector<records::B
 {
     std::vector<records::BudgetAccount> offered;
     for (const auto &account : accounts)
-        if (account.isActive && (account.type != "Asset" || (selectedId && account.id == *selectedId)))
+        if (account.isActive && (accounts::groupOf(account.type) != accounts::AccountGroup::Assets || (selectedId && account.id == *selectedId)))
             offered.push_back(account);
     return offered;
 }

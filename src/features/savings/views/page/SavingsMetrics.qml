@@ -132,6 +132,10 @@ QtObject {
     readonly property real goalNameGap: 10
     readonly property real goalNameSize: 24
     readonly property real fieldLabelGap: 6
+    readonly property real dateRowGap: 12
+    readonly property real dateSymbolFrame: 24
+    readonly property real dateSymbolSize: 15
+    readonly property real dateTextGap: 2
     readonly property real amountFieldSize: 28
     readonly property real directionGap: 4
     readonly property real directionInset: 4

@@ -467,6 +467,11 @@ void SyncEngine::handleTransition(const Transition &t)
 
 void SyncEngine::completeMutationsThrough(Timestamp ts)
 {
+    // A transition from before the server has our whole query set (one answering the sign-in
+    // after a reconnect) carries the newest time but not our queries: a mutation completed on it
+    // would hand over its result before the values it wrote are back.
+    if (m_remoteVersion.querySet < m_querySetVersion)
+        return;
     std::vector<std::pair<ResultCallback, Expected<std::string, ClientError>>> done;
     for (auto it = m_requests.begin(); it != m_requests.end();) {
         if (it->second.completedTs && *it->second.completedTs <= ts) {

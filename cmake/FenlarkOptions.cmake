@@ -40,6 +40,13 @@ if(FENLARK_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Most of each test program is debug information, copied whole into every one of them: compressed,
+# a build tree takes about half the disk for about half a second more a link.
+check_linker_flag(CXX -Wl,--compress-debug-sections=zlib FENLARK_HAVE_COMPRESSED_DEBUG)
+if(FENLARK_HAVE_COMPRESSED_DEBUG AND NOT FENLARK_DEBUG_INFO STREQUAL "none")
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
 # The fuzz build: every library carries coverage instrumentation, so the fuzzers see the code
 # they reach in it; only the fuzz targets link libFuzzer itself.
 if(BUILD_FUZZERS)

@@ -327,8 +327,18 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     QTest::qWait(600);
     render("running-app-transactions-light.png");
     click("sidebar-row-accounts");
+    // The everyday account: it has the demo's transactions.
     QQuickItem *accountRow = nullptr;
-    ASSERT_TRUE(waitFor([&] { return (accountRow = item("account-row")) != nullptr; }));
+    ASSERT_TRUE(waitFor([&] {
+        accountRow = fenlark::testing::findItemWhere(
+            window->contentItem(),
+            [](const QQuickItem &item) {
+                return item.objectName() == u"account-row" && item.parentItem()
+                    && item.parentItem()->property("name").toString() == u"Everyday Checking";
+            },
+            ItemSearch::Shown);
+        return accountRow != nullptr;
+    }));
     QMetaObject::invokeMethod(accountRow, "clicked");
     if (waitFor([&] { return shown("accounts-detail-panel"); })) {
         QTest::qWait(600);

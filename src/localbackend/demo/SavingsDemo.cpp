@@ -46,7 +46,8 @@ struct Deposit {
 std::vector<Deposit> goalDeposits(const QDate &today)
 {
     const QDate thisMonth(today.year(), today.month(), 1);
-    // On the 2nd, as the ledger's own transfer to the rainy-day account; this month's not after today.
+    // On the 2nd, as the ledger's own transfer to the rainy-day account (this month's not after
+    // today), so that the month's newest rows stay the everyday ones.
     const auto second = [&](int monthsBack) { return std::min(thisMonth.addMonths(-monthsBack).addDays(1), today); };
     std::vector<Deposit> out;
     // The kitchen's plan has run since five months ago; the laptop is paid for; the trip began a month later.
@@ -59,12 +60,12 @@ std::vector<Deposit> goalDeposits(const QDate &today)
     for (int k = 1; k >= 0; --k)
         out.push_back({"Personal Savings", second(k), {{"Holiday gifts", 60}}});
     // No rhythm: one deposit long ago.
-    out.push_back({"Evergreen Cash Reserve", today.addMonths(-8), {{"Someday sailboat", 300}}});
+    out.push_back({"Evergreen Cash Reserve", second(8), {{"Someday sailboat", 300}}});
     for (int k = 3; k >= 1; --k)
-        out.push_back({"Evergreen Cash Reserve", today.addMonths(-k), {{"Wedding gift", 150}}});
-    out.push_back({"Evergreen Cash Reserve", today.addDays(-3), {{"Wedding gift", 20}}});
+        out.push_back({"Evergreen Cash Reserve", second(k), {{"Wedding gift", 150}}});
+    out.push_back({"Evergreen Cash Reserve", second(0), {{"Wedding gift", 20}}});
     for (int k = 2; k >= 0; --k)
-        out.push_back({"Jordan's Checking", today.addMonths(-k).addDays(-2), {{"Jordan's bike", 100}}});
+        out.push_back({"Jordan's Checking", second(k), {{"Jordan's bike", 100}}});
     return out;
 }
 

@@ -350,6 +350,14 @@
         <source>Set up %1 accounts</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccountSetupPanel</name>
@@ -1127,31 +1135,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 account is waiting to be linked or added. They won&apos;t sync until you finish.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 accounts are waiting to be linked or added. They won&apos;t sync until you finish.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Some accounts are waiting to be linked or added. They won&apos;t sync until you finish.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your bank reports it as a cash management account. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 reports it as a cash management account. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Is %1 an investment account?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If it holds stocks or funds, we&apos;ll show its holdings and allocation.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1456,6 +1444,44 @@
         <source>Couldn&apos;t save the value. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n account(s) are waiting to be linked or added. They won&apos;t sync until you finish.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your bank reports it as a cash management account. If it holds stocks or funds, we&apos;ll show its holdings and allocation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reports it as a cash management account. If it holds stocks or funds, we&apos;ll show its holdings and allocation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values can&apos;t be saved yet. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another value is still being deleted. Try again when it&apos;s done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value history is unavailable right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete that value. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t delete this value. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccountsEmptyState</name>
@@ -1758,6 +1784,10 @@
     </message>
     <message>
         <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backend is not available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2596,6 +2626,17 @@
     </message>
     <message>
         <source>Back to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankConnections</name>
+    <message>
+        <source>%1 is already connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank connections aren&apos;t ready yet. Please try again in a moment.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3477,28 +3518,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Transactions using &quot;%1&quot; will be reassigned.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 transaction will be reassigned to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No transactions currently use &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 transactions will be reassigned to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> The category is hidden, not erased — it can be restored anytime.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions using &quot;%1&quot; will be reassigned. The category is hidden, not erased — it can be restored anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions currently use &quot;%1&quot;. The category is hidden, not erased — it can be restored anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transaction(s) will be reassigned to &quot;%1&quot;. The category is hidden, not erased — it can be restored anytime.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5312,6 +5347,21 @@
     </message>
 </context>
 <context>
+    <name>DebtStore</name>
+    <message>
+        <source>We couldn&apos;t load all of your debt data. Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The debt store is not connected yet. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operation was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DebtTargetMonth</name>
     <message>
         <source>Choose month</source>
@@ -5564,6 +5614,10 @@
     </message>
     <message>
         <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backend is not available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6220,6 +6274,13 @@
     </message>
 </context>
 <context>
+    <name>HouseholdAccess</name>
+    <message>
+        <source>Your role can&apos;t change this household.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HouseholdGateView</name>
     <message>
         <source>This account can no longer open Fenlark. If you think this is a mistake, contact support.</source>
@@ -6777,10 +6838,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> · uncheck any exceptions before approving</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 ready to approve with their suggested category</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6906,6 +6963,18 @@
     </message>
     <message>
         <source>Couldn&apos;t mark as transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the selection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uncheck any exceptions before approving</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7456,11 +7525,11 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rule saved. </source>
+        <source>“%1” is back to automatic categorization.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>“%1” is back to automatic categorization.</source>
+        <source>Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8694,6 +8763,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentQuestions</name>
+    <message>
+        <source>Bank connections aren&apos;t ready yet. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentQuestionsCard</name>
     <message>
         <source>Account type questions</source>
@@ -9449,6 +9525,17 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Check for Updates…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoneyText</name>
+    <message>
+        <source>received %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spent %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10849,13 +10936,13 @@ Excludes it from spending &amp; income.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source> · %n stale</source>
+        <source>Paused, archived &amp; ended · %n</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Paused, archived &amp; ended · %n</source>
+        <source>%n stale</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
@@ -11219,6 +11306,10 @@ Excludes it from spending &amp; income.</source>
         <source>Couldn&apos;t load recurring data.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The recurring series are not connected to the backend.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecurringTreemap</name>
@@ -11536,6 +11627,12 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>Refund · %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Changed %Ln transaction(s) so far; still checking older transactions…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12567,6 +12664,10 @@ Excludes it from spending &amp; income.</source>
     <name>SavingsStore</name>
     <message>
         <source>Couldn&apos;t load savings data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backend to send the change to.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14454,6 +14555,18 @@ Excludes it from spending &amp; income.</source>
         <source>your partner</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Couldn&apos;t send your answer. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t send the question. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re not connected yet. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TransactionRow</name>
@@ -14670,6 +14783,13 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsFilterStore</name>
+    <message>
+        <source>No connection to the server.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15424,6 +15544,21 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Enter your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::app::HostedSignInModifier</name>
+    <message>
+        <source>%1 Check your connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2818,31 +2818,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> vs </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> in %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> kept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> overspent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> · your %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2887,6 +2863,24 @@
     </message>
     <message>
         <source>Some of %1&apos;s activity is still being totalled, so this figure may still move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 vs %2 in %3</source>
+        <extracomment>The change in net, the comparison period&apos;s net and the period: &quot;▲ 12% vs $340.00 in May&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 kept</source>
+        <extracomment>The comparison period and its net: &quot;May: $340.00 kept&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 overspent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3007,23 +3001,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Net </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overspent </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Out </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Some of these months are still being totalled, so they may still move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overspent %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <extracomment>The picked month, then its net, money in and money out: &quot;May 2025, Net $500.00, In $900.00, Out $400.00&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3175,10 +3170,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> over</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Our budget</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3188,10 +3179,6 @@
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3209,11 +3196,24 @@
         </translation>
     </message>
     <message>
-        <source> · %1% on track</source>
+        <source>Categorized spend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Categorized spend</source>
+        <source>%1 over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <comment>how many categories are over budget</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% on track</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12332,14 +12332,6 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Next milestone </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> · %1 seals first at this pace</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fund an envelope to get an ETA</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12369,6 +12361,10 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>This month </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next milestone %1 · %2 seals first at this pace</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

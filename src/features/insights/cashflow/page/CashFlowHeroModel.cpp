@@ -26,7 +26,7 @@ bool hasNoActivity(const CashFlowTotals &summary)
     return summary.income == 0 && summary.spend == 0 && summary.transactionCount == 0;
 }
 
-// Adds words to the line, run together with the words before them.
+// Adds a sentence's words to the line, run together with the sentence's words before them.
 void appendLiteral(std::vector<CashFlowHeroSegment> &line, const QString &text)
 {
     if (text.isEmpty())
@@ -98,7 +98,7 @@ std::vector<CashFlowHeroSegment> cashFlowHeroComparison(const CashFlowHeroInputs
                        {{inputs.comparisonRange, Kind::Literal}, compared});
     }
     if (typical)
-        appendLiteral(line, QStringLiteral(" \u00B7 ") + HeroTr::tr("your %1").arg(*typical));
+        line.push_back({QStringLiteral(" \u00B7 ") + HeroTr::tr("your %1").arg(*typical), Kind::Literal});
     return line;
 }
 

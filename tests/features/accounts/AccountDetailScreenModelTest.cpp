@@ -279,6 +279,8 @@ TEST(AccountDetailScreenModelTest, PanelsAndReconnect)
     screen.world.trustStates = {{"a", issue}};
     screen.model->refresh();
     EXPECT_EQ(screen.model->bankLink(), AccountDetailScreenModel::BankLinkKind::Reconnect);
+    EXPECT_EQ(screen.model->bankLinkCard(), reconnectCard(screen.model->displayedAccount()));
+    EXPECT_EQ(screen.model->property("bankLinkCard").value<StatusCard>().tint, StatusTint::Negative) << "QML reads the card typed";
     screen.model->startReconnect();
     EXPECT_EQ(screen.model->reconnectItemId(), QStringLiteral("item-7"));
     screen.model->takeReconnect();

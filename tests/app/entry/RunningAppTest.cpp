@@ -487,6 +487,23 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     add->setProperty("interestRateText", QStringLiteral("0"));
     add->setProperty("minimumPaymentText", QStringLiteral("200"));
     render("running-app-debt-add.png");
+    // Linked to a loan or card account, the balance is the account's, read-only; None again
+    // brings the typed one back.
+    auto *options = add->property("accountOptions").value<QAbstractItemModel *>();
+    ASSERT_TRUE(options);
+    const int keyRole = options->roleNames().key("key"), labelRole = options->roleNames().key("label");
+    QString linkTo;
+    for (int row = 0; row < options->rowCount(); ++row) {
+        const QString label = options->index(row, 0).data(labelRole).toString();
+        if (linkTo.isEmpty() && (label.endsWith(QStringLiteral("(Loan)")) || label.endsWith(QStringLiteral("(Credit Card)"))))
+            linkTo = options->index(row, 0).data(keyRole).toString();
+    }
+    ASSERT_FALSE(linkTo.isEmpty()) << "a loan or card account free to link";
+    QMetaObject::invokeMethod(add, "selectAccount", Q_ARG(QString, linkTo));
+    ASSERT_TRUE(waitFor([&] { return shown("debt-add-read-only-balance") && !shown("debt-add-balance"); }));
+    render("running-app-debt-add-linked.png");
+    QMetaObject::invokeMethod(add, "selectAccount", Q_ARG(QString, QString()));
+    ASSERT_TRUE(waitFor([&] { return shown("debt-add-balance"); }));
     QMetaObject::invokeMethod(add, "save");
     ASSERT_TRUE(closed());
     ASSERT_TRUE(waitFor([&] { return debtNamed("Klarna sofa").has_value(); }));

@@ -320,6 +320,47 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
         }
         app->theme()->setPreference(QStringLiteral("light"));
     }
+    // The three feeds of transactions, for looking at side by side: the ledger's, an account's
+    // panel and a category's panel.
+    click("sidebar-row-transactions");
+    ASSERT_TRUE(waitFor([&] { return shown("transactionsFeed"); }));
+    QTest::qWait(600);
+    render("running-app-transactions-light.png");
+    click("sidebar-row-accounts");
+    // The everyday account: it has the demo's transactions.
+    QQuickItem *accountRow = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        accountRow = fenlark::testing::findItemWhere(
+            window->contentItem(),
+            [](const QQuickItem &item) {
+                return item.objectName() == u"account-row" && item.parentItem()
+                    && item.parentItem()->property("name").toString() == u"Everyday Checking";
+            },
+            ItemSearch::Shown);
+        return accountRow != nullptr;
+    }));
+    QMetaObject::invokeMethod(accountRow, "clicked");
+    if (waitFor([&] { return shown("accounts-detail-panel"); })) {
+        QTest::qWait(600);
+        render("running-app-account-panel-light.png");
+    }
+    shell->slideOver()->close();
+    click("sidebar-row-categories");
+    QQuickItem *categoryRow = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (categoryRow = findPrefixed(item("categories-page"), QStringLiteral("category-row-"))) != nullptr; }));
+    QMetaObject::invokeMethod(categoryRow, "openRequested", Q_ARG(QString, categoryRow->property("categoryId").toString()));
+    if (waitFor([&] { return shown("transaction-feed-list"); })) {
+        // The feed sits below the budget and trend sections: the panel is scrolled to it.
+        QQuickItem *feed = item("category-transactions");
+        for (QQuickItem *up = feed ? feed->parentItem() : nullptr; up; up = up->parentItem())
+            if (up->inherits("QQuickFlickable")) {
+                up->setProperty("contentY", feed->mapToItem(up->property("contentItem").value<QQuickItem *>(), QPointF()).y());
+                break;
+            }
+        QTest::qWait(600);
+        render("running-app-category-feed-light.png");
+    }
+    shell->slideOver()->close();
     click("sidebar-row-dashboard");
     ASSERT_TRUE(waitFor([&] { return shell->selectionText() == QLatin1String("dashboard"); }));
     window->resize(1280, 820);

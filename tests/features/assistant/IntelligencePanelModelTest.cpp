@@ -8,6 +8,7 @@
 #include "features/assistant/store/IntelligenceStore.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -238,6 +239,49 @@ TEST(IntelligencePanelModel, AViewerSeesNoApplyAndACardAppliesOnce)
     b.s.reply(kApply, R"({"applied":1,"skipped":0})");
     EXPECT_FALSE(card->isBusy());
     EXPECT_EQ(card->resultMessage(), QStringLiteral("Applied 1 change"));
+}
+
+// A sub-view left keeps its model while its view fades out, and only until then: the fade's end
+// of an earlier sub-view, or a visit to the same one again, lets no model linger or go early.
+TEST(IntelligencePanelModel, ASubviewLeftKeepsItsModelUntilItsFadeEnds)
+{
+    Bench b;
+    b.s.send(kStatus, status("ready"));
+    b.open();
+    b.panel->showSubview(Subview::History);
+    QPointer<IntelligenceHistoryModel> history = b.panel->history();
+    ASSERT_TRUE(history);
+    b.panel->showSubview(Subview::NoSubview);
+    EXPECT_EQ(b.panel->body()->values().subview, Subview::NoSubview);
+    EXPECT_EQ(b.panel->history(), history.data()) << "still drawn while it fades";
+    b.panel->subviewLeft(Subview::Reminders);
+    EXPECT_TRUE(history) << "another sub-view's fade";
+    b.panel->subviewLeft(Subview::History);
+    EXPECT_FALSE(history);
+    EXPECT_EQ(b.panel->history(), nullptr);
+
+    // History, then reminders, then settings: the history's late fade leaves the reminders' model.
+    b.panel->showSubview(Subview::History);
+    b.panel->showSubview(Subview::Reminders);
+    QPointer<IntelligenceRemindersModel> reminders = b.panel->reminders();
+    b.panel->showSubview(Subview::Settings);
+    b.panel->subviewLeft(Subview::History);
+    EXPECT_TRUE(reminders);
+    EXPECT_NE(b.panel->settings(), nullptr);
+
+    // Back to the history before its fade ended: the view shows the new model, the old one goes.
+    b.panel->showSubview(Subview::History);
+    history = b.panel->history();
+    b.panel->showSubview(Subview::NoSubview);
+    b.panel->showSubview(Subview::History);
+    EXPECT_FALSE(history);
+    ASSERT_NE(b.panel->history(), nullptr);
+    // Settings to about is one view: no fade, one model.
+    b.panel->showSubview(Subview::Settings);
+    QPointer<IntelligenceSettingsModel> settings = b.panel->settings();
+    b.panel->showSubview(Subview::About);
+    EXPECT_FALSE(settings);
+    EXPECT_NE(b.panel->settings(), nullptr);
 }
 
 TEST(IntelligencePanelModel, TheHistoryDropsAnAnswerForAScopeNoLongerShown)

@@ -316,6 +316,55 @@ TEST(IntelligencePanelModel, TheHistoryDropsAnAnswerForAScopeNoLongerShown)
     EXPECT_EQ(b.s.queries(kList), lists + 1);
 }
 
+// Older pages join the end of the list; a thread already listed keeps its first place, and a
+// thread's texts follow its row when a reload brings it renamed.
+TEST(IntelligencePanelModel, TheHistoryPagesBackwardsWithoutRepeatingAThread)
+{
+    Bench b;
+    b.s.send(kStatus, status("ready"));
+    b.open();
+    b.panel->showSubview(Subview::History);
+    b.s.pump();
+    IntelligenceHistoryModel *history = b.panel->history();
+    ASSERT_TRUE(history);
+    const qint64 at = b.now.toMSecsSinceEpoch() - 3 * 86'400'000;
+    const auto page = [&](int first, int count, const char *title) {
+        std::string json = "[";
+        for (int i = first; i < first + count; ++i)
+            json += std::string(i > first ? "," : "") + R"({"threadId":"h)" + std::to_string(i) + R"(","title":")" + title
+                    + std::to_string(i) + R"(","lastMessageAt":)" + std::to_string(at - i * 60'000) + "}";
+        return json + "]";
+    };
+    const auto titles = [&] {
+        QStringList out;
+        QAbstractItemModel *model = history->rows();
+        const int title = model->roleNames().key("title", -1), heading = model->roleNames().key("isHeading", -1);
+        for (int i = 0; i < model->rowCount(); ++i)
+            if (!model->data(model->index(i, 0), heading).toBool())
+                out << model->data(model->index(i, 0), title).toString();
+        return out;
+    };
+    b.s.h.answer(kList, page(0, 20, "Question "));
+    b.s.pump();
+    ASSERT_TRUE(history->showsMore());
+    history->loadMore();
+    b.s.pump();
+    // The older page repeats the last thread of the first one.
+    b.s.h.answer(kList, page(19, 3, "Older "));
+    b.s.pump();
+    const QStringList shown = titles();
+    ASSERT_EQ(shown.size(), 22);
+    EXPECT_EQ(shown.at(19), QStringLiteral("Question 19"));
+    EXPECT_EQ(shown.mid(20), (QStringList{"Older 20", "Older 21"}));
+    EXPECT_FALSE(history->showsMore());
+
+    history->reload();
+    b.s.pump();
+    b.s.h.answer(kList, page(0, 2, "Renamed "));
+    b.s.pump();
+    EXPECT_EQ(titles(), (QStringList{"Renamed 0", "Renamed 1"}));
+}
+
 // A heading and a day-old time are kept between layouts of the list, and made again on a new day.
 TEST(IntelligencePanelModel, TheHistorysHeadingsAndTimesFollowTheDay)
 {

@@ -7,7 +7,7 @@
 #include "support/MemberLoopback.h"
 #include "support/QuickItemSearch.h"
 
-#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/insights/store/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/DashboardStore.h"
 #include "features/debt/store/DebtStore.h"

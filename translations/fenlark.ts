@@ -2026,10 +2026,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> of the %1 budget at the current pace</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1% of the %2 budget used so far. Too early to project.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2169,6 +2165,10 @@
     </message>
     <message>
         <source>Spending by category: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 budget at the current pace</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

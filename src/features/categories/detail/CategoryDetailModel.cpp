@@ -4,7 +4,7 @@
 #include "backend/records/QtText.h"
 #include "features/categories/detail/CategoryDetailRules.h"
 #include "features/categories/detail/CategoryDetailServices.h"
-#include "features/categories/edit/EditCategoryForm.h"
+#include "features/categories/edit/page/EditCategoryForm.h"
 #include "features/categories/store/CategoryCalls.h"
 #include "features/ledgerkit/feed/TransactionFeedItems.h"
 #include "features/ledgerkit/feed/TransactionFeedListModel.h"

@@ -1,4 +1,4 @@
-#include "features/categories/edit/EditCategoryForm.h"
+#include "features/categories/edit/page/EditCategoryForm.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "features/categories/store/CategoryCalls.h"

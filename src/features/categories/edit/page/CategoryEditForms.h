@@ -26,7 +26,7 @@ class CategoryEditForms : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The categories feature makes the category edit forms.")
-    Q_MOC_INCLUDE("features/categories/edit/EditCategoryForm.h")
+    Q_MOC_INCLUDE("features/categories/edit/page/EditCategoryForm.h")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:

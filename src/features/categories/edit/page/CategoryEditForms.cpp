@@ -1,8 +1,8 @@
-#include "features/categories/edit/CategoryEditForms.h"
+#include "features/categories/edit/page/CategoryEditForms.h"
 
 #include "backend/facade/FenlarkBackend.h"
 #include "features/categories/store/CategoryCalls.h"
-#include "features/categories/edit/EditCategoryForm.h"
+#include "features/categories/edit/page/EditCategoryForm.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "platform/reactive/Factories.h"
 #include "shell/FeatureRegistry.h"

@@ -1,6 +1,6 @@
 #include "features/categories/CategoriesFeature.h"
 
-#include "features/categories/detail/CategoryDetailPanels.h"
+#include "features/categories/detail/page/CategoryDetailPanels.h"
 #include "features/categories/edit/page/CategoryEditForms.h"
 #include "features/categories/exports/CategoryPanels.h"
 #include "features/categories/store/CategoriesStoreDescriptor.h"

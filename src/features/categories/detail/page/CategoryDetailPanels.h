@@ -30,7 +30,7 @@ class CategoryDetailPanels : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The categories feature makes the category panels.")
-    Q_MOC_INCLUDE("features/categories/detail/CategoryDetailModel.h")
+    Q_MOC_INCLUDE("features/categories/detail/page/CategoryDetailModel.h")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:

@@ -1,9 +1,9 @@
-#include "features/categories/detail/CategoryDetailModel.h"
+#include "features/categories/detail/page/CategoryDetailModel.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/records/QtText.h"
-#include "features/categories/detail/CategoryDetailRules.h"
-#include "features/categories/detail/CategoryDetailServices.h"
+#include "features/categories/detail/rules/CategoryDetailRules.h"
+#include "features/categories/detail/page/CategoryDetailServices.h"
 #include "features/categories/edit/page/EditCategoryForm.h"
 #include "features/categories/store/CategoryCalls.h"
 #include "features/ledgerkit/feed/TransactionFeedItems.h"

@@ -1,4 +1,4 @@
-#include "features/categories/detail/CategoryDetailRules.h"
+#include "features/categories/detail/rules/CategoryDetailRules.h"
 
 #include "backend/records/QtText.h"
 #include "ui/DateText.h"

@@ -3,7 +3,7 @@
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetRolloverMonthlySummary.h"
 #include "backend/records/CategoryMonthlyTrend.h"
-#include "features/categories/detail/CategoryTransactionPages.h"
+#include "features/categories/detail/rules/CategoryTransactionPages.h"
 #include "features/categories/records/CategoryDeletionImpact.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"

@@ -1,9 +1,9 @@
-#include "features/categories/detail/CategoryDetailWiring.h"
+#include "features/categories/detail/page/CategoryDetailWiring.h"
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/PosixDateFormatter.h"
-#include "features/categories/detail/CategoryDetailModel.h"
-#include "features/categories/detail/CategoryDetailServices.h"
+#include "features/categories/detail/page/CategoryDetailModel.h"
+#include "features/categories/detail/page/CategoryDetailServices.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/household/exports/OpenQuestions.h"
 #include "features/transactionforms/exports/TransactionPanels.h"

@@ -1,4 +1,4 @@
-#include "features/categories/detail/CategoryTransactionPages.h"
+#include "features/categories/detail/rules/CategoryTransactionPages.h"
 
 #include <QCoreApplication>
 

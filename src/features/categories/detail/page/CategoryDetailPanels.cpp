@@ -1,9 +1,9 @@
-#include "features/categories/detail/CategoryDetailPanels.h"
+#include "features/categories/detail/page/CategoryDetailPanels.h"
 
 #include "backend/facade/FenlarkBackend.h"
 #include "features/assistant/exports/IntelligenceAssistant.h"
-#include "features/categories/detail/CategoryDetailModel.h"
-#include "features/categories/detail/CategoryDetailWiring.h"
+#include "features/categories/detail/page/CategoryDetailModel.h"
+#include "features/categories/detail/page/CategoryDetailWiring.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/household/exports/OpenQuestions.h"
 #include "features/transactionforms/exports/TransactionPanels.h"

@@ -1,4 +1,4 @@
-#include "features/debt/panels/DebtFormLists.h"
+#include "features/debt/panels/page/DebtFormLists.h"
 
 #include "features/debt/rules/DebtFormRules.h"
 

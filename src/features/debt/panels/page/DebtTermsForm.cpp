@@ -1,4 +1,4 @@
-#include "features/debt/panels/DebtTermsForm.h"
+#include "features/debt/panels/page/DebtTermsForm.h"
 
 #include "features/debt/rules/DebtFormRules.h"
 #include "features/debt/store/DebtStore.h"

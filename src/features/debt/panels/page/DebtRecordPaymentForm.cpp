@@ -1,4 +1,4 @@
-#include "features/debt/panels/DebtRecordPaymentForm.h"
+#include "features/debt/panels/page/DebtRecordPaymentForm.h"
 
 #include "backend/records/QtText.h"
 #include "features/debt/rules/DebtNumberText.h"

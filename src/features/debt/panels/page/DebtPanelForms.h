@@ -26,10 +26,10 @@ class DebtPanelForms : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The debt feature makes the debt panels' forms.")
-    Q_MOC_INCLUDE("features/debt/panels/DebtAddForm.h")
-    Q_MOC_INCLUDE("features/debt/panels/DebtEditForm.h")
-    Q_MOC_INCLUDE("features/debt/panels/DebtPlanSettingsForm.h")
-    Q_MOC_INCLUDE("features/debt/panels/DebtRecordPaymentForm.h")
+    Q_MOC_INCLUDE("features/debt/panels/page/DebtAddForm.h")
+    Q_MOC_INCLUDE("features/debt/panels/page/DebtEditForm.h")
+    Q_MOC_INCLUDE("features/debt/panels/page/DebtPlanSettingsForm.h")
+    Q_MOC_INCLUDE("features/debt/panels/page/DebtRecordPaymentForm.h")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:

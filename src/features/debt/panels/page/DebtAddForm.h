@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetAccount.h"
-#include "features/debt/panels/DebtTermsForm.h"
+#include "features/debt/panels/page/DebtTermsForm.h"
 
 #include <QDate>
 #include <QtQml/qqmlregistration.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/debt/exports/DebtItem.h"
-#include "features/debt/panels/DebtTermsForm.h"
+#include "features/debt/panels/page/DebtTermsForm.h"
 #include "features/debt/records/DebtDetail.h"
 #include "platform/reactive/CancellableBag.h"
 

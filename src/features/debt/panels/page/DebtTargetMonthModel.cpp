@@ -1,4 +1,4 @@
-#include "features/debt/panels/DebtTargetMonthModel.h"
+#include "features/debt/panels/page/DebtTargetMonthModel.h"
 
 #include "features/debt/rules/DebtPlanTexts.h"
 

@@ -1,4 +1,4 @@
-#include "features/debt/panels/DebtEditForm.h"
+#include "features/debt/panels/page/DebtEditForm.h"
 
 #include "backend/facade/BackendArgs.h"
 #include "backend/records/QtText.h"

@@ -1,4 +1,4 @@
-#include "features/debt/panels/DebtPlanSettingsForm.h"
+#include "features/debt/panels/page/DebtPlanSettingsForm.h"
 
 #include "backend/records/QtText.h"
 #include "features/debt/rules/DebtInputRules.h"

@@ -1,4 +1,4 @@
-#include "features/debt/panels/DebtAddForm.h"
+#include "features/debt/panels/page/DebtAddForm.h"
 
 #include "backend/facade/BackendArgs.h"
 #include "backend/records/QtText.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/debt/exports/DebtItem.h"
-#include "features/debt/panels/DebtFormLists.h"
+#include "features/debt/panels/page/DebtFormLists.h"
 #include "platform/reactive/CancellableBag.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/debt/panels/DebtFormLists.h"
+#include "features/debt/panels/page/DebtFormLists.h"
 #include "features/debt/store/DebtStoreError.h"
 #include "platform/reactive/CancellableBag.h"
 #include "platform/reactive/Publisher.h"

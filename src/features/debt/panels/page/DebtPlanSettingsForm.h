@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/debt/panels/DebtTargetMonthModel.h"
+#include "features/debt/panels/page/DebtTargetMonthModel.h"
 #include "features/debt/records/DebtRecommendedPlanPreview.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/reactive/CancellableBag.h"

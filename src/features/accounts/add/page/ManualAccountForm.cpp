@@ -1,4 +1,4 @@
-#include "features/accounts/add/ManualAccountForm.h"
+#include "features/accounts/add/page/ManualAccountForm.h"
 
 #include "features/accounts/rules/AccountVisibility.h"
 #include "features/accounts/rules/AccountsText.h"

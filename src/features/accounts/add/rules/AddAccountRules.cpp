@@ -1,4 +1,4 @@
-#include "features/accounts/add/AddAccountRules.h"
+#include "features/accounts/add/rules/AddAccountRules.h"
 
 #include "features/accounts/rules/AccountsText.h"
 

@@ -1,10 +1,10 @@
-#include "features/accounts/add/AddAccountPanels.h"
+#include "features/accounts/add/page/AddAccountPanels.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/QtText.h"
-#include "features/accounts/add/AddAccountModel.h"
-#include "features/accounts/add/AddAccountServices.h"
+#include "features/accounts/add/page/AddAccountModel.h"
+#include "features/accounts/add/page/AddAccountServices.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/bankconnections/exports/BankConnections.h"
 #include "features/bankconnections/exports/PlaidLinkSheets.h"

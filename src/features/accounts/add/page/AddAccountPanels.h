@@ -20,7 +20,7 @@ class AddAccountPanels : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_MOC_INCLUDE("features/accounts/add/AddAccountModel.h")
+    Q_MOC_INCLUDE("features/accounts/add/page/AddAccountModel.h")
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 

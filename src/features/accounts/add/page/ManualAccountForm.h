@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/accounts/add/AddAccountRules.h"
+#include "features/accounts/add/rules/AddAccountRules.h"
 
 #include <QDate>
 #include <QObject>

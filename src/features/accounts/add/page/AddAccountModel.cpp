@@ -1,6 +1,6 @@
-#include "features/accounts/add/AddAccountModel.h"
+#include "features/accounts/add/page/AddAccountModel.h"
 
-#include "features/accounts/add/AddAccountServices.h"
+#include "features/accounts/add/page/AddAccountServices.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/ledgerkit/banklink/PlaidLinkBridge.h"
 #include "features/ledgerkit/banklink/PlaidLinkExitRules.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/accounts/add/ManualAccountForm.h"
+#include "features/accounts/add/page/ManualAccountForm.h"
 #include "features/bankconnections/exports/PlaidLinkSuccess.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "features/accounts/panel/AccountPanelHost.h"
 
 #include "backend/records/QtText.h"
-#include "features/accounts/edit/EditAccountForm.h"
+#include "features/accounts/edit/page/EditAccountForm.h"
 #include "features/accounts/panel/AccountDetailPanelModel.h"
 #include "features/accounts/panel/AccountPanelRules.h"
 #include "features/accounts/panel/AccountPanelServices.h"

@@ -42,7 +42,7 @@ class AccountPanelHost : public QObject
     Q_MOC_INCLUDE("features/accounts/statement/CardStatementModel.h")
     Q_MOC_INCLUDE("features/accounts/values/AccountValueSectionModel.h")
     Q_MOC_INCLUDE("features/accounts/values/UpdateAccountValueForm.h")
-    Q_MOC_INCLUDE("features/accounts/edit/EditAccountForm.h")
+    Q_MOC_INCLUDE("features/accounts/edit/page/EditAccountForm.h")
     Q_PROPERTY(QString accountId READ accountId WRITE setAccountId NOTIFY accountIdChanged FINAL)
     Q_PROPERTY(fenlark::accounts::AccountsPageModel::PanelMode mode READ mode WRITE setMode NOTIFY modeChanged FINAL)
     Q_PROPERTY(fenlark::shell::SettingsToaster *toaster READ toaster WRITE setToaster NOTIFY toasterChanged FINAL)

@@ -4,7 +4,7 @@
 #include "backend/records/QtText.h"
 #include "features/accounts/detail/page/AccountDetailServices.h"
 #include "features/accounts/detail/page/AccountTrendCardModel.h"
-#include "features/accounts/edit/EditAccountForm.h"
+#include "features/accounts/edit/page/EditAccountForm.h"
 #include "features/accounts/statement/CardStatementModel.h"
 #include "features/accounts/values/AccountValueCardModel.h"
 #include "features/accounts/values/UpdateAccountValueForm.h"

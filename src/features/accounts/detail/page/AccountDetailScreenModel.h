@@ -56,7 +56,7 @@ class AccountDetailScreenModel : public QObject
     Q_MOC_INCLUDE("features/accounts/statement/CardStatementModel.h")
     Q_MOC_INCLUDE("features/accounts/values/AccountValueCardModel.h")
     Q_MOC_INCLUDE("features/accounts/values/UpdateAccountValueForm.h")
-    Q_MOC_INCLUDE("features/accounts/edit/EditAccountForm.h")
+    Q_MOC_INCLUDE("features/accounts/edit/page/EditAccountForm.h")
     Q_MOC_INCLUDE("features/accounts/exports/AccountDetailPanels.h")
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
     Q_MOC_INCLUDE("shell/SessionPageStores.h")

@@ -1,4 +1,4 @@
-#include "features/accounts/edit/EditAccountCalls.h"
+#include "features/accounts/edit/page/EditAccountCalls.h"
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/LedgerCalls.h"

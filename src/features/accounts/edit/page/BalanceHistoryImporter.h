@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/accounts/edit/EditAccountCalls.h"
+#include "features/accounts/edit/page/EditAccountCalls.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QObject>

@@ -1,9 +1,9 @@
-#include "features/accounts/edit/EditAccountForm.h"
+#include "features/accounts/edit/page/EditAccountForm.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/LedgerCalls.h"
 #include "backend/records/QtText.h"
-#include "features/accounts/edit/BalanceHistoryImporter.h"
+#include "features/accounts/edit/page/BalanceHistoryImporter.h"
 #include "features/accounts/rules/AccountTypeOption.h"
 #include "features/accounts/rules/AccountVisibility.h"
 #include "features/accounts/rules/AccountsText.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetAccount.h"
-#include "features/accounts/edit/EditAccountCalls.h"
+#include "features/accounts/edit/page/EditAccountCalls.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QDate>
@@ -36,7 +36,7 @@ class EditAccountForm : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The account panels make the edit form.")
-    Q_MOC_INCLUDE("features/accounts/edit/BalanceHistoryImporter.h")
+    Q_MOC_INCLUDE("features/accounts/edit/page/BalanceHistoryImporter.h")
     Q_MOC_INCLUDE("shell/InstitutionChooserModel.h")
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed FINAL)
     Q_PROPERTY(QString typeValue READ typeValue NOTIFY changed FINAL)

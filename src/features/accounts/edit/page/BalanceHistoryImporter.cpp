@@ -1,4 +1,4 @@
-#include "features/accounts/edit/BalanceHistoryImporter.h"
+#include "features/accounts/edit/page/BalanceHistoryImporter.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/records/QtText.h"

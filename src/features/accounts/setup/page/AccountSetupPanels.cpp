@@ -1,7 +1,7 @@
-#include "features/accounts/setup/AccountSetupPanels.h"
+#include "features/accounts/setup/page/AccountSetupPanels.h"
 
 #include "backend/facade/FenlarkBackend.h"
-#include "features/accounts/setup/AccountSetupPanelModel.h"
+#include "features/accounts/setup/page/AccountSetupPanelModel.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "shell/AuthenticatedShell.h"

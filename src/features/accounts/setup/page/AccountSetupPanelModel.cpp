@@ -1,4 +1,4 @@
-#include "features/accounts/setup/AccountSetupPanelModel.h"
+#include "features/accounts/setup/page/AccountSetupPanelModel.h"
 
 #include "backend/facade/BackendCalls.h"
 #include "features/accounts/rules/AccountsText.h"

@@ -19,7 +19,7 @@ class AccountSetupPanels : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_MOC_INCLUDE("features/accounts/setup/AccountSetupPanelModel.h")
+    Q_MOC_INCLUDE("features/accounts/setup/page/AccountSetupPanelModel.h")
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
     Q_MOC_INCLUDE("shell/SessionPageStores.h")
 

@@ -2,7 +2,7 @@
 // and dark, with no QML warning. The PNGs stay in the build folder to be looked at.
 #include "support/ViewWarnings.h"
 #include "features/accounts/setup/page/AccountSetupPanelModel.h"
-#include "features/accounts/statement/CardStatementModel.h"
+#include "features/accounts/statement/page/CardStatementModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>

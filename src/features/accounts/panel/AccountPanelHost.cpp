@@ -6,7 +6,7 @@
 #include "features/accounts/panel/AccountPanelRules.h"
 #include "features/accounts/panel/AccountPanelServices.h"
 #include "features/accounts/rules/AccountsText.h"
-#include "features/accounts/statement/CardStatementModel.h"
+#include "features/accounts/statement/page/CardStatementModel.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "features/accounts/values/AccountValueSectionModel.h"
 #include "features/accounts/values/UpdateAccountValueForm.h"

@@ -39,7 +39,7 @@ class AccountPanelHost : public QObject
     Q_MOC_INCLUDE("features/accounts/panel/AccountDetailPanelModel.h")
     Q_MOC_INCLUDE("features/accounts/store/AccountValuesStore.h")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
-    Q_MOC_INCLUDE("features/accounts/statement/CardStatementModel.h")
+    Q_MOC_INCLUDE("features/accounts/statement/page/CardStatementModel.h")
     Q_MOC_INCLUDE("features/accounts/values/AccountValueSectionModel.h")
     Q_MOC_INCLUDE("features/accounts/values/UpdateAccountValueForm.h")
     Q_MOC_INCLUDE("features/accounts/edit/page/EditAccountForm.h")

@@ -5,7 +5,7 @@
 #include "features/accounts/detail/page/AccountDetailServices.h"
 #include "features/accounts/detail/page/AccountTrendCardModel.h"
 #include "features/accounts/edit/page/EditAccountForm.h"
-#include "features/accounts/statement/CardStatementModel.h"
+#include "features/accounts/statement/page/CardStatementModel.h"
 #include "features/accounts/values/AccountValueCardModel.h"
 #include "features/accounts/values/UpdateAccountValueForm.h"
 #include "features/ledgerkit/feed/TransactionFeedItems.h"

@@ -53,7 +53,7 @@ class AccountDetailScreenModel : public QObject
     Q_MOC_INCLUDE("features/ledgerkit/feed/TransactionFeedListModel.h")
     Q_MOC_INCLUDE("features/accounts/detail/page/AccountTrendCardModel.h")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
-    Q_MOC_INCLUDE("features/accounts/statement/CardStatementModel.h")
+    Q_MOC_INCLUDE("features/accounts/statement/page/CardStatementModel.h")
     Q_MOC_INCLUDE("features/accounts/values/AccountValueCardModel.h")
     Q_MOC_INCLUDE("features/accounts/values/UpdateAccountValueForm.h")
     Q_MOC_INCLUDE("features/accounts/edit/page/EditAccountForm.h")

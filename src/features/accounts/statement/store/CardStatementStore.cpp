@@ -1,4 +1,4 @@
-#include "features/accounts/statement/CardStatementStore.h"
+#include "features/accounts/statement/store/CardStatementStore.h"
 
 #include "backend/facade/BackendCalls.h"
 

@@ -1,4 +1,4 @@
-#include "features/accounts/statement/CardStatements.h"
+#include "features/accounts/statement/page/CardStatements.h"
 
 #include "backend/facade/FenlarkBackend.h"
 #include "shell/SessionPageStores.h"

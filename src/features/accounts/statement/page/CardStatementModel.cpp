@@ -1,8 +1,8 @@
-#include "features/accounts/statement/CardStatementModel.h"
+#include "features/accounts/statement/page/CardStatementModel.h"
 
 #include "features/accounts/rules/AccountsText.h"
-#include "features/accounts/statement/CardStatementStore.h"
-#include "features/accounts/statement/StatementRules.h"
+#include "features/accounts/statement/store/CardStatementStore.h"
+#include "features/accounts/statement/rules/StatementRules.h"
 
 #include <QVariantMap>
 

@@ -1,4 +1,4 @@
-#include "features/accounts/statement/StatementRules.h"
+#include "features/accounts/statement/rules/StatementRules.h"
 
 #include "backend/records/PosixDateFormatter.h"
 #include "features/accounts/rules/AccountKinds.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/accounts/statement/CardStatementModel.h"
+#include "features/accounts/statement/page/CardStatementModel.h"
 
 #include <QObject>
 #include <QString>

@@ -602,6 +602,10 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     click("sidebar-row-dashboard");
     QQuickItem *row = nullptr;
     ASSERT_TRUE(waitFor([&] { return (row = item("dashboard-debt-row")) != nullptr; }));
+    // Where the row lies once laid out: a row just made sits at its section's top until the
+    // next frame, and a loaded machine may not have drawn one yet. A grab lays the window out.
+    ASSERT_FALSE(window->grabWindow().isNull());
+    ASSERT_TRUE(waitFor([&] { return (row = item("dashboard-debt-row")) != nullptr; }));
     if (row->mapToScene(QPointF(0, row->height())).y() < window->height())
         ASSERT_TRUE(fenlark::testing::clickWhenSettled(row));
     else

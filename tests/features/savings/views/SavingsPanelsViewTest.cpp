@@ -16,6 +16,7 @@
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
 #include "support/SceneRenders.h"
+#include "support/SettledClick.h"
 
 #include <gtest/gtest.h>
 
@@ -142,15 +143,19 @@ TEST_F(SavingsPanelsViewTest, TheContributionDayIsPickedFromItsCalendar)
                              QSize(520, 900), QStringLiteral(SAVINGS_RENDER_DIR));
         QuickViewWindow::settle();
         const auto dayText = [&] { return view.find(QStringLiteral("savings-contribution-date-text"))->property("text").toString(); };
+        // Once laid out: a month shown anew makes its day cells again, and the grid places them
+        // only at its next frame, which a loaded machine may not have drawn yet.
+        const auto clickLaidOut = [&](const char *name) {
+            return fenlark::testing::clickWhenSettled([&] { return view.find(QLatin1String(name)); });
+        };
         EXPECT_EQ(dayText(), QStringLiteral("Mar 1, 2026"));
         EXPECT_FALSE(view.find(QStringLiteral("savings-contribution-calendar")));
-        view.click(view.find(QStringLiteral("savings-contribution-date")));
-        QuickViewWindow::settle();
-        EXPECT_TRUE(form.isDateExpanded());
-        view.click(view.find(QStringLiteral("datePickerNext")));
-        QuickViewWindow::settle();
-        view.click(view.find(QStringLiteral("datePickerDay-2026-4-30")));
-        QuickViewWindow::settle();
+        ASSERT_TRUE(clickLaidOut("savings-contribution-date"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form.isDateExpanded(); }));
+        ASSERT_TRUE(clickLaidOut("datePickerNext"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.find(QStringLiteral("datePickerDay-2026-4-30")); }));
+        ASSERT_TRUE(clickLaidOut("datePickerDay-2026-4-30"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form.dateKey() == QStringLiteral("2026-04-30"); }));
         EXPECT_EQ(form.dateKey(), QStringLiteral("2026-04-30")) << "a day after today too";
         EXPECT_EQ(dayText(), QStringLiteral("Apr 30, 2026"));
 
@@ -166,9 +171,8 @@ TEST_F(SavingsPanelsViewTest, TheContributionDayIsPickedFromItsCalendar)
         s.pump();
         s.h.call("savingsGoals:addManualContribution")->fail(realtime::ClientError::serverError("Try again."));
         s.pump();
-        view.click(view.find(QStringLiteral("savings-contribution-date")));
-        QuickViewWindow::settle();
-        EXPECT_FALSE(form.isDateExpanded());
+        ASSERT_TRUE(clickLaidOut("savings-contribution-date"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isDateExpanded(); }));
     }
     form.setDateExpanded(true);
     renderForm("contribution-date-open", form, "savings-contribution-calendar");

@@ -9,6 +9,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "features/debt/store/DebtPlanFeed.h"
 #include "features/debt/store/DebtStore.h"
+#include "features/investments/page/AccountHoldingsModel.h"
 #include "features/investments/page/InvestmentsPageModel.h"
 #include "features/savings/exports/SavingsPanels.h"
 #include "features/savings/goalform/page/GoalFormArea.h"
@@ -886,22 +887,53 @@ TEST_F(RunningAppTest, SomeoneWalksTheirInvestments)
     press(item("investment-account-details"));
     ASSERT_TRUE(waitFor([&] { return shown("accounts-detail-screen") && shown("accountDetail.holdings.positions"); }));
     render("running-app-investments-detail.png");
-    press(findPrefixed(item("accountDetail.holdings.positions"), QStringLiteral("accountDetail.holdings.position.")));
+    // One of its transactions opens the window's editor in the screen's own panel; Escape puts
+    // the editor away and leaves the screen.
+    ASSERT_TRUE(waitFor([&] { return findShown(item("accounts-detail-feed"), "transaction-feed-row"); }));
+    press(findShown(item("accounts-detail-feed"), "transaction-feed-row"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem *editor = item("accounts-detail-panel");
+        const QQuickItem *title = editor ? findShown(editor, "editTransactionInvestmentTitle") : nullptr;
+        return title && !title->property("text").toString().isEmpty();
+    })) << "the editor shows the investment activity";
+    render("running-app-investments-detail-transaction.png");
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("accounts-detail-panel"); }));
+    ASSERT_TRUE(shown("accounts-detail-screen")) << "Escape closes the editor first";
+    // Where another position lies on the screen, under the sheet once it is open.
+    const auto positions = [&] {
+        std::vector<QQuickItem *> out;
+        const QQuickItem *first = findPrefixed(item("accountDetail.holdings.positions"), QStringLiteral("accountDetail.holdings.position."));
+        for (QQuickItem *each : first ? first->parentItem()->childItems() : QList<QQuickItem *>())
+            if (each->isVisible() && each->objectName().startsWith(QStringLiteral("accountDetail.holdings.position.")))
+                out.push_back(each);
+        return out;
+    };
+    ASSERT_GE(positions().size(), 2u);
+    press(positions().front());
     ASSERT_TRUE(waitFor([&] {
         const QQuickItem *sheet = item("accountDetail.holdings.positionPanel");
         return sheet && sheet->width() >= sheet->property("panelWidth").toReal() && shown("investments.position.value");
     }));
+    EXPECT_TRUE(page->panel()->stackedHoldingId().isEmpty()) << "the account's panel under the screen took the click";
     render("running-app-investments-position.png");
+    // A click on the sheet is the sheet's, not the screen's row under it.
+    auto *holdings = qobject_cast<fenlark::investments::AccountHoldingsModel *>(item("accountDetail.holdings")->property("model").value<QObject *>());
+    ASSERT_TRUE(holdings);
+    const QString opened = holdings->sheet()->values().key;
+    const QPoint under = fenlark::testing::centreInWindow(*positions()[1]);
+    ASSERT_TRUE(QRect(QPoint(), window->size()).contains(under));
+    QTest::mouseClick(window, Qt::LeftButton, {}, under);
+    EXPECT_EQ(holdings->sheet()->values().key, opened) << "the screen's row under the sheet took the click";
     press(item("investments.position.close"));
     ASSERT_TRUE(waitFor([&] { return !shown("investments.position"); }));
     ASSERT_TRUE(shown("accounts-detail-screen")) << "the sheet closes alone";
-    // Closed by the page: Escape is dead here once the sheet has been open (a handler of its
-    // stays on the window's Escape stack).
-    page->panel()->closeAccountDetail();
-    ASSERT_TRUE(waitFor([&] { return !shown("accounts-detail-side-panel"); }));
+    // Once the sheet has been and gone, Escape closes the screen, then the account's panel.
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("accounts-detail-side-panel"); })) << "Escape closes the detail screen";
     ASSERT_TRUE(shown("investment-account-panel"));
-    page->closePanel();
-    ASSERT_TRUE(waitFor([&] { return !shown("investment-account-panel") && page->panelId().isEmpty(); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("investment-account-panel") && page->panelId().isEmpty(); })) << "then the account's panel";
 
     // Worth a look: the expired option reviewed, the prices refreshed (the positions above the
     // retirement account's balance offer it too), a month's event opened and marked seen.

@@ -74,19 +74,25 @@ class RunningAppTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // A backend of its own, so that the demo household waits for the new person and other
-        // tests' app data stays untouched; the app reaches it as its configured deployment.
-        fenlark::localbackend::LocalBackend::Options options;
-        options.dataFolder = dir.path();
-        server = std::make_unique<fenlark::localbackend::LocalBackend>(options);
-        ASSERT_TRUE(server->start());
-        qputenv("FENLARK_DEPLOYMENT_URL", server->deploymentUrl().toString().toUtf8());
+        if (ownBackend) {
+            qunsetenv("FENLARK_DEPLOYMENT_URL");
+        } else {
+            // A backend of its own, so that the demo household waits for the new person and other
+            // tests' app data stays untouched; the app reaches it as its configured deployment.
+            fenlark::localbackend::LocalBackend::Options options;
+            options.dataFolder = dir.path();
+            server = std::make_unique<fenlark::localbackend::LocalBackend>(options);
+            ASSERT_TRUE(server->start());
+            qputenv("FENLARK_DEPLOYMENT_URL", server->deploymentUrl().toString().toUtf8());
+        }
         // A home of its own: the window remembers its page in the settings, and a test running
-        // beside this one, or a run that stopped elsewhere, must not decide this one's.
+        // beside this one, or a run that stopped elsewhere, must not decide this one's. It holds
+        // the embedded backend's database too, when the app runs its own.
         ASSERT_TRUE(home.isValid());
         qputenv("HOME", home.path().toUtf8());
         app = std::make_unique<FenlarkApp>();
         ASSERT_TRUE(app->start());
+        ASSERT_EQ(app->services()->localBackend() != nullptr, ownBackend);
         ASSERT_FALSE(app->engine()->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(app->engine()->rootObjects().first());
         ASSERT_TRUE(window);
@@ -140,6 +146,15 @@ protected:
         EXPECT_TRUE(image.save(QDir(QStringLiteral(RENDER_OUT)).filePath(QLatin1String(name))));
     }
 
+    // The documents of the backend the app talks to.
+    fenlark::localbackend::LocalDocumentStore &store() const
+    {
+        return server ? server->store() : app->services()->localBackend()->store();
+    }
+
+    // The app on the embedded backend it starts without a deployment, as people run it: only
+    // that one serves the stand-in bank's page to the link sheet.
+    bool ownBackend = false;
     QTemporaryDir dir;
     QTemporaryDir home;
     std::unique_ptr<fenlark::localbackend::LocalBackend> server;
@@ -794,7 +809,13 @@ TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
 // stacked on it and closed with Escape, the account's detail screen with its holdings and a
 // position's sheet, an expired option reviewed, prices refreshed, a month's event marked seen,
 // last month; the brokerage opened from Accounts and the page from Analytics.
-TEST_F(RunningAppTest, SomeoneWalksTheirInvestments)
+class RunningAppOnItsOwnBackendTest : public RunningAppTest
+{
+protected:
+    RunningAppOnItsOwnBackendTest() { ownBackend = true; }
+};
+
+TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
 {
     using fenlark::investments::InvestmentsPageModel;
     ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
@@ -949,6 +970,17 @@ TEST_F(RunningAppTest, SomeoneWalksTheirInvestments)
     ASSERT_TRUE(waitFor([&] { return shown("investments.refreshMessage"); }));
     EXPECT_FALSE(page->worth()->values().refreshMessage.isEmpty());
     render("running-app-investments-refreshed.png");
+    // An event's ledger row opens in the window's editor, as investment activity (once the
+    // reviewed row's light is out: the page scrolls to it while lit).
+    ASSERT_TRUE(waitFor([&] { return !rowsOf(page->holdingRows(), "isHighlighted").contains(QStringLiteral("true")); }));
+    press(item("investments.worth.openTransaction"));
+    ASSERT_TRUE(waitFor([&] {
+        const QQuickItem *title = item("editTransactionInvestmentTitle");
+        return title && !title->property("text").toString().isEmpty();
+    })) << "the event's transaction in the editor";
+    render("running-app-investments-event-transaction.png");
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("editTransactionView"); }));
     // The month's new fee marked seen (asked of the page: the rows' links are found by key).
     QString event;
     for (const auto &row : page->worthRowList().rows())
@@ -969,13 +1001,50 @@ TEST_F(RunningAppTest, SomeoneWalksTheirInvestments)
     ASSERT_TRUE(waitFor([&] { return page->month()->values().isLastMonth; }));
     render("running-app-investments-last-month.png");
 
+    // The Harbor brokerage shares its holdings: its panel's "Show holdings", the stand-in bank's
+    // page in the link sheet (the link's own bank, its sandbox sign-in), and the positions arrive.
+    const auto accountRow = [&](const QString &name) {
+        return fenlark::testing::findItemWhere(
+            root, [&](const QQuickItem &each) {
+                return each.objectName() == QStringLiteral("investment-account-row") && each.property("accessibleName").toString().contains(name);
+            },
+            ItemSearch::Shown);
+    };
+    ASSERT_TRUE(waitFor([&] { return accountRow(QStringLiteral("Harbor Self-Directed")); }));
+    press(accountRow(QStringLiteral("Harbor Self-Directed")));
+    ASSERT_TRUE(waitFor([&] { return shown("investment-account-panel-show-holdings"); }));
+    press(item("investment-account-panel-show-holdings"));
+    ASSERT_TRUE(waitFor([&] { return shown("plaidLinkWebView"); })) << "the bank's page opens";
+    // Each run takes the page's next step: the bank on the chooser, then the sign-in form.
+    const QString step = QStringLiteral(
+        "(function () { var b = Array.from(document.querySelectorAll('button')).find(function (b) { return b.textContent === 'Harbor Bank'; });"
+        " if (b) { b.click(); return; } var f = document.querySelector('form'); if (!f || f.dataset.sent) return; f.dataset.sent = '1';"
+        " f.querySelector('[name=username]').value = 'user_good'; f.querySelector('[type=password]').value = 'pass_good'; f.requestSubmit(); })()");
+    // Until the positions arrive: the page is driven while it shows, then the backfill brings them.
+    bool rendered = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        if (QQuickItem *web = item("plaidLinkWebView")) {
+            if (!rendered && web->property("loadProgress").toInt() == 100) {
+                render("running-app-investments-bank-page.png");
+                rendered = true;
+            }
+            QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, step));
+            QTest::qWait(100);
+        }
+        return shown("account-holding-row");
+    }, 60000)) << "the positions arrive";
+    EXPECT_TRUE(rendered) << "the bank's page loaded";
+    render("running-app-investments-consented.png");
+    page->closePanel();
+    ASSERT_TRUE(waitFor([&] { return page->panelId().isEmpty(); }));
+
     // The brokerage's holdings from Accounts open its panel here.
     click("sidebar-row-accounts");
     ASSERT_TRUE(waitFor([&] { return shown("shell-accounts-page"); }));
     QObject *accounts = item("shell-accounts-page")->property("model").value<QObject *>();
     ASSERT_TRUE(accounts);
     QString brokerage;
-    for (const auto &a : server->store().documents(QStringLiteral("accounts")))
+    for (const auto &a : store().documents(QStringLiteral("accounts")))
         if (a.value(QStringLiteral("name")).toString() == QStringLiteral("Index Fund Brokerage"))
             brokerage = a.value(QStringLiteral("_id")).toString();
     ASSERT_FALSE(brokerage.isEmpty());

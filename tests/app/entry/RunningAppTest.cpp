@@ -139,6 +139,21 @@ protected:
         field->setProperty("text", text);
     }
 
+    // Every vertical list around the item scrolled so that its middle is in the window.
+    static void scrollIntoView(QQuickItem *target)
+    {
+        for (QQuickItem *each = target ? target->parentItem() : nullptr; each; each = each->parentItem()) {
+            if (!each->inherits("QQuickFlickable"))
+                continue;
+            const qreal room = each->property("contentHeight").toReal() - each->height();
+            if (room <= 0)
+                continue;
+            auto *content = each->property("contentItem").value<QQuickItem *>();
+            const qreal middle = target->mapToItem(content, QPointF(0, target->height() / 2)).y();
+            each->setProperty("contentY", std::clamp(middle - each->height() / 2, 0.0, room));
+        }
+    }
+
     void render(const char *name)
     {
         const QImage image = window->grabWindow();
@@ -833,19 +848,7 @@ TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
     ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
     item("shell")->setProperty("animates", false);
     QQuickItem *root = window->contentItem();
-    // Every vertical list around the item scrolled so that its middle is in the window.
-    const auto scrollTo = [&](QQuickItem *target) {
-        for (QQuickItem *each = target ? target->parentItem() : nullptr; each; each = each->parentItem()) {
-            if (!each->inherits("QQuickFlickable"))
-                continue;
-            const qreal room = each->property("contentHeight").toReal() - each->height();
-            if (room <= 0)
-                continue;
-            auto *content = each->property("contentItem").value<QQuickItem *>();
-            const qreal middle = target->mapToItem(content, QPointF(0, target->height() / 2)).y();
-            each->setProperty("contentY", std::clamp(middle - each->height() / 2, 0.0, room));
-        }
-    };
+    const auto scrollTo = [](QQuickItem *target) { scrollIntoView(target); };
     const auto press = [&](QQuickItem *target) {
         ASSERT_TRUE(target);
         scrollTo(target);
@@ -1072,6 +1075,139 @@ TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
     press(item("trendInvestments"));
     ASSERT_TRUE(waitFor([&] { return shown("investments.page"); }));
     render("running-app-investments-from-analytics.png");
+}
+
+// Investments -> the investment account kept by hand -> its detail screen -> the month-close
+// card: last month ($42.17 off) has its uncleared fee ticked, the statement corrected with the
+// pencil to the cleared balance and is closed, and the card reads "Books are reconciled". A
+// transaction of that month then refuses its edit with the reason, and its row keeps what it
+// was. This month starts from its statement; the linked account its bank agrees with is checked
+// automatically.
+TEST_F(RunningAppTest, SomeoneClosesAMonthOfAnInvestmentAccount)
+{
+    ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
+    click("welcome-create-account");
+    ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-first-name"); }));
+    fill("hosted-sign-in-first-name", QStringLiteral("Noor"));
+    fill("hosted-sign-in-last-name", QStringLiteral("Haddad"));
+    fill("hosted-sign-in-email", QStringLiteral("noor@example.com"));
+    fill("hosted-sign-in-password", QStringLiteral("correct horse battery"));
+    click("hosted-sign-in-continue");
+    ASSERT_TRUE(waitFor([&] { return shown("shell"); }));
+    window->resize(1440, 900);
+    ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
+    item("shell")->setProperty("animates", false);
+    QQuickItem *root = window->contentItem();
+    const auto where = [&](const char *objectName, const char *property, const QString &value) {
+        return fenlark::testing::findItemWhere(
+            root, [&](const QQuickItem &each) { return each.objectName() == QLatin1String(objectName) && each.property(property).toString().contains(value); },
+            ItemSearch::Shown);
+    };
+    const auto typeText = [&](const QString &text) {
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    };
+    const auto openMonthClose = [&](const QString &account) {
+        ASSERT_TRUE(waitFor([&] { return where("investment-account-row", "accessibleName", account); })) << account.toStdString();
+        scrollIntoView(where("investment-account-row", "accessibleName", account));
+        ASSERT_TRUE(fenlark::testing::clickWhenSettled([&] { return where("investment-account-row", "accessibleName", account); }));
+        click("investment-account-details");
+        ASSERT_TRUE(waitFor([&] { return shown("accounts-detail-screen") && shown("accounts-detail-month-close"); }));
+        scrollIntoView(item("accounts-detail-month-close"));
+        click("accounts-detail-month-close");
+        ASSERT_TRUE(waitFor([&] { return shown("monthclose-panel"); }));
+    };
+    const auto cardTitle = [&] {
+        QQuickItem *card = item("accounts-detail-month-close");
+        const QQuickItem *title = card ? fenlark::testing::findItem(card, QStringLiteral("accounts-detail-status-title")) : nullptr;
+        return title ? title->property("text").toString() : QString();
+    };
+
+    click("sidebar-row-investments");
+    ASSERT_NO_FATAL_FAILURE(openMonthClose(QStringLiteral("Company Stock Plan")));
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-detail") && shown("monthclose-close-button"); })) << "last month is open";
+    EXPECT_FALSE(item("monthclose-close-button")->property("active").toBool()) << "it is off";
+    render("running-app-month-close-open.png");
+    // The month's fee is not cleared yet: ticked, and kept once the backend has it.
+    // A row of the month's own list, not of the earlier months' under it.
+    const auto fee = [&] {
+        const QQuickItem *list = item("monthclose-list");
+        const auto *rows = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+        return fenlark::testing::findItemWhere(
+            root, [&](const QQuickItem &each) {
+                return each.parentItem() == rows && each.objectName().startsWith(QStringLiteral("monthclose-row-")) &&
+                       each.property("description").toString() == QStringLiteral("Plan fee") && !each.property("locked").toBool();
+            },
+            ItemSearch::Shown);
+    };
+    ASSERT_TRUE(waitFor([&] { return fee() && !fee()->property("cleared").toBool(); })) << "last month's fee, not cleared";
+    scrollIntoView(fee());
+    ASSERT_TRUE(fenlark::testing::clickWhenSettled(fee));
+    ASSERT_TRUE(waitFor([&] { return fee() && fee()->property("cleared").toBool() && !fee()->property("toggling").toBool(); }));
+    // The statement corrected with the pencil to the cleared balance: "($1,234.56)" is "-1234.56".
+    click("monthclose-pencil");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-statement-draft"); }));
+    QString cleared;
+    for (const QChar c : item("monthclose-cleared")->property("amount").toString())
+        if (c.isDigit() || c == u'.')
+            cleared += c;
+        else if (c == u'-' || c == u'(' || c == QChar(0x2212))
+            cleared.prepend(u'-');
+    click("monthclose-statement-draft");
+    typeText(cleared);
+    click("monthclose-save");
+    ASSERT_TRUE(waitFor([&] { return item("monthclose-close-button") && item("monthclose-close-button")->property("active").toBool(); }))
+        << "the month balances at " << cleared.toStdString();
+    click("monthclose-close-button");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-closed-badge"); })) << "the month closes";
+    render("running-app-month-close-closed.png");
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("monthclose-panel"); }));
+    ASSERT_TRUE(waitFor([&] { return cardTitle() == QStringLiteral("Books are reconciled"); })) << cardTitle().toStdString();
+
+    // The month's dividend, now reconciled, refuses to be counted in the budget, and stays as it was.
+    QString dividendId;
+    QJsonObject before;
+    for (const auto &t : store().documents(QStringLiteral("transactions")))
+        if (t.value(QStringLiteral("description")).toString() == QStringLiteral("Dividend") &&
+            t.value(QStringLiteral("clearedStatus")).toString() == QStringLiteral("reconciled")) {
+            dividendId = t.value(QStringLiteral("_id")).toString();
+            before = t;
+        }
+    ASSERT_FALSE(dividendId.isEmpty()) << "the closed month's dividend is reconciled";
+    ASSERT_TRUE(waitFor([&] { return where("transaction-feed-row", "title", QStringLiteral("Dividend")); }));
+    scrollIntoView(where("transaction-feed-row", "title", QStringLiteral("Dividend")));
+    ASSERT_TRUE(fenlark::testing::clickWhenSettled([&] { return where("transaction-feed-row", "title", QStringLiteral("Dividend")); }));
+    ASSERT_TRUE(waitFor([&] { return shown("editTransactionCountInBudget"); })) << "the editor opens on it";
+    click("editTransactionCountInBudget");
+    ASSERT_TRUE(waitFor([&] { return shown("editTransactionError"); })) << "the edit is refused";
+    EXPECT_EQ(item("editTransactionError")->property("message").toString(), QStringLiteral("This month is closed."));
+    render("running-app-month-close-edit-refused.png");
+    EXPECT_EQ(store().get(QStringLiteral("transactions"), dividendId), before) << "the row keeps what it was";
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("editTransactionCountInBudget"); }));
+
+    // This month asks for its statement and starts from it.
+    scrollIntoView(item("accounts-detail-month-close"));
+    click("accounts-detail-month-close");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-closed-badge"); }));
+    click("monthclose-next");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-start-button"); }));
+    click("monthclose-statement-input");
+    typeText(QStringLiteral("7600"));
+    click("monthclose-start-button");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-detail") && shown("monthclose-close-button"); })) << "this month starts";
+    for (const char *panel : {"monthclose-panel", "accounts-detail-screen", "investment-account-panel"}) {
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !shown(panel); })) << panel;
+    }
+
+    // The linked account whose bank agrees.
+    ASSERT_NO_FATAL_FAILURE(openMonthClose(QStringLiteral("Harbor College 529")));
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-bank-agrees"); }));
+    EXPECT_FALSE(shown("monthclose-start-button"));
+    render("running-app-month-close-bank-agrees.png");
 }
 
 // The household gate's screen in the window, loaded once someone signs in: a new person with an

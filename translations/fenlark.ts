@@ -4479,10 +4479,6 @@
 <context>
     <name>DebtEditView</name>
     <message>
-        <source>Current balance %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Current balance</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5192,6 +5188,13 @@
     </message>
     <message>
         <source>Paying only the minimums costs an estimated %1 in interest over about %2. Even a small extra monthly payment changes that math quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtReadOnlyBalance</name>
+    <message>
+        <source>Current balance %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -293,6 +293,37 @@ TEST_F(DemoStoryTest, EveryGoalSitsOnARealAccount)
     }
 }
 
+// The goals hold money that moved through the ledger: each contribution is a share of a stored
+// row on the account and day it names, of the row's sign, the shares of a row no more than the
+// row; a transfer's shares go to goals on the account it went into, and a withdrawal is a
+// transfer out of it.
+TEST_F(DemoStoryTest, EveryContributionIsAShareOfARowTheLedgerShows)
+{
+    constexpr const char *kShares = R"(
+WITH c AS (
+  SELECT c.id, json_extract(c.body, '$.amount') AS amount, json_extract(c.body, '$.transactionId') AS row,
+         json_extract(c.body, '$.accountId') AS account, json_extract(c.body, '$.date') AS day,
+         json_extract(g.body, '$.accountId') AS goalAccount
+  FROM documents c JOIN documents g ON g.tbl = 'savingsGoals' AND g.id = json_extract(c.body, '$.goalId')
+  WHERE c.tbl = 'savingsContributions' AND c.household = ?1),
+t AS (SELECT id, json_extract(body, '$.amount') AS amount, json_extract(body, '$.accountId') AS account,
+             json_extract(body, '$.date') AS day, coalesce(json_extract(body, '$.isTransfer'), 0) AS transfer
+      FROM documents WHERE tbl = 'transactions' AND household = ?1))";
+    EXPECT_GT(number(std::string(kShares) + " SELECT count(*) FROM c"), 30);
+    EXPECT_EQ(number(std::string(kShares) + " SELECT count(*) FROM c WHERE NOT EXISTS (SELECT 1 FROM t WHERE t.id = c.row AND t.account = c.account"
+                                            " AND t.day = c.day AND (t.amount > 0) = (c.amount > 0))"),
+              0)
+        << "a contribution of no stored row, or of another account, day or sign";
+    EXPECT_EQ(number(std::string(kShares) + " SELECT count(*) FROM (SELECT c.row, total(abs(c.amount)) AS shared, abs(t.amount) AS whole"
+                                            " FROM c JOIN t ON t.id = c.row GROUP BY c.row) WHERE shared > whole + 0.005"),
+              0)
+        << "a row shared out for more than it moved";
+    EXPECT_EQ(number(std::string(kShares) + " SELECT count(*) FROM c JOIN t ON t.id = c.row WHERE t.transfer AND t.account <> c.goalAccount"), 0)
+        << "a transfer's share on a goal of another account";
+    EXPECT_GT(number(std::string(kShares) + " SELECT count(*) FROM c JOIN t ON t.id = c.row WHERE t.transfer AND c.amount < 0"), 0)
+        << "a withdrawal";
+}
+
 // The goals' story: each kind of goal the savings page shows, plans running and to come, and
 // the last paycheck split over two goals, the one before it left with less room than it brought.
 TEST_F(DemoStoryTest, TheGoalsShowEveryStateAndAPaycheckSplitOverTwo)

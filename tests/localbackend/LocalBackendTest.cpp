@@ -401,8 +401,15 @@ TEST_F(HouseholdFunctionsTest, PagesWalkTheWholeListNewestFirst)
         cursor = p.value(QStringLiteral("continueCursor"));
         ASSERT_LT(seen.size(), 10000);
     }
+    // The month's rows the owner sees: all but those of the partner's private account.
+    QString partners;
+    for (const auto &a : backend->store().select(DocumentQuery::from(QStringLiteral("accounts")).inHousehold(demo)))
+        if (a.value(QStringLiteral("name")).toString() == QLatin1String("Jordan's Checking"))
+            partners = a.value(QStringLiteral("_id")).toString();
+    ASSERT_FALSE(partners.isEmpty());
     const auto all = backend->store().find(QStringLiteral("transactions"), [&](const QJsonObject &t) {
-        return t.value(QStringLiteral("householdId")).toString() == demo && t.value(QStringLiteral("month")).toString() == month;
+        return t.value(QStringLiteral("householdId")).toString() == demo && t.value(QStringLiteral("month")).toString() == month
+            && t.value(QStringLiteral("accountId")).toString() != partners;
     });
     EXPECT_EQ(seen.size(), all.size());
     QStringList sorted = seen;

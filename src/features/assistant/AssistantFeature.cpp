@@ -3,7 +3,7 @@
 #include "backend/facade/BackendCalls.h"
 #include "features/assistant/AssistantLink.h"
 #include "features/assistant/IntelligenceAssistantAdapter.h"
-#include "features/assistant/launcher/IntelligenceLinkOpener.h"
+#include "features/assistant/launcher/page/IntelligenceLinkOpener.h"
 #include "features/assistant/page/IntelligencePanels.h"
 #include "features/assistant/store/IntelligenceStore.h"
 #include "shell/AuthenticatedShell.h"

@@ -14,12 +14,17 @@ namespace demo {
 // DemoHouseholdGenerator makes; it runs them in the order the story needs. A new part goes in a
 // file of its own and runs after the parts whose documents it reads.
 
-// The demo household's goals, each on a real savings account, and their contributions.
+// The demo household's goals, each on a real savings account, and the money they hold as it
+// moved: transfers from the everyday account into the goals' accounts (made here, before the
+// parts that read the checking balance), each goal's contributions its shares of those
+// transfers or of the ledger's monthly ones to the rainy-day account, and a withdrawal that is
+// a transfer back.
 void seedSavingsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 // The rest of the goals' story, made after every other part so that the ids the others hold stay
 // as they were: goals on track, almost funded and without a rhythm, an archived one, one that
 // follows the rainy-day account's balance, the partner's on a private account, a running plan
-// and one not started, and the last paycheck split over two goals.
+// and one not started, and the last paycheck split over two goals; their contributions are
+// shares of the rows seedSavingsDemo and the ledger made.
 void seedSavingsPlansDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
 // The demo household's debts, each linked to its account: the card (without a known rate), the

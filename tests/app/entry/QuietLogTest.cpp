@@ -532,11 +532,22 @@ protected:
         shell.slideOver()->present(SlideOverRoute::withStore(panels->contribution, &savings, goalId, QVariant::fromValue(goal)));
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("savings-contribution-form")); }));
         drawn();
-        const fenlark::savings::SavingsContributionRecord contribution = savings.contributions()->front();
+        // A contribution entered by hand opens its fields; one that comes from a transaction (the
+        // demo's are its rows' shares) only its notice.
+        const auto contributions = *savings.contributions();
+        const auto manual = std::find_if(contributions.begin(), contributions.end(), [](const auto &c) { return c.type.str() == "manual"; });
+        ASSERT_NE(manual, contributions.end());
         shell.slideOver()->present(SlideOverRoute::withStore(panels->editContribution, &savings,
-                                                             QString::fromStdString(contribution.id), QVariant::fromValue(contribution)));
+                                                             QString::fromStdString(manual->id), QVariant::fromValue(*manual)));
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("savings-contribution-amount")); }));
         drawn();
+        const auto linked = std::find_if(contributions.begin(), contributions.end(), [](const auto &c) { return c.type.str() != "manual"; });
+        if (linked != contributions.end()) {
+            shell.slideOver()->present(SlideOverRoute::withStore(panels->editContribution, &savings,
+                                                                 QString::fromStdString(linked->id), QVariant::fromValue(*linked)));
+            ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("savings-linked-notice")); }));
+            drawn();
+        }
         if (canEdit) {
             shell.quickAddNamed(QStringLiteral("savingsGoal"));
             ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("savings-goal-form")) && !shown(QStringLiteral("savings-goal-plan-switch")); }));

@@ -351,6 +351,47 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
         }
         app->theme()->setPreference(QStringLiteral("light"));
     }
+    // The three feeds of transactions, for looking at side by side: the ledger's, an account's
+    // panel and a category's panel.
+    click("sidebar-row-transactions");
+    ASSERT_TRUE(waitFor([&] { return shown("transactionsFeed"); }));
+    QTest::qWait(600);
+    render("running-app-transactions-light.png");
+    click("sidebar-row-accounts");
+    // The everyday account: it has the demo's transactions.
+    QQuickItem *accountRow = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        accountRow = fenlark::testing::findItemWhere(
+            window->contentItem(),
+            [](const QQuickItem &item) {
+                return item.objectName() == u"account-row" && item.parentItem()
+                    && item.parentItem()->property("name").toString() == u"Everyday Checking";
+            },
+            ItemSearch::Shown);
+        return accountRow != nullptr;
+    }));
+    QMetaObject::invokeMethod(accountRow, "clicked");
+    if (waitFor([&] { return shown("accounts-detail-panel"); })) {
+        QTest::qWait(600);
+        render("running-app-account-panel-light.png");
+    }
+    shell->slideOver()->close();
+    click("sidebar-row-categories");
+    QQuickItem *categoryRow = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (categoryRow = findPrefixed(item("categories-page"), QStringLiteral("category-row-"))) != nullptr; }));
+    QMetaObject::invokeMethod(categoryRow, "openRequested", Q_ARG(QString, categoryRow->property("categoryId").toString()));
+    if (waitFor([&] { return shown("transaction-feed-list"); })) {
+        // The feed sits below the budget and trend sections: the panel is scrolled to it.
+        QQuickItem *feed = item("category-transactions");
+        for (QQuickItem *up = feed ? feed->parentItem() : nullptr; up; up = up->parentItem())
+            if (up->inherits("QQuickFlickable")) {
+                up->setProperty("contentY", feed->mapToItem(up->property("contentItem").value<QQuickItem *>(), QPointF()).y());
+                break;
+            }
+        QTest::qWait(600);
+        render("running-app-category-feed-light.png");
+    }
+    shell->slideOver()->close();
     click("sidebar-row-dashboard");
     ASSERT_TRUE(waitFor([&] { return shell->selectionText() == QLatin1String("dashboard"); }));
     window->resize(1280, 820);
@@ -518,6 +559,23 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     add->setProperty("interestRateText", QStringLiteral("0"));
     add->setProperty("minimumPaymentText", QStringLiteral("200"));
     render("running-app-debt-add.png");
+    // Linked to a loan or card account, the balance is the account's, read-only; None again
+    // brings the typed one back.
+    auto *options = add->property("accountOptions").value<QAbstractItemModel *>();
+    ASSERT_TRUE(options);
+    const int keyRole = options->roleNames().key("key"), labelRole = options->roleNames().key("label");
+    QString linkTo;
+    for (int row = 0; row < options->rowCount(); ++row) {
+        const QString label = options->index(row, 0).data(labelRole).toString();
+        if (linkTo.isEmpty() && (label.endsWith(QStringLiteral("(Loan)")) || label.endsWith(QStringLiteral("(Credit Card)"))))
+            linkTo = options->index(row, 0).data(keyRole).toString();
+    }
+    ASSERT_FALSE(linkTo.isEmpty()) << "a loan or card account free to link";
+    QMetaObject::invokeMethod(add, "selectAccount", Q_ARG(QString, linkTo));
+    ASSERT_TRUE(waitFor([&] { return shown("debt-add-read-only-balance") && !shown("debt-add-balance"); }));
+    render("running-app-debt-add-linked.png");
+    QMetaObject::invokeMethod(add, "selectAccount", Q_ARG(QString, QString()));
+    ASSERT_TRUE(waitFor([&] { return shown("debt-add-balance"); }));
     QMetaObject::invokeMethod(add, "save");
     ASSERT_TRUE(closed());
     ASSERT_TRUE(waitFor([&] { return debtNamed("Klarna sofa").has_value(); }));

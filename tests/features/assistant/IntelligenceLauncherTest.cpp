@@ -3,7 +3,7 @@
 #include "AssistantTestBench.h"
 
 #include "shell/AuthenticatedShell.h"
-#include "features/assistant/launcher/IntelligenceLauncherHost.h"
+#include "features/assistant/launcher/page/IntelligenceLauncherHost.h"
 #include "shell/SidePanelActivity.h"
 #include "shell/ToastActivity.h"
 #include "shell/SlideOverPresenter.h"

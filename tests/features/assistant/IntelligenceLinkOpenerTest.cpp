@@ -3,7 +3,7 @@
 #include "AssistantTestBench.h"
 
 #include "navigation/SectionNavigator.h"
-#include "features/assistant/launcher/IntelligenceLinkOpener.h"
+#include "features/assistant/launcher/page/IntelligenceLinkOpener.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <QSignalSpy>

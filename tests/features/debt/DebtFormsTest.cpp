@@ -137,8 +137,9 @@ TEST_F(DebtFormsTest, AddingSendsTheTypedDebt)
     pump();
     ASSERT_TRUE(h.call(kAdd));
     EXPECT_EQ(h.call(kAdd)->args,
-              R"({"name":"Everyday","type":"BNPL","originalBalance":2500,"currentBalance":1200,"interestRate":19.99,)"
-              R"("minimumPayment":0,"paymentDueDay":31,"startDate":"2024-11-30","accountId":"l1"})");
+              R"({"name":"Everyday","type":"BNPL","originalBalance":2500,"interestRate":19.99,)"
+              R"("minimumPayment":0,"paymentDueDay":31,"startDate":"2024-11-30","accountId":"l1"})")
+        << "a linked debt's balance is its account's";
     refuseWith(kAdd, "INVALID_BALANCE", "balance must be between 0 and 1e9");
     EXPECT_FALSE(form->errorMessage().isEmpty());
     EXPECT_EQ(form->name(), "  Everyday  ") << "a failed save keeps every value";
@@ -147,8 +148,59 @@ TEST_F(DebtFormsTest, AddingSendsTheTypedDebt)
     form->save();
     pump();
     EXPECT_EQ(h.call(kAdd)->args.find("accountId"), std::string::npos) << "None again sends no link";
+    EXPECT_NE(h.call(kAdd)->args.find(R"("currentBalance":1200)"), std::string::npos) << "and the typed balance, kept";
     reply(kAdd, R"("d9")");
     EXPECT_EQ(closes, 1);
+}
+
+TEST_F(DebtFormsTest, AnAccountPickedGivesTheNewDebtItsBalanceReadOnlyAndUnsent)
+{
+    // Every read takes a linked debt's balance from its account, so the form shows that one.
+    struct Case
+    {
+        const char *type;
+        const char *provider;
+        double balance;
+        const char *shown;
+        const char *line;
+        const char *icon;
+    };
+    for (const Case &c : {Case{"Credit Card", "", -640, "$640.00", "BNPL · Balance from Gap Card in Accounts", "link"},
+                          Case{"Credit Card", "plaid", -310.5, "$310.50", "BNPL · Synced from Gap Card", "refresh-cw"},
+                          Case{"Loan", "", -8400, "$8,400.00", "BNPL · Update the statement balance in Accounts", "landmark"},
+                          Case{"Checking", "", 90, "$0.00", "BNPL · Balance from Gap Card in Accounts", "link"}}) {
+        records::BudgetAccount linked = account("g1", "Gap Card", c.type);
+        linked.currentBalance = c.balance;
+        if (*c.provider)
+            linked.syncProvider = c.provider;
+        DebtAddForm form({&store, {linked}, [] {}, [] { return QDate(2025, 3, 15); }});
+        form.setName("Gap");
+        form.selectType("BNPL");
+        form.setOriginalBalanceText("1000");
+        form.setInterestRateText("0");
+        form.setMinimumPaymentText("50");
+        EXPECT_FALSE(form.isBalanceReadOnly());
+        EXPECT_EQ(form.balanceSource(), "");
+        EXPECT_FALSE(form.canSave()) << "without an account the balance is asked for";
+        form.selectAccount("elsewhere");
+        EXPECT_FALSE(form.hasLinkedAccount()) << "an account not offered";
+        form.selectAccount("g1");
+        EXPECT_TRUE(form.isBalanceReadOnly()) << c.type;
+        EXPECT_EQ(form.linkedBalanceText(), QString::fromUtf8(c.shown)) << c.type;
+        EXPECT_EQ(form.balanceSource(), QString::fromUtf8(c.line));
+        EXPECT_EQ(form.balanceSourceIcon(), QString::fromLatin1(c.icon));
+        EXPECT_TRUE(form.canSave()) << c.type << ": no balance to type";
+        form.setCurrentBalance(-5.0);
+        EXPECT_TRUE(form.canSave()) << c.type << ": a typed balance is not read";
+        form.save();
+        pump();
+        ASSERT_TRUE(h.call(kAdd));
+        EXPECT_EQ(h.call(kAdd)->args.find("currentBalance"), std::string::npos) << c.type;
+        reply(kAdd, R"("d9")");
+        form.selectAccount("");
+        EXPECT_FALSE(form.isBalanceReadOnly());
+        EXPECT_FALSE(form.canSave()) << "None again asks for the balance";
+    }
 }
 
 TEST_F(DebtFormsTest, TheStartDateRowOpensAnInlineCalendarThatStaysOpenWhileADayIsPicked)

@@ -230,6 +230,13 @@ TEST_F(DebtPageViewTest, AddWithTheAccountPicker)
     renderPanel("import Fenlark.Debt\nDebtAddView {}\n", "form", &form, "add", "debt-add");
     form.togglePicker(DebtPicker::DueDay);
     renderPanel("import Fenlark.Debt\nDebtAddView {}\n", "form", &form, "add-due-day", "debt-add");
+    // With the card linked, its balance stands read-only where the amount field was.
+    card.currentBalance = -640;
+    DebtAddForm linked({&store, {card}, {}, [] { return QDate(2025, 3, 15); }});
+    linked.setName("Everyday Card");
+    linked.setCurrentBalance(640.0);
+    linked.selectAccount("c1");
+    renderPanel("import Fenlark.Debt\nDebtAddView {}\n", "form", &linked, "add-linked", "debt-add-balance-source");
 }
 
 // The start date's calendar opens under its row and stays open while a day is picked; the

@@ -4,6 +4,7 @@
 #include "platform/desktopnotifications/UserNotificationCenter.h"
 
 #include <QStringList>
+#include <QTimer>
 
 #include <optional>
 #include <vector>
@@ -51,7 +52,18 @@ public:
     int registrations = 0;
     int unregistrations = 0;
 
-    void registerForRemoteNotifications() override { ++registrations; }
+    // Set, every registration is answered with it later, as the platform answers each one.
+    std::optional<QByteArray> answerWith;
+
+    void registerForRemoteNotifications() override
+    {
+        ++registrations;
+        if (answerWith)
+            QTimer::singleShot(0, this, [this] {
+                if (answerWith)
+                    deliver(*answerWith);
+            });
+    }
     void unregisterForRemoteNotifications() override { ++unregistrations; }
     void deliver(const QByteArray &token) { Q_EMIT deviceTokenReceived(token); }
 };

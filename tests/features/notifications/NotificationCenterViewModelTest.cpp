@@ -3,8 +3,8 @@
 #include "NotificationHarness.h"
 
 #include "navigation/SectionNavigator.h"
-#include "features/notifications/inbox/NotificationCenterViewModel.h"
-#include "features/notifications/inbox/NotificationInboxListModel.h"
+#include "features/notifications/inbox/page/NotificationCenterViewModel.h"
+#include "features/notifications/inbox/page/NotificationInboxListModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

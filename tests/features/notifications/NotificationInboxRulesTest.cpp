@@ -1,7 +1,7 @@
 // What an inbox row shows for its item (icon, destination, colour, relative time) and the day
 // section an item falls in.
-#include "features/notifications/inbox/NotificationInboxPeriod.h"
-#include "features/notifications/inbox/NotificationInboxRowRules.h"
+#include "features/notifications/inbox/rules/NotificationInboxPeriod.h"
+#include "features/notifications/inbox/rules/NotificationInboxRowRules.h"
 
 #include <gtest/gtest.h>
 

@@ -58,9 +58,11 @@ TEST_F(NotificationLoopbackTest, TheDemoInboxIsLiveAndTheDeviceRegisters)
     ASSERT_TRUE(fenlark::testing::waitFor([&] { return store.unreadCount() == 0; }));
     EXPECT_FALSE(store.preferenceErrorMessage());
 
+    // The platform's token answers the registration: handed over by hand at a fixed point, it
+    // could meet the preferences' first live value still arriving, which turns push off again.
+    registrar.answerWith = QByteArray::fromHex("0a0b0c");
     store.requestPermission(true);
     ASSERT_TRUE(fenlark::testing::waitFor([&] { return store.preferences().deviceNotificationsEnabled; }));
-    registrar.deliver(QByteArray::fromHex("0a0b0c"));
     ASSERT_TRUE(fenlark::testing::waitFor([&] { return store.deliveryCapabilities() && store.deliveryCapabilities()->push; }))
         << "the registration reached the backend";
     const auto devices = local->store().documents(QStringLiteral("pushDevices"));

@@ -254,6 +254,40 @@ TEST_F(DebtLoopbackTest, LinkedDebtsCarryTheirAccountAndPrivateOnesStayHidden)
               s("NOT_FOUND"));
 }
 
+// Every read takes a linked debt's balance from its account: an add on one sends none, is
+// refused one, and the new debt owes what the account does. A debt of its own needs one.
+TEST_F(DebtLoopbackTest, ADebtAddedOnAnAccountOwesWhatTheAccountDoes)
+{
+    const QString summit = debtId(s("Summit Balance Card"));
+    const double owed = balanceOf(s("Summit Balance Card"));
+    ASSERT_GT(owed, 0);
+    ok(owner->mutate("debts:deleteDebt", {{s("debtId"), summit}}), "the card's debt inactive");
+    QJsonObject onCard = with(manualDebt(), s("accountId"), account("Summit Balance Card"));
+    onCard.remove(s("currentBalance"));
+    onCard.insert(s("name"), s("Summit again"));
+    QJsonObject unlinked = manualDebt();
+    unlinked.remove(s("currentBalance"));
+
+    const QStringList tables{s("debts")};
+    const QJsonObject before = snapshot(tables);
+    const auto sent = owner->mutate("debts:addDebt", with(onCard, s("currentBalance"), 1800.0));
+    EXPECT_EQ(LoopbackMember::refusalCode(sent), s("BALANCE_FROM_ACCOUNT"));
+    EXPECT_TRUE(LoopbackMember::refusalSentence(sent).contains(s("Summit Balance Card")));
+    EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("debts:addDebt", unlinked)), s("INVALID_AMOUNT"));
+    EXPECT_EQ(LoopbackMember::refusalCode(viewer->mutate("debts:addDebt", onCard)), s("FORBIDDEN"));
+    EXPECT_EQ(LoopbackMember::refusalCode(neighbour->mutate("debts:addDebt", onCard)), s("NOT_FOUND"));
+    EXPECT_EQ(snapshot(tables), before);
+
+    const QString id = ok(owner->mutate("debts:addDebt", onCard), "add on the card").toString();
+    const QJsonObject added = *debtNamed(s("Summit again"));
+    EXPECT_EQ(added.value(s("_id")).toString(), id);
+    EXPECT_DOUBLE_EQ(added.value(s("currentBalance")).toDouble(), owed);
+    EXPECT_EQ(added.value(s("linkedAccount")).toObject().value(s("name")).toString(), s("Summit Balance Card"));
+    EXPECT_EQ(added.value(s("fieldSources")).toObject().value(s("currentBalance")).toString(), s("account"));
+    EXPECT_DOUBLE_EQ(backend->store().get(s("debts"), id).value_or(QJsonObject()).value(s("currentBalance")).toDouble(), owed)
+        << "the stored row holds what the account owed, not a typed figure";
+}
+
 // A number plain JSON cannot carry, as a standard client of the protocol sends it.
 QJsonObject wireFloat(double number)
 {
@@ -299,6 +333,7 @@ TEST_F(DebtLoopbackTest, EveryCapHoldsOverTheSocketForEachCaller)
         {"debts:addDebt", with(debt, s("startDate"), s("2025-02-30")), "INVALID_DATE", forbidden, "INVALID_DATE"},
         {"debts:addDebt", with(debt, s("notes"), QString(1001, QLatin1Char('n'))), "INVALID_NOTES", forbidden, "INVALID_NOTES"},
         {"debts:addDebt", with(debt, s("accountId"), account("Home")), "INVALID_ACCOUNT", forbidden, "NOT_FOUND"},
+        {"debts:addDebt", with(debt, s("accountId"), account("Hearth Furniture Loan")), "BALANCE_FROM_ACCOUNT", forbidden, "NOT_FOUND"},
         {"debts:updateDebt", with(edit, s("interestRate"), -1.0), "INVALID_RATE", forbidden, notFound},
         {"debts:updateDebt", with(edit, s("type"), s("Other")), "INVALID_TYPE", forbidden, notFound},
         {"debts:updateDebt", with(with(edit, s("debtId"), summit), s("currentBalance"), 100.0), "BALANCE_FROM_ACCOUNT", forbidden, notFound},

@@ -438,18 +438,19 @@ WHERE tbl = 'savingsContributions' AND household = ?1 AND json_extract(body, '$.
         }
         out.push_back({"investments total", invested, {{"investments", centsOf(investments.value(s("totalValue")).toDouble())}}});
         // What each goal holds: the balance of the account it follows (less what it held when
-        // the goal began), else its contributions; the savings page, the dashboard's goals and a
-        // goal's panel show it, and the savings totals add it up.
+        // the goal began), else its baseline, what was entered by hand and its shares of the
+        // rows still stored (on the row's account and day); the savings page, the dashboard's
+        // goals and a goal's panel show it, and the savings totals add it up.
         std::map<QString, QJsonObject> listedGoals;
         for (const auto &value : shown("savingsGoals:getSavingsGoals", {{s("includeInactive"), true}}).toArray())
             listedGoals[value.toObject().value(s("_id")).toString()] = value.toObject();
         struct HeldGoal {
             QString id;
-            qint64 held, target;
+            qint64 held, target, contributions;
             QJsonObject plan;
         };
         std::vector<HeldGoal> heldGoals;
-        qint64 activeSaved = 0, activeTarget = 0, reached = 0;
+        qint64 activeSaved = 0, activeTarget = 0, reached = 0, active = 0;
         std::vector<std::pair<QString, qint64>> capacities;
         bool allHeld = true; // no goal follows an account whose balance a valuation sets
         backend->store().read([&](const LocalDocumentStore::Reading &r) {
@@ -457,8 +458,15 @@ WHERE tbl = 'savingsContributions' AND household = ?1 AND json_extract(body, '$.
 SELECT g.id, coalesce(json_extract(g.body, '$.fundingMode'), ''), coalesce(json_extract(g.body, '$.accountId'), ''),
        round(coalesce(json_extract(g.body, '$.baselineAmount'), 0) * 100), json_extract(g.body, '$.isActive'),
        (SELECT total(round(json_extract(c.body, '$.amount') * 100)) FROM documents c
-        WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND json_extract(c.body, '$.goalId') = g.id),
-       round(coalesce(json_extract(g.body, '$.targetAmount'), 0) * 100), coalesce(json_extract(g.body, '$.fundingTarget'), '')
+        WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND json_extract(c.body, '$.goalId') = g.id
+          AND (json_extract(c.body, '$.type') = 'manual'
+               OR EXISTS (SELECT 1 FROM documents t WHERE t.tbl = 'transactions' AND t.household = ?1
+                          AND t.id = json_extract(c.body, '$.transactionId')
+                          AND json_extract(t.body, '$.accountId') = json_extract(c.body, '$.accountId')
+                          AND json_extract(t.body, '$.date') = json_extract(c.body, '$.date')))),
+       round(coalesce(json_extract(g.body, '$.targetAmount'), 0) * 100), coalesce(json_extract(g.body, '$.fundingTarget'), ''),
+       (SELECT count(*) FROM documents c
+        WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND json_extract(c.body, '$.goalId') = g.id)
 FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
   AND coalesce(json_extract(g.body, '$.accountId'), '') NOT IN (SELECT value FROM json_each(?2)))");
             st.bind(1, demo).bind(2, hiddenAccounts());
@@ -475,8 +483,9 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
                     activeSaved += held;
                     activeTarget += target;
                     reached += target > 0 && held >= target ? 1 : 0;
+                    ++active;
                 }
-                heldGoals.push_back({goal, held, target, QJsonDocument::fromJson(st.text(7).toUtf8()).object()});
+                heldGoals.push_back({goal, held, target, qint64(st.real(8)), QJsonDocument::fromJson(st.text(7).toUtf8()).object()});
             }
         });
         for (const auto &g : heldGoals) {
@@ -486,6 +495,10 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
             out.push_back({"saved in" + what, g.held,
                            {{"goals", centsOf(listed.value(s("currentAmount")).toDouble())},
                             {"goal panel", centsOf(panel.value(s("currentAmount")).toDouble())}}});
+            out.push_back({"contributions of" + what + " (a count)", g.contributions,
+                           {{"goals", listed.value(s("contributionCount")).toInteger(-1)},
+                            {"goal panel", shown("savingsGoals:getSavingsGoal", {{s("goalId"), g.id}})
+                                               .toObject().value(s("contributions")).toArray().size()}}});
             // Percent in hundredths, within 0 and 100; a goal of no target is at 0.
             const qint64 percent = g.target > 0 ? std::llround(std::clamp(double(g.held) / double(g.target) * 100.0, 0.0, 100.0) * 100.0) : 0;
             out.push_back({"percent of" + what, percent,
@@ -508,6 +521,11 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
                                {{"goal panel", centsOf(shown("savingsGoals:getSavingsGoal", {{s("goalId"), goal}})
                                                            .toObject().value(s("goal")).toObject().value(s("currentAmount")).toDouble())}}});
         const QJsonObject savingsTotals = shown("savingsGoals:getSavingsGoalSummary").toObject();
+        // Archived goals are out of the totals, their count too.
+        out.push_back({"active goals (a count)", active,
+                       {{"savings totals", savingsTotals.value(s("activeGoals")).toInteger(-1)},
+                        {"savings totals' goals", savingsTotals.value(s("totalGoals")).toInteger(-1)},
+                        {"goals", shown("savingsGoals:getSavingsGoals", {{s("includeInactive"), false}}).toArray().size()}}});
         out.push_back({"target of active goals", activeTarget, {{"savings totals", centsOf(savingsTotals.value(s("totalTarget")).toDouble())}}});
         if (allHeld) {
             out.push_back({"saved in active goals", activeSaved, {{"savings totals", centsOf(savingsTotals.value(s("totalSaved")).toDouble())}}});
@@ -705,6 +723,35 @@ GROUP BY 1)");
         EXPECT_EQ(shownSeries.join(u"; ").toStdString(), series.join(u"; ").toStdString()) << what << ": the income series booked as refunds";
     }
 
+    // The household's recent contributions, newest first, as the savings page's activity and
+    // its month's total read them: those of the goals the owner sees, by plain SQL.
+    void expectRecentContributionsHold(const char *stage)
+    {
+        for (const int limit : {5, 50, 200}) {
+            QStringList stored, listed;
+            backend->store().read([&](const LocalDocumentStore::Reading &r) {
+                SqliteStatement st = r.db.prepare(R"(
+SELECT c.id || ' ' || CAST(round(json_extract(c.body, '$.amount') * 100) AS INTEGER) || ' ' || json_extract(c.body, '$.date')
+       || ' ' || json_extract(g.body, '$.name') || ' ' || coalesce(json_extract(c.body, '$.transactionId'), '-')
+FROM documents c JOIN documents g ON g.tbl = 'savingsGoals' AND g.household = ?1 AND g.id = json_extract(c.body, '$.goalId')
+WHERE c.tbl = 'savingsContributions' AND c.household = ?1
+  AND coalesce(json_extract(g.body, '$.accountId'), '') NOT IN (SELECT value FROM json_each(?2))
+ORDER BY json_extract(c.body, '$.date') DESC, c.id DESC LIMIT ?3)");
+                st.bind(1, demo).bind(2, hiddenAccounts()).bind(3, qint64(limit));
+                while (st.step() == SqliteStatement::Step::Row)
+                    stored.append(st.text(0));
+            });
+            for (const auto &value : shown("savingsGoals:getAllContributions", {{s("limit"), limit}}).toArray()) {
+                const QJsonObject c = value.toObject();
+                listed.append(c.value(s("_id")).toString() + u' ' + QString::number(centsOf(c.value(s("amount")).toDouble())) + u' '
+                              + c.value(s("date")).toString() + u' ' + c.value(s("goalName")).toString() + u' '
+                              + c.value(s("transactionId")).toString(s("-")));
+            }
+            EXPECT_EQ(listed.join(u"; ").toStdString(), stored.join(u"; ").toStdString())
+                << stage << ": the " << limit << " most recent contributions";
+        }
+    }
+
     void expectAgrees(const std::vector<Figure> &figures, const char *stage)
     {
         for (const auto &f : figures)
@@ -720,6 +767,7 @@ GROUP BY 1)");
             expectSecondLookHolds(month.toString(s("yyyy-MM")), stage);
         }
         expectAgrees(householdFigures(), stage);
+        expectRecentContributionsHold(stage);
         expectUpcomingHolds(stage);
     }
 

@@ -471,7 +471,13 @@ TEST_F(LedgerFunctionsTest, MetaPagesCarryTagsAndLinksOfTheCallersHouseholdOnly)
         done = page.value(s("isDone")).toBool();
         cursor = page.value(s("continueCursor"));
     }
-    EXPECT_EQ(qint64(seen.size()), backend->store().count(DocumentQuery::from(s("transactions")).inHousehold(demo)));
+    // Every row of the household but those of the partner's private account.
+    const QString partners = account.value(s("Jordan's Checking"));
+    ASSERT_FALSE(partners.isEmpty());
+    EXPECT_EQ(qint64(seen.size()), backend->store().count(DocumentQuery::from(s("transactions")).inHousehold(demo))
+                                       - backend->store().count(DocumentQuery::from(s("transactions")).inHousehold(demo).where(DocumentKey::Account, partners)));
+    for (const auto &t : backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo).where(DocumentKey::Account, partners)))
+        EXPECT_FALSE(seen.contains(t.value(s("_id")).toString()));
     EXPECT_FALSE(seen.contains(theirTransaction));
     EXPECT_TRUE(multiTag) << "the demo household has rows with two tags";
     EXPECT_TRUE(links);

@@ -68,8 +68,8 @@ TEST_F(SavingsFunctionsTest, DemoGoalsCarryTheirProgressAndTotals)
         reached += g.value(s("currentAmount")).toDouble() >= g.value(s("targetAmount")).toDouble();
     }
     const QJsonObject fund = goalNamed(s("Emergency fund"));
-    EXPECT_EQ(fund.value(s("currentAmount")).toDouble(), 8 * 850 - 400) << "deposits less the withdrawal";
-    EXPECT_EQ(fund.value(s("percentComplete")).toDouble(), 64);
+    EXPECT_EQ(fund.value(s("currentAmount")).toDouble(), 8 * 400 - 400) << "eight monthly transfers less the withdrawal";
+    EXPECT_EQ(fund.value(s("percentComplete")).toDouble(), 28);
     EXPECT_FALSE(fund.contains(s("targetDate")));
     EXPECT_EQ(goalNamed(s("Summer trip")).value(s("targetDate")).toString(), s("2025-07-15"));
     EXPECT_EQ(goalNamed(s("Summer trip")).value(s("currentAmount")).toDouble(), 1150 + 250) << "and its part of the last paycheck";

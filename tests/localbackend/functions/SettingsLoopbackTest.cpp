@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QSet>
 
+#include <tuple>
+
 namespace fenlark::localbackend {
 namespace {
 
@@ -315,7 +317,23 @@ TEST_F(SettingsLoopbackTest, ExportPagesHoldOnlyWhatTheCallerSeesOfTheirHousehol
     EXPECT_EQ(idsOf(exportRows(*neighbour, "transactions")), (QSet<QString>{theirs}));
 
     // The rest in one answer: the household's records as the caller sees them, and only the caller's own notices.
+    // The partner's debt on their private account stays out with its payment, as their goal does
+    // with its contributions.
+    const QString theirDebt = backend->store().insert(s("debts"), {{s("householdId"), demo}, {s("accountId"), partners},
+                                                                   {s("name"), s("Jordan's overdraft")}, {s("isActive"), true}});
+    const QString theirPayment = backend->store().insert(s("debtPayments"), {{s("householdId"), demo}, {s("debtId"), theirDebt},
+                                                                             {s("amount"), 50.0}, {s("date"), s("2025-03-05")}});
     const QJsonObject base = ok(owner->query("users:exportUserDataBase"), "base").toObject();
+    for (const auto &[table, parentKey, parents] : {std::tuple{"savingsContributions", "goalId", "savingsGoals"}, std::tuple{"debtPayments", "debtId", "debts"}}) {
+        const QSet<QString> shownParents = idsOf(base.value(s(parents)).toArray());
+        EXPECT_FALSE(base.value(s(table)).toArray().isEmpty()) << table;
+        EXPECT_TRUE(idsOf(base.value(s(table)).toArray(), parentKey).subtract(shownParents).isEmpty())
+            << table << ": a row of a parent the owner does not see";
+    }
+    EXPECT_FALSE(idsOf(base.value(s("debtPayments")).toArray()).contains(theirPayment));
+    EXPECT_LT(base.value(s("savingsContributions")).toArray().size(),
+              backend->store().count(DocumentQuery::from(s("savingsContributions")).inHousehold(demo)))
+        << "the partner's goal's contributions left out";
     QSet<QString> accounts;
     for (const auto &a : backend->store().select(DocumentQuery::from(s("accounts")).inHousehold(demo)))
         if (a.value(s("_id")).toString() != partners)

@@ -307,10 +307,12 @@ TEST_F(RealtimeClientTest, CutAfterAMutationResponseReconnectsAndAppliesTheMutat
     backend->server().closeAfterNextMutationResponse();
     const std::string id = firstTransactionId();
     bool done = false;
+    size_t valuesWhenDone = 0;
     client->mutation("transactions:updateTransaction", R"({"transactionId":")" + id + R"(","note":"once"})", &rec,
                      [&](Expected<std::string, ClientError> r) {
                          EXPECT_TRUE(r);
                          done = true;
+                         valuesWhenDone = rec.values.size();
                      });
     // The response came but its Transition did not: the result waits for the reconnect.
     ASSERT_TRUE(waitFor([&] { return !timers->pending(1ms, 20s).empty(); }));
@@ -320,6 +322,9 @@ TEST_F(RealtimeClientTest, CutAfterAMutationResponseReconnectsAndAppliesTheMutat
     EXPECT_EQ(backend->server().mutationsApplied(), 1);
     EXPECT_EQ(backend->server().connectsReceived(), 2);
     ASSERT_EQ(rec.values.size(), 2u); // the old value once, the new value once
+    // The server answers the sign-in before it has the re-sent queries, with the newest time: the
+    // result must still wait until the page it wrote is back.
+    EXPECT_EQ(valuesWhenDone, 2u);
     EXPECT_EQ(rec.values.back().toObject().value(QStringLiteral("page")).toArray().at(0).toObject().value(QStringLiteral("note")).toString(),
               QStringLiteral("once"));
 }

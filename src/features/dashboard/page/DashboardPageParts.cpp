@@ -4,7 +4,7 @@
 #include "features/bankconnections/exports/BankConnections.h"
 #include "features/categories/exports/CategoryBudgets.h"
 #include "features/categories/exports/CategoryPanels.h"
-#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/insights/store/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/DashboardStore.h"
 #include "features/dashboard/views/DashboardSyncPillModel.h"

@@ -1,7 +1,7 @@
 #include "features/dashboard/page/DashboardPageStores.h"
 
-#include "features/dashboard/insights/DashboardIntelStore.h"
-#include "features/dashboard/savings/DashboardSavingsSummaryStore.h"
+#include "features/dashboard/insights/store/DashboardIntelStore.h"
+#include "features/dashboard/savings/store/DashboardSavingsSummaryStore.h"
 #include "features/dashboard/store/DashboardStore.h"
 #include "shell/SessionPageStores.h"
 

@@ -6,8 +6,11 @@
 #include "features/debt/rules/DebtNumberText.h"
 #include "features/debt/store/DebtStore.h"
 #include "ui/DateText.h"
+#include "ui/MoneyText.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace fenlark::debt {
 
@@ -45,12 +48,44 @@ void DebtAddForm::setName(const QString &name)
     Q_EMIT changed();
 }
 
-QString DebtAddForm::linkedAccountLabel() const
+const records::BudgetAccount *DebtAddForm::linkedAccount() const
 {
     for (const records::BudgetAccount &account : m_accounts)
         if (records::qstr(account.id) == m_linkedAccountId && !m_linkedAccountId.isEmpty())
-            return accountLabel(account);
-    return AddTr::tr("None");
+            return &account;
+    return nullptr;
+}
+
+QString DebtAddForm::linkedAccountLabel() const
+{
+    const records::BudgetAccount *account = linkedAccount();
+    return account ? accountLabel(*account) : AddTr::tr("None");
+}
+
+QString DebtAddForm::linkedBalanceText() const
+{
+    const records::BudgetAccount *account = linkedAccount();
+    return account ? ui::MoneyText::full(debtOwedOnAccount(*account)) : QString();
+}
+
+QString DebtAddForm::balanceSource() const
+{
+    const records::BudgetAccount *account = linkedAccount();
+    return account ? debtAccountBalanceSourceLine(*account, m_type) : QString();
+}
+
+QString DebtAddForm::balanceSourceIcon() const
+{
+    QString icon;
+    if (const records::BudgetAccount *account = linkedAccount())
+        debtAccountBalanceSourceLine(*account, m_type, &icon);
+    return icon;
+}
+
+std::optional<double> DebtAddForm::effectiveCurrentBalance() const
+{
+    const records::BudgetAccount *account = linkedAccount();
+    return account ? std::optional<double>(debtOwedOnAccount(*account)) : m_currentBalance;
 }
 
 QString DebtAddForm::startDateKey() const { return m_startDate.toString(QStringLiteral("yyyy-MM-dd")); }
@@ -60,11 +95,15 @@ QString DebtAddForm::startDateText() const { return ui::DateText::dayWithYear(m_
 bool DebtAddForm::canSave() const
 {
     return m_canEdit && !m_isSaving && !m_name.trimmed().isEmpty() &&
-           debtFormNumbersValid(m_originalBalanceText, m_currentBalance, m_interestRateText, m_minimumPaymentText);
+           debtFormNumbersValid(m_originalBalanceText, effectiveCurrentBalance(), m_interestRateText, m_minimumPaymentText);
 }
 
 void DebtAddForm::selectAccount(const QString &accountId)
 {
+    const bool offered = std::any_of(m_accounts.begin(), m_accounts.end(),
+                                     [&](const records::BudgetAccount &account) { return records::qstr(account.id) == accountId; });
+    if (!accountId.isEmpty() && !offered)
+        return;
     m_linkedAccountId = accountId;
     m_expanded = DebtPicker::None;
     rebuildLists();
@@ -83,14 +122,17 @@ void DebtAddForm::save()
 {
     if (m_isSaving || !m_canEdit || m_name.trimmed().isEmpty())
         return;
-    if (!readyToSave(m_currentBalance))
+    const std::optional<double> balance = effectiveCurrentBalance();
+    if (!readyToSave(balance))
         return;
     backend::BackendArgs args;
     args.set("name", m_name.trimmed().toStdString())
         .set("type", m_type.toStdString())
-        .set("originalBalance", *readDebtNumber(m_originalBalanceText))
-        .set("currentBalance", *m_currentBalance)
-        .set("interestRate", *readDebtNumber(m_interestRateText))
+        .set("originalBalance", *readDebtNumber(m_originalBalanceText));
+    // The account keeps a linked debt's balance; the backend refuses one sent.
+    if (!isBalanceReadOnly())
+        args.set("currentBalance", *balance);
+    args.set("interestRate", *readDebtNumber(m_interestRateText))
         .set("minimumPayment", *readDebtNumber(m_minimumPaymentText))
         .set("paymentDueDay", double(m_paymentDueDay))
         .set("startDate", startDateKey().toStdString());

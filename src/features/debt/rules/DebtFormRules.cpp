@@ -1,5 +1,6 @@
 #include "features/debt/rules/DebtFormRules.h"
 
+#include "backend/records/AccountTotals.h"
 #include "backend/records/QtText.h"
 #include "features/debt/rules/DebtNumberText.h"
 #include "ui/MoneyText.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <span>
 
 namespace fenlark::debt {
 
@@ -16,6 +18,25 @@ struct FormTr
 {
     Q_DECLARE_TR_FUNCTIONS(DebtForms)
 };
+
+// Where a linked debt's balance comes from; its icon in `icon`.
+QString linkedSourceLine(const QString &type, const QString &account, bool syncs, bool isLoan, QString *icon)
+{
+    const auto setIcon = [icon](const char *name) {
+        if (icon)
+            *icon = QString::fromLatin1(name);
+    };
+    if (syncs) {
+        setIcon("refresh-cw");
+        return FormTr::tr("%1 · Synced from %2").arg(type, account);
+    }
+    if (isLoan) {
+        setIcon("landmark");
+        return FormTr::tr("%1 · Update the statement balance in Accounts").arg(type);
+    }
+    setIcon("link");
+    return FormTr::tr("%1 · Balance from %2 in Accounts").arg(type, account);
+}
 
 } // namespace
 
@@ -64,26 +85,23 @@ bool debtBalanceIsReadOnly(const DebtItem &debt)
 
 QString debtBalanceSourceLine(const DebtItem &debt, const QString &formType, QString *icon)
 {
-    const auto setIcon = [icon](const char *name) {
-        if (icon)
-            *icon = QString::fromLatin1(name);
-    };
-    const QString type = records::qstr(debt.type);
     if (!debt.linkedAccount) {
-        setIcon("pencil-line");
+        if (icon)
+            *icon = QStringLiteral("pencil-line");
         return FormTr::tr("%1 · Manual balance").arg(formType);
     }
-    const QString account = records::qstr(debt.linkedAccount->name);
-    if (debt.linkedAccount->balanceAutoSyncs) {
-        setIcon("refresh-cw");
-        return FormTr::tr("%1 · Synced from %2").arg(type, account);
-    }
-    if (debt.linkedAccount->type.view() == "Loan") {
-        setIcon("landmark");
-        return FormTr::tr("%1 · Update the statement balance in Accounts").arg(type);
-    }
-    setIcon("link");
-    return FormTr::tr("%1 · Balance from %2 in Accounts").arg(type, account);
+    return linkedSourceLine(records::qstr(debt.type), records::qstr(debt.linkedAccount->name), debt.linkedAccount->balanceAutoSyncs,
+                            debt.linkedAccount->type.view() == "Loan", icon);
+}
+
+double debtOwedOnAccount(const records::BudgetAccount &account)
+{
+    return records::accountTotals(std::span(&account, 1)).debts;
+}
+
+QString debtAccountBalanceSourceLine(const records::BudgetAccount &account, const QString &formType, QString *icon)
+{
+    return linkedSourceLine(formType, records::qstr(account.name), account.isProviderSynced(), account.type == "Loan", icon);
 }
 
 QString debtPaymentBreakdown(const DebtPaymentRecord &payment)

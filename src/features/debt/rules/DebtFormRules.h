@@ -36,6 +36,10 @@ int debtFormDueDay(const std::optional<std::int64_t> &stored);
 bool debtBalanceIsReadOnly(const DebtItem &debt);
 // "Credit Card · Manual balance", "… · Synced from Sapphire", …; its icon in `icon`.
 QString debtBalanceSourceLine(const DebtItem &debt, const QString &formType, QString *icon = nullptr);
+// What a new debt linked to `account` owes: the account's balance as Accounts counts it owed.
+double debtOwedOnAccount(const records::BudgetAccount &account);
+// The line of a new debt of kind `formType` linked to `account`, as a linked debt's reads.
+QString debtAccountBalanceSourceLine(const records::BudgetAccount &account, const QString &formType, QString *icon = nullptr);
 
 // "Principal $300.00 · Interest $12.00 · Escrow $0.00 · Fees $0.00" for a statement's split,
 // else "Payment breakdown not provided".

@@ -4,8 +4,9 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.Debt
 
-// The new debt's form: the name and balance on top, the card of kind, account, APR and
-// minimum, due day, original balance, start date and notes, the error and the footer.
+// The new debt's form: the name and balance on top (the linked account's, read-only, with where
+// it comes from), the card of kind, account, APR and minimum, due day, original balance, start
+// date and notes, the error and the footer.
 FocusScope {
     id: root
 
@@ -64,6 +65,7 @@ FocusScope {
 
                 DebtHeroAmountField {
                     objectName: "debt-add-balance"
+                    visible: !root.form.isBalanceReadOnly
                     width: parent.width
                     amount: root.form.currentBalance
                     accessibilityLabel: qsTr("Current balance")
@@ -71,11 +73,27 @@ FocusScope {
                     onEdited: amount => root.form.setCurrentBalance(amount)
                 }
 
+                DebtReadOnlyBalance {
+                    objectName: "debt-add-read-only-balance"
+                    visible: root.form.isBalanceReadOnly
+                    width: parent.width
+                    amountText: root.form.linkedBalanceText
+                }
+
                 Text {
+                    visible: !root.form.isBalanceReadOnly
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Current balance")
                     font: Theme.textFontSized(Theme.Body, DebtMetrics.noteTextSize, Font.Medium)
                     color: Qt.alpha(Theme.textSecondary, 0.72)
+                }
+
+                DebtBalanceSourceRow {
+                    objectName: "debt-add-balance-source"
+                    visible: root.form.isBalanceReadOnly
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    icon: root.form.balanceSourceIcon
+                    line: root.form.balanceSource
                 }
             }
 

@@ -73,18 +73,11 @@ FocusScope {
                         color: Theme.textPrimary
                     }
 
-                    Text {
+                    DebtReadOnlyBalance {
                         objectName: "debt-edit-read-only-balance"
                         visible: root.form.isBalanceReadOnly
                         width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        text: root.form.storedBalanceText
-                        textFormat: Text.PlainText
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: DebtMetrics.readOnlyBalanceSize * 0.6
-                        font: Theme.displayFontSized(Theme.Title2, DebtMetrics.readOnlyBalanceSize / DebtMetrics.displayDrawnScale, Font.Bold, true)
-                        color: Theme.textPrimary
-                        Accessible.name: qsTr("Current balance %1").arg(root.form.storedBalanceText)
+                        amountText: root.form.storedBalanceText
                     }
 
                     DebtHeroAmountField {
@@ -97,24 +90,10 @@ FocusScope {
                         onEdited: amount => root.form.setCurrentBalance(amount)
                     }
 
-                    Row {
+                    DebtBalanceSourceRow {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: DebtMetrics.captionSpacing * 2
-
-                        LucideIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            name: root.form.balanceSourceIcon
-                            size: DebtMetrics.noteTextSize
-                            color: Qt.alpha(Theme.textSecondary, 0.72)
-                        }
-
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: root.form.balanceSource
-                            textFormat: Text.PlainText
-                            font: Theme.textFontSized(Theme.Body, DebtMetrics.noteTextSize, Font.Medium)
-                            color: Qt.alpha(Theme.textSecondary, 0.72)
-                        }
+                        icon: root.form.balanceSourceIcon
+                        line: root.form.balanceSource
                     }
 
                     PremiumErrorLabel {

@@ -1,6 +1,7 @@
 #include "features/ledgerkit/feed/TransactionFeedItems.h"
 
 #include "backend/records/QtText.h"
+#include "features/ledgerkit/feed/FeedGroupBuilder.h"
 #include "features/ledgerkit/feed/FeedLabels.h"
 #include "ui/MoneyText.h"
 
@@ -9,9 +10,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <map>
+#include <numeric>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 namespace fenlark::transactions {
 
@@ -46,6 +48,31 @@ double countedAmount(const records::BudgetTransaction &transaction, std::string_
     return hasMine ? mine : none;
 }
 
+// The rows' places in the feed: newest day first (by the date text), each day's rows in the
+// order given; or months, and days within a month, in the order they first appear.
+std::vector<std::uint32_t> feedOrder(const std::vector<records::BudgetTransaction> &transactions, bool keepsGivenOrder)
+{
+    std::vector<std::uint32_t> order(transactions.size());
+    std::iota(order.begin(), order.end(), 0u);
+    if (!keepsGivenOrder) {
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return transactions[a].date.view() > transactions[b].date.view();
+        });
+        return order;
+    }
+    // Each row ranks by its month's first appearance, then its day's.
+    std::unordered_map<std::string_view, std::uint32_t> months, days;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> ranks;
+    ranks.reserve(transactions.size());
+    for (const records::BudgetTransaction &transaction : transactions) {
+        const std::string_view day = transaction.date.view();
+        const auto month = months.try_emplace(feedMonthKey(day), std::uint32_t(months.size())).first->second;
+        ranks.emplace_back(month, days.try_emplace(day, std::uint32_t(days.size())).first->second);
+    }
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return ranks[a] < ranks[b]; });
+    return order;
+}
+
 } // namespace
 
 TransactionFeedCategoryIndex transactionFeedCategoryIndex(const std::vector<records::BudgetCategory> &categories)
@@ -62,59 +89,42 @@ std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<rec
                                                            std::string_view todayKey, std::string_view category,
                                                            const TransactionFeedLayout &layout)
 {
-    const std::string_view year = todayKey.substr(0, std::min<std::size_t>(4, todayKey.size()));
-    // Each day keeps its rows in the order given; a month's days follow from its rows, as a day
-    // key's first seven characters are its month key.
-    using Rows = std::vector<const records::BudgetTransaction *>;
-    std::vector<std::pair<std::string_view, std::vector<std::pair<std::string_view, Rows>>>> months;
-    if (layout.keepsGivenOrder) {
-        for (const records::BudgetTransaction &transaction : transactions) {
-            const std::string_view day = transaction.date.view();
-            const std::string_view monthKey = feedMonthKey(day);
-            auto month = std::find_if(months.begin(), months.end(), [&](const auto &m) { return m.first == monthKey; });
-            if (month == months.end())
-                month = months.insert(months.end(), {monthKey, {}});
-            auto found = std::find_if(month->second.begin(), month->second.end(), [&](const auto &d) { return d.first == day; });
-            if (found == month->second.end())
-                found = month->second.insert(month->second.end(), {day, {}});
-            found->second.push_back(&transaction);
-        }
-    } else {
-        // By date text, newest first.
-        std::map<std::string_view, Rows, std::greater<>> days;
-        for (const records::BudgetTransaction &transaction : transactions)
-            days[transaction.date.view()].push_back(&transaction);
-        for (auto &[day, rows] : days) {
-            const std::string_view monthKey = feedMonthKey(day);
-            if (months.empty() || months.back().first != monthKey)
-                months.push_back({monthKey, {}});
-            months.back().second.emplace_back(day, std::move(rows));
+    TransactionsFeed feed;
+    feed.today = std::string(todayKey);
+    {
+        FeedGroupBuilder groups(feed, layout.dayLabel);
+        for (const std::uint32_t index : feedOrder(transactions, layout.keepsGivenOrder)) {
+            const records::BudgetTransaction &transaction = transactions[index];
+            FeedRowFigures figures;
+            figures.amount = transaction.amount;
+            figures.counted = countedAmount(transaction, category);
+            groups.add({index}, FeedDayKey::of(transaction.date.view()), figures, [&] { return transaction.date.view(); });
         }
     }
 
     std::vector<TransactionFeedItem> items;
-    items.reserve(transactions.size() + 2 * months.size());
-    for (const auto &[month, monthDays] : months) {
+    items.reserve(feed.rows.size() + feed.days.size() + feed.months.size());
+    for (const FeedMonth &month : feed.months) {
         TransactionFeedItem header;
-        header.id = "month-" + std::string(month);
+        header.id = "month-" + month.id;
         header.kind = TransactionFeedItem::Kind::MonthHeader;
-        header.label = feedMonthLabel(month);
-        for (const auto &[day, rows] : monthDays)
-            for (const records::BudgetTransaction *transaction : rows)
-                header.total += countedAmount(*transaction, category);
+        header.label = month.label;
+        header.total = month.total;
         items.push_back(std::move(header));
-        for (const auto &[day, rows] : monthDays) {
+        for (std::uint32_t d = month.firstDay; d < month.firstDay + month.dayCount; ++d) {
+            const FeedDay &day = feed.days[d];
             TransactionFeedItem dayHeader;
-            dayHeader.id = "day-" + std::string(day);
+            dayHeader.id = "day-" + day.id;
             dayHeader.kind = TransactionFeedItem::Kind::DayHeader;
-            dayHeader.label = layout.dayLabel ? layout.dayLabel(day) : feedDayLabel(day, todayKey, year);
+            dayHeader.label = day.label;
             items.push_back(std::move(dayHeader));
-            for (const records::BudgetTransaction *transaction : rows) {
+            for (std::uint32_t r = day.firstRow; r < day.firstRow + day.rowCount; ++r) {
+                const records::BudgetTransaction &transaction = transactions[feed.rows[r].index];
                 TransactionFeedItem row;
-                row.id = transaction->id.str();
-                row.transaction = *transaction;
-                if (transaction->isCategorySplit)
-                    row.splitBreakdown = splitBreakdownOf(*transaction, categories);
+                row.id = transaction.id.str();
+                row.transaction = transaction;
+                if (transaction.isCategorySplit)
+                    row.splitBreakdown = splitBreakdownOf(transaction, categories);
                 items.push_back(std::move(row));
             }
         }

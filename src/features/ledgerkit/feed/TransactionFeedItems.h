@@ -48,12 +48,13 @@ struct TransactionFeedLayout
     bool keepsGivenOrder = false;
 };
 
-// The entries of a feed of `transactions`: months newest first, each with its days newest first
-// (by the date text), each day's rows in the order given. Days are labelled as the ledger labels
-// them on `todayKey` ("yyyy-MM-dd"): "Today", the weekday and date in today's year, with the year
-// in any other. `layout` may order and label them otherwise. Every row is selectable. A month's total sums its rows' amounts as stored; a
-// feed of one category's rows (`category` its id) sums what each row gives the category: a
-// split row its lines of the category, or, listed for its lines of no category, those.
+// The entries of a feed of `transactions`, grouped by the feeds' one group builder: months newest
+// first, each with its days newest first (by the date text), each day's rows in the order given.
+// Days are labelled as the ledger labels them on `todayKey` ("yyyy-MM-dd"): "Today", the weekday
+// and date in today's year, with the year in any other. `layout` may order and label them
+// otherwise. Every row is selectable. A month's total sums its rows' amounts as stored; a feed of
+// one category's rows (`category` its id) sums what each row gives the category: a split row its
+// lines of the category, or, listed for its lines of no category, those.
 std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<records::BudgetTransaction> &transactions,
                                                            const TransactionFeedCategoryIndex &categories,
                                                            std::string_view todayKey, std::string_view category = {},

@@ -41,7 +41,16 @@ FunctionResult addDebt(CallContext &ctx, const QJsonObject &args)
             if (d.value(u"isActive"_s).toBool() && d.value(u"accountId"_s).toString() == accountId)
                 return Unexpected(refuse(u"ACCOUNT_HAS_DEBT"_s, u"%1 already has a debt: edit that one instead."_s.arg(
                                                                    account->value(u"name"_s).toString())));
+        // Every read takes a linked debt's balance from its account: one sent would never show.
+        if (fields->contains(u"currentBalance"_s))
+            return Unexpected(refuse(u"BALANCE_FROM_ACCOUNT"_s, u"This debt's balance comes from %1: change it in Accounts."_s.arg(
+                                                                    account->value(u"name"_s).toString())));
+        // The row keeps what the account owes now, as a linked debt's stored balance does.
+        const auto balances = accountBalances(ctx, {*account});
+        doc.insert(u"currentBalance"_s, round2(owedOn(*account, balances.value(accountId))));
         doc.insert(u"accountId"_s, accountId);
+    } else if (!fields->contains(u"currentBalance"_s)) {
+        return Unexpected(refuse(u"INVALID_AMOUNT"_s, u"Enter the debt's current balance."_s));
     }
     if (doc.value(u"notes"_s).toString().isEmpty())
         doc.remove(u"notes"_s);
@@ -237,15 +246,16 @@ void registerDebtWrites(FunctionTable &t)
     const auto field = [](const char *name, ArgKind kind, bool optional = false) {
         return ArgSpec{QString::fromLatin1(name), kind, optional};
     };
-    // {name, type, originalBalance, currentBalance, interestRate, minimumPayment, paymentDueDay,
-    // startDate "yyyy-MM-dd", accountId?, notes?} -> the new debt's id. INVALID_NAME (1-100
-    // characters trimmed), INVALID_TYPE (one of the seven kinds), INVALID_AMOUNT (0-1e9),
-    // INVALID_RATE (0-100), INVALID_DUE_DAY (whole, 1-31), INVALID_DATE, INVALID_NOTES (1,000),
-    // NOT_FOUND (an account not the household's), INVALID_ACCOUNT (an asset), ACCOUNT_HAS_DEBT (one
-    // that has an active debt already), TOO_MANY_DEBTS (200).
+    // {name, type, originalBalance, currentBalance? (only, and then always, without an account),
+    // interestRate, minimumPayment, paymentDueDay, startDate "yyyy-MM-dd", accountId?, notes?} ->
+    // the new debt's id. INVALID_NAME (1-100 characters trimmed), INVALID_TYPE (one of the seven
+    // kinds), INVALID_AMOUNT (0-1e9, or no balance without an account), INVALID_RATE (0-100),
+    // INVALID_DUE_DAY (whole, 1-31), INVALID_DATE, INVALID_NOTES (1,000), NOT_FOUND (an account not
+    // the household's), INVALID_ACCOUNT (an asset), ACCOUNT_HAS_DEBT (one that has an active debt
+    // already), BALANCE_FROM_ACCOUNT (a balance with an account), TOO_MANY_DEBTS (200).
     t.add(u"debts:addDebt"_s,
           writeMutation({field("name", ArgKind::String), field("type", ArgKind::String), field("originalBalance", ArgKind::Number),
-                         field("currentBalance", ArgKind::Number), field("interestRate", ArgKind::Number),
+                         field("currentBalance", ArgKind::Number, true), field("interestRate", ArgKind::Number),
                          field("minimumPayment", ArgKind::Number), field("paymentDueDay", ArgKind::Number),
                          field("startDate", ArgKind::String), field("accountId", ArgKind::String, true),
                          field("notes", ArgKind::String, true)},

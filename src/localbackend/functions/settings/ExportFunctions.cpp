@@ -8,6 +8,8 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QHash>
+#include <QSet>
 
 #include <cmath>
 
@@ -21,7 +23,7 @@ constexpr int kExportPageSize = 1'000;
 
 // What the backup holds besides the paged tables: the household's own records, as every page
 // reads them. Sessions, tokens, devices, members and invitations stay out: they are nobody's data
-// to take along, and some hold secrets' digests.
+// to take along, and some hold secrets' digests. A parent's table comes before its children's.
 const QStringList kBaseTables{kAccounts,   kAccountValues,      kAccruals,        kBudgets,     kBudgetRolloverPolicies,
                               kCategories, kCategoryGroups,     kDebts,           kDebtPayments, kInvestmentHoldings,
                               kLoanBalanceHistory, kRecurringSeries, kReviewRules, kSavingsGoals, kSavingsContributions,
@@ -39,11 +41,24 @@ QJsonArray documentList(const QList<QJsonObject> &docs)
 }
 const QString kBankRevisions = u"bankTransactionRevisions"_s;
 
+// A goal's contributions and a debt's payments go with their parent: those of a goal or debt on
+// another member's private account stay out with it.
+const QHash<QString, std::pair<QString, QString>> kChildTables{{kSavingsContributions, {u"goalId"_s, kSavingsGoals}},
+                                                              {kDebtPayments, {u"debtId"_s, kDebts}}};
+
 FunctionResult exportUserDataBase(CallContext &ctx, const QJsonObject &)
 {
     QJsonObject out;
-    for (const QString &table : kBaseTables)
-        out.insert(table, documentList(ctx.householdDocs(table)));
+    for (const QString &table : kBaseTables) {
+        QList<QJsonObject> docs = ctx.householdDocs(table);
+        if (const auto child = kChildTables.constFind(table); child != kChildTables.constEnd()) {
+            QSet<QString> parents;
+            for (const auto &p : out.value(child->second).toArray())
+                parents.insert(p.toObject().value(u"_id"_s).toString());
+            docs.removeIf([&](const QJsonObject &d) { return !parents.contains(d.value(child->first).toString()); });
+        }
+        out.insert(table, documentList(docs));
+    }
     const QString me = ctx.identity->userId;
     // The caller's own: their preferences, and the notices meant for them or for every member.
     out.insert(kNotificationPreferences, documentList(ctx.db.select(ctx.inHousehold(kNotificationPreferences).where(DocumentKey::Person, me))));

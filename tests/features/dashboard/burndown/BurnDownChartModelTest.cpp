@@ -1,4 +1,4 @@
-#include "features/dashboard/burndown/BurnDownChartModel.h"
+#include "features/dashboard/burndown/page/BurnDownChartModel.h"
 
 #include "ui/MoneyText.h"
 

@@ -1,9 +1,9 @@
 #include "support/MemberLoopback.h"
 
-#include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
-#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/budgetdraft/page/BudgetDraftSheetModel.h"
+#include "features/dashboard/insights/store/DashboardIntelStore.h"
 #include "features/dashboard/rules/DashboardRules.h"
-#include "features/dashboard/savings/DashboardSavingsSummaryStore.h"
+#include "features/dashboard/savings/store/DashboardSavingsSummaryStore.h"
 #include "features/dashboard/store/DashboardStore.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "DashboardHarness.h"
 
-#include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
-#include "features/dashboard/budgetdraft/BudgetDraftTexts.h"
-#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/budgetdraft/page/BudgetDraftSheetModel.h"
+#include "features/dashboard/budgetdraft/rules/BudgetDraftTexts.h"
+#include "features/dashboard/insights/store/DashboardIntelStore.h"
 
 #include "support/GermanLocale.h"
 

@@ -1,6 +1,6 @@
 #include "DashboardHarness.h"
 
-#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/insights/store/DashboardIntelStore.h"
 #include "backend/records/RecordCodec.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "DashboardHarness.h"
 
 #include "features/categories/exports/CategoryBudgets.h"
-#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/insights/store/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageFigures.h"
-#include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
+#include "features/dashboard/budgetdraft/page/BudgetDraftSheetModel.h"
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/DashboardStore.h"
 #include "features/recurring/exports/RecurringSeriesList.h"

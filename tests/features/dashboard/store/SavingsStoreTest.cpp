@@ -1,6 +1,6 @@
 #include "DashboardHarness.h"
 
-#include "features/dashboard/savings/DashboardSavingsSummaryStore.h"
+#include "features/dashboard/savings/store/DashboardSavingsSummaryStore.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "../store/DashboardHarness.h"
 #include "ViewWindow.h"
 
-#include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
-#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/budgetdraft/page/BudgetDraftSheetModel.h"
+#include "features/dashboard/insights/store/DashboardIntelStore.h"
 
 namespace fenlark::dashboard::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "support/MemberLoopback.h"
 #include "support/QuickItemSearch.h"
 
-#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/insights/store/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/DashboardStore.h"
 #include "features/debt/store/DebtStore.h"
@@ -219,8 +219,8 @@ TEST_F(DashboardPageViewTest, SavingsGoalsShowTheirTotalsAndOpenTheirPanel)
     EXPECT_EQ(model->savingsReachedText(), QStringLiteral("1/8 reached"));
     QQuickItem *totals = view.find(QStringLiteral("savings-totals"), section);
     ASSERT_TRUE(totals);
-    EXPECT_EQ(totals->property("trailingText").toString(), QStringLiteral("$48,568.54"));
-    EXPECT_EQ(totals->property("subtitle").toString(), QStringLiteral("of $88,800.00 target"));
+    EXPECT_EQ(totals->property("trailingText").toString(), QStringLiteral("$39,628.54"));
+    EXPECT_EQ(totals->property("subtitle").toString(), QStringLiteral("of $80,800.00 target"));
 
     // The three most funded of the unreached goals.
     QList<QQuickItem *> goalRows;
@@ -228,7 +228,7 @@ TEST_F(DashboardPageViewTest, SavingsGoalsShowTheirTotalsAndOpenTheirPanel)
     QStringList titles;
     for (QQuickItem *item : goalRows)
         titles.append(item->property("title").toString());
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Wedding gift"), QStringLiteral("Rainy day cushion"), QStringLiteral("Emergency fund")}));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Wedding gift"), QStringLiteral("Rainy day cushion"), QStringLiteral("Kitchen refresh")}));
 
     QQuickItem *first = view.find(QStringLiteral("dashboard-goal-row"), section);
     ASSERT_TRUE(first);

@@ -3,7 +3,7 @@
 #include "../store/DashboardHarness.h"
 #include "ViewWindow.h"
 
-#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/insights/store/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
 #include "features/dashboard/store/DashboardStore.h"
 

@@ -1,9 +1,11 @@
-// The embedded feed: the entries built from a list of transactions (months and days newest
+// The feeds' one group builder (groups where the dates move on, labels, a continued page, month
+// figures); the embedded feed: the entries built from a list of transactions (months and days newest
 // first, rows in the order given, net totals, split breakdowns, the category index), the rules of
 // a row (type tints, taps, spoken label), and the list model under QAbstractItemModelTester as
 // pages, open questions, bulk mode and width change.
 #include "../LedgerRows.h"
 
+#include "features/ledgerkit/feed/FeedGroupBuilder.h"
 #include "features/ledgerkit/feed/TransactionFeedItems.h"
 #include "features/ledgerkit/feed/TransactionFeedListModel.h"
 
@@ -13,6 +15,8 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace fenlark::transactions {
 namespace {
@@ -43,6 +47,107 @@ records::BudgetTransaction split(std::string id, std::vector<records::Transactio
     t.isCategorySplit = true;
     t.categoryLines = std::move(lines);
     return t;
+}
+
+// The feeds' one group builder, over dates handed in feed order: each group written as
+// "month label: day label × rows, ..."; a second page continues the feed the first one built.
+std::string shapeOf(const TransactionsFeed &feed)
+{
+    std::string shape;
+    for (const FeedMonth &month : feed.months) {
+        if (!shape.empty())
+            shape += "; ";
+        shape += month.label.toStdString() + ":";
+        for (std::uint32_t d = month.firstDay; d < month.firstDay + month.dayCount; ++d) {
+            const FeedDay &day = feed.days[d];
+            shape += (d == month.firstDay ? " " : ", ") + day.label.toStdString() + " x" + std::to_string(day.rowCount);
+            EXPECT_EQ(day.isFirstInMonth, d == month.firstDay) << day.id;
+        }
+    }
+    return shape;
+}
+
+TEST(FeedGroupBuilder, StartsAGroupWhereverTheDateMovesOnAndContinuesAnOpenOne)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<const char *> dates;
+        std::size_t secondPage; // where a later page of the same feed starts
+        std::string shape;
+        bool ownLabels = false;
+    } cases[] = {
+        {"nothing", {}, 0, ""},
+        {"a day's rows stay together", {"2026-03-15", "2026-03-15", "2026-03-01"}, 3, "March 2026: Today x2, Sunday, Mar 1 x1"},
+        {"a new month", {"2026-03-01", "2026-02-28"}, 2, "March 2026: Sunday, Mar 1 x1; February 2026: Saturday, Feb 28 x1"},
+        {"days of another year show it", {"2025-12-31", "2025-12-30"}, 2,
+         "December 2025: Wednesday, Dec 31, 2025 x1, Tuesday, Dec 30, 2025 x1"},
+        {"a date back again is a group of its own: the list's order decides", {"2026-03-15", "2026-03-01", "2026-03-15"}, 3,
+         "March 2026: Today x1, Sunday, Mar 1 x1, Today x1"},
+        {"dates that are no day keep their own groups", {"someday", "someday", ""}, 3, "someday: someday x2; :  x1"},
+        {"long dates differ past sixteen characters", {"2026-03-15T10:00:00", "2026-03-15T10:00:00", "2026-03-15T11:00:00"}, 3,
+         "March 2026: 2026-03-15T10:00:00 x2, 2026-03-15T11:00:00 x1"},
+        {"a later page continues the open day and month", {"2026-03-15", "2026-03-01", "2026-03-01", "2026-02-28"}, 2,
+         "March 2026: Today x1, Sunday, Mar 1 x2; February 2026: Saturday, Feb 28 x1"},
+        {"a later page that starts another month", {"2026-03-01", "2026-02-28"}, 1,
+         "March 2026: Sunday, Mar 1 x1; February 2026: Saturday, Feb 28 x1"},
+        {"a list's own day labels", {"2026-03-15", "2026-03-14"}, 2, "March 2026: day 2026-03-15 x1, day 2026-03-14 x1", true},
+    };
+    for (const auto &c : cases) {
+        TransactionsFeed feed;
+        feed.today = "2026-03-15";
+        const auto label = [&]() -> FeedGroupBuilder::DayLabel {
+            if (!c.ownLabels)
+                return {};
+            return [](std::string_view date) { return QStringLiteral("day %1").arg(QString::fromUtf8(date.data(), qsizetype(date.size()))); };
+        };
+        for (const auto &[from, to] : {std::pair(std::size_t(0), c.secondPage), std::pair(c.secondPage, c.dates.size())}) {
+            FeedGroupBuilder groups(feed, label());
+            for (std::size_t i = from; i < to; ++i) {
+                const std::string_view date = c.dates[i];
+                groups.add({std::uint32_t(i)}, FeedDayKey::of(date), {}, [date] { return date; });
+            }
+        }
+        EXPECT_EQ(shapeOf(feed), c.shape) << c.name;
+        std::uint32_t next = 0;
+        for (const FeedDay &day : feed.days) {
+            EXPECT_EQ(day.firstRow, next) << c.name << " " << day.id;
+            next += day.rowCount;
+        }
+        EXPECT_EQ(next, feed.rows.size()) << c.name;
+    }
+}
+
+TEST(FeedGroupBuilder, SumsEachMonthsFiguresAndCountsTheRowsThatCanBeSelected)
+{
+    TransactionsFeed feed;
+    feed.today = "2026-03-15";
+    const struct
+    {
+        const char *date;
+        bool isLinked;
+        FeedRowFigures figures;
+    } rows[] = {
+        {"2026-03-15", false, {100, 100, 100, 0}},
+        {"2026-03-02", true, {-40, -30, 0, 0}},
+        {"2026-03-01", false, {-20, -20, 0, 20}},
+        {"2026-02-28", false, {5, 5, 0, -5}},
+    };
+    for (std::size_t page : {0, 1})
+        for (std::size_t i = page * 2; i < page * 2 + 2; ++i) {
+            FeedGroupBuilder groups(feed);
+            groups.add({std::uint32_t(i), false, false, rows[i].isLinked}, FeedDayKey::of(rows[i].date), rows[i].figures,
+                       [&] { return std::string_view(rows[i].date); });
+        }
+    ASSERT_EQ(feed.months.size(), 2u);
+    const struct { double total, income, outflow; } months[] = {{50, 100, 20}, {5, 0, -5}};
+    for (std::size_t m = 0; m < 2; ++m) {
+        EXPECT_DOUBLE_EQ(feed.months[m].total, months[m].total) << m;
+        EXPECT_DOUBLE_EQ(feed.months[m].incomeTotal, months[m].income) << m;
+        EXPECT_DOUBLE_EQ(feed.months[m].outflowTotal, months[m].outflow) << m;
+    }
+    EXPECT_DOUBLE_EQ(feed.visibleTotal, 100 - 40 - 20 + 5);
+    EXPECT_EQ(feed.selectableCount, 3u);
 }
 
 TEST(TransactionFeedItems, GroupsByMonthAndDayNewestFirstKeepingEachDaysOrder)

@@ -1,12 +1,10 @@
 #include "features/transactions/feed/page/TransactionsFeedBuilder.h"
 
-#include "features/ledgerkit/feed/FeedLabels.h"
+#include "features/ledgerkit/feed/FeedGroupBuilder.h"
 #include "features/transactions/store/TransactionsQuery.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <limits>
 #include <unordered_set>
 
@@ -18,27 +16,6 @@ namespace {
 
 constexpr std::size_t kTailCount = 8;
 constexpr std::uint8_t kLoanPayment = 6;
-// The first seven bytes of a date: its month key.
-constexpr std::uint64_t kMonthMask = ~std::uint64_t(0xFF);
-
-// Up to eight bytes of a text from `from` as a big-endian number: numbers order as the texts do.
-std::uint64_t packed(std::string_view text, std::size_t from)
-{
-    if constexpr (std::endian::native == std::endian::little) {
-        if (from + 8 <= text.size()) {
-            std::uint64_t value;
-            std::memcpy(&value, text.data() + from, 8);
-            return __builtin_bswap64(value);
-        }
-    }
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        const std::uint64_t byte = from + i < text.size() ? static_cast<unsigned char>(text[from + i]) : 0;
-        value |= byte << (8 * (7 - i));
-    }
-    return value;
-}
-
 using OrderKey = TransactionsFeedBuilder::OrderKey;
 
 bool before(const OrderKey &a, const OrderKey &b)
@@ -103,8 +80,8 @@ TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetT
     const auto flags = TransactionsQuery::rowFlags(
         transaction.isTransfer.value_or(false), transaction.linkedTransactionId.has_value(), isTransferTypeCode(facts.type),
         meta && meta->isTransfer.value_or(false), meta && meta->linkedTransactionId.has_value());
-    facts.dateHigh = packed(date, 0);
-    facts.dateLow = packed(date, 8);
+    facts.dateHigh = packedText(date, 0);
+    facts.dateLow = packedText(date, 8);
     facts.amount = transaction.amount;
     facts.creation = creationOf(transaction);
     facts.isSystemCategory = transaction.category->isSystem.value_or(false);
@@ -130,7 +107,7 @@ TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetT
 
 std::uint32_t TransactionsFeedBuilder::categoryKey(std::string_view categoryId) const
 {
-    const std::uint64_t prefix = packed(categoryId, 0);
+    const std::uint64_t prefix = packedText(categoryId, 0);
     if (const auto quick = m_categoryPrefixKeys.find(prefix);
         quick != m_categoryPrefixKeys.end() && m_categoryKeyIds[quick->second] == categoryId)
         return quick->second;
@@ -367,7 +344,7 @@ void TransactionsFeedBuilder::indexFlaggingMeta(const std::shared_ptr<const Tran
     for (const auto &[id, entry] : *meta) {
         if (!entry.isTransfer.value_or(false) && !entry.linkedTransactionId)
             continue;
-        const std::uint64_t key = packed(id.view(), 0);
+        const std::uint64_t key = packedText(id.view(), 0);
         m_flagIndex[key].push_back(&entry);
         m_flagFilter[(key >> 6) % m_flagFilter.size()] |= std::uint64_t(1) << (key & 63);
     }
@@ -387,7 +364,7 @@ const TransactionRowMeta *TransactionsFeedBuilder::flaggingMeta(const BudgetTran
     if (m_flagIndex.empty())
         return nullptr;
     // Most rows have no such entry; a bit per prefix tells most of them apart at once.
-    const std::uint64_t key = packed(transaction.id.view(), 0);
+    const std::uint64_t key = packedText(transaction.id.view(), 0);
     if (!(m_flagFilter[(key >> 6) % m_flagFilter.size()] & (std::uint64_t(1) << (key & 63))))
         return nullptr;
     const auto found = m_flagIndex.find(key);
@@ -623,18 +600,13 @@ void TransactionsFeedBuilder::rebuild()
 void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
 {
     TransactionsFeed &feed = m_feed;
-    const std::string_view today = feed.today;
-    const std::string_view year = today.substr(0, std::min<std::size_t>(4, today.size()));
     // A new feed takes the list as it is; its groups are made over it in place.
     const std::size_t first = feed.rows.size();
     if (feed.rows.empty())
         feed.rows = std::move(rows);
     else
         feed.rows.insert(feed.rows.end(), rows.begin(), rows.end());
-    // The open month and day as numbers, so that a row continuing them costs no text compare.
-    std::uint64_t monthHigh = feed.months.empty() ? 0 : packed(feed.months.back().id, 0);
-    std::uint64_t dayHigh = feed.days.empty() ? 0 : packed(feed.days.back().id, 0);
-    std::uint64_t dayLow = feed.days.empty() ? 0 : packed(feed.days.back().id, 8);
+    FeedGroupBuilder groups(feed);
     // Narrowed to categories, a split row adds to its month only its lines in them, as the
     // categories' own figures count it.
     const std::set<std::string> &filtered = m_input.query.filters.categoryIds;
@@ -649,50 +621,26 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
         const RowFacts &facts = row.fromSearch || row.index >= m_facts.size() ? (resultFacts = factsOf(row)) : m_facts[row.index];
         row.isTransfer = facts.isTransfer;
         row.isLinked = facts.isLinked;
-        const bool newMonth = feed.months.empty() || (facts.dateHigh & kMonthMask) != monthHigh;
-        const bool newDay = newMonth || facts.dateHigh != dayHigh || facts.dateLow != dayLow
-                         || (facts.hasLongDate && feed.days.back().id != transaction(row).date.view());
-        if (newMonth) {
-            const std::string_view date = transaction(row).date.view();
-            FeedMonth month;
-            month.id = std::string(feedMonthKey(date));
-            month.label = feedMonthLabel(feedMonthKey(date));
-            month.firstDay = std::uint32_t(feed.days.size());
-            feed.months.push_back(std::move(month));
-            monthHigh = facts.dateHigh & kMonthMask;
+        double share = facts.amount;
+        if (narrowed && facts.hasSplitLines) {
+            share = 0;
+            for (const auto &line : transaction(row).categoryLines)
+                if (lineCounts(line.categoryId.view()))
+                    share += line.amount;
         }
-        FeedMonth &month = feed.months.back();
-        if (newDay) {
-            const std::string_view date = transaction(row).date.view();
-            FeedDay day;
-            day.id = std::string(date);
-            day.label = feedDayLabel(date, today, year);
-            day.isFirstInMonth = month.dayCount == 0;
-            day.firstRow = std::uint32_t(position);
-            feed.days.push_back(std::move(day));
-            ++month.dayCount;
-            dayHigh = facts.dateHigh;
-            dayLow = facts.dateLow;
-        }
-        ++feed.days.back().rowCount;
-        if (!row.isLinked)
-            ++feed.selectableCount;
+        FeedRowFigures figures;
+        figures.amount = facts.amount;
+        figures.counted = share;
         if (!TransactionsQuery::isExcludedFromInOut(row.isLinked, facts.type == code(TransactionTypeScope::Transfer),
                                                     facts.type == code(TransactionTypeScope::CreditCardPayment),
                                                     facts.isSystemCategory)) {
-            double amount = facts.amount;
-            if (narrowed && facts.hasSplitLines) {
-                amount = 0;
-                for (const auto &line : transaction(row).categoryLines)
-                    if (lineCounts(line.categoryId.view()))
-                        amount += line.amount;
-            }
             if (facts.type == code(TransactionTypeScope::Income))
-                month.incomeTotal += amount;
+                figures.income = share;
             else if (facts.type == code(TransactionTypeScope::Expense) || facts.type == code(TransactionTypeScope::Refund))
-                month.outflowTotal -= amount;
+                figures.outflow = -share;
         }
-        feed.visibleTotal += facts.amount;
+        groups.addPlaced(position, {facts.dateHigh, facts.dateLow, facts.hasLongDate}, figures,
+                         [&] { return transaction(row).date.view(); });
     }
 }
 

@@ -1,4 +1,4 @@
-#include "features/dashboard/budgetdraft/BudgetDraftTexts.h"
+#include "features/dashboard/budgetdraft/rules/BudgetDraftTexts.h"
 
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"

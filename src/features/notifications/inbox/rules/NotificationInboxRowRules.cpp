@@ -1,4 +1,4 @@
-#include "features/notifications/inbox/NotificationInboxRowRules.h"
+#include "features/notifications/inbox/rules/NotificationInboxRowRules.h"
 
 #include <QCoreApplication>
 #include <QHash>

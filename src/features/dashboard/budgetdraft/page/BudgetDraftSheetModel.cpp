@@ -1,9 +1,9 @@
-#include "features/dashboard/budgetdraft/BudgetDraftSheetModel.h"
+#include "features/dashboard/budgetdraft/page/BudgetDraftSheetModel.h"
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/QtText.h"
-#include "features/dashboard/budgetdraft/BudgetDraftTexts.h"
-#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/budgetdraft/rules/BudgetDraftTexts.h"
+#include "features/dashboard/insights/store/DashboardIntelStore.h"
 #include "ui/MoneyText.h"
 
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "features/notifications/inbox/NotificationInboxPeriod.h"
+#include "features/notifications/inbox/rules/NotificationInboxPeriod.h"
 
 #include <QCoreApplication>
 

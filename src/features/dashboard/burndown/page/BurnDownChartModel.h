@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/dashboard/burndown/BurnDownGeometry.h"
+#include "features/dashboard/burndown/rules/BurnDownGeometry.h"
 #include "ui/page/SectionObject.h"
 
 #include <QFont>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/dashboard/budgetdraft/BudgetDraftLineRow.h"
+#include "features/dashboard/budgetdraft/page/BudgetDraftLineRow.h"
 #include "features/dashboard/records/BudgetDraft.h"
 #include "features/dashboard/records/BudgetDraftApplyResult.h"
 #include "features/dashboard/records/CurrentDraftBudget.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/notifications/inbox/NotificationInboxPeriod.h"
+#include "features/notifications/inbox/rules/NotificationInboxPeriod.h"
 #include "features/notifications/records/NotificationInboxItem.h"
 
 #include <QAbstractListModel>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "navigation/SectionNavigator.h"
-#include "features/notifications/inbox/NotificationInboxListModel.h"
-#include "features/notifications/inbox/NotificationInboxRowRules.h"
+#include "features/notifications/inbox/page/NotificationInboxListModel.h"
+#include "features/notifications/inbox/rules/NotificationInboxRowRules.h"
 #include "features/notifications/records/NotificationInboxItem.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "features/notifications/inbox/NotificationInboxListModel.h"
+#include "features/notifications/inbox/page/NotificationInboxListModel.h"
 
-#include "features/notifications/inbox/NotificationInboxRowRules.h"
+#include "features/notifications/inbox/rules/NotificationInboxRowRules.h"
 
 namespace fenlark::notifications {
 

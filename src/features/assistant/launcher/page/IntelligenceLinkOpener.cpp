@@ -1,4 +1,4 @@
-#include "features/assistant/launcher/IntelligenceLinkOpener.h"
+#include "features/assistant/launcher/page/IntelligenceLinkOpener.h"
 
 #include "navigation/SectionNavigator.h"
 #include "features/assistant/store/IntelligenceStore.h"

@@ -8,8 +8,9 @@
 
 namespace fenlark::transactions {
 
-// One shown row: where its transaction is (a history row, or a search result the history does
-// not hold) and its transfer flags. Rows refer to their records; texts are made when drawn.
+// One shown row: where its transaction is (in the list the feed was built from, or a search result
+// the ledger's history does not hold) and its transfer flags. Rows refer to their records; texts
+// are made when drawn.
 struct FeedRow
 {
     std::uint32_t index = 0;
@@ -30,20 +31,22 @@ struct FeedDay
     std::uint32_t rowCount = 0;
 };
 
-// A month group: days [firstDay, firstDay + dayCount), with the income and outflow of its
-// rows that count (money in positive; a refund lowers the outflow).
+// A month group: days [firstDay, firstDay + dayCount), with what its rows add up to: their net
+// total (each row's counted amount with its sign, transfers included) and the income and outflow
+// of the rows that count as such (money in positive; a refund lowers the outflow).
 struct FeedMonth
 {
     std::string id; // the first seven characters of its dates
     QString label;
     std::uint32_t firstDay = 0;
     std::uint32_t dayCount = 0;
+    double total = 0;
     double incomeTotal = 0;
     double outflowTotal = 0;
 };
 
-// The built feed: the shown rows in feed order (date, then creation time, newest first),
-// grouped by month and day. Every group is contiguous.
+// A built feed: the shown rows in the order their list gives them, grouped by month and day.
+// Every group is contiguous.
 struct TransactionsFeed
 {
     std::vector<FeedRow> rows;
@@ -51,7 +54,7 @@ struct TransactionsFeed
     std::vector<FeedMonth> months;
     double visibleTotal = 0;         // every shown amount with its sign, transfers included
     std::size_t selectableCount = 0; // rows that are not linked
-    std::vector<std::string> tailIds; // the last 8 history rows, by which paging notices the end
+    std::vector<std::string> tailIds; // the ledger's last 8 history rows, by which paging notices the end
     std::string today;                // the day key the feed was built for
 };
 

@@ -1,7 +1,7 @@
-#include "features/notifications/inbox/NotificationCenterViewModel.h"
+#include "features/notifications/inbox/page/NotificationCenterViewModel.h"
 
 #include "navigation/SectionNavigator.h"
-#include "features/notifications/inbox/NotificationInboxRowRules.h"
+#include "features/notifications/inbox/rules/NotificationInboxRowRules.h"
 #include "features/notifications/store/NotificationStore.h"
 
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "features/dashboard/burndown/BurnDownGeometry.h"
+#include "features/dashboard/burndown/rules/BurnDownGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "features/assistant/launcher/IntelligenceLauncherHost.h"
+#include "features/assistant/launcher/page/IntelligenceLauncherHost.h"
 
 #include "features/assistant/IntelligenceButtonLabel.h"
 

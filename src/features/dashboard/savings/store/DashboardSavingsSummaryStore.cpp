@@ -1,4 +1,4 @@
-#include "features/dashboard/savings/DashboardSavingsSummaryStore.h"
+#include "features/dashboard/savings/store/DashboardSavingsSummaryStore.h"
 
 namespace fenlark::dashboard {
 

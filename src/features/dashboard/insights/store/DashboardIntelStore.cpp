@@ -1,4 +1,4 @@
-#include "features/dashboard/insights/DashboardIntelStore.h"
+#include "features/dashboard/insights/store/DashboardIntelStore.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/records/PosixDateFormatter.h"

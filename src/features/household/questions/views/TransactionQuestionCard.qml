@@ -27,9 +27,9 @@ Item {
 
         readonly property real padding: 14
         readonly property real radius: 16
-        readonly property real rowSpacing: 10
+        readonly property real blockSpacing: 10
         readonly property real historySpacing: 8
-        readonly property real headerSpacing: 6
+        readonly property real titleSymbolSpacing: 6
         readonly property real headerSymbolSize: 12
         readonly property real chipSpacing: 8
     }
@@ -64,10 +64,10 @@ Item {
             x: _private.padding
             y: _private.padding
             width: frame.width - 2 * _private.padding
-            spacing: _private.rowSpacing
+            spacing: _private.blockSpacing
 
             Row {
-                spacing: _private.headerSpacing
+                spacing: _private.titleSymbolSpacing
                 Accessible.ignored: true
 
                 KitSymbol {

@@ -35,8 +35,8 @@ Rectangle {
         id: _metrics
 
         readonly property real emptyInsetH: 32
-        readonly property real rowSpacing: 10
-        readonly property real sectionTopPadding: 14
+        readonly property real entrySpacing: 10
+        readonly property real dayTopPadding: 14
     }
 
     NotificationCenterViewModel {
@@ -273,7 +273,7 @@ Rectangle {
             anchors.fill: parent
             clip: true
             model: inbox.rows
-            spacing: _metrics.rowSpacing
+            spacing: _metrics.entrySpacing
             topMargin: 12
             bottomMargin: 32
             leftMargin: 16
@@ -317,7 +317,7 @@ Rectangle {
                 Text {
                     visible: entry.isSection
                     // Sections stand 24 points apart; rows inside one, 10.
-                    topPadding: entry.index === 0 ? 0 : _metrics.sectionTopPadding
+                    topPadding: entry.index === 0 ? 0 : _metrics.dayTopPadding
                     text: entry.sectionTitle
                     textFormat: Text.PlainText
                     font: Theme.textFont(Theme.Caption, Font.DemiBold)

@@ -38,8 +38,6 @@ Item {
     // Sizes only this view uses.
     QtObject {
         id: _metrics
-
-        readonly property real cardRadius: 18
         readonly property real actionsIndent: 56
     }
 
@@ -57,7 +55,7 @@ Item {
 
         objectName: "notification." + row.notificationId + ".card"
         anchors.fill: parent
-        radius: _metrics.cardRadius
+        radius: Kit.cardRadiusLarge
         color: Theme.shell.cardSurface
         border.width: 1
         // Qt.alpha sets the alpha: the read border keeps 60 % of the border colour's own.
@@ -71,7 +69,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            radius: _metrics.cardRadius
+            radius: Kit.cardRadiusLarge
             color: Qt.alpha(Theme.accent, 0.09)
             opacity: _private.unreadAmount
 

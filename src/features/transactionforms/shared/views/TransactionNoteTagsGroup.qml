@@ -31,7 +31,7 @@ FocusScope {
         readonly property real radius: Kit.formCardRadius
         readonly property real insetH: 16
         readonly property real rowMinHeight: 46
-        readonly property real rowSpacing: 10
+        readonly property real glyphSpacing: 10
         readonly property real glyphWidth: 18
         readonly property real tagsPaddingV: 12
         readonly property real chipPaddingH: 11
@@ -108,7 +108,7 @@ FocusScope {
             Row {
                 width: parent.width
                 height: _metrics.rowMinHeight
-                spacing: _metrics.rowSpacing
+                spacing: _metrics.glyphSpacing
 
                 LucideIcon {
                     anchors.verticalCenter: parent.verticalCenter
@@ -119,7 +119,7 @@ FocusScope {
                 }
 
                 Item {
-                    width: parent.width - _metrics.glyphWidth - _metrics.rowSpacing
+                    width: parent.width - _metrics.glyphWidth - _metrics.glyphSpacing
                     height: parent.height
 
                     Text {
@@ -164,7 +164,7 @@ FocusScope {
                 width: parent.width
                 topPadding: _metrics.tagsPaddingV
                 bottomPadding: _metrics.tagsPaddingV
-                spacing: _metrics.rowSpacing
+                spacing: _metrics.glyphSpacing
 
                 Text {
                     width: _metrics.glyphWidth
@@ -178,7 +178,7 @@ FocusScope {
 
                 EditChipFlowLayout {
                     objectName: "noteTagsChips"
-                    width: parent.width - _metrics.glyphWidth - _metrics.rowSpacing
+                    width: parent.width - _metrics.glyphWidth - _metrics.glyphSpacing
                     spacing: Kit.editChipFlowSpacing
 
                     Repeater {

@@ -23,13 +23,12 @@ FocusScope {
         id: _metrics
 
         readonly property real arrowPadding: 9
-        readonly property real cardRadius: 18
     }
 
     Rectangle {
         anchors.fill: parent
         visible: !card.embedded
-        radius: _metrics.cardRadius
+        radius: Kit.cardRadiusLarge
         color: Theme.brand.card
     }
 
@@ -256,7 +255,7 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         visible: !card.embedded
-        radius: _metrics.cardRadius
+        radius: Kit.cardRadiusLarge
         color: "transparent"
         border.width: Kit.hairlineWidth
         border.color: Theme.hairline

@@ -1,6 +1,6 @@
 // 20 investment accounts, 300 securities and 3,650 daily values: what the window's thread does
 // when the range or the sort changes or new values land, and the chart's line path over the
-// whole history.
+// whole history beside its floor.
 #include "../support/CannedCalls.h"
 
 #include "features/investments/exports/InvestmentValueHistory.h"
@@ -125,6 +125,36 @@ void BM_ChartLinePath_3650Points(benchmark::State &state)
     }
 }
 
+// The floor of the one above, in the same run: the same area and line as plain straight segments
+// through the points already in pixels, with no scale, no gap check and no runs.
+void BM_ChartLinePathFloor_3650Points(benchmark::State &state)
+{
+    Page page;
+    page.model.chooseRange(QStringLiteral("All"));
+    const auto *chart = page.model.chart();
+    const charts::LinearScale x{chart->xMin(), chart->xMax(), 0, 1100};
+    const charts::LinearScale y{chart->yMin(), chart->yMax(), 170, 0};
+    std::vector<QPointF> pixels;
+    for (const QPointF &p : chart->points())
+        pixels.emplace_back(x.map(p.x()), y.map(p.y()));
+    if (pixels.size() + 1 < std::size_t(kDays))
+        return state.SkipWithError("the chart did not take the history");
+    const double baseline = y.map(chart->yMin());
+    for (auto _ : state) {
+        QPainterPath area(pixels.front());
+        QPainterPath line(pixels.front());
+        for (std::size_t i = 1; i < pixels.size(); ++i) {
+            area.lineTo(pixels[i]);
+            line.lineTo(pixels[i]);
+        }
+        area.lineTo(pixels.back().x(), baseline);
+        area.lineTo(pixels.front().x(), baseline);
+        area.closeSubpath();
+        benchmark::DoNotOptimize(area);
+        benchmark::DoNotOptimize(line);
+    }
+}
+
 // What the window's thread does when a new overview (argument 0) or a new history (1) lands: the
 // store takes it and the page derives its sections and rows again. Each lands in a delivery of
 // its own. The client decodes on its own thread, so the values come decoded; two of each
@@ -170,6 +200,7 @@ void BM_ValueLands(benchmark::State &state)
 BENCHMARK(BM_HeroDerivations_3650Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HoldingsDerivations_300Securities)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChartLinePath_3650Points)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartLinePathFloor_3650Points)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValueLands)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "backend/facade/FenlarkBackend.h"
 #include "features/debt/store/DebtPlanFeed.h"
 #include "features/debt/store/DebtStore.h"
+#include "features/investments/page/AccountHoldingsModel.h"
 #include "features/investments/page/InvestmentsPageModel.h"
 #include "features/savings/exports/SavingsPanels.h"
 #include "features/savings/goalform/page/GoalFormArea.h"
@@ -73,19 +74,25 @@ class RunningAppTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        // A backend of its own, so that the demo household waits for the new person and other
-        // tests' app data stays untouched; the app reaches it as its configured deployment.
-        fenlark::localbackend::LocalBackend::Options options;
-        options.dataFolder = dir.path();
-        server = std::make_unique<fenlark::localbackend::LocalBackend>(options);
-        ASSERT_TRUE(server->start());
-        qputenv("FENLARK_DEPLOYMENT_URL", server->deploymentUrl().toString().toUtf8());
+        if (ownBackend) {
+            qunsetenv("FENLARK_DEPLOYMENT_URL");
+        } else {
+            // A backend of its own, so that the demo household waits for the new person and other
+            // tests' app data stays untouched; the app reaches it as its configured deployment.
+            fenlark::localbackend::LocalBackend::Options options;
+            options.dataFolder = dir.path();
+            server = std::make_unique<fenlark::localbackend::LocalBackend>(options);
+            ASSERT_TRUE(server->start());
+            qputenv("FENLARK_DEPLOYMENT_URL", server->deploymentUrl().toString().toUtf8());
+        }
         // A home of its own: the window remembers its page in the settings, and a test running
-        // beside this one, or a run that stopped elsewhere, must not decide this one's.
+        // beside this one, or a run that stopped elsewhere, must not decide this one's. It holds
+        // the embedded backend's database too, when the app runs its own.
         ASSERT_TRUE(home.isValid());
         qputenv("HOME", home.path().toUtf8());
         app = std::make_unique<FenlarkApp>();
         ASSERT_TRUE(app->start());
+        ASSERT_EQ(app->services()->localBackend() != nullptr, ownBackend);
         ASSERT_FALSE(app->engine()->rootObjects().isEmpty());
         window = qobject_cast<QQuickWindow *>(app->engine()->rootObjects().first());
         ASSERT_TRUE(window);
@@ -132,6 +139,21 @@ protected:
         field->setProperty("text", text);
     }
 
+    // Every vertical list around the item scrolled so that its middle is in the window.
+    static void scrollIntoView(QQuickItem *target)
+    {
+        for (QQuickItem *each = target ? target->parentItem() : nullptr; each; each = each->parentItem()) {
+            if (!each->inherits("QQuickFlickable"))
+                continue;
+            const qreal room = each->property("contentHeight").toReal() - each->height();
+            if (room <= 0)
+                continue;
+            auto *content = each->property("contentItem").value<QQuickItem *>();
+            const qreal middle = target->mapToItem(content, QPointF(0, target->height() / 2)).y();
+            each->setProperty("contentY", std::clamp(middle - each->height() / 2, 0.0, room));
+        }
+    }
+
     void render(const char *name)
     {
         const QImage image = window->grabWindow();
@@ -139,6 +161,15 @@ protected:
         EXPECT_TRUE(image.save(QDir(QStringLiteral(RENDER_OUT)).filePath(QLatin1String(name))));
     }
 
+    // The documents of the backend the app talks to.
+    fenlark::localbackend::LocalDocumentStore &store() const
+    {
+        return server ? server->store() : app->services()->localBackend()->store();
+    }
+
+    // The app on the embedded backend it starts without a deployment, as people run it: only
+    // that one serves the stand-in bank's page to the link sheet.
+    bool ownBackend = false;
     QTemporaryDir dir;
     QTemporaryDir home;
     std::unique_ptr<fenlark::localbackend::LocalBackend> server;
@@ -855,7 +886,13 @@ TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
 // stacked on it and closed with Escape, the account's detail screen with its holdings and a
 // position's sheet, an expired option reviewed, prices refreshed, a month's event marked seen,
 // last month; the brokerage opened from Accounts and the page from Analytics.
-TEST_F(RunningAppTest, SomeoneWalksTheirInvestments)
+class RunningAppOnItsOwnBackendTest : public RunningAppTest
+{
+protected:
+    RunningAppOnItsOwnBackendTest() { ownBackend = true; }
+};
+
+TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
 {
     using fenlark::investments::InvestmentsPageModel;
     ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
@@ -873,19 +910,7 @@ TEST_F(RunningAppTest, SomeoneWalksTheirInvestments)
     ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
     item("shell")->setProperty("animates", false);
     QQuickItem *root = window->contentItem();
-    // Every vertical list around the item scrolled so that its middle is in the window.
-    const auto scrollTo = [&](QQuickItem *target) {
-        for (QQuickItem *each = target ? target->parentItem() : nullptr; each; each = each->parentItem()) {
-            if (!each->inherits("QQuickFlickable"))
-                continue;
-            const qreal room = each->property("contentHeight").toReal() - each->height();
-            if (room <= 0)
-                continue;
-            auto *content = each->property("contentItem").value<QQuickItem *>();
-            const qreal middle = target->mapToItem(content, QPointF(0, target->height() / 2)).y();
-            each->setProperty("contentY", std::clamp(middle - each->height() / 2, 0.0, room));
-        }
-    };
+    const auto scrollTo = [](QQuickItem *target) { scrollIntoView(target); };
     const auto press = [&](QQuickItem *target) {
         ASSERT_TRUE(target);
         scrollTo(target);
@@ -948,22 +973,53 @@ TEST_F(RunningAppTest, SomeoneWalksTheirInvestments)
     press(item("investment-account-details"));
     ASSERT_TRUE(waitFor([&] { return shown("accounts-detail-screen") && shown("accountDetail.holdings.positions"); }));
     render("running-app-investments-detail.png");
-    press(findPrefixed(item("accountDetail.holdings.positions"), QStringLiteral("accountDetail.holdings.position.")));
+    // One of its transactions opens the window's editor in the screen's own panel; Escape puts
+    // the editor away and leaves the screen.
+    ASSERT_TRUE(waitFor([&] { return findShown(item("accounts-detail-feed"), "transaction-feed-row"); }));
+    press(findShown(item("accounts-detail-feed"), "transaction-feed-row"));
+    ASSERT_TRUE(waitFor([&] {
+        QQuickItem *editor = item("accounts-detail-panel");
+        const QQuickItem *title = editor ? findShown(editor, "editTransactionInvestmentTitle") : nullptr;
+        return title && !title->property("text").toString().isEmpty();
+    })) << "the editor shows the investment activity";
+    render("running-app-investments-detail-transaction.png");
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("accounts-detail-panel"); }));
+    ASSERT_TRUE(shown("accounts-detail-screen")) << "Escape closes the editor first";
+    // Where another position lies on the screen, under the sheet once it is open.
+    const auto positions = [&] {
+        std::vector<QQuickItem *> out;
+        const QQuickItem *first = findPrefixed(item("accountDetail.holdings.positions"), QStringLiteral("accountDetail.holdings.position."));
+        for (QQuickItem *each : first ? first->parentItem()->childItems() : QList<QQuickItem *>())
+            if (each->isVisible() && each->objectName().startsWith(QStringLiteral("accountDetail.holdings.position.")))
+                out.push_back(each);
+        return out;
+    };
+    ASSERT_GE(positions().size(), 2u);
+    press(positions().front());
     ASSERT_TRUE(waitFor([&] {
         const QQuickItem *sheet = item("accountDetail.holdings.positionPanel");
         return sheet && sheet->width() >= sheet->property("panelWidth").toReal() && shown("investments.position.value");
     }));
+    EXPECT_TRUE(page->panel()->stackedHoldingId().isEmpty()) << "the account's panel under the screen took the click";
     render("running-app-investments-position.png");
+    // A click on the sheet is the sheet's, not the screen's row under it.
+    auto *holdings = qobject_cast<fenlark::investments::AccountHoldingsModel *>(item("accountDetail.holdings")->property("model").value<QObject *>());
+    ASSERT_TRUE(holdings);
+    const QString opened = holdings->sheet()->values().key;
+    const QPoint under = fenlark::testing::centreInWindow(*positions()[1]);
+    ASSERT_TRUE(QRect(QPoint(), window->size()).contains(under));
+    QTest::mouseClick(window, Qt::LeftButton, {}, under);
+    EXPECT_EQ(holdings->sheet()->values().key, opened) << "the screen's row under the sheet took the click";
     press(item("investments.position.close"));
     ASSERT_TRUE(waitFor([&] { return !shown("investments.position"); }));
     ASSERT_TRUE(shown("accounts-detail-screen")) << "the sheet closes alone";
-    // Closed by the page: Escape is dead here once the sheet has been open (a handler of its
-    // stays on the window's Escape stack).
-    page->panel()->closeAccountDetail();
-    ASSERT_TRUE(waitFor([&] { return !shown("accounts-detail-side-panel"); }));
+    // Once the sheet has been and gone, Escape closes the screen, then the account's panel.
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("accounts-detail-side-panel"); })) << "Escape closes the detail screen";
     ASSERT_TRUE(shown("investment-account-panel"));
-    page->closePanel();
-    ASSERT_TRUE(waitFor([&] { return !shown("investment-account-panel") && page->panelId().isEmpty(); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("investment-account-panel") && page->panelId().isEmpty(); })) << "then the account's panel";
 
     // Worth a look: the expired option reviewed, the prices refreshed (the positions above the
     // retirement account's balance offer it too), a month's event opened and marked seen.
@@ -979,6 +1035,17 @@ TEST_F(RunningAppTest, SomeoneWalksTheirInvestments)
     ASSERT_TRUE(waitFor([&] { return shown("investments.refreshMessage"); }));
     EXPECT_FALSE(page->worth()->values().refreshMessage.isEmpty());
     render("running-app-investments-refreshed.png");
+    // An event's ledger row opens in the window's editor, as investment activity (once the
+    // reviewed row's light is out: the page scrolls to it while lit).
+    ASSERT_TRUE(waitFor([&] { return !rowsOf(page->holdingRows(), "isHighlighted").contains(QStringLiteral("true")); }));
+    press(item("investments.worth.openTransaction"));
+    ASSERT_TRUE(waitFor([&] {
+        const QQuickItem *title = item("editTransactionInvestmentTitle");
+        return title && !title->property("text").toString().isEmpty();
+    })) << "the event's transaction in the editor";
+    render("running-app-investments-event-transaction.png");
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("editTransactionView"); }));
     // The month's new fee marked seen (asked of the page: the rows' links are found by key).
     QString event;
     for (const auto &row : page->worthRowList().rows())
@@ -999,13 +1066,50 @@ TEST_F(RunningAppTest, SomeoneWalksTheirInvestments)
     ASSERT_TRUE(waitFor([&] { return page->month()->values().isLastMonth; }));
     render("running-app-investments-last-month.png");
 
+    // The Harbor brokerage shares its holdings: its panel's "Show holdings", the stand-in bank's
+    // page in the link sheet (the link's own bank, its sandbox sign-in), and the positions arrive.
+    const auto accountRow = [&](const QString &name) {
+        return fenlark::testing::findItemWhere(
+            root, [&](const QQuickItem &each) {
+                return each.objectName() == QStringLiteral("investment-account-row") && each.property("accessibleName").toString().contains(name);
+            },
+            ItemSearch::Shown);
+    };
+    ASSERT_TRUE(waitFor([&] { return accountRow(QStringLiteral("Harbor Self-Directed")); }));
+    press(accountRow(QStringLiteral("Harbor Self-Directed")));
+    ASSERT_TRUE(waitFor([&] { return shown("investment-account-panel-show-holdings"); }));
+    press(item("investment-account-panel-show-holdings"));
+    ASSERT_TRUE(waitFor([&] { return shown("plaidLinkWebView"); })) << "the bank's page opens";
+    // Each run takes the page's next step: the bank on the chooser, then the sign-in form.
+    const QString step = QStringLiteral(
+        "(function () { var b = Array.from(document.querySelectorAll('button')).find(function (b) { return b.textContent === 'Harbor Bank'; });"
+        " if (b) { b.click(); return; } var f = document.querySelector('form'); if (!f || f.dataset.sent) return; f.dataset.sent = '1';"
+        " f.querySelector('[name=username]').value = 'user_good'; f.querySelector('[type=password]').value = 'pass_good'; f.requestSubmit(); })()");
+    // Until the positions arrive: the page is driven while it shows, then the backfill brings them.
+    bool rendered = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        if (QQuickItem *web = item("plaidLinkWebView")) {
+            if (!rendered && web->property("loadProgress").toInt() == 100) {
+                render("running-app-investments-bank-page.png");
+                rendered = true;
+            }
+            QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, step));
+            QTest::qWait(100);
+        }
+        return shown("account-holding-row");
+    }, 60000)) << "the positions arrive";
+    EXPECT_TRUE(rendered) << "the bank's page loaded";
+    render("running-app-investments-consented.png");
+    page->closePanel();
+    ASSERT_TRUE(waitFor([&] { return page->panelId().isEmpty(); }));
+
     // The brokerage's holdings from Accounts open its panel here.
     click("sidebar-row-accounts");
     ASSERT_TRUE(waitFor([&] { return shown("shell-accounts-page"); }));
     QObject *accounts = item("shell-accounts-page")->property("model").value<QObject *>();
     ASSERT_TRUE(accounts);
     QString brokerage;
-    for (const auto &a : server->store().documents(QStringLiteral("accounts")))
+    for (const auto &a : store().documents(QStringLiteral("accounts")))
         if (a.value(QStringLiteral("name")).toString() == QStringLiteral("Index Fund Brokerage"))
             brokerage = a.value(QStringLiteral("_id")).toString();
     ASSERT_FALSE(brokerage.isEmpty());
@@ -1033,6 +1137,139 @@ TEST_F(RunningAppTest, SomeoneWalksTheirInvestments)
     press(item("trendInvestments"));
     ASSERT_TRUE(waitFor([&] { return shown("investments.page"); }));
     render("running-app-investments-from-analytics.png");
+}
+
+// Investments -> the investment account kept by hand -> its detail screen -> the month-close
+// card: last month ($42.17 off) has its uncleared fee ticked, the statement corrected with the
+// pencil to the cleared balance and is closed, and the card reads "Books are reconciled". A
+// transaction of that month then refuses its edit with the reason, and its row keeps what it
+// was. This month starts from its statement; the linked account its bank agrees with is checked
+// automatically.
+TEST_F(RunningAppTest, SomeoneClosesAMonthOfAnInvestmentAccount)
+{
+    ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
+    click("welcome-create-account");
+    ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-first-name"); }));
+    fill("hosted-sign-in-first-name", QStringLiteral("Noor"));
+    fill("hosted-sign-in-last-name", QStringLiteral("Haddad"));
+    fill("hosted-sign-in-email", QStringLiteral("noor@example.com"));
+    fill("hosted-sign-in-password", QStringLiteral("correct horse battery"));
+    click("hosted-sign-in-continue");
+    ASSERT_TRUE(waitFor([&] { return shown("shell"); }));
+    window->resize(1440, 900);
+    ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
+    item("shell")->setProperty("animates", false);
+    QQuickItem *root = window->contentItem();
+    const auto where = [&](const char *objectName, const char *property, const QString &value) {
+        return fenlark::testing::findItemWhere(
+            root, [&](const QQuickItem &each) { return each.objectName() == QLatin1String(objectName) && each.property(property).toString().contains(value); },
+            ItemSearch::Shown);
+    };
+    const auto typeText = [&](const QString &text) {
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(window, c.toLatin1());
+    };
+    const auto openMonthClose = [&](const QString &account) {
+        ASSERT_TRUE(waitFor([&] { return where("investment-account-row", "accessibleName", account); })) << account.toStdString();
+        scrollIntoView(where("investment-account-row", "accessibleName", account));
+        ASSERT_TRUE(fenlark::testing::clickWhenSettled([&] { return where("investment-account-row", "accessibleName", account); }));
+        click("investment-account-details");
+        ASSERT_TRUE(waitFor([&] { return shown("accounts-detail-screen") && shown("accounts-detail-month-close"); }));
+        scrollIntoView(item("accounts-detail-month-close"));
+        click("accounts-detail-month-close");
+        ASSERT_TRUE(waitFor([&] { return shown("monthclose-panel"); }));
+    };
+    const auto cardTitle = [&] {
+        QQuickItem *card = item("accounts-detail-month-close");
+        const QQuickItem *title = card ? fenlark::testing::findItem(card, QStringLiteral("accounts-detail-status-title")) : nullptr;
+        return title ? title->property("text").toString() : QString();
+    };
+
+    click("sidebar-row-investments");
+    ASSERT_NO_FATAL_FAILURE(openMonthClose(QStringLiteral("Company Stock Plan")));
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-detail") && shown("monthclose-close-button"); })) << "last month is open";
+    EXPECT_FALSE(item("monthclose-close-button")->property("active").toBool()) << "it is off";
+    render("running-app-month-close-open.png");
+    // The month's fee is not cleared yet: ticked, and kept once the backend has it.
+    // A row of the month's own list, not of the earlier months' under it.
+    const auto fee = [&] {
+        const QQuickItem *list = item("monthclose-list");
+        const auto *rows = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+        return fenlark::testing::findItemWhere(
+            root, [&](const QQuickItem &each) {
+                return each.parentItem() == rows && each.objectName().startsWith(QStringLiteral("monthclose-row-")) &&
+                       each.property("description").toString() == QStringLiteral("Plan fee") && !each.property("locked").toBool();
+            },
+            ItemSearch::Shown);
+    };
+    ASSERT_TRUE(waitFor([&] { return fee() && !fee()->property("cleared").toBool(); })) << "last month's fee, not cleared";
+    scrollIntoView(fee());
+    ASSERT_TRUE(fenlark::testing::clickWhenSettled(fee));
+    ASSERT_TRUE(waitFor([&] { return fee() && fee()->property("cleared").toBool() && !fee()->property("toggling").toBool(); }));
+    // The statement corrected with the pencil to the cleared balance: "($1,234.56)" is "-1234.56".
+    click("monthclose-pencil");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-statement-draft"); }));
+    QString cleared;
+    for (const QChar c : item("monthclose-cleared")->property("amount").toString())
+        if (c.isDigit() || c == u'.')
+            cleared += c;
+        else if (c == u'-' || c == u'(' || c == QChar(0x2212))
+            cleared.prepend(u'-');
+    click("monthclose-statement-draft");
+    typeText(cleared);
+    click("monthclose-save");
+    ASSERT_TRUE(waitFor([&] { return item("monthclose-close-button") && item("monthclose-close-button")->property("active").toBool(); }))
+        << "the month balances at " << cleared.toStdString();
+    click("monthclose-close-button");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-closed-badge"); })) << "the month closes";
+    render("running-app-month-close-closed.png");
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("monthclose-panel"); }));
+    ASSERT_TRUE(waitFor([&] { return cardTitle() == QStringLiteral("Books are reconciled"); })) << cardTitle().toStdString();
+
+    // The month's dividend, now reconciled, refuses to be counted in the budget, and stays as it was.
+    QString dividendId;
+    QJsonObject before;
+    for (const auto &t : store().documents(QStringLiteral("transactions")))
+        if (t.value(QStringLiteral("description")).toString() == QStringLiteral("Dividend") &&
+            t.value(QStringLiteral("clearedStatus")).toString() == QStringLiteral("reconciled")) {
+            dividendId = t.value(QStringLiteral("_id")).toString();
+            before = t;
+        }
+    ASSERT_FALSE(dividendId.isEmpty()) << "the closed month's dividend is reconciled";
+    ASSERT_TRUE(waitFor([&] { return where("transaction-feed-row", "title", QStringLiteral("Dividend")); }));
+    scrollIntoView(where("transaction-feed-row", "title", QStringLiteral("Dividend")));
+    ASSERT_TRUE(fenlark::testing::clickWhenSettled([&] { return where("transaction-feed-row", "title", QStringLiteral("Dividend")); }));
+    ASSERT_TRUE(waitFor([&] { return shown("editTransactionCountInBudget"); })) << "the editor opens on it";
+    click("editTransactionCountInBudget");
+    ASSERT_TRUE(waitFor([&] { return shown("editTransactionError"); })) << "the edit is refused";
+    EXPECT_EQ(item("editTransactionError")->property("message").toString(), QStringLiteral("This month is closed."));
+    render("running-app-month-close-edit-refused.png");
+    EXPECT_EQ(store().get(QStringLiteral("transactions"), dividendId), before) << "the row keeps what it was";
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("editTransactionCountInBudget"); }));
+
+    // This month asks for its statement and starts from it.
+    scrollIntoView(item("accounts-detail-month-close"));
+    click("accounts-detail-month-close");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-closed-badge"); }));
+    click("monthclose-next");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-start-button"); }));
+    click("monthclose-statement-input");
+    typeText(QStringLiteral("7600"));
+    click("monthclose-start-button");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-detail") && shown("monthclose-close-button"); })) << "this month starts";
+    for (const char *panel : {"monthclose-panel", "accounts-detail-screen", "investment-account-panel"}) {
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !shown(panel); })) << panel;
+    }
+
+    // The linked account whose bank agrees.
+    ASSERT_NO_FATAL_FAILURE(openMonthClose(QStringLiteral("Harbor College 529")));
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-bank-agrees"); }));
+    EXPECT_FALSE(shown("monthclose-start-button"));
+    render("running-app-month-close-bank-agrees.png");
 }
 
 // The household gate's screen in the window, loaded once someone signs in: a new person with an

@@ -46,6 +46,10 @@ Item {
 
                 property var item
 
+                // Covered by the detail screen it takes no pointer: pointer handlers under a
+                // panel still see its clicks, and the screen's rows lie over this panel's.
+                enabled: !detailPanel.isPresented
+
                 InvestmentsHoldingPanel {
                     visible: root.model.panel.section.values.content !== InvestmentsPanelModel.Account
                     anchors.fill: parent

@@ -256,6 +256,21 @@ Item {
             }
         }
 
+        // The window's editor on the screen's presenter, where the host gives none of its own.
+        Repeater {
+            id: windowEditor
+
+            model: screen.model.panel === AccountDetailScreenModel.EditTransaction && screen.transactionEditor === null
+                   && screen.model.shell !== null ? 1 : 0
+
+            AccountDetailTransactionEditor {
+                width: panel.width
+                height: panel.height
+                model: screen.model
+                shell: screen.model.shell
+            }
+        }
+
         Repeater {
             id: ownEditForm
 
@@ -288,6 +303,7 @@ Item {
         SidePanelCloseButton {
             objectName: "accounts-detail-panel-close"
             visible: panelSlot.item === null && monthCloseSlot.item === null && ownValueForm.count === 0 && ownEditForm.count === 0
+                     && windowEditor.count === 0
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: Kit.cardPadding

@@ -350,6 +350,14 @@
         <source>Set up %1 accounts</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccountSetupPanel</name>
@@ -1127,31 +1135,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>1 account is waiting to be linked or added. They won&apos;t sync until you finish.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 accounts are waiting to be linked or added. They won&apos;t sync until you finish.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Some accounts are waiting to be linked or added. They won&apos;t sync until you finish.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your bank reports it as a cash management account. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 reports it as a cash management account. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Is %1 an investment account?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If it holds stocks or funds, we&apos;ll show its holdings and allocation.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1454,6 +1442,44 @@
     </message>
     <message>
         <source>Couldn&apos;t save the value. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n account(s) are waiting to be linked or added. They won&apos;t sync until you finish.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your bank reports it as a cash management account. If it holds stocks or funds, we&apos;ll show its holdings and allocation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 reports it as a cash management account. If it holds stocks or funds, we&apos;ll show its holdings and allocation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Values can&apos;t be saved yet. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another value is still being deleted. Try again when it&apos;s done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value history is unavailable right now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete that value. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t delete this value. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1760,6 +1786,10 @@
         <source>Try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The backend is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddCategoryView</name>
@@ -1996,10 +2026,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> of the %1 budget at the current pace</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1% of the %2 budget used so far. Too early to project.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2139,6 +2165,10 @@
     </message>
     <message>
         <source>Spending by category: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of the %2 budget at the current pace</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2600,6 +2630,17 @@
     </message>
 </context>
 <context>
+    <name>BankConnections</name>
+    <message>
+        <source>%1 is already connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bank connections aren&apos;t ready yet. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BankReconnect</name>
     <message>
         <source>Couldn&apos;t start reconnect</source>
@@ -2777,31 +2818,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> vs </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> in %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Your %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> kept</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> overspent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> · your %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2846,6 +2863,24 @@
     </message>
     <message>
         <source>Some of %1&apos;s activity is still being totalled, so this figure may still move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 vs %2 in %3</source>
+        <extracomment>The change in net, the comparison period&apos;s net and the period: &quot;▲ 12% vs $340.00 in May&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 kept</source>
+        <extracomment>The comparison period and its net: &quot;May: $340.00 kept&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 overspent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2966,23 +3001,24 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Net </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Overspent </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Out </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Some of these months are still being totalled, so they may still move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overspent %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <extracomment>The picked month, then its net, money in and money out: &quot;May 2025, Net $500.00, In $900.00, Out $400.00&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Out %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3134,10 +3170,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> over</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Our budget</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3147,10 +3179,6 @@
     </message>
     <message>
         <source>Not set</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> left</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3168,11 +3196,24 @@
         </translation>
     </message>
     <message>
-        <source> · %1% on track</source>
+        <source>Categorized spend</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Categorized spend</source>
+        <source>%1 over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <comment>how many categories are over budget</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1% on track</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3477,28 +3518,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Transactions using &quot;%1&quot; will be reassigned.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1 transaction will be reassigned to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No transactions currently use &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 transactions will be reassigned to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> The category is hidden, not erased — it can be restored anytime.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transactions using &quot;%1&quot; will be reassigned. The category is hidden, not erased — it can be restored anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions currently use &quot;%1&quot;. The category is hidden, not erased — it can be restored anytime.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transaction(s) will be reassigned to &quot;%1&quot;. The category is hidden, not erased — it can be restored anytime.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5315,6 +5350,21 @@
     </message>
 </context>
 <context>
+    <name>DebtStore</name>
+    <message>
+        <source>We couldn&apos;t load all of your debt data. Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The debt store is not connected yet. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operation was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DebtTargetMonth</name>
     <message>
         <source>Choose month</source>
@@ -5567,6 +5617,10 @@
     </message>
     <message>
         <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backend is not available.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6223,6 +6277,13 @@
     </message>
 </context>
 <context>
+    <name>HouseholdAccess</name>
+    <message>
+        <source>Your role can&apos;t change this household.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HouseholdGateView</name>
     <message>
         <source>This account can no longer open Fenlark. If you think this is a mistake, contact support.</source>
@@ -6780,10 +6841,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> · uncheck any exceptions before approving</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 ready to approve with their suggested category</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6909,6 +6966,18 @@
     </message>
     <message>
         <source>Couldn&apos;t mark as transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the selection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uncheck any exceptions before approving</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7459,11 +7528,11 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Rule saved. </source>
+        <source>“%1” is back to automatic categorization.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>“%1” is back to automatic categorization.</source>
+        <source>Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8697,6 +8766,13 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentQuestions</name>
+    <message>
+        <source>Bank connections aren&apos;t ready yet. Please try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentQuestionsCard</name>
     <message>
         <source>Account type questions</source>
@@ -9452,6 +9528,17 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Check for Updates…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MoneyText</name>
+    <message>
+        <source>received %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>spent %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10852,13 +10939,13 @@ Excludes it from spending &amp; income.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source> · %n stale</source>
+        <source>Paused, archived &amp; ended · %n</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Paused, archived &amp; ended · %n</source>
+        <source>%n stale</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
@@ -11222,6 +11309,10 @@ Excludes it from spending &amp; income.</source>
         <source>Couldn&apos;t load recurring data.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The recurring series are not connected to the backend.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecurringTreemap</name>
@@ -11539,6 +11630,12 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>Refund · %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Changed %Ln transaction(s) so far; still checking older transactions…</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -12238,14 +12335,6 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Next milestone </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> · %1 seals first at this pace</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Fund an envelope to get an ETA</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12275,6 +12364,10 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>This month </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next milestone %1 · %2 seals first at this pace</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12570,6 +12663,10 @@ Excludes it from spending &amp; income.</source>
     <name>SavingsStore</name>
     <message>
         <source>Couldn&apos;t load savings data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backend to send the change to.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14457,6 +14554,18 @@ Excludes it from spending &amp; income.</source>
         <source>your partner</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Couldn&apos;t send your answer. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t send the question. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re not connected yet. Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TransactionRow</name>
@@ -14673,6 +14782,13 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionsFilterStore</name>
+    <message>
+        <source>No connection to the server.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15427,6 +15543,21 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Enter your password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::app::HostedSignInModifier</name>
+    <message>
+        <source>%1 Check your connection and try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -48,6 +48,13 @@
             <numerusform>Show all %n values</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n account(s) are waiting to be linked or added. They won&apos;t sync until you finish.</source>
+        <translation>
+            <numerusform>%n account is waiting to be linked or added. They won&apos;t sync until you finish.</numerusform>
+            <numerusform>%n accounts are waiting to be linked or added. They won&apos;t sync until you finish.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>AccrualEditPanel</name>
@@ -131,6 +138,16 @@
         <translation>
             <numerusform>%n over</numerusform>
             <numerusform>%n over</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CategoryDetail</name>
+    <message numerus="yes">
+        <source>%n transaction(s) will be reassigned to &quot;%1&quot;. The category is hidden, not erased — it can be restored anytime.</source>
+        <translation>
+            <numerusform>%n transaction will be reassigned to &quot;%1&quot;. The category is hidden, not erased — it can be restored anytime.</numerusform>
+            <numerusform>%n transactions will be reassigned to &quot;%1&quot;. The category is hidden, not erased — it can be restored anytime.</numerusform>
         </translation>
     </message>
 </context>
@@ -532,17 +549,17 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source> · %n stale</source>
-        <translation>
-            <numerusform> · %n stale</numerusform>
-            <numerusform> · %n stale</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Paused, archived &amp; ended · %n</source>
         <translation>
             <numerusform>Paused, archived &amp; ended · %n</numerusform>
             <numerusform>Paused, archived &amp; ended · %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stale</source>
+        <translation>
+            <numerusform>%n stale</numerusform>
+            <numerusform>%n stale</numerusform>
         </translation>
     </message>
 </context>
@@ -752,6 +769,13 @@
         <translation>
             <numerusform>%1 %2 stayed as it was.</numerusform>
             <numerusform>%1 %2 stayed as they were.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Changed %Ln transaction(s) so far; still checking older transactions…</source>
+        <translation>
+            <numerusform>Changed %Ln transaction so far; still checking older transactions…</numerusform>
+            <numerusform>Changed %Ln transactions so far; still checking older transactions…</numerusform>
         </translation>
     </message>
 </context>

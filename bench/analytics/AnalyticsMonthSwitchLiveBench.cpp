@@ -9,14 +9,12 @@
 // while it answers, so the wall stall holds its share; "own" is the stall less that wait, and
 // "work" the longest run of this thread's own work.
 #include "LiveBench.h"
+#include "LiveMutation.h"
 #include "MonthSwitch.h"
 #include "features/insights/rules/MonthAnalytics.h"
 #include "features/insights/store/AnalyticsStore.h"
-#include "localbackend/LocalBackend.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <optional>
@@ -35,14 +33,10 @@ const QDate kLiveToday(2025, 3, 15);
 
 void BM_AnalyticsMonthSwitchLive(benchmark::State &state)
 {
-    bench::ensureApp();
-    QTemporaryDir data;
-    localbackend::LocalBackend local(bench::generatedHousehold(data.path(), kLiveToday));
-    if (!local.start())
-        return state.SkipWithError("the backend did not start");
-    bench::LiveFacade live(local, bench::addOwner(local), kLiveToday, bench::TappedClient::Notes::None);
-    if (!bench::settled(live, std::chrono::seconds(180)))
-        return state.SkipWithError("the data sets did not settle");
+    const auto copy = bench::settledCopy(kLiveToday, state);
+    if (!copy)
+        return;
+    bench::LiveFacade &live = *copy->live;
 
     const auto noon = std::chrono::system_clock::time_point(
         std::chrono::milliseconds(QDateTime(kLiveToday, QTime(12, 0)).toMSecsSinceEpoch()));

@@ -21,6 +21,7 @@
 // share one core. With FENLARK_BENCH_PERF_CTL naming a perf control fifo (perf record
 // --control=fifo:<path> -D -1), recording runs only while a link does.
 #include "LiveBench.h"
+#include "LiveMutation.h"
 #include "localbackend/functions/bankconnections/BankBackfill.h"
 #include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -391,10 +392,7 @@ std::optional<Run> linkOnce(const Prepared &p, std::string &failure)
     QObject::disconnect(held);
 
     // The same span with nothing to do: what the machine itself adds to the stalls.
-    meter.start();
-    const auto idleStart = Clock::now();
-    runUntil([&] { return Clock::now() - idleStart > span; }, std::chrono::seconds(60));
-    run.idle = meter.stop();
+    run.idle = bench::idleStalls(span);
 
     // The chunks, newest months first, and their rows for the floor.
     std::vector<CommitLog::Commit> chunks;

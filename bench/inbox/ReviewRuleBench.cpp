@@ -11,6 +11,7 @@
 // FENLARK_BENCH_PERF_CTL naming a perf control fifo (perf record --control=fifo:<path> -D -1),
 // recording runs only while a live run does.
 #include "LiveBench.h"
+#include "LiveMutation.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/demo/DemoHouseholdGenerator.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -308,10 +309,7 @@ void BM_RefileRunWithTheAppsDataSetsLive(benchmark::State &state)
         // The data sets settle before the next run; then the same thread idle for a while, for
         // what the machine alone costs it.
         runUntil(settled, std::chrono::seconds(60));
-        meter.start();
-        const auto idleStart = Clock::now();
-        runUntil([&] { return Clock::now() - idleStart > std::chrono::seconds(2); }, std::chrono::seconds(10));
-        const StallMeter::Figures idle = meter.stop();
+        const StallMeter::Figures idle = bench::idleStalls(std::chrono::seconds(2));
         idleStall = std::max(idleStall, idle.longest);
         idleOwnStall = std::max(idleOwnStall, idle.longestOwn);
         idleBusy = std::max(idleBusy, idle.longestWork);

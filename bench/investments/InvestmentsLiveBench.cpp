@@ -39,13 +39,6 @@ using bench::StallMeter;
 
 const QDate kLiveToday(2025, 3, 14);
 
-const bench::PreparedHousehold &prepared()
-{
-    bench::ensureApp();
-    static bench::PreparedHousehold made(kLiveToday);
-    return made;
-}
-
 struct Run {
     double lastValue = 0;
     int values = 0, securities = 0;
@@ -115,21 +108,17 @@ std::optional<Run> pricesOnce(const bench::PreparedHousehold &p, std::string &fa
         failure = "no new values landed";
         return std::nullopt;
     }
-    for (std::size_t i = before; i < client->handled().size(); ++i) {
-        run.lastValue = std::max(run.lastValue, msBetween(sent, client->handled()[i].at));
-        ++run.values;
-    }
-    meter.start();
-    const auto idleStart = Clock::now();
-    runUntil([&] { return Clock::now() - idleStart > span; }, std::chrono::seconds(60));
-    run.idle = meter.stop();
+    const bench::PushedValues pushed = bench::pushedSince(*client, before, sent);
+    run.lastValue = pushed.lastValue;
+    run.values = pushed.values;
+    run.idle = bench::idleStalls(span);
     return run;
 }
 
 // Five rounds of new prices, each on a fresh copy of the database; the counters are their medians.
 void BM_NewPricesLandLive(benchmark::State &state)
 {
-    const bench::PreparedHousehold &p = prepared();
+    const bench::PreparedHousehold &p = bench::preparedHousehold(kLiveToday);
     if (p.userId.isEmpty())
         return state.SkipWithError("the household was not made");
     bench::MedianCounters figures;

@@ -3,6 +3,7 @@
 // page's rebuild when anything it reads changes (paces, milestone, hero, pills, every envelope's
 // chip, caption and pocket), on the active list and on the recent contributions.
 #include "../../tests/backend/facade/StoreHarness.h"
+#include "../support/OffscreenBenchMain.h"
 
 #include "features/savings/page/SavingsPageModel.h"
 #include "features/savings/page/SavingsPageServices.h"
@@ -12,7 +13,6 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QGuiApplication>
 
 #include <string>
 
@@ -110,10 +110,5 @@ BENCHMARK(BM_SavingsPageRebuild)->Arg(0)->Arg(1)->ArgNames({"activity"})->Unit(b
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return fenlark::bench::runOffscreen(argc, argv);
 }

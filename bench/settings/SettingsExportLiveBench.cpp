@@ -45,13 +45,6 @@ using bench::StallMeter;
 
 const QDate kLiveToday(2025, 3, 15);
 
-const bench::PreparedHousehold &prepared()
-{
-    bench::ensureApp();
-    static bench::PreparedHousehold made(kLiveToday);
-    return made;
-}
-
 // The process's resident memory and its peak since the last reset, in bytes (Linux).
 qint64 statusBytes(const char *key)
 {
@@ -132,24 +125,21 @@ std::optional<Export> exportOnce(settings::SettingsStore &store, const localback
     else
         store.exportJSONBackup();
     const bool written = runUntil([&] { return !store.isExporting(); }, std::chrono::seconds(60));
-    e.ms = msBetween(start, Clock::now());
+    const auto end = Clock::now();
+    e.ms = msBetween(start, end);
     e.cpuMs = processCpuMs() - cpuStart;
     e.stalls = meter.stop();
     e.peakMb = double(statusBytes("VmHWM:") - before) / (1024.0 * 1024.0);
     if (!written || !store.takeExportedFile())
         return std::nullopt;
     // The same span with nothing to do: what the machine alone takes from this thread.
-    StallMeter idle;
-    idle.start();
-    const auto idleStart = Clock::now();
-    runUntil([&] { return msBetween(idleStart, Clock::now()) > e.ms; }, std::chrono::seconds(60));
-    e.idle = idle.stop();
+    e.idle = bench::idleStalls(end - start);
     return e;
 }
 
 void run(benchmark::State &state, bool csv)
 {
-    const bench::PreparedHousehold &p = prepared();
+    const bench::PreparedHousehold &p = bench::preparedHousehold(kLiveToday);
     if (p.userId.isEmpty())
         return state.SkipWithError("the household was not made");
     bench::MedianCounters figures;

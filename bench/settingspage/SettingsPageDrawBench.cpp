@@ -5,6 +5,7 @@
 // window thread's CPU time over the same span. Goal: each category within two frames (33 ms).
 #include "../../tests/backend/facade/StoreHarness.h"
 #include "../../tests/features/settings/HouseholdFakes.h"
+#include "../support/OffscreenBenchMain.h"
 #include "support/FakeHouseholdAccess.h"
 #include "support/FakeTimers.h"
 #include "support/QuickViewWindow.h"
@@ -253,11 +254,5 @@ CATEGORY(deletion, "account");
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_page.reset();
-    return 0;
+    return fenlark::bench::runOffscreen(argc, argv, [] { g_page.reset(); });
 }

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,7 +30,17 @@ PreparedHousehold::PreparedHousehold(const QDate &day, const std::function<void(
     }
 }
 
-std::unique_ptr<LiveCopy> LiveCopy::open(const PreparedHousehold &prepared, std::string &failure)
+const PreparedHousehold &preparedHousehold(const QDate &today)
+{
+    ensureApp();
+    static std::map<QDate, std::unique_ptr<PreparedHousehold>> made;
+    auto &household = made[today];
+    if (!household)
+        household = std::make_unique<PreparedHousehold>(today);
+    return *household;
+}
+
+std::unique_ptr<LiveCopy> LiveCopy::open(const PreparedHousehold &prepared, std::string &failure, TappedClient::Notes notes)
 {
     auto copy = std::make_unique<LiveCopy>();
     if (!copyDataFiles(prepared.dir.path(), copy->data.path())) {
@@ -41,7 +52,7 @@ std::unique_ptr<LiveCopy> LiveCopy::open(const PreparedHousehold &prepared, std:
         failure = "the backend did not start";
         return nullptr;
     }
-    copy->live = std::make_unique<LiveFacade>(*copy->local, prepared.userId, prepared.today);
+    copy->live = std::make_unique<LiveFacade>(*copy->local, prepared.userId, prepared.today, notes);
     return copy;
 }
 
@@ -87,15 +98,30 @@ std::optional<MutationRun> timeMutation(LiveFacade &live, const std::string &nam
         return std::nullopt;
     }
     run.response = msBetween(sent, *responded);
-    for (std::size_t i = before; i < client->handled().size(); ++i) {
-        run.lastValue = std::max(run.lastValue, msBetween(sent, client->handled()[i].at));
-        ++run.values;
+    const PushedValues pushed = pushedSince(*client, before, sent);
+    run.lastValue = pushed.lastValue;
+    run.values = pushed.values;
+    run.idle = idleStalls(span);
+    return run;
+}
+
+PushedValues pushedSince(const TappedClient &client, std::size_t before, Clock::time_point sent)
+{
+    PushedValues pushed;
+    for (std::size_t i = before; i < client.handled().size(); ++i) {
+        pushed.lastValue = std::max(pushed.lastValue, msBetween(sent, client.handled()[i].at));
+        ++pushed.values;
     }
+    return pushed;
+}
+
+StallMeter::Figures idleStalls(Clock::duration span)
+{
+    StallMeter meter;
     meter.start();
     const auto idleStart = Clock::now();
     runUntil([&] { return Clock::now() - idleStart > span; }, std::chrono::seconds(60));
-    run.idle = meter.stop();
-    return run;
+    return meter.stop();
 }
 
 void MedianCounters::add(const char *label, const MutationRun &run)

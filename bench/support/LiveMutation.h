@@ -41,6 +41,10 @@ struct PreparedHousehold {
                       const localbackend::demo::AssistantDemoOptions &assistant = {});
 };
 
+// The generated household for `today` with nothing added, prepared once per day for the whole
+// program (the application made first): what a live bench with no data of its own copies.
+const PreparedHousehold &preparedHousehold(const QDate &today);
+
 // A copy of a prepared household opened by the embedded backend on its own thread, and the
 // facade signed in to it on this one. Null, with `failure` set, when either did not start.
 struct LiveCopy {
@@ -48,12 +52,25 @@ struct LiveCopy {
     std::unique_ptr<localbackend::LocalBackend> local;
     std::unique_ptr<LiveFacade> live;
 
-    static std::unique_ptr<LiveCopy> open(const PreparedHousehold &prepared, std::string &failure);
+    static std::unique_ptr<LiveCopy> open(const PreparedHousehold &prepared, std::string &failure,
+                                          TappedClient::Notes notes = TappedClient::Notes::Handled);
     ~LiveCopy();
 };
 
 // Connected, with live values handled and none for kLiveQuiet; false after `deadline`.
 bool dataSetsSettled(LiveFacade &live, std::chrono::milliseconds deadline = std::chrono::seconds(180));
+
+// The live values handled after the first `before`: how many, and the last one's time from
+// `sent` in milliseconds.
+struct PushedValues {
+    double lastValue = 0;
+    int values = 0;
+};
+PushedValues pushedSince(const TappedClient &client, std::size_t before, Clock::time_point sent);
+
+// The window thread's stalls over `span` with nothing to do: what the machine itself adds to
+// those of the span just measured.
+StallMeter::Figures idleStalls(Clock::duration span);
 
 struct MutationRun {
     double response = 0, lastValue = 0;

@@ -1,5 +1,7 @@
 #include "MonthSwitch.h"
 
+#include "LiveMutation.h"
+
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/sync/LocalSyncServer.h"
@@ -46,6 +48,21 @@ bool settled(LiveFacade &live, std::chrono::milliseconds deadline)
         deadline);
 }
 
+std::unique_ptr<LiveCopy> settledCopy(const QDate &today, benchmark::State &state)
+{
+    std::string failure;
+    auto copy = LiveCopy::open(preparedHousehold(today), failure, TappedClient::Notes::None);
+    if (!copy) {
+        state.SkipWithError(failure.c_str());
+        return nullptr;
+    }
+    if (!settled(*copy->live, std::chrono::seconds(180))) {
+        state.SkipWithError("the data sets did not settle");
+        return nullptr;
+    }
+    return copy;
+}
+
 const std::vector<std::string> &unseenMonths()
 {
     static const std::vector<std::string> months{"2025-02", "2025-01", "2024-12", "2024-11",
@@ -72,11 +89,7 @@ bool measureMonthSwitches(benchmark::State &state, const std::function<void(cons
             runUntil([&] { return Clock::now() - shown > std::chrono::milliseconds(50); }, std::chrono::seconds(5));
             const auto stall = meter.stop();
             const double span = msBetween(sent, shown);
-            meter.start();
-            const auto idleStart = Clock::now();
-            runUntil([&] { return Clock::now() - idleStart > std::chrono::milliseconds(int(span) + 50); },
-                     std::chrono::seconds(60));
-            const auto idle = meter.stop();
+            const auto idle = idleStalls(shown - sent + std::chrono::milliseconds(50));
             std::fprintf(stderr,
                          "switch to %s: shown %.1f ms; main thread: longest stall %.1f ms, of its own %.1f ms, longest work "
                          "%.1f ms; idle: longest stall %.1f ms, of its own %.1f ms, longest work %.1f ms\n",

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ localbackend::LocalBackend::Options generatedHousehold(const QString &folder, co
 QString addOwner(localbackend::LocalBackend &local);
 // Signed in, the facade arms its data sets; settled once none has moved for a second.
 bool settled(LiveFacade &live, std::chrono::milliseconds deadline);
+
+struct LiveCopy;
+
+// A copy of the prepared household for `today` opened, its facade signed in without notes of
+// handled values, and settled (`settled`, within three minutes); null, with the state's error
+// set, when not.
+std::unique_ptr<LiveCopy> settledCopy(const QDate &today, benchmark::State &state);
 
 // The months a switch goes to in turn, none received before (nor remembered by the facade).
 const std::vector<std::string> &unseenMonths();

@@ -1,5 +1,7 @@
 #include "ui/MoneyText.h"
 
+#include <QCoreApplication>
+
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
 #include <unicode/ucurr.h>
@@ -13,6 +15,11 @@
 namespace fenlark::ui {
 
 namespace {
+
+struct MoneyTextTr
+{
+    Q_DECLARE_TR_FUNCTIONS(MoneyText)
+};
 
 constexpr double halfCent = 0.005;
 constexpr double largestWhole = 1e15;
@@ -232,9 +239,9 @@ QString receivedOrSpent(double amount, const MoneyFormatter &formatter)
     const double magnitude = std::fabs(amount);
     const QString text = formatter.format(magnitude < halfCent ? 0.0 : magnitude).value_or(zeroFallback());
     if (amount >= halfCent)
-        return QStringLiteral("received ") + text;
+        return MoneyTextTr::tr("received %1").arg(text);
     if (amount <= -halfCent)
-        return QStringLiteral("spent ") + text;
+        return MoneyTextTr::tr("spent %1").arg(text);
     return text;
 }
 

@@ -20,9 +20,9 @@ HostedSignInForm::Problem HostedSignInForm::placeFailure(const auth::AuthFailure
 {
     switch (failure.kind) {
     case auth::AuthFailure::Kind::Unreachable:
-        return {Field::None, failure.message + QStringLiteral(" Check your connection and try again.")};
+        return {Field::None, tr("%1 Check your connection and try again.").arg(failure.message)};
     case auth::AuthFailure::Kind::Unavailable:
-        return {Field::None, failure.message + QStringLiteral(" Try again in a moment.")};
+        return {Field::None, tr("%1 Try again in a moment.").arg(failure.message)};
     case auth::AuthFailure::Kind::Refused:
         break;
     }

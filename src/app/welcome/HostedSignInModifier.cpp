@@ -95,7 +95,7 @@ bool HostedSignInModifier::isCancellation(const HostedSignInError &error)
 
 QString HostedSignInModifier::failureText(const QString &localizedDescription)
 {
-    return localizedDescription + QStringLiteral(" Check your connection and try again.");
+    return tr("%1 Check your connection and try again.").arg(localizedDescription);
 }
 
 } // namespace fenlark::app

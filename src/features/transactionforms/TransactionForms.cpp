@@ -8,6 +8,7 @@
 #include "platform/reactive/Factories.h"
 #include "shell/SlideOverPresenter.h"
 
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 namespace fenlark::transactionforms {
@@ -48,7 +49,8 @@ AddCategoryForm *TransactionForms::newCategoryForm(const QString &name, const QS
     QPointer<backend::FenlarkBackend> facade = m_facade;
     AddCategoryForm::Dependencies dependencies{[facade](const CategoryDraft &draft) {
         if (!facade)
-            return rx::fail<std::string>(realtime::ClientError::internalError("The backend is not available."));
+            return rx::fail<std::string>(realtime::ClientError::internalError(
+                QCoreApplication::translate("AddCategoryForm", "The backend is not available.").toStdString()));
         return backend::LedgerCalls(*facade).addCategory(draft.name, draft.type, draft.categoryGroupId, draft.color, draft.icon);
     }};
     auto *form = new AddCategoryForm(std::move(dependencies), name, locked);

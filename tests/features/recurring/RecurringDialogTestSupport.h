@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recurring/exports/dialog/RecurringDialogModel.h"
+#include "features/ledgerkit/recurring/RecurringDialogModel.h"
 #include "features/recurring/dialogs/page/RecurringToasts.h"
 
 #include <QString>

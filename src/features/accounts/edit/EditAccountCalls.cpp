@@ -2,6 +2,7 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/LedgerCalls.h"
+#include "features/accounts/rules/AccountsText.h"
 #include "platform/reactive/Factories.h"
 
 #include <QPointer>
@@ -13,8 +14,8 @@ namespace {
 template<class T>
 rx::Publisher<T, realtime::ClientError> gone()
 {
-    // The facade went with the session; the form shows its fallback.
-    return rx::fail<T>(realtime::ClientError::internalError("The session has ended."));
+    // The facade went with the session; the form shows this sentence.
+    return rx::fail<T>(realtime::ClientError::internalError(AccountsTr::tr("The session has ended.").toStdString()));
 }
 
 } // namespace

@@ -130,7 +130,7 @@ public:
         if (!m_questions)
             return done(fallback());
         m_questions->answer(accountId, isInvestment, [done](const std::optional<investments::InvestmentAnswerError> &failure) {
-            done(failure ? std::optional(records::qstr(failure->text("Please try again later."))) : std::nullopt);
+            done(failure ? std::optional(records::qstr(failure->text(AccountsTr::tr("Please try again later.").toStdString()))) : std::nullopt);
         });
     }
     void reconnect(const std::string &itemId, Done done) override
@@ -162,7 +162,7 @@ private:
 
     void run(rx::Publisher<std::string, realtime::ClientError> call, Done done)
     {
-        m_writes.run(std::move(call), "Please try again later.", std::move(done));
+        m_writes.run(std::move(call), *fallback(), std::move(done));
     }
 
     QPointer<shell::AuthenticatedShell> m_shell;

@@ -8,11 +8,11 @@
 
 namespace fenlark::accounts {
 
-void RunningWrites::run(rx::Publisher<std::string, realtime::ClientError> call, const char *fallback, Done done)
+void RunningWrites::run(rx::Publisher<std::string, realtime::ClientError> call, QString fallback, Done done)
 {
     const std::uint64_t write = ++m_last;
     m_running.emplace(write, call.subscribe([](const std::string &) {},
-                                            [this, write, fallback, done = std::move(done)](
+                                            [this, write, fallback = fallback.toStdString(), done = std::move(done)](
                                                 const rx::Completion<realtime::ClientError> &completion) {
                                                 std::optional<QString> failure;
                                                 if (completion.isFailure())

@@ -30,7 +30,7 @@ public:
     // `done` gets nothing on success, else the sentence to show (`fallback` when the failure
     // has none a user can read).
     using Done = std::function<void(std::optional<QString> failure)>;
-    void run(rx::Publisher<std::string, realtime::ClientError> call, const char *fallback, Done done);
+    void run(rx::Publisher<std::string, realtime::ClientError> call, QString fallback, Done done);
 
 private:
     QObject *m_context;

@@ -6,6 +6,7 @@
 #include "features/accounts/panel/AccountPanelHost.h"
 #include "features/accounts/page/RunningWrites.h"
 #include "features/accounts/panel/AccountPanelServices.h"
+#include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/statement/CardStatementModel.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "features/household/exports/HouseholdAccess.h"
@@ -98,7 +99,7 @@ public:
         backend::TransactionEdit edit;
         edit.transactionId = transactionId;
         edit.categoryId = categoryId;
-        m_writes.run(m_facade->updateTransaction(std::move(edit)), "Please try again later.",
+        m_writes.run(m_facade->updateTransaction(std::move(edit)), AccountsTr::tr("Please try again later."),
                      [done](const std::optional<QString> &failure) { done(!failure); });
     }
     EditAccountCalls accountEditCalls() const override { return EditAccountCalls::over(m_facade.data()); }

@@ -96,13 +96,11 @@ QString setupTitle(const bankconnections::BankConnection &connection)
 QString setupMessage(const bankconnections::BankConnection &connection)
 {
     const double raw = std::trunc(connection.pendingAccountCount.value_or(0));
-    const bool many = std::isfinite(raw) && raw >= 2;
     // Counts beyond what a whole number holds read as "Some" too.
-    if (raw == 1)
-        return AccountsTr::tr("1 account is waiting to be linked or added. They won't sync until you finish.");
-    if (many && raw <= double(std::numeric_limits<int>::max()))
-        return AccountsTr::tr("%1 accounts are waiting to be linked or added. They won't sync until you finish.")
-            .arg(qlonglong(raw));
+    if (std::isfinite(raw) && raw >= 1 && raw <= double(std::numeric_limits<int>::max())) {
+        const int count = int(raw);
+        return AccountsTr::tr("%n account(s) are waiting to be linked or added. They won't sync until you finish.", nullptr, count);
+    }
     return AccountsTr::tr("Some accounts are waiting to be linked or added. They won't sync until you finish.");
 }
 
@@ -115,10 +113,12 @@ InvestmentQuestionText investmentQuestionText(const QString &name, const std::op
     if (last4 && !(QStringLiteral("••") + *last4).isEmpty())
         detail << QStringLiteral("••") + *last4;
     const QString joined = detail.join(QLatin1Char(' '));
-    const QString reports = joined.isEmpty() ? AccountsTr::tr("Your bank reports it as a cash management account. ")
-                                             : AccountsTr::tr("%1 reports it as a cash management account. ").arg(joined);
     return {AccountsTr::tr("Is %1 an investment account?").arg(name),
-            reports + AccountsTr::tr("If it holds stocks or funds, we'll show its holdings and allocation.")};
+            joined.isEmpty() ? AccountsTr::tr("Your bank reports it as a cash management account. If it holds stocks or "
+                                              "funds, we'll show its holdings and allocation.")
+                             : AccountsTr::tr("%1 reports it as a cash management account. If it holds stocks or funds, "
+                                              "we'll show its holdings and allocation.")
+                                   .arg(joined)};
 }
 
 } // namespace fenlark::accounts

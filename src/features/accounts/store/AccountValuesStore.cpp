@@ -2,6 +2,7 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendCalls.h"
+#include "features/accounts/rules/AccountsText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +15,9 @@ std::string AccountValuesError::text(std::string_view fallback) const
 {
     switch (kind) {
     case Kind::NotConfigured:
-        return "Values can't be saved yet. Please try again in a moment.";
+        return AccountsTr::tr("Values can't be saved yet. Please try again in a moment.").toStdString();
     case Kind::DeletionInProgress:
-        return "Another value is still being deleted. Try again when it's done.";
+        return AccountsTr::tr("Another value is still being deleted. Try again when it's done.").toStdString();
     case Kind::Backend:
         break;
     }
@@ -104,7 +105,7 @@ void AccountValuesStore::fail(std::uint64_t generation)
         return;
     // The stream has ended; its handle has nothing left to cancel.
     m_subscribed = false;
-    setLoadError(QString::fromUtf8(kLoadErrorText));
+    setLoadError(AccountsTr::tr(kLoadErrorText));
     setHasLoaded(true);
     // The loop is the store's own, so the store is there when the retry runs.
     m_retry.schedule(m_timers, [this, generation] {

@@ -55,7 +55,7 @@ class AccountValuesStore : public QObject
 public:
     using Done = std::function<void(const std::optional<AccountValuesError> &failure)>;
 
-    static constexpr const char *kLoadErrorText = "Value history is unavailable right now.";
+    static constexpr const char *kLoadErrorText = QT_TRANSLATE_NOOP("Accounts", "Value history is unavailable right now.");
 
     struct Dependencies
     {

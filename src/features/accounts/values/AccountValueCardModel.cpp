@@ -1,6 +1,7 @@
 #include "features/accounts/values/AccountValueCardModel.h"
 
 #include "backend/records/QtText.h"
+#include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "features/accounts/values/AccountValueRules.h"
 #include "platform/listmodel/KeyedList.h"
@@ -124,7 +125,7 @@ void AccountValueCardModel::clearDeletionError()
 void AccountValueCardModel::deletionEnded(const records::AccountValueEntry &, const std::optional<AccountValuesError> &failure)
 {
     if (failure)
-        m_deleteError = QString::fromStdString(failure->text("Couldn't delete that value. Try again."));
+        m_deleteError = QString::fromStdString(failure->text(AccountsTr::tr("Couldn't delete that value. Try again.").toStdString()));
     Q_EMIT changed();
 }
 

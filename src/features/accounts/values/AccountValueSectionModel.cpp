@@ -122,7 +122,7 @@ void AccountValueSectionModel::deletionEnded(const records::AccountValueEntry &e
 {
     if (failure) {
         Q_EMIT toast(AccountsTr::tr("Couldn't delete value"),
-                     QString::fromStdString(failure->text("We couldn't delete this value. Please try again.")), true);
+                     QString::fromStdString(failure->text(AccountsTr::tr("We couldn't delete this value. Please try again.").toStdString())), true);
         return;
     }
     Q_EMIT toast(AccountsTr::tr("Value deleted"), sectionDeletedDescription(account(), entry), false);

@@ -145,7 +145,8 @@ std::optional<QString> finishRefusal(const PendingAccountSetup &setup, const Sel
 
 QString finishErrorText(const realtime::ClientError &error, const Options &options)
 {
-    return QString::fromStdString(backend::userFacingErrorMessage(error, options.finishFallback));
+    const std::string fallback = AccountSetupChoicesTr::tr(options.finishFallback).toStdString();
+    return QString::fromStdString(backend::userFacingErrorMessage(error, fallback));
 }
 
 QString setupTitle(const std::optional<std::string> &institutionName)

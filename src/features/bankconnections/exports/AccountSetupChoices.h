@@ -31,12 +31,12 @@ struct Options
 {
     // The sheet also trims line breaks from the search; the panel only spaces and tabs.
     bool trimsLineBreaks = false;
-    // Shown for a failed finish when the error has no text of its own.
-    std::string_view finishFallback;
+    // Shown, translated, for a failed finish when the error has no text of its own.
+    const char *finishFallback = "";
 };
 
-inline constexpr Options kPanel{false, "Please try again later."};
-inline constexpr Options kSheet{true, "Please try again."};
+inline constexpr Options kPanel{false, QT_TRANSLATE_NOOP("AccountSetupChoices", "Please try again later.")};
+inline constexpr Options kSheet{true, QT_TRANSLATE_NOOP("AccountSetupChoices", "Please try again.")};
 
 // The first last-four match of each incoming account, unless an earlier account already took
 // that target: two bank accounts never start out joined to the same account.

@@ -1,14 +1,25 @@
 #include "features/bankconnections/exports/PlaidStoreError.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::bankconnections {
+
+namespace {
+
+struct BankConnectionsTr
+{
+    Q_DECLARE_TR_FUNCTIONS(BankConnections)
+};
+
+} // namespace
 
 std::string PlaidStoreError::description() const
 {
     switch (kind) {
     case Kind::DuplicateInstitution:
-        return institutionName + " is already connected.";
+        return BankConnectionsTr::tr("%1 is already connected.").arg(QString::fromStdString(institutionName)).toStdString();
     case Kind::NotConfigured:
-        return "Bank connections aren't ready yet. Please try again in a moment.";
+        return BankConnectionsTr::tr("Bank connections aren't ready yet. Please try again in a moment.").toStdString();
     }
     return {};
 }

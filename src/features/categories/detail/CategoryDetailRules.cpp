@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 namespace fenlark::categories::detail {
@@ -235,19 +236,21 @@ QString deletionMessage(const std::string &name, std::optional<double> transacti
 {
     const QString category = QString::fromStdString(name);
     const QString fallback = QString::fromStdString(fallbackName);
-    QString first;
-    if (!transactionCount || !std::isfinite(*transactionCount)) {
-        first = DetailTr::tr("Transactions using \"%1\" will be reassigned.").arg(category);
-    } else {
-        const auto count = static_cast<long long>(std::clamp(std::trunc(*transactionCount), -1e15, 1e15));
-        if (count == 1)
-            first = DetailTr::tr("1 transaction will be reassigned to \"%1\".").arg(fallback);
-        else if (count == 0)
-            first = DetailTr::tr("No transactions currently use \"%1\".").arg(category);
-        else
-            first = DetailTr::tr("%1 transactions will be reassigned to \"%2\".").arg(count).arg(fallback);
-    }
-    return first + DetailTr::tr(" The category is hidden, not erased \u2014 it can be restored anytime.");
+    if (!transactionCount || !std::isfinite(*transactionCount))
+        return DetailTr::tr("Transactions using \"%1\" will be reassigned. The category is hidden, not erased \u2014 it can be "
+                            "restored anytime.")
+            .arg(category);
+    // A count past what %n holds is no real one; it reads as the nearest it can.
+    const int count = int(std::clamp(std::trunc(*transactionCount), double(std::numeric_limits<int>::min()),
+                                     double(std::numeric_limits<int>::max())));
+    if (count == 0)
+        return DetailTr::tr("No transactions currently use \"%1\". The category is hidden, not erased \u2014 it can be restored "
+                            "anytime.")
+            .arg(category);
+    return DetailTr::tr("%n transaction(s) will be reassigned to \"%1\". The category is hidden, not erased \u2014 it can be "
+                        "restored anytime.",
+                        nullptr, count)
+        .arg(fallback);
 }
 
 double chartScaleMax(const Trends &data, double budgetLineValue)

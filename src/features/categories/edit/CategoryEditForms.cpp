@@ -27,7 +27,8 @@ EditCategoryForm *CategoryEditForms::editCategoryForm(shell::SlideOverPresenter 
     auto *form = new EditCategoryForm(
         [facade](const CategoryUpdate &update) {
             if (!facade)
-                return rx::fail<std::string>(realtime::ClientError::internalError("The backend is not available."));
+                return rx::fail<std::string>(realtime::ClientError::internalError(
+                    QCoreApplication::translate("EditCategoryForm", "The backend is not available.").toStdString()));
             return CategoryCalls(*facade).updateCategory(update);
         },
         presenter->route()->record.value<records::BudgetCategory>());

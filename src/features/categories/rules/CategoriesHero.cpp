@@ -1,5 +1,6 @@
 #include "features/categories/rules/CategoriesHero.h"
 
+#include "ui/FigureSentence.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,9 @@ HeroView heroView(const HeroInputs &in)
                                                                 : ui::PageTone::Positive;
         v.isOver = b - s < 0;
         v.leftAmount = full(std::abs(b - s));
-        v.leftText = v.isOver ? HeroTr::tr(" over") : HeroTr::tr(" left");
+        const auto left = ui::FigureSentence::around(v.isOver ? HeroTr::tr("%1 over") : HeroTr::tr("%1 left"));
+        v.leftLead = left.before;
+        v.leftText = left.after;
         v.paceAccessibilityValue = HeroTr::tr("%1% of budget used, %2% of the month elapsed")
                                        .arg(QString::number(std::clamp(r * 100, -1e9, 1e9), 'f', 1))
                                        .arg(wholeNumber(in.monthFraction * 100));
@@ -70,9 +73,12 @@ HeroView heroView(const HeroInputs &in)
     v.countText = HeroTr::tr("%n category(s)", nullptr, in.categoryCount);
     if (in.overCount >= 1)
         v.overCountText = QString::number(in.overCount);
+    const auto over = ui::FigureSentence::around(HeroTr::tr("%1 over", "how many categories are over budget"));
+    v.overLead = over.before;
+    v.overTail = over.after;
     if (in.categoryCount >= 1) {
         const long long onTrack = std::max(wholeNumber(double(in.categoryCount - in.overCount) / in.categoryCount * 100), 0LL);
-        v.onTrackText = HeroTr::tr(" \u00B7 %1% on track").arg(onTrack);
+        v.onTrackText = QStringLiteral(" \u00B7 ") + HeroTr::tr("%1% on track").arg(onTrack);
     }
     if (in.scopeTotals) {
         v.hasScopeTotals = true;

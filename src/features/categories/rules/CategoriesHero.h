@@ -53,11 +53,16 @@ struct HeroView
     FENLARK_VALUE(double, paceFraction);
     FENLARK_VALUE(fenlark::ui::tone::PageTone, paceTone);
     std::optional<double> today; // the today tick
+    // The amount left (or over) is drawn in bold between the words before and after it.
+    FENLARK_VALUE(QString, leftLead); // the words before the amount; none in English
     FENLARK_VALUE(QString, leftAmount); // empty without a budget
     FENLARK_VALUE(bool, isOver);
     FENLARK_VALUE(QString, leftText); // " over", " left", or "No budget set"
     FENLARK_VALUE(QString, countText); // "3 categories"
+    // The count over budget is drawn in red between the words before and after it.
+    FENLARK_VALUE(QString, overLead); // none in English
     FENLARK_VALUE(QString, overCountText); // "1", empty when nothing is over
+    FENLARK_VALUE(QString, overTail); // " over"
     FENLARK_VALUE(QString, onTrackText); // " · 67% on track", or empty
     FENLARK_VALUE(bool, hasScopeTotals);
     FENLARK_VALUE(QString, jointSpentText);

@@ -78,6 +78,14 @@ HeroCard {
                 anchors.left: parent.left
 
                 Text {
+                    visible: hero.model.values.hasBudget && text.length > 0
+                    text: hero.model.values.leftLead
+                    textFormat: Text.PlainText
+                    font: hero.lineFont
+                    color: CategoriesPalette.textSecondary
+                }
+
+                Text {
                     visible: hero.model.values.hasBudget
                     text: hero.model.values.leftAmount
                     textFormat: Text.PlainText
@@ -112,6 +120,14 @@ HeroCard {
                 }
 
                 Text {
+                    visible: hero.model.values.overCountText.length > 0 && text.length > 0
+                    text: hero.model.values.overLead
+                    textFormat: Text.PlainText
+                    font: hero.figureRegular
+                    color: CategoriesPalette.textSecondary
+                }
+
+                Text {
                     visible: hero.model.values.overCountText.length > 0
                     text: hero.model.values.overCountText
                     textFormat: Text.PlainText
@@ -121,7 +137,7 @@ HeroCard {
 
                 Text {
                     visible: hero.model.values.overCountText.length > 0
-                    text: qsTr(" over")
+                    text: hero.model.values.overTail
                     textFormat: Text.PlainText
                     font: hero.figureRegular
                     color: CategoriesPalette.textSecondary

@@ -3,6 +3,8 @@
 #include "backend/records/PosixDateFormatter.h"
 #include "features/debt/records/DebtSyncResult.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -170,7 +172,7 @@ void DebtStore::start(backend::BackendCalls *backend)
 
 void DebtStore::feedFailed()
 {
-    m_errorMessage = loadFailureText;
+    m_errorMessage = QCoreApplication::translate("DebtStore", loadFailureText).toStdString();
     Q_EMIT errorMessageChanged();
 }
 

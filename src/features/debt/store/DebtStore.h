@@ -46,7 +46,8 @@ class DebtStore : public DebtOverview
     Q_PROPERTY(QString errorMessage READ errorMessageText NOTIFY errorMessageChanged FINAL)
 
 public:
-    static constexpr const char *loadFailureText = "We couldn't load all of your debt data. Check your connection and try again.";
+    static constexpr const char *loadFailureText =
+        QT_TRANSLATE_NOOP("DebtStore", "We couldn't load all of your debt data. Check your connection and try again.");
 
     // Complete before the class, so that it can be defaulted in the constructor.
     using Dependencies = DebtStoreDependencies;

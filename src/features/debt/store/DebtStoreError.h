@@ -4,6 +4,8 @@
 #include "backend/facade/OneShotQueryError.h"
 #include "platform/realtime/ClientError.h"
 
+#include <QCoreApplication>
+
 #include <string>
 #include <variant>
 
@@ -15,14 +17,17 @@ struct DebtStoreError
     enum class Kind { notReady };
     Kind kind = Kind::notReady;
 
-    std::string description() const { return "The debt store is not connected yet. Try again in a moment."; }
+    std::string description() const
+    {
+        return QCoreApplication::translate("DebtStore", "The debt store is not connected yet. Try again in a moment.").toStdString();
+    }
     bool operator==(const DebtStoreError &) const = default;
 };
 
 // The connection wait of an operation ended without a connection.
 struct DebtOperationCancelled
 {
-    std::string description() const { return "The operation was cancelled."; }
+    std::string description() const { return QCoreApplication::translate("DebtStore", "The operation was cancelled.").toStdString(); }
     bool operator==(const DebtOperationCancelled &) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "features/household/exports/HouseholdAccess.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::household {
 
 HouseholdAccess::HouseholdAccess(QObject *parent)
@@ -11,8 +13,10 @@ HouseholdAccess::~HouseholdAccess() = default;
 
 realtime::ClientError HouseholdAccess::refusal()
 {
-    return realtime::ClientError::functionError("Your role can't change this household.",
-                                                R"({"code":"FORBIDDEN","message":"Your role can't change this household."})");
+    // Its data reads as the backend's own refusal, so that callers map it by its code.
+    return realtime::ClientError::functionError(
+        QCoreApplication::translate("HouseholdAccess", "Your role can't change this household.").toStdString(),
+        R"({"code":"FORBIDDEN","message":"Your role can't change this household."})");
 }
 
 } // namespace fenlark::household

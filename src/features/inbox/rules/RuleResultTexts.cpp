@@ -116,6 +116,16 @@ SavedRunMessage savedRuleRunMessage(const RefileRun &run)
                                              nullptr, changed)};
 }
 
+QString savedRuleRunDetail(const RefileRun &run)
+{
+    if (run.status == "done")
+        return refileSummaryText(run);
+    if (run.status == "running")
+        return RuleTr::tr("Changed %Ln transaction(s) so far; still checking older transactions…", nullptr,
+                          plural(wholeCount(run.refiled)));
+    return savedRuleRunMessage(run).text;
+}
+
 QString refileSummaryText(const RefileRun &run)
 {
     const std::int64_t refiled = wholeCount(run.refiled);

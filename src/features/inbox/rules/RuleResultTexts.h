@@ -39,6 +39,8 @@ struct SavedRunMessage
 
 // The line after a save, by the status of the run that applies the rule.
 SavedRunMessage savedRuleRunMessage(const RefileRun &run);
+// The same line for a toast whose title already says the rule was saved: what the run has done.
+QString savedRuleRunDetail(const RefileRun &run);
 // What a finished run changed and what it left as it was.
 QString refileSummaryText(const RefileRun &run);
 

@@ -132,9 +132,11 @@ void AnalyticsHeroModel::set(const AnalyticsHeroView &view, const std::vector<An
         values.rightText = figureMoneyText(view.right->style, view.right->amount);
         values.rightColor = view.right->color;
     }
+    values.sentenceBefore = view.sentenceBefore;
     values.sentenceLead = view.sentenceLead;
     values.leadColor = view.leadColor;
     values.sentence = view.sentence;
+    values.spokenSentence = view.sentenceBefore + view.sentenceLead + view.sentence;
     values.showsStack = view.showsStack;
     values.stackLabel = spendStackAccessibleLabel(segments);
     values.projectionNote = view.projectionNote;
@@ -152,18 +154,20 @@ void AnalyticsHeroModel::set(const AnalyticsHeroView &view, const std::vector<An
 
 QString AnalyticsHeroModel::sentenceMarkup(const QColor &leadColor, const QFont &leadFont) const
 {
+    const QString before = values().sentenceBefore.toHtmlEscaped();
     const QString rest = values().sentence.toHtmlEscaped();
     const QString &lead = values().sentenceLead;
     if (lead.isEmpty())
-        return rest;
+        return before + rest;
     const qreal size = leadFont.pointSizeF() > 0 ? leadFont.pointSizeF() : leadFont.pixelSize();
     const QString unit = leadFont.pointSizeF() > 0 ? QStringLiteral("pt") : QStringLiteral("px");
-    return QStringLiteral("<span style=\"font-family:'%1'; font-size:%2%3; font-weight:%4; color:%5\">%6</span>%7")
-        .arg(leadFont.family().toHtmlEscaped())
-        .arg(size)
-        .arg(unit)
-        .arg(leadFont.weight())
-        .arg(leadColor.name(QColor::HexRgb), lead.toHtmlEscaped(), rest);
+    return before
+        + QStringLiteral("<span style=\"font-family:'%1'; font-size:%2%3; font-weight:%4; color:%5\">%6</span>%7")
+              .arg(leadFont.family().toHtmlEscaped())
+              .arg(size)
+              .arg(unit)
+              .arg(leadFont.weight())
+              .arg(leadColor.name(QColor::HexRgb), lead.toHtmlEscaped(), rest);
 }
 
 qreal AnalyticsHeroModel::segmentWidth(qreal barWidth, int count, qreal share, qreal gap, qreal minimum) const

@@ -41,9 +41,11 @@ struct AnalyticsHeroValues
     // The right figure's final text.
     FENLARK_VALUE(QString, rightText);
     FENLARK_VALUE(fenlark::insights::figure::AnalyticsFigureColor, rightColor);
+    FENLARK_VALUE(QString, sentenceBefore);
     FENLARK_VALUE(QString, sentenceLead);
     FENLARK_VALUE(fenlark::insights::figure::AnalyticsFigureColor, leadColor);
     FENLARK_VALUE(QString, sentence);
+    FENLARK_VALUE(QString, spokenSentence); // the whole pace sentence, read out
     FENLARK_VALUE(bool, showsStack);
     FENLARK_VALUE(QString, stackLabel);
     FENLARK_VALUE(QString, projectionNote);

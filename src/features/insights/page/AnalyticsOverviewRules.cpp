@@ -1,5 +1,6 @@
 #include "features/insights/page/AnalyticsOverviewRules.h"
 
+#include "ui/FigureSentence.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -77,7 +78,9 @@ void setPaceSentence(AnalyticsHeroView &hero, const MonthAnalytics &a, const QSt
         hero.sentenceLead = heroPercentText(*pace.projectedUtilization) + QLatin1Char('%');
         hero.leadColor = pace.projectedSpend && *pace.projectedUtilization > 100 ? AnalyticsFigureColor::Negative
                                                                                  : AnalyticsFigureColor::Positive;
-        hero.sentence = OverviewTr::tr(" of the %1 budget at the current pace").arg(money);
+        const auto words = ui::FigureSentence::around(OverviewTr::tr("%1 of the %2 budget at the current pace"), {money});
+        hero.sentenceBefore = words.before;
+        hero.sentence = words.after;
     } else {
         hero.sentence = OverviewTr::tr("%1% of the %2 budget used so far. Too early to project.")
                             .arg(heroPercentText(pace.actualUtilization), money);

@@ -58,7 +58,9 @@ struct AnalyticsHeroView
 {
     HeroFigure left;
     std::optional<HeroFigure> right;
-    // The pace sentence: `sentenceLead` (a bold figure in `leadColor`, often empty) then `sentence`.
+    // The pace sentence: `sentenceBefore` (none in English), `sentenceLead` (a bold figure in
+    // `leadColor`, often empty), then `sentence`.
+    QString sentenceBefore;
     QString sentenceLead;
     AnalyticsFigureColor leadColor = AnalyticsFigureColor::Ink;
     QString sentence;

@@ -85,7 +85,7 @@ Item {
             font: Theme.manrope(AnalyticsMetrics.heroSentenceSize, Font.Normal)
             color: Theme.page.secondaryText
             Accessible.role: Accessible.StaticText
-            Accessible.name: hero.model.values.sentenceLead + hero.model.values.sentence
+            Accessible.name: hero.model.values.spokenSentence
 
             readonly property font leadFont: Theme.displayFontSized(Theme.Title2,
                 AnalyticsMetrics.heroLeadSize / PageMetrics.displayDrawnScale, Font.Bold, false)

@@ -21,7 +21,8 @@ namespace fenlark::investments {
 // send it to, or the backend's error unchanged.
 struct InvestmentCallError
 {
-    static constexpr const char *kNotConfiguredText = "Bank connections aren't ready yet. Please try again in a moment.";
+    static constexpr const char *kNotConfiguredText =
+        QT_TRANSLATE_NOOP("InvestmentQuestions", "Bank connections aren't ready yet. Please try again in a moment.");
 
     std::optional<realtime::ClientError> backendError; // none: nothing was sent
 

@@ -29,7 +29,7 @@ HeroView heroView(double outflow, double inflow, const std::vector<figures::Kind
     // No plural forms: one series reads "1 tracked".
     view.trackedText = HeroTr::tr("%n tracked", nullptr, tracked);
     if (staleCount >= 1)
-        view.staleText = HeroTr::tr(" \u00B7 %n stale", nullptr, staleCount);
+        view.staleText = QStringLiteral(" \u00B7 ") + HeroTr::tr("%n stale", nullptr, staleCount);
     return view;
 }
 

@@ -15,7 +15,8 @@ using realtime::ClientError;
 
 ClientError noBackend()
 {
-    return ClientError::internalError("The recurring series are not connected to the backend.");
+    return ClientError::internalError(
+        QCoreApplication::translate("RecurringStore", "The recurring series are not connected to the backend.").toStdString());
 }
 
 template<class T, class E>

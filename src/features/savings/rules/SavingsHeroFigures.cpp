@@ -1,5 +1,6 @@
 #include "features/savings/rules/SavingsHeroFigures.h"
 
+#include "ui/FigureSentence.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -37,9 +38,11 @@ HeroFigures heroFigures(const SavingsGoalSummary &summary, double thisMonth, con
     f.monthAmountText = f.monthIsPositive ? HeroTr::tr("+%1").arg(ui::MoneyText::full(thisMonth)) : ui::MoneyText::full(0);
     f.hasMilestone = milestone.has_value();
     if (milestone) {
-        f.milestoneLead = HeroTr::tr("Next milestone ");
+        // The month is drawn in bold between the sentence's other words.
+        const auto words = ui::FigureSentence::around(HeroTr::tr("Next milestone %1 · %2 seals first at this pace"), {milestone->name});
+        f.milestoneLead = words.before;
         f.milestoneEta = milestone->etaLabel;
-        f.milestoneTail = HeroTr::tr(" · %1 seals first at this pace").arg(milestone->name);
+        f.milestoneTail = words.after;
     } else if (summary.goalsReached < 1) {
         f.milestoneTail = HeroTr::tr("Fund an envelope to get an ETA");
     } else {

@@ -23,7 +23,7 @@ struct HeroFigures
     QString monthAmountText; // "+$120.00", or the zero amount
     bool hasMilestone = false;
     QString milestoneEta;
-    QString milestoneLead;    // "Next milestone "
+    QString milestoneLead;    // "Next milestone ", the words before the month
     QString milestoneTail;    // " · Trip seals first at this pace", or the text without a milestone
     QString accessibleValue;
 

@@ -173,7 +173,8 @@ void SavingsStore::clearGoalDetail(const QString &goalId)
 SavingsStore::Mutation SavingsStore::mutate(const char *function, backend::BackendArgs args)
 {
     if (!m_feeds.backend())
-        return rx::fail<std::string>(realtime::ClientError::internalError("No backend to send the change to."));
+        return rx::fail<std::string>(realtime::ClientError::internalError(
+            QCoreApplication::translate("SavingsStore", "No backend to send the change to.").toStdString()));
     return m_feeds.backend()->mutation(function, std::move(args));
 }
 

@@ -8,6 +8,7 @@
 #include "features/transactions/store/TransactionsQuery.h"
 #include "platform/reactive/MainThread.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QThreadPool>
 
@@ -26,7 +27,8 @@ template<class T>
 rx::Publisher<T, realtime::ClientError> unbound()
 {
     return rx::Publisher<T, realtime::ClientError>([](rx::Subscriber<T, realtime::ClientError> down) {
-        down.send(rx::Completion<realtime::ClientError>::failure(realtime::ClientError::internalError("No connection to the server.")));
+        down.send(rx::Completion<realtime::ClientError>::failure(realtime::ClientError::internalError(
+            QCoreApplication::translate("TransactionsFilterStore", "No connection to the server.").toStdString())));
         return rx::Cancellable();
     });
 }

@@ -162,6 +162,9 @@ TEST_F(InboxRulesModelTest, TheSaveToastAndRunLineAreWordedFromTheRunsStatus)
     const std::vector<Case> cases = {
         {"finished within the call", true, "done", 3, "Changed 3 transactions.", "Rule saved. Changed 3 transactions.",
          ui::PageTone::Positive, false},
+        {"finished the call while the run goes on", true, "running", 4,
+         "Changed 4 transactions so far; still checking older transactions…",
+         "Rule saved. Changed 4 transactions so far; still checking older transactions…", ui::PageTone::Muted, true},
         {"still running", false, "running", 0, "Updating matching transactions now. New ones will follow the rule.",
          "Rule saved. Changed 0 transactions so far; still checking older transactions…", ui::PageTone::Muted, true},
         {"stopped within the call", true, "stopped", 1,

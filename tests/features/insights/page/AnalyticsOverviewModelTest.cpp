@@ -63,6 +63,7 @@ TEST_F(AnalyticsOverviewModelTest, CurrentMonthFillsTheHeroAndTheSections)
     EXPECT_TRUE(markup.startsWith(QStringLiteral("<span style=\"font-family:'Space &lt;Grotesk&gt;';"))) << markup.toStdString();
     EXPECT_TRUE(markup.contains(QStringLiteral("color:#be123c\">153%</span> of the $2,980 budget at the current pace")))
         << markup.toStdString();
+    EXPECT_EQ(hero->values().spokenSentence, QStringLiteral("153% of the $2,980 budget at the current pace"));
 
     EXPECT_TRUE(model.watch()->values().title.startsWith(QStringLiteral("What to watch · ")));
     EXPECT_TRUE(model.watch()->rows()->value(0, "isItem").toBool());

@@ -91,7 +91,7 @@ Rectangle {
 const QByteArray kBarsScene = R"(
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 Rectangle {
     id: scene

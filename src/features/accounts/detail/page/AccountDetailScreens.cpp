@@ -140,7 +140,7 @@ private:
 
     void run(rx::Publisher<std::string, realtime::ClientError> call, Done done)
     {
-        m_writes.run(std::move(call), "Please try again later.", std::move(done));
+        m_writes.run(std::move(call), *fallback(), std::move(done));
     }
 
     QPointer<backend::FenlarkBackend> m_facade;

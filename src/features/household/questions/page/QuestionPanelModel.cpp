@@ -48,19 +48,19 @@ void QuestionPanelModel::setSending(bool sending)
     Q_EMIT isSendingChanged();
 }
 
-void QuestionPanelModel::startSend(const Send &send, const char *fallback)
+void QuestionPanelModel::startSend(const Send &send, const QString &fallback)
 {
     if (m_isSending || m_closed)
         return;
     setSending(true);
     setError(std::nullopt);
     if (!m_store) {
-        setError(QString::fromLatin1(TransactionQuestionsStore::kNotReadyText));
+        setError(TransactionQuestionsStore::notReadyText());
         setSending(false);
         return;
     }
     QPointer<QuestionPanelModel> self(this);
-    send([self, fallback](const std::optional<QuestionCallError> &failure) {
+    send([self, fallback = fallback.toStdString()](const std::optional<QuestionCallError> &failure) {
         // The panel was closed (or is gone) while this was in flight: a newer panel may stand
         // in its place, and this outcome is none of its business.
         if (!self || self->m_closed)

@@ -62,7 +62,7 @@ protected:
     // Marks the send started; `finish` is what its completion runs with the store's outcome,
     // `fallback` the line for a failure the backend gave no text for.
     using Send = std::function<void(std::function<void(const std::optional<QuestionCallError> &)>)>;
-    void startSend(const Send &send, const char *fallback);
+    void startSend(const Send &send, const QString &fallback);
 
 private:
     void setSending(bool sending);

@@ -44,7 +44,7 @@ void TransactionQuestionAnswerPanelModel::submit()
     }
     const std::string questionId = m_questionId;
     startSend([this, questionId, answer](auto done) { store().answer(questionId, answer, std::move(done)); },
-              "Couldn't send your answer. Try again.");
+              QCoreApplication::translate("TransactionQuestions", "Couldn't send your answer. Try again."));
 }
 
 } // namespace fenlark::household::questions

@@ -52,7 +52,7 @@ void TransactionQuestionAskPanelModel::submit()
     const std::string transactionId = m_transactionId;
     const QString note = text();
     startSend([this, transactionId, note](auto done) { store().ask(transactionId, note, std::move(done)); },
-              "Couldn't send the question. Try again.");
+              QCoreApplication::translate("TransactionQuestions", "Couldn't send the question. Try again."));
 }
 
 } // namespace fenlark::household::questions

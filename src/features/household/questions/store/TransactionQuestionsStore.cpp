@@ -5,6 +5,7 @@
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetTransaction.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -15,8 +16,13 @@ namespace fenlark::household::questions {
 QString QuestionCallError::text(std::string_view fallback) const
 {
     if (!backendError)
-        return QString::fromLatin1(TransactionQuestionsStore::kNotReadyText);
+        return TransactionQuestionsStore::notReadyText();
     return QString::fromStdString(backend::userFacingErrorMessage(*backendError, fallback));
+}
+
+QString TransactionQuestionsStore::notReadyText()
+{
+    return QCoreApplication::translate("TransactionQuestions", "You're not connected yet. Try again in a moment.");
 }
 
 TransactionQuestionsStore::TransactionQuestionsStore(Dependencies dependencies, QObject *parent)

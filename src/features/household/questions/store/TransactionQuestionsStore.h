@@ -62,7 +62,8 @@ class TransactionQuestionsStore : public QObject
 public:
     using Done = std::function<void(const std::optional<QuestionCallError> &failure)>;
 
-    static constexpr const char *kNotReadyText = "You're not connected yet. Try again in a moment.";
+    // Said when there is no store or backend to send a question or an answer to.
+    static QString notReadyText();
 
     struct Dependencies
     {

@@ -36,7 +36,7 @@ constexpr const char *kRefund = "Refund/Return";
 
 QString failureText(const realtime::ClientError &error)
 {
-    return QString::fromStdString(backend::userFacingErrorMessage(error, "Please try again."));
+    return QString::fromStdString(backend::userFacingErrorMessage(error, SectionTr::tr("Please try again.").toStdString()));
 }
 
 } // namespace
@@ -434,8 +434,8 @@ void InboxQueueSectionModel::approveSelected()
                  if (!self || !completion.isFailure())
                      return;
                  self->toast(SectionTr::tr("Nothing was approved"),
-                             QString::fromStdString(backend::userFacingErrorMessage(completion.error(),
-                                                                                    "Check the selection and try again.")),
+                             QString::fromStdString(backend::userFacingErrorMessage(
+                                 completion.error(), SectionTr::tr("Check the selection and try again.").toStdString())),
                              true);
                  self->update([](InboxQueueState &next) { next.isApprovingSelection = false; });
                  self->settle(callId);

@@ -129,7 +129,7 @@ QString bulkEmphasis(std::size_t selectedReady)
 QString bulkText(std::size_t selectedReady, std::size_t readyCount)
 {
     if (selectedReady >= 1)
-        return QueueTr::tr(" · uncheck any exceptions before approving");
+        return QStringLiteral(" · ") + QueueTr::tr("uncheck any exceptions before approving");
     return QueueTr::tr("%1 ready to approve with their suggested category").arg(readyCount);
 }
 

@@ -26,7 +26,11 @@ struct ModelTr
     Q_DECLARE_TR_FUNCTIONS(InboxRulesView)
 };
 
-constexpr std::string_view kRulesFallback = "Please try again.";
+// Said for a failed call the backend gave no sentence for.
+QString rulesFallback()
+{
+    return ModelTr::tr("Please try again.");
+}
 
 QVariantList segmentOptionList(const std::vector<SegmentOption> &options)
 {
@@ -298,7 +302,7 @@ void InboxRulesModel::runPreview(std::uint64_t generation, PreviewKey key)
                                  std::optional<RulePreview> earlier = m_previewState ? m_previewState->data : std::nullopt;
                                  m_previewState = PreviewState{
                                      key, std::move(earlier),
-                                     QString::fromStdString(backend::userFacingErrorMessage(completion.error(), kRulesFallback))};
+                                     QString::fromStdString(backend::userFacingErrorMessage(completion.error(), rulesFallback().toStdString()))};
                                  updateSamples();
                                  Q_EMIT previewChanged();
                              });
@@ -440,7 +444,7 @@ void InboxRulesModel::save()
                                     if (m_toaster)
                                         m_toaster->show(ModelTr::tr("Couldn't save the rule"),
                                                         QString::fromStdString(
-                                                            backend::userFacingErrorMessage(completion.error(), kRulesFallback)),
+                                                            backend::userFacingErrorMessage(completion.error(), rulesFallback().toStdString())),
                                                         true);
                                     m_isSaving = false;
                                     Q_EMIT formChanged();
@@ -534,7 +538,7 @@ void InboxRulesModel::deleteRule(const QString &ruleId)
                 return;
             if (m_toaster)
                 m_toaster->show(ModelTr::tr("Couldn't delete the rule"),
-                                QString::fromStdString(backend::userFacingErrorMessage(completion.error(), kRulesFallback)), true);
+                                QString::fromStdString(backend::userFacingErrorMessage(completion.error(), rulesFallback().toStdString())), true);
             ended();
         });
 }

@@ -360,7 +360,7 @@ QString savedRuleToastText(const RefileRun &initial, bool done)
     // ended, early or not, is worded from its status as the line under the button is.
     if (!done && initial.isRunning())
         return EditorTr::tr("Updating matching transactions now. New ones will follow the rule.");
-    return savedRuleRunMessage(initial).text.remove(EditorTr::tr("Rule saved. "));
+    return savedRuleRunDetail(initial);
 }
 
 QString deletedRuleToastText(const records::ReviewRule &rule)

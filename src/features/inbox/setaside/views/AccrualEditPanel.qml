@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls as Controls
 import QtQuick.Layouts
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 import Fenlark.Inbox
 
 // The set-aside edit panel: the header, the form (name, the category it books to, how often the

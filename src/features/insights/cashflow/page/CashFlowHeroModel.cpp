@@ -1,5 +1,6 @@
 #include "features/insights/cashflow/page/CashFlowHeroModel.h"
 
+#include "ui/FigureSentence.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,37 @@ bool hasNoActivity(const CashFlowTotals &summary)
     return summary.income == 0 && summary.spend == 0 && summary.transactionCount == 0;
 }
 
+// Adds a sentence's words to the line, run together with the sentence's words before them.
+void appendLiteral(std::vector<CashFlowHeroSegment> &line, const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (!line.empty() && line.back().kind == CashFlowHeroSegment::Kind::Literal)
+        line.back().text += text;
+    else
+        line.push_back({text, CashFlowHeroSegment::Kind::Literal});
+}
+
+// Adds a translated sentence, each %N standing for figures[N - 1]: each figure keeps its own
+// colour wherever the translation puts it.
+void appendSentence(std::vector<CashFlowHeroSegment> &line, const QString &sentence,
+                    const std::vector<CashFlowHeroSegment> &figures)
+{
+    for (const ui::FigureSentence::Piece &piece : ui::FigureSentence::pieces(sentence)) {
+        if (piece.figure == 0) {
+            appendLiteral(line, piece.words);
+            continue;
+        }
+        if (std::size_t(piece.figure) > figures.size())
+            continue;
+        const CashFlowHeroSegment &figure = figures[std::size_t(piece.figure) - 1];
+        if (figure.kind == CashFlowHeroSegment::Kind::Literal)
+            appendLiteral(line, figure.text);
+        else
+            line.push_back(figure);
+    }
+}
+
 } // namespace
 
 std::vector<CashFlowHeroSegment> cashFlowHeroComparison(const CashFlowHeroInputs &inputs)
@@ -48,11 +80,12 @@ std::vector<CashFlowHeroSegment> cashFlowHeroComparison(const CashFlowHeroInputs
             const bool up = bothOverspent ? inputs.netPercentChange < 0 : inputs.netPercentChange > 0;
             const QString arrow = up ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC");
             const bool gained = inputs.summary.netIncome >= comparedNet;
-            line.push_back({arrow + QLatin1Char(' ') + ui::MoneyText::percentText(inputs.netPercentChange),
-                            gained ? Kind::Gain : Kind::Loss});
-            line.push_back({HeroTr::tr(" vs "), Kind::Literal});
-            line.push_back(compared);
-            line.push_back({HeroTr::tr(" in %1").arg(inputs.comparisonRange), Kind::Literal});
+            //: The change in net, the comparison period's net and the period: "▲ 12% vs $340.00 in May".
+            appendSentence(line, HeroTr::tr("%1 vs %2 in %3"),
+                           {{arrow + QLatin1Char(' ') + ui::MoneyText::percentText(inputs.netPercentChange),
+                             gained ? Kind::Gain : Kind::Loss},
+                            compared,
+                            {inputs.comparisonRange, Kind::Literal}});
         }
     } else if (noPriorData) {
         // Nothing this month and nothing to compare with: the typical month alone, if known.
@@ -60,12 +93,12 @@ std::vector<CashFlowHeroSegment> cashFlowHeroComparison(const CashFlowHeroInputs
             line.push_back({HeroTr::tr("Your %1").arg(*typical), Kind::Literal});
         return line;
     } else {
-        line.push_back({HeroTr::tr("%1: ").arg(inputs.comparisonRange), Kind::Literal});
-        line.push_back(compared);
-        line.push_back({comparedNet >= 0 ? HeroTr::tr(" kept") : HeroTr::tr(" overspent"), Kind::Literal});
+        //: The comparison period and its net: "May: $340.00 kept".
+        appendSentence(line, comparedNet >= 0 ? HeroTr::tr("%1: %2 kept") : HeroTr::tr("%1: %2 overspent"),
+                       {{inputs.comparisonRange, Kind::Literal}, compared});
     }
     if (typical)
-        line.push_back({HeroTr::tr(" \u00B7 your %1").arg(*typical), Kind::Literal});
+        line.push_back({QStringLiteral(" \u00B7 ") + HeroTr::tr("your %1").arg(*typical), Kind::Literal});
     return line;
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/records/QtText.h"
 #include "features/insights/mirror/rules/CashFlowMirrorTexts.h"
+#include "ui/FigureSentence.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -116,25 +117,38 @@ QString CashFlowSixMonthsModel::calloutTitle() const
     return current ? SixTr::tr("%1 \u00b7 so far").arg(label) : label;
 }
 
-QString CashFlowSixMonthsModel::calloutNetWord() const
+QString CashFlowSixMonthsModel::netSentence() const
 {
     if (!m_focused)
         return {};
-    return m_focused->net > 0 || std::abs(m_focused->net) < kSixHalfCent ? SixTr::tr("Net ") : SixTr::tr("Overspent ");
+    return m_focused->net > 0 || std::abs(m_focused->net) < kSixHalfCent ? SixTr::tr("Net %1") : SixTr::tr("Overspent %1");
 }
+
+QString CashFlowSixMonthsModel::calloutNetWord() const { return ui::FigureSentence::around(netSentence()).before; }
+
+QString CashFlowSixMonthsModel::calloutNetTail() const { return ui::FigureSentence::around(netSentence()).after; }
 
 QString CashFlowSixMonthsModel::calloutAccessibleText() const
 {
     if (!m_focused)
         return {};
-    return calloutTitle() + QStringLiteral(", ") + calloutNetWord() + netText(m_focused->net) + QStringLiteral(", ")
-        + incomeWord() + moneyText(m_focused->income) + QStringLiteral(", ") + spendWord()
-        + moneyText(m_focused->spend);
+    //: The picked month, then its net, money in and money out: "May 2025, Net $500.00, In $900.00, Out $400.00".
+    return SixTr::tr("%1, %2, %3, %4")
+        .arg(calloutTitle(), netSentence().arg(netText(m_focused->net)), incomeSentence().arg(moneyText(m_focused->income)),
+             spendSentence().arg(moneyText(m_focused->spend)));
 }
 
-QString CashFlowSixMonthsModel::incomeWord() const { return SixTr::tr("In "); }
+QString CashFlowSixMonthsModel::incomeSentence() { return SixTr::tr("In %1"); }
 
-QString CashFlowSixMonthsModel::spendWord() const { return SixTr::tr("Out "); }
+QString CashFlowSixMonthsModel::spendSentence() { return SixTr::tr("Out %1"); }
+
+QString CashFlowSixMonthsModel::incomeWord() const { return ui::FigureSentence::around(incomeSentence()).before; }
+
+QString CashFlowSixMonthsModel::incomeTail() const { return ui::FigureSentence::around(incomeSentence()).after; }
+
+QString CashFlowSixMonthsModel::spendWord() const { return ui::FigureSentence::around(spendSentence()).before; }
+
+QString CashFlowSixMonthsModel::spendTail() const { return ui::FigureSentence::around(spendSentence()).after; }
 
 QString CashFlowSixMonthsModel::estimateNote() const
 {

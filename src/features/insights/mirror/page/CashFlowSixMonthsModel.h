@@ -28,13 +28,16 @@ class CashFlowSixMonthsModel : public QObject
     Q_PROPERTY(fenlark::insights::CashFlowMirrorChartModel::Tone totalTone READ totalTone NOTIFY changed FINAL)
     Q_PROPERTY(QString calloutTitle READ calloutTitle NOTIFY changed FINAL)
     Q_PROPERTY(QString calloutNetWord READ calloutNetWord NOTIFY changed FINAL)
+    Q_PROPERTY(QString calloutNetTail READ calloutNetTail NOTIFY changed FINAL)
     Q_PROPERTY(double calloutNet READ calloutNet NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::insights::CashFlowMirrorChartModel::Tone calloutNetTone READ calloutNetTone NOTIFY changed FINAL)
     Q_PROPERTY(double calloutIncome READ calloutIncome NOTIFY changed FINAL)
     Q_PROPERTY(double calloutSpend READ calloutSpend NOTIFY changed FINAL)
     Q_PROPERTY(QString calloutAccessibleText READ calloutAccessibleText NOTIFY changed FINAL)
     Q_PROPERTY(QString incomeWord READ incomeWord CONSTANT FINAL)
+    Q_PROPERTY(QString incomeTail READ incomeTail CONSTANT FINAL)
     Q_PROPERTY(QString spendWord READ spendWord CONSTANT FINAL)
+    Q_PROPERTY(QString spendTail READ spendTail CONSTANT FINAL)
     Q_PROPERTY(bool isEstimate READ isEstimate NOTIFY changed FINAL)
     Q_PROPERTY(QString estimateNote READ estimateNote CONSTANT FINAL)
     Q_PROPERTY(fenlark::insights::CashFlowMirrorChartModel *chart READ chart CONSTANT FINAL)
@@ -55,14 +58,18 @@ public:
     QString totalText() const;
     Tone totalTone() const { return m_netTotal < 0 ? Tone::Negative : Tone::Positive; }
     QString calloutTitle() const;
+    // The words before and after the callout's figures, which count up in their own colour.
     QString calloutNetWord() const;
+    QString calloutNetTail() const;
     double calloutNet() const { return m_focused ? m_focused->net : 0; }
     Tone calloutNetTone() const { return CashFlowMirrorChartModel::toneOf(calloutNet()); }
     double calloutIncome() const { return m_focused ? m_focused->income : 0; }
     double calloutSpend() const { return m_focused ? m_focused->spend : 0; }
     QString calloutAccessibleText() const;
     QString incomeWord() const;
+    QString incomeTail() const;
     QString spendWord() const;
+    QString spendTail() const;
     bool isEstimate() const { return m_isEstimate; }
     QString estimateNote() const;
     CashFlowMirrorChartModel *chart() const { return m_chart; }
@@ -88,6 +95,10 @@ Q_SIGNALS:
 
 private:
     void onChartPick(const QString &key);
+    // The callout's sentences, each with its figure's place as %1.
+    QString netSentence() const;
+    static QString incomeSentence();
+    static QString spendSentence();
 
     std::vector<CashFlowBucket> m_buckets;
     bool m_isEstimate = false;

@@ -132,6 +132,15 @@ PageSection {
                     color: netFigure.figureColor
                     Accessible.ignored: true
                 }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: text.length > 0
+                    text: section.model.calloutNetTail
+                    textFormat: Text.PlainText
+                    font: netFigure.figureFont
+                    color: netFigure.figureColor
+                    Accessible.ignored: true
+                }
             }
         }
 
@@ -161,6 +170,15 @@ PageSection {
                     color: AnalyticsPalette.income
                     Accessible.ignored: true
                 }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: text.length > 0
+                    text: section.model.incomeTail
+                    textFormat: Text.PlainText
+                    font: inOut.figureFont
+                    color: AnalyticsPalette.income
+                    Accessible.ignored: true
+                }
             }
             Row {
                 Text {
@@ -176,6 +194,15 @@ PageSection {
                     anchors.verticalCenter: parent.verticalCenter
                     value: section.model.calloutSpend
                     signed: false
+                    font: inOut.figureFont
+                    color: AnalyticsPalette.spend
+                    Accessible.ignored: true
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: text.length > 0
+                    text: section.model.spendTail
+                    textFormat: Text.PlainText
                     font: inOut.figureFont
                     color: AnalyticsPalette.spend
                     Accessible.ignored: true

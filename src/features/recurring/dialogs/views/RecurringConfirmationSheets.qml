@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Recurring
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // The recurring page's two confirmations: stopping a series and moving it to another category.
 Item {

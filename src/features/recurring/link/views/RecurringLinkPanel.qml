@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls as Controls
 import Fenlark.Ui
 import Fenlark.Recurring
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // The page's link panel: the header, then in a scroll the search (from seven candidates on), the
 // caption, the candidates or why there are none, and what a link does; the footer links to the

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Shell
 import Fenlark.Recurring
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // A link panel in a side panel of its own beside a page: shown while `item` holds the source
 // series' id, built for the series as the store lists it then (a page whose one side panel holds

@@ -3,13 +3,16 @@
 #include "features/recurring/store/RecurringStore.h"
 #include "platform/reactive/Factories.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::recurring {
 
 namespace {
 
 realtime::ClientError noStore()
 {
-    return realtime::ClientError::internalError("The recurring series are not connected to the backend.");
+    return realtime::ClientError::internalError(
+        QCoreApplication::translate("RecurringStore", "The recurring series are not connected to the backend.").toStdString());
 }
 
 } // namespace

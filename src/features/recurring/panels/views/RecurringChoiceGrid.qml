@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Recurring
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // A pattern setting's choices under its row, two equal columns filled row by row, under a
 // hairline; it fades and folds in while `shown` and out when it closes.

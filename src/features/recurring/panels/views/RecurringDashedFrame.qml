@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // A rounded rectangle's dashed 1-point hairline outline, drawn inside its edge, without fill.
 Shape {

@@ -6,7 +6,7 @@ import QtQuick.Layouts
 import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Recurring
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // The page's edit panel of one series: the header with the name to edit in place, a scrolling
 // body (the series' pattern, its expected amount and day, its linked transactions), the lifecycle

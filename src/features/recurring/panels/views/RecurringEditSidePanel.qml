@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Shell
 import Fenlark.Recurring
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // An edit panel in a side panel of its own beside a page: shown while `item` holds a series' id,
 // built for the series as the store lists it then (a page whose one side panel holds several

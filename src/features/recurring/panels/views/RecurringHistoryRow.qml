@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // One transaction linked to a series: its category's emoji or colour dot, its merchant (or
 // description) over its date and account, and its amount, which never gives way. Display only.

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Shell
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // A captioned value that reads as text until it is clicked and is then edited in place. Each
 // keystroke goes to the owner at once (`edited`); Return or leaving the field commits, Escape

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // One choice of a pattern list: an optional icon, its label and a check mark on the current
 // choice, on the selection wash (or the hover wash while the pointer is over another choice).

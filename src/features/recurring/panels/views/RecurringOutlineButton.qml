@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // A lifecycle button of the series editor: the page's outlined button at the panel's sizes.
 PageButton {

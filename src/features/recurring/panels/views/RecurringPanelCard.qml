@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // A section's card in the edit panel: a half-strength raised fill with a hairline border; its
 // items stack in one column without spacing, clipped to the rounded corners' box.

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // One setting of a series' pattern as a full-width row: its icon, its caption in capitals over the
 // current choice, and a chevron that turns while its choice list is open. The panel decides what

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // The recurring page's confirmation, as the content of a sheet: the title, the message and the
 // buttons at the trailing edge in the order given, with the round close button in the corner

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // The bottom bar of a recurring side panel: a full-width primary button that shows a spinner (and
 // the busy title, where one is given) while the panel works, over a full-width Cancel button, on

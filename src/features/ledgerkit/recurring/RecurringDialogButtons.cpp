@@ -1,4 +1,4 @@
-#include "features/recurring/exports/dialog/RecurringDialogButtons.h"
+#include "features/ledgerkit/recurring/RecurringDialogButtons.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // The round close button of a recurring dialog: an "x" that darkens on a soft circle while the
 // pointer is over it; only the circle takes clicks.

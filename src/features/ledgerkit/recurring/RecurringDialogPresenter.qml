@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // Shows a recurring dialog's sheet while the dialog is open, a new sheet for each key.
 Item {

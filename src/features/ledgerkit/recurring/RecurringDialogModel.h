@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/recurring/exports/dialog/RecurringDialogButtons.h"
+#include "features/ledgerkit/recurring/RecurringDialogButtons.h"
 #include "ui/page/SectionObject.h"
 
 #include <QObject>

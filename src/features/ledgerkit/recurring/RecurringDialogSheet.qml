@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // A recurring dialog as a modal sheet at the top of the window. It never closes itself: it goes
 // when its host stops showing it. Escape reaches the dialog (its cancel button, its close

@@ -1,4 +1,4 @@
-#include "features/recurring/exports/dialog/RecurringDialogModel.h"
+#include "features/ledgerkit/recurring/RecurringDialogModel.h"
 
 #include <QMetaObject>
 

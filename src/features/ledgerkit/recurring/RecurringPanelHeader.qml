@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // The top bar of a recurring side panel: an optional icon, the caller's title with an optional
 // subtitle of up to two lines, the caller's extra buttons and the side panel's close button, over

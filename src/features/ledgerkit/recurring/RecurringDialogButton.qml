@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
-import Fenlark.Recurring.Exports
+import Fenlark.LedgerKit.Recurring
 
 // One button of a recurring dialog in one of its five styles. Busy, it keeps its width and shows
 // a spinner over its hidden title at full strength; disabled and not busy, it is drawn faded.

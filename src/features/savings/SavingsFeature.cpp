@@ -34,7 +34,7 @@ void registerSavings(shell::FeatureRegistry &registry)
     auto &panels = registry.own(std::make_unique<SavingsPanels>());
     auto &contributionForms = registry.own(std::make_unique<SavingsContributionForms>());
     auto &goalDetails = registry.own(std::make_unique<SavingsGoalDetails>(panels));
-    auto &goalForms = registry.own(std::make_unique<SavingsGoalForms>());
+    auto &goalForms = registry.own(std::make_unique<SavingsGoalForms>(registry.services().backend));
     registry.provide<SavingsGoalForms>(goalForms);
     // The transaction editor's allocation slot, filled by a deposit's split over goals.
     auto &allocations = registry.own(std::make_unique<SavingsAllocations>(registry.services().backend));

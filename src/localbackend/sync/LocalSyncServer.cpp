@@ -345,6 +345,9 @@ void LocalSyncServer::onNewTcpConnection()
             --m_openSockets;
             m_handshaking.erase(socket);
         });
+        // A mutation's answer and the transition after it go out as two writes: held back for the
+        // first one's acknowledgement, which the client delays, the second came some 40 ms late.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         // Not the server's handshake timeout: it does not run for sockets handed over.
         QTimer::singleShot(m_handshakeDeadline, socket, [this, socket] { onHandshakeDeadline(socket); });
         m_server->handleConnection(socket);

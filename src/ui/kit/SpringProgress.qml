@@ -15,12 +15,16 @@ QtObject {
     property real seconds: spring.runDuration / 1000
     readonly property real progress: Kit.springProgress(spring.seconds, spring.response, spring.dampingFraction)
 
+    // The run came to rest (not when restart() cut it short).
+    signal settled()
+
     property NumberAnimation run: NumberAnimation {
         target: spring
         property: "seconds"
         from: 0
         to: spring.runDuration / 1000
         duration: Theme.reduceMotion ? 0 : spring.runDuration * Kit.motionScale
+        onFinished: spring.settled()
     }
 
     function restart() {

@@ -279,6 +279,8 @@ TEST(AccountDetailScreenModelTest, PanelsAndReconnect)
     screen.world.trustStates = {{"a", issue}};
     screen.model->refresh();
     EXPECT_EQ(screen.model->bankLink(), AccountDetailScreenModel::BankLinkKind::Reconnect);
+    EXPECT_EQ(screen.model->bankLinkCard(), reconnectCard(screen.model->displayedAccount()));
+    EXPECT_EQ(screen.model->property("bankLinkCard").value<StatusCard>().tint, StatusTint::Negative) << "QML reads the card typed";
     screen.model->startReconnect();
     EXPECT_EQ(screen.model->reconnectItemId(), QStringLiteral("item-7"));
     screen.model->takeReconnect();
@@ -359,7 +361,7 @@ TEST(AccountDetailScreenModelTest, CardsShowForTheirKindsAndFollowTheAccount)
         EXPECT_EQ(screen.model->showsValues(), c.values) << name;
         EXPECT_EQ(screen.model->showsSyncedValues(), c.syncedValues) << name;
         EXPECT_EQ(screen.model->statement()->variant(), CardStatementModel::Variant::DetailCard) << name;
-        EXPECT_EQ(screen.model->valueCard()->showsUpdateButton(), c.updateButton) << name;
+        EXPECT_EQ(screen.model->valueCard()->values().list.showsUpdateButton, c.updateButton) << name;
 
         // Both cards show the facade's live copy, and a viewer loses the update button.
         screen.world.accountList[0].name = "Renamed";
@@ -367,7 +369,7 @@ TEST(AccountDetailScreenModelTest, CardsShowForTheirKindsAndFollowTheAccount)
         screen.model->refresh();
         EXPECT_EQ(screen.model->statement()->account().name.str(), "Renamed") << name;
         EXPECT_EQ(screen.model->valueCard()->account().name.str(), "Renamed") << name;
-        EXPECT_FALSE(screen.model->valueCard()->showsUpdateButton()) << name;
+        EXPECT_FALSE(screen.model->valueCard()->values().list.showsUpdateButton) << name;
     }
 }
 

@@ -32,30 +32,33 @@ TEST(AccountValueSectionModel, FollowsTheStoreAndCollapsesAtSixRows)
     AccountValuesFixture d;
     AccountValueSectionModel section(&d.store, AccountValuesFixture::account("Asset"));
     QAbstractItemModelTester tester(section.rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(section.state(), AccountValueSectionModel::State::Loading);
+    EXPECT_EQ(section.values().state, AccountValueSectionModel::State::Loading);
 
     d.send(AccountValuesFixture::valuesOf({6, 5, 4, 3, 2, 1}));
-    EXPECT_EQ(section.state(), AccountValueSectionModel::State::Shown);
+    EXPECT_EQ(section.values().state, AccountValueSectionModel::State::Shown);
     EXPECT_EQ(section.rows()->count(), 6);
-    EXPECT_FALSE(section.showsShowAll());
+    EXPECT_FALSE(section.values().list.showsShowAll);
+    QSignalSpy told(&section, &ui::SectionObject::changed);
+    Q_EMIT d.store.valuesChanged();
+    EXPECT_EQ(told.count(), 0) << "the same list tells the view nothing";
 
     d.send(AccountValuesFixture::valuesOf({7, 6, 5, 4, 3, 2, 1}));
     EXPECT_EQ(section.rows()->count(), 6);
-    EXPECT_EQ(section.showAllTitle(), "Show all 7 values");
+    EXPECT_EQ(section.values().list.showAllTitle, "Show all 7 values");
     section.toggleShowsAll();
     EXPECT_EQ(section.rows()->count(), 7);
-    EXPECT_EQ(section.showAllTitle(), "Show fewer");
+    EXPECT_EQ(section.values().list.showAllTitle, "Show fewer");
     EXPECT_EQ(column(*section.rows(), "changeText").last(), "First recorded value");
     section.toggleShowsAll();
     EXPECT_EQ(section.rows()->count(), 6);
 
     // A manual account with no values keeps the section, with its empty note.
     d.send({});
-    EXPECT_EQ(section.state(), AccountValueSectionModel::State::Shown);
-    EXPECT_TRUE(section.isEmpty());
+    EXPECT_EQ(section.values().state, AccountValueSectionModel::State::Shown);
+    EXPECT_TRUE(section.values().isEmpty);
     section.setAccount(AccountValuesFixture::account("Investment", "plaid"));
-    EXPECT_EQ(section.state(), AccountValueSectionModel::State::Hidden);
-    EXPECT_FALSE(section.showsUpdateButton());
+    EXPECT_EQ(section.values().state, AccountValueSectionModel::State::Hidden);
+    EXPECT_FALSE(section.values().list.showsUpdateButton);
 }
 
 TEST(AccountValueSectionModel, ADeletionIsConfirmedSentOnceAndToldAsAToast)
@@ -80,13 +83,13 @@ TEST(AccountValueSectionModel, ADeletionIsConfirmedSentOnceAndToldAsAToast)
         d.send(AccountValuesFixture::valuesOf({250000, 240000}));
 
         section.requestDeletion("v2");
-        ASSERT_TRUE(section.isConfirming());
-        EXPECT_EQ(section.confirmMessage(), "This removes the $250,000.00 value from Mar 2, 2025 for Lake House. If "
+        ASSERT_TRUE(section.values().list.isConfirming);
+        EXPECT_EQ(section.values().list.confirmMessage, "This removes the $250,000.00 value from Mar 2, 2025 for Lake House. If "
                                             "it's the newest value, the balance goes back to the one before it.");
         // The sheet closes before its action runs.
         section.cancelDeletion();
         section.confirmDeletion("v2");
-        EXPECT_FALSE(section.isConfirming());
+        EXPECT_FALSE(section.values().list.isConfirming);
         EXPECT_EQ(d.h.calls(kDelete), 1u);
         EXPECT_EQ(column(*section.rows(), "deleteEnabled"), (QStringList{"false", "false"})) << "one deletion at a time";
         section.confirmDeletion("v1");
@@ -108,16 +111,16 @@ TEST(AccountValueSectionModel, AnAssetsLastValueAndAViewersRowsCannotBeDeleted)
     AccountValueSectionModel section(&d.store, AccountValuesFixture::account("Asset"));
     d.send(AccountValuesFixture::valuesOf({250000}));
     section.requestDeletion("v1");
-    EXPECT_FALSE(section.isConfirming());
+    EXPECT_FALSE(section.values().list.isConfirming);
     section.confirmDeletion("v1");
     EXPECT_EQ(d.h.calls(kDelete), 0u);
 
     d.send(AccountValuesFixture::valuesOf({250000, 240000}));
     section.setCanEdit(false);
     EXPECT_EQ(column(*section.rows(), "showsDelete"), (QStringList{"false", "false"}));
-    EXPECT_FALSE(section.showsUpdateButton());
+    EXPECT_FALSE(section.values().list.showsUpdateButton);
     section.requestDeletion("v2");
-    EXPECT_FALSE(section.isConfirming());
+    EXPECT_FALSE(section.values().list.isConfirming);
 
     // A value that left the list while its sheet was up is no longer pending.
     section.setCanEdit(true);
@@ -126,7 +129,7 @@ TEST(AccountValueSectionModel, AnAssetsLastValueAndAViewersRowsCannotBeDeleted)
     EXPECT_EQ(updates.count(), 1);
     section.requestDeletion("v2");
     d.send(AccountValuesFixture::valuesOf({240000}));
-    EXPECT_FALSE(section.isConfirming());
+    EXPECT_FALSE(section.values().list.isConfirming);
 }
 
 TEST(AccountValueCardModel, BodyFollowsTheStore)
@@ -134,28 +137,28 @@ TEST(AccountValueCardModel, BodyFollowsTheStore)
     AccountValuesFixture d;
     AccountValueCardModel card(&d.store, AccountValuesFixture::account("Investment"));
     QAbstractItemModelTester tester(card.rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
-    EXPECT_EQ(card.body(), AccountValueCardModel::Body::Loading);
+    EXPECT_EQ(card.values().body, AccountValueCardModel::Body::Loading);
 
     d.failList();
-    EXPECT_EQ(card.body(), AccountValueCardModel::Body::Failed);
-    EXPECT_EQ(card.loadError(), "Value history is unavailable right now.");
+    EXPECT_EQ(card.values().body, AccountValueCardModel::Body::Failed);
+    EXPECT_EQ(card.values().loadError, "Value history is unavailable right now.");
     const auto queries = d.h.client->count();
     card.retry();
     EXPECT_EQ(d.h.client->count(), queries + 1) << "Try again resubscribes at once";
 
     d.send({});
-    EXPECT_EQ(card.body(), AccountValueCardModel::Body::Empty);
-    EXPECT_TRUE(card.emptyText().startsWith("Record what this investment is worth"));
+    EXPECT_EQ(card.values().body, AccountValueCardModel::Body::Empty);
+    EXPECT_TRUE(card.values().emptyText.startsWith("Record what this investment is worth"));
 
     d.send(AccountValuesFixture::valuesOf({12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
-    EXPECT_EQ(card.body(), AccountValueCardModel::Body::List);
+    EXPECT_EQ(card.values().body, AccountValueCardModel::Body::List);
     ASSERT_EQ(card.rows()->count(), 8);
     EXPECT_EQ(card.rows()->value(7, "changeText").toString(), "+$1.00") << "the last row shown compares with the first hidden";
-    EXPECT_EQ(card.showAllTitle(), "Show all 12 values");
+    EXPECT_EQ(card.values().list.showAllTitle, "Show all 12 values");
 
     d.failList();
-    EXPECT_EQ(card.body(), AccountValueCardModel::Body::List) << "a failed load keeps the values, with the error under them";
-    EXPECT_FALSE(card.loadError().isEmpty());
+    EXPECT_EQ(card.values().body, AccountValueCardModel::Body::List) << "a failed load keeps the values, with the error under them";
+    EXPECT_FALSE(card.values().loadError.isEmpty());
 }
 
 TEST(AccountValueCardModel, AFailedDeletionStaysAtTheFootUntilTheNextRequest)
@@ -164,17 +167,17 @@ TEST(AccountValueCardModel, AFailedDeletionStaysAtTheFootUntilTheNextRequest)
     AccountValueCardModel card(&d.store, AccountValuesFixture::account("Asset"));
     d.send(AccountValuesFixture::valuesOf({250000, 240000}));
     card.requestDeletion("v2");
-    EXPECT_EQ(card.confirmMessage(), "Removes the $250,000.00 value from Mar 2, 2025. The next most recent value becomes the balance.");
+    EXPECT_EQ(card.values().list.confirmMessage, "Removes the $250,000.00 value from Mar 2, 2025. The next most recent value becomes the balance.");
     card.cancelDeletion();
     card.confirmDeletion("v2");
     EXPECT_EQ(column(*card.rows(), "isDeleting"), (QStringList{"true", "false"}));
     EXPECT_EQ(column(*card.rows(), "canDelete"), (QStringList{"false", "false"}));
 
     d.answer(kDelete, std::string(""));
-    EXPECT_EQ(card.deleteError(), "Couldn't delete that value. Try again.");
+    EXPECT_EQ(card.values().deleteError, "Couldn't delete that value. Try again.");
     EXPECT_EQ(column(*card.rows(), "isDeleting"), (QStringList{"false", "false"}));
     card.requestDeletion("v1");
-    EXPECT_TRUE(card.deleteError().isEmpty());
+    EXPECT_TRUE(card.values().deleteError.isEmpty());
 }
 
 UpdateAccountValueForm::Today fixedToday()

@@ -109,6 +109,37 @@ TEST(AssistantPanelView, ShowsWhatTheStatusAllowsAndAReplyWithItsParts)
 
 }
 
+// A sub-view left fades out where it stands, drawn from its model until the fade is over; then
+// the view lets its model go and the conversation is back (motion is instant here, so the fade
+// ends at once).
+TEST(AssistantPanelView, ASubviewLeftFadesOutBeforeItsModelGoes)
+{
+    Environment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    AssistantBench b;
+    b.store.selectThread(QStringLiteral("t1"));
+    PanelWindow w(b, QSize(1440, 900));
+    w.openPanel(b);
+    b.status("ready");
+    b.s.send("intelligence/chat:getConversation", kReply);
+    w.settle();
+    assistant::IntelligencePanelModel *panel = w.panelModel();
+    ASSERT_TRUE(panel);
+    panel->showSubview(assistant::intelligencepanel::Subview::History);
+    w.settle();
+    QQuickItem *history = w.findAny(QStringLiteral("intelligenceHistory"));
+    ASSERT_TRUE(history);
+    EXPECT_TRUE(history->isVisible());
+    panel->showSubview(assistant::intelligencepanel::Subview::NoSubview);
+    w.settle();
+    EXPECT_EQ(panel->history(), nullptr);
+    EXPECT_FALSE(history->isVisible());
+    QQuickItem *transcript = w.findAny(QStringLiteral("intelligenceTranscript"));
+    ASSERT_TRUE(transcript);
+    EXPECT_TRUE(transcript->isVisible());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 // The panel's models go after its views: a row's chart, table, card and rating, and the panel
 // itself, are still there while the lists let go of the rows that show them.
 TEST(AssistantPanelView, ClosingThePanelLeavesNoViewReadingAGoneModel)

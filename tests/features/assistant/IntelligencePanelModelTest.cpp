@@ -8,6 +8,7 @@
 #include "features/assistant/store/IntelligenceStore.h"
 
 #include <QAbstractItemModelTester>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -240,6 +241,49 @@ TEST(IntelligencePanelModel, AViewerSeesNoApplyAndACardAppliesOnce)
     EXPECT_EQ(card->resultMessage(), QStringLiteral("Applied 1 change"));
 }
 
+// A sub-view left keeps its model while its view fades out, and only until then: the fade's end
+// of an earlier sub-view, or a visit to the same one again, lets no model linger or go early.
+TEST(IntelligencePanelModel, ASubviewLeftKeepsItsModelUntilItsFadeEnds)
+{
+    Bench b;
+    b.s.send(kStatus, status("ready"));
+    b.open();
+    b.panel->showSubview(Subview::History);
+    QPointer<IntelligenceHistoryModel> history = b.panel->history();
+    ASSERT_TRUE(history);
+    b.panel->showSubview(Subview::NoSubview);
+    EXPECT_EQ(b.panel->body()->values().subview, Subview::NoSubview);
+    EXPECT_EQ(b.panel->history(), history.data()) << "still drawn while it fades";
+    b.panel->subviewLeft(Subview::Reminders);
+    EXPECT_TRUE(history) << "another sub-view's fade";
+    b.panel->subviewLeft(Subview::History);
+    EXPECT_FALSE(history);
+    EXPECT_EQ(b.panel->history(), nullptr);
+
+    // History, then reminders, then settings: the history's late fade leaves the reminders' model.
+    b.panel->showSubview(Subview::History);
+    b.panel->showSubview(Subview::Reminders);
+    QPointer<IntelligenceRemindersModel> reminders = b.panel->reminders();
+    b.panel->showSubview(Subview::Settings);
+    b.panel->subviewLeft(Subview::History);
+    EXPECT_TRUE(reminders);
+    EXPECT_NE(b.panel->settings(), nullptr);
+
+    // Back to the history before its fade ended: the view shows the new model, the old one goes.
+    b.panel->showSubview(Subview::History);
+    history = b.panel->history();
+    b.panel->showSubview(Subview::NoSubview);
+    b.panel->showSubview(Subview::History);
+    EXPECT_FALSE(history);
+    ASSERT_NE(b.panel->history(), nullptr);
+    // Settings to about is one view: no fade, one model.
+    b.panel->showSubview(Subview::Settings);
+    QPointer<IntelligenceSettingsModel> settings = b.panel->settings();
+    b.panel->showSubview(Subview::About);
+    EXPECT_FALSE(settings);
+    EXPECT_NE(b.panel->settings(), nullptr);
+}
+
 TEST(IntelligencePanelModel, TheHistoryDropsAnAnswerForAScopeNoLongerShown)
 {
     Bench b;
@@ -270,6 +314,55 @@ TEST(IntelligencePanelModel, TheHistoryDropsAnAnswerForAScopeNoLongerShown)
     b.timers.fire();
     b.s.pump();
     EXPECT_EQ(b.s.queries(kList), lists + 1);
+}
+
+// Older pages join the end of the list; a thread already listed keeps its first place, and a
+// thread's texts follow its row when a reload brings it renamed.
+TEST(IntelligencePanelModel, TheHistoryPagesBackwardsWithoutRepeatingAThread)
+{
+    Bench b;
+    b.s.send(kStatus, status("ready"));
+    b.open();
+    b.panel->showSubview(Subview::History);
+    b.s.pump();
+    IntelligenceHistoryModel *history = b.panel->history();
+    ASSERT_TRUE(history);
+    const qint64 at = b.now.toMSecsSinceEpoch() - 3 * 86'400'000;
+    const auto page = [&](int first, int count, const char *title) {
+        std::string json = "[";
+        for (int i = first; i < first + count; ++i)
+            json += std::string(i > first ? "," : "") + R"({"threadId":"h)" + std::to_string(i) + R"(","title":")" + title
+                    + std::to_string(i) + R"(","lastMessageAt":)" + std::to_string(at - i * 60'000) + "}";
+        return json + "]";
+    };
+    const auto titles = [&] {
+        QStringList out;
+        QAbstractItemModel *model = history->rows();
+        const int title = model->roleNames().key("title", -1), heading = model->roleNames().key("isHeading", -1);
+        for (int i = 0; i < model->rowCount(); ++i)
+            if (!model->data(model->index(i, 0), heading).toBool())
+                out << model->data(model->index(i, 0), title).toString();
+        return out;
+    };
+    b.s.h.answer(kList, page(0, 20, "Question "));
+    b.s.pump();
+    ASSERT_TRUE(history->showsMore());
+    history->loadMore();
+    b.s.pump();
+    // The older page repeats the last thread of the first one.
+    b.s.h.answer(kList, page(19, 3, "Older "));
+    b.s.pump();
+    const QStringList shown = titles();
+    ASSERT_EQ(shown.size(), 22);
+    EXPECT_EQ(shown.at(19), QStringLiteral("Question 19"));
+    EXPECT_EQ(shown.mid(20), (QStringList{"Older 20", "Older 21"}));
+    EXPECT_FALSE(history->showsMore());
+
+    history->reload();
+    b.s.pump();
+    b.s.h.answer(kList, page(0, 2, "Renamed "));
+    b.s.pump();
+    EXPECT_EQ(titles(), (QStringList{"Renamed 0", "Renamed 1"}));
 }
 
 // A heading and a day-old time are kept between layouts of the list, and made again on a new day.

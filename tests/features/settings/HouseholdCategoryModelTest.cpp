@@ -13,6 +13,7 @@
 #include "support/FakeTimers.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -199,8 +200,10 @@ TEST_F(HouseholdCategoryTest, MemberMenusFollowTheLockAndTheMembersAccess)
     EXPECT_FALSE(role(2, "canMakeAdmin").toBool());
     EXPECT_EQ(role(2, "menuLabel").toString(), QStringLiteral("Manage Person 2"));
 
+    QSignalSpy told(&sections, &ui::SectionObject::changed);
     team().setBusyMember(QStringLiteral("u2"));
     EXPECT_FALSE(role(2, "menuEnabled").toBool());
+    EXPECT_EQ(told.count(), 0) << "a busy member changes its row, not the section";
     sections.makeMember(QStringLiteral("u2"));
     team().setBusyMember(std::nullopt);
     sections.makeMember(QStringLiteral("u2"));
@@ -212,10 +215,10 @@ TEST_F(HouseholdCategoryTest, MemberMenusFollowTheLockAndTheMembersAccess)
         const char *what;
         bool locked;
         bool viewer;
-        TeamSectionsModel::InviteCase invite;
+        TeamInviteCase invite;
     } cases[] = {
-        {"deletion scheduled", true, false, TeamSectionsModel::InvitingPaused},
-        {"a viewer", false, true, TeamSectionsModel::AdminsOnly},
+        {"deletion scheduled", true, false, TeamInviteCase::InvitingPaused},
+        {"a viewer", false, true, TeamInviteCase::AdminsOnly},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -225,11 +228,11 @@ TEST_F(HouseholdCategoryTest, MemberMenusFollowTheLockAndTheMembersAccess)
             EXPECT_FALSE(role(row, "showsMenu").toBool());
         EXPECT_FALSE(sections.invitationsObject()->data(sections.invitationsObject()->index(0),
                                                         sections.invitationsObject()->roleNames().key("canRevoke")).toBool());
-        EXPECT_EQ(sections.inviteCase(), c.invite);
+        EXPECT_EQ(sections.values().inviteCase, c.invite);
         sections.askToRemove(QStringLiteral("u2"));
         sections.askToRevoke(QStringLiteral("i0"));
-        EXPECT_FALSE(sections.isRemoveSheetShown());
-        EXPECT_FALSE(sections.isRevokeSheetShown());
+        EXPECT_FALSE(sections.values().isRemoveSheetShown);
+        EXPECT_FALSE(sections.values().isRevokeSheetShown);
         category().setLocked(false);
         access.setReadOnly(false);
     }
@@ -239,16 +242,16 @@ TEST_F(HouseholdCategoryTest, AFullHouseholdOffersNoFormUntilSomeoneLeaves)
 {
     TeamSectionsModel &sections = *category().team();
     team().setOverview(overview(2, 1, 3));
-    EXPECT_EQ(sections.inviteCase(), TeamSectionsModel::HouseholdFull);
-    EXPECT_EQ(sections.inviteDescription(), QStringLiteral("This household is limited to 3 members, and pending invitations count toward that. Remove a member or revoke a pending invitation to invite someone else."));
+    EXPECT_EQ(sections.values().inviteCase, TeamInviteCase::HouseholdFull);
+    EXPECT_EQ(sections.values().inviteDescription, QStringLiteral("This household is limited to 3 members, and pending invitations count toward that. Remove a member or revoke a pending invitation to invite someone else."));
     sections.setInviteEmail(QStringLiteral("new@example.com"));
     sections.sendInvite();
     EXPECT_TRUE(team().log.filter(QStringLiteral("invite")).isEmpty());
 
     team().setOverview(overview(2, 0, 3));
-    EXPECT_EQ(sections.inviteCase(), TeamSectionsModel::MayInvite);
-    EXPECT_EQ(sections.invitationsTrailing(), QString());
-    EXPECT_FALSE(sections.hasInvitations());
+    EXPECT_EQ(sections.values().inviteCase, TeamInviteCase::MayInvite);
+    EXPECT_EQ(sections.values().invitationsTrailing, QString());
+    EXPECT_FALSE(sections.values().hasInvitations);
 }
 
 TEST_F(HouseholdCategoryTest, InvitesAreCheckedAndEveryStoreOutcomeIsOneToast)
@@ -278,11 +281,11 @@ TEST_F(HouseholdCategoryTest, InvitesAreCheckedAndEveryStoreOutcomeIsOneToast)
     team().inviteDone(true);
     EXPECT_EQ(toaster.title(), QStringLiteral("Invitation sent"));
     EXPECT_TRUE(toaster.description().startsWith(QStringLiteral("robin@example.com was invited as Admin. If they already")));
-    EXPECT_EQ(sections.inviteEmail(), QString());
-    EXPECT_EQ(sections.inviteRole(), int(household::TeamMemberRole::Admin)) << "the role stays";
+    EXPECT_EQ(sections.values().inviteEmail, QString());
+    EXPECT_EQ(sections.values().inviteRole, int(household::TeamMemberRole::Admin)) << "the role stays";
 
     sections.askToRevoke(QStringLiteral("i0"));
-    EXPECT_EQ(sections.revokeMessage(), QStringLiteral("guest0@example.com will no longer be able to join with this invite."));
+    EXPECT_EQ(sections.values().revokeMessage, QStringLiteral("guest0@example.com will no longer be able to join with this invite."));
     sections.revokeSheetClosed();
     sections.confirmRevocation();
     EXPECT_EQ(team().log.filter(QStringLiteral("revoke")), QStringList{"revoke i0"});
@@ -291,10 +294,10 @@ TEST_F(HouseholdCategoryTest, InvitesAreCheckedAndEveryStoreOutcomeIsOneToast)
     EXPECT_EQ(toaster.title(), QStringLiteral("Invitation already resolved"));
 
     sections.askToRemove(QStringLiteral("u1")); // one's own row
-    EXPECT_FALSE(sections.isRemoveSheetShown());
+    EXPECT_FALSE(sections.values().isRemoveSheetShown);
     team().setOverview(overview(3, 0));
     sections.askToRemove(QStringLiteral("u2"));
-    EXPECT_EQ(sections.removeMessage(), QStringLiteral("Person 2 will immediately lose access to this household's shared budget and data."));
+    EXPECT_EQ(sections.values().removeMessage, QStringLiteral("Person 2 will immediately lose access to this household's shared budget and data."));
     sections.removeSheetClosed();
     sections.confirmRemoval();
     team().error(QStringLiteral("Could not remove this member."));
@@ -306,7 +309,7 @@ TEST_F(HouseholdCategoryTest, InvitesAreCheckedAndEveryStoreOutcomeIsOneToast)
     FakeHouseholdSettings other;
     HouseholdCategoryModel fresh({&other, nullptr, nullptr, &toaster, {}});
     other.made->setLoadError(QStringLiteral("The connection was interrupted."));
-    EXPECT_TRUE(fresh.team()->showsLoadError());
+    EXPECT_TRUE(fresh.team()->values().showsLoadError);
     fresh.team()->retry();
     EXPECT_EQ(other.made->log, QStringList{"subscribeOverview"});
 }

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -117,12 +118,12 @@ TEST_F(AppUpdaterTest, NotSetUpEverythingIsOffAndNothingIsRead)
     EXPECT_FALSE(log->observer);
     EXPECT_FALSE(updater->lastSuccessfulCheck().isValid());
     EXPECT_FALSE(updater->lastFailedCheck().isValid());
-    EXPECT_EQ(section.statusText(), "Updates aren't set up in this build.");
-    EXPECT_EQ(section.downloadsDescription(), "Updates aren't set up in this build.");
-    EXPECT_FALSE(section.canCheckNow());
-    EXPECT_FALSE(section.checksEnabled());
-    EXPECT_FALSE(section.downloadsEnabled());
-    EXPECT_FALSE(section.checksOn());
+    EXPECT_EQ(section.values().statusText, "Updates aren't set up in this build.");
+    EXPECT_EQ(section.values().downloadsDescription, "Updates aren't set up in this build.");
+    EXPECT_FALSE(section.values().canCheckNow);
+    EXPECT_FALSE(section.values().checksEnabled);
+    EXPECT_FALSE(section.values().downloadsEnabled);
+    EXPECT_FALSE(section.values().checksOn);
     section.checkNow();
     updater->checkForUpdates();
     updater->setAutomaticallyChecksForUpdates(true);
@@ -143,27 +144,37 @@ TEST_F(AppUpdaterTest, TheFrameworksStatesArriveOnALaterTurn)
     EXPECT_TRUE(log->started);
     EXPECT_FALSE(updater->canCheckForUpdates());
     turn();
-    EXPECT_TRUE(section.canCheckNow());
-    EXPECT_TRUE(section.checksOn());
-    EXPECT_TRUE(section.downloadsEnabled());
-    EXPECT_FALSE(section.downloadsOn());
-    EXPECT_EQ(section.downloadsDescription(), "New versions download in the background and install when you quit Fenlark.");
+    EXPECT_TRUE(section.values().canCheckNow);
+    EXPECT_TRUE(section.values().checksOn);
+    EXPECT_TRUE(section.values().downloadsEnabled);
+    EXPECT_FALSE(section.values().downloadsOn);
+    EXPECT_EQ(section.values().downloadsDescription, "New versions download in the background and install when you quit Fenlark.");
 
     // A switch asks the framework; it shows the new value once the framework tells it back.
     section.setChecks(false);
     EXPECT_EQ(log->set, (std::vector<std::pair<UpdaterState, bool>>{{UpdaterState::AutomaticallyChecksForUpdates, false}}));
-    EXPECT_TRUE(section.checksOn());
+    EXPECT_TRUE(section.values().checksOn);
     log->report(UpdaterState::AutomaticallyChecksForUpdates, false);
     log->report(UpdaterState::AllowsAutomaticUpdates, false);
     turn();
-    EXPECT_FALSE(section.checksOn());
-    EXPECT_FALSE(section.downloadsEnabled());
-    EXPECT_EQ(section.downloadsDescription(), "Turn on automatic checks first.");
+    EXPECT_FALSE(section.values().checksOn);
+    EXPECT_FALSE(section.values().downloadsEnabled);
+    EXPECT_EQ(section.values().downloadsDescription, "Turn on automatic checks first.");
     section.setDownloads(true);
     EXPECT_EQ(log->set.size(), 1u);
     section.checkNow();
     EXPECT_EQ(log->checks, 1);
-    EXPECT_EQ(section.versionTitle(), "Fenlark 0.1.0 (7)");
+    EXPECT_EQ(section.values().versionTitle, "Fenlark 0.1.0 (7)");
+
+    // The section tells its view only of a value that changed.
+    QSignalSpy told(&section, &ui::SectionObject::changed);
+    Q_EMIT updater->changed();
+    EXPECT_EQ(told.count(), 0);
+    log->report(UpdaterState::AutomaticallyChecksForUpdates, true);
+    turn();
+    EXPECT_EQ(told.count(), 1);
+    updater.reset();
+    EXPECT_FALSE(section.values().checksOn) << "an updater that goes takes its switches with it";
 }
 
 TEST_F(AppUpdaterTest, EachCycleKeepsTheDatesItsEndCallsFor)
@@ -226,7 +237,7 @@ TEST_F(AppUpdaterTest, TheStatusSaysWhenItLastCheckedAndFailed)
             settings.setValue(AppUpdater::kLastFailureKey, r.failure);
         // Changed while the section was hidden: its next appearance reads it.
         section.appeared();
-        EXPECT_EQ(section.statusText(), r.status) << r.name;
+        EXPECT_EQ(section.values().statusText, r.status) << r.name;
     }
 }
 

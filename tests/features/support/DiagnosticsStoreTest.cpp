@@ -249,19 +249,22 @@ TEST_F(DiagnosticsStoreTest, TheSectionCountsExportsAndSavesOverTheChosenFile)
     DiagnosticsSectionModel section;
     section.setToaster(&toaster);
     section.setDiagnostics(store.get());
-    EXPECT_FALSE(section.hasRecords());
-    EXPECT_EQ(section.countText(), "0 of 30 stored on this computer. Financial data, names, emails, account IDs, and "
-                                   "transaction content are excluded.");
+    EXPECT_FALSE(section.values().hasRecords);
+    EXPECT_EQ(section.values().countText, "0 of 30 stored on this computer. Financial data, names, emails, account IDs, and "
+                                          "transaction content are excluded.");
     section.exportSummaries();
-    EXPECT_FALSE(section.isPreparing());
+    EXPECT_FALSE(section.values().isPreparing);
 
     store->didReceiveDiagnosticPayloads({crashes(1), crashes(1), crashes(1)});
     settle(*store);
-    EXPECT_TRUE(section.hasRecords());
-    EXPECT_TRUE(section.countText().startsWith("3 of 30 stored on this computer."));
+    EXPECT_TRUE(section.values().hasRecords);
+    EXPECT_TRUE(section.values().countText.startsWith("3 of 30 stored on this computer."));
+    QSignalSpy told(&section, &ui::SectionObject::changed);
+    Q_EMIT store->countChanged();
+    EXPECT_EQ(told.count(), 0) << "the same count tells the view nothing";
     QSignalSpy asked(&section, &DiagnosticsSectionModel::saveAsRequested);
     section.exportSummaries();
-    EXPECT_TRUE(section.isPreparing());
+    EXPECT_TRUE(section.values().isPreparing);
     settle(*store);
     ASSERT_EQ(asked.count(), 1);
 
@@ -289,7 +292,7 @@ TEST_F(DiagnosticsStoreTest, TheSectionCountsExportsAndSavesOverTheChosenFile)
 
     section.deleteSummaries();
     settle(*store);
-    EXPECT_FALSE(section.hasRecords());
+    EXPECT_FALSE(section.values().hasRecords);
 }
 
 TEST_F(DiagnosticsStoreTest, AMarkerLeftBehindIsOneCrash)

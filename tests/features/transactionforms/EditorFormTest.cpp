@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QPointer>
 #include <QSignalSpy>
 
@@ -300,7 +301,7 @@ const std::string kSeries = "[" + testing::seriesJson("rent", "Monthly Rent", "o
 
 QStringList rowKeys(const RecurringLinkSheet &sheet)
 {
-    return values(sheet.rows(), "key");
+    return values(*sheet.rowsModel(), "seriesId");
 }
 
 TEST(EditorForm, TheRecurringSheetSearchesConfirmsAndLinksOnce)
@@ -317,6 +318,7 @@ TEST(EditorForm, TheRecurringSheetSearchesConfirmsAndLinksOnce)
     form.openRecurring();
     RecurringLinkSheet *sheet = form.recurringSheet();
     ASSERT_TRUE(sheet);
+    QAbstractItemModelTester tester(sheet->rowsModel(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     EXPECT_EQ(rowKeys(*sheet), (QStringList{QStringLiteral("gym"), QStringLiteral("rent")}))
         << "money out, confirmed or missed, by name";
 
@@ -333,8 +335,13 @@ TEST(EditorForm, TheRecurringSheetSearchesConfirmsAndLinksOnce)
     sheet->confirmLink();
     EXPECT_EQ(f.s.h.calls("recurring:linkTransactionToSeries"), 1u);
     EXPECT_TRUE(sheet->isBusy());
+    EXPECT_EQ(values(*sheet->rowsModel(), "isLinking"), (QStringList{QStringLiteral("false"), QStringLiteral("true")}));
+    EXPECT_EQ(values(*sheet->rowsModel(), "isEnabled"), (QStringList{QStringLiteral("false"), QStringLiteral("false")}))
+        << "nothing else is offered while a link runs";
     f.s.refuse("recurring:linkTransactionToSeries", "Uncaught Error: Series not found");
     EXPECT_FALSE(sheet->isBusy());
+    EXPECT_EQ(values(*sheet->rowsModel(), "isEnabled"), (QStringList{QStringLiteral("false"), QStringLiteral("true")}))
+        << "the series it belongs to stays off";
     EXPECT_TRUE(sheet->hasError());
     EXPECT_EQ(sheet->errorTitle(), QStringLiteral("Couldn't Link Recurring"));
 
@@ -403,7 +410,7 @@ TEST(EditorForm, TheNewTrackerFormOffersTheKindsOfItsDirectionAndSendsItsChoice)
     form.openRecurring();
     RecurringLinkSheet *sheet = form.recurringSheet();
     ASSERT_TRUE(sheet);
-    EXPECT_TRUE(sheet->rows().isEmpty());
+    EXPECT_TRUE(sheet->rows().empty());
     sheet->startCreating();
     EXPECT_EQ(sheet->title(), QStringLiteral("New Recurring"));
     EXPECT_EQ(sheet->kind(), QStringLiteral("bill"));

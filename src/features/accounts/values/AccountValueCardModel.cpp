@@ -57,7 +57,7 @@ AccountValueCardModel::AccountValueCardModel(AccountValuesStore *store, records:
 
 AccountValueCardModel::Body AccountValueCardModel::body() const
 {
-    if (!values().empty())
+    if (!entries().empty())
         return Body::List;
     if (!hasLoaded())
         return Body::Loading;
@@ -69,14 +69,15 @@ QString AccountValueCardModel::loadError() const
     return store() ? store()->loadError() : QString();
 }
 
-QString AccountValueCardModel::emptyText() const
+void AccountValueCardModel::refreshValues()
 {
-    return cardEmptyText(account());
+    set({.list = listValues(), .body = body(), .loadError = loadError(), .emptyText = cardEmptyText(account()),
+         .deleteError = m_deleteError});
 }
 
 QString AccountValueCardModel::confirmMessage() const
 {
-    return pending() ? cardDeleteMessage(account(), values(), *pending()) : QString();
+    return pending() ? cardDeleteMessage(account(), entries(), *pending()) : QString();
 }
 
 void AccountValueCardModel::retry()
@@ -93,7 +94,7 @@ listmodel::KeyedListModel *AccountValueCardModel::rows() const
 void AccountValueCardModel::refreshRows()
 {
     std::vector<AccountValueCardRow> rows;
-    const auto &list = values();
+    const auto &list = entries();
     const std::size_t shown = visibleCount();
     const std::optional<std::string> deleting = store() ? store()->deletingId() : std::nullopt;
     for (std::size_t i = 0; i < shown; ++i) {
@@ -114,7 +115,7 @@ void AccountValueCardModel::refreshRows()
 
 bool AccountValueCardModel::mayDelete(std::size_t index) const
 {
-    return cardCanDelete(account(), values(), index, deletionRunning(), canEdit());
+    return cardCanDelete(account(), entries(), index, deletionRunning(), canEdit());
 }
 
 void AccountValueCardModel::clearDeletionError()
@@ -126,7 +127,7 @@ void AccountValueCardModel::deletionEnded(const records::AccountValueEntry &, co
 {
     if (failure)
         m_deleteError = QString::fromStdString(failure->text(AccountsTr::tr("Couldn't delete that value. Try again.").toStdString()));
-    Q_EMIT changed();
+    refreshValues();
 }
 
 } // namespace fenlark::accounts

@@ -6,34 +6,48 @@ namespace fenlark::accounts {
 
 struct AccountValueCardRow;
 
+namespace cardbody {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(AccountValueCardBody)
+
+// What the card shows under its header.
+enum class AccountValueCardBody { Loading, List, Failed, Empty };
+Q_ENUM_NS(AccountValueCardBody)
+} // namespace cardbody
+
+using cardbody::AccountValueCardBody;
+
+struct AccountValueCardValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(fenlark::accounts::AccountValueListValues, list);
+    // Named in full: QML finds the enum under its namespace.
+    FENLARK_VALUE(fenlark::accounts::cardbody::AccountValueCardBody, body);
+    FENLARK_VALUE(QString, loadError);
+    FENLARK_VALUE(QString, emptyText);
+    FENLARK_VALUE(QString, deleteError);
+    bool operator==(const AccountValueCardValues &) const = default;
+};
+
 // The value history card of the account detail screen: newest first with the change to the
 // value before (to the cent), the source of values from elsewhere, the store's load error with a
 // retry, delete behind a confirmation (its failure shown at the foot of the card) and the button
 // that asks the owner for the value form. Main thread only.
-class AccountValueCardModel : public fenlark::accounts::AccountValueListBase
+class AccountValueCardModel
+    : public fenlark::accounts::AccountValueListBase
+    , public ui::SectionValues<AccountValueCardModel, AccountValueCardValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The account detail screen makes its value history card.")
-    Q_PROPERTY(Body body READ body NOTIFY changed FINAL)
-    Q_PROPERTY(QString loadError READ loadError NOTIFY changed FINAL)
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
-    Q_PROPERTY(QString deleteError READ deleteError NOTIFY changed FINAL)
+    FENLARK_SECTION_VALUES(fenlark::accounts::AccountValueCardValues)
 
 public:
-    // What the card shows under its header.
-    enum class Body { Loading, List, Failed, Empty };
-    Q_ENUM(Body)
+    using Body = AccountValueCardBody;
 
     static constexpr std::size_t kCollapsedRows = 8;
 
     AccountValueCardModel(AccountValuesStore *store, records::BudgetAccount account, QObject *parent = nullptr);
 
-    Body body() const;
-    QString loadError() const;
-    QString emptyText() const;
-    QString deleteError() const { return m_deleteError; }
-    QString confirmMessage() const override;
     listmodel::KeyedListModel *rows() const override;
 
     // "Try again" after a failed load: the store counts its attempts from zero and resubscribes.
@@ -41,11 +55,16 @@ public:
 
 protected:
     void refreshRows() override;
+    void refreshValues() override;
+    QString confirmMessage() const override;
     bool mayDelete(std::size_t index) const override;
     void clearDeletionError() override;
     void deletionEnded(const records::AccountValueEntry &entry, const std::optional<AccountValuesError> &failure) override;
 
 private:
+    Body body() const;
+    QString loadError() const;
+
     listmodel::KeyedList<AccountValueCardRow> *m_rows;
     QString m_deleteError;
 };

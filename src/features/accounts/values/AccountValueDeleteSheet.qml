@@ -10,12 +10,13 @@ PremiumConfirmSheet {
     id: sheet
 
     required property AccountValueListBase list
+    required property accountValueList values
     property string valueId
 
     objectName: "value-delete-sheet"
-    visible: list.isConfirming
-    title: list.isConfirming ? qsTr("Delete this value?") : ""
-    message: list.confirmMessage
+    visible: values.isConfirming
+    title: values.isConfirming ? qsTr("Delete this value?") : ""
+    message: values.confirmMessage
     actions: [
         PremiumConfirmAction {
             title: qsTr("Delete value")
@@ -23,6 +24,6 @@ PremiumConfirmSheet {
             onTriggered: sheet.list.confirmDeletion(sheet.valueId)
         }
     ]
-    onAboutToShow: sheet.valueId = sheet.list.pendingValueId
+    onAboutToShow: sheet.valueId = sheet.values.pendingValueId
     onClosed: sheet.list.cancelDeletion()
 }

@@ -44,7 +44,7 @@ Rectangle {
                 id: update
 
                 objectName: "value-card-update"
-                visible: card.model.showsUpdateButton
+                visible: card.model.values.list.showsUpdateButton
                 text: qsTr("Update value")
                 implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
@@ -88,7 +88,7 @@ Rectangle {
 
             objectName: "value-card-list"
             Layout.fillWidth: true
-            visible: card.model.body === AccountValueCardModel.List
+            visible: card.model.values.body === AccountValueCardBody.List
 
             Repeater {
                 model: card.model.rows
@@ -103,27 +103,27 @@ Rectangle {
 
         TextAction {
             objectName: "value-card-show-all"
-            visible: card.model.body === AccountValueCardModel.List && card.model.showsShowAll
-            text: card.model.showAllTitle
+            visible: card.model.values.body === AccountValueCardBody.List && card.model.values.list.showsShowAll
+            text: card.model.values.list.showAllTitle
             onClicked: card.model.toggleShowsAll()
         }
 
         PremiumErrorLabel {
             objectName: "value-card-load-error"
             Layout.fillWidth: true
-            visible: card.model.body === AccountValueCardModel.List && card.model.loadError !== ""
-            message: card.model.loadError
+            visible: card.model.values.body === AccountValueCardBody.List && card.model.values.loadError !== ""
+            message: card.model.values.loadError
         }
 
         Column {
             objectName: "value-card-failed"
             Layout.fillWidth: true
-            visible: card.model.body === AccountValueCardModel.Failed
+            visible: card.model.values.body === AccountValueCardBody.Failed
             spacing: AccountValuesMetrics.cardFailedSpacing
 
             PremiumErrorLabel {
                 width: parent.width
-                message: card.model.loadError
+                message: card.model.values.loadError
             }
 
             TextAction {
@@ -136,8 +136,8 @@ Rectangle {
         Text {
             objectName: "value-card-empty"
             Layout.fillWidth: true
-            visible: card.model.body === AccountValueCardModel.Empty
-            text: card.model.emptyText
+            visible: card.model.values.body === AccountValueCardBody.Empty
+            text: card.model.values.emptyText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.textSecondary
@@ -147,7 +147,7 @@ Rectangle {
         Rectangle {
             objectName: "value-card-loading"
             Layout.fillWidth: true
-            visible: card.model.body === AccountValueCardModel.Loading
+            visible: card.model.values.body === AccountValueCardBody.Loading
             implicitHeight: AccountValuesMetrics.cardPlaceholderHeight
             radius: AccountValuesMetrics.cardPlaceholderRadius
             color: Theme.surface
@@ -156,13 +156,14 @@ Rectangle {
         PremiumErrorLabel {
             objectName: "value-card-delete-error"
             Layout.fillWidth: true
-            visible: card.model.deleteError !== ""
-            message: card.model.deleteError
+            visible: card.model.values.deleteError !== ""
+            message: card.model.values.deleteError
         }
     }
 
     AccountValueDeleteSheet {
         parent: card.Window.window ? card.Window.window.contentItem : card
         list: card.model
+        values: card.model.values.list
     }
 }

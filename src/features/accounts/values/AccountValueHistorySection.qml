@@ -18,16 +18,16 @@ Item {
     // its rows stop following the list at once, so values that come in later build no rows in a
     // view on its way out (torn down under a row it was still building, that crashed).
     Component.onDestruction: valueRows.model = null
-    visible: model.state !== AccountValueSectionModel.Hidden
-    implicitHeight: visible ? (model.state === AccountValueSectionModel.Loading ? placeholder.implicitHeight
-                                                                               : content.implicitHeight) : 0
+    visible: model.values.state !== AccountValueSectionState.Hidden
+    implicitHeight: visible ? (model.values.state === AccountValueSectionState.Loading ? placeholder.implicitHeight
+                                                                                      : content.implicitHeight) : 0
 
     Column {
         id: placeholder
 
         objectName: "account-values-loading"
         width: parent.width
-        visible: section.model.state === AccountValueSectionModel.Loading
+        visible: section.model.values.state === AccountValueSectionState.Loading
         spacing: AccountValuesMetrics.placeholderSpacing
 
         Rectangle {
@@ -55,7 +55,7 @@ Item {
         id: content
 
         width: parent.width
-        visible: section.model.state === AccountValueSectionModel.Shown
+        visible: section.model.values.state === AccountValueSectionState.Shown
         spacing: AccountValuesMetrics.accountValuesSectionSpacing
         Accessible.role: Accessible.Grouping
         Accessible.name: qsTr("Value history")
@@ -79,8 +79,8 @@ Item {
                 Text {
                     objectName: "account-values-note"
                     width: parent.width
-                    visible: section.model.note !== ""
-                    text: section.model.note
+                    visible: section.model.values.note !== ""
+                    text: section.model.values.note
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: AccountsPalette.inkSecondary
@@ -90,7 +90,7 @@ Item {
 
             AccountValueUpdateButton {
                 objectName: "account-values-update"
-                visible: section.model.showsUpdateButton
+                visible: section.model.values.list.showsUpdateButton
                 onClicked: section.model.updateValue()
             }
         }
@@ -98,7 +98,7 @@ Item {
         Rectangle {
             objectName: "account-values-list"
             Layout.fillWidth: true
-            visible: !section.model.isEmpty
+            visible: !section.model.values.isEmpty
             implicitHeight: rows.implicitHeight
             radius: AccountValuesMetrics.listRadius
             color: Qt.alpha(AccountsPalette.surface, AccountsPalette.surface.a * AccountValuesMetrics.listFillOpacity)
@@ -125,8 +125,8 @@ Item {
                 AccountValueShowAllButton {
                     objectName: "account-values-show-all"
                     width: rows.width
-                    visible: section.model.showsShowAll
-                    text: section.model.showAllTitle
+                    visible: section.model.values.list.showsShowAll
+                    text: section.model.values.list.showAllTitle
                     onClicked: section.model.toggleShowsAll()
                 }
             }
@@ -135,7 +135,7 @@ Item {
         Item {
             objectName: "account-values-empty"
             Layout.fillWidth: true
-            visible: section.model.isEmpty
+            visible: section.model.values.isEmpty
             implicitHeight: emptyText.implicitHeight + 2 * AccountValuesMetrics.emptyPadding
 
             Text {
@@ -163,5 +163,6 @@ Item {
     AccountValueDeleteSheet {
         parent: section.Window.window ? section.Window.window.contentItem : section
         list: section.model
+        values: section.model.values.list
     }
 }

@@ -11,7 +11,7 @@ using records::AccountValueEntry;
 
 AccountValueListBase::AccountValueListBase(AccountValuesStore *store, records::BudgetAccount account, std::size_t limit,
                                            QObject *parent)
-    : QObject(parent)
+    : SectionObject(parent)
     , m_store(store)
     , m_account(std::move(account))
     , m_limit(limit)
@@ -46,7 +46,7 @@ AccountValuesStore *AccountValueListBase::store() const
     return m_store;
 }
 
-const std::vector<AccountValueEntry> &AccountValueListBase::values() const
+const std::vector<AccountValueEntry> &AccountValueListBase::entries() const
 {
     static const std::vector<AccountValueEntry> none;
     return m_store ? m_store->values() : none;
@@ -64,7 +64,7 @@ bool AccountValueListBase::deletionRunning() const
 
 std::size_t AccountValueListBase::visibleCount() const
 {
-    return visibleValueCount(values().size(), m_showsAll, m_limit);
+    return visibleValueCount(entries().size(), m_showsAll, m_limit);
 }
 
 bool AccountValueListBase::showsUpdateButton() const
@@ -74,17 +74,20 @@ bool AccountValueListBase::showsUpdateButton() const
 
 bool AccountValueListBase::showsShowAll() const
 {
-    return values().size() > m_limit;
+    return entries().size() > m_limit;
 }
 
-QString AccountValueListBase::showAllTitle() const
+AccountValueListValues AccountValueListBase::listValues() const
 {
-    return showsShowAll() ? showAllValuesTitle(m_showsAll, values().size()) : QString();
-}
-
-QString AccountValueListBase::pendingValueId() const
-{
-    return m_pending ? QString::fromStdString(m_pending->id) : QString();
+    AccountValueListValues v;
+    v.showsUpdateButton = showsUpdateButton();
+    v.showsAll = m_showsAll;
+    v.showsShowAll = showsShowAll();
+    v.showAllTitle = v.showsShowAll ? showAllValuesTitle(m_showsAll, entries().size()) : QString();
+    v.isConfirming = m_pending.has_value();
+    v.pendingValueId = m_pending ? QString::fromStdString(m_pending->id) : QString();
+    v.confirmMessage = confirmMessage();
+    return v;
 }
 
 void AccountValueListBase::toggleShowsAll()
@@ -101,13 +104,13 @@ void AccountValueListBase::updateValue()
 
 void AccountValueListBase::requestDeletion(const QString &valueId)
 {
-    const auto &list = values();
+    const auto &list = entries();
     const std::string id = valueId.toStdString();
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].id == id && mayDelete(i)) {
             m_pending = list[i];
             clearDeletionError();
-            Q_EMIT changed();
+            refreshValues();
             return;
         }
     }
@@ -118,13 +121,13 @@ void AccountValueListBase::cancelDeletion()
     if (!m_pending)
         return;
     m_pending.reset();
-    Q_EMIT changed();
+    refreshValues();
 }
 
 void AccountValueListBase::confirmDeletion(const QString &valueId)
 {
     cancelDeletion();
-    const auto &list = values();
+    const auto &list = entries();
     const std::string id = valueId.toStdString();
     const auto it = std::find_if(list.begin(), list.end(), [&](const AccountValueEntry &v) { return v.id == id; });
     // Checked again: the list or the account may have changed while the sheet was up.
@@ -132,6 +135,7 @@ void AccountValueListBase::confirmDeletion(const QString &valueId)
         return;
     const AccountValueEntry entry = *it;
     clearDeletionError();
+    refreshValues();
     QPointer<AccountValueListBase> self(this);
     m_store->deleteValue(entry.id, [self, entry](const std::optional<AccountValuesError> &failure) {
         if (self)
@@ -141,10 +145,10 @@ void AccountValueListBase::confirmDeletion(const QString &valueId)
 
 void AccountValueListBase::refresh()
 {
-    if (m_pending && !std::any_of(values().begin(), values().end(), [&](const auto &v) { return v.id == m_pending->id; }))
+    if (m_pending && !std::any_of(entries().begin(), entries().end(), [&](const auto &v) { return v.id == m_pending->id; }))
         m_pending.reset();
     refreshRows();
-    Q_EMIT changed();
+    refreshValues();
 }
 
 } // namespace fenlark::accounts

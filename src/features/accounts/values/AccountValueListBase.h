@@ -3,6 +3,7 @@
 #include "backend/records/AccountValueEntry.h"
 #include "backend/records/BudgetAccount.h"
 #include "platform/listmodel/KeyedListModel.h"
+#include "ui/page/SectionObject.h"
 
 #include <QObject>
 #include <QPointer>
@@ -19,22 +20,32 @@ namespace fenlark::accounts {
 class AccountValuesStore;
 struct AccountValuesError;
 
+// What both lists of recorded values show the same way: the update button, the show-all
+// button and the delete confirmation.
+struct AccountValueListValues
+{
+    Q_GADGET
+    QML_VALUE_TYPE(accountValueList)
+    FENLARK_VALUE(bool, showsUpdateButton);
+    FENLARK_VALUE(bool, showsAll);
+    FENLARK_VALUE(bool, showsShowAll);
+    FENLARK_VALUE(QString, showAllTitle);
+    FENLARK_VALUE(bool, isConfirming);
+    FENLARK_VALUE(QString, pendingValueId);
+    FENLARK_VALUE(QString, confirmMessage);
+    bool operator==(const AccountValueListValues &) const = default;
+};
+
 // What the two lists of an account's recorded values share: the store they follow, the account,
 // whether the viewer may write, the expanded flag, the list's rows and the value waiting for the
-// delete confirmation. Each list decides its own rows and texts. Main thread only.
-class AccountValueListBase : public QObject
+// delete confirmation. Each list decides its own rows and texts, and keeps its values, these
+// among them, as a section does. Main thread only.
+class AccountValueListBase : public fenlark::ui::SectionObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A list of recorded values is made by its owner.")
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
-    Q_PROPERTY(bool showsUpdateButton READ showsUpdateButton NOTIFY changed FINAL)
-    Q_PROPERTY(bool showsAll READ showsAll NOTIFY changed FINAL)
-    Q_PROPERTY(bool showsShowAll READ showsShowAll NOTIFY changed FINAL)
-    Q_PROPERTY(QString showAllTitle READ showAllTitle NOTIFY changed FINAL)
-    Q_PROPERTY(bool isConfirming READ isConfirming NOTIFY changed FINAL)
-    Q_PROPERTY(QString pendingValueId READ pendingValueId NOTIFY changed FINAL)
-    Q_PROPERTY(QString confirmMessage READ confirmMessage NOTIFY changed FINAL)
 
 public:
     ~AccountValueListBase() override;
@@ -46,13 +57,6 @@ public:
     bool canEdit() const { return m_canEdit; }
 
     virtual listmodel::KeyedListModel *rows() const = 0;
-    bool showsUpdateButton() const;
-    bool showsAll() const { return m_showsAll; }
-    bool showsShowAll() const;
-    QString showAllTitle() const;
-    bool isConfirming() const { return m_pending.has_value(); }
-    QString pendingValueId() const;
-    virtual QString confirmMessage() const = 0;
 
     Q_INVOKABLE void toggleShowsAll();
     Q_INVOKABLE void updateValue();
@@ -64,7 +68,6 @@ public:
     Q_INVOKABLE void confirmDeletion(const QString &valueId);
 
 Q_SIGNALS:
-    void changed();
     // "Update value": the owner opens the value form.
     void updateValueRequested();
 
@@ -73,15 +76,19 @@ protected:
     AccountValueListBase(AccountValuesStore *store, records::BudgetAccount account, std::size_t limit, QObject *parent);
 
     AccountValuesStore *store() const;
-    const std::vector<records::AccountValueEntry> &values() const;
+    const std::vector<records::AccountValueEntry> &entries() const;
     bool hasLoaded() const;
     bool deletionRunning() const;
     std::size_t visibleCount() const;
     const std::optional<records::AccountValueEntry> &pending() const { return m_pending; }
 
-    // Rebuilds the rows and tells the view; the derived list calls it once it is built.
+    // Rebuilds the rows and the values; the derived list calls it once it is built.
     void refresh();
     virtual void refreshRows() = 0;
+    // Sets the derived list's values, these among them; the view hears of a change only.
+    virtual void refreshValues() = 0;
+    AccountValueListValues listValues() const;
+    virtual QString confirmMessage() const = 0;
     virtual bool mayDelete(std::size_t index) const = 0;
     // A new request or confirmation starts without the last failure shown.
     virtual void clearDeletionError() {}
@@ -89,6 +96,9 @@ protected:
     virtual void deletionEnded(const records::AccountValueEntry &entry, const std::optional<AccountValuesError> &failure) = 0;
 
 private:
+    bool showsUpdateButton() const;
+    bool showsShowAll() const;
+
     QPointer<AccountValuesStore> m_store;
     records::BudgetAccount m_account;
     std::size_t m_limit;

@@ -63,7 +63,7 @@ AccountValueSectionModel::AccountValueSectionModel(AccountValuesStore *store, re
 
 AccountValueSectionModel::State AccountValueSectionModel::state() const
 {
-    switch (valueSectionState(account(), hasLoaded(), !values().empty())) {
+    switch (valueSectionState(account(), hasLoaded(), !entries().empty())) {
     case ValueSectionState::Loading:
         return State::Loading;
     case ValueSectionState::Hidden:
@@ -74,9 +74,9 @@ AccountValueSectionModel::State AccountValueSectionModel::state() const
     return State::Shown;
 }
 
-QString AccountValueSectionModel::note() const
+void AccountValueSectionModel::refreshValues()
 {
-    return valueSectionNote(account(), values());
+    set({.list = listValues(), .state = state(), .note = valueSectionNote(account(), entries()), .isEmpty = entries().empty()});
 }
 
 QString AccountValueSectionModel::confirmMessage() const
@@ -92,7 +92,7 @@ listmodel::KeyedListModel *AccountValueSectionModel::rows() const
 void AccountValueSectionModel::refreshRows()
 {
     std::vector<AccountValueSectionRow> rows;
-    const auto &list = values();
+    const auto &list = entries();
     const std::size_t shown = visibleCount();
     for (std::size_t i = 0; i < shown; ++i) {
         const auto &entry = list[i];
@@ -114,7 +114,7 @@ void AccountValueSectionModel::refreshRows()
 
 bool AccountValueSectionModel::mayDelete(std::size_t index) const
 {
-    return sectionDeleteButton(account(), values(), index, deletionRunning(), canEdit()).enabled;
+    return sectionDeleteButton(account(), entries(), index, deletionRunning(), canEdit()).enabled;
 }
 
 void AccountValueSectionModel::deletionEnded(const records::AccountValueEntry &entry,

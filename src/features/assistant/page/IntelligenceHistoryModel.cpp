@@ -101,6 +101,8 @@ bool IntelligenceHistoryModel::busyNote() const
 void IntelligenceHistoryModel::scopeChanged()
 {
     m_rows.reset();
+    m_listed.clear();
+    m_texts.clear();
     m_loadFailed = false;
     m_cursor.reset();
     m_hasMore = false;
@@ -143,6 +145,9 @@ void IntelligenceHistoryModel::reload()
                             self->m_cursor = page->empty() ? std::nullopt : std::optional<double>(page->back().lastMessageAt);
                             self->m_hasMore = asked.query.isEmpty() && page->size() == static_cast<std::size_t>(kPage);
                             self->m_rows = history::uniqueRows(*page);
+                            self->m_listed.clear();
+                            for (const IntelligenceThreadRow &row : *self->m_rows)
+                                self->m_listed.insert(row.threadId);
                             self->m_loadFailed = false;
                             self->refresh();
                         });
@@ -162,11 +167,14 @@ void IntelligenceHistoryModel::loadMore()
                                 return;
                             self->m_isLoadingMore = false;
                             if (page && self->scope() == asked) {
-                                std::vector<IntelligenceThreadRow> rows = self->m_rows.value_or(std::vector<IntelligenceThreadRow>{});
-                                rows.insert(rows.end(), page->begin(), page->end());
                                 self->m_cursor = page->empty() ? std::nullopt : std::optional<double>(page->back().lastMessageAt);
                                 self->m_hasMore = page->size() == static_cast<std::size_t>(kPage);
-                                self->m_rows = history::uniqueRows(rows);
+                                // A thread listed already keeps its first place.
+                                if (!self->m_rows)
+                                    self->m_rows.emplace();
+                                for (IntelligenceThreadRow &row : *page)
+                                    if (self->m_listed.insert(row.threadId).second)
+                                        self->m_rows->push_back(std::move(row));
                             }
                             self->refresh();
                         });
@@ -186,6 +194,8 @@ void IntelligenceHistoryModel::removeThread(const QString &threadId)
         return;
     const std::string id = threadId.toStdString();
     std::erase_if(*m_rows, [&id](const IntelligenceThreadRow &row) { return row.threadId == id; });
+    m_listed.erase(id);
+    m_texts.erase(id);
     refresh();
 }
 
@@ -265,20 +275,36 @@ void IntelligenceHistoryModel::refresh()
                 kept->time = history::relativeTime(at, now, m_zone);
             return *kept->time;
         };
-        for (const history::Section &section : history::groupSections(*m_rows, sectionOf)) {
-            rows.push_back({QStringLiteral("heading:") + section.title, true, section.title, {}, {}, false, false, false, true});
-            for (std::size_t i = 0; i < section.rows.size(); ++i) {
-                const IntelligenceThreadRow &thread = section.rows[i];
+        const auto textsOf = [&](const IntelligenceThreadRow &thread) -> const RowTexts & {
+            RowTexts &texts = m_texts[thread.threadId];
+            static const std::string none;
+            const std::string &preview = thread.preview ? *thread.preview : none;
+            if (texts.key.isEmpty() || texts.title != thread.title || texts.preview != preview) {
+                texts.title = thread.title;
+                texts.preview = preview;
+                texts.key = QString::fromStdString(thread.threadId);
+                texts.titleText = QString::fromStdString(thread.title);
+                texts.previewText = thread.preview && *thread.preview != thread.title ? QString::fromStdString(*thread.preview) : QString();
+            }
+            return texts;
+        };
+        const auto sections = history::sectionPositions(*m_rows, sectionOf);
+        rows.reserve(m_rows->size() + sections.size());
+        const std::optional<QString> current = m_store.threadId();
+        for (const auto &[title, positions] : sections) {
+            rows.push_back({QStringLiteral("heading:") + title, true, title, {}, {}, false, false, false, true});
+            for (std::size_t i = 0; i < positions.size(); ++i) {
+                const IntelligenceThreadRow &thread = (*m_rows)[positions[i]];
+                const RowTexts &texts = textsOf(thread);
                 IntelligenceHistoryRow row;
-                row.key = QString::fromStdString(thread.threadId);
-                row.title = QString::fromStdString(thread.title);
-                row.isCurrent = m_store.threadId() == row.key;
+                row.key = texts.key;
+                row.title = texts.titleText;
+                row.isCurrent = current == row.key;
                 row.time = row.isCurrent ? IntelligenceHistoryModelTexts::tr("Current") : timeOf(thread.lastMessageAt);
-                if (thread.preview && *thread.preview != thread.title)
-                    row.preview = QString::fromStdString(*thread.preview);
+                row.preview = texts.previewText;
                 row.isUnread = unread && std::find(unread->threadIds.begin(), unread->threadIds.end(), thread.threadId)
                                              != unread->threadIds.end();
-                row.isLast = i + 1 == section.rows.size();
+                row.isLast = i + 1 == positions.size();
                 row.available = !busy || row.isCurrent;
                 rows.push_back(std::move(row));
             }

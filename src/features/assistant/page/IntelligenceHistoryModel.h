@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fenlark::assistant {
@@ -133,6 +135,16 @@ private:
     QDate m_keptDay;
     QString m_keptLocale;
     std::unordered_map<double, KeptTexts> m_kept;
+    // The threads listed, and each one's texts as the list shows them, made once per thread and
+    // made again only when its title or preview changes: a long history lays out every row again
+    // with each page.
+    std::unordered_set<std::string> m_listed;
+    struct RowTexts
+    {
+        std::string title, preview;
+        QString key, titleText, previewText;
+    };
+    std::unordered_map<std::string, RowTexts> m_texts;
     std::unique_ptr<listmodel::KeyedList<IntelligenceHistoryRow>> m_list;
 };
 

@@ -10,6 +10,8 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <utility>
+
 namespace fenlark::assistant {
 
 namespace {
@@ -402,10 +404,16 @@ void IntelligencePanelModel::showSubview(Subview subview)
 
 void IntelligencePanelModel::makeSubviewModel()
 {
-    // One sub-view model at a time, made anew at each visit.
-    m_history.reset();
-    m_reminders.reset();
-    m_settingsModel.reset();
+    // One sub-view model at a time, made anew at each visit; the one left stays while its view
+    // fades out, unless another took its place already.
+    std::unique_ptr<QObject> left;
+    if (m_history)
+        left = std::move(m_history);
+    else if (m_reminders)
+        left = std::move(m_reminders);
+    else if (m_settingsModel)
+        left = std::move(m_settingsModel);
+    const std::unique_ptr<QObject> replaced = std::exchange(m_leaving, std::move(left));
     switch (m_subview) {
     case Subview::History:
         m_history = std::make_unique<IntelligenceHistoryModel>(IntelligenceHistoryModel::Dependencies{
@@ -424,6 +432,26 @@ void IntelligencePanelModel::makeSubviewModel()
     case Subview::NoSubview:
         break;
     }
+    // A view shown again takes its new model at once: the one it had goes, after the views have
+    // heard of the new one.
+    std::unique_ptr<QObject> superseded;
+    if ((m_history && qobject_cast<IntelligenceHistoryModel *>(m_leaving.get()))
+        || (m_reminders && qobject_cast<IntelligenceRemindersModel *>(m_leaving.get()))
+        || (m_settingsModel && qobject_cast<IntelligenceSettingsModel *>(m_leaving.get())))
+        superseded = std::move(m_leaving);
+    Q_EMIT subviewChanged();
+}
+
+void IntelligencePanelModel::subviewLeft(Subview subview)
+{
+    // A later sub-view may be fading out by now: only the one named goes.
+    const bool named = (subview == Subview::History && qobject_cast<IntelligenceHistoryModel *>(m_leaving.get()))
+                       || (subview == Subview::Reminders && qobject_cast<IntelligenceRemindersModel *>(m_leaving.get()))
+                       || ((subview == Subview::Settings || subview == Subview::About)
+                           && qobject_cast<IntelligenceSettingsModel *>(m_leaving.get()));
+    if (!named)
+        return;
+    const std::unique_ptr<QObject> gone = std::move(m_leaving);
     Q_EMIT subviewChanged();
 }
 

@@ -73,7 +73,7 @@ class IntelligencePanelModel : public QObject
     Q_PROPERTY(fenlark::assistant::IntelligenceTranscript *transcript READ transcript CONSTANT FINAL)
     Q_PROPERTY(fenlark::assistant::IntelligenceComposer *composer READ composer CONSTANT FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
-    // The sub-view's own model, while it shows.
+    // The sub-view's own model, while it shows and while it fades out after it.
     Q_PROPERTY(fenlark::assistant::IntelligenceHistoryModel *history READ history NOTIFY subviewChanged FINAL)
     Q_PROPERTY(fenlark::assistant::IntelligenceRemindersModel *reminders READ reminders NOTIFY subviewChanged FINAL)
     Q_PROPERTY(fenlark::assistant::IntelligenceSettingsModel *settings READ settings NOTIFY subviewChanged FINAL)
@@ -110,9 +110,9 @@ public:
     listmodel::KeyedListModel *rows() { return m_rows.get(); }
     const std::vector<IntelligenceTranscriptRow> &rowValues() const { return m_rows->rows(); }
     bool replyIsSlow() const { return m_replyIsSlow; }
-    IntelligenceHistoryModel *history() const { return m_history.get(); }
-    IntelligenceRemindersModel *reminders() const { return m_reminders.get(); }
-    IntelligenceSettingsModel *settings() const { return m_settingsModel.get(); }
+    IntelligenceHistoryModel *history() const { return shownOrLeaving(m_history); }
+    IntelligenceRemindersModel *reminders() const { return shownOrLeaving(m_reminders); }
+    IntelligenceSettingsModel *settings() const { return shownOrLeaving(m_settingsModel); }
     IntelligenceOnboardingModel *onboarding() const { return m_onboarding.get(); }
     // The position of the row of an item, or -1.
     Q_INVOKABLE int rowOf(const QString &key) const;
@@ -121,6 +121,8 @@ public:
     Q_INVOKABLE void close();
     Q_INVOKABLE void showSubview(fenlark::assistant::intelligencepanel::Subview subview);
     Q_INVOKABLE void toggleHistory();
+    // The sub-view left has faded out: its model goes (About's is Settings').
+    Q_INVOKABLE void subviewLeft(fenlark::assistant::intelligencepanel::Subview subview);
     Q_INVOKABLE void startNewChat();
     Q_INVOKABLE void archiveConversation();
     Q_INVOKABLE void askToDelete();
@@ -149,6 +151,11 @@ Q_SIGNALS:
     void subviewChanged();
 
 private:
+    template<class Model>
+    Model *shownOrLeaving(const std::unique_ptr<Model> &shown) const
+    {
+        return shown ? shown.get() : qobject_cast<Model *>(m_leaving.get());
+    }
     void makeSubviewModel();
     void refresh();
     void refreshRows();
@@ -200,6 +207,8 @@ private:
     std::unique_ptr<IntelligenceHistoryModel> m_history;
     std::unique_ptr<IntelligenceRemindersModel> m_reminders;
     std::unique_ptr<IntelligenceSettingsModel> m_settingsModel;
+    // The model of the sub-view left, while its view fades out; it answers nothing new.
+    std::unique_ptr<QObject> m_leaving;
     std::unique_ptr<IntelligenceOnboardingModel> m_onboarding;
 };
 

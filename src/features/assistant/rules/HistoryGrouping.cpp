@@ -54,17 +54,30 @@ std::vector<Section> groupSections(const std::vector<IntelligenceThreadRow> &row
     return groupSections(rows, [&](const IntelligenceThreadRow &row) { return sectionTitle(row.lastMessageAt, now, zone); });
 }
 
+std::vector<std::pair<QString, std::vector<std::size_t>>>
+sectionPositions(const std::vector<IntelligenceThreadRow> &rows, const std::function<QString(const IntelligenceThreadRow &)> &titleOf)
+{
+    std::vector<std::pair<QString, std::vector<std::size_t>>> sections;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QString title = titleOf(rows[i]);
+        auto it = std::find_if(sections.begin(), sections.end(), [&](const auto &s) { return s.first == title; });
+        if (it == sections.end())
+            sections.push_back({title, {i}});
+        else
+            it->second.push_back(i);
+    }
+    return sections;
+}
+
 std::vector<Section> groupSections(const std::vector<IntelligenceThreadRow> &rows,
                                    const std::function<QString(const IntelligenceThreadRow &)> &titleOf)
 {
     std::vector<Section> sections;
-    for (const IntelligenceThreadRow &row : rows) {
-        const QString title = titleOf(row);
-        auto it = std::find_if(sections.begin(), sections.end(), [&](const Section &s) { return s.title == title; });
-        if (it == sections.end())
-            sections.push_back({title, {row}});
-        else
-            it->rows.push_back(row);
+    for (const auto &[title, positions] : sectionPositions(rows, titleOf)) {
+        Section section{title, {}};
+        for (const std::size_t i : positions)
+            section.rows.push_back(rows[i]);
+        sections.push_back(std::move(section));
     }
     return sections;
 }

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace fenlark::assistant::history {
@@ -24,7 +26,11 @@ std::vector<IntelligenceThreadRow> uniqueRows(const std::vector<IntelligenceThre
 // "Today", "Yesterday", "Previous 7 days", "Previous 30 days", then the month ("March", or
 // "March 2024" in another year), counting calendar days in `zone`.
 QString sectionTitle(double lastMessageAt, const QDateTime &now, const QTimeZone &zone);
-// Sections in the order of their first row; a row out of order joins its title's section.
+// Each section's title and the positions of its rows in `rows`: sections in the order of their
+// first row; a row out of order joins its title's section.
+std::vector<std::pair<QString, std::vector<std::size_t>>>
+sectionPositions(const std::vector<IntelligenceThreadRow> &rows, const std::function<QString(const IntelligenceThreadRow &)> &titleOf);
+// The sections themselves, as sectionPositions orders them.
 std::vector<Section> groupSections(const std::vector<IntelligenceThreadRow> &rows, const QDateTime &now,
                                    const QTimeZone &zone);
 // The same, with each row's title given by `titleOf` (sectionTitle, or one kept from it).

@@ -76,10 +76,11 @@ Item {
             dampingFraction: IntelligenceMetrics.subviewDampingFraction
         }
 
-        // Each sub-view's model exists only while it shows.
+        // Each sub-view's model exists only while it shows and fades out.
         IntelligenceSubviewSlot {
             anchors.fill: parent
-            shown: root.panel.history !== null
+            shown: root.panel.body.values.subview === IntelligencePanel.History
+            onFaded: root.panel.subviewLeft(IntelligencePanel.History)
 
             IntelligenceHistoryView {
                 anchors.fill: parent
@@ -90,7 +91,8 @@ Item {
 
         IntelligenceSubviewSlot {
             anchors.fill: parent
-            shown: root.panel.reminders !== null
+            shown: root.panel.body.values.subview === IntelligencePanel.Reminders
+            onFaded: root.panel.subviewLeft(IntelligencePanel.Reminders)
 
             IntelligenceRemindersView {
                 anchors.fill: parent
@@ -101,7 +103,9 @@ Item {
 
         IntelligenceSubviewSlot {
             anchors.fill: parent
-            shown: root.panel.settings !== null
+            shown: root.panel.body.values.subview === IntelligencePanel.Settings
+                   || root.panel.body.values.subview === IntelligencePanel.About
+            onFaded: root.panel.subviewLeft(IntelligencePanel.Settings)
 
             IntelligenceSettingsView {
                 anchors.fill: parent

@@ -4,17 +4,31 @@ import QtQuick
 import Fenlark.Ui
 
 // Where a sub-view shows in the panel: each time it is shown it slides in from the trailing side
-// while it fades in, on the panel's spring. It goes at once, as its model does.
+// while it fades in, and when it is left it fades out where it stands, both on the panel's spring.
+// Its model stays until the fade is over.
 Item {
     id: slot
 
     property bool shown: false
     default property alias content: holder.data
 
-    visible: slot.shown
+    // The fade-out is over: the sub-view's model may go.
+    signal faded()
+
+    visible: slot.shown || _private.leaving
+    enabled: slot.shown
     onShownChanged: {
+        _private.leaving = !slot.shown;
         if (slot.shown)
             entrance.restart();
+        else
+            exit.restart();
+    }
+
+    QtObject {
+        id: _private
+
+        property bool leaving: false
     }
 
     SpringProgress {
@@ -24,14 +38,25 @@ Item {
         dampingFraction: IntelligenceMetrics.subviewDampingFraction
     }
 
+    SpringProgress {
+        id: exit
+
+        response: IntelligenceMetrics.subviewResponse
+        dampingFraction: IntelligenceMetrics.subviewDampingFraction
+        onSettled: {
+            _private.leaving = false;
+            slot.faded();
+        }
+    }
+
     Item {
         id: holder
 
         width: slot.width
         height: slot.height
-        opacity: Math.min(1, entrance.progress)
+        opacity: _private.leaving ? Math.max(0, 1 - exit.progress) : Math.min(1, entrance.progress)
         transform: Translate {
-            x: IntelligenceMetrics.subviewShift * (1 - entrance.progress)
+            x: _private.leaving ? 0 : IntelligenceMetrics.subviewShift * (1 - entrance.progress)
         }
     }
 }

@@ -66,8 +66,6 @@ public:
     QString loadErrorText() const { return QString::fromStdString(m_loadErrorMessage.value_or(std::string())); }
     // True while the three data sets are subscribed (a failed one keeps its handle).
     bool isSubscribed() const { return m_feeds.isOpen(); }
-    // The facade the store reads through; null in renders and tests without one.
-    backend::BackendCalls *backend() const { return m_feeds.backend(); }
 
     // Subscribes the three data sets unless they already are.
     Q_INVOKABLE void start() override;

@@ -74,7 +74,7 @@ struct TeamSectionsModel::State
 };
 
 TeamSectionsModel::TeamSectionsModel(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+    : SectionObject(parent)
     , m_deps(std::move(dependencies))
     , m_state(std::make_unique<State>())
 {
@@ -123,74 +123,69 @@ bool TeamSectionsModel::hasOverview() const
     return m_deps.team && m_deps.team->overview();
 }
 
-bool TeamSectionsModel::showsLoadError() const
-{
-    return !hasOverview() && m_deps.team && m_deps.team->loadError();
-}
-
-QString TeamSectionsModel::loadError() const
-{
-    return m_deps.team ? m_deps.team->loadError().value_or(QString()) : QString();
-}
-
-QString TeamSectionsModel::membersTrailing() const
+TeamInviteCase TeamSectionsModel::inviteCase() const
 {
     if (!hasOverview())
-        return {};
-    return teamtexts::membersTrailing(true, m_deps.team->isSyncing(), int(m_deps.team->overview()->members.size()));
-}
-
-QString TeamSectionsModel::roleSentence() const
-{
-    return hasOverview() ? teamtexts::roleSentence(m_deps.team->overview()->organization) : QString();
-}
-
-bool TeamSectionsModel::hasInvitations() const
-{
-    return !m_state->invitations.rows().empty();
-}
-
-QString TeamSectionsModel::invitationsTrailing() const
-{
-    const std::size_t count = m_state->invitations.rows().size();
-    return count ? QString::number(count) : QString();
-}
-
-TeamSectionsModel::InviteCase TeamSectionsModel::inviteCase() const
-{
-    if (!hasOverview())
-        return AdminsOnly;
+        return TeamInviteCase::AdminsOnly;
     household::TeamOrganization organization = m_deps.team->overview()->organization;
     // A viewer's page offers nothing to invite with, as for a member who is no admin.
     organization.canManageMembers = organization.canManageMembers && m_canEdit;
     switch (teamtexts::inviteCase(organization, m_isLocked, int(m_deps.team->overview()->members.size()),
                                   int(m_deps.team->overview()->invitations.size()))) {
     case teamtexts::InviteCase::Full:
-        return HouseholdFull;
+        return TeamInviteCase::HouseholdFull;
     case teamtexts::InviteCase::MayInvite:
-        return MayInvite;
+        return TeamInviteCase::MayInvite;
     case teamtexts::InviteCase::Paused:
-        return InvitingPaused;
+        return TeamInviteCase::InvitingPaused;
     case teamtexts::InviteCase::AdminsOnly:
-        return AdminsOnly;
+        return TeamInviteCase::AdminsOnly;
     }
-    return AdminsOnly;
+    return TeamInviteCase::AdminsOnly;
 }
 
-QString TeamSectionsModel::inviteDescription() const
+QString TeamSectionsModel::inviteDescription(TeamInviteCase inviteCase) const
 {
-    switch (inviteCase()) {
-    case HouseholdFull:
+    switch (inviteCase) {
+    case TeamInviteCase::HouseholdFull:
         return teamtexts::limitMessage(*m_deps.team->overview()->organization.memberLimit,
                                        int(m_deps.team->overview()->invitations.size()));
-    case MayInvite:
+    case TeamInviteCase::MayInvite:
         return SectionTexts::tr("They'll share and manage this budget with you. Existing Fenlark users see the invitation in the app; everyone else gets it by email.");
-    case InvitingPaused:
+    case TeamInviteCase::InvitingPaused:
         return SectionTexts::tr("Inviting is paused while this account is scheduled for deletion.");
-    case AdminsOnly:
+    case TeamInviteCase::AdminsOnly:
         return SectionTexts::tr("Only household admins can invite members.");
     }
     return {};
+}
+
+void TeamSectionsModel::updateValues()
+{
+    TeamSectionsValues v;
+    v.hasOverview = hasOverview();
+    v.showsLoadError = !v.hasOverview && m_deps.team && m_deps.team->loadError();
+    v.loadError = m_deps.team ? m_deps.team->loadError().value_or(QString()) : QString();
+    if (v.hasOverview) {
+        const household::TeamOverview &overview = *m_deps.team->overview();
+        v.membersTrailing = teamtexts::membersTrailing(true, m_deps.team->isSyncing(), int(overview.members.size()));
+        v.roleSentence = teamtexts::roleSentence(overview.organization);
+    }
+    const std::size_t pending = m_state->invitations.rows().size();
+    v.hasInvitations = pending > 0;
+    v.invitationsTrailing = pending ? QString::number(pending) : QString();
+    v.inviteCase = inviteCase();
+    v.inviteDescription = inviteDescription(v.inviteCase);
+    v.inviteEmail = m_inviteEmail;
+    v.inviteRole = int(m_inviteRole);
+    v.isInviting = m_deps.team && m_deps.team->isInviting();
+    v.isRemoveSheetShown = m_removing.isShown();
+    v.removeMessage = m_removing.shown() ? teamtexts::removeMessage(*m_removing.shown()) : QString();
+    v.isRevokeSheetShown = m_revoking.isShown();
+    v.revokeMessage = m_revoking.shown() ? SectionTexts::tr("%1 will no longer be able to join with this invite.")
+                                               .arg(records::qstr(m_revoking.shown()->emailAddress))
+                                         : QString();
+    set(std::move(v));
 }
 
 void TeamSectionsModel::setInviteEmail(const QString &email)
@@ -198,7 +193,7 @@ void TeamSectionsModel::setInviteEmail(const QString &email)
     if (email == m_inviteEmail)
         return;
     m_inviteEmail = email;
-    Q_EMIT changed();
+    updateValues();
 }
 
 void TeamSectionsModel::setInviteRole(int role)
@@ -208,7 +203,7 @@ void TeamSectionsModel::setInviteRole(int role)
     if (chosen == m_inviteRole)
         return;
     m_inviteRole = chosen;
-    Q_EMIT changed();
+    updateValues();
 }
 
 QVariantList TeamSectionsModel::roleOptions()
@@ -219,22 +214,6 @@ QVariantList TeamSectionsModel::roleOptions()
     return options;
 }
 
-bool TeamSectionsModel::isInviting() const
-{
-    return m_deps.team && m_deps.team->isInviting();
-}
-
-QString TeamSectionsModel::removeMessage() const
-{
-    return m_removing.shown() ? teamtexts::removeMessage(*m_removing.shown()) : QString();
-}
-
-QString TeamSectionsModel::revokeMessage() const
-{
-    return m_revoking.shown() ? SectionTexts::tr("%1 will no longer be able to join with this invite.").arg(records::qstr(m_revoking.shown()->emailAddress))
-                      : QString();
-}
-
 void TeamSectionsModel::retry()
 {
     if (m_deps.team)
@@ -243,7 +222,7 @@ void TeamSectionsModel::retry()
 
 void TeamSectionsModel::sendInvite()
 {
-    if (!m_deps.team || m_deps.team->isInviting() || inviteCase() != MayInvite)
+    if (!m_deps.team || m_deps.team->isInviting() || inviteCase() != TeamInviteCase::MayInvite)
         return;
     const QString cleaned = teamtexts::cleanedEmail(m_inviteEmail);
     if (const std::optional<QString> problem = teamtexts::inviteProblem(cleaned)) {
@@ -297,7 +276,7 @@ void TeamSectionsModel::askToRemove(const QString &userId)
         if (!menu.shown || !menu.removeEnabled)
             return;
         m_removing.open(member);
-        Q_EMIT changed();
+        updateValues();
         return;
     }
 }
@@ -306,7 +285,7 @@ void TeamSectionsModel::removeSheetClosed()
 {
     if (!m_removing.close())
         return;
-    Q_EMIT changed();
+    updateValues();
 }
 
 void TeamSectionsModel::confirmRemoval()
@@ -327,7 +306,7 @@ void TeamSectionsModel::askToRevoke(const QString &invitationId)
         if (records::qstr(invitation.clerkInvitationId) != invitationId)
             continue;
         m_revoking.open(invitation);
-        Q_EMIT changed();
+        updateValues();
         return;
     }
 }
@@ -336,7 +315,7 @@ void TeamSectionsModel::revokeSheetClosed()
 {
     if (!m_revoking.close())
         return;
-    Q_EMIT changed();
+    updateValues();
 }
 
 void TeamSectionsModel::confirmRevocation()
@@ -409,7 +388,7 @@ void TeamSectionsModel::refresh()
     }
     m_state->members.setRows(std::move(members));
     m_state->invitations.setRows(std::move(invitations));
-    Q_EMIT changed();
+    updateValues();
 }
 
 } // namespace fenlark::settings

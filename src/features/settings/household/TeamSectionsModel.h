@@ -3,6 +3,7 @@
 #include "features/settings/household/TeamTexts.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "ui/page/ConfirmTarget.h"
+#include "ui/page/SectionObject.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,43 +23,61 @@ class SettingsToaster;
 
 namespace fenlark::settings {
 
+namespace teaminvitecase {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(TeamInviteCase)
+
+// What the invite section shows: the full household, the form, or why there is no form.
+enum class TeamInviteCase { HouseholdFull, MayInvite, InvitingPaused, AdminsOnly };
+Q_ENUM_NS(TeamInviteCase)
+} // namespace teaminvitecase
+
+using teaminvitecase::TeamInviteCase;
+
+struct TeamSectionsValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(bool, hasOverview);
+    FENLARK_VALUE(bool, showsLoadError);
+    FENLARK_VALUE(QString, loadError);
+    FENLARK_VALUE(QString, membersTrailing);
+    FENLARK_VALUE(QString, roleSentence);
+    FENLARK_VALUE(bool, hasInvitations);
+    FENLARK_VALUE(QString, invitationsTrailing);
+    // Named in full: QML finds the enum under its namespace.
+    FENLARK_VALUE_OR(fenlark::settings::teaminvitecase::TeamInviteCase, inviteCase, fenlark::settings::TeamInviteCase::AdminsOnly);
+    FENLARK_VALUE(QString, inviteDescription);
+    FENLARK_VALUE(QString, inviteEmail);
+    // A household::TeamMemberRole, as the role options number it.
+    FENLARK_VALUE(int, inviteRole);
+    FENLARK_VALUE(bool, isInviting);
+    FENLARK_VALUE(bool, isRemoveSheetShown);
+    FENLARK_VALUE(QString, removeMessage);
+    FENLARK_VALUE(bool, isRevokeSheetShown);
+    FENLARK_VALUE(QString, revokeMessage);
+    bool operator==(const TeamSectionsValues &) const = default;
+};
+
 // The household's members, pending invitations and invite form, over the household's member
 // store: who gets a manage menu and which entries, the invite section's case (a household at
 // its member limit is full), the two confirmations, and one toast per store outcome titled by
 // the last action started here. Changes are off while the page is locked; the server refuses
 // them to anyone who may not manage members. Main thread only.
-class TeamSectionsModel : public QObject
+class TeamSectionsModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<TeamSectionsModel, TeamSectionsValues>
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The household category makes its sections.")
+    FENLARK_SECTION_VALUES(fenlark::settings::TeamSectionsValues)
     // Rows: userId, title, description, roleLabel, showsMenu, menuLabel, menuEnabled, canMakeAdmin,
     // canMakeMember, canRemove.
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *members READ membersObject CONSTANT FINAL)
     // Rows: invitationId, email, description, isBusy, canRevoke, revokeLabel.
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *invitations READ invitationsObject CONSTANT FINAL)
-    Q_PROPERTY(bool hasOverview READ hasOverview NOTIFY changed FINAL)
-    Q_PROPERTY(bool showsLoadError READ showsLoadError NOTIFY changed FINAL)
-    Q_PROPERTY(QString loadError READ loadError NOTIFY changed FINAL)
-    Q_PROPERTY(QString membersTrailing READ membersTrailing NOTIFY changed FINAL)
-    Q_PROPERTY(QString roleSentence READ roleSentence NOTIFY changed FINAL)
-    Q_PROPERTY(bool hasInvitations READ hasInvitations NOTIFY changed FINAL)
-    Q_PROPERTY(QString invitationsTrailing READ invitationsTrailing NOTIFY changed FINAL)
-    Q_PROPERTY(InviteCase inviteCase READ inviteCase NOTIFY changed FINAL)
-    Q_PROPERTY(QString inviteDescription READ inviteDescription NOTIFY changed FINAL)
-    Q_PROPERTY(QString inviteEmail READ inviteEmail WRITE setInviteEmail NOTIFY changed FINAL)
-    Q_PROPERTY(int inviteRole READ inviteRole WRITE setInviteRole NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList roleOptions READ roleOptions CONSTANT FINAL)
-    Q_PROPERTY(bool isInviting READ isInviting NOTIFY changed FINAL)
-    Q_PROPERTY(bool isRemoveSheetShown READ isRemoveSheetShown NOTIFY changed FINAL)
-    Q_PROPERTY(QString removeMessage READ removeMessage NOTIFY changed FINAL)
-    Q_PROPERTY(bool isRevokeSheetShown READ isRevokeSheetShown NOTIFY changed FINAL)
-    Q_PROPERTY(QString revokeMessage READ revokeMessage NOTIFY changed FINAL)
 
 public:
-    enum InviteCase { HouseholdFull, MayInvite, InvitingPaused, AdminsOnly };
-    Q_ENUM(InviteCase)
-
     struct Dependencies
     {
         household::HouseholdTeam *team = nullptr; // outlives the model
@@ -76,26 +95,11 @@ public:
 
     listmodel::KeyedListModel *membersObject() const;
     listmodel::KeyedListModel *invitationsObject() const;
-    bool hasOverview() const;
-    bool showsLoadError() const;
-    QString loadError() const;
-    QString membersTrailing() const;
-    QString roleSentence() const;
-    bool hasInvitations() const;
-    QString invitationsTrailing() const;
-    InviteCase inviteCase() const;
-    QString inviteDescription() const;
-    QString inviteEmail() const { return m_inviteEmail; }
-    void setInviteEmail(const QString &email);
-    int inviteRole() const { return int(m_inviteRole); }
-    void setInviteRole(int role);
     static QVariantList roleOptions();
-    bool isInviting() const;
-    bool isRemoveSheetShown() const { return m_removing.isShown(); }
-    QString removeMessage() const;
-    bool isRevokeSheetShown() const { return m_revoking.isShown(); }
-    QString revokeMessage() const;
 
+    Q_INVOKABLE void setInviteEmail(const QString &email);
+    // A household::TeamMemberRole's number; anything else is a member.
+    Q_INVOKABLE void setInviteRole(int role);
     Q_INVOKABLE void retry();
     Q_INVOKABLE void sendInvite();
     Q_INVOKABLE void makeAdmin(const QString &userId);
@@ -107,13 +111,15 @@ public:
     Q_INVOKABLE void revokeSheetClosed();
     Q_INVOKABLE void confirmRevocation();
 
-Q_SIGNALS:
-    void changed();
-
 private:
     struct State;
 
+    // The rows, then the values.
     void refresh();
+    void updateValues();
+    bool hasOverview() const;
+    TeamInviteCase inviteCase() const;
+    QString inviteDescription(TeamInviteCase inviteCase) const;
     void infoArrived();
     void errorArrived();
     void changeRole(const QString &userId, household::TeamMemberRole role);

@@ -182,7 +182,7 @@ QString NotificationPreferencesModel::desktopStatus() const
     return tr("Permission needed");
 }
 
-int NotificationPreferencesModel::desktopStatusTone() const
+ui::SettingsTone::Tone NotificationPreferencesModel::desktopStatusTone() const
 {
     return !isAuthorized() && isDenied() ? ui::SettingsTone::Warning : ui::SettingsTone::Muted;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/controls/SettingsTone.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
@@ -39,7 +41,7 @@ class NotificationPreferencesModel : public QObject
     Q_PROPERTY(bool desktopEnabled READ desktopEnabled NOTIFY changed FINAL)
     Q_PROPERTY(QString desktopDescription READ desktopDescription NOTIFY changed FINAL)
     Q_PROPERTY(QString desktopStatus READ desktopStatus NOTIFY changed FINAL)
-    Q_PROPERTY(int desktopStatusTone READ desktopStatusTone NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::ui::SettingsTone::Tone desktopStatusTone READ desktopStatusTone NOTIFY changed FINAL)
     Q_PROPERTY(bool showsEmail READ showsEmail NOTIFY changed FINAL)
     Q_PROPERTY(bool emailOn READ emailOn NOTIFY changed FINAL)
     // Rows: key, title, description, label, isOn.
@@ -66,7 +68,7 @@ public:
     bool desktopEnabled() const;
     QString desktopDescription() const;
     QString desktopStatus() const;
-    int desktopStatusTone() const;
+    ui::SettingsTone::Tone desktopStatusTone() const;
     bool showsEmail() const;
     bool emailOn() const;
     listmodel::KeyedListModel *alerts() const;

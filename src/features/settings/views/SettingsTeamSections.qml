@@ -20,10 +20,10 @@ ColumnLayout {
     SettingsSection {
         objectName: "settings-members"
         title: qsTr("Members")
-        trailing: root.team.membersTrailing
+        trailing: root.team.values.membersTrailing
 
         Repeater {
-            model: root.team.hasOverview ? root.team.members : null
+            model: root.team.values.hasOverview ? root.team.members : null
 
             SettingRow {
                 id: member
@@ -99,11 +99,11 @@ ColumnLayout {
 
         SettingRow {
             objectName: "settings-members-error"
-            visible: root.team.showsLoadError
+            visible: root.team.values.showsLoadError
             titleContent: SettingsRowText {
                 Layout.fillWidth: true
                 title: qsTr("Couldn't load your household")
-                description: root.team.loadError
+                description: root.team.values.loadError
             }
             control: WebButton {
                 title: qsTr("Retry")
@@ -114,24 +114,24 @@ ColumnLayout {
         }
 
         SettingNote {
-            visible: root.team.hasOverview
-            text: root.team.roleSentence
+            visible: root.team.values.hasOverview
+            text: root.team.values.roleSentence
         }
 
         SettingNote {
-            visible: !root.team.hasOverview && !root.team.showsLoadError
+            visible: !root.team.values.hasOverview && !root.team.values.showsLoadError
             text: qsTr("Loading household settings…")
         }
     }
 
     SettingsSection {
         objectName: "settings-pending-invitations"
-        visible: root.team.hasOverview
+        visible: root.team.values.hasOverview
         title: qsTr("Pending invitations")
-        trailing: root.team.invitationsTrailing
+        trailing: root.team.values.invitationsTrailing
 
         SettingNote {
-            visible: !root.team.hasInvitations
+            visible: !root.team.values.hasInvitations
             text: qsTr("No pending invitations.")
         }
 
@@ -170,12 +170,12 @@ ColumnLayout {
 
     SettingsSection {
         objectName: "settings-invite"
-        visible: root.team.hasOverview
+        visible: root.team.values.hasOverview
         title: qsTr("Invite someone")
 
         SettingRow {
             objectName: "settings-household-full"
-            visible: root.team.inviteCase === TeamSectionsModel.HouseholdFull
+            visible: root.team.values.inviteCase === TeamInviteCase.HouseholdFull
             leading: SettingsRowIcon {
                 icon: "users"
                 tone: SettingsTone.Muted
@@ -183,17 +183,17 @@ ColumnLayout {
             titleContent: SettingsRowText {
                 Layout.fillWidth: true
                 title: qsTr("Your household is full")
-                description: root.team.inviteDescription
+                description: root.team.values.inviteDescription
             }
         }
 
         SettingRow {
             objectName: "settings-invite-form"
-            visible: root.team.inviteCase === TeamSectionsModel.MayInvite
+            visible: root.team.values.inviteCase === TeamInviteCase.MayInvite
             titleContent: SettingsRowText {
                 Layout.fillWidth: true
                 title: qsTr("Invite a partner or family member")
-                description: root.team.inviteDescription
+                description: root.team.values.inviteDescription
             }
             extra: RowLayout {
                 Layout.fillWidth: true
@@ -204,28 +204,26 @@ ColumnLayout {
                     Layout.fillWidth: true
                     placeholder: qsTr("partner@example.com")
                     accessibilityLabel: qsTr("Email address to invite")
-                    text: root.team.inviteEmail
-                    isDisabled: root.team.isInviting
-                    onTextChanged: root.team.inviteEmail = text
+                    text: root.team.values.inviteEmail
+                    isDisabled: root.team.values.isInviting
+                    onTextChanged: root.team.setInviteEmail(text)
                     onSubmit: root.team.sendInvite()
                 }
 
                 WebSelect {
                     Layout.preferredWidth: SettingsMetrics.inviteRoleWidth
                     options: root.team.roleOptions
-                    selection: root.team.inviteRole
-                    isDisabled: root.team.isInviting
+                    selection: root.team.values.inviteRole
+                    isDisabled: root.team.values.isInviting
                     accessibilityLabel: qsTr("Household role")
-                    onSelect: value => {
-                        root.team.inviteRole = value;
-                    }
+                    onSelect: value => root.team.setInviteRole(value)
                 }
 
                 WebButton {
                     objectName: "settings-invite-send"
                     title: qsTr("Send invite")
                     icon: "mail"
-                    isBusy: root.team.isInviting
+                    isBusy: root.team.values.isInviting
                     onAction: root.team.sendInvite()
                 }
             }
@@ -233,17 +231,17 @@ ColumnLayout {
 
         SettingRow {
             objectName: "settings-invite-unavailable"
-            visible: root.team.inviteCase === TeamSectionsModel.InvitingPaused || root.team.inviteCase === TeamSectionsModel.AdminsOnly
+            visible: root.team.values.inviteCase === TeamInviteCase.InvitingPaused || root.team.values.inviteCase === TeamInviteCase.AdminsOnly
             titleContent: SettingsRowText {
                 Layout.fillWidth: true
                 title: qsTr("Invite a partner or family member")
-                description: root.team.inviteDescription
+                description: root.team.values.inviteDescription
             }
         }
     }
 
     Repeater {
-        model: root.team.isRemoveSheetShown ? 1 : 0
+        model: root.team.values.isRemoveSheetShown ? 1 : 0
 
         Item {
             objectName: "settings-remove-member-host"
@@ -253,7 +251,7 @@ ColumnLayout {
                 parent: root.Window.window ? root.Window.window.contentItem : root
                 visible: true
                 title: qsTr("Remove household member?")
-                message: root.team.removeMessage
+                message: root.team.values.removeMessage
                 actions: [
                     PremiumConfirmAction {
                         title: qsTr("Remove member")
@@ -267,7 +265,7 @@ ColumnLayout {
     }
 
     Repeater {
-        model: root.team.isRevokeSheetShown ? 1 : 0
+        model: root.team.values.isRevokeSheetShown ? 1 : 0
 
         Item {
             objectName: "settings-revoke-invitation-host"
@@ -277,7 +275,7 @@ ColumnLayout {
                 parent: root.Window.window ? root.Window.window.contentItem : root
                 visible: true
                 title: qsTr("Revoke invitation?")
-                message: root.team.revokeMessage
+                message: root.team.values.revokeMessage
                 actions: [
                     PremiumConfirmAction {
                         title: qsTr("Revoke invitation")

@@ -20,8 +20,9 @@ struct Diagnostics
 } // namespace
 
 DiagnosticsSectionModel::DiagnosticsSectionModel(QObject *parent)
-    : QObject(parent)
+    : SectionObject(parent)
 {
+    refresh();
 }
 
 DiagnosticsSectionModel::~DiagnosticsSectionModel() = default;
@@ -34,26 +35,26 @@ void DiagnosticsSectionModel::setDiagnostics(DiagnosticSummaries *diagnostics)
         m_diagnostics->disconnect(this);
     m_diagnostics = diagnostics;
     if (m_diagnostics) {
-        connect(m_diagnostics, &DiagnosticSummaries::countChanged, this, &DiagnosticsSectionModel::changed);
+        connect(m_diagnostics, &DiagnosticSummaries::countChanged, this, &DiagnosticsSectionModel::refresh);
+        connect(m_diagnostics, &QObject::destroyed, this, &DiagnosticsSectionModel::refresh);
         connect(m_diagnostics, &DiagnosticSummaries::exportPrepared, this, [this](const QString &path) {
             if (!m_isPreparing)
                 return;
-            m_isPreparing = false;
             m_preparedPath = path;
-            Q_EMIT changed();
+            setPreparing(false);
             Q_EMIT saveAsRequested();
         });
         connect(m_diagnostics, &DiagnosticSummaries::exportFailed, this, [this] {
             if (!m_isPreparing)
                 return;
-            m_isPreparing = false;
-            Q_EMIT changed();
+            setPreparing(false);
             if (m_toaster)
                 m_toaster->show(Diagnostics::tr("Could not export diagnostics"),
                                 Diagnostics::tr("The local diagnostic summaries file could not be prepared."), true);
         });
     }
-    Q_EMIT changed();
+    Q_EMIT inputsChanged();
+    refresh();
 }
 
 void DiagnosticsSectionModel::setToaster(shell::SettingsToaster *toaster)
@@ -61,20 +62,26 @@ void DiagnosticsSectionModel::setToaster(shell::SettingsToaster *toaster)
     if (toaster == m_toaster)
         return;
     m_toaster = toaster;
-    Q_EMIT changed();
+    Q_EMIT inputsChanged();
 }
 
-QString DiagnosticsSectionModel::countText() const
+void DiagnosticsSectionModel::refresh()
 {
-    return Diagnostics::tr("%1 of %2 stored on this computer. Financial data, names, emails, account IDs, and "
-                           "transaction content are excluded.")
-        .arg(m_diagnostics ? m_diagnostics->count() : 0)
-        .arg(DiagnosticSummaries::kLimit);
+    const int count = m_diagnostics ? m_diagnostics->count() : 0;
+    DiagnosticsSectionValues v;
+    v.countText = Diagnostics::tr("%1 of %2 stored on this computer. Financial data, names, emails, account IDs, and "
+                                  "transaction content are excluded.")
+                      .arg(count)
+                      .arg(DiagnosticSummaries::kLimit);
+    v.hasRecords = count > 0;
+    v.isPreparing = m_isPreparing;
+    set(std::move(v));
 }
 
-bool DiagnosticsSectionModel::hasRecords() const
+void DiagnosticsSectionModel::setPreparing(bool preparing)
 {
-    return m_diagnostics && m_diagnostics->count() > 0;
+    m_isPreparing = preparing;
+    refresh();
 }
 
 QString DiagnosticsSectionModel::exportFileName() const
@@ -94,11 +101,10 @@ QUrl DiagnosticsSectionModel::suggestedFolder() const
 
 void DiagnosticsSectionModel::exportSummaries()
 {
-    if (!hasRecords() || m_isPreparing)
+    if (!m_diagnostics || !values().hasRecords || m_isPreparing)
         return;
-    m_isPreparing = true;
     m_preparedPath.clear();
-    Q_EMIT changed();
+    setPreparing(true);
     m_diagnostics->prepareExport();
 }
 

@@ -17,8 +17,9 @@ struct UpdatesSection
 } // namespace
 
 UpdatesSectionModel::UpdatesSectionModel(QObject *parent)
-    : QObject(parent)
+    : SectionObject(parent)
 {
+    refresh();
 }
 
 UpdatesSectionModel::~UpdatesSectionModel() = default;
@@ -30,52 +31,30 @@ void UpdatesSectionModel::setUpdates(SoftwareUpdates *updates)
     if (m_updates)
         m_updates->disconnect(this);
     m_updates = updates;
-    if (m_updates)
-        connect(m_updates, &SoftwareUpdates::changed, this, &UpdatesSectionModel::changed);
-    Q_EMIT changed();
+    if (m_updates) {
+        connect(m_updates, &SoftwareUpdates::changed, this, &UpdatesSectionModel::refresh);
+        // An updater that goes leaves the section as it is without one (the pointer is null by then).
+        connect(m_updates, &QObject::destroyed, this, &UpdatesSectionModel::refresh);
+    }
+    Q_EMIT updatesChanged();
+    refresh();
 }
 
-QString UpdatesSectionModel::versionTitle() const
+void UpdatesSectionModel::refresh()
 {
-    return UpdatesSection::tr("Fenlark %1").arg(m_updates ? m_updates->versionLabel() : QString());
-}
-
-QString UpdatesSectionModel::statusText() const
-{
-    if (!m_updates)
-        return updatesNotSetUpText();
-    return updateStatusText(m_updates->isConfigured(), m_updates->lastSuccessfulCheck(), m_updates->lastFailedCheck());
-}
-
-bool UpdatesSectionModel::canCheckNow() const
-{
-    return m_updates && m_updates->canCheckForUpdates();
-}
-
-bool UpdatesSectionModel::checksOn() const
-{
-    return m_updates && m_updates->automaticallyChecksForUpdates();
-}
-
-bool UpdatesSectionModel::checksEnabled() const
-{
-    return m_updates && m_updates->isConfigured();
-}
-
-bool UpdatesSectionModel::downloadsOn() const
-{
-    return m_updates && m_updates->automaticallyDownloadsUpdates();
-}
-
-bool UpdatesSectionModel::downloadsEnabled() const
-{
-    return m_updates && m_updates->isConfigured() && m_updates->allowsAutomaticUpdates();
-}
-
-QString UpdatesSectionModel::downloadsDescription() const
-{
-    return automaticDownloadsDescription(m_updates && m_updates->isConfigured(),
-                                         m_updates && m_updates->allowsAutomaticUpdates());
+    const SoftwareUpdates *updates = m_updates;
+    const bool configured = updates && updates->isConfigured();
+    UpdatesSectionValues v;
+    v.versionTitle = UpdatesSection::tr("Fenlark %1").arg(updates ? updates->versionLabel() : QString());
+    v.statusText = updates ? updateStatusText(configured, updates->lastSuccessfulCheck(), updates->lastFailedCheck())
+                           : updatesNotSetUpText();
+    v.canCheckNow = updates && updates->canCheckForUpdates();
+    v.checksOn = updates && updates->automaticallyChecksForUpdates();
+    v.checksEnabled = configured;
+    v.downloadsOn = updates && updates->automaticallyDownloadsUpdates();
+    v.downloadsEnabled = configured && updates->allowsAutomaticUpdates();
+    v.downloadsDescription = automaticDownloadsDescription(configured, updates && updates->allowsAutomaticUpdates());
+    set(std::move(v));
 }
 
 void UpdatesSectionModel::appeared()
@@ -86,19 +65,19 @@ void UpdatesSectionModel::appeared()
 
 void UpdatesSectionModel::checkNow()
 {
-    if (canCheckNow())
+    if (m_updates && values().canCheckNow)
         m_updates->checkForUpdates();
 }
 
 void UpdatesSectionModel::setChecks(bool on)
 {
-    if (checksEnabled())
+    if (m_updates && values().checksEnabled)
         m_updates->setAutomaticallyChecksForUpdates(on);
 }
 
 void UpdatesSectionModel::setDownloads(bool on)
 {
-    if (downloadsEnabled())
+    if (m_updates && values().downloadsEnabled)
         m_updates->setAutomaticallyDownloadsUpdates(on);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/page/SectionObject.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,22 +11,33 @@ namespace fenlark::support {
 
 class SoftwareUpdates;
 
+struct UpdatesSectionValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(QString, versionTitle); // "Fenlark 0.1.0 (1)"
+    FENLARK_VALUE(QString, statusText);
+    FENLARK_VALUE(bool, canCheckNow);
+    FENLARK_VALUE(bool, checksOn);
+    FENLARK_VALUE(bool, checksEnabled);
+    FENLARK_VALUE(bool, downloadsOn);
+    FENLARK_VALUE(bool, downloadsEnabled);
+    FENLARK_VALUE(QString, downloadsDescription);
+    bool operator==(const UpdatesSectionValues &) const = default;
+};
+
 // The settings section of the in-app updater: the version row with its last-check status and
-// "Check now", and the two switches, each enabled only where the updater can act on it.
-class UpdatesSectionModel : public QObject
+// "Check now", and the two switches, each enabled only where the updater can act on it. The view
+// makes it, so it is a QML element; its values are a section's all the same.
+class UpdatesSectionModel
+    : public fenlark::ui::SectionObject
+    , public ui::SectionValues<UpdatesSectionModel, UpdatesSectionValues>
 {
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("features/support/exports/SoftwareUpdates.h")
-    Q_PROPERTY(fenlark::support::SoftwareUpdates *updates READ updates WRITE setUpdates NOTIFY changed FINAL)
-    Q_PROPERTY(QString versionTitle READ versionTitle NOTIFY changed FINAL)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY changed FINAL)
-    Q_PROPERTY(bool canCheckNow READ canCheckNow NOTIFY changed FINAL)
-    Q_PROPERTY(bool checksOn READ checksOn NOTIFY changed FINAL)
-    Q_PROPERTY(bool checksEnabled READ checksEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(bool downloadsOn READ downloadsOn NOTIFY changed FINAL)
-    Q_PROPERTY(bool downloadsEnabled READ downloadsEnabled NOTIFY changed FINAL)
-    Q_PROPERTY(QString downloadsDescription READ downloadsDescription NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::support::SoftwareUpdates *updates READ updates WRITE setUpdates NOTIFY updatesChanged FINAL)
+    Q_PROPERTY(fenlark::support::UpdatesSectionValues values READ values NOTIFY changed FINAL)
 
 public:
     explicit UpdatesSectionModel(QObject *parent = nullptr);
@@ -33,15 +46,6 @@ public:
     SoftwareUpdates *updates() const { return m_updates; }
     void setUpdates(SoftwareUpdates *updates);
 
-    QString versionTitle() const; // "Fenlark 0.1.0 (1)"
-    QString statusText() const;
-    bool canCheckNow() const;
-    bool checksOn() const;
-    bool checksEnabled() const;
-    bool downloadsOn() const;
-    bool downloadsEnabled() const;
-    QString downloadsDescription() const;
-
     // Each time the section shows: the dates may have changed while it was hidden.
     Q_INVOKABLE void appeared();
     Q_INVOKABLE void checkNow();
@@ -49,9 +53,11 @@ public:
     Q_INVOKABLE void setDownloads(bool on);
 
 Q_SIGNALS:
-    void changed();
+    void updatesChanged();
 
 private:
+    void refresh();
+
     QPointer<SoftwareUpdates> m_updates;
 };
 

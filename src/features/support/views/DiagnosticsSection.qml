@@ -31,9 +31,9 @@ ColumnLayout {
         SettingActionRow {
             objectName: "diagnostics-export-row"
             title: qsTr("Export diagnostic summaries")
-            description: section.countText
+            description: section.values.countText
             trailing: SettingActionRow.None
-            isDisabled: !section.hasRecords
+            isDisabled: !section.values.hasRecords
             leading: SettingsRowIcon {
                 icon: "download"
                 tone: SettingsTone.Muted
@@ -47,7 +47,7 @@ ColumnLayout {
             description: qsTr("Only the diagnostic summaries stored on this computer are removed.")
             tone: SettingsTone.Negative
             trailing: SettingActionRow.None
-            isDisabled: !section.hasRecords
+            isDisabled: !section.values.hasRecords
             leading: SettingsRowIcon {
                 icon: "trash-2"
                 tone: SettingsTone.Negative

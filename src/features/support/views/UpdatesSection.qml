@@ -28,8 +28,8 @@ SettingsSection {
             tone: SettingsTone.Muted
         }
         titleContent: SettingsRowText {
-            title: section.versionTitle
-            description: section.statusText
+            title: section.values.versionTitle
+            description: section.values.statusText
         }
         control: WebButton {
             objectName: "updates-check-now"
@@ -37,7 +37,7 @@ SettingsSection {
             icon: "refresh-cw"
             variant: WebButtonStyle.Outline
             size: WebButtonStyle.Sm
-            isDisabled: !section.canCheckNow
+            isDisabled: !section.values.canCheckNow
             onAction: section.checkNow()
         }
     }
@@ -54,8 +54,8 @@ SettingsSection {
         control: WebSwitch {
             objectName: "updates-automatic-checks"
             label: qsTr("Check for updates automatically")
-            isOn: section.checksOn
-            isDisabled: !section.checksEnabled
+            isOn: section.values.checksOn
+            isDisabled: !section.values.checksEnabled
             onToggled: (isOn) => section.setChecks(isOn)
         }
     }
@@ -67,13 +67,13 @@ SettingsSection {
         }
         titleContent: SettingsRowText {
             title: qsTr("Download and install updates automatically")
-            description: section.downloadsDescription
+            description: section.values.downloadsDescription
         }
         control: WebSwitch {
             objectName: "updates-automatic-downloads"
             label: qsTr("Download and install updates automatically")
-            isOn: section.downloadsOn
-            isDisabled: !section.downloadsEnabled
+            isOn: section.values.downloadsOn
+            isDisabled: !section.values.downloadsEnabled
             onToggled: (isOn) => section.setDownloads(isOn)
         }
     }

@@ -3,12 +3,16 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/StoreSql.h"
 #include "localbackend/store/projections/CategoryLines.h"
 
 #include <QDate>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -43,21 +47,57 @@ qint64 MonthFigures::receivedIn(const QString &category) const
 
 namespace {
 
+// The sums of one category's lines of each kind that counts, in cents, and how many
+// transactions they are (by their first lines), as a grouped read of the lines would give them.
+struct CategorySums {
+    double spentCents[2] = {0, 0}; // expense, refund
+    double incomeCents = 0;
+    double counts[3] = {0, 0, 0}; // expense, refund, income
+    bool seen[3] = {false, false, false};
+};
+
+qint64 exactCents(double cents) { return std::abs(cents) < sql::kLargestExactInteger ? qint64(cents) : 0; }
+
 MonthFigures figuresOver(const LocalDocumentStore &db, DocumentQuery query, const QString &first, const QString &last)
 {
     MonthFigures out;
     query.days(first + u"-01"_s, last + u"-31"_s);
-    for (const auto &t : CategoryLines::totals(db, query, CategoryLines::ByKind | CategoryLines::ByCategory)) {
-        out.count += t.count;
-        if (isSpending(t.kind)) {
-            const qint64 spent = spentCents(t.kind, t.cents);
+    // The lines in the day index's order, added up here: grouping them in SQL sorts every line of
+    // the months, which costs more than reading them.
+    std::unordered_map<std::string, CategorySums> byCategory;
+    std::string lastCategory;
+    CategorySums *lastSums = nullptr;
+    double count = 0;
+    CategoryLines::each(db, query, {}, [&](const CategoryLines::LineView &line) {
+        count += double(line.count);
+        const std::string_view kind(line.kind.data(), std::size_t(line.kind.size()));
+        const int slot = kind == "expense" ? 0 : kind == "refund" ? 1 : kind == "income" ? 2 : -1;
+        if (slot < 0)
+            return;
+        const std::string_view category(line.category.data(), std::size_t(line.category.size()));
+        if (!lastSums || category != lastCategory) {
+            lastCategory.assign(category);
+            lastSums = &byCategory[lastCategory];
+        }
+        (slot == 2 ? lastSums->incomeCents : lastSums->spentCents[slot]) += double(line.cents);
+        lastSums->counts[slot] += double(line.count);
+        lastSums->seen[slot] = true;
+    });
+    out.count = qint64(count);
+    for (const auto &[id, sums] : byCategory) {
+        const QString category = QString::fromStdString(id);
+        for (int slot : {0, 1}) {
+            if (!sums.seen[slot])
+                continue;
+            const qint64 spent = spentCents(slot == 0 ? u"expense" : u"refund", exactCents(sums.spentCents[slot]));
             out.spent += spent;
-            out.spentBy[t.category] += spent;
-            out.countBy[t.category] += t.count;
-        } else if (t.kind == u"income"_s) {
-            out.income += t.cents;
-            out.receivedBy[t.category] += t.cents;
-            out.countBy[t.category] += t.count;
+            out.spentBy[category] += spent;
+            out.countBy[category] += qint64(sums.counts[slot]);
+        }
+        if (sums.seen[2]) {
+            out.income += exactCents(sums.incomeCents);
+            out.receivedBy[category] += exactCents(sums.incomeCents);
+            out.countBy[category] += qint64(sums.counts[2]);
         }
     }
     return out;

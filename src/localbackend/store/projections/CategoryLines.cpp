@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -246,15 +247,33 @@ std::vector<CategoryLines::MonthTotal> CategoryLines::monthTotals(const LocalDoc
         r.record(categoryRead(query, category, true));
         const Where where = linesWhere(query, category);
         // One category's lines: the planner, which keeps no statistics, would walk the day index
-        // through every category's lines of the period instead.
-        SqliteStatement &statement = r.db.cached("SELECT substr(l.day, 1, 7) AS m, l.kind, total(l.amount) FROM document_lines l "
-                                                 "INDEXED BY document_lines_by_category" + where.sql
-                                                 + " GROUP BY m, l.kind ORDER BY m");
+        // through every category's lines of the period instead. They are added up here, as they
+        // come: grouping them in SQL sorts them all.
+        SqliteStatement &statement = r.db.cached("SELECT l.day, l.kind, l.amount FROM document_lines l "
+                                                 "INDEXED BY document_lines_by_category" + where.sql);
         const Use use{statement};
         bindAll(statement, where.values);
+        // Each total's month and kind as the lines' own bytes, beside `out`.
+        std::vector<std::pair<std::string, std::string>> keys;
         SqliteStatement::Step step;
-        while ((step = statement.step()) == SqliteStatement::Step::Row)
-            out.push_back({statement.text(0), statement.text(1), statement.real(2)});
+        while ((step = statement.step()) == SqliteStatement::Step::Row) {
+            const QByteArrayView day = statement.bytes(0), kind = statement.bytes(1);
+            const std::string_view month(day.data(), std::size_t(std::min<qsizetype>(day.size(), 7)));
+            const std::string_view kindText(kind.data(), std::size_t(kind.size()));
+            // The lines come by day: their month and kind are nearly always one of the last few.
+            std::size_t at = keys.size();
+            while (at > 0 && (keys[at - 1].first != month || keys[at - 1].second != kindText))
+                --at;
+            if (at == 0) {
+                keys.emplace_back(month, kindText);
+                out.push_back({QString::fromUtf8(month.data(), qsizetype(month.size())), QString::fromUtf8(kind), 0});
+                at = keys.size();
+            }
+            out[at - 1].amount += statement.real(2);
+        }
+        std::stable_sort(out.begin(), out.end(), [](const MonthTotal &a, const MonthTotal &b) {
+            return a.month != b.month ? a.month < b.month : a.kind < b.kind;
+        });
         if (step == SqliteStatement::Step::Failed)
             r.fail("adding up a category's amounts");
     });

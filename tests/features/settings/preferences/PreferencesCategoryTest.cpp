@@ -49,7 +49,7 @@ TEST(NotificationPreferencesTest, TheDesktopRowFollowsThePermissionAndThePrefere
         bool locked;
         const char *description;
         const char *statusText;
-        int tone;
+        ui::SettingsTone::Tone tone;
         bool on;
         bool enabled;
     } cases[] = {

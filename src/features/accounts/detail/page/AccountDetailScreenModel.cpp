@@ -14,30 +14,6 @@
 
 namespace fenlark::accounts::detail {
 
-namespace {
-
-AccountDetailScreenModel::Tint tintOf(StatusTint tint)
-{
-    switch (tint) {
-    case StatusTint::Positive: return AccountDetailScreenModel::Tint::Positive;
-    case StatusTint::Warning: return AccountDetailScreenModel::Tint::Warning;
-    case StatusTint::Negative: return AccountDetailScreenModel::Tint::Negative;
-    case StatusTint::Secondary: return AccountDetailScreenModel::Tint::Secondary;
-    case StatusTint::Accent: break;
-    }
-    return AccountDetailScreenModel::Tint::Accent;
-}
-
-QVariantMap cardMap(const StatusCard &card)
-{
-    return {{QStringLiteral("title"), card.title},
-            {QStringLiteral("detail"), card.detail},
-            {QStringLiteral("icon"), card.icon},
-            {QStringLiteral("tint"), QVariant::fromValue(tintOf(card.tint))}};
-}
-
-} // namespace
-
 AccountDetailScreenModel::AccountDetailScreenModel(AccountDetailServices &services, records::BudgetAccount account,
                                                    backend::AccountDetailModel *detail, QObject *parent)
     : QObject(parent)
@@ -202,16 +178,6 @@ bool AccountDetailScreenModel::isFooterShown() const
     if (!m_detail || m_isOffline || m_detail->transactions().empty())
         return false;
     return m_detail->transactionsLoadingMore() || m_detail->transactionsCanLoadMore();
-}
-
-QVariantMap AccountDetailScreenModel::bankLinkCard() const
-{
-    return cardMap(m_bankLinkCard);
-}
-
-QVariantMap AccountDetailScreenModel::closeStatusCard() const
-{
-    return cardMap(m_closeStatus);
 }
 
 QString AccountDetailScreenModel::deleteMessage() const

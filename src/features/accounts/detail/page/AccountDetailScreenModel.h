@@ -90,8 +90,8 @@ class AccountDetailScreenModel : public QObject
     Q_PROPERTY(QString accountSubtype READ accountSubtype NOTIFY headerChanged FINAL)
     // The sections and their status cards.
     Q_PROPERTY(BankLinkKind bankLink READ bankLink NOTIFY sectionsChanged FINAL)
-    Q_PROPERTY(QVariantMap bankLinkCard READ bankLinkCard NOTIFY sectionsChanged FINAL)
-    Q_PROPERTY(QVariantMap closeStatusCard READ closeStatusCard NOTIFY sectionsChanged FINAL)
+    Q_PROPERTY(fenlark::accounts::detail::StatusCard bankLinkCard READ bankLinkCard NOTIFY sectionsChanged FINAL)
+    Q_PROPERTY(fenlark::accounts::detail::StatusCard closeStatusCard READ closeStatusCard NOTIFY sectionsChanged FINAL)
     Q_PROPERTY(bool showsHoldings READ showsHoldings NOTIFY sectionsChanged FINAL)
     Q_PROPERTY(bool showsStatement READ showsStatement NOTIFY sectionsChanged FINAL)
     Q_PROPERTY(bool showsValues READ showsValues NOTIFY sectionsChanged FINAL)
@@ -118,8 +118,6 @@ class AccountDetailScreenModel : public QObject
 public:
     enum class BankLinkKind { None, Reconnect, Notice };
     Q_ENUM(BankLinkKind)
-    enum class Tint { Positive, Warning, Negative, Secondary, Accent };
-    Q_ENUM(Tint)
     enum class ListState { Feed, Loading, Empty };
     Q_ENUM(ListState)
     enum class Panel { None, EditAccount, EditTransaction, UpdateValue, MonthlyClose };
@@ -165,9 +163,8 @@ public:
     QString accountSubtype() const;
 
     BankLinkKind bankLink() const { return m_bankLink; }
-    // {title, detail, icon, tint}
-    QVariantMap bankLinkCard() const;
-    QVariantMap closeStatusCard() const;
+    const StatusCard &bankLinkCard() const { return m_bankLinkCard; }
+    const StatusCard &closeStatusCard() const { return m_closeStatus; }
     bool showsHoldings() const { return m_sections.holdings; }
     bool showsStatement() const { return m_sections.statement; }
     bool showsValues() const { return m_sections.values; }

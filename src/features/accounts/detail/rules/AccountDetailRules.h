@@ -3,6 +3,7 @@
 #include "backend/records/AccountTrustState.h"
 #include "backend/records/AccountValueEntry.h"
 #include "backend/records/BudgetAccount.h"
+#include "features/accounts/detail/rules/AccountStatusCard.h"
 
 #include <QString>
 
@@ -48,18 +49,6 @@ QString accountSubtitle(const records::BudgetAccount &account);
 // "$2,000.00 limit · 25% utilized", or "No limit set".
 QString utilizationLine(const records::BudgetAccount &account);
 
-// The colour a status card and its icon are drawn in.
-enum class StatusTint { Positive, Warning, Negative, Secondary, Accent };
-
-// One status card: the month close's, the reconnect card or the static bank-link notice.
-struct StatusCard
-{
-    QString title;
-    QString detail;
-    QString icon; // Lucide
-    StatusTint tint = StatusTint::Accent;
-    bool operator==(const StatusCard &) const = default;
-};
 StatusCard closeStatus(const std::optional<records::AccountTrustState> &trust);
 StatusCard reconnectCard(const records::BudgetAccount &account);
 StatusCard bankLinkNotice();

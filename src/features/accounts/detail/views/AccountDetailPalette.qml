@@ -25,13 +25,13 @@ QtObject {
 
     function tint(value: int): color {
         switch (value) {
-        case AccountDetailScreenModel.Positive:
+        case AccountStatusTint.Positive:
             return positive;
-        case AccountDetailScreenModel.Warning:
+        case AccountStatusTint.Warning:
             return warning;
-        case AccountDetailScreenModel.Negative:
+        case AccountStatusTint.Negative:
             return negative;
-        case AccountDetailScreenModel.Secondary:
+        case AccountStatusTint.Secondary:
             return inkSecondary;
         default:
             return accent;

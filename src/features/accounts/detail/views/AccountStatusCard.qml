@@ -9,7 +9,7 @@ import Fenlark.Accounts.Detail
 AccountDetailCard {
     id: card
 
-    required property var status // {title, detail, icon, tint}
+    required property accountStatusCard status
     property bool clickable: false
 
     signal clicked()

@@ -10,6 +10,12 @@
 
 namespace fenlark::savings {
 
+SavingsGoalForms::SavingsGoalForms(backend::AppDataSets *accounts, QObject *parent)
+    : QObject(parent)
+    , m_accounts(accounts)
+{
+}
+
 SavingsGoalFormModel *SavingsGoalForms::form(shell::SlideOverPresenter *presenter) const
 {
     if (!presenter || !presenter->route())
@@ -21,7 +27,7 @@ SavingsGoalFormModel *SavingsGoalForms::form(shell::SlideOverPresenter *presente
     std::optional<SavingsGoal> goal;
     if (route.record.metaType() == QMetaType::fromType<SavingsGoal>())
         goal = route.record.value<SavingsGoal>();
-    auto *data = qobject_cast<backend::AppDataSets *>(store->backend());
+    backend::AppDataSets *data = m_accounts;
     SavingsGoalFormModel::Dependencies d{store, presenter, route.id(), !m_access || !m_access->isReadOnly(), QLocale(), {}};
     auto *form = new SavingsGoalFormModel(std::move(d), goal, data ? data->accounts() : std::vector<records::BudgetAccount>());
     if (data) {

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+namespace fenlark::backend {
+class AppDataSets;
+}
 namespace fenlark::shell {
 class SlideOverPresenter;
 }
@@ -26,7 +29,8 @@ class SavingsGoalForms : public QObject
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
-    using QObject::QObject;
+    // `accounts` lists the household's accounts the forms offer; none offers none.
+    explicit SavingsGoalForms(backend::AppDataSets *accounts, QObject *parent = nullptr);
 
     void setAccess(household::HouseholdAccess *access) { m_access = access; }
 
@@ -35,6 +39,7 @@ public:
     Q_INVOKABLE fenlark::savings::SavingsGoalFormModel *form(fenlark::shell::SlideOverPresenter *presenter) const;
 
 private:
+    QPointer<backend::AppDataSets> m_accounts;
     QPointer<household::HouseholdAccess> m_access;
 };
 

@@ -33,9 +33,17 @@ QVariantMap kindOption(const char *kind)
 RecurringLinkSheet::RecurringLinkSheet(EditTransactionModel &model, QObject *parent)
     : QObject(parent)
     , m_model(model)
+    , m_rows(new listmodel::KeyedList<RecurringLinkRow>({{"seriesId", listmodel::field<&RecurringLinkRow::key>},
+                                                         {"title", listmodel::field<&RecurringLinkRow::title>},
+                                                         {"detail", listmodel::field<&RecurringLinkRow::detail>},
+                                                         {"isCurrent", listmodel::field<&RecurringLinkRow::isCurrent>},
+                                                         {"isLinking", listmodel::field<&RecurringLinkRow::isLinking>},
+                                                         {"isEnabled", listmodel::field<&RecurringLinkRow::isEnabled>}},
+                                                        this))
     , m_kind(qstr(editor::initialSeriesKind(model.state())))
 {
-    connect(&m_model, &EditTransactionModel::stateChanged, this, &RecurringLinkSheet::changed);
+    connect(&m_model, &EditTransactionModel::stateChanged, this, &RecurringLinkSheet::update);
+    update();
 }
 
 bool RecurringLinkSheet::isIncome() const
@@ -48,9 +56,9 @@ QString RecurringLinkSheet::title() const
     return m_isCreatingNew ? tr("New Recurring") : tr("Link to Recurring");
 }
 
-QVariantList RecurringLinkSheet::rows() const
+void RecurringLinkSheet::update()
 {
-    QVariantList out;
+    std::vector<RecurringLinkRow> rows;
     const QString term = m_searchText.trimmed();
     const auto &current = m_model.state().linkedRecurringSeriesId;
     for (const auto &series : editor::recurringLinkCandidates(m_model.state())) {
@@ -59,16 +67,13 @@ QVariantList RecurringLinkSheet::rows() const
             continue;
         const QString cadence = qstr(series.cadenceLabel.view());
         const QString amount = ui::MoneyText::full(series.expectedAmount);
-        const QString detail = cadence.isEmpty() ? amount : tr("%1 · %2", "cadence · amount").arg(cadence, amount);
         const bool isCurrent = current && *current == series.id.view();
-        out.append(QVariantMap{{QStringLiteral("key"), qstr(series.id.view())},
-                               {QStringLiteral("title"), name},
-                               {QStringLiteral("detail"), detail},
-                               {QStringLiteral("isCurrent"), isCurrent},
-                               {QStringLiteral("isLinking"), m_linkingId && *m_linkingId == series.id.view()},
-                               {QStringLiteral("isEnabled"), !isBusy() && !isCurrent}});
+        rows.push_back({std::string(series.id.view()), name,
+                        cadence.isEmpty() ? amount : tr("%1 · %2", "cadence · amount").arg(cadence, amount), isCurrent,
+                        m_linkingId && *m_linkingId == series.id.view(), !isBusy() && !isCurrent});
     }
-    return out;
+    m_rows->setRows(std::move(rows));
+    Q_EMIT changed();
 }
 
 QString RecurringLinkSheet::confirmationTitle() const
@@ -118,21 +123,18 @@ void RecurringLinkSheet::setSearchText(const QString &text)
     if (text == m_searchText)
         return;
     m_searchText = text;
-    Q_EMIT changed();
+    update();
 }
 
 void RecurringLinkSheet::choose(const QString &seriesId)
 {
-    const QVariantList shown = rows();
-    for (const auto &row : shown) {
-        const auto map = row.toMap();
-        if (map.value(QStringLiteral("key")).toString() == seriesId && map.value(QStringLiteral("isEnabled")).toBool()) {
-            m_pendingId = seriesId.toStdString();
-            m_isConfirming = true;
-            Q_EMIT changed();
-            return;
-        }
-    }
+    const std::string id = seriesId.toStdString();
+    const auto &shown = rows();
+    if (std::none_of(shown.begin(), shown.end(), [&id](const RecurringLinkRow &row) { return row.key == id && row.isEnabled; }))
+        return;
+    m_pendingId = id;
+    m_isConfirming = true;
+    update();
 }
 
 void RecurringLinkSheet::cancelConfirmation()
@@ -145,7 +147,7 @@ void RecurringLinkSheet::cancelConfirmation()
             if (!m_isConfirming)
                 return;
             m_isConfirming = false;
-            Q_EMIT changed();
+            update();
         },
         Qt::QueuedConnection);
 }
@@ -155,11 +157,11 @@ void RecurringLinkSheet::confirmLink()
     m_isConfirming = false;
     auto target = std::exchange(m_pendingId, std::nullopt);
     if (!target || isBusy()) {
-        Q_EMIT changed();
+        update();
         return;
     }
     m_linkingId = *target;
-    Q_EMIT changed();
+    update();
     QPointer<RecurringLinkSheet> self(this);
     m_model.linkToSeries(*target, [self](std::optional<QString> failure) {
         if (self)
@@ -176,7 +178,7 @@ void RecurringLinkSheet::finish(const std::optional<QString> &failure)
     m_linkingId.reset();
     m_isCreating = false;
     m_errorMessage = *failure;
-    Q_EMIT changed();
+    update();
 }
 
 void RecurringLinkSheet::startCreating()
@@ -185,7 +187,7 @@ void RecurringLinkSheet::startCreating()
         return;
     m_isCreatingNew = true;
     m_searchText.clear();
-    Q_EMIT changed();
+    update();
 }
 
 void RecurringLinkSheet::back()
@@ -193,7 +195,7 @@ void RecurringLinkSheet::back()
     if (isBusy() || !m_isCreatingNew)
         return;
     m_isCreatingNew = false;
-    Q_EMIT changed();
+    update();
 }
 
 namespace {
@@ -211,7 +213,7 @@ void RecurringLinkSheet::setKind(const QString &kind)
     if (kind == m_kind || !offers(kindOptions(), kind))
         return;
     m_kind = kind;
-    Q_EMIT changed();
+    update();
 }
 
 void RecurringLinkSheet::setCadence(const QString &cadence)
@@ -219,7 +221,7 @@ void RecurringLinkSheet::setCadence(const QString &cadence)
     if (cadence == m_cadence || !offers(cadenceOptions(), cadence))
         return;
     m_cadence = cadence;
-    Q_EMIT changed();
+    update();
 }
 
 void RecurringLinkSheet::create()
@@ -227,7 +229,7 @@ void RecurringLinkSheet::create()
     if (isBusy() || !m_isCreatingNew)
         return;
     m_isCreating = true;
-    Q_EMIT changed();
+    update();
     QPointer<RecurringLinkSheet> self(this);
     m_model.createSeries(m_kind.toStdString(), m_cadence.toStdString(), [self](std::optional<QString> failure) {
         if (self)
@@ -240,7 +242,7 @@ void RecurringLinkSheet::dismissError()
     if (!m_errorMessage)
         return;
     m_errorMessage.reset();
-    Q_EMIT changed();
+    update();
 }
 
 void RecurringLinkSheet::done()

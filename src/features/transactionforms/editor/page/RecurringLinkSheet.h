@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/listmodel/KeyedList.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -7,10 +9,24 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fenlark::transactionforms {
 
 class EditTransactionModel;
+
+// One series the transaction may join, keyed by the series id.
+struct RecurringLinkRow
+{
+    std::string key;
+    QString title;
+    QString detail;
+    // The series the transaction belongs to: shown, not offered.
+    bool isCurrent = false;
+    bool isLinking = false;
+    bool isEnabled = false;
+    bool operator==(const RecurringLinkRow &) const = default;
+};
 
 // The editor's sheet that links its transaction to a recurring series by hand, or starts a new
 // one from it: a searchable list of the series it may join, a confirmation before linking, and
@@ -20,11 +36,12 @@ class RecurringLinkSheet : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the editor")
+    Q_MOC_INCLUDE("platform/listmodel/KeyedListModel.h")
 
     Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
     Q_PROPERTY(QString searchText READ searchText NOTIFY changed FINAL)
-    // {key, title, detail, isCurrent, isLinking, isEnabled}.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
+    // Roles: seriesId, title, detail, isCurrent, isLinking, isEnabled.
+    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rowsModel CONSTANT FINAL)
     Q_PROPERTY(bool isCreatingNew READ isCreatingNew NOTIFY changed FINAL)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY changed FINAL)
     Q_PROPERTY(bool isConfirming READ isConfirming NOTIFY changed FINAL)
@@ -44,7 +61,8 @@ public:
 
     QString title() const;
     QString searchText() const { return m_searchText; }
-    QVariantList rows() const;
+    listmodel::KeyedListModel *rowsModel() const { return m_rows; }
+    const std::vector<RecurringLinkRow> &rows() const { return m_rows->rows(); }
     bool isCreatingNew() const { return m_isCreatingNew; }
     bool isBusy() const { return m_linkingId.has_value() || m_isCreating; }
     bool isConfirming() const { return m_isConfirming; }
@@ -79,8 +97,11 @@ Q_SIGNALS:
 private:
     bool isIncome() const;
     void finish(const std::optional<QString> &failure);
+    // The rows for the state, the search and the link underway, then the view is told.
+    void update();
 
     EditTransactionModel &m_model;
+    listmodel::KeyedList<RecurringLinkRow> *m_rows;
     QString m_searchText;
     std::optional<std::string> m_pendingId;
     bool m_isConfirming = false;

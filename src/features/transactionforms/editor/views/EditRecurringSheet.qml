@@ -71,20 +71,22 @@ Rectangle {
             }
 
             Repeater {
-                model: page.sheet.isCreatingNew ? 0 : page.sheet.rows.length
+                model: page.sheet.isCreatingNew ? 0 : page.sheet.rows
 
                 ListRowButton {
                     id: row
 
-                    required property int index
-                    // A narrower search drops rows after this one has read its own again.
-                    readonly property var modelData: page.sheet.rows[row.index]
-                                                     ?? ({ key: "", title: "", detail: "", isEnabled: false })
+                    required property string seriesId
+                    required property string title
+                    required property string detail
+                    required property bool isCurrent
+                    required property bool isLinking
+                    required property bool isEnabled
 
-                    objectName: "recurringRow_" + row.modelData.key
+                    objectName: "recurringRow_" + row.seriesId
                     width: body.width
-                    enabled: row.modelData.isEnabled
-                    onClicked: page.sheet.choose(row.modelData.key)
+                    enabled: row.isEnabled
+                    onClicked: page.sheet.choose(row.seriesId)
 
                     Row {
                         width: parent.width
@@ -103,14 +105,14 @@ Rectangle {
 
                             Text {
                                 width: parent.width
-                                text: row.modelData.title
+                                text: row.title
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 color: Theme.textPrimary
                                 font: Theme.textFont(Theme.Subheadline)
                             }
                             Text {
-                                text: row.modelData.detail
+                                text: row.detail
                                 textFormat: Text.PlainText
                                 color: Theme.textSecondary
                                 font: Theme.textFont(Theme.Caption)
@@ -119,9 +121,9 @@ Rectangle {
 
                         LucideIcon {
                             anchors.verticalCenter: parent.verticalCenter
-                            name: row.modelData.isLinking ? "loader" : (row.modelData.isCurrent ? "circle-check" : "chevron-right")
+                            name: row.isLinking ? "loader" : (row.isCurrent ? "circle-check" : "chevron-right")
                             size: 14
-                            color: row.modelData.isCurrent ? Theme.accent : Theme.textSecondary
+                            color: row.isCurrent ? Theme.accent : Theme.textSecondary
                         }
                     }
                 }
@@ -130,7 +132,7 @@ Rectangle {
             Text {
                 objectName: "recurringEmpty"
                 width: parent.width
-                visible: !page.sheet.isCreatingNew && page.sheet.rows.length === 0
+                visible: !page.sheet.isCreatingNew && page.sheet.rows.count === 0
                 text: qsTr("No Recurring Trackers Found. Try another search, or create one from this transaction below.")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

@@ -14306,6 +14306,10 @@ Excludes it from spending &amp; income.</source>
         <source>Remove failed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ThemePreferenceToggle</name>

@@ -1,7 +1,7 @@
 #include "features/categories/CategoriesFeature.h"
 
-#include "features/categories/detail/CategoryDetailPanels.h"
-#include "features/categories/edit/CategoryEditForms.h"
+#include "features/categories/detail/page/CategoryDetailPanels.h"
+#include "features/categories/edit/page/CategoryEditForms.h"
 #include "features/categories/exports/CategoryPanels.h"
 #include "features/categories/store/CategoriesStoreDescriptor.h"
 #include "shell/FeatureRegistry.h"

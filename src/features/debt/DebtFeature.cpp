@@ -2,7 +2,7 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "features/debt/exports/DebtPanels.h"
-#include "features/debt/panels/DebtPanelForms.h"
+#include "features/debt/panels/page/DebtPanelForms.h"
 #include "features/debt/rules/DebtFormRules.h"
 #include "features/debt/store/DebtStore.h"
 #include "features/household/exports/HouseholdAccess.h"

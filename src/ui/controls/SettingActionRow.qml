@@ -44,6 +44,10 @@ Item {
     Controls.ToolTip.visible: isHovered && trailing === SettingActionRow.External
     Controls.ToolTip.delay: 600
 
+    SettingsRowHairline {
+        row: root
+    }
+
     // Stands in for the design kit's list row style until it is in place.
     Rectangle {
         x: -12

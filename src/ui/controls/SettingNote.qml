@@ -17,6 +17,10 @@ Item {
     implicitWidth: paragraph.implicitWidth
     implicitHeight: paragraph.implicitHeight + 24
 
+    SettingsRowHairline {
+        row: root
+    }
+
     Text {
         id: paragraph
 

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
+import Fenlark.Ui
 
 // One settings row: a leading view, the title content (usually a SettingsRowText, which takes
 // the free width), the controls at the trailing edge and an optional extra block below. Empty
@@ -17,6 +18,10 @@ Item {
     Layout.fillWidth: true
     implicitWidth: Math.max(line.implicitWidth, extraSlot.visible ? extraSlot.implicitWidth : 0)
     implicitHeight: Math.max(52, line.implicitHeight + 20) + (extraSlot.visible ? extraSlot.implicitHeight + 16 : 0)
+
+    SettingsRowHairline {
+        row: root
+    }
 
     RowLayout {
         id: line

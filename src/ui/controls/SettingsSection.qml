@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
 
-// A titled group of settings rows with a hairline between rows (none after the last) and,
+// A titled group of settings rows with a hairline between rows, each drawn by the row below it, and,
 // when `separated`, 40 points of space above with a hairline 32 points down in it.
 Item {
     id: root
@@ -71,31 +71,13 @@ Item {
         }
     }
 
+    // Each kit row draws the hairline above itself when it follows another (SettingsRowHairline).
     ColumnLayout {
         id: rowsColumn
 
+        objectName: "settingsSectionRows"
         y: root.topGap + (header.visible ? header.height : 0)
         width: root.width
         spacing: 1
-    }
-
-    // The rows as drawn: a Repeater among them takes no room and gets no line.
-    readonly property list<Item> shownRows: Array.from(rowsColumn.visibleChildren).filter(item => item.height > 0)
-
-    // The hairline under every row but the last.
-    Repeater {
-        model: Math.max(0, root.shownRows.length - 1)
-
-        Rectangle {
-            required property int index
-
-            readonly property Item row: root.shownRows[index]
-
-            x: 0
-            y: rowsColumn.y + row.y + row.height
-            width: root.width
-            height: 1
-            color: Theme.desktop.border
-        }
     }
 }

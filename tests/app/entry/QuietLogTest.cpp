@@ -8,7 +8,7 @@
 #include "app/FenlarkApp.h"
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/FenlarkBackend.h"
-#include "features/accounts/add/AddAccountModel.h"
+#include "features/accounts/add/page/AddAccountModel.h"
 #include "features/assistant/page/IntelligencePanelKinds.h"
 #include "features/assistant/store/IntelligenceStore.h"
 #include "features/bankconnections/exports/BankReconnects.h"

@@ -9,7 +9,7 @@
 #include "backend/facade/AccountDetailModel.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "features/accounts/detail/page/AccountTrendCardModel.h"
-#include "features/accounts/statement/CardStatementModel.h"
+#include "features/accounts/statement/page/CardStatementModel.h"
 #include "features/accounts/values/AccountValueCardModel.h"
 #include "features/accounts/values/UpdateAccountValueForm.h"
 #include "features/ledgerkit/feed/TransactionFeedListModel.h"

@@ -10,7 +10,7 @@
 #include "features/accounts/panel/AccountCategoryPicker.h"
 #include "features/accounts/panel/AccountDetailPanelModel.h"
 #include "features/accounts/panel/AccountPanelHost.h"
-#include "features/accounts/statement/CardStatementModel.h"
+#include "features/accounts/statement/page/CardStatementModel.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "support/FakeTimers.h"
 #include "support/QuickViewWindow.h"

@@ -1,8 +1,8 @@
 // The statement card and section and the bank setup panel drawn at the side panel's width, light
 // and dark, with no QML warning. The PNGs stay in the build folder to be looked at.
 #include "support/ViewWarnings.h"
-#include "features/accounts/setup/AccountSetupPanelModel.h"
-#include "features/accounts/statement/CardStatementModel.h"
+#include "features/accounts/setup/page/AccountSetupPanelModel.h"
+#include "features/accounts/statement/page/CardStatementModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // finish that keeps every choice.
 #include "../../backend/facade/FacadeHarness.h"
 
-#include "features/accounts/setup/AccountSetupPanelModel.h"
+#include "features/accounts/setup/page/AccountSetupPanelModel.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
 #include "platform/listmodel/KeyedListModel.h"

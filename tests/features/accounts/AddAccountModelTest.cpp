@@ -4,7 +4,7 @@
 // step's submission.
 #include "FakeAddAccountServices.h"
 
-#include "features/accounts/add/AddAccountModel.h"
+#include "features/accounts/add/page/AddAccountModel.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>

@@ -1,8 +1,8 @@
 // The new account's manual form without a window: the type options and their wording, the last
 // four digits, the asset's rules and the submit gate, the arguments each type sends (a card
 // without a credit limit), and the form's inline rows and type changes.
-#include "features/accounts/add/AddAccountRules.h"
-#include "features/accounts/add/ManualAccountForm.h"
+#include "features/accounts/add/rules/AddAccountRules.h"
+#include "features/accounts/add/page/ManualAccountForm.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "FakeAddAccountServices.h"
 #include "support/ViewWarnings.h"
 
-#include "features/accounts/add/AddAccountModel.h"
+#include "features/accounts/add/page/AddAccountModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // by the detail card and not by the side panel's section, another account starting afresh.
 #include "../../backend/facade/FacadeHarness.h"
 
-#include "features/accounts/statement/CardStatementModel.h"
+#include "features/accounts/statement/page/CardStatementModel.h"
 
 #include <gtest/gtest.h>
 

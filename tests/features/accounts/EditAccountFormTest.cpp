@@ -8,8 +8,8 @@
 
 #include "backend/facade/AccountDetailModel.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
-#include "features/accounts/edit/BalanceHistoryImporter.h"
-#include "features/accounts/edit/EditAccountForm.h"
+#include "features/accounts/edit/page/BalanceHistoryImporter.h"
+#include "features/accounts/edit/page/EditAccountForm.h"
 #include "features/accounts/panel/AccountPanelHost.h"
 #include "features/accounts/rules/AccountTypeOption.h"
 #include "features/accounts/store/AccountValuesStore.h"

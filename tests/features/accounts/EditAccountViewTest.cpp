@@ -7,8 +7,8 @@
 #include "AccountsFixtures.h"
 #include "support/ViewWarnings.h"
 
-#include "features/accounts/edit/BalanceHistoryImporter.h"
-#include "features/accounts/edit/EditAccountForm.h"
+#include "features/accounts/edit/page/BalanceHistoryImporter.h"
+#include "features/accounts/edit/page/EditAccountForm.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>

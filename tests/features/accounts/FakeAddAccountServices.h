@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/accounts/add/AddAccountServices.h"
+#include "features/accounts/add/page/AddAccountServices.h"
 #include "features/ledgerkit/banklink/PlaidLinkBridge.h"
 #include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 

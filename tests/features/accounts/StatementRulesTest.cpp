@@ -1,6 +1,6 @@
 // The statement summary's rules as tables: when a card counts as paid, when its provider figures
 // need a refresh under either date reading, its status line, amount and figure rows.
-#include "features/accounts/statement/StatementRules.h"
+#include "features/accounts/statement/rules/StatementRules.h"
 
 #include <gtest/gtest.h>
 

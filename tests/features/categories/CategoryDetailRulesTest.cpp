@@ -1,5 +1,5 @@
 // The category panel's shared figures, the budget editor's rules and the chart's computations.
-#include "features/categories/detail/CategoryDetailRules.h"
+#include "features/categories/detail/rules/CategoryDetailRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The category panel's transaction pages: paging, duplicates, failures and a reload asked for
 // while a page is on its way.
-#include "features/categories/detail/CategoryTransactionPages.h"
+#include "features/categories/detail/rules/CategoryTransactionPages.h"
 
 #include <gtest/gtest.h>
 

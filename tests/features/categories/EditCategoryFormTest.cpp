@@ -4,7 +4,7 @@
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "features/categories/store/CategoryCalls.h"
-#include "features/categories/edit/EditCategoryForm.h"
+#include "features/categories/edit/page/EditCategoryForm.h"
 
 #include <gtest/gtest.h>
 

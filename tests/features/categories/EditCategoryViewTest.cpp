@@ -5,7 +5,7 @@
 #include "support/ViewWarnings.h"
 
 #include "features/categories/store/CategoryCalls.h"
-#include "features/categories/edit/EditCategoryForm.h"
+#include "features/categories/edit/page/EditCategoryForm.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // they refuse, the read-only balance, the cleared note, the payment history and a failed save.
 #include "../../backend/facade/StoreHarness.h"
 
-#include "features/debt/panels/DebtAddForm.h"
-#include "features/debt/panels/DebtEditForm.h"
+#include "features/debt/panels/page/DebtAddForm.h"
+#include "features/debt/panels/page/DebtEditForm.h"
 #include "features/debt/rules/DebtFormRules.h"
 #include "features/debt/store/DebtStore.h"
 

@@ -3,8 +3,8 @@
 // closed only while it is still shown; and the target month picker.
 #include "../../backend/facade/StoreHarness.h"
 
-#include "features/debt/panels/DebtPanelForms.h"
-#include "features/debt/panels/DebtPlanSettingsForm.h"
+#include "features/debt/panels/page/DebtPanelForms.h"
+#include "features/debt/panels/page/DebtPlanSettingsForm.h"
 #include "features/debt/store/DebtStore.h"
 #include "shell/RouteKind.h"
 #include "shell/SlideOverPresenter.h"

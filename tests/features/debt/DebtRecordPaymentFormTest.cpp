@@ -3,7 +3,7 @@
 // refused, blank parts 0), the three balance notes and a failed save that keeps everything.
 #include "../../backend/facade/StoreHarness.h"
 
-#include "features/debt/panels/DebtRecordPaymentForm.h"
+#include "features/debt/panels/page/DebtRecordPaymentForm.h"
 #include "features/debt/store/DebtStore.h"
 
 #include <gtest/gtest.h>

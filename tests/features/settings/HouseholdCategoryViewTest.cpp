@@ -28,6 +28,7 @@ household::TeamOverview overview(std::optional<double> limit)
     add("u0", "org:admin", true, "Ash Okafor", "ash@example.com");
     add("u1", "org:admin", false, "Rue <i>Okafor</i>", "rue@example.com");
     add("u2", "org:member", false, "", "sam@example.com");
+    add("u3", "org:viewer", false, "Jordan Lee", "jordan@example.com");
     household::TeamInvitation invitation;
     invitation.clerkInvitationId = records::Text("i1");
     invitation.emailAddress = records::Text("robin@example.com");

@@ -144,6 +144,19 @@ TEST(SettingsBackupJsonTest, PrettySortedAndSlashesEscaped)
               "  \"c\" : [],\n"
               "  \"d\" : 9007199254740992\n"
               "}");
+    // Keys in every order, one of them given twice: the last one given stays.
+    const struct
+    {
+        const char *in;
+        const char *out;
+    } objects[] = {
+        {R"({"c": 1, "b": 2, "a": 3})", "{\n  \"a\" : 3,\n  \"b\" : 2,\n  \"c\" : 1\n}"},
+        {R"({"b": 1, "a": 2, "b": 3})", "{\n  \"a\" : 2,\n  \"b\" : 3\n}"},
+        {R"({"a": 1, "a": 2, "a": 3})", "{\n  \"a\" : 3\n}"},
+        {R"({"ab": 1, "a": 2, "b": 3, "a": 4})", "{\n  \"a\" : 4,\n  \"ab\" : 1,\n  \"b\" : 3\n}"},
+    };
+    for (const auto &c : objects)
+        EXPECT_EQ(settingsBackupJSON(json(c.in)), c.out) << c.in;
     EXPECT_EQ(settingsBackupJSON(json(R"("only text")")), "\"only text\"");
     EXPECT_EQ(settingsBackupJSON(SettingsJSONValue{std::string("a\"b\\c/d\ne\rf\tg\bh\fi\x01j")}),
               "\"a\\\"b\\\\c\\/d\\ne\\rf\\tg\\bh\\fi\\u0001j\"");

@@ -299,5 +299,86 @@ TEST(SettingsPageView, TheBankLinkScrollsToTheBankList)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+// The tag rows made below `item`, by their tag ids.
+void collectTagRows(const QQuickItem *item, QStringList &ids)
+{
+    const QString prefix = QStringLiteral("settings-tag-row-");
+    for (const QQuickItem *child : item->childItems()) {
+        if (child->objectName().startsWith(prefix))
+            ids << child->objectName().mid(prefix.size());
+        collectTagRows(child, ids);
+    }
+}
+QStringList madeTagRows(const QuickViewWindow &view)
+{
+    QStringList ids;
+    collectTagRows(view.window.contentItem(), ids);
+    return ids;
+}
+
+// Hundreds of tags: the category makes only the rows the page shows, and the page still scrolls
+// down to the last tag, which is then made where it is shown.
+TEST(SettingsPageView, TheTagsCategoryMakesOnlyTheRowsInView)
+{
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    const fenlark::testing::ViewWarnings warnings;
+    Page page;
+    page.s.h.signInAndArm();
+    auto view = page.show(QSize(960 - 240, 640));
+    SettingsPageModel *model = page.model(*view);
+    ASSERT_TRUE(model);
+    std::string tags = "[";
+    for (int i = 0; i < 500; ++i)
+        tags += (i ? "," : "") + std::string(R"({"_id":"t)") + std::to_string(i) + R"(","name":"Tag )" + std::to_string(i)
+            + R"(","color":"#3B82F6"})";
+    page.s.send("tags:getTags", tags + "]");
+    model->selectCategory(QStringLiteral("tags"));
+    page.s.pump();
+    QuickViewWindow::settle();
+    const QStringList first = madeTagRows(*view);
+    EXPECT_TRUE(first.contains(QStringLiteral("t0")));
+    EXPECT_LT(first.size(), 60) << "of 500";
+
+    QQuickItem *scroller = view->find(QStringLiteral("settings-scroller"));
+    QQuickItem *rows = view->find(QStringLiteral("settings-tags-rows"));
+    ASSERT_TRUE(scroller && rows);
+    EXPECT_GT(rows->height(), 500 * 52) << "as tall as every row";
+    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+    QuickViewWindow::settle();
+    // Drawn once, so that the list has laid out its rows where the page now is.
+    EXPECT_TRUE(view->save(QStringLiteral("settings-tags-scrolled-to-the-end-light-960.png")));
+    QQuickItem *last = view->find(QStringLiteral("settings-tag-row-t499"));
+    ASSERT_TRUE(last) << madeTagRows(*view).join(QLatin1Char(' ')).toStdString();
+    const qreal foot = last->mapToItem(scroller, QPointF(0, last->height())).y();
+    EXPECT_GT(foot, 0);
+    EXPECT_LE(foot, scroller->height());
+    EXPECT_FALSE(madeTagRows(*view).contains(QStringLiteral("t0")));
+    EXPECT_LT(madeTagRows(*view).size(), 60);
+
+    // A row opened for editing halfway down grows in place: it and the rows around it stay
+    // where they were, and the last row is still reached.
+    scroller->setProperty("contentY", rows->mapToItem(scroller->property("contentItem").value<QQuickItem *>(), QPointF(0, rows->height() / 2)).y());
+    QuickViewWindow::settle();
+    EXPECT_TRUE(view->save(QStringLiteral("settings-tags-halfway-light-960.png")));
+    QQuickItem *middle = view->find(QStringLiteral("settings-tag-row-t252"));
+    ASSERT_TRUE(middle) << madeTagRows(*view).join(QLatin1Char(' ')).toStdString();
+    const qreal before = middle->mapToItem(scroller, QPointF()).y();
+    view->click(view->find(QStringLiteral("settings-tag-edit"), middle));
+    QuickViewWindow::settle();
+    EXPECT_TRUE(view->save(QStringLiteral("settings-tags-editing-halfway-light-960.png")));
+    ASSERT_TRUE(view->find(QStringLiteral("settings-tag-rename"), middle));
+    EXPECT_NEAR(middle->mapToItem(scroller, QPointF()).y(), before, 1);
+    QQuickItem *next = view->find(QStringLiteral("settings-tag-row-t253"));
+    ASSERT_TRUE(next);
+    EXPECT_NEAR(next->mapToItem(scroller, QPointF()).y(), middle->mapToItem(scroller, QPointF(0, middle->height())).y() + 1, 1);
+    scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+    QuickViewWindow::settle();
+    EXPECT_TRUE(view->save(QStringLiteral("settings-tags-end-while-editing-light-960.png")));
+    last = view->find(QStringLiteral("settings-tag-row-t499"));
+    ASSERT_TRUE(last);
+    EXPECT_NEAR(last->mapToItem(rows, QPointF(0, last->height())).y(), rows->height(), 1) << "the list ends with its last row";
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 } // namespace
 } // namespace fenlark::settings

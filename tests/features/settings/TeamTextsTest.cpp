@@ -39,10 +39,22 @@ TeamOrganization organization(bool manages, std::optional<double> limit = std::n
 
 TEST(TeamTextsTest, RoleLabelsTitlesAndTheRoleSentence)
 {
-    EXPECT_EQ(roleLabel("org:admin"), QStringLiteral("Admin"));
-    EXPECT_EQ(roleLabel("org:member"), QStringLiteral("Member"));
-    EXPECT_EQ(roleLabel("org:viewer"), QStringLiteral("org:viewer"));
-    EXPECT_EQ(roleLabel("org:member", true), QStringLiteral("Owner"));
+    const struct
+    {
+        const char *key;
+        bool owner;
+        const char *label;
+    } labels[] = {
+        {"org:admin", false, "Admin"},
+        {"org:member", false, "Member"},
+        {"org:viewer", false, "Viewer"},
+        {"org:billing", false, "org:billing"},
+        {"", false, ""},
+        {"org:member", true, "Owner"},
+        {"org:viewer", true, "Owner"},
+    };
+    for (const auto &c : labels)
+        EXPECT_EQ(roleLabel(c.key, c.owner), QString::fromUtf8(c.label)) << c.key << (c.owner ? " as owner" : "");
 
     const std::optional<QString> me = QStringLiteral("u1");
     const struct
@@ -63,7 +75,7 @@ TEST(TeamTextsTest, RoleLabelsTitlesAndTheRoleSentence)
     EXPECT_EQ(roleSentence(organization(true, {}, "org:member", true)), QStringLiteral("You're the owner.") + rest);
     EXPECT_EQ(roleSentence(organization(true, {}, "org:admin")), QStringLiteral("You're an admin.") + rest);
     EXPECT_EQ(roleSentence(organization(false, {}, "org:member")), QStringLiteral("You're a member.") + rest);
-    EXPECT_EQ(roleSentence(organization(false, {}, "org:viewer")), QStringLiteral("You're a org:viewer.") + rest);
+    EXPECT_EQ(roleSentence(organization(false, {}, "org:viewer")), QStringLiteral("You're a viewer.") + rest);
 
     EXPECT_EQ(membersTrailing(false, false, 3), QString());
     EXPECT_EQ(membersTrailing(true, true, 3), QStringLiteral("Syncing…"));

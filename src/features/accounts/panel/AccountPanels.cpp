@@ -7,7 +7,7 @@
 #include "features/accounts/page/RunningWrites.h"
 #include "features/accounts/panel/AccountPanelServices.h"
 #include "features/accounts/rules/AccountsText.h"
-#include "features/accounts/statement/CardStatementModel.h"
+#include "features/accounts/statement/page/CardStatementModel.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/transactionforms/exports/TransactionPanels.h"

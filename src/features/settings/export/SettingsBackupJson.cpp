@@ -179,7 +179,7 @@ private:
                 m_rowsWritten = false;
                 return;
             }
-            append(out, m_base.at(key.name), 1);
+            append(out, m_base.find(key.name)->second, 1);
             separator(out);
         }
     }

@@ -28,6 +28,9 @@ QString roleLabel(std::string_view roleKey, bool isOwner)
         return TeamTextsContext::tr("Owner");
     if (const auto role = household::teamMemberRoleFromRawValue(roleKey))
         return household::teamMemberRoleLabel(*role);
+    // A viewer is no role an invitation offers, but the household has them.
+    if (roleKey == "org:viewer")
+        return TeamTextsContext::tr("Viewer");
     return records::qstr(roleKey);
 }
 

@@ -18,7 +18,8 @@ namespace teamtexts {
 // The kind of the last action started from the sections: it titles the outcome's toast.
 enum class Action { None, Invite, Revoke, Role, Remove };
 
-// "Owner" for the owner whatever the key, "Admin", "Member", else the key itself.
+// "Owner" for the owner whatever the key, else the key's label ("Admin", "Member", "Viewer"), else
+// the key itself.
 QString roleLabel(std::string_view roleKey, bool isOwner = false);
 // The name, else the e-mail address (each only when not blank, as stored), else the user id.
 QString memberDisplayName(const household::TeamMember &member);

@@ -92,12 +92,16 @@ ColumnLayout {
             text: qsTr("No tags yet. Tags you create here can be added to any transaction.")
         }
 
-        Repeater {
+        // Only the rows in the page's view are made: a household may keep hundreds of tags.
+        SettingsRowList {
+            objectName: "settings-tags-rows"
+            visible: root.model?.hasTags ?? false
             model: root.model?.rows ?? null
 
-            ColumnLayout {
+            delegate: Item {
                 id: row
 
+                required property int index
                 required property string tagId
                 required property string name
                 required property string dotColor
@@ -107,84 +111,96 @@ ColumnLayout {
                 required property string renameLabel
 
                 objectName: "settings-tag-row-" + row.tagId
-                Layout.fillWidth: true
-                spacing: 0
+                width: ListView.view.width
+                implicitHeight: column.implicitHeight
 
-                SettingRow {
-                    visible: !row.isEditing
-                    leading: SettingsTagDot {
-                        dotColor: row.dotColor
-                    }
-                    titleContent: SettingsRowText {
-                        Layout.fillWidth: true
-                        title: row.name
-                    }
-                    control: [
-                        SettingsIconButton {
-                            objectName: "settings-tag-edit"
-                            icon: "pencil"
-                            label: qsTr("Edit tag")
-                            Accessible.name: row.editLabel
-                            tint: Theme.desktop.textPrimary
-                            isDisabled: !(root.model?.controlsEnabled ?? false)
-                            onAction: root.model?.startEditing(row.tagId)
-                        },
-                        SettingsIconButton {
-                            objectName: "settings-tag-delete"
-                            icon: "trash-2"
-                            label: qsTr("Delete tag")
-                            Accessible.name: row.deleteLabel
-                            tint: Theme.desktop.negative
-                            isDisabled: !(root.model?.controlsEnabled ?? false)
-                            onAction: root.model?.askToDelete(row.tagId)
-                        }
-                    ]
+                SettingsRowHairline {
+                    row: row
+                    follows: row.index > 0
                 }
 
-                // Only the row being edited makes its field and colour picker: a list of hundreds
-                // would otherwise make them all, hidden.
-                Repeater {
-                    model: row.isEditing ? 1 : 0
+                ColumnLayout {
+                    id: column
+
+                    width: row.width
+                    spacing: 0
 
                     SettingRow {
+                        visible: !row.isEditing
                         leading: SettingsTagDot {
                             dotColor: row.dotColor
                         }
-                        titleContent: WebTextField {
-                            objectName: "settings-tag-rename"
+                        titleContent: SettingsRowText {
                             Layout.fillWidth: true
-                            accessibilityLabel: row.renameLabel
-                            autoFocus: true
-                            text: root.model?.editingName ?? ""
-                            isDisabled: !(root.model?.controlsEnabled ?? false)
-                            onTextChanged: if (root.model) root.model.editingName = text
-                            onSubmit: root.model?.saveEdit()
-                            onEscaped: root.model?.cancelEdit()
+                            title: row.name
                         }
                         control: [
                             SettingsIconButton {
-                                objectName: "settings-tag-save"
-                                icon: "check"
-                                label: qsTr("Save tag")
+                                objectName: "settings-tag-edit"
+                                icon: "pencil"
+                                label: qsTr("Edit tag")
+                                Accessible.name: row.editLabel
                                 tint: Theme.desktop.textPrimary
-                                isDisabled: !(root.model?.canSave ?? false)
-                                onAction: root.model?.saveEdit()
+                                isDisabled: !(root.model?.controlsEnabled ?? false)
+                                onAction: root.model?.startEditing(row.tagId)
                             },
                             SettingsIconButton {
-                                objectName: "settings-tag-cancel"
-                                icon: "x"
-                                label: qsTr("Cancel editing")
-                                tint: Theme.desktop.textPrimary
-                                isDisabled: !(root.model?.canCancelEdit ?? false)
-                                onAction: root.model?.cancelEdit()
+                                objectName: "settings-tag-delete"
+                                icon: "trash-2"
+                                label: qsTr("Delete tag")
+                                Accessible.name: row.deleteLabel
+                                tint: Theme.desktop.negative
+                                isDisabled: !(root.model?.controlsEnabled ?? false)
+                                onAction: root.model?.askToDelete(row.tagId)
                             }
                         ]
-                        extra: SettingsColorPicker {
-                            Layout.fillWidth: true
-                            value: root.model?.editingColor ?? ""
-                            onChoose: value => {
-                                if (root.model)
-                                    root.model.editingColor = value;
+                    }
+
+                    // Only the row being edited makes its field and colour picker: a list of hundreds
+                    // would otherwise make them all, hidden.
+                    Repeater {
+                        model: row.isEditing ? 1 : 0
+
+                        SettingRow {
+                            leading: SettingsTagDot {
+                                dotColor: row.dotColor
+                            }
+                            titleContent: WebTextField {
+                                objectName: "settings-tag-rename"
+                                Layout.fillWidth: true
+                                accessibilityLabel: row.renameLabel
+                                autoFocus: true
+                                text: root.model?.editingName ?? ""
+                                isDisabled: !(root.model?.controlsEnabled ?? false)
+                                onTextChanged: if (root.model) root.model.editingName = text
+                                onSubmit: root.model?.saveEdit()
+                                onEscaped: root.model?.cancelEdit()
+                            }
+                            control: [
+                                SettingsIconButton {
+                                    objectName: "settings-tag-save"
+                                    icon: "check"
+                                    label: qsTr("Save tag")
+                                    tint: Theme.desktop.textPrimary
+                                    isDisabled: !(root.model?.canSave ?? false)
+                                    onAction: root.model?.saveEdit()
+                                },
+                                SettingsIconButton {
+                                    objectName: "settings-tag-cancel"
+                                    icon: "x"
+                                    label: qsTr("Cancel editing")
+                                    tint: Theme.desktop.textPrimary
+                                    isDisabled: !(root.model?.canCancelEdit ?? false)
+                                    onAction: root.model?.cancelEdit()
+                                }
+                            ]
+                            extra: SettingsColorPicker {
+                                Layout.fillWidth: true
+                                value: root.model?.editingColor ?? ""
+                                onChoose: value => {
+                                    if (root.model)
+                                        root.model.editingColor = value;
+                                }
                             }
                         }
                     }

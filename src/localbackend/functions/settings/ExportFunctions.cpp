@@ -7,11 +7,13 @@
 #include "localbackend/store/TableNames.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QHash>
 #include <QSet>
 
+#include <simdjson.h>
+
 #include <cmath>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,6 +72,57 @@ FunctionResult exportUserDataBase(CallContext &ctx, const QJsonObject &)
     return QJsonValue(out);
 }
 
+// A split transaction's category lines as the export's rows, each field as a decoded row would
+// give it (a key given twice counts by its last), keys in their sorted order.
+template<class Comma>
+void appendCategoryLines(simdjson::dom::parser &parser, QByteArrayView body, const Comma &comma, std::string &out)
+{
+    simdjson::dom::object row;
+    if (parser.parse(body.data(), std::size_t(body.size())).get_object().get(row))
+        return;
+    bool split = false;
+    std::optional<std::string_view> id;
+    simdjson::dom::array lines;
+    bool hasLines = false;
+    for (const auto field : row) {
+        if (field.key == "isCategorySplit") {
+            bool flag = false;
+            split = !field.value.get_bool().get(flag) && flag;
+        } else if (field.key == "_id") {
+            std::string_view text;
+            id = field.value.get_string().get(text) ? std::nullopt : std::optional(text);
+        } else if (field.key == "categoryLines") {
+            hasLines = !field.value.get_array().get(lines);
+        }
+    }
+    if (!split || !hasLines)
+        return;
+    double position = 0;
+    for (const simdjson::dom::element line : lines) {
+        double amount = 0;
+        std::optional<std::string_view> category;
+        simdjson::dom::object fields;
+        if (!line.get_object().get(fields)) {
+            for (const auto field : fields) {
+                if (field.key == "amount") {
+                    amount = field.value.is_number() ? double(field.value.get_double()) : 0.0;
+                } else if (field.key == "categoryId") {
+                    std::string_view text;
+                    category = field.value.get_string().get(text) ? std::nullopt : std::optional(text);
+                }
+            }
+        }
+        comma();
+        JsonObjectText exported(out);
+        appendJsonDouble(exported.field("amountCents"), double(qint64(std::llround(amount * 100))));
+        if (category)
+            exported.utf8("categoryId", *category);
+        exported.number("position", position++);
+        if (id)
+            exported.utf8("transactionId", *id);
+    }
+}
+
 // One page of a paged table, newest first, 1,000 rows at most: its rows, whether it is the last,
 // and where the next begins. The cursor only positions the read, which stays inside the caller's
 // household and leaves out what the caller may not see, whatever cursor comes in.
@@ -105,23 +158,12 @@ TextResult exportUserDataPage(CallContext &ctx, const QJsonObject &args)
     } else if (table == kCategoryLines) {
         // The category lines of the transactions' splits, a page of transactions at a time. Most
         // rows are no split: the stored text (compact, as every write leaves it) says so without
-        // decoding the row; a split one, or a text that only mentions it, is read whole.
+        // decoding the row; a split one, or a text that only mentions it, is read, and its lines
+        // written straight out.
+        simdjson::dom::parser parser;
         const auto page = ctx.db.pageText(ctx.inHousehold(kTransactions).continueAfter(after), kExportPageSize, [&](QByteArrayView body) {
-            if (!body.contains(QByteArrayView("\"isCategorySplit\":true")))
-                return;
-            const QJsonObject row = QJsonDocument::fromJson(body.toByteArray()).object();
-            if (!row.value(u"isCategorySplit"_s).toBool())
-                return;
-            const QJsonArray lines = row.value(u"categoryLines"_s).toArray();
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                const QJsonObject line = lines.at(i).toObject();
-                QJsonObject exported{{u"transactionId"_s, row.value(u"_id"_s)}, {u"position"_s, double(i)},
-                                     {u"amountCents"_s, double(qint64(std::llround(line.value(u"amount"_s).toDouble() * 100)))}};
-                if (line.value(u"categoryId"_s).isString())
-                    exported.insert(u"categoryId"_s, line.value(u"categoryId"_s));
-                comma();
-                appendJsonText(out, QJsonValue(exported));
-            }
+            if (body.contains(QByteArrayView("\"isCategorySplit\":true")))
+                appendCategoryLines(parser, body, comma, out);
         });
         hasMore = page.hasMore;
         if (page.rows > 0)

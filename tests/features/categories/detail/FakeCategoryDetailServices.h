@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/categories/detail/CategoryDetailServices.h"
+#include "features/categories/detail/page/CategoryDetailServices.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "platform/reactive/Factories.h"
 #include "shell/RouteKind.h"

@@ -6,7 +6,7 @@
 #include "../../assistant/AskedAssistant.h"
 #include "../detail/FakeCategoryDetailServices.h"
 
-#include "features/categories/detail/CategoryDetailModel.h"
+#include "features/categories/detail/page/CategoryDetailModel.h"
 #include "shell/EscapeStack.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"

@@ -6,7 +6,7 @@
 #include "support/ViewWarnings.h"
 #include "../detail/FakeCategoryDetailServices.h"
 
-#include "features/categories/detail/CategoryDetailModel.h"
+#include "features/categories/detail/page/CategoryDetailModel.h"
 #include "shell/EscapeStack.h"
 #include "shell/SlideOverPresenter.h"
 #include "support/QuickViewEnvironment.h"

@@ -5,7 +5,7 @@
 #include "support/ViewWarnings.h"
 #include "../detail/FakeCategoryDetailServices.h"
 
-#include "features/categories/detail/CategoryDetailModel.h"
+#include "features/categories/detail/page/CategoryDetailModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>

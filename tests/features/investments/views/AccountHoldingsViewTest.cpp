@@ -11,7 +11,7 @@
 
 #include "backend/facade/AccountDetailModel.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
-#include "features/accounts/edit/EditAccountForm.h"
+#include "features/accounts/edit/page/EditAccountForm.h"
 #include "features/accounts/exports/AccountDetailPanels.h"
 #include "features/accounts/values/UpdateAccountValueForm.h"
 #include "features/investments/InvestmentsFeature.h"

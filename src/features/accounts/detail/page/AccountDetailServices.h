@@ -5,7 +5,7 @@
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTransaction.h"
-#include "features/accounts/edit/EditAccountCalls.h"
+#include "features/accounts/edit/page/EditAccountCalls.h"
 #include "shell/SlideOverRoute.h"
 
 #include <QString>

@@ -1,0 +1,39 @@
+#include "features/accounts/edit/page/EditAccountCalls.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/LedgerCalls.h"
+#include "features/accounts/rules/AccountsText.h"
+#include "platform/reactive/Factories.h"
+
+#include <QPointer>
+
+namespace fenlark::accounts {
+
+namespace {
+
+template<class T>
+rx::Publisher<T, realtime::ClientError> gone()
+{
+    // The facade went with the session; the form shows this sentence.
+    return rx::fail<T>(realtime::ClientError::internalError(AccountsTr::tr("The session has ended.").toStdString()));
+}
+
+} // namespace
+
+EditAccountCalls EditAccountCalls::over(backend::FenlarkBackend *facade)
+{
+    QPointer<backend::FenlarkBackend> held(facade);
+    EditAccountCalls calls;
+    calls.updateAccount = [held](const backend::AccountUpdate &update) {
+        return held ? backend::LedgerCalls(*held).updateAccount(update) : gone<std::string>();
+    };
+    calls.importLoanHistory = [held](const std::string &accountId, const std::string &csv) {
+        return held ? backend::LedgerCalls(*held).importLoanBalanceHistory(accountId, csv) : gone<double>();
+    };
+    calls.importValueHistory = [held](const std::string &accountId, const std::string &csv) {
+        return held ? backend::LedgerCalls(*held).importAccountValueHistory(accountId, csv) : gone<double>();
+    };
+    return calls;
+}
+
+} // namespace fenlark::accounts

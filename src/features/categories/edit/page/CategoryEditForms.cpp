@@ -1,0 +1,73 @@
+#include "features/categories/edit/page/CategoryEditForms.h"
+
+#include "backend/facade/FenlarkBackend.h"
+#include "features/categories/store/CategoryCalls.h"
+#include "features/categories/edit/page/EditCategoryForm.h"
+#include "features/household/exports/HouseholdAccess.h"
+#include "platform/reactive/Factories.h"
+#include "shell/FeatureRegistry.h"
+#include "shell/SlideOverPresenter.h"
+
+#include <QCoreApplication>
+#include <QQmlEngine>
+
+namespace fenlark::categories {
+
+CategoryEditForms::CategoryEditForms(backend::FenlarkBackend *facade, QObject *parent)
+    : QObject(parent)
+    , m_facade(facade)
+{
+}
+
+EditCategoryForm *CategoryEditForms::editCategoryForm(shell::SlideOverPresenter *presenter)
+{
+    if (!presenter || !presenter->route() || !presenter->route()->record.canConvert<records::BudgetCategory>())
+        return nullptr;
+    QPointer<backend::FenlarkBackend> facade = m_facade;
+    auto *form = new EditCategoryForm(
+        [facade](const CategoryUpdate &update) {
+            if (!facade)
+                return rx::fail<std::string>(realtime::ClientError::internalError(
+                    QCoreApplication::translate("EditCategoryForm", "The backend is not available.").toStdString()));
+            return CategoryCalls(*facade).updateCategory(update);
+        },
+        presenter->route()->record.value<records::BudgetCategory>());
+    QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
+    if (m_facade) {
+        form->setGroups(m_facade->categoryGroups());
+        connect(m_facade, &backend::AppDataSets::categoryGroupsChanged, form, [form, facade] {
+            if (facade)
+                form->setGroups(facade->categoryGroups());
+        });
+    }
+    if (m_access) {
+        QPointer<household::HouseholdAccess> access = m_access;
+        const auto follow = [form, access] {
+            if (access)
+                form->setCanEdit(!access->isReadOnly());
+        };
+        connect(m_access, &household::HouseholdAccess::changed, form, follow);
+        follow();
+    }
+    return form;
+}
+
+shell::RouteKindId registerCategoryEditing(shell::FeatureRegistry &registry)
+{
+    auto &forms = registry.own(std::make_unique<CategoryEditForms>(registry.services().backend));
+    registry.whenProvided<household::HouseholdAccess>([forms = &forms](household::HouseholdAccess &access) { forms->setAccess(&access); });
+    const shell::RouteKindId kind = registry.addRouteKind({.name = QStringLiteral("editCategory"),
+                           .idPrefix = QStringLiteral("editCategory:"),
+                           .identity = shell::RouteIdentity::Record,
+                           .title = QCoreApplication::translate("SlideOverRoute", "Edit Category"),
+                           .newTitle = {},
+                           .panelWidth = 520,
+                           .ownSlot = false,
+                           .resumeLabel = {},
+                           .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Categories/EditCategoryPanel.qml")),
+                           .panelServices = {shell::takes<CategoryEditForms>(QStringLiteral("categoryForms"))}});
+    registry.provide<CategoryEditForms>(forms);
+    return kind;
+}
+
+} // namespace fenlark::categories

@@ -1,0 +1,31 @@
+#include "features/debt/panels/page/DebtFormLists.h"
+
+#include "features/debt/rules/DebtFormRules.h"
+
+namespace fenlark::debt {
+
+listmodel::KeyedList<DebtOptionRow>::Roles debtOptionRoles()
+{
+    using listmodel::field;
+    return {{"key", field<&DebtOptionRow::key>}, {"label", field<&DebtOptionRow::label>}, {"isSelected", field<&DebtOptionRow::isSelected>}};
+}
+
+std::vector<DebtOptionRow> debtTypeRows(const QString &selected)
+{
+    std::vector<DebtOptionRow> rows;
+    for (const QString &option : debtTypeOptions())
+        rows.push_back({option, option, option == selected});
+    return rows;
+}
+
+std::vector<DebtOptionRow> debtDueDayRows(int day)
+{
+    std::vector<DebtOptionRow> rows;
+    for (int d = 1; d <= 31; ++d)
+        rows.push_back({QString::number(d), QString::number(d), d == day});
+    return rows;
+}
+
+DebtPicker debtToggledPicker(DebtPicker open, DebtPicker picker) { return open == picker ? DebtPicker::None : picker; }
+
+} // namespace fenlark::debt

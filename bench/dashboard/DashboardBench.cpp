@@ -63,7 +63,7 @@ struct Year
             lines.joint[id] = {100.0 + c * 10, 100.0 + c * 10, 0, 90.0 + c * 12};
             bills[id] = {id, c % 5 == 0 ? 50.0 : 0.0, c % 10 == 0};
         }
-        insights = {{"anomalies", "k", "warn", "Odd", "Check", {}, {}}, {"review-backlog", "k", "info", "12 to review", "Go", {}, {}}};
+        insights = {{"anomalies", "k", "warn", "Odd", "Check", {}, {}, {}}, {"review-backlog", "k", "info", "12 to review", "Go", {}, {}, {}}};
         for (int i = 0; i < 12; ++i)
             upcoming.items.push_back({"s" + std::to_string(i), "Bill", "bill", "outflow", 40.0 + i, "2025-03-" + std::to_string(10 + i),
                                       "Monthly", std::nullopt, false});

@@ -22,10 +22,10 @@ public:
     static constexpr std::size_t inlineCapacity = 39;
 
     Text() noexcept { m_inline[0] = '\0'; }
-    Text(const char *text) { assign(std::string_view(text)); }
-    Text(std::string_view text) { assign(text); }
-    Text(const std::string &text) { assign(std::string_view(text)); }
-    Text(const Text &other) { assign(other.view()); }
+    Text(const char *text) { construct(std::string_view(text)); }
+    Text(std::string_view text) { construct(text); }
+    Text(const std::string &text) { construct(std::string_view(text)); }
+    Text(const Text &other) { construct(other.view()); }
     Text(Text &&other) noexcept { steal(other); }
     ~Text() { release(); }
 
@@ -49,11 +49,7 @@ public:
 
     Text &assign(std::string_view text)
     {
-        char *target = prepare(text.size());
-        if (!text.empty())
-            std::memmove(target, text.data(), text.size());
-        target[text.size()] = '\0';
-        m_size = static_cast<std::uint32_t>(text.size());
+        write(prepare(text.size()), text);
         return *this;
     }
 
@@ -116,6 +112,29 @@ private:
 
     bool isHeap() const noexcept { return m_heapHeld; }
 
+    // A constructor's copy: the value holds no buffer yet, so none is looked at or freed (which
+    // also lets the compiler see the heap member is never read before it is written).
+    void construct(std::string_view text) { write(allocate(text.size()), text); }
+
+    void write(char *target, std::string_view text) noexcept
+    {
+        if (!text.empty())
+            std::memmove(target, text.data(), text.size());
+        target[text.size()] = '\0';
+        m_size = static_cast<std::uint32_t>(text.size());
+    }
+
+    // Room for `size` characters and the terminator in a value that holds no heap buffer.
+    char *allocate(std::size_t size)
+    {
+        if (size <= inlineCapacity)
+            return m_inline;
+        char *buffer = new char[size + 1];
+        m_heap = {buffer, size};
+        m_heapHeld = true;
+        return buffer;
+    }
+
     // Room for `size` characters and the terminator; keeps a heap buffer that is big enough.
     char *prepare(std::size_t size)
     {
@@ -124,12 +143,7 @@ private:
                 return m_heap.data;
             release();
         }
-        if (size <= inlineCapacity)
-            return m_inline;
-        char *buffer = new char[size + 1];
-        m_heap = {buffer, size};
-        m_heapHeld = true;
-        return buffer;
+        return allocate(size);
     }
 
     void release() noexcept

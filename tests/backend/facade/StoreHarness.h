@@ -45,7 +45,8 @@ struct StoreHarness
     // hold `argsPart`, once it is asked (none if it is not within a few seconds).
     std::optional<FakeBackendClient::Request> asked(const std::string &name, const std::string &argsPart = {})
     {
-        QTest::qWaitFor([&] { return h.live(name, argsPart).has_value(); }, 5000);
+        if (!QTest::qWaitFor([&] { return h.live(name, argsPart).has_value(); }, 5000))
+            return std::nullopt;
         return h.live(name, argsPart);
     }
     // Answers such a query once it is asked.

@@ -213,8 +213,9 @@ TEST(SettingsPageView, TheAvatarShowsItsCameraUnderThePointerUnlessLocked)
             QTest::mouseMove(&view->window, centre);
             QuickViewWindow::settle();
             EXPECT_EQ(circle->opacity(), locked ? 0 : 1);
-            if (!locked)
+            if (!locked) {
                 EXPECT_TRUE(view->save(QStringLiteral("settings-avatar-hover-%1.png").arg(QLatin1String(theme))));
+            }
             view->click(avatar);
             QuickViewWindow::settle();
             EXPECT_EQ(bool(view->find(QStringLiteral("settings-profile-first-name"))), !locked);

@@ -358,8 +358,9 @@ TEST_F(DebtLoopbackTest, EveryCapHoldsOverTheSocketForEachCaller)
             ASSERT_TRUE(result) << c.function << " " << c.owner;
             EXPECT_FALSE(*result) << c.function << " " << c.owner << ": accepted";
             EXPECT_EQ(LoopbackMember::refusalCode(result), s(code)) << c.function << " " << c.owner;
-            if (*code)
+            if (*code) {
                 EXPECT_FALSE(LoopbackMember::refusalSentence(result).isEmpty()) << code;
+            }
         }
     }
     EXPECT_EQ(snapshot(tables), before);

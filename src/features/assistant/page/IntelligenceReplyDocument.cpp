@@ -165,7 +165,8 @@ void IntelligenceReplyDocument::writeInto(QTextDocument &document)
     const bool hidden = m_reveals && (!m_started || m_front);
     if (m_reveals && !m_started)
         m_front = 0;
-    const std::optional<std::int64_t> shown = hidden ? m_front : std::nullopt;
+    // How far a hidden reply is shown; a hidden reply always has a front (set just above).
+    const std::int64_t shown = hidden ? m_front.value_or(0) : 0;
     QTextCursor cursor(&document);
     bool first = true;
     for (const reply::Block &block : layout.blocks) {
@@ -185,7 +186,7 @@ void IntelligenceReplyDocument::writeInto(QTextDocument &document)
                 QTextCharFormat markerFormat;
                 markerFormat.setFont(m_font);
                 QColor colour = m_mutedColor;
-                colour.setAlphaF(static_cast<float>(colour.alphaF() * (shown ? reply::revealAlpha(*shown, run.start) : 1.0)));
+                colour.setAlphaF(static_cast<float>(colour.alphaF() * (hidden ? reply::revealAlpha(shown, run.start) : 1.0)));
                 markerFormat.setForeground(colour);
                 m_markers.push_back({cursor.position(), static_cast<int>(marker.size()), run.start});
                 cursor.insertText(marker, markerFormat);
@@ -193,7 +194,7 @@ void IntelligenceReplyDocument::writeInto(QTextDocument &document)
             const int runDocStart = cursor.position();
             const std::size_t firstChip = m_chips.size();
             for (const reply::ChipSpan &span : run.chips)
-                m_chips.push_back({&span, run.start, runDocStart, &run, !shown});
+                m_chips.push_back({&span, run.start, runDocStart, &run, !hidden});
             for (std::int64_t k = 0; k < run.length(); ++k) {
                 Glyph glyph;
                 glyph.position = runDocStart + run.offsets[static_cast<std::size_t>(k)];
@@ -223,7 +224,7 @@ void IntelligenceReplyDocument::writeInto(QTextDocument &document)
                 }
                 const int from = run.offsets[static_cast<std::size_t>(k)];
                 const int to = run.offsets[static_cast<std::size_t>(end)];
-                cursor.insertText(run.text.mid(from, to - from), formatFor(head, shown ? 0.0 : 1.0));
+                cursor.insertText(run.text.mid(from, to - from), formatFor(head, hidden ? 0.0 : 1.0));
                 k = end;
             }
         }

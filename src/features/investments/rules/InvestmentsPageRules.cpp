@@ -232,19 +232,20 @@ std::optional<AccountChip> accountChip(const InvestmentAccountSummary &account, 
                            false, false, QStringLiteral("triangle-alert")};
     }
     case InvestmentAccountStatus::Empty:
-        return AccountChip{PageTr::tr("No positions"), T::Muted, {}};
+        return AccountChip{PageTr::tr("No positions"), T::Muted, {}, false, false, {}};
     case InvestmentAccountStatus::NeedsConsent:
         if (!account.itemId)
             return std::nullopt;
         if (account.mayShowHoldings() && canManageConnections) {
             return AccountChip{consentBusy ? PageTr::tr("Opening…") : PageTr::tr("Show holdings"), T::Accent,
-                               PageTr::tr("Allow your bank to share this account's holdings"), !consentBusy, consentBusy};
+                               PageTr::tr("Allow your bank to share this account's holdings"), !consentBusy, consentBusy, {}};
         }
-        return AccountChip{PageTr::tr("Holdings off"), T::Muted, PageTr::tr("The person who connected this bank can turn on holdings.")};
+        return AccountChip{PageTr::tr("Holdings off"), T::Muted, PageTr::tr("The person who connected this bank can turn on holdings."),
+                           false, false, {}};
     case InvestmentAccountStatus::Pending:
         return AccountChip{PageTr::tr("Holdings on the way"), T::Muted, {}, false, false, QStringLiteral("clock")};
     case InvestmentAccountStatus::Unavailable:
-        return AccountChip{PageTr::tr("No holdings from bank"), T::Muted, {}};
+        return AccountChip{PageTr::tr("No holdings from bank"), T::Muted, {}, false, false, {}};
     case InvestmentAccountStatus::Manual:
     case InvestmentAccountStatus::Unrecognized:
         break;

@@ -73,11 +73,11 @@ TEST(AttentionRules, EveryBlockInItsFixedOrder)
     DebtItem zeroPayment;
 
     const std::vector<DashboardInsight> insights = {
-        {"uncategorized", "k", "info", "3 uncategorized", "Sort them", {}, {}},
-        {"anomalies", "k", "warn", "Odd charge", "Check it", {}, {}},
-        {"anomalies", "k", "warn", "Second", "ignored", {}, {}},
-        {"review-backlog", "k", "info", "12 to review", "Catch up", {}, {}},
-        {"category-pace-outlier", "k", "info", "x", "y", {}, {}},
+        {"uncategorized", "k", "info", "3 uncategorized", "Sort them", {}, {}, {}},
+        {"anomalies", "k", "warn", "Odd charge", "Check it", {}, {}, {}},
+        {"anomalies", "k", "warn", "Second", "ignored", {}, {}, {}},
+        {"review-backlog", "k", "info", "12 to review", "Catch up", {}, {}, {}},
+        {"category-pace-outlier", "k", "info", "x", "y", {}, {}, {}},
     };
     BudgetDraft draft;
     draft.targetMonth = "2026-04";
@@ -247,7 +247,7 @@ TEST(AttentionRules, StaleSeriesDebtsAndPaceOutlier)
         {"the field", {{"category-pace-outlier", "", "", "Dining is far ahead of its usual pace", "", {}, {}, "Dining"}}, "Dining"},
         {"a name that ends like the title", {{"category-pace-outlier", "", "", "x", "", {}, {}, "Ahead is far ahead of its usual pace"}},
          "Ahead is far ahead of its usual pace"},
-        {"only the title", {{"category-pace-outlier", "", "", "Dining is far ahead of its usual pace", "", {}, {}}}, std::nullopt},
+        {"only the title", {{"category-pace-outlier", "", "", "Dining is far ahead of its usual pace", "", {}, {}, {}}}, std::nullopt},
         {"an empty field", {{"category-pace-outlier", "", "", "Dining is far ahead of its usual pace", "", {}, {}, ""}}, std::nullopt},
         {"another insight", {{"anomalies", "", "", "Dining is far ahead of its usual pace", "", {}, {}, "Dining"}}, std::nullopt},
         {"none", {}, std::nullopt},

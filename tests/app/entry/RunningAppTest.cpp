@@ -139,6 +139,20 @@ protected:
         field->setProperty("text", text);
     }
 
+    // A new person signs up from the welcome screen and reaches the signed-in shell.
+    void signUpToTheShell(const QString &first, const QString &last, const QString &email)
+    {
+        ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
+        click("welcome-create-account");
+        ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-first-name"); }));
+        fill("hosted-sign-in-first-name", first);
+        fill("hosted-sign-in-last-name", last);
+        fill("hosted-sign-in-email", email);
+        fill("hosted-sign-in-password", QStringLiteral("correct horse battery"));
+        click("hosted-sign-in-continue");
+        ASSERT_TRUE(waitFor([&] { return shown("shell"); }));
+    }
+
     // Every vertical list around the item scrolled so that its middle is in the window.
     static void scrollIntoView(QQuickItem *target)
     {
@@ -431,15 +445,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
 // and a dashboard row each opening their debt.
 TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
 {
-    ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
-    click("welcome-create-account");
-    ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-first-name"); }));
-    fill("hosted-sign-in-first-name", QStringLiteral("Robin"));
-    fill("hosted-sign-in-last-name", QStringLiteral("Ng"));
-    fill("hosted-sign-in-email", QStringLiteral("robin@example.com"));
-    fill("hosted-sign-in-password", QStringLiteral("correct horse battery"));
-    click("hosted-sign-in-continue");
-    ASSERT_TRUE(waitFor([&] { return shown("shell"); }));
+    ASSERT_NO_FATAL_FAILURE(signUpToTheShell(QStringLiteral("Robin"), QStringLiteral("Ng"), QStringLiteral("robin@example.com")));
     fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
     ASSERT_TRUE(shell);
     window->resize(1440, 900);
@@ -654,15 +660,7 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
 TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
 {
     using fenlark::savings::SavingsGoal;
-    ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
-    click("welcome-create-account");
-    ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-first-name"); }));
-    fill("hosted-sign-in-first-name", QStringLiteral("Sam"));
-    fill("hosted-sign-in-last-name", QStringLiteral("Ortiz"));
-    fill("hosted-sign-in-email", QStringLiteral("sam@example.com"));
-    fill("hosted-sign-in-password", QStringLiteral("correct horse battery"));
-    click("hosted-sign-in-continue");
-    ASSERT_TRUE(waitFor([&] { return shown("shell"); }));
+    ASSERT_NO_FATAL_FAILURE(signUpToTheShell(QStringLiteral("Sam"), QStringLiteral("Ortiz"), QStringLiteral("sam@example.com")));
     fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
     ASSERT_TRUE(shell);
     item("shell")->setProperty("animates", false);
@@ -895,15 +893,7 @@ protected:
 TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
 {
     using fenlark::investments::InvestmentsPageModel;
-    ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
-    click("welcome-create-account");
-    ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-first-name"); }));
-    fill("hosted-sign-in-first-name", QStringLiteral("Kit"));
-    fill("hosted-sign-in-last-name", QStringLiteral("Moreau"));
-    fill("hosted-sign-in-email", QStringLiteral("kit@example.com"));
-    fill("hosted-sign-in-password", QStringLiteral("correct horse battery"));
-    click("hosted-sign-in-continue");
-    ASSERT_TRUE(waitFor([&] { return shown("shell"); }));
+    ASSERT_NO_FATAL_FAILURE(signUpToTheShell(QStringLiteral("Kit"), QStringLiteral("Moreau"), QStringLiteral("kit@example.com")));
     fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
     ASSERT_TRUE(shell);
     window->resize(1440, 900);
@@ -1147,15 +1137,7 @@ TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
 // automatically.
 TEST_F(RunningAppTest, SomeoneClosesAMonthOfAnInvestmentAccount)
 {
-    ASSERT_TRUE(waitFor([&] { return !shown("launch-splash") && shown("welcome-create-account"); }));
-    click("welcome-create-account");
-    ASSERT_TRUE(waitFor([&] { return shown("hosted-sign-in-first-name"); }));
-    fill("hosted-sign-in-first-name", QStringLiteral("Noor"));
-    fill("hosted-sign-in-last-name", QStringLiteral("Haddad"));
-    fill("hosted-sign-in-email", QStringLiteral("noor@example.com"));
-    fill("hosted-sign-in-password", QStringLiteral("correct horse battery"));
-    click("hosted-sign-in-continue");
-    ASSERT_TRUE(waitFor([&] { return shown("shell"); }));
+    ASSERT_NO_FATAL_FAILURE(signUpToTheShell(QStringLiteral("Noor"), QStringLiteral("Haddad"), QStringLiteral("noor@example.com")));
     window->resize(1440, 900);
     ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
     item("shell")->setProperty("animates", false);

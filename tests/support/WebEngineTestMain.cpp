@@ -14,8 +14,9 @@
 
 // The shared test main's settings (time zone, locale, offscreen, test-mode paths, the low
 // password cost, the English plural forms), with the web engine set up before the application
-// object, as the app's own main does, so the bank-link sheet runs in the walks. Chromium refuses
-// to run as root inside its sandbox; CI's containers run as root, so there alone it runs without.
+// object, as the app's own main does, for the programs that show the bank-link sheet. Chromium
+// refuses to run as root inside its sandbox; CI's containers run as root, so there alone it runs
+// without.
 int main(int argc, char **argv)
 {
     setenv("TZ", "UTC", 1);

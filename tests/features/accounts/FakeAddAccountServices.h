@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/accounts/add/page/AddAccountServices.h"
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
 #include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 
 #include <QObject>

@@ -2,8 +2,8 @@
 
 #include "features/accounts/add/page/AddAccountServices.h"
 #include "features/accounts/rules/AccountsText.h"
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
-#include "features/ledgerkit/banklink/PlaidLinkExitRules.h"
+#include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/rules/PlaidLinkExitRules.h"
 #include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 
 namespace fenlark::accounts {

@@ -2,7 +2,7 @@
 
 #include "features/accounts/add/page/AddAccountServices.h"
 #include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
-#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 
 #include <QObject>
 #include <QUrl>

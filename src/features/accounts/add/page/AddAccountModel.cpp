@@ -4,7 +4,7 @@
 #include "features/accounts/rules/AccountsText.h"
 #include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
 #include "features/ledgerkit/banklink/rules/PlaidLinkExitRules.h"
-#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 
 namespace fenlark::accounts {
 

@@ -8,7 +8,7 @@
 #include "features/transactionforms/add/page/AddTransactionForm.h"
 #include "features/transactionforms/add/page/AddTransactionModel.h"
 #include "features/transactionforms/shared/page/TransferAccountChooser.h"
-#include "features/ledgerkit/split/CategorySplitEditorModel.h"
+#include "features/ledgerkit/split/page/CategorySplitEditorModel.h"
 #include "features/ledgerkit/tags/TagPickerModel.h"
 
 #include "shell/FeatureRegistry.h"

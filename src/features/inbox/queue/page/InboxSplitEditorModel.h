@@ -2,7 +2,7 @@
 
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetCategoryGroup.h"
-#include "features/ledgerkit/split/CategorySplit.h"
+#include "features/ledgerkit/split/rules/CategorySplit.h"
 #include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>

@@ -43,7 +43,7 @@ class EditTransactionForm : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by TransactionForms")
-    Q_MOC_INCLUDE("features/ledgerkit/split/CategorySplitEditorModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/split/page/CategorySplitEditorModel.h")
     Q_MOC_INCLUDE("features/transactionforms/editor/page/RecurringLinkSheet.h")
     Q_MOC_INCLUDE("features/transactionforms/shared/page/TransferAccountChooser.h")
     Q_MOC_INCLUDE("features/ledgerkit/tags/TagPickerModel.h")

@@ -6,7 +6,7 @@
 #include "features/transactionforms/add/page/AddTransactionModel.h"
 #include "features/transactionforms/shared/page/TransferAccountChooser.h"
 #include "features/ledgerkit/split/page/CategorySplitEditorModel.h"
-#include "features/ledgerkit/tags/TagPickerModel.h"
+#include "features/ledgerkit/tags/page/TagPickerModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"

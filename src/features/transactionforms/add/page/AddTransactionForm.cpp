@@ -6,7 +6,7 @@
 #include "backend/records/QtText.h"
 #include "features/ledgerkit/split/rules/CategorySplit.h"
 #include "features/ledgerkit/split/page/CategorySplitEditorModel.h"
-#include "features/ledgerkit/tags/TagPickerModel.h"
+#include "features/ledgerkit/tags/page/TagPickerModel.h"
 #include "features/transactionforms/add/page/AddTransactionModel.h"
 #include "features/transactionforms/add/page/AddTransactionSections.h"
 #include "features/transactionforms/shared/page/TransferAccountChooser.h"

@@ -5,9 +5,9 @@
 #include "FakeAccountPanelServices.h"
 
 #include "backend/facade/AccountDetailModel.h"
-#include "features/accounts/panel/AccountCategoryPicker.h"
-#include "features/accounts/panel/AccountDetailPanelModel.h"
-#include "features/accounts/panel/AccountPanelHost.h"
+#include "features/accounts/panel/page/AccountCategoryPicker.h"
+#include "features/accounts/panel/page/AccountDetailPanelModel.h"
+#include "features/accounts/panel/page/AccountPanelHost.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "features/accounts/values/UpdateAccountValueForm.h"
 #include "shell/SettingsToaster.h"

@@ -36,7 +36,7 @@ class AccountPanelHost : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AccountPanels makes the account panel's host.")
-    Q_MOC_INCLUDE("features/accounts/panel/AccountDetailPanelModel.h")
+    Q_MOC_INCLUDE("features/accounts/panel/page/AccountDetailPanelModel.h")
     Q_MOC_INCLUDE("features/accounts/store/AccountValuesStore.h")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
     Q_MOC_INCLUDE("features/accounts/statement/page/CardStatementModel.h")

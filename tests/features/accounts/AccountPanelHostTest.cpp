@@ -9,7 +9,7 @@
 #include "features/accounts/panel/page/AccountDetailPanelModel.h"
 #include "features/accounts/panel/page/AccountPanelHost.h"
 #include "features/accounts/store/AccountValuesStore.h"
-#include "features/accounts/values/UpdateAccountValueForm.h"
+#include "features/accounts/values/page/UpdateAccountValueForm.h"
 #include "shell/SettingsToaster.h"
 #include "shell/SlideOverPresenter.h"
 #include "support/FakeTimers.h"

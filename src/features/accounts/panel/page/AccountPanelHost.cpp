@@ -8,8 +8,8 @@
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/statement/page/CardStatementModel.h"
 #include "features/accounts/store/AccountValuesStore.h"
-#include "features/accounts/values/AccountValueSectionModel.h"
-#include "features/accounts/values/UpdateAccountValueForm.h"
+#include "features/accounts/values/page/AccountValueSectionModel.h"
+#include "features/accounts/values/page/UpdateAccountValueForm.h"
 #include "shell/SettingsToaster.h"
 #include "shell/SlideOverPresenter.h"
 

@@ -1,4 +1,4 @@
-#include "features/settings/access/SettingsAccessModel.h"
+#include "features/settings/access/page/SettingsAccessModel.h"
 
 #include "features/support/exports/DiagnosticSummaries.h"
 #include "features/support/exports/SoftwareUpdates.h"

@@ -4,7 +4,7 @@
 #include "support/FakeTimers.h"
 
 #include "features/settings/deletion/SettingsDeletionModel.h"
-#include "features/settings/rules/AccountTexts.h"
+#include "features/settings/account/rules/AccountTexts.h"
 #include "features/settings/store/SettingsStore.h"
 #include "features/settings/store/SettingsStoreDescriptor.h"
 #include "platform/reactive/CurrentValueSubject.h"

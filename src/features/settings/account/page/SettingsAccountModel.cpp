@@ -1,6 +1,6 @@
-#include "features/settings/account/SettingsAccountModel.h"
+#include "features/settings/account/page/SettingsAccountModel.h"
 
-#include "features/settings/rules/AccountTexts.h"
+#include "features/settings/account/rules/AccountTexts.h"
 #include "features/settings/rules/DeletionTexts.h"
 #include "features/settings/store/SettingsStore.h"
 #include "shell/AuthenticatedShell.h"

@@ -1,4 +1,4 @@
-#include "features/settings/data/ConnectedBankRules.h"
+#include "features/settings/data/rules/ConnectedBankRules.h"
 
 #include "ui/controls/SettingsTone.h"
 

@@ -1,4 +1,4 @@
-#include "features/settings/data/ConnectedBanksModel.h"
+#include "features/settings/data/page/ConnectedBanksModel.h"
 
 #include "backend/facade/BackendCalls.h"
 #include "features/bankconnections/exports/BankConnections.h"
@@ -6,7 +6,7 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
 #include "features/ledgerkit/banksetup/BankAccountSetupSheets.h"
-#include "features/settings/data/ConnectedBankRules.h"
+#include "features/settings/data/rules/ConnectedBankRules.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/reactive/CancellableBag.h"
 #include "platform/realtime/ClientOptions.h"

@@ -1,4 +1,4 @@
-#include "features/settings/data/DataCategoryModel.h"
+#include "features/settings/data/page/DataCategoryModel.h"
 
 #include "features/settings/store/SettingsStore.h"
 

@@ -1,4 +1,4 @@
-#include "features/settings/deletion/SettingsDeletionModel.h"
+#include "features/settings/deletion/page/SettingsDeletionModel.h"
 
 #include "features/settings/rules/DeletionTexts.h"
 #include "features/settings/store/SettingsStore.h"
@@ -33,6 +33,11 @@ SettingsDeletionModel::SettingsDeletionModel(QObject *parent)
 
 SettingsDeletionModel::~SettingsDeletionModel() = default;
 
+shell::SessionPageStores *SettingsDeletionModel::stores() const
+{
+    return m_stores;
+}
+
 void SettingsDeletionModel::setStores(shell::SessionPageStores *stores)
 {
     if (stores == m_stores)
@@ -47,6 +52,11 @@ void SettingsDeletionModel::setStores(shell::SessionPageStores *stores)
         m_wires.append(connect(m_store, &SettingsStore::isUpdatingDeletionChanged, this, &SettingsDeletionModel::changed));
     }
     Q_EMIT changed();
+}
+
+shell::SettingsToaster *SettingsDeletionModel::toaster() const
+{
+    return m_toaster;
 }
 
 void SettingsDeletionModel::setToaster(shell::SettingsToaster *toaster)

@@ -38,9 +38,9 @@ public:
     explicit SettingsDeletionModel(QObject *parent = nullptr);
     ~SettingsDeletionModel() override;
 
-    shell::SessionPageStores *stores() const { return m_stores; }
+    shell::SessionPageStores *stores() const;
     void setStores(shell::SessionPageStores *stores);
-    shell::SettingsToaster *toaster() const { return m_toaster; }
+    shell::SettingsToaster *toaster() const;
     void setToaster(shell::SettingsToaster *toaster);
     // The clock of the toast's fallback date.
     void setNow(std::function<QDateTime()> now);

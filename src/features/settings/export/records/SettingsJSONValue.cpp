@@ -1,4 +1,4 @@
-#include "features/settings/export/SettingsJSONValueCodec.h"
+#include "features/settings/export/records/SettingsJSONValueCodec.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/settings/export/SettingsJSONValue.h"
+#include "features/settings/export/records/SettingsJSONValue.h"
 
 #include <optional>
 #include <string>

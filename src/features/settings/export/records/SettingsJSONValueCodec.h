@@ -1,7 +1,7 @@
 #pragma once
 
 // The JSON coding of SettingsJSONValue, for the files that decode or encode it.
-#include "features/settings/export/SettingsJSONValue.h"
+#include "features/settings/export/records/SettingsJSONValue.h"
 #include "backend/records/RecordCodec.h"
 
 namespace fenlark::records::detail {

@@ -1,6 +1,6 @@
-#include "features/settings/export/SettingsCsvExport.h"
+#include "features/settings/export/rules/SettingsCsvExport.h"
 
-#include "features/settings/export/SettingsExportStream.h"
+#include "features/settings/export/rules/SettingsExportStream.h"
 #include "ui/text/SpreadsheetSafeCell.h"
 
 #include <QString>

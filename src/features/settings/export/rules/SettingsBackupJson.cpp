@@ -1,6 +1,6 @@
-#include "features/settings/export/SettingsBackupJson.h"
+#include "features/settings/export/rules/SettingsBackupJson.h"
 
-#include "features/settings/export/SettingsExportStream.h"
+#include "features/settings/export/rules/SettingsExportStream.h"
 
 #include <algorithm>
 #include <charconv>

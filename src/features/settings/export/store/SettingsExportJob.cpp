@@ -1,7 +1,7 @@
-#include "features/settings/export/SettingsExportJob.h"
+#include "features/settings/export/store/SettingsExportJob.h"
 
-#include "features/settings/export/SettingsCsvExport.h"
-#include "features/settings/export/SettingsExportStream.h"
+#include "features/settings/export/rules/SettingsCsvExport.h"
+#include "features/settings/export/rules/SettingsExportStream.h"
 #include "features/settings/exports/SettingsExportFolder.h"
 
 #include <QSaveFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/settings/household/TeamTexts.h"
+#include "features/settings/household/rules/TeamTexts.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "ui/page/ConfirmTarget.h"
 #include "ui/page/SectionObject.h"

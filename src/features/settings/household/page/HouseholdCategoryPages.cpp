@@ -1,8 +1,8 @@
-#include "features/settings/household/HouseholdCategoryPages.h"
+#include "features/settings/household/page/HouseholdCategoryPages.h"
 
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/household/exports/HouseholdSettings.h"
-#include "features/settings/household/HouseholdCategoryModel.h"
+#include "features/settings/household/page/HouseholdCategoryModel.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/PageSession.h"

@@ -20,7 +20,7 @@ class HouseholdCategoryPages : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_MOC_INCLUDE("features/settings/household/HouseholdCategoryModel.h")
+    Q_MOC_INCLUDE("features/settings/household/page/HouseholdCategoryModel.h")
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
     Q_MOC_INCLUDE("shell/SessionPageStores.h")
     Q_MOC_INCLUDE("shell/SettingsToaster.h")

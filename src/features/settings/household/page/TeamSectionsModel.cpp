@@ -1,4 +1,4 @@
-#include "features/settings/household/TeamSectionsModel.h"
+#include "features/settings/household/page/TeamSectionsModel.h"
 
 #include "backend/records/QtText.h"
 #include "features/household/exports/HouseholdTeam.h"

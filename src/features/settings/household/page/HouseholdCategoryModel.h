@@ -34,9 +34,9 @@ class HouseholdCategoryModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The household category makes its model.")
-    Q_MOC_INCLUDE("features/settings/household/ActiveHouseholdModel.h")
-    Q_MOC_INCLUDE("features/settings/household/InvestmentIncomeModel.h")
-    Q_MOC_INCLUDE("features/settings/household/TeamSectionsModel.h")
+    Q_MOC_INCLUDE("features/settings/household/page/ActiveHouseholdModel.h")
+    Q_MOC_INCLUDE("features/settings/household/page/InvestmentIncomeModel.h")
+    Q_MOC_INCLUDE("features/settings/household/page/TeamSectionsModel.h")
     Q_PROPERTY(fenlark::settings::ActiveHouseholdModel *active READ active CONSTANT FINAL)
     // Null until the member store exists.
     Q_PROPERTY(fenlark::settings::TeamSectionsModel *team READ team CONSTANT FINAL)

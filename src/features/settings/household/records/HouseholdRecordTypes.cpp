@@ -1,7 +1,7 @@
 // The value types the household category moves through the backend's generic calls.
 #include "backend/records/RecordTypeCodec.h"
 
-#include "features/settings/household/InvestmentIncomeSettings.h"
+#include "features/settings/household/records/InvestmentIncomeSettings.h"
 
 using namespace fenlark::settings;
 

@@ -1,11 +1,11 @@
-#include "features/settings/household/HouseholdCategoryModel.h"
+#include "features/settings/household/page/HouseholdCategoryModel.h"
 
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/household/exports/HouseholdSettings.h"
 #include "features/household/exports/HouseholdTeam.h"
-#include "features/settings/household/ActiveHouseholdModel.h"
-#include "features/settings/household/InvestmentIncomeModel.h"
-#include "features/settings/household/TeamSectionsModel.h"
+#include "features/settings/household/page/ActiveHouseholdModel.h"
+#include "features/settings/household/page/InvestmentIncomeModel.h"
+#include "features/settings/household/page/TeamSectionsModel.h"
 
 namespace fenlark::settings {
 

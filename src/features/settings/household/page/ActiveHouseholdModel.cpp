@@ -1,4 +1,4 @@
-#include "features/settings/household/ActiveHouseholdModel.h"
+#include "features/settings/household/page/ActiveHouseholdModel.h"
 
 #include "features/household/exports/HouseholdSettings.h"
 #include "platform/listmodel/KeyedList.h"

@@ -1,4 +1,4 @@
-#include "features/settings/household/TeamTexts.h"
+#include "features/settings/household/rules/TeamTexts.h"
 
 #include "backend/records/QtText.h"
 

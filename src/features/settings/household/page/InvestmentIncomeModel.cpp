@@ -1,8 +1,8 @@
-#include "features/settings/household/InvestmentIncomeModel.h"
+#include "features/settings/household/page/InvestmentIncomeModel.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendCalls.h"
-#include "features/settings/household/InvestmentIncomeSettings.h"
+#include "features/settings/household/records/InvestmentIncomeSettings.h"
 #include "shell/SettingsToaster.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "features/settings/intelligence/IntelligenceBehaviourModel.h"
+#include "features/settings/intelligence/page/IntelligenceBehaviourModel.h"
 
 #include "features/assistant/exports/IntelligenceAssistant.h"
 #include "shell/SettingsToaster.h"

@@ -1,4 +1,4 @@
-#include "features/settings/intelligence/IntelligenceMemoryModel.h"
+#include "features/settings/intelligence/page/IntelligenceMemoryModel.h"
 
 #include "features/assistant/exports/IntelligenceAssistant.h"
 #include "platform/listmodel/KeyedList.h"

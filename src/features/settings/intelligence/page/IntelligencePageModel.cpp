@@ -1,4 +1,4 @@
-#include "features/settings/intelligence/IntelligencePageModel.h"
+#include "features/settings/intelligence/page/IntelligencePageModel.h"
 
 #include "features/assistant/exports/IntelligenceAssistant.h"
 #include "features/assistant/exports/IntelligenceIntro.h"

@@ -1,4 +1,4 @@
-#include "features/settings/preferences/PreferencesCategoryModel.h"
+#include "features/settings/preferences/page/PreferencesCategoryModel.h"
 
 #include "features/assistant/exports/IntelligenceAssistant.h"
 #include "features/settings/records/ThemePreference.h"

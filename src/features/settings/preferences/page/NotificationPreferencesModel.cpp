@@ -1,4 +1,4 @@
-#include "features/settings/preferences/NotificationPreferencesModel.h"
+#include "features/settings/preferences/page/NotificationPreferencesModel.h"
 
 #include "features/notifications/exports/NotificationPreferenceSettings.h"
 #include "platform/listmodel/KeyedList.h"

@@ -1,8 +1,8 @@
-#include "features/settings/tags/TagsCategoryModel.h"
+#include "features/settings/tags/page/TagsCategoryModel.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/records/QtText.h"
-#include "features/settings/tags/TagsCategoryServices.h"
+#include "features/settings/tags/page/TagsCategoryServices.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientError.h"
 #include "shell/SettingsToaster.h"

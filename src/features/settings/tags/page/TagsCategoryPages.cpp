@@ -1,10 +1,10 @@
-#include "features/settings/tags/TagsCategoryPages.h"
+#include "features/settings/tags/page/TagsCategoryPages.h"
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/facade/LedgerCalls.h"
 #include "features/household/exports/HouseholdAccess.h"
-#include "features/settings/tags/TagsCategoryModel.h"
-#include "features/settings/tags/TagsCategoryServices.h"
+#include "features/settings/tags/page/TagsCategoryModel.h"
+#include "features/settings/tags/page/TagsCategoryServices.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SessionPageStores.h"
 

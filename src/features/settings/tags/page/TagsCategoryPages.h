@@ -20,7 +20,7 @@ class TagsCategoryPages : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_MOC_INCLUDE("features/settings/tags/TagsCategoryModel.h")
+    Q_MOC_INCLUDE("features/settings/tags/page/TagsCategoryModel.h")
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
     Q_MOC_INCLUDE("shell/SessionPageStores.h")
     Q_MOC_INCLUDE("shell/SettingsToaster.h")

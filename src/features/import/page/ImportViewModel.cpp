@@ -9,7 +9,7 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/import/page/ImportDetailsModel.h"
 #include "features/import/page/ImportViewRules.h"
-#include "features/import/run/ImportRunner.h"
+#include "features/import/store/ImportRunner.h"
 #include "features/settings/exports/SettingsExportFolder.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/listmodel/ListRoles.h"

@@ -8,7 +8,7 @@
 #include "backend/records/RecordTypeCodec.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/import/page/ImportDetailsModel.h"
-#include "features/import/page/ImportViewRules.h"
+#include "features/import/rules/ImportViewRules.h"
 #include "features/import/store/ImportRunner.h"
 #include "features/settings/exports/SettingsExportFolder.h"
 #include "platform/listmodel/KeyedList.h"

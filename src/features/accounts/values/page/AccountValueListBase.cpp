@@ -1,7 +1,7 @@
-#include "features/accounts/values/AccountValueListBase.h"
+#include "features/accounts/values/page/AccountValueListBase.h"
 
 #include "features/accounts/store/AccountValuesStore.h"
-#include "features/accounts/values/AccountValueRules.h"
+#include "features/accounts/values/rules/AccountValueRules.h"
 
 #include <algorithm>
 

@@ -36,12 +36,12 @@ class AccountPanelHost : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AccountPanels makes the account panel's host.")
-    Q_MOC_INCLUDE("features/accounts/panel/AccountDetailPanelModel.h")
+    Q_MOC_INCLUDE("features/accounts/panel/page/AccountDetailPanelModel.h")
     Q_MOC_INCLUDE("features/accounts/store/AccountValuesStore.h")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
     Q_MOC_INCLUDE("features/accounts/statement/page/CardStatementModel.h")
-    Q_MOC_INCLUDE("features/accounts/values/AccountValueSectionModel.h")
-    Q_MOC_INCLUDE("features/accounts/values/UpdateAccountValueForm.h")
+    Q_MOC_INCLUDE("features/accounts/values/page/AccountValueSectionModel.h")
+    Q_MOC_INCLUDE("features/accounts/values/page/UpdateAccountValueForm.h")
     Q_MOC_INCLUDE("features/accounts/edit/page/EditAccountForm.h")
     Q_PROPERTY(QString accountId READ accountId WRITE setAccountId NOTIFY accountIdChanged FINAL)
     Q_PROPERTY(fenlark::accounts::AccountsPageModel::PanelMode mode READ mode WRITE setMode NOTIFY modeChanged FINAL)

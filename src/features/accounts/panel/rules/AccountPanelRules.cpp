@@ -1,4 +1,4 @@
-#include "features/accounts/panel/AccountPanelRules.h"
+#include "features/accounts/panel/rules/AccountPanelRules.h"
 
 #include "backend/records/QtText.h"
 #include "features/accounts/rules/AccountKinds.h"

@@ -39,7 +39,7 @@ class AccountDetailPanelModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The account panel host makes its detail model.")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
-    Q_MOC_INCLUDE("features/accounts/panel/AccountCategoryPicker.h")
+    Q_MOC_INCLUDE("features/accounts/panel/page/AccountCategoryPicker.h")
     Q_PROPERTY(QString accountId READ accountId NOTIFY accountChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY accountChanged FINAL)
     Q_PROPERTY(QString name READ name NOTIFY accountChanged FINAL)

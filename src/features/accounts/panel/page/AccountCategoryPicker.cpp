@@ -1,7 +1,7 @@
-#include "features/accounts/panel/AccountCategoryPicker.h"
+#include "features/accounts/panel/page/AccountCategoryPicker.h"
 
 #include "backend/records/QtText.h"
-#include "features/accounts/panel/AccountPanelRules.h"
+#include "features/accounts/panel/rules/AccountPanelRules.h"
 #include "platform/listmodel/KeyedList.h"
 #include "ui/kit/ColorMath.h"
 

@@ -1,9 +1,9 @@
-#include "features/accounts/values/AccountValueCardModel.h"
+#include "features/accounts/values/page/AccountValueCardModel.h"
 
 #include "backend/records/QtText.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/store/AccountValuesStore.h"
-#include "features/accounts/values/AccountValueRules.h"
+#include "features/accounts/values/rules/AccountValueRules.h"
 #include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 

@@ -19,7 +19,7 @@ class AccountPanels : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_MOC_INCLUDE("features/accounts/panel/AccountPanelHost.h")
+    Q_MOC_INCLUDE("features/accounts/panel/page/AccountPanelHost.h")
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
     Q_MOC_INCLUDE("shell/SessionPageStores.h")
 

@@ -1,10 +1,10 @@
-#include "features/accounts/values/AccountValueSectionModel.h"
+#include "features/accounts/values/page/AccountValueSectionModel.h"
 
 #include "backend/records/QtText.h"
 #include "features/accounts/rules/AccountKinds.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/store/AccountValuesStore.h"
-#include "features/accounts/values/AccountValueRules.h"
+#include "features/accounts/values/rules/AccountValueRules.h"
 #include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 

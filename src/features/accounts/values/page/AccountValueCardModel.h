@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/accounts/values/AccountValueListBase.h"
+#include "features/accounts/values/page/AccountValueListBase.h"
 
 namespace fenlark::accounts {
 

@@ -1,8 +1,8 @@
-#include "features/accounts/values/UpdateAccountValueForm.h"
+#include "features/accounts/values/page/UpdateAccountValueForm.h"
 
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/store/AccountValuesStore.h"
-#include "features/accounts/values/AccountValueRules.h"
+#include "features/accounts/values/rules/AccountValueRules.h"
 #include "backend/records/QtText.h"
 #include "ui/controls/AmountFieldLogic.h"
 

@@ -1,4 +1,4 @@
-#include "features/accounts/values/AccountValueRules.h"
+#include "features/accounts/values/rules/AccountValueRules.h"
 
 #include "backend/records/QtText.h"
 #include "features/accounts/rules/AccountKinds.h"

@@ -2443,6 +2443,76 @@
     </message>
 </context>
 <context>
+    <name>BackendError</name>
+    <message>
+        <source>The query %1 completed without returning a value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackendRefusal</name>
+    <message>
+        <source>Your role can&apos;t change this household.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month doesn&apos;t balance yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfers and credit card payments can&apos;t be edited from this screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a valid account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a valid category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refunds can only be applied to expense categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account has been blocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve used this month&apos;s Fenlark Intelligence questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on Fenlark Intelligence to ask it questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark Intelligence isn&apos;t available for this household.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tag name has 1 to 40 characters on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a colour of &quot;#&quot; and six hexadecimal digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tag with this name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A household can keep up to 500 tags.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BankAccountLinkPicker</name>
     <message>
         <source>Collapses the account choices</source>
@@ -3535,6 +3605,10 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>No backend.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CategoryDetailHeader</name>
@@ -4510,6 +4584,10 @@
         <source>Mark %1 inactive</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DebtEditView</name>
@@ -5091,6 +5169,10 @@
         <source>Estimated %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DebtPlanSettingsView</name>
@@ -5283,6 +5365,10 @@
         <source>This debt&apos;s balance comes from %1: record the payment there as a transfer in Transactions, and the debt follows.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DebtRecordPaymentView</name>
@@ -5414,6 +5500,10 @@
     </message>
     <message>
         <source>Enter valid numbers for the balances, rate, and minimum payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9637,6 +9727,10 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>%1 %2</source>
         <comment>a month&apos;s short name, then the day of the month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backend</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -428,6 +428,51 @@
     </message>
 </context>
 <context>
+    <name>AccountTrustBadge</name>
+    <message>
+        <source>Matches bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconciled · %1</source>
+        <comment>a month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconciled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lender balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off by %1</source>
+        <comment>an amount</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountValueCardRow</name>
     <message>
         <source>Delete value</source>
@@ -2443,6 +2488,33 @@
     </message>
 </context>
 <context>
+    <name>BackendConnection</name>
+    <message>
+        <source>Can&apos;t reach the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sign-in is no longer accepted by the server. Sign in again to continue; your data on this computer is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The household setup was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clerk has not finished loading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No active Clerk session is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clerk did not return a Convex JWT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackendError</name>
     <message>
         <source>The query %1 completed without returning a value.</source>
@@ -2509,6 +2581,14 @@
     </message>
     <message>
         <source>A household can keep up to 500 tags.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackendSearch</name>
+    <message>
+        <source>newest %1 matches</source>
+        <comment>how many of a search&apos;s matches were searched</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2736,6 +2816,30 @@
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BudgetAccount</name>
+    <message>
+        <source>date unavailable</source>
+        <comment>a loan balance&apos;s date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lender balance · last synced %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement balance · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for lender balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm your statement balance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3421,6 +3525,37 @@
     </message>
     <message>
         <source>No budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CategorizationDecision</name>
+    <message>
+        <source>Categorized by your rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested by your rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categorized from your past choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested from your past choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested from the payment description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested from transaction details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categorized from your bank&apos;s details</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7602,13 +7737,6 @@ Excludes it from spending &amp; income.</source>
         <source>All accounts</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%1%2 · used %n time(s)</source>
-        <extracomment>The rule&apos;s accounts, its effect and how often it was used: &quot;All accounts · used 3 times&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Delete rule “%1”</source>
         <translation type="unfinished"></translation>
@@ -7624,6 +7752,20 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · used %n time(s)</source>
+        <extracomment>The rule&apos;s accounts and how often it was used: &quot;All accounts · used 3 times&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 · used %n time(s)</source>
+        <extracomment>The rule&apos;s accounts, its effect on deposits and how often it was used: &quot;All accounts · deposits only · used 3 times&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10086,6 +10228,31 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>NetWorthHistory</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last of the left-out accounts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>left-out accounts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dashed line leaves out %1 until a balance is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full history starts %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other accounts go back to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NewTransactionAccountBlock</name>
     <message>
         <source>Date: %1</source>
@@ -11562,6 +11729,21 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRule</name>
+    <message>
+        <source>deposits only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deposits as refunds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deposits as income</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -16011,6 +16193,14 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 · %2 imported · Interrupted; roll it back once its closed months are reopened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import&apos;s details couldn&apos;t be loaded. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import couldn&apos;t be rolled back. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -15892,6 +15892,25 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>fenlark::auth::AuthClient</name>
+    <message>
+        <source>The sign-in service is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No one is signed in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This session has ended. Sign in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the sign-in service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fenlark::dashboard::BudgetDraftSheetModel</name>
     <message>
         <source>Include %1</source>

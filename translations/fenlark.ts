@@ -16119,6 +16119,10 @@ Excludes it from spending &amp; income.</source>
         <source>%1 Some rows may have been imported; the import is listed in Import History, where you can roll it back.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The import couldn&apos;t finish. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>fenlark::imports::ImportView</name>

@@ -10718,6 +10718,25 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>RealtimeClient</name>
+    <message>
+        <source>No authentication provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client has no valid deployment URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection lost while action was in flight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arguments of %1 are too large to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecurringCalendar</name>
     <message>
         <source>Recurring calendar</source>

@@ -10735,6 +10735,10 @@ Excludes it from spending &amp; income.</source>
         <source>The arguments of %1 are too large to send.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Can&apos;t reach the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RecurringCalendar</name>

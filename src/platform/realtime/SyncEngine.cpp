@@ -196,6 +196,11 @@ void SyncEngine::onConnected()
             QCoreApplication::translate("RealtimeClient", "Connection lost while action was in flight").toStdString())));
 }
 
+std::string SyncEngine::unreachableMessage()
+{
+    return QCoreApplication::translate("RealtimeClient", "Can't reach the server.").toStdString();
+}
+
 void SyncEngine::onDisconnected()
 {
     if (m_state == SocketState::Stopped)
@@ -234,7 +239,7 @@ void SyncEngine::attemptFailed()
     if (m_callbacks.unreachable)
         m_callbacks.unreachable();
     for (auto &callback : unsent)
-        callback(Unexpected(ClientError::serverError(kUnreachableMessage)));
+        callback(Unexpected(ClientError::serverError(unreachableMessage())));
 }
 
 void SyncEngine::scheduleReconnect(ReconnectBackoff::Reason why)

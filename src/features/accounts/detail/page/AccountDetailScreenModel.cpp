@@ -8,8 +8,8 @@
 #include "features/accounts/statement/page/CardStatementModel.h"
 #include "features/accounts/values/AccountValueCardModel.h"
 #include "features/accounts/values/UpdateAccountValueForm.h"
-#include "features/ledgerkit/feed/TransactionFeedItems.h"
-#include "features/ledgerkit/feed/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
+#include "features/ledgerkit/feed/page/TransactionFeedListModel.h"
 #include "shell/SlideOverPresenter.h"
 
 namespace fenlark::accounts::detail {

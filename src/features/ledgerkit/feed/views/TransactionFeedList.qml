@@ -34,10 +34,18 @@ Column {
     objectName: "transaction-feed-list"
     // The model decides the category column from the width it is told.
     onWidthChanged: list.model.listWidth = list.width
-    Component.onCompleted: list.model.listWidth = list.width
+    Component.onCompleted: {
+        list.model.listWidth = list.width;
+        list.model.isDark = _private.isDark;
+    }
 
-    Binding {
-        list.model.isDark: Theme.dark
+    QtObject {
+        id: _private
+
+        // The model resolves the pills' colours for the appearance it is told.
+        readonly property bool isDark: Theme.dark
+
+        onIsDarkChanged: list.model.isDark = _private.isDark
     }
 
     Repeater {

@@ -6,10 +6,10 @@
 #include "features/accounts/detail/page/AccountTrendCardModel.h"
 #include "features/accounts/edit/page/EditAccountForm.h"
 #include "features/accounts/statement/page/CardStatementModel.h"
-#include "features/accounts/values/AccountValueCardModel.h"
-#include "features/accounts/values/UpdateAccountValueForm.h"
-#include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
+#include "features/accounts/values/page/AccountValueCardModel.h"
+#include "features/accounts/values/page/UpdateAccountValueForm.h"
 #include "features/ledgerkit/feed/page/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
 #include "shell/SlideOverPresenter.h"
 
 namespace fenlark::accounts::detail {

@@ -193,6 +193,7 @@ Item {
             required property var pills
             required property var isSplit
             required property var isTransfer
+            required property var isLinked
             required property var amountText
             required property var isInflow
             required property var chipAccessibleName

@@ -1,5 +1,7 @@
 #include "shell/SidebarText.h"
 
+#include "ui/text/SpacesAndTabs.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -8,18 +10,6 @@ namespace fenlark::shell::sidebar {
 namespace {
 
 const QString kSeparator = QStringLiteral(" \u00B7 ");
-
-QString trimSpacesAndTabs(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (begin < end && blank(text.at(begin)))
-        ++begin;
-    while (end > begin && blank(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 } // namespace
 
@@ -53,11 +43,11 @@ QString accountDisplayName(const std::optional<QString> &firstName, const std::o
         parts << *firstName;
     if (lastName)
         parts << *lastName;
-    const QString joined = trimSpacesAndTabs(parts.join(QLatin1Char(' ')));
+    const QString joined = ui::text::trimmedSpacesAndTabs(parts.join(QLatin1Char(' ')));
     if (!joined.isEmpty())
         return joined;
     if (profileName) {
-        const QString profile = trimSpacesAndTabs(*profileName);
+        const QString profile = ui::text::trimmedSpacesAndTabs(*profileName);
         if (!profile.isEmpty())
             return profile;
     }
@@ -80,7 +70,7 @@ std::optional<QUrl> accountAvatarUrl(const std::optional<QString> &profilePictur
     for (const auto *candidate : {&profilePictureUrl, &profileImageUrl, &userImageUrl}) {
         if (!*candidate)
             continue;
-        const QString trimmed = trimSpacesAndTabs(**candidate);
+        const QString trimmed = ui::text::trimmedSpacesAndTabs(**candidate);
         if (trimmed.isEmpty())
             continue;
         const QUrl url(trimmed, QUrl::StrictMode);

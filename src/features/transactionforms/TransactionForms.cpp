@@ -12,25 +12,6 @@
 
 namespace fenlark::transactionforms {
 
-namespace {
-
-// The form's writes follow the member's access for as long as both live; none: it may write.
-template<class Form>
-void followAccess(Form *form, household::HouseholdAccess *access)
-{
-    if (!access)
-        return;
-    QPointer<household::HouseholdAccess> guarded = access;
-    const auto follow = [form, guarded] {
-        if (guarded)
-            form->setCanEdit(!guarded->isReadOnly());
-    };
-    QObject::connect(access, &household::HouseholdAccess::changed, form, follow);
-    follow();
-}
-
-} // namespace
-
 TransactionForms::TransactionForms(backend::FenlarkBackend *facade, QObject *parent)
     : NewCategoryServices(parent)
     , m_facade(facade)
@@ -55,7 +36,7 @@ rx::Publisher<std::string, realtime::ClientError> TransactionForms::addCategory(
 AddTransactionForm *TransactionForms::newTransactionForm()
 {
     auto *form = new AddTransactionForm(std::make_unique<AddTransactionModel>(m_facade.data(), QDate::currentDate()), m_facade.data());
-    followAccess(form, m_access.data());
+    household::followAccess(form, m_access.data());
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;
 }
@@ -66,7 +47,7 @@ EditTransactionForm *TransactionForms::editTransactionForm(shell::SlideOverPrese
         return nullptr;
     auto *form = new EditTransactionForm(m_facade, presenter->route()->record.value<records::BudgetTransaction>(),
                                          QDate::currentDate());
-    followAccess(form, m_access.data());
+    household::followAccess(form, m_access.data());
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;
 }

@@ -1,6 +1,7 @@
 #include "localbackend/demo/DemoSeeds.h"
 
 #include "localbackend/demo/DemoDocuments.h"
+#include "localbackend/demo/SteppedClock.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
 #include <QDateTime>
@@ -8,7 +9,6 @@
 #include <QJsonObject>
 
 #include <cmath>
-#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,14 +34,8 @@ void seedAccountChecksDemo(LocalDocumentStore &db, const QString &householdId, c
             dinner = idOf(t);
 
     // Creation times follow the household's today, so the same options give the same documents.
-    const auto wallClock = db.clock();
     double created = double(QDateTime(today, QTime(7, 0), Qt::UTC).toMSecsSinceEpoch());
-    db.setClock([&created] { return created += 1000; });
-    struct RestoreClock {
-        LocalDocumentStore &db;
-        std::function<double()> clock;
-        ~RestoreClock() { db.setClock(clock); }
-    } restore{db, wallClock};
+    const SteppedClock restore(db, created);
 
     const auto issue = [&](const QJsonObject &a, QJsonObject fields) {
         fields.insert(u"householdId"_s, householdId);

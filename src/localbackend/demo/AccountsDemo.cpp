@@ -1,6 +1,7 @@
 #include "localbackend/demo/DemoSeeds.h"
 
 #include "localbackend/demo/DemoDocuments.h"
+#include "localbackend/demo/SteppedClock.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/store/DocumentSums.h"
@@ -15,7 +16,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -24,10 +24,7 @@ namespace fenlark::localbackend::demo {
 
 void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
 {
-    const auto inHousehold = [&](QJsonObject doc) {
-        doc.insert(u"householdId"_s, householdId);
-        return doc;
-    };
+    const auto inHousehold = [&](QJsonObject doc) { return withHousehold(std::move(doc), householdId); };
     const auto accounts = db.select(DocumentQuery::from(kAccounts).inHousehold(householdId));
     const auto accountNamed = [&](const QString &name) {
         for (const auto &a : accounts)
@@ -55,14 +52,8 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
     const auto msBefore = [&](qint64 minutes) { return double(noon.toMSecsSinceEpoch() - minutes * 60'000); };
     const QDate start = today.addYears(-1).addDays(1);
     // Creation times follow the household's today, so the same options give the same documents.
-    const auto wallClock = db.clock();
     double created = double(noon.toMSecsSinceEpoch()) - 3600'000.0;
-    db.setClock([&created] { return created += 1000; });
-    struct RestoreClock {
-        LocalDocumentStore &db;
-        std::function<double()> clock;
-        ~RestoreClock() { db.setClock(clock); }
-    } restore{db, wallClock};
+    const SteppedClock restore(db, created);
 
     // A link the partner made whose consent runs out soon: it still syncs, so the first run opens
     // on no broken link, but its accounts ask for a reconnect, which only the partner can do.

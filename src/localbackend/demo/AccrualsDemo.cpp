@@ -17,15 +17,9 @@ namespace fenlark::localbackend::demo {
 
 void seedAccrualsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
 {
-    const auto inHousehold = [&](QJsonObject doc) {
-        doc.insert(u"householdId"_s, householdId);
-        return doc;
-    };
+    const auto inHousehold = [&](QJsonObject doc) { return withHousehold(std::move(doc), householdId); };
     const auto named = [&](const QString &table, const QString &name) {
-        for (const auto &d : db.select(DocumentQuery::from(table).inHousehold(householdId)))
-            if (d.value(u"name"_s).toString() == name)
-                return d.value(u"_id"_s).toString();
-        return QString();
+        return idOf(firstNamed(db.select(DocumentQuery::from(table).inHousehold(householdId)), name));
     };
     // The first family's accounts: a household of several has them numbered.
     const auto firstAccount = [&](const QString &name) {

@@ -31,12 +31,7 @@ double minimumFor(double statement) { return std::min(statement, std::max(35.0, 
 void seedCardStatementsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
 {
     const auto accounts = db.select(DocumentQuery::from(kAccounts).inHousehold(householdId));
-    const auto named = [&](const QString &name) {
-        for (const auto &a : accounts)
-            if (a.value(u"name"_s).toString() == name)
-                return idOf(a);
-        return QString();
-    };
+    const auto named = [&](const QString &name) { return idOf(firstNamed(accounts, name)); };
     const QString uncategorized = [&] {
         for (const auto &c : db.select(DocumentQuery::from(u"categories"_s).inHousehold(householdId)))
             if (c.value(u"name"_s).toString() == u"Uncategorized"_s)

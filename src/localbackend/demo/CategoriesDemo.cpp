@@ -21,15 +21,9 @@ namespace fenlark::localbackend::demo {
 void seedCategoriesDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
 {
     using categories::monthKey;
-    const auto inHousehold = [&](QJsonObject doc) {
-        doc.insert(u"householdId"_s, householdId);
-        return doc;
-    };
+    const auto inHousehold = [&](QJsonObject doc) { return withHousehold(std::move(doc), householdId); };
     const auto byName = [&](const QString &table, const QString &name) {
-        for (const auto &d : db.select(DocumentQuery::from(table).inHousehold(householdId)))
-            if (d.value(u"name"_s).toString() == name)
-                return d;
-        return QJsonObject();
+        return firstNamed(db.select(DocumentQuery::from(table).inHousehold(householdId)), name);
     };
     const auto idOf = [](const QJsonObject &d) { return d.value(u"_id"_s).toString(); };
     const QString uncategorized = idOf(byName(u"categories"_s, u"Uncategorized"_s));

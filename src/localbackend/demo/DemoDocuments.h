@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <cmath>
@@ -14,5 +15,19 @@ inline QString idOf(const QJsonObject &doc) { return doc.value(QStringLiteral("_
 inline QString dayKey(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 inline QString monthKey(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM")); }
 inline double round2(double v) { return std::round(v * 100.0) / 100.0; }
+// `doc` as a document of the household `householdId`.
+inline QJsonObject withHousehold(QJsonObject doc, const QString &householdId)
+{
+    doc.insert(QStringLiteral("householdId"), householdId);
+    return doc;
+}
+// The first of `docs` called exactly `name`; none: an empty document.
+inline QJsonObject firstNamed(const QList<QJsonObject> &docs, const QString &name)
+{
+    for (const QJsonObject &doc : docs)
+        if (doc.value(QStringLiteral("name")).toString() == name)
+            return doc;
+    return {};
+}
 
 } // namespace fenlark::localbackend::demo

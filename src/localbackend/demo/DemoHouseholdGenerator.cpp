@@ -1,7 +1,9 @@
 #include "localbackend/demo/DemoHouseholdGenerator.h"
 
 #include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/demo/DemoDocuments.h"
 #include "localbackend/demo/DemoSeeds.h"
+#include "localbackend/demo/SteppedClock.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
 #include <QDateTime>
@@ -9,7 +11,6 @@
 #include <QJsonObject>
 
 #include <cmath>
-#include <functional>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -50,14 +51,8 @@ QString ledger(LocalDocumentStore &db, const DemoHouseholdGenerator::Options &op
     const QDate start = today.addYears(-std::max(1, options.years)).addDays(1);
 
     // Creation times follow the generated history, so the same options give the same documents.
-    const auto wallClock = db.clock();
     double created = double(QDateTime(start, QTime(8, 0), Qt::UTC).toMSecsSinceEpoch());
-    db.setClock([&created] { return created += 1000; });
-    struct RestoreClock {
-        LocalDocumentStore &db;
-        std::function<double()> clock;
-        ~RestoreClock() { db.setClock(clock); }
-    } restore{db, wallClock};
+    const demo::SteppedClock restore(db, created);
 
     const QString household = db.insert(QStringLiteral("households"),
                                         {{QStringLiteral("name"), options.householdName},
@@ -80,10 +75,7 @@ QString ledger(LocalDocumentStore &db, const DemoHouseholdGenerator::Options &op
             db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household}, {QStringLiteral("userId"), userId},
                                                   {QStringLiteral("role"), QString::fromLatin1(role)}});
     }
-    const auto inHousehold = [&](QJsonObject doc) {
-        doc.insert(QStringLiteral("householdId"), household);
-        return doc;
-    };
+    const auto inHousehold = [&](QJsonObject doc) { return demo::withHousehold(std::move(doc), household); };
 
     // Category groups and categories.
     struct GroupSpec {
@@ -434,14 +426,8 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     const QDate &today = options.today;
     // The parts' documents are made early on the household's today (never after the clock's now
     // when that is today), so the same options give the same documents.
-    const auto wallClock = db.clock();
     double created = double(QDateTime(today, QTime(0, 0)).toMSecsSinceEpoch());
-    db.setClock([&created] { return created += 1000; });
-    struct RestoreClock {
-        LocalDocumentStore &db;
-        std::function<double()> clock;
-        ~RestoreClock() { db.setClock(clock); }
-    } restore{db, wallClock};
+    const demo::SteppedClock restore(db, created);
     // Each part reads what the earlier ones made, so the order is the story's.
     demo::seedBankConnectionsDemo(db, household, today);
     demo::seedAccountsDemo(db, household, today);

@@ -1,6 +1,7 @@
 #include "localbackend/demo/DemoSeeds.h"
 
 #include "localbackend/demo/DemoDocuments.h"
+#include "localbackend/demo/SteppedClock.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 
@@ -20,10 +21,7 @@ namespace fenlark::localbackend::demo {
 
 void seedImportsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
 {
-    const auto inHousehold = [&](QJsonObject doc) {
-        doc.insert(u"householdId"_s, householdId);
-        return doc;
-    };
+    const auto inHousehold = [&](QJsonObject doc) { return withHousehold(std::move(doc), householdId); };
     const auto imports = db.select(DocumentQuery::from(kImports).inHousehold(householdId));
     const auto harbor = std::find_if(imports.begin(), imports.end(), [](const QJsonObject &i) {
         return i.value(u"fileName"_s).toString() == u"harbor-bank-export.csv"_s;
@@ -61,14 +59,8 @@ void seedImportsDemo(LocalDocumentStore &db, const QString &householdId, const Q
                                        {u"unloggedErrors"_s, 0.0}});
 
     // A card export from last week, rolled back the next day: its rows are gone.
-    const auto wallClock = db.clock();
     double created = double(QDateTime(today.addDays(-7), QTime(9, 0), Qt::UTC).toMSecsSinceEpoch());
-    db.setClock([&created] { return created += 1000; });
-    struct RestoreClock {
-        LocalDocumentStore &db;
-        std::function<double()> clock;
-        ~RestoreClock() { db.setClock(clock); }
-    } restore{db, wallClock};
+    const SteppedClock restore(db, created);
     const auto cards = db.select(DocumentQuery::from(kAccounts).inHousehold(householdId));
     const auto card = std::find_if(cards.begin(), cards.end(), [](const QJsonObject &a) {
         return a.value(u"name"_s).toString() == u"Cashback Card"_s;

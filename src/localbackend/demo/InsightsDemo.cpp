@@ -1,6 +1,7 @@
 #include "localbackend/demo/DemoSeeds.h"
 
 #include "localbackend/demo/DemoDocuments.h"
+#include "localbackend/demo/SteppedClock.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/insights/InsightsFunctions.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -17,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,24 +32,12 @@ void seedInsightsDemo(LocalDocumentStore &db, const QString &householdId, const 
 {
     const auto idOf = [](const QJsonObject &d) { return d.value(u"_id"_s).toString(); };
     const auto named = [&](const QString &table, const QString &name) {
-        for (const auto &d : db.select(DocumentQuery::from(table).inHousehold(householdId)))
-            if (d.value(u"name"_s).toString() == name)
-                return d;
-        return QJsonObject();
+        return firstNamed(db.select(DocumentQuery::from(table).inHousehold(householdId)), name);
     };
-    const auto inHousehold = [&](QJsonObject doc) {
-        doc.insert(u"householdId"_s, householdId);
-        return doc;
-    };
+    const auto inHousehold = [&](QJsonObject doc) { return withHousehold(std::move(doc), householdId); };
     // Creation times follow the household's today, so the same options give the same documents.
-    const auto wallClock = db.clock();
     double created = double(QDateTime(today, QTime(13, 0)).toMSecsSinceEpoch());
-    db.setClock([&created] { return created += 1000; });
-    struct RestoreClock {
-        LocalDocumentStore &db;
-        std::function<double()> clock;
-        ~RestoreClock() { db.setClock(clock); }
-    } restore{db, wallClock};
+    const SteppedClock restore(db, created);
 
     const QString lifestyle = idOf(named(u"categoryGroups"_s, u"Lifestyle"_s));
     const auto category = [&](const QString &name, const QString &icon, const QString &color) {

@@ -43,17 +43,9 @@ struct HoldingSeed {
 
 void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
 {
-    const auto inHousehold = [&](QJsonObject doc) {
-        doc.insert(u"householdId"_s, householdId);
-        return doc;
-    };
+    const auto inHousehold = [&](QJsonObject doc) { return withHousehold(std::move(doc), householdId); };
     const auto accounts = db.select(DocumentQuery::from(kAccounts).inHousehold(householdId));
-    const auto accountNamed = [&](const QString &name) {
-        for (const auto &a : accounts)
-            if (a.value(u"name"_s).toString() == name)
-                return a;
-        return QJsonObject();
-    };
+    const auto accountNamed = [&](const QString &name) { return firstNamed(accounts, name); };
     const auto items = db.select(DocumentQuery::from(kBankLinks).inHousehold(householdId));
     const auto itemOf = [&](const QString &institutionId) {
         for (const auto &i : items)

@@ -17,17 +17,9 @@ namespace fenlark::localbackend::demo {
 
 void seedMonthCloseDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
 {
-    const auto inHousehold = [&](QJsonObject doc) {
-        doc.insert(u"householdId"_s, householdId);
-        return doc;
-    };
+    const auto inHousehold = [&](QJsonObject doc) { return withHousehold(std::move(doc), householdId); };
     const auto accounts = db.select(DocumentQuery::from(kAccounts).inHousehold(householdId));
-    const auto accountNamed = [&](const QString &name) {
-        for (const auto &a : accounts)
-            if (a.value(u"name"_s).toString() == name)
-                return a;
-        return QJsonObject();
-    };
+    const auto accountNamed = [&](const QString &name) { return firstNamed(accounts, name); };
     const QDate thisMonth(today.year(), today.month(), 1);
     const QDate closed = thisMonth.addMonths(-2), last = thisMonth.addMonths(-1);
     const auto rowsOf = [&](const QJsonObject &account, const QString &from, const QString &to) {

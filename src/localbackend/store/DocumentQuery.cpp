@@ -1,5 +1,6 @@
 #include "localbackend/store/DocumentQuery.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QStringList>
 
@@ -46,6 +47,26 @@ qint64 centsOf(double amount)
     return qint64(std::llround(amount * 100.0));
 }
 
+// The field by which a table's rows name their parent row; none for a table without one.
+QString parentField(const QString &table)
+{
+    static const QHash<QString, QString> fields{
+        {u"transactionQuestions"_s, u"transactionId"_s},
+        {u"transactions"_s, u"recurringSeriesId"_s},
+        {u"accounts"_s, u"externalConnectionId"_s},
+        {u"plaidPendingAccounts"_s, u"itemId"_s},
+        {u"transferMatchRejections"_s, u"outflowTxnId"_s},
+        {u"importBatches"_s, u"importId"_s},
+        {u"savingsContributions"_s, u"goalId"_s},
+        {u"debtPayments"_s, u"debtId"_s},
+        {u"intelligenceMessages"_s, u"threadId"_s},
+        {u"intelligenceCards"_s, u"messageId"_s},
+        {u"securityCloses"_s, u"securityId"_s},
+        {u"investmentHoldings"_s, u"securityId"_s},
+    };
+    return fields.value(table);
+}
+
 } // namespace
 
 DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
@@ -73,28 +94,8 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
     keys.person = table == u"users"_s || table == u"invitations"_s                 ? textField(document, u"email"_s)
                   : table == u"plaidLinkTokens"_s || table == u"plaidPublicTokens"_s ? textField(document, u"tokenHash"_s)
                                                                                      : textField(document, u"userId"_s);
-    if (table == u"transactionQuestions"_s)
-        keys.parent = textField(document, u"transactionId"_s);
-    else if (table == u"transactions"_s)
-        keys.parent = textField(document, u"recurringSeriesId"_s);
-    else if (table == u"accounts"_s)
-        keys.parent = textField(document, u"externalConnectionId"_s);
-    else if (table == u"plaidPendingAccounts"_s)
-        keys.parent = textField(document, u"itemId"_s);
-    else if (table == u"transferMatchRejections"_s)
-        keys.parent = textField(document, u"outflowTxnId"_s);
-    else if (table == u"importBatches"_s)
-        keys.parent = textField(document, u"importId"_s);
-    else if (table == u"savingsContributions"_s)
-        keys.parent = textField(document, u"goalId"_s);
-    else if (table == u"debtPayments"_s)
-        keys.parent = textField(document, u"debtId"_s);
-    else if (table == u"intelligenceMessages"_s)
-        keys.parent = textField(document, u"threadId"_s);
-    else if (table == u"intelligenceCards"_s)
-        keys.parent = textField(document, u"messageId"_s);
-    else if (table == u"securityCloses"_s || table == u"investmentHoldings"_s)
-        keys.parent = textField(document, u"securityId"_s);
+    if (const QString field = parentField(table); !field.isEmpty())
+        keys.parent = textField(document, field);
     // A position is dated by the day the bank reported its quantity, and a close's amount is the
     // close: the investment values follow both.
     if (table == u"investmentHoldings"_s)

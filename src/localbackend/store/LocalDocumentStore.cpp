@@ -363,22 +363,12 @@ std::optional<std::pair<QString, QJsonObject>> LocalDocumentStore::getAny(const 
 
 QList<QJsonObject> LocalDocumentStore::select(const DocumentQuery &query) const
 {
-    std::lock_guard lock(m_mutex);
-    if (query.match) // found through the text and tag indexes
-        settle();
-    record(readOf(query));
-    const Where where = whereOf(query);
-    SqliteStatement &statement = m_db->cached("SELECT body FROM documents" + where.sql + orderOf(query));
-    const Use use{statement};
-    bindAll(statement, where.values);
-    bindLimit(statement, query, where);
     QList<QJsonObject> out;
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row)
-        if (QJsonObject document = decode(statement.bytes(0)); !document.isEmpty())
+    eachBody(query, [&](QByteArrayView body) {
+        if (QJsonObject document = decode(body); !document.isEmpty())
             out.append(std::move(document));
-    if (step == SqliteStatement::Step::Failed)
-        fail("selecting documents");
+        return true; // a damaged one is counted by decode already
+    });
     return out;
 }
 

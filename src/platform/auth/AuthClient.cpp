@@ -270,9 +270,35 @@ void AuthClient::updateUser(const AuthUserUpdate &update, Done done)
 
 namespace {
 
-QJsonObject organizationOf(const QJsonObject &entry)
+// A household entry of a list: its id, its organization and the member's role there.
+AuthMembership membershipOf(const QJsonObject &entry)
 {
-    return entry.value(QStringLiteral("organization")).toObject();
+    const QJsonObject org = entry.value(QStringLiteral("organization")).toObject();
+    return {entry.value(QStringLiteral("id")).toString(), org.value(QStringLiteral("id")).toString(),
+            org.value(QStringLiteral("name")).toString(), entry.value(QStringLiteral("role")).toString()};
+}
+
+AuthInvitation invitationOf(const QJsonObject &entry)
+{
+    AuthMembership m = membershipOf(entry);
+    return {std::move(m.id), std::move(m.organizationId), std::move(m.organizationName), std::move(m.role),
+            entry.value(QStringLiteral("status")).toString()};
+}
+
+// What a list call answers: each entry of its page made by `entryOf`, or the call's sentence.
+template<class T, class Done>
+auto pageReader(Done done, T (*entryOf)(const QJsonObject &))
+{
+    return [done = std::move(done), entryOf](Expected<QJsonObject, QString> r) {
+        if (!r) {
+            done(Unexpected(r.error()));
+            return;
+        }
+        QList<T> out;
+        for (const auto &value : r->value(QStringLiteral("data")).toArray())
+            out.append(entryOf(value.toObject()));
+        done(out);
+    };
 }
 
 } // namespace
@@ -286,20 +312,7 @@ void AuthClient::listMemberships(int offset, int pageSize, MembershipsDone done)
     QJsonObject args = sessionArgs();
     args.insert(QStringLiteral("offset"), offset);
     args.insert(QStringLiteral("pageSize"), pageSize);
-    callForSentence("auth:listMemberships", args, [done](Expected<QJsonObject, QString> r) {
-        if (!r) {
-            done(Unexpected(r.error()));
-            return;
-        }
-        QList<AuthMembership> out;
-        for (const auto &value : r->value(QStringLiteral("data")).toArray()) {
-            const QJsonObject entry = value.toObject();
-            const QJsonObject org = organizationOf(entry);
-            out.append({entry.value(QStringLiteral("id")).toString(), org.value(QStringLiteral("id")).toString(),
-                        org.value(QStringLiteral("name")).toString(), entry.value(QStringLiteral("role")).toString()});
-        }
-        done(out);
-    });
+    callForSentence("auth:listMemberships", args, pageReader(std::move(done), &membershipOf));
 }
 
 void AuthClient::listInvitations(int offset, int pageSize, const QString &status, InvitationsDone done)
@@ -313,21 +326,7 @@ void AuthClient::listInvitations(int offset, int pageSize, const QString &status
     args.insert(QStringLiteral("pageSize"), pageSize);
     if (!status.isEmpty())
         args.insert(QStringLiteral("status"), status);
-    callForSentence("auth:listInvitations", args, [done](Expected<QJsonObject, QString> r) {
-        if (!r) {
-            done(Unexpected(r.error()));
-            return;
-        }
-        QList<AuthInvitation> out;
-        for (const auto &value : r->value(QStringLiteral("data")).toArray()) {
-            const QJsonObject entry = value.toObject();
-            const QJsonObject org = organizationOf(entry);
-            out.append({entry.value(QStringLiteral("id")).toString(), org.value(QStringLiteral("id")).toString(),
-                        org.value(QStringLiteral("name")).toString(), entry.value(QStringLiteral("role")).toString(),
-                        entry.value(QStringLiteral("status")).toString()});
-        }
-        done(out);
-    });
+    callForSentence("auth:listInvitations", args, pageReader(std::move(done), &invitationOf));
 }
 
 void AuthClient::acceptInvitation(const QString &invitationId, Done done)

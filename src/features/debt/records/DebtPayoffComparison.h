@@ -8,47 +8,77 @@
 
 namespace fenlark::debt {
 
-// Avalanche against snowball for the saved extra payment, and the backend's pick.
-struct DebtPayoffComparison
+// What one debt comes to in a payoff run.
+struct PayoffOutcome
 {
-    struct MethodRun
+    records::Text debtId;
+    records::Text name;
+    std::int64_t position = 0;
+    double startingBalance = 0;
+    double paymentUsed = 0;
+    bool paymentWasDerived = false;
+    std::optional<records::Text> payoffDate; // "yyyy-MM"
+
+    bool operator==(const PayoffOutcome &) const = default;
+
+    static constexpr auto jsonFields()
     {
-        records::Text strategy;
-        double totalInterestPaid = 0;
-        std::int64_t totalMonthsToPay = 0;
-        double totalPaid = 0;
-        bool allPaidOff = false;
-        std::optional<records::Text> debtFreeDate;
+        using R = PayoffOutcome;
+        using namespace records;
+        return fieldList(required("debtId", &R::debtId), required("name", &R::name), required("position", &R::position),
+                         required("startingBalance", &R::startingBalance), required("paymentUsed", &R::paymentUsed),
+                         required("paymentWasDerived", &R::paymentWasDerived), optional("payoffDate", &R::payoffDate));
+    }
+};
 
-        bool operator==(const MethodRun &) const = default;
+// One method's run in totals.
+struct PayoffRunTotals
+{
+    records::Text strategy;
+    double totalInterestPaid = 0;
+    std::int64_t totalMonthsToPay = 0;
+    double totalPaid = 0;
+    bool allPaidOff = false;
+    std::optional<records::Text> debtFreeDate; // "yyyy-MM"
 
-        static constexpr auto jsonFields()
-        {
-            using R = MethodRun;
-            using namespace records;
-            return fieldList(required("strategy", &R::strategy), required("totalInterestPaid", &R::totalInterestPaid),
-                             required("totalMonthsToPay", &R::totalMonthsToPay), required("totalPaid", &R::totalPaid),
-                             required("allPaidOff", &R::allPaidOff), optional("debtFreeDate", &R::debtFreeDate));
-        }
-    };
+    bool operator==(const PayoffRunTotals &) const = default;
 
-    struct Verdict
+    static constexpr auto jsonFields()
     {
-        records::Text recommended;
-        double interestSaved = 0;
-        std::int64_t monthsSaved = 0;
-        records::Text reason;
+        using R = PayoffRunTotals;
+        using namespace records;
+        return fieldList(required("strategy", &R::strategy), required("totalInterestPaid", &R::totalInterestPaid),
+                         required("totalMonthsToPay", &R::totalMonthsToPay), required("totalPaid", &R::totalPaid),
+                         required("allPaidOff", &R::allPaidOff), optional("debtFreeDate", &R::debtFreeDate));
+    }
+};
 
-        bool operator==(const Verdict &) const = default;
+struct PayoffVerdict
+{
+    records::Text recommended;
+    double interestSaved = 0;
+    std::int64_t monthsSaved = 0;
+    records::Text reason;
 
-        static constexpr auto jsonFields()
-        {
-            using R = Verdict;
-            using namespace records;
-            return fieldList(required("recommended", &R::recommended), required("interestSaved", &R::interestSaved),
-                             required("monthsSaved", &R::monthsSaved), required("reason", &R::reason));
-        }
-    };
+    bool operator==(const PayoffVerdict &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = PayoffVerdict;
+        using namespace records;
+        return fieldList(required("recommended", &R::recommended), required("interestSaved", &R::interestSaved),
+                         required("monthsSaved", &R::monthsSaved), required("reason", &R::reason));
+    }
+};
+
+// Avalanche against snowball for the saved extra payment, and the backend's pick; `Run` is what
+// each method's run is read as.
+template<class Run>
+struct PayoffComparisonOf
+{
+    using MethodRun = Run;
+    using Outcome = PayoffOutcome;
+    using Verdict = PayoffVerdict;
 
     bool hasDebts = false;
     double monthlyExtraPayment = 0;
@@ -56,16 +86,18 @@ struct DebtPayoffComparison
     MethodRun snowball;
     Verdict verdict;
 
-    bool operator==(const DebtPayoffComparison &) const = default;
+    bool operator==(const PayoffComparisonOf &) const = default;
 
     static constexpr auto jsonFields()
     {
-        using R = DebtPayoffComparison;
+        using R = PayoffComparisonOf;
         using namespace records;
         return fieldList(required("hasDebts", &R::hasDebts), required("monthlyExtraPayment", &R::monthlyExtraPayment),
                          required("avalanche", &R::avalanche), required("snowball", &R::snowball),
                          required("verdict", &R::verdict));
     }
 };
+
+using DebtPayoffComparison = PayoffComparisonOf<PayoffRunTotals>;
 
 } // namespace fenlark::debt

@@ -3,6 +3,7 @@
 #include "platform/realtime/ClientError.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -50,5 +51,21 @@ Q_SIGNALS:
     // The flag or the members changed.
     void changed();
 };
+
+// Keeps `form` offering its writes (its `setCanEdit`) only while the member may write, now and
+// whenever the access changes, for as long as both live. No access: the form keeps what it has.
+template<class Form>
+void followAccess(Form *form, HouseholdAccess *access)
+{
+    if (!access)
+        return;
+    QPointer<HouseholdAccess> guarded = access;
+    const auto follow = [form, guarded] {
+        if (guarded)
+            form->setCanEdit(!guarded->isReadOnly());
+    };
+    QObject::connect(access, &HouseholdAccess::changed, form, follow);
+    follow();
+}
 
 } // namespace fenlark::household

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fenlark::savings {
 
-// One savings goal (an envelope) of the household, active or archived.
-struct SavingsGoal
+// A savings goal's own fields, as every read of a goal has them.
+struct SavingsGoalFields
 {
     records::Text id;
     double creationTime = 0; // only its order is used
@@ -26,6 +27,26 @@ struct SavingsGoal
     std::optional<records::Text> color; // "#rrggbb"
     std::optional<records::Text> icon;
     double percentComplete = 0; // 0 to 100
+
+    bool operator==(const SavingsGoalFields &) const = default;
+
+    static constexpr auto jsonFields()
+    {
+        using R = SavingsGoalFields;
+        using namespace records;
+        return fieldList(required("_id", &R::id), required("_creationTime", &R::creationTime),
+                         required("clerkOrgId", &R::clerkOrgId), required("name", &R::name),
+                         optional("description", &R::description), required("targetAmount", &R::targetAmount),
+                         required("currentAmount", &R::currentAmount), optional("accountId", &R::accountId),
+                         optional("accountName", &R::accountName), optional("targetDate", &R::targetDate),
+                         required("isActive", &R::isActive), optional("color", &R::color), optional("icon", &R::icon),
+                         required("percentComplete", &R::percentComplete));
+    }
+};
+
+// One savings goal (an envelope) of the household, active or archived, as the goal list has it.
+struct SavingsGoal : SavingsGoalFields
+{
     std::int64_t contributionCount = 0;
     // "accountBalance": progress follows the linked account; anything else: contributions.
     std::optional<records::Text> fundingMode;
@@ -37,15 +58,12 @@ struct SavingsGoal
     {
         using R = SavingsGoal;
         using namespace records;
-        return fieldList(required("_id", &R::id), required("_creationTime", &R::creationTime),
-                         required("clerkOrgId", &R::clerkOrgId), required("name", &R::name),
-                         optional("description", &R::description), required("targetAmount", &R::targetAmount),
-                         required("currentAmount", &R::currentAmount), optional("accountId", &R::accountId),
-                         optional("accountName", &R::accountName), optional("targetDate", &R::targetDate),
-                         required("isActive", &R::isActive), optional("color", &R::color), optional("icon", &R::icon),
-                         required("percentComplete", &R::percentComplete),
-                         required("contributionCount", &R::contributionCount), optional("fundingMode", &R::fundingMode),
-                         optional("baselineAmount", &R::baselineAmount));
+        return std::apply(
+            [](auto... fields) {
+                return fieldList(fields..., required("contributionCount", &R::contributionCount),
+                                 optional("fundingMode", &R::fundingMode), optional("baselineAmount", &R::baselineAmount));
+            },
+            SavingsGoalFields::jsonFields().fields);
     }
 };
 

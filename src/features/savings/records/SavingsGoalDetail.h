@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
+#include "features/savings/exports/SavingsGoal.h"
 
 #include <optional>
 #include <string>
@@ -12,36 +13,7 @@ namespace fenlark::savings {
 struct SavingsGoalDetail
 {
     // The goal's own fields, without its count, funding mode and baseline.
-    struct Goal
-    {
-        records::Text id;
-        double creationTime = 0;
-        records::Text clerkOrgId;
-        records::Text name;
-        std::optional<records::Text> description;
-        double targetAmount = 0;
-        double currentAmount = 0;
-        std::optional<records::Text> accountId;
-        std::optional<records::Text> accountName;
-        std::optional<records::Text> targetDate;
-        bool isActive = false;
-        std::optional<records::Text> color;
-        std::optional<records::Text> icon;
-        double percentComplete = 0;
-
-        static constexpr auto jsonFields()
-        {
-            using R = Goal;
-            using namespace records;
-            return fieldList(required("_id", &R::id), required("_creationTime", &R::creationTime),
-                             required("clerkOrgId", &R::clerkOrgId), required("name", &R::name),
-                             optional("description", &R::description), required("targetAmount", &R::targetAmount),
-                             required("currentAmount", &R::currentAmount), optional("accountId", &R::accountId),
-                             optional("accountName", &R::accountName), optional("targetDate", &R::targetDate),
-                             required("isActive", &R::isActive), optional("color", &R::color), optional("icon", &R::icon),
-                             required("percentComplete", &R::percentComplete));
-        }
-    };
+    using Goal = SavingsGoalFields;
 
     struct Contribution
     {

@@ -131,6 +131,18 @@ Expected<Period, FunctionFailure> checkedPeriod(const QJsonObject &entry, const 
     return Period{*start, *end};
 }
 
+// An entry's own period and the one it is compared with.
+Expected<std::pair<Period, Period>, FunctionFailure> checkedPeriods(const QJsonObject &entry)
+{
+    auto current = checkedPeriod(entry, u"startDate"_s, u"endDate"_s);
+    if (!current)
+        return Unexpected(current.error());
+    auto comparison = checkedPeriod(entry, u"comparisonStartDate"_s, u"comparisonEndDate"_s);
+    if (!comparison)
+        return Unexpected(comparison.error());
+    return std::pair{*current, *comparison};
+}
+
 std::optional<QString> checkedKey(const QJsonValue &value)
 {
     if (!value.isString() || value.toString().isEmpty() || value.toString().size() > kMaxKeyLength)
@@ -704,14 +716,11 @@ Expected<std::vector<Window>, FunctionFailure> checkedWindows(const QJsonObject 
             return Unexpected(refuse(u"INVALID_BUCKET"_s, u"bucketSize is day, week or month."_s));
         w.bucket = *bucket;
         w.bucketText = e.value(u"bucketSize"_s).toString();
-        auto current = checkedPeriod(e, u"startDate"_s, u"endDate"_s);
-        if (!current)
-            return Unexpected(current.error());
-        auto comparison = checkedPeriod(e, u"comparisonStartDate"_s, u"comparisonEndDate"_s);
-        if (!comparison)
-            return Unexpected(comparison.error());
-        w.current = *current;
-        w.comparison = *comparison;
+        const auto periods = checkedPeriods(e);
+        if (!periods)
+            return Unexpected(periods.error());
+        w.current = periods->first;
+        w.comparison = periods->second;
         w.chartEnd = w.comparison.end;
         if (e.contains(u"comparisonChartEndDate"_s)) {
             QJsonObject chart{{u"start"_s, dayKey(w.comparison.start)}, {u"end"_s, e.value(u"comparisonChartEndDate"_s)}};
@@ -912,13 +921,10 @@ Expected<std::vector<Range>, FunctionFailure> checkedRanges(const QJsonObject &a
         const auto preset = checkedKey(e.value(u"preset"_s));
         if (!preset)
             return Unexpected(badKey());
-        auto current = checkedPeriod(e, u"startDate"_s, u"endDate"_s);
-        if (!current)
-            return Unexpected(current.error());
-        auto comparison = checkedPeriod(e, u"comparisonStartDate"_s, u"comparisonEndDate"_s);
-        if (!comparison)
-            return Unexpected(comparison.error());
-        out.push_back({*preset, *current, *comparison});
+        const auto periods = checkedPeriods(e);
+        if (!periods)
+            return Unexpected(periods.error());
+        out.push_back({*preset, periods->first, periods->second});
     }
     return out;
 }

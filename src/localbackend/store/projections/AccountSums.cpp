@@ -70,23 +70,11 @@ std::optional<SqliteError> AccountSums::update(SqliteConnection &, const Documen
 
 std::optional<SqliteError> AccountSums::flush(SqliteConnection &db)
 {
-    return m_changes.writeAll([&](const SumChanges::Key &key, const SumChanges::Change &change) -> std::optional<SqliteError> {
-        SqliteStatement &statement = db.cached(
-            "INSERT INTO document_sums (tbl, household, account, rows, cents, odd) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
-            "ON CONFLICT (tbl, household, account) DO UPDATE SET rows = rows + ?4, cents = cents + ?5, odd = odd + ?6");
-        const Use use{statement};
-        statement.bind(1, key[0]).bind(2, key[1]).bind(3, key[2]).bind(4, change.rows).bind(5, change.cents).bind(6, change.odd);
-        if (!statement.run())
-            return db.lastError();
-        if (!change.left)
-            return std::nullopt;
-        SqliteStatement &drop = db.cached("DELETE FROM document_sums WHERE tbl = ? AND household = ? AND account = ? AND rows <= 0");
-        const Use dropUse{drop};
-        drop.bind(1, key[0]).bind(2, key[1]).bind(3, key[2]);
-        if (!drop.run())
-            return db.lastError();
-        return std::nullopt;
-    });
+    static const std::string add =
+        "INSERT INTO document_sums (tbl, household, account, rows, cents, odd) VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
+        "ON CONFLICT (tbl, household, account) DO UPDATE SET rows = rows + ?4, cents = cents + ?5, odd = odd + ?6";
+    static const std::string drop = "DELETE FROM document_sums WHERE tbl = ? AND household = ? AND account = ? AND rows <= 0";
+    return m_changes.writeAll(db, add, drop);
 }
 
 void AccountSums::discard() { m_changes.clear(); }

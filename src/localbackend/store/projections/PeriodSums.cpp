@@ -77,21 +77,7 @@ std::optional<SqliteError> PeriodSums::update(SqliteConnection &, const Document
 
 std::optional<SqliteError> PeriodSums::flush(SqliteConnection &db)
 {
-    return m_changes.writeAll([&](const SumChanges::Key &key, const SumChanges::Change &change) -> std::optional<SqliteError> {
-        SqliteStatement &statement = db.cached(m_add);
-        const Use use{statement};
-        statement.bind(1, key[0]).bind(2, key[1]).bind(3, key[2]).bind(4, change.rows).bind(5, change.cents).bind(6, change.odd);
-        if (!statement.run())
-            return db.lastError();
-        if (!change.left)
-            return std::nullopt;
-        SqliteStatement &drop = db.cached(m_drop);
-        const Use dropUse{drop};
-        drop.bind(1, key[0]).bind(2, key[1]).bind(3, key[2]);
-        if (!drop.run())
-            return db.lastError();
-        return std::nullopt;
-    });
+    return m_changes.writeAll(db, m_add, m_drop);
 }
 
 void PeriodSums::discard() { m_changes.clear(); }

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include <array>
-#include <functional>
+#include <string>
 #include <map>
 #include <optional>
 
@@ -30,17 +30,10 @@ public:
         change.odd += odd;
         change.left = change.left || left;
     }
-    // Hands each sum's change to `write`, then forgets them all; the first error ends it.
-    std::optional<SqliteError> writeAll(const std::function<std::optional<SqliteError>(const Key &, const Change &)> &write)
-    {
-        std::optional<SqliteError> error;
-        for (const auto &[key, change] : m_changes)
-            if (change.rows || change.cents || change.odd)
-                if ((error = write(key, change)))
-                    break;
-        m_changes.clear();
-        return error;
-    }
+    // Writes each sum's change through `add` (bound: the key's three parts, then rows, cents and
+    // odd) and, where a row left it, `drop` (bound: the key) for a sum left with no rows; then
+    // forgets them all. The first error ends it.
+    std::optional<SqliteError> writeAll(SqliteConnection &db, const std::string &add, const std::string &drop);
     void clear() { m_changes.clear(); }
 
 private:

@@ -7,6 +7,7 @@
 #include "ui/MoneyText.h"
 #include "ui/controls/AmountFieldLogic.h"
 #include "ui/kit/ColorMath.h"
+#include "ui/text/SpacesAndTabs.h"
 
 #include <QDateTime>
 
@@ -40,17 +41,6 @@ bool usesLenderBalance(const records::BudgetAccount &account)
 double noNegativeZero(double value)
 {
     return value == 0 ? 0 : value;
-}
-
-QString trimmedSpacesAndTabs(const QString &text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && (text[from] == u' ' || text[from] == u'\t'))
-        ++from;
-    while (to > from && (text[to - 1] == u' ' || text[to - 1] == u'\t'))
-        --to;
-    return text.mid(from, to - from);
 }
 
 } // namespace
@@ -127,7 +117,7 @@ std::vector<records::BudgetCategory> pickerCandidates(std::string_view type, con
 
 std::vector<records::BudgetCategory> matchingCategories(const std::vector<records::BudgetCategory> &categories, const QString &search)
 {
-    const QString query = trimmedSpacesAndTabs(search).toLower();
+    const QString query = ui::text::trimmedSpacesAndTabs(search).toLower();
     if (query.isEmpty())
         return categories;
     std::vector<records::BudgetCategory> out;

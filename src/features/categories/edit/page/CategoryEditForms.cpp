@@ -40,15 +40,7 @@ EditCategoryForm *CategoryEditForms::editCategoryForm(shell::SlideOverPresenter 
                 form->setGroups(facade->categoryGroups());
         });
     }
-    if (m_access) {
-        QPointer<household::HouseholdAccess> access = m_access;
-        const auto follow = [form, access] {
-            if (access)
-                form->setCanEdit(!access->isReadOnly());
-        };
-        connect(m_access, &household::HouseholdAccess::changed, form, follow);
-        follow();
-    }
+    household::followAccess(form, m_access.data());
     return form;
 }
 

@@ -108,15 +108,7 @@ template<class Form>
 void DebtPanelForms::followAccess(Form *form)
 {
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
-    if (!m_access)
-        return;
-    QPointer<household::HouseholdAccess> access = m_access;
-    const auto follow = [form, access] {
-        if (access)
-            form->setCanEdit(!access->isReadOnly());
-    };
-    connect(m_access, &household::HouseholdAccess::changed, form, follow);
-    follow();
+    household::followAccess(form, m_access.data());
 }
 
 } // namespace fenlark::debt

@@ -2,6 +2,7 @@
 
 #include "backend/records/QtText.h"
 #include "ui/kit/ColorMath.h"
+#include "ui/text/SpacesAndTabs.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -30,18 +31,6 @@ QString firstCharacters(const QString &text, int count)
     return seen < count ? text : text.left(finder.position());
 }
 
-QString trimmedSpacesAndTabs(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    while (begin < end && blank(text.at(begin)))
-        ++begin;
-    while (end > begin && blank(text.at(end - 1)))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 } // namespace
 
 QString query(const QString &search)
@@ -53,7 +42,7 @@ QString prefill(const QString &search)
 {
     static const QRegularExpression whitespace(QStringLiteral("\\s+"));
     const QStringList words = search.split(whitespace, Qt::SkipEmptyParts);
-    return trimmedSpacesAndTabs(firstCharacters(words.join(QLatin1Char(' ')), 80));
+    return ui::text::trimmedSpacesAndTabs(firstCharacters(words.join(QLatin1Char(' ')), 80));
 }
 
 std::vector<CategoryPickerGroup> visibleGroups(const std::vector<CategoryPickerGroup> &groups, const QString &query)

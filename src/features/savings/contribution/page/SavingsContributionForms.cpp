@@ -26,11 +26,7 @@ SavingsContributionForm *SavingsContributionForms::form(shell::SlideOverPresente
         form = new SavingsContributionForm(std::move(d), route.record.value<SavingsContributionRecord>());
     if (!form)
         return nullptr;
-    if (m_access) {
-        QPointer<household::HouseholdAccess> access = m_access;
-        QObject::connect(m_access, &household::HouseholdAccess::changed, form,
-                         [form, access] { form->setCanEdit(!access || !access->isReadOnly()); });
-    }
+    household::followAccess(form, m_access.data());
     // The engine's, not the view's child: the engine lets it go once nothing reads it.
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;

@@ -38,11 +38,7 @@ SavingsGoalFormModel *SavingsGoalForms::form(shell::SlideOverPresenter *presente
                 form->setAccounts(source->accounts());
         });
     }
-    if (m_access) {
-        QPointer<household::HouseholdAccess> access = m_access;
-        QObject::connect(m_access, &household::HouseholdAccess::changed, form,
-                         [form, access] { form->setCanEdit(!access || !access->isReadOnly()); });
-    }
+    household::followAccess(form, m_access.data());
     // The engine's, not the view's child: the engine lets it go once nothing reads it.
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;

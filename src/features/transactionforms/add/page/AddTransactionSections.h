@@ -75,19 +75,16 @@ struct NewTransactionAccountValues
     bool operator==(const NewTransactionAccountValues &) const = default;
 };
 
-// The regular card's account button and its inline chooser, and the account messages of either
-// card (a transfer's destination has its own).
-class NewTransactionAccount
-    : public fenlark::ui::SectionObject
-    , public ui::SectionValues<NewTransactionAccount, NewTransactionAccountValues>
+// A section with an inline chooser: the chooser's rows (roles choiceId, name, subtitle, color,
+// icon, isSelected) beside the section's values.
+class NewTransactionChooser : public fenlark::ui::SectionObject
 {
     Q_OBJECT
-    FENLARK_SECTION_VALUES(fenlark::transactionforms::NewTransactionAccountValues)
-    // The chooser's rows (roles choiceId, name, subtitle, color, icon, isSelected).
+    QML_ANONYMOUS
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
-    explicit NewTransactionAccount(listmodel::KeyedListModel *rows, QObject *parent = nullptr)
+    explicit NewTransactionChooser(listmodel::KeyedListModel *rows, QObject *parent = nullptr)
         : SectionObject(parent)
         , m_rows(rows)
     {
@@ -97,6 +94,19 @@ public:
 
 private:
     listmodel::KeyedListModel *m_rows = nullptr;
+};
+
+// The regular card's account button and its inline chooser, and the account messages of either
+// card (a transfer's destination has its own).
+class NewTransactionAccount
+    : public fenlark::transactionforms::NewTransactionChooser
+    , public ui::SectionValues<NewTransactionAccount, NewTransactionAccountValues>
+{
+    Q_OBJECT
+    FENLARK_SECTION_VALUES(fenlark::transactionforms::NewTransactionAccountValues)
+
+public:
+    using NewTransactionChooser::NewTransactionChooser;
 };
 
 struct NewTransactionCategoryValues
@@ -124,25 +134,14 @@ struct NewTransactionCategoryValues
 
 // The chosen category, its inline chooser and its message.
 class NewTransactionCategory
-    : public fenlark::ui::SectionObject
+    : public fenlark::transactionforms::NewTransactionChooser
     , public ui::SectionValues<NewTransactionCategory, NewTransactionCategoryValues>
 {
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::transactionforms::NewTransactionCategoryValues)
-    // The chooser's rows (roles choiceId, name, subtitle, color, icon, isSelected).
-    Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
-    explicit NewTransactionCategory(listmodel::KeyedListModel *rows, QObject *parent = nullptr)
-        : SectionObject(parent)
-        , m_rows(rows)
-    {
-    }
-
-    listmodel::KeyedListModel *rows() const { return m_rows; }
-
-private:
-    listmodel::KeyedListModel *m_rows = nullptr;
+    using NewTransactionChooser::NewTransactionChooser;
 };
 
 struct NewTransactionSplitValues

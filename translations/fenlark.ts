@@ -14687,17 +14687,6 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>TransactionFeedRow</name>
-    <message>
-        <source>Open question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Split</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TransactionMonthHeader</name>
     <message>
         <source>In </source>
@@ -14884,6 +14873,14 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -519,9 +519,6 @@
         <source>No values recorded yet. Record what this account is worth to track it over time. Recording a value makes it the balance from then on; transactions won&apos;t change the balance after that.</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>AccountValueUpdateButton</name>
     <message>
         <source>Update value</source>
         <translation type="unfinished"></translation>
@@ -6986,13 +6983,6 @@
     </message>
 </context>
 <context>
-    <name>InboxLoadMoreButton</name>
-    <message>
-        <source>Load more</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>InboxPage</name>
     <message>
         <source>Needs review</source>
@@ -7258,6 +7248,10 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Clear selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load more</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

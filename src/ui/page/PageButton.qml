@@ -11,7 +11,9 @@ import Fenlark.Ui
 // over the hover fill under the pointer and are 32 points high unless told otherwise.
 // The ink look draws at card scale in the page's own colours: primary on the page ink in bold,
 // outlined in the page ink on the page surface (raised under the pointer) in demibold. Soft draws
-// the outline in the track colour and the title in the secondary text until hovered.
+// the outline in the track colour and the title in the secondary text until hovered. A feature
+// may give its own radius, icon spacing and colours (`inkColor`, `fillColor`, `borderColor`,
+// bound to `isHovered` as it needs) where only those differ from a style.
 T.AbstractButton {
     id: root
 
@@ -27,13 +29,21 @@ T.AbstractButton {
     property real buttonHeight: isInk ? PageMetrics.inkButtonHeight
                                       : isPrimary ? PageMetrics.primaryButtonHeight : PageMetrics.quietButtonHeight
     property bool isDisabled: false
+    property real cornerRadius: isInk ? PageMetrics.inkButtonRadius : PageMetrics.controlRadius
+    property real iconSpacing: PageMetrics.buttonIconSpacing
 
     readonly property bool isHovered: hovered
-    readonly property color ink: isPrimary ? (isInk ? Theme.page.onInk : Theme.control.primaryForeground)
-                                           : isHovered ? (isInk ? Theme.page.ink : Theme.shell.hoverText)
-                                           : isSoft ? Theme.page.secondaryText
-                                           : isInk ? Theme.page.ink
-                                           : isOutlined ? Theme.textPrimary : Theme.textSecondary
+    property color inkColor: isPrimary ? (isInk ? Theme.page.onInk : Theme.control.primaryForeground)
+                                       : isHovered ? (isInk ? Theme.page.ink : Theme.shell.hoverText)
+                                       : isSoft ? Theme.page.secondaryText
+                                       : isInk ? Theme.page.ink
+                                       : isOutlined ? Theme.textPrimary : Theme.textSecondary
+    property color fillColor: isPrimary ? (isInk ? Theme.page.ink : Theme.control.primary)
+                            : isInk && isOutlined ? (isHovered ? Theme.page.raised : Theme.page.surface)
+                            : isOutlined ? (isHovered ? Theme.control.outlineHoverFill : Theme.cardFill)
+                            : isHovered ? Theme.control.ghostHoverFill : "transparent"
+    property color borderColor: isSoft ? Theme.page.track : isInk ? Theme.page.hairline : Theme.hairline
+    readonly property color ink: inkColor
 
     text: title
     enabled: !isDisabled
@@ -51,18 +61,15 @@ T.AbstractButton {
 
     background: Rectangle {
         objectName: "page-button-fill"
-        radius: root.isInk ? PageMetrics.inkButtonRadius : PageMetrics.controlRadius
-        color: root.isPrimary ? (root.isInk ? Theme.page.ink : Theme.control.primary)
-             : root.isInk && root.isOutlined ? (root.isHovered ? Theme.page.raised : Theme.page.surface)
-             : root.isOutlined ? (root.isHovered ? Theme.control.outlineHoverFill : Theme.cardFill)
-             : root.isHovered ? Theme.control.ghostHoverFill : "transparent"
+        radius: root.cornerRadius
+        color: root.fillColor
         border.width: root.isOutlined ? Kit.hairlineWidth : 0
-        border.color: root.isSoft ? Theme.page.track : root.isInk ? Theme.page.hairline : Theme.hairline
+        border.color: root.borderColor
         opacity: root.isPrimary && root.isHovered ? PageMetrics.primaryHoverOpacity : 1
     }
 
     contentItem: Row {
-        spacing: PageMetrics.buttonIconSpacing
+        spacing: root.iconSpacing
 
         LucideIcon {
             objectName: "page-button-icon"

@@ -1,4 +1,5 @@
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Accounts
 
@@ -15,14 +16,32 @@ HeaderActions {
         Row {
             spacing: AccountsMetrics.headerButtonSpacing
 
-            AccountsHeaderButton {
-                text: qsTr("Manage banks")
+            PageButton {
+                id: manageBanks
+
+                title: qsTr("Manage banks")
+                textSize: AccountsMetrics.headerButtonSize
+                textWeight: Font.Bold
+                buttonHeight: AccountsMetrics.headerButtonHeight
+                leftPadding: AccountsMetrics.headerButtonPaddingH
+                cornerRadius: AccountsMetrics.headerButtonRadius
+                inkColor: manageBanks.isHovered ? AccountsPalette.headerActionHover : AccountsPalette.headerAction
+                fillColor: manageBanks.isHovered ? AccountsPalette.hoverFill : "transparent"
                 onClicked: host.model.manageBanks() // qmllint disable unqualified
             }
 
-            AccountsHeaderButton {
+            PageButton {
+                id: addAccount
+
                 objectName: "accounts-add-account"
-                text: qsTr("Add account")
+                title: qsTr("Add account")
+                textSize: AccountsMetrics.headerButtonSize
+                textWeight: Font.Bold
+                buttonHeight: AccountsMetrics.headerButtonHeight
+                leftPadding: AccountsMetrics.headerButtonPaddingH
+                cornerRadius: AccountsMetrics.headerButtonRadius
+                inkColor: addAccount.isHovered ? AccountsPalette.headerActionHover : AccountsPalette.headerAction
+                fillColor: addAccount.isHovered ? AccountsPalette.hoverFill : "transparent"
                 enabled: host.model.canEdit // qmllint disable unqualified
                 onClicked: host.model.presentAddAccount() // qmllint disable unqualified
             }

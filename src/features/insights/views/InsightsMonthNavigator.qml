@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Insights
 
@@ -61,13 +62,26 @@ Row {
         onClicked: model.next()
     }
 
-    MonthCurrentButton {
+    PageButton {
         id: current
 
         objectName: "desktop-month-current"
         anchors.verticalCenter: parent.verticalCenter
         visible: model.showsCurrent
-        text: model.currentText
+        title: model.currentText
+        iconName: "rotate-ccw"
+        iconSize: MonthNavigatorMetrics.currentIconSize
+        iconSpacing: MonthNavigatorMetrics.currentSpacing
+        textSize: MonthNavigatorMetrics.currentTextSize
+        buttonHeight: MonthNavigatorMetrics.currentHeight
+        leftPadding: MonthNavigatorMetrics.currentPaddingH
+        cornerRadius: MonthNavigatorMetrics.currentRadius
+        inkColor: current.isHovered ? Theme.page.ink : Theme.page.bodyText
+        fillColor: current.isHovered ? Theme.page.panel : "transparent"
         onClicked: model.current()
+
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
     }
 }

@@ -71,16 +71,22 @@ Item {
                 anchors.right: parent.right
                 spacing: LedgerMetrics.headerButtonSpacing
 
-                BulkGhostButton {
+                PageButton {
                     objectName: "transactionsAlertUndo"
                     visible: root.offersUndo
                     title: qsTr("Undo")
+                    buttonHeight: LedgerMetrics.barGhostHeight
+                    leftPadding: LedgerMetrics.barGhostPaddingH
+                    textSize: LedgerMetrics.barTextSize
                     onClicked: root.undo()
                 }
 
-                BulkGhostButton {
+                PageButton {
                     objectName: "transactionsAlertOk"
                     title: qsTr("OK")
+                    buttonHeight: LedgerMetrics.barGhostHeight
+                    leftPadding: LedgerMetrics.barGhostPaddingH
+                    textSize: LedgerMetrics.barTextSize
                     onClicked: root.dismissed()
                 }
             }

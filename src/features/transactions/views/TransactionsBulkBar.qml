@@ -109,7 +109,7 @@ Item {
                     }
                 }
 
-                BulkGhostButton {
+                PageButton {
                     id: exit
 
                     objectName: "bulkBarExit"
@@ -117,6 +117,8 @@ Item {
                     anchors.top: parent.top
                     title: qsTr("Exit Bulk")
                     buttonHeight: LedgerMetrics.barExitHeight
+                    leftPadding: LedgerMetrics.barGhostPaddingH
+                    textSize: LedgerMetrics.barTextSize
                     onClicked: root.exitBulk()
                 }
             }
@@ -260,15 +262,21 @@ Item {
                 topPadding: LedgerMetrics.barRowSpacing
                 spacing: LedgerMetrics.barRowSpacing
 
-                BulkGhostButton {
+                PageButton {
                     objectName: "bulkBarToggleVisible"
                     title: root.toggleLabel
+                    buttonHeight: LedgerMetrics.barGhostHeight
+                    leftPadding: LedgerMetrics.barGhostPaddingH
+                    textSize: LedgerMetrics.barTextSize
                     onClicked: root.toggleVisible()
                 }
 
-                BulkGhostButton {
+                PageButton {
                     objectName: "bulkBarClear"
                     title: qsTr("Clear")
+                    buttonHeight: LedgerMetrics.barGhostHeight
+                    leftPadding: LedgerMetrics.barGhostPaddingH
+                    textSize: LedgerMetrics.barTextSize
                     onClicked: root.clearSelection()
                 }
             }

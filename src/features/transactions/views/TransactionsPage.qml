@@ -299,10 +299,15 @@ Item {
             font: Theme.manrope(LedgerMetrics.emptySize, Font.Normal)
         }
 
-        OutlineActionButton {
+        PageButton {
             anchors.horizontalCenter: parent.horizontalCenter
             title: qsTr("Add Your First Transaction")
             iconName: "plus"
+            isOutlined: true
+            buttonHeight: LedgerMetrics.outlineHeight
+            leftPadding: LedgerMetrics.outlinePaddingH
+            textSize: LedgerMetrics.summarySize
+            iconSize: LedgerMetrics.headerIcon
             onClicked: root.model.openAddTransaction()
         }
     }

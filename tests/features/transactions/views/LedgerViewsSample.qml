@@ -178,9 +178,14 @@ Rectangle {
                 scopeText: "· Category"
             }
 
-            OutlineActionButton {
+            PageButton {
                 title: "Add Your First Transaction"
                 iconName: "plus"
+                isOutlined: true
+                buttonHeight: LedgerMetrics.outlineHeight
+                leftPadding: LedgerMetrics.outlinePaddingH
+                textSize: LedgerMetrics.summarySize
+                iconSize: LedgerMetrics.headerIcon
             }
         }
 

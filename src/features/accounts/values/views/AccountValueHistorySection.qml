@@ -88,8 +88,21 @@ Item {
                 }
             }
 
-            AccountValueUpdateButton {
+            PageButton {
+                id: updateValue
+
                 objectName: "account-values-update"
+                title: qsTr("Update value")
+                iconName: "plus"
+                textSize: AccountValuesMetrics.updateSize
+                textWeight: Font.DemiBold
+                iconSize: AccountValuesMetrics.updateIconSize
+                iconSpacing: AccountValuesMetrics.updateSpacing
+                buttonHeight: AccountValuesMetrics.updateHeight
+                leftPadding: AccountValuesMetrics.updatePaddingH
+                cornerRadius: AccountValuesMetrics.updateRadius
+                inkColor: AccountValuesMetrics.onAccent
+                fillColor: updateValue.isHovered ? AccountValuesMetrics.accentHover : AccountsPalette.accent
                 visible: section.model.values.list.showsUpdateButton
                 onClicked: section.model.updateValue()
             }

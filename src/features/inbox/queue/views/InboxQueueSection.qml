@@ -315,10 +315,20 @@ Item {
             width: list.width
             height: loadMore.implicitHeight + InboxQueueMetrics.loadMoreGap
 
-            InboxLoadMoreButton {
+            PageButton {
                 id: loadMore
 
+                objectName: "inbox-queue-load-more"
                 y: InboxQueueMetrics.loadMoreGap
+                title: qsTr("Load more")
+                isOutlined: true
+                buttonHeight: InboxQueueMetrics.loadMoreHeight
+                leftPadding: InboxQueueMetrics.loadMorePaddingH
+                textSize: InboxQueueMetrics.loadMoreTextSize
+                cornerRadius: InboxQueueMetrics.loadMoreRadius
+                inkColor: InboxPalette.ink
+                fillColor: loadMore.isHovered ? InboxPalette.surface : "transparent"
+                borderColor: InboxPalette.divider
                 anchors.horizontalCenter: parent.horizontalCenter
                 onClicked: root.model.loadMore()
             }

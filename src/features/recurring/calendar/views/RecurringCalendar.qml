@@ -23,14 +23,20 @@ Column {
         width: root.width
         height: Math.max(previousButton.implicitHeight, monthTitle.implicitHeight)
 
-        RecurringCalendarNavButton {
+        PageButton {
             id: previousButton
 
             objectName: "recurring-calendar-previous"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            label: "\u2039"
-            accessibilityLabel: qsTr("Previous calendar month")
+            title: "\u2039"
+            Accessible.name: qsTr("Previous calendar month")
+            buttonHeight: RecurringCalendarMetrics.navHeight
+            leftPadding: RecurringCalendarMetrics.navPaddingH
+            textSize: RecurringCalendarMetrics.navLabelSize
+            cornerRadius: RecurringCalendarMetrics.navRadius
+            inkColor: previousButton.isHovered ? Theme.shell.hoverText : Theme.page.ink
+            fillColor: previousButton.isHovered ? Theme.shell.hoverFill : "transparent"
             onClicked: root.model.showPreviousMonth()
         }
 
@@ -51,14 +57,20 @@ Column {
             Accessible.name: text
         }
 
-        RecurringCalendarNavButton {
+        PageButton {
             id: nextButton
 
             objectName: "recurring-calendar-next"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            label: "\u203A"
-            accessibilityLabel: qsTr("Next calendar month")
+            title: "\u203A"
+            Accessible.name: qsTr("Next calendar month")
+            buttonHeight: RecurringCalendarMetrics.navHeight
+            leftPadding: RecurringCalendarMetrics.navPaddingH
+            textSize: RecurringCalendarMetrics.navLabelSize
+            cornerRadius: RecurringCalendarMetrics.navRadius
+            inkColor: nextButton.isHovered ? Theme.shell.hoverText : Theme.page.ink
+            fillColor: nextButton.isHovered ? Theme.shell.hoverFill : "transparent"
             onClicked: root.model.showNextMonth()
         }
     }

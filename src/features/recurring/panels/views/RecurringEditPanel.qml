@@ -422,10 +422,14 @@ FocusScope {
                 Repeater {
                     model: root.model.lifecycleButtons
 
-                    RecurringOutlineButton {
+                    PageButton {
                         required property string lifecycle
 
                         objectName: "recurring-lifecycle-" + lifecycle
+                        isOutlined: true
+                        buttonHeight: RecurringPanelMetrics.outlineHeight
+                        leftPadding: RecurringPanelMetrics.outlinePaddingH
+                        textSize: RecurringPanelMetrics.outlineTextSize
                         onClicked: root.model.setLifecycle(lifecycle)
                     }
                 }

@@ -1,4 +1,4 @@
-#include "features/insights/page/MonthPickerRules.h"
+#include "features/insights/rules/MonthPickerRules.h"
 
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "features/inbox/page/InboxPageRules.h"
+#include "features/inbox/rules/InboxPageRules.h"
 
 #include "backend/records/QtText.h"
 #include "ui/DateText.h"

@@ -43,7 +43,7 @@ class ConnectedBanksModel : public QObject
     Q_MOC_INCLUDE("platform/listmodel/KeyedListModel.h")
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
     Q_MOC_INCLUDE("shell/SettingsToaster.h")
-    Q_MOC_INCLUDE("features/ledgerkit/banksetup/BankAccountSetupSheetModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h")
     Q_PROPERTY(fenlark::shell::AuthenticatedShell *shell READ shell WRITE setShell NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::shell::SettingsToaster *toaster READ toaster WRITE setToaster NOTIFY changed FINAL)
     Q_PROPERTY(bool isLocked READ isLocked WRITE setLocked NOTIFY changed FINAL)

@@ -1,6 +1,6 @@
-#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/page/BankAccountLinkPickerModel.h"
 
-#include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
+#include "features/ledgerkit/banksetup/rules/LinkChoiceTexts.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/listmodel/ListRoles.h"
 

@@ -1,4 +1,4 @@
-#include "features/ledgerkit/recurring/RecurringDialogButtons.h"
+#include "features/ledgerkit/recurring/page/RecurringDialogButtons.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "features/ledgerkit/tags/TagPickerRules.h"
+#include "features/ledgerkit/tags/rules/TagPickerRules.h"
 
 #include "backend/records/BudgetTag.h"
 

@@ -1,4 +1,4 @@
-#include "features/ledgerkit/split/CategorySplitEditorModel.h"
+#include "features/ledgerkit/split/page/CategorySplitEditorModel.h"
 
 #include "backend/records/BudgetCategory.h"
 #include "platform/listmodel/KeyedList.h"

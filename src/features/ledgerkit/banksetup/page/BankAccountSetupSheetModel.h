@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/ledgerkit/banksetup/BankAccountSetupStore.h"
+#include "features/ledgerkit/banksetup/store/BankAccountSetupStore.h"
 #include "platform/listmodel/KeyedListModel.h"
 
 
@@ -28,7 +28,7 @@ class BankAccountSetupSheetModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("BankAccountSetupSheets makes the setup sheet's model.")
-    Q_MOC_INCLUDE("features/ledgerkit/banksetup/BankAccountLinkPickerModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/banksetup/page/BankAccountLinkPickerModel.h")
     Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
     Q_PROPERTY(State state READ state NOTIFY changed FINAL)
     // Rows: externalAccountId, title, officialName, typeText, showsMatch, triggerIcon,

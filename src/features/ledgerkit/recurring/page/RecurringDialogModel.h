@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/ledgerkit/recurring/RecurringDialogButtons.h"
+#include "features/ledgerkit/recurring/page/RecurringDialogButtons.h"
 #include "ui/page/SectionObject.h"
 
 #include <QObject>

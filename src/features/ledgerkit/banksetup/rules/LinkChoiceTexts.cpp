@@ -1,4 +1,4 @@
-#include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
+#include "features/ledgerkit/banksetup/rules/LinkChoiceTexts.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "features/ledgerkit/banklink/PlaidLinkPage.h"
+#include "features/ledgerkit/banklink/rules/PlaidLinkPage.h"
 
 #include <QByteArray>
 #include <QJsonObject>

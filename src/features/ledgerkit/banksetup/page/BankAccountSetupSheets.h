@@ -21,7 +21,7 @@ class BankAccountSetupSheets : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_MOC_INCLUDE("features/ledgerkit/banksetup/BankAccountSetupSheetModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h")
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
     Q_MOC_INCLUDE("shell/SessionPageStores.h")
 

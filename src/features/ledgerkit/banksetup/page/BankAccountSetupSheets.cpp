@@ -1,9 +1,9 @@
-#include "features/ledgerkit/banksetup/BankAccountSetupSheets.h"
+#include "features/ledgerkit/banksetup/page/BankAccountSetupSheets.h"
 
 #include "backend/facade/BackendCalls.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
-#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"

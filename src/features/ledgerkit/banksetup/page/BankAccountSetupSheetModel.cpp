@@ -1,7 +1,7 @@
-#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 
-#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
-#include "features/ledgerkit/banksetup/BankSetupRows.h"
+#include "features/ledgerkit/banksetup/page/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/page/BankSetupRows.h"
 
 namespace fenlark::bankconnections {
 

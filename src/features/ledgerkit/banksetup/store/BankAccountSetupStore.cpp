@@ -1,4 +1,4 @@
-#include "features/ledgerkit/banksetup/BankAccountSetupStore.h"
+#include "features/ledgerkit/banksetup/store/BankAccountSetupStore.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendCalls.h"

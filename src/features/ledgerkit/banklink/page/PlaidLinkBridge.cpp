@@ -1,6 +1,6 @@
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
 
-#include "features/ledgerkit/banklink/PlaidLinkPage.h"
+#include "features/ledgerkit/banklink/rules/PlaidLinkPage.h"
 
 namespace fenlark::bankconnections {
 

@@ -1,4 +1,4 @@
-#include "features/ledgerkit/recurring/RecurringDialogModel.h"
+#include "features/ledgerkit/recurring/page/RecurringDialogModel.h"
 
 #include <QMetaObject>
 

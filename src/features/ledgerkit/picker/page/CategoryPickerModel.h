@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetCategory.h"
-#include "features/ledgerkit/picker/CategoryPickerGroup.h"
+#include "features/ledgerkit/picker/rules/CategoryPickerGroup.h"
 
 #include <QAbstractListModel>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "features/ledgerkit/picker/CategoryPickerGroup.h"
+#include "features/ledgerkit/picker/rules/CategoryPickerGroup.h"
 
 #include "backend/records/BudgetCategoryGroup.h"
 #include "backend/records/QtText.h"

@@ -1,8 +1,8 @@
-#include "features/ledgerkit/tags/TagPickerModel.h"
+#include "features/ledgerkit/tags/page/TagPickerModel.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/AppDataSets.h"
-#include "features/ledgerkit/tags/TagPickerRules.h"
+#include "features/ledgerkit/tags/rules/TagPickerRules.h"
 #include "platform/listmodel/KeyedList.h"
 #include "ui/kit/ColorMath.h"
 

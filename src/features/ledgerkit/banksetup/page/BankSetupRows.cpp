@@ -1,7 +1,7 @@
-#include "features/ledgerkit/banksetup/BankSetupRows.h"
+#include "features/ledgerkit/banksetup/page/BankSetupRows.h"
 
-#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
-#include "features/ledgerkit/banksetup/LinkChoiceTexts.h"
+#include "features/ledgerkit/banksetup/page/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/rules/LinkChoiceTexts.h"
 #include "platform/listmodel/KeyedList.h"
 
 #include <utility>

@@ -1,4 +1,4 @@
-#include "features/ledgerkit/split/CategorySplit.h"
+#include "features/ledgerkit/split/rules/CategorySplit.h"
 
 #include "backend/records/BudgetCategory.h"
 

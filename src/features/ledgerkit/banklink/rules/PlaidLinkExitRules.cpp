@@ -1,4 +1,4 @@
-#include "features/ledgerkit/banklink/PlaidLinkExitRules.h"
+#include "features/ledgerkit/banklink/rules/PlaidLinkExitRules.h"
 
 #include <QCoreApplication>
 

@@ -3,9 +3,10 @@
 // handed to its owner, the real client, the facade and the assistant's store on this thread, the
 // window's. The history is opened, scrolled to its end a page at a time, searched, and then
 // everything is deleted as the settings page does it. Each step is timed from its start to its
-// answer handled, with the longest time this thread could not have taken input; beside them the
-// same span with nothing to do, for what the machine itself adds. Goal: the window's thread
-// never blocked over 2 ms. Each run starts from a fresh copy of the household.
+// answer handled, with the longest time this thread could not have taken input; beside each, as
+// its floor, a span as long with nothing to do, for what the machine itself adds over that long
+// (a short floor would miss the hiccups a long step meets). Goal: the window's thread never
+// blocked over 2 ms. Each run starts from a fresh copy of the household.
 //
 // Run it under `taskset -c 0`: all threads on one core.
 #include "LiveMutation.h"
@@ -25,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 using namespace fenlark;
 using namespace Qt::Literals::StringLiterals;
@@ -100,6 +102,13 @@ void BM_HistoryLive(benchmark::State &state)
         if (!runUntil([&] { return store.status().has_value(); }, std::chrono::seconds(30)))
             return state.SkipWithError("the assistant's status did not come");
 
+        // A step's floor: as long again with nothing to do, right after it, while the machine is
+        // as busy as it was.
+        const auto idleFor = [](const std::optional<Step> &step) {
+            return step ? timed([] {}, [start = Clock::now(), ms = step->ms] { return msBetween(start, Clock::now()) >= ms; },
+                                std::chrono::seconds(900))
+                        : std::nullopt;
+        };
         std::unique_ptr<fenlark::assistant::IntelligenceHistoryModel> history;
         const auto shown = [&] { return history && history->threads() ? history->threads()->size() : std::size_t(0); };
         const auto open = timed(
@@ -108,6 +117,7 @@ void BM_HistoryLive(benchmark::State &state)
                     fenlark::assistant::IntelligenceHistoryModel::Dependencies{store, timers, now, QTimeZone::utc(), [] {}});
             },
             [&] { return shown() > 0; });
+        const auto openFloor = idleFor(open);
         // Scrolled to the end: each page asked for as the last one lands, as the list's end comes into view.
         std::size_t asked = 0;
         const auto scroll = timed([] {},
@@ -120,14 +130,17 @@ void BM_HistoryLive(benchmark::State &state)
                                       }
                                       return false;
                                   });
+        const auto scrollFloor = idleFor(scroll);
         const std::size_t all = shown();
         // A query replaces the list with at most one page of what it finds.
         const auto search = timed([&] { history->setSearch(u"question 99"_s); }, [&] { return history->threads() && shown() < all; });
+        const auto searchFloor = idleFor(search);
         history.reset();
         std::optional<bool> deleted;
         // Each conversation is a mutation of its own, answered before the next is sent.
         const auto deleteAll = timed([&] { store.deleteAllData([&](bool ok) { deleted = ok; }); }, [&] { return deleted.has_value(); },
                                      std::chrono::seconds(900));
+        const auto deleteAllFloor = idleFor(deleteAll);
         for (const auto &[what, finished] : std::initializer_list<std::pair<const char *, bool>>{
                  {"the history did not open", open.has_value()},
                  {"the history did not scroll to its end", scroll.has_value()},
@@ -136,30 +149,41 @@ void BM_HistoryLive(benchmark::State &state)
                  {"delete-all left something", deleted.value_or(false)}})
             if (!finished)
                 return state.SkipWithError(what);
-        const auto idle = timed([] {}, [start = Clock::now()] { return Clock::now() - start > std::chrono::milliseconds(500); });
+        if (!openFloor || !scrollFloor || !searchFloor || !deleteAllFloor)
+            return state.SkipWithError("a floor did not end");
 
-        double longest = 0, longestOwn = 0;
-        for (const auto &[name, step] : std::initializer_list<std::pair<const char *, const Step &>>{
-                 {"open", *open}, {"scroll", *scroll}, {"search", *search}, {"delete_all", *deleteAll}}) {
+        double longest = 0, longestOwn = 0, floorLongest = 0, floorOwn = 0;
+        for (const auto &[name, step, floor] : std::initializer_list<std::tuple<const char *, const Step &, const Step &>>{
+                 {"open", *open, *openFloor},
+                 {"scroll", *scroll, *scrollFloor},
+                 {"search", *search, *searchFloor},
+                 {"delete_all", *deleteAll, *deleteAllFloor}}) {
             figures.add(std::string(name) + "_ms", step.ms);
             figures.add(std::string(name) + "_stall_ms", step.stalls.longest);
             figures.add(std::string(name) + "_own_stall_ms", step.stalls.longestOwn);
             figures.add(std::string(name) + "_work_ms", step.stalls.longestWork);
+            figures.add(std::string(name) + "_floor_stall_ms", floor.stalls.longest);
+            figures.add(std::string(name) + "_floor_own_stall_ms", floor.stalls.longestOwn);
             longest = std::max(longest, step.stalls.longest);
             longestOwn = std::max(longestOwn, step.stalls.longestOwn);
+            floorLongest = std::max(floorLongest, floor.stalls.longest);
+            floorOwn = std::max(floorOwn, floor.stalls.longestOwn);
         }
         figures.add("stall_ms", longest);
         figures.add("own_stall_ms", longestOwn);
-        figures.add("idle_stall_ms", idle->stalls.longest);
-        figures.add("idle_own_stall_ms", idle->stalls.longestOwn);
-        figures.add("idle_work_ms", idle->stalls.longestWork);
+        figures.add("floor_stall_ms", floorLongest);
+        figures.add("floor_own_stall_ms", floorOwn);
         figures.add("threads", double(all));
         std::fprintf(stderr,
-                     "history of %zu: open %.1f ms (stall %.1f, own %.1f), scroll %.0f ms (stall %.1f, own %.1f), search %.1f ms "
-                     "(stall %.1f, own %.1f), delete-all %.0f ms (stall %.1f, own %.1f); idle: stall %.1f, own %.1f\n",
-                     all, open->ms, open->stalls.longest, open->stalls.longestOwn, scroll->ms, scroll->stalls.longest,
-                     scroll->stalls.longestOwn, search->ms, search->stalls.longest, search->stalls.longestOwn, deleteAll->ms,
-                     deleteAll->stalls.longest, deleteAll->stalls.longestOwn, idle->stalls.longest, idle->stalls.longestOwn);
+                     "history of %zu, stall/own against the floor's over as long: open %.1f ms (%.1f/%.1f, floor %.1f/%.1f), "
+                     "scroll %.0f ms (%.1f/%.1f, floor %.1f/%.1f), search %.1f ms (%.1f/%.1f, floor %.1f/%.1f), "
+                     "delete-all %.0f ms (%.1f/%.1f, floor %.1f/%.1f)\n",
+                     all, open->ms, open->stalls.longest, open->stalls.longestOwn, openFloor->stalls.longest,
+                     openFloor->stalls.longestOwn, scroll->ms, scroll->stalls.longest, scroll->stalls.longestOwn,
+                     scrollFloor->stalls.longest, scrollFloor->stalls.longestOwn, search->ms, search->stalls.longest,
+                     search->stalls.longestOwn, searchFloor->stalls.longest, searchFloor->stalls.longestOwn, deleteAll->ms,
+                     deleteAll->stalls.longest, deleteAll->stalls.longestOwn, deleteAllFloor->stalls.longest,
+                     deleteAllFloor->stalls.longestOwn);
         state.SetIterationTime((open->ms + scroll->ms + search->ms + deleteAll->ms) / 1000);
     }
     figures.report(state);

@@ -11,10 +11,15 @@
 #include "support/QuickViewWindow.h"
 #include "support/ViewWarnings.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 namespace fenlark::shell {
 namespace panelview {
@@ -63,6 +68,13 @@ public:
                           QStringLiteral(ASSISTANT_RENDER_DIR))
     {
         settle();
+    }
+    // The transcript's list lays its rows out when the window polishes, before it draws.
+    void settle()
+    {
+        QuickViewWindow::settle();
+        EXPECT_TRUE(QQuickTest::qWaitForPolish(&window));
+        QuickViewWindow::settle();
     }
     void openPanel(AssistantBench &bench)
     {
@@ -161,6 +173,105 @@ TEST(AssistantPanelView, ClosingThePanelLeavesNoViewReadingAGoneModel)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_FALSE(w.findAny(QStringLiteral("intelligencePanel")));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// A conversation of `turns` questions, each answered, and then `tail` (items of its own).
+std::string longThread(const char *thread, int turns, const std::string &tail = {})
+{
+    std::string json = std::string(R"({"threadId":")") + thread + R"(","items":[)";
+    for (int i = 0; i < turns; ++i) {
+        const std::string n = std::to_string(i);
+        json += (i ? "," : "") + std::string(R"({"kind":"message","id":"q)") + n + R"(","role":"user","text":"Question )" + n +
+                R"("},{"kind":"message","id":"r)" + n + R"(","role":"assistant","text":"Answer )" + n +
+                R"( over a few words, so that the row takes a line or two of the panel."})";
+    }
+    return json + tail + "]}";
+}
+
+double bottomOf(QQuickItem *transcript)
+{
+    return std::max(0.0, transcript->property("contentHeight").toDouble() - transcript->height());
+}
+
+// The rows of a thread left fade out while moving down where they stood and then go; the next
+// thread's rows come in whole, and the transcript still follows its newest content unless the
+// user has moved away from it.
+TEST(AssistantPanelView, RowsOfAThreadLeftFadeOutAndTheTranscriptStillFollowsItsBottom)
+{
+    Environment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    AssistantBench b;
+    b.store.selectThread(QStringLiteral("t1"));
+    PanelWindow w(b, QSize(1440, 900));
+    w.openPanel(b);
+    b.status("ready");
+    b.s.send("intelligence/chat:getConversation", kReply);
+    w.settle();
+    QQuickItem *transcript = w.findAny(QStringLiteral("intelligenceTranscript"));
+    ASSERT_TRUE(transcript);
+    assistant::IntelligencePanelModel *panel = w.panelModel();
+    ASSERT_TRUE(panel);
+
+    // How far out each leaving row was when it was last seen.
+    std::map<QString, double> away;
+    std::vector<QPointer<QQuickItem>> leaving;
+    const auto keys = {"u1", "a1", "ch1", "tb1", "p1", "p2", "r1", "r2", "l1"};
+    for (const char *key : keys) {
+        QQuickItem *row = w.findAny(QStringLiteral("intelligenceRow-") + QString::fromLatin1(key));
+        ASSERT_TRUE(row) << key;
+        EXPECT_EQ(row->opacity(), 1.0) << key;
+        // The row's opacity follows how far out it is.
+        QObject::connect(row, &QQuickItem::opacityChanged, row,
+                         [row, name = QString::fromLatin1(key), &away] { away[name] = row->property("away").toDouble(); });
+        leaving.emplace_back(row);
+    }
+
+    b.store.selectThread(QStringLiteral("t2"));
+    for (int i = 0; i < 5; ++i) {
+        w.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    for (const QPointer<QQuickItem> &row : leaving)
+        EXPECT_TRUE(row.isNull()) << "a row left stays after its fade";
+    for (const char *key : keys)
+        EXPECT_EQ(away[QString::fromLatin1(key)], 1.0) << key << ": it went before it had faded out";
+    EXPECT_TRUE(w.find(QStringLiteral("intelligenceEmptyState"))) << "the thread not yet here";
+
+    // The next thread, longer than the panel, ending with the user's question: its bottom shows.
+    b.s.send("intelligence/chat:getConversation", longThread("t2", 12, R"(,{"kind":"message","id":"q12","role":"user","text":"And now?"})"));
+    w.settle();
+    QQuickItem *question = w.findAny(QStringLiteral("intelligenceRow-q12"));
+    ASSERT_TRUE(question);
+    EXPECT_EQ(question->opacity(), 1.0) << "a row come in is fully shown";
+    ASSERT_GT(bottomOf(transcript), 0) << "the thread fits the panel: nothing to follow";
+    EXPECT_DOUBLE_EQ(transcript->property("contentY").toDouble(), bottomOf(transcript));
+
+    // Its answer arrives, longer than the panel: the transcript brings the answer's top to its
+    // top, so that it is read from its beginning.
+    std::string longAnswer;
+    for (int i = 0; i < 40; ++i)
+        longAnswer += "- Line " + std::to_string(i) + " of a long answer\\n";
+    const std::string answered = R"(,{"kind":"message","id":"q12","role":"user","text":"And now?"},)"
+                                 R"({"kind":"message","id":"r12","role":"assistant","text":")" + longAnswer + R"("})";
+    b.s.send("intelligence/chat:getConversation", longThread("t2", 12, answered));
+    w.settle();
+    QQuickItem *answer = w.findAny(QStringLiteral("intelligenceRow-r12"));
+    ASSERT_TRUE(answer);
+    ASSERT_GT(answer->height(), transcript->height());
+    auto *content = transcript->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(content);
+    EXPECT_NEAR(transcript->property("contentY").toDouble(), answer->mapToItem(content, QPointF(0, 0)).y(), 0.5);
+
+    // Moved away by the user: new content leaves the place alone.
+    transcript->setProperty("contentY", 0);
+    panel->scrolled(false, true);
+    w.settle();
+    b.s.send("intelligence/chat:getConversation",
+             longThread("t2", 12, answered + R"(,{"kind":"link","id":"l2","label":"Open Needs review","path":"/review"})"));
+    w.settle();
+    ASSERT_TRUE(w.findAny(QStringLiteral("intelligenceRow-l2")));
+    EXPECT_EQ(transcript->property("contentY").toDouble(), 0.0);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

@@ -10,6 +10,10 @@ QtObject {
     readonly property real transcriptInset: 20
     readonly property real transcriptSpacing: 16
     readonly property real nearBottomSlack: 60
+    // rows come in from this far below and leave the same way, and the list's changes run
+    // this long (ms, ease-out)
+    readonly property real rowShift: 8
+    readonly property int transcriptDuration: 300
     readonly property real reasonWidth: 220
     readonly property real nextWidth: 120
     readonly property real toggleCardInset: 18

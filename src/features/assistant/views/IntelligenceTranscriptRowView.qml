@@ -26,8 +26,20 @@ Item {
     required property IntelligenceChartModel chart
     required property IntelligenceTableModel table
 
+    // How far the row is on its way in and on its way out: 0 in place, 1 gone (faded out, a
+    // little below). Kept apart so that a row moved aside while it comes in can be put in place
+    // without bringing back a row that goes.
+    property real entering: 0
+    property real leaving: 0
+    readonly property real away: Math.max(row.entering, row.leaving)
+
+    objectName: "intelligenceRow-" + row.key
     implicitHeight: column.implicitHeight
     height: implicitHeight
+    opacity: 1 - row.away
+    transform: Translate {
+        y: row.away * IntelligenceMetrics.rowShift
+    }
 
     // One of these is made, by the row's kind; a loader here could not build a bound component.
     Column {

@@ -36,14 +36,85 @@ Flickable {
             panel: list.panel
         }
 
-        Repeater {
-            id: rows
+        // A list, not a repeater, so that a row that goes can still fade out. It is as tall as
+        // its rows, so it makes every row at once and the transcript scrolls as one page; with
+        // no rows it takes no room, though rows that leave still draw where they were.
+        Item {
+            id: rowsBox
 
-            model: list.panel.rows
+            width: column.width
+            height: rows.contentHeight
 
-            IntelligenceTranscriptRowView {
-                width: column.width
-                panel: list.panel
+            ListView {
+                id: rows
+
+                objectName: "intelligenceTranscriptRows"
+                width: rowsBox.width
+                // Never empty: a list with no height makes no rows.
+                height: Math.max(1, rows.contentHeight)
+                interactive: false
+                currentIndex: -1
+                spacing: IntelligenceMetrics.transcriptSpacing
+                model: list.panel.rows
+
+                delegate: IntelligenceTranscriptRowView {
+                    id: rowView
+
+                    width: rows.width
+                    panel: list.panel
+
+                    // The list keeps a row that goes until it has faded out where it stood.
+                    // A remove transition would do, but this Qt runs it for only some of the
+                    // rows removed together, and the others would vanish at once.
+                    ListView.onRemove: {
+                        rowView.ListView.delayRemove = true
+                        leave.start()
+                    }
+
+                    SequentialAnimation {
+                        id: leave
+
+                        NumberAnimation {
+                            target: rowView
+                            property: "leaving"
+                            to: 1
+                            duration: _private.rowDuration
+                            easing.type: Easing.BezierSpline
+                            easing.bezierCurve: Kit.easeOut
+                        }
+                        PropertyAction {
+                            target: rowView
+                            property: "ListView.delayRemove"
+                            value: false
+                        }
+                    }
+                }
+
+                // A row comes in from a little below while it fades in, and leaves the same way.
+                add: Transition {
+                    NumberAnimation {
+                        property: "entering"
+                        from: 1
+                        to: 0
+                        duration: _private.rowDuration
+                        easing.type: Easing.BezierSpline
+                        easing.bezierCurve: Kit.easeOut
+                    }
+                }
+                displaced: Transition {
+                    NumberAnimation {
+                        property: "y"
+                        duration: _private.rowDuration
+                        easing.type: Easing.BezierSpline
+                        easing.bezierCurve: Kit.easeOut
+                    }
+                    // A row displaced while it came in still ends in place.
+                    NumberAnimation {
+                        property: "entering"
+                        to: 0
+                        duration: _private.rowDuration
+                    }
+                }
             }
         }
 
@@ -94,6 +165,7 @@ Flickable {
         id: _private
 
         property string lastKey: ""
+        readonly property int rowDuration: Theme.reduceMotion ? 0 : IntelligenceMetrics.transcriptDuration * Kit.motionScale
 
         function follow(keyed: bool) {
             const values = list.transcript.values
@@ -106,11 +178,14 @@ Flickable {
         }
 
         function scroll() {
+            // The list places its rows at its next polish; their places are needed now.
+            rows.forceLayout()
             const target = list.transcript.values.scrollTarget
             const index = target.length > 0 ? list.panel.rowOf(target) : -1
-            const item = index >= 0 ? rows.itemAt(index) : null
+            const item = index >= 0 ? rows.itemAtIndex(index) : null
             const bottom = Math.max(0, list.contentHeight - list.height)
-            list.contentY = item ? Math.min(bottom, Math.max(0, column.y + item.y)) : bottom
+            const top = item ? column.y + rowsBox.y + item.y - rows.contentY : 0
+            list.contentY = item ? Math.min(bottom, Math.max(0, top)) : bottom
         }
     }
 

@@ -30,12 +30,12 @@ inline bool seenThrough(const QQuickItem &item, QPointF scenePoint)
     return true;
 }
 
-// Clicks the centre of the item `find` gives once it has settled: its window laid out, the item shown and enabled, its centre
-// inside its window (not on an edge) and not hidden by an item above it, and the same item in the
-// same place and size over several turns of the event loop spanning several animation ticks. A
-// panel about to slide in may sit at its start for a while on a loaded machine, so two looks in a
-// row that see it still do not make it settled. The item is found anew on each look, as a panel may be made again. False,
-// with no click, when it has not settled in time.
+// Clicks the centre of the item `find` gives once it has settled: its window laid out, the item
+// shown and enabled, its centre inside its window (not on an edge) and not hidden by an item above
+// it, and the same item in the same place and size over several turns of the event loop spanning
+// several animation ticks. A panel about to slide in may sit at its start for a while on a loaded
+// machine, so two looks in a row that see it still do not make it settled. The item is found anew
+// on each look, as a panel may be made again. False, with no click, when it has not settled in time.
 inline bool clickWhenSettled(const std::function<QQuickItem *()> &find, int timeoutMs = 30000)
 {
     constexpr int kStillFor = 150; // ms, about nine ticks of a 60 Hz animation
@@ -54,6 +54,8 @@ inline bool clickWhenSettled(const std::function<QQuickItem *()> &find, int time
         const bool reachable = window && isLaidOut(*window) && item->isVisible() && item->isEnabled() && item->opacity() > 0 && !box.isEmpty()
             && centre.x() >= 1 && centre.y() >= 1 && centre.x() < window->width() - 1 && centre.y() < window->height() - 1
             && seenThrough(*item, centre);
+        if (window && !isLaidOut(*window))
+            window->update();
         if (!reachable || item != last || box != lastBox) {
             last = item;
             lastBox = box;

@@ -31,6 +31,9 @@ bool waitForLayout(QQuickWindow &window, const QQuickItem *item, int timeoutMs)
     QRectF box;
     bool looked = false;
     while (true) {
+        // The pass comes with the window's next frame; asked for here, whoever wanted it.
+        if (!isLaidOut(window))
+            window.update();
         if (!QQuickTest::qWaitForPolish(&window, int(qMax<qint64>(1, deadline.remainingTime()))))
             return false;
         if (item && !guarded)

@@ -14693,17 +14693,6 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>TransactionFeedRow</name>
-    <message>
-        <source>Open question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Split</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TransactionMonthHeader</name>
     <message>
         <source>In </source>
@@ -14890,6 +14879,14 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 
 #include "support/QuickItemSearch.h"
 #include "support/QuickViewEnvironment.h"
+#include "support/WindowLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +63,16 @@ public:
             QCoreApplication::processEvents();
     }
 
+    // The centre is mapped once the window is laid out and the item has stopped moving: until the
+    // window's next polish pass an item just made may still sit at its positioner's corner, and
+    // the click would land on whatever is there.
     void click(QQuickItem *item)
     {
         ASSERT_TRUE(item);
+        QQuickWindow *shown = item->window() ? item->window() : &window;
+        ASSERT_TRUE(waitForLayout(*shown, item)) << "the window did not lay out, or the item went away";
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+        QTest::mouseClick(shown, Qt::LeftButton, {}, centre.toPoint());
     }
 
     bool save(const QString &name) { return save(window, m_renderDir + QLatin1Char('/') + name); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/WindowLayout.h"
+
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -28,12 +30,12 @@ inline bool seenThrough(const QQuickItem &item, QPointF scenePoint)
     return true;
 }
 
-// Clicks the centre of the item `find` gives once it has settled: shown and enabled, its centre
-// inside its window (not on an edge) and not hidden by an item above it, and the same item in the
-// same place and size over several turns of the event loop spanning several animation ticks. A
-// panel about to slide in may sit at its start for a while on a loaded machine, so two looks in a
-// row that see it still do not make it settled. The item is found anew on each look, as a panel may be made again. False,
-// with no click, when it has not settled in time.
+// Clicks the centre of the item `find` gives once it has settled: its window laid out, the item
+// shown and enabled, its centre inside its window (not on an edge) and not hidden by an item above
+// it, and the same item in the same place and size over several turns of the event loop spanning
+// several animation ticks. A panel about to slide in may sit at its start for a while on a loaded
+// machine, so two looks in a row that see it still do not make it settled. The item is found anew
+// on each look, as a panel may be made again. False, with no click, when it has not settled in time.
 inline bool clickWhenSettled(const std::function<QQuickItem *()> &find, int timeoutMs = 30000)
 {
     constexpr int kStillFor = 150; // ms, about nine ticks of a 60 Hz animation
@@ -48,9 +50,12 @@ inline bool clickWhenSettled(const std::function<QQuickItem *()> &find, int time
         QQuickWindow *window = item ? item->window() : nullptr;
         const QRectF box = item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
         const QPointF centre = box.center();
-        const bool reachable = window && item->isVisible() && item->isEnabled() && item->opacity() > 0 && !box.isEmpty()
+        // A box read while a layout pass is pending may be a place the item is about to leave.
+        const bool reachable = window && isLaidOut(*window) && item->isVisible() && item->isEnabled() && item->opacity() > 0 && !box.isEmpty()
             && centre.x() >= 1 && centre.y() >= 1 && centre.x() < window->width() - 1 && centre.y() < window->height() - 1
             && seenThrough(*item, centre);
+        if (window && !isLaidOut(*window))
+            window->update();
         if (!reachable || item != last || box != lastBox) {
             last = item;
             lastBox = box;

@@ -1,6 +1,6 @@
 #include "features/transactionforms/TransactionForms.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/LedgerCalls.h"
 #include "features/transactionforms/add/page/AddTransactionForm.h"
 #include "features/transactionforms/add/page/AddTransactionModel.h"
@@ -32,7 +32,7 @@ void followAccess(Form *form, household::HouseholdAccess *access)
 
 } // namespace
 
-TransactionForms::TransactionForms(backend::FenlarkBackend *facade, QObject *parent)
+TransactionForms::TransactionForms(backend::BackendSession *facade, QObject *parent)
     : NewCategoryForms(parent)
     , m_facade(facade)
 {
@@ -46,7 +46,7 @@ AddCategoryForm *TransactionForms::newCategoryForm(const QString &name, const QS
     else if (lockedType == QStringLiteral("income"))
         locked = AddCategoryForm::Type::Income;
 
-    QPointer<backend::FenlarkBackend> facade = m_facade;
+    QPointer<backend::BackendSession> facade = m_facade;
     AddCategoryForm::Dependencies dependencies{[facade](const CategoryDraft &draft) {
         if (!facade)
             return rx::fail<std::string>(realtime::ClientError::internalError(

@@ -11,7 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::shell {
@@ -30,7 +30,7 @@ class TransactionForms : public NewCategoryForms
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
-    explicit TransactionForms(backend::FenlarkBackend *facade, QObject *parent = nullptr);
+    explicit TransactionForms(backend::BackendSession *facade, QObject *parent = nullptr);
 
     // A new-category form starting with `name`, its groups kept current with the facade's; the
     // caller (QML) owns it. An empty `lockedType` leaves the type free; "expense" or "income"
@@ -49,7 +49,7 @@ public:
     void setAccess(household::HouseholdAccess *access) { m_access = access; }
 
 private:
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<household::HouseholdAccess> m_access;
 };
 

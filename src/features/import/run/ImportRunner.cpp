@@ -1,6 +1,6 @@
 #include "ImportRunner.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/ImportRollbackResult.h"
 #include "backend/records/RecordTypeCodec.h"
 
@@ -70,7 +70,7 @@ BackendArgs importTransactionArguments(const ImportTransactionRow &row)
         .setIfGiven("transferAccount", row.transferAccount);
 }
 
-ImportRunner::ImportRunner(backend::FenlarkBackend &facade, QObject *parent)
+ImportRunner::ImportRunner(backend::BackendSession &facade, QObject *parent)
     : QObject(parent)
     , m_facade(facade)
 {

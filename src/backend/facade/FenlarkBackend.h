@@ -292,10 +292,11 @@ private:
     template<class T>
     static rx::Publisher<T, ClientError> afterSuccess(rx::Publisher<T, ClientError> call, std::function<void(const T &)> onSuccess);
     // Values of one live query, decoded off the main thread, handled on it; the end goes to
-    // the retry service as a core or secondary data set.
-    template<class T>
+    // the retry service as a core or secondary data set. `onValue(FenlarkBackend &, T)` is
+    // wrapped straight into the one type-erased path, so each data set costs one handler.
+    template<class T, class OnValue>
     rx::Cancellable armDataSet(const char *function, std::optional<BackendArgs> args, const char *name, bool core,
-                               void (FenlarkBackend::*rearm)(), std::function<void(FenlarkBackend &, T)> onValue);
+                               void (FenlarkBackend::*rearm)(), OnValue onValue);
     rx::Cancellable armDataSet(const char *function, std::optional<BackendArgs> args, const char *name, bool core,
                                void (FenlarkBackend::*rearm)(), const records::RecordType &type,
                                std::function<void(FenlarkBackend &, records::AnyValue)> onValue);
@@ -331,8 +332,9 @@ private:
                        std::vector<records::BudgetTransaction> rows);
     void endSearchRun(const SearchRun &run, bool failed);
     void setIsBootstrapping(bool value);
-    template<class T>
-    void hydrate(const std::string &key, std::function<void(FenlarkBackend &, T)> apply);
+    // `apply(FenlarkBackend &, T)` with the snapshot under `key`, while still current.
+    template<class T, class Apply>
+    void hydrate(const std::string &key, Apply apply);
     struct BootstrapRun;
     void bootstrapStep(std::shared_ptr<BootstrapRun> run);
     void ensureCategories(std::shared_ptr<BootstrapRun> run);

@@ -14,7 +14,7 @@
 #include "LiveBench.h"
 #include "features/import/rules/CsvTokenizer.h"
 #include "features/import/rules/ImportPreviewBuilder.h"
-#include "features/import/run/ImportFileReader.h"
+#include "features/import/store/ImportFileReader.h"
 #include "localbackend/demo/DemoHouseholdGenerator.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "platform/xlsx/XlsxReader.h"

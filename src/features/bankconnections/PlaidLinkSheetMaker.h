@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
 #include "features/bankconnections/exports/PlaidLinkSheets.h"
 
 #include <QUrl>

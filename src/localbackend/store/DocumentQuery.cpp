@@ -59,10 +59,13 @@ DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
     if (keys.day.isEmpty())
         keys.day = textField(document, u"month"_s);
     keys.status = textField(document, table == u"transactions"_s ? u"reviewStatus"_s : u"status"_s);
-    // Conversations are listed newest first, the archived ones apart, a page at a time.
+    // Conversations are listed newest first, the archived ones apart, a page at a time; the
+    // unread ones are apart too, so that counting them reads only them.
     if (table == u"intelligenceThreads"_s) {
         keys.day = timeKey(document.value(u"lastMessageAt"_s).toDouble());
-        keys.status = document.value(u"archived"_s).toBool() ? u"archived"_s : u"open"_s;
+        keys.status = document.value(u"archived"_s).toBool() ? u"archived"_s
+                      : document.value(u"unread"_s).toBool() ? u"unread"_s
+                                                              : u"open"_s;
     }
     // Users are looked up by e-mail address at sign-in, invitations by the address they went to,
     // everything else about a user by the id.

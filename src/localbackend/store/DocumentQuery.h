@@ -31,7 +31,7 @@ struct DocumentKeys {
     QString account;
     QString category;
     QString day;    // "date", else "month" (budgets); a position's "asOf"; a conversation's last message (timeKey)
-    QString status; // "reviewStatus" on transactions, an assistant conversation's "archived" or "open", else "status"
+    QString status; // "reviewStatus" on transactions, an assistant conversation's "archived", "unread" or "open", else "status"
     QString person; // "userId"; a user's normalised e-mail address on users; a bank sign-in token's digest
     // The document this one belongs to, on tables whose documents have one: a question's
     // transaction ("transactionId"), a transaction's recurring series ("recurringSeriesId"), a

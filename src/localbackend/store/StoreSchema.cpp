@@ -45,7 +45,7 @@ constexpr const char *kTablesWithKeysSince14 =
     "SELECT id, tbl, body FROM documents WHERE tbl IN ('investmentHoldings', 'securityCloses', 'plaidLinkTokens', 'plaidPublicTokens')";
 
 // Since data version 17 an assistant conversation's day is its last message's time and its
-// status whether it is archived.
+// status whether it is archived; since data version 18 its status is also whether it is unread.
 constexpr const char *kTablesWithKeysSince17 = "SELECT id, tbl, body FROM documents WHERE tbl = 'intelligenceThreads'";
 
 // Since data version 7 the day index holds each row's account and amount: a window of days is
@@ -192,8 +192,8 @@ bool create(SqliteConnection &db, const Projections &projections)
 // savings contributions and no sums of children, version 13 no quantities or closes in the
 // key columns, no investment values and no index of the bank sign-in tokens, version 14 a
 // text index under the documents' row ids that held the tags too, version 15 no sums per
-// account and day, and version 16 assistant conversations without their last message's time or
-// archive mark in the key columns: what is missing is built from the documents, in one
+// account and day, version 16 assistant conversations without their last message's time or
+// archive mark in the key columns, and version 17 without their unread mark there: what is missing is built from the documents, in one
 // transaction.
 std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
 {
@@ -269,8 +269,9 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
     if (*version < 16)
         if (auto error = projections.days().rebuild(db))
             return error;
-    // Conversations are paged newest first by their last message, the archived ones apart.
-    if (*version < 17)
+    // Conversations are paged newest first by their last message, the archived and the unread
+    // ones apart.
+    if (*version < 18)
         if (auto error = fillKeyColumns(db, kTablesWithKeysSince17))
             return error;
     if (!db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str()))

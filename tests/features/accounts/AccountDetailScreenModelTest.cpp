@@ -10,8 +10,8 @@
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "features/accounts/detail/page/AccountTrendCardModel.h"
 #include "features/accounts/statement/page/CardStatementModel.h"
-#include "features/accounts/values/AccountValueCardModel.h"
-#include "features/accounts/values/UpdateAccountValueForm.h"
+#include "features/accounts/values/page/AccountValueCardModel.h"
+#include "features/accounts/values/page/UpdateAccountValueForm.h"
 #include "features/ledgerkit/feed/TransactionFeedListModel.h"
 #include "shell/SlideOverPresenter.h"
 

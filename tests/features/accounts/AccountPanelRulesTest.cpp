@@ -2,7 +2,7 @@
 // and the texts of the balance section.
 #include "AccountsFixtures.h"
 
-#include "features/accounts/panel/AccountPanelRules.h"
+#include "features/accounts/panel/rules/AccountPanelRules.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include "FakeAccountPanelServices.h"
 #include "../assistant/AskedAssistant.h"
 
-#include "features/accounts/panel/AccountCategoryPicker.h"
-#include "features/accounts/panel/AccountDetailPanelModel.h"
-#include "features/accounts/panel/AccountPanelHost.h"
+#include "features/accounts/panel/page/AccountCategoryPicker.h"
+#include "features/accounts/panel/page/AccountDetailPanelModel.h"
+#include "features/accounts/panel/page/AccountPanelHost.h"
 #include "features/accounts/statement/page/CardStatementModel.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "support/FakeTimers.h"

@@ -6,7 +6,7 @@
 
 #include "features/accounts/setup/page/AccountSetupPanelModel.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
-#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/page/BankAccountLinkPickerModel.h"
 #include "platform/listmodel/KeyedListModel.h"
 
 #include <gtest/gtest.h>

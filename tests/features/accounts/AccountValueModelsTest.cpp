@@ -3,9 +3,9 @@
 // store's answer, and how a save ends.
 #include "AccountValuesFixture.h"
 
-#include "features/accounts/values/AccountValueCardModel.h"
-#include "features/accounts/values/AccountValueSectionModel.h"
-#include "features/accounts/values/UpdateAccountValueForm.h"
+#include "features/accounts/values/page/AccountValueCardModel.h"
+#include "features/accounts/values/page/AccountValueSectionModel.h"
+#include "features/accounts/values/page/UpdateAccountValueForm.h"
 #include "platform/listmodel/KeyedListModel.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // and the record form's first amount and notes.
 #include "AccountValuesFixture.h"
 
-#include "features/accounts/values/AccountValueRules.h"
+#include "features/accounts/values/rules/AccountValueRules.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "support/ViewWarnings.h"
 #include "AccountValuesFixture.h"
 
-#include "features/accounts/values/AccountValueCardModel.h"
-#include "features/accounts/values/AccountValueSectionModel.h"
-#include "features/accounts/values/UpdateAccountValueForm.h"
+#include "features/accounts/values/page/AccountValueCardModel.h"
+#include "features/accounts/values/page/AccountValueSectionModel.h"
+#include "features/accounts/values/page/UpdateAccountValueForm.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "features/accounts/edit/page/BalanceHistoryImporter.h"
 #include "features/accounts/edit/page/EditAccountForm.h"
-#include "features/accounts/panel/AccountPanelHost.h"
+#include "features/accounts/panel/page/AccountPanelHost.h"
 #include "features/accounts/rules/AccountTypeOption.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "shell/SlideOverPresenter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/facade/AccountDetailModel.h"
-#include "features/accounts/panel/AccountPanelServices.h"
+#include "features/accounts/panel/page/AccountPanelServices.h"
 #include "shell/SlideOverRoute.h"
 
 #include <map>

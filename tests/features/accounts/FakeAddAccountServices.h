@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/accounts/add/page/AddAccountServices.h"
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
-#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
+#include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 
 #include <QObject>
 #include <QUrl>

@@ -4,7 +4,7 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
 #include "features/bankconnections/exports/PlaidLinkSheets.h"
 #include "features/bankconnections/page/BankReconnectHost.h"
 

@@ -3,7 +3,7 @@
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "features/bankconnections/store/PlaidConnectionsStore.h"
-#include "features/ledgerkit/banklink/PlaidLinkExitRules.h"
+#include "features/ledgerkit/banklink/rules/PlaidLinkExitRules.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // extension, and the worker job whose older results are dropped.
 #include "ImportTestSupport.h"
 
-#include "features/import/run/ImportFileReader.h"
+#include "features/import/store/ImportFileReader.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "../../backend/facade/StoreHarness.h"
 #include "ImportTestSupport.h"
 
-#include "features/import/run/ImportRunner.h"
+#include "features/import/store/ImportRunner.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

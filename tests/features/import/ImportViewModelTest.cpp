@@ -6,7 +6,7 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/import/page/ImportDetailsModel.h"
 #include "features/import/page/ImportViewModel.h"
-#include "features/import/page/ImportViewRules.h"
+#include "features/import/rules/ImportViewRules.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "support/GermanLocale.h"
 

@@ -4,8 +4,8 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
-#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
-#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banksetup/page/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "backend/facade/BackendCalls.h"
-#include "features/ledgerkit/banksetup/BankAccountSetupStore.h"
+#include "features/ledgerkit/banksetup/store/BankAccountSetupStore.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 
 #include <gtest/gtest.h>

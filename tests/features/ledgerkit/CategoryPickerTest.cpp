@@ -1,4 +1,4 @@
-#include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/page/CategoryPickerModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The split of a transaction in whole cents: the readers of amounts, the remainder and its
 // status text, the order of the validation's checks, the editing steps and the picker's offer.
-#include "features/ledgerkit/split/CategorySplit.h"
-#include "features/ledgerkit/split/CategorySplitEditorModel.h"
+#include "features/ledgerkit/split/rules/CategorySplit.h"
+#include "features/ledgerkit/split/page/CategorySplitEditorModel.h"
 
 #include "backend/records/BudgetCategory.h"
 

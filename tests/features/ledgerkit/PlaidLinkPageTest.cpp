@@ -1,7 +1,7 @@
 // The bank-link page as text, what each posted message means, the first outcome winning, and
 // where the page and its pop-ups may go; no web engine needed.
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
-#include "features/ledgerkit/banklink/PlaidLinkPage.h"
+#include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/rules/PlaidLinkPage.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/BudgetTag.h"
-#include "features/ledgerkit/tags/TagPickerModel.h"
-#include "features/ledgerkit/tags/TagPickerRules.h"
+#include "features/ledgerkit/tags/page/TagPickerModel.h"
+#include "features/ledgerkit/tags/rules/TagPickerRules.h"
 
 #include <gtest/gtest.h>
 

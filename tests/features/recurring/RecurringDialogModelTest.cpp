@@ -3,7 +3,7 @@
 // needs both the flag and an action, and the button rows update in place.
 #include "RecurringDialogTestSupport.h"
 
-#include "features/ledgerkit/recurring/RecurringDialogModel.h"
+#include "features/ledgerkit/recurring/page/RecurringDialogModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/ledgerkit/recurring/RecurringDialogModel.h"
+#include "features/ledgerkit/recurring/page/RecurringDialogModel.h"
 #include "features/recurring/dialogs/page/RecurringToasts.h"
 
 #include <QString>

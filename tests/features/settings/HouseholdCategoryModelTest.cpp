@@ -5,9 +5,9 @@
 #include "HouseholdFakes.h"
 
 #include "features/household/exports/HouseholdAccess.h"
-#include "features/settings/household/ActiveHouseholdModel.h"
-#include "features/settings/household/HouseholdCategoryModel.h"
-#include "features/settings/household/TeamSectionsModel.h"
+#include "features/settings/household/page/ActiveHouseholdModel.h"
+#include "features/settings/household/page/HouseholdCategoryModel.h"
+#include "features/settings/household/page/TeamSectionsModel.h"
 #include "shell/SettingsToaster.h"
 #include "support/FakeHouseholdAccess.h"
 #include "support/FakeTimers.h"

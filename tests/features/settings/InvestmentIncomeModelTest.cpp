@@ -4,7 +4,7 @@
 #include "../../backend/facade/StoreHarness.h"
 #include "support/FakeTimers.h"
 
-#include "features/settings/household/InvestmentIncomeModel.h"
+#include "features/settings/household/page/InvestmentIncomeModel.h"
 #include "shell/SettingsToaster.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #include "../../backend/facade/StoreHarness.h"
 #include "support/FakeTimers.h"
 
-#include "features/settings/deletion/SettingsDeletionModel.h"
-#include "features/settings/rules/AccountTexts.h"
+#include "features/settings/deletion/page/SettingsDeletionModel.h"
+#include "features/settings/account/rules/AccountTexts.h"
 #include "features/settings/store/SettingsStore.h"
 #include "features/settings/store/SettingsStoreDescriptor.h"
 #include "platform/reactive/CurrentValueSubject.h"

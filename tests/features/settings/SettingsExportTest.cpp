@@ -2,10 +2,10 @@
 // backup's form, and the store's paged load and file writing over the facade on a fake client.
 #include "../../backend/facade/StoreHarness.h"
 
-#include "features/settings/export/SettingsBackupJson.h"
-#include "features/settings/export/SettingsCsvExport.h"
-#include "features/settings/export/SettingsExportStream.h"
-#include "features/settings/export/SettingsJSONValueCodec.h"
+#include "features/settings/export/rules/SettingsBackupJson.h"
+#include "features/settings/export/rules/SettingsCsvExport.h"
+#include "features/settings/export/rules/SettingsExportStream.h"
+#include "features/settings/export/records/SettingsJSONValueCodec.h"
 #include "features/settings/store/SettingsStore.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 // confirmation, and the locks.
 #include "support/FakeTimers.h"
 
-#include "features/settings/tags/TagsCategoryModel.h"
-#include "features/settings/tags/TagsCategoryServices.h"
+#include "features/settings/tags/page/TagsCategoryModel.h"
+#include "features/settings/tags/page/TagsCategoryServices.h"
 #include "platform/realtime/ClientError.h"
 #include "shell/SettingsToaster.h"
 

@@ -1,7 +1,7 @@
 // What the members and invitations sections decide, by tables: role labels and the role sentence,
 // member titles, the manage menu's entries, the invite section's case with the member limit, and
 // the toast titles by the last action.
-#include "features/settings/household/TeamTexts.h"
+#include "features/settings/household/rules/TeamTexts.h"
 
 #include <gtest/gtest.h>
 

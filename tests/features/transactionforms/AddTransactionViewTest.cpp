@@ -8,8 +8,8 @@
 #include "features/transactionforms/add/page/AddTransactionForm.h"
 #include "features/transactionforms/add/page/AddTransactionModel.h"
 #include "features/transactionforms/shared/page/TransferAccountChooser.h"
-#include "features/ledgerkit/split/CategorySplitEditorModel.h"
-#include "features/ledgerkit/tags/TagPickerModel.h"
+#include "features/ledgerkit/split/page/CategorySplitEditorModel.h"
+#include "features/ledgerkit/tags/page/TagPickerModel.h"
 
 #include "shell/FeatureRegistry.h"
 #include "support/QuickViewWindow.h"

@@ -4,7 +4,7 @@
 #include "features/transactionforms/editor/page/EditTransactionForm.h"
 #include "features/transactionforms/editor/page/EditTransactionModel.h"
 #include "features/transactionforms/editor/page/RecurringLinkSheet.h"
-#include "features/ledgerkit/split/CategorySplitEditorModel.h"
+#include "features/ledgerkit/split/page/CategorySplitEditorModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"

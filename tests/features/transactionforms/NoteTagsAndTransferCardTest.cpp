@@ -8,7 +8,7 @@
 #include "features/transactionforms/shared/records/ChoiceRow.h"
 #include "features/transactionforms/shared/rules/NoteTagsRules.h"
 #include "features/transactionforms/shared/page/TransferAccountChooser.h"
-#include "features/ledgerkit/tags/TagPickerModel.h"
+#include "features/ledgerkit/tags/page/TagPickerModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"

@@ -222,6 +222,44 @@ TEST_F(AssistantFunctionsTest, TheHistoryPagesSearchesArchivesAndDeletes)
     EXPECT_FALSE(idsOf(threads(*owner)).contains(ids[0]));
 }
 
+// Unread conversations are listed among the read ones, newest first, a page at a time; the
+// unread feed finds those not archived, newest first, and follows reading and restoring.
+TEST_F(AssistantFunctionsTest, UnreadConversationsPageAmongTheReadOnes)
+{
+    auto &db = backend->store();
+    // Newer than every conversation of the demo's.
+    constexpr double kLater = 4e12;
+    QStringList ids;
+    for (int i = 0; i < 6; ++i) {
+        ids << startThread(*owner);
+        db.patch(kIntelligenceThreads, ids.last(), {{s("lastMessageAt"), kLater + 1000.0 * (i + 1)}, {s("unread"), i % 2 == 1 || i == 4},
+                                                    {s("archived"), i == 4}});
+    }
+    const auto idsOf = [](const QJsonArray &rows, const char *key) {
+        QStringList out;
+        for (const auto &r : rows)
+            out << (r.isString() ? r.toString() : r.toObject().value(s(key)).toString());
+        return out;
+    };
+    const auto page = [&](QJsonObject args) { return idsOf(threads(*owner, args), "threadId"); };
+    const auto unread = [&] {
+        return idsOf(ok(owner->query("intelligence/chat:getUnread"), "unread").toObject().value(s("threadIds")).toArray(), "").mid(0, 3);
+    };
+    EXPECT_EQ(page({{s("limit"), 3}}), (QStringList{ids[5], ids[3], ids[2]}));
+    EXPECT_EQ(page({{s("limit"), 5}}), (QStringList{ids[5], ids[3], ids[2], ids[1], ids[0]}));
+    EXPECT_EQ(page({{s("limit"), 2}, {s("before"), kLater + 4000.0}}), (QStringList{ids[2], ids[1]}));
+    EXPECT_EQ(page({{s("limit"), 20}, {s("archived"), true}}).first(), ids[4]);
+    EXPECT_EQ(unread(), (QStringList{ids[5], ids[3], ids[1]}));
+
+    ok(owner->mutate("intelligence/chat:markThreadRead", {{s("threadId"), ids[5]}}), "read");
+    EXPECT_EQ(unread().mid(0, 2), (QStringList{ids[3], ids[1]}));
+    EXPECT_EQ(page({{s("limit"), 3}}), (QStringList{ids[5], ids[3], ids[2]})) << "read, still listed";
+
+    ok(owner->mutate("intelligence/chat:setThreadArchived", {{s("threadId"), ids[4]}, {s("archived"), false}}), "restore");
+    EXPECT_EQ(page({{s("limit"), 3}}), (QStringList{ids[5], ids[4], ids[3]}));
+    EXPECT_EQ(unread(), (QStringList{ids[4], ids[3], ids[1]}));
+}
+
 TEST_F(AssistantFunctionsTest, TurningOffForgetsMemoriesAndCancelsWhatIsScheduled)
 {
     auto &store = backend->store();

@@ -38,6 +38,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <tuple>
 
 using namespace fenlark;
 using namespace fenlark::localbackend;
@@ -1466,35 +1467,43 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsInvestmentValues)
     expectDays(store, {{"a", "2025-03-03", 2'000}, {"a", "2025-03-04", 4'400}}, 2);
 }
 
-// A version-16 database kept no assistant conversation by its last message or archive mark: each
-// gets both, newest first.
+// A version-16 database kept no assistant conversation by its last message or archive mark, a
+// version-17 one kept unread conversations among the read ones: each gets its day and status,
+// newest first.
 TEST(Storage, AnEarlierVersionDatabaseListsConversationsByTheirLastMessage)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"local-backend.db"_s);
-    QStringList ids;
-    {
+    for (const char *earlier : {"UPDATE documents SET day = NULL, status = NULL WHERE tbl = 'intelligenceThreads'; PRAGMA user_version = 16",
+                                "UPDATE documents SET status = 'open' WHERE status = 'unread'; PRAGMA user_version = 17"}) {
+        SCOPED_TRACE(earlier);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"local-backend.db"_s);
+        QStringList ids;
+        {
+            auto db = LocalDocumentStore::open(path);
+            ASSERT_TRUE(db) << db.error().toStdString();
+            ASSERT_TRUE((*db)->initialize([&] {
+                for (const auto &[at, archived, unread] : {std::tuple{2000.0, false, false}, std::tuple{9000.0, false, false},
+                                                           std::tuple{5000.0, true, true}, std::tuple{7000.0, false, true}})
+                    ids << (*db)->insert(u"intelligenceThreads"_s, {{u"householdId"_s, u"h"_s}, {u"userId"_s, kUser},
+                                                                     {u"lastMessageAt"_s, at}, {u"archived"_s, archived},
+                                                                     {u"unread"_s, unread}});
+                return true;
+            }, nullptr));
+        }
+        runSql(path, earlier);
         auto db = LocalDocumentStore::open(path);
         ASSERT_TRUE(db) << db.error().toStdString();
-        ASSERT_TRUE((*db)->initialize([&] {
-            for (const auto &[at, archived] : {std::pair{2000.0, false}, std::pair{9000.0, false}, std::pair{5000.0, true}})
-                ids << (*db)->insert(u"intelligenceThreads"_s, {{u"householdId"_s, u"h"_s}, {u"userId"_s, kUser},
-                                                                 {u"lastMessageAt"_s, at}, {u"archived"_s, archived}});
-            return true;
-        }, nullptr));
+        const auto idsOf = [&](const char *status) {
+            QStringList out;
+            for (const auto &t : (*db)->select(DocumentQuery::from(u"intelligenceThreads"_s).inHousehold(u"h"_s)
+                                                   .where(DocumentKey::Status, QString::fromLatin1(status)).orderNewestFirst()))
+                out << t.value(u"_id"_s).toString();
+            return out;
+        };
+        EXPECT_EQ(idsOf("open"), (QStringList{ids[1], ids[0]}));
+        EXPECT_EQ(idsOf("unread"), QStringList{ids[3]});
+        EXPECT_EQ(idsOf("archived"), QStringList{ids[2]}) << "archived, read or not";
     }
-    runSql(path, "UPDATE documents SET day = NULL, status = NULL WHERE tbl = 'intelligenceThreads'; PRAGMA user_version = 16");
-    auto db = LocalDocumentStore::open(path);
-    ASSERT_TRUE(db) << db.error().toStdString();
-    const auto idsOf = [&](const char *status) {
-        QStringList out;
-        for (const auto &t : (*db)->select(DocumentQuery::from(u"intelligenceThreads"_s).inHousehold(u"h"_s)
-                                               .where(DocumentKey::Status, QString::fromLatin1(status)).orderNewestFirst()))
-            out << t.value(u"_id"_s).toString();
-        return out;
-    };
-    EXPECT_EQ(idsOf("open"), (QStringList{ids[1], ids[0]}));
-    EXPECT_EQ(idsOf("archived"), QStringList{ids[2]});
 }
 
 // A version-11 database kept no line for a split's lines that name no category: it gets one,

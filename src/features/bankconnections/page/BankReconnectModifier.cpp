@@ -1,7 +1,7 @@
 #include "features/bankconnections/page/BankReconnectModifier.h"
 
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
-#include "features/ledgerkit/banklink/PlaidLinkExitRules.h"
+#include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/rules/PlaidLinkExitRules.h"
 #include "features/bankconnections/exports/PlaidLinkSheets.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 

@@ -3,7 +3,7 @@
 #include "features/bankconnections/store/PlaidConnectionsStore.h"
 #include "features/bankconnections/exports/PlaidLinkExitDetails.h"
 #include "features/bankconnections/exports/PlaidLinkSuccess.h"
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QObject>
@@ -30,7 +30,7 @@ class BankReconnectModifier : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The bank links' reconnect service owns its modifier.")
-    Q_MOC_INCLUDE("features/ledgerkit/banklink/PlaidLinkBridge.h")
+    Q_MOC_INCLUDE("features/ledgerkit/banklink/page/PlaidLinkBridge.h")
     Q_PROPERTY(QString itemId READ itemId WRITE setItemId NOTIFY itemIdChanged FINAL)
     Q_PROPERTY(State state READ state NOTIFY stateChanged FINAL)
     // The open sheet's link token; empty while no sheet is up.

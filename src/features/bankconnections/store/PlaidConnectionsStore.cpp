@@ -2,7 +2,7 @@
 
 #include "backend/records/RecordCodec.h"
 #include "features/household/exports/HouseholdAccess.h"
-#include "features/ledgerkit/banklink/PlaidLinkExitRules.h"
+#include "features/ledgerkit/banklink/rules/PlaidLinkExitRules.h"
 #include "platform/reactive/Factories.h"
 
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #include "ImportDetailsModel.h"
 
 #include "backend/records/QtText.h"
-#include "features/import/page/ImportViewRules.h"
+#include "features/import/rules/ImportViewRules.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/listmodel/ListRoles.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/import/page/ImportDetails.h"
+#include "features/import/records/ImportDetails.h"
 #include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>

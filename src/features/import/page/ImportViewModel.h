@@ -13,7 +13,7 @@
 #include "backend/records/ImportHistoryItem.h"
 #include "features/import/records/ImportPreview.h"
 #include "features/import/records/ImportSourceFormat.h"
-#include "features/import/run/ImportFileReader.h"
+#include "features/import/store/ImportFileReader.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "platform/reactive/Cancellable.h"
 

@@ -2,7 +2,7 @@
 
 #include "backend/records/RecurringSeriesItem.h"
 #include "features/inbox/page/InboxLaneSectionValues.h"
-#include "features/inbox/page/InboxPageRules.h"
+#include "features/inbox/rules/InboxPageRules.h"
 #include "features/inbox/records/AccrualItem.h"
 #include "features/inbox/records/InboxReceipt.h"
 #include "features/inbox/records/SecondLookItem.h"

@@ -1,6 +1,6 @@
 #include "features/insights/page/MonthNavigatorModel.h"
 
-#include "features/insights/page/MonthPickerRules.h"
+#include "features/insights/rules/MonthPickerRules.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "shell/HeaderDensity.h"
 

@@ -1,6 +1,6 @@
 #include "features/insights/page/MonthPickerModel.h"
 
-#include "features/insights/page/MonthPickerRules.h"
+#include "features/insights/rules/MonthPickerRules.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/listmodel/ListRoles.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 // The cash-flow page's date labels and its small derivations from the backend's records. The
-// month-key labels are the month picker's (page/MonthPickerRules.h); the money texts are in
+// month-key labels are the month picker's (MonthPickerRules.h); the money texts are in
 // ui/MoneyText.h. Month names are English whatever the locale.
 namespace fenlark::insights {
 

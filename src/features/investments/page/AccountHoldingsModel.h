@@ -46,7 +46,7 @@ class AccountHoldingsModel : public QObject
     // The holdings consent's bank page while it is open, and the error of a failed start.
     Q_PROPERTY(fenlark::bankconnections::PlaidLinkBridge *linkBridge READ linkBridge NOTIFY linkChanged FINAL)
     Q_PROPERTY(QString consentError READ consentError NOTIFY linkChanged FINAL)
-    Q_MOC_INCLUDE("features/ledgerkit/banklink/PlaidLinkBridge.h")
+    Q_MOC_INCLUDE("features/ledgerkit/banklink/page/PlaidLinkBridge.h")
 
 public:
     enum class Presentation { Loading, Failed, Nothing, Content };

@@ -2,7 +2,7 @@
 
 #include "features/investments/page/InvestmentsPageServices.h"
 #include "features/investments/store/InvestmentConsentFlow.h"
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
 
 namespace fenlark::investments {
 

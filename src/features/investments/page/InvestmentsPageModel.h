@@ -56,7 +56,7 @@ class InvestmentsPageModel : public QObject
     // The holdings consent's bank page while it is open, and the error of a failed start.
     Q_PROPERTY(fenlark::bankconnections::PlaidLinkBridge *linkBridge READ linkBridge NOTIFY linkChanged FINAL)
     Q_PROPERTY(QString consentError READ consentError NOTIFY linkChanged FINAL)
-    Q_MOC_INCLUDE("features/ledgerkit/banklink/PlaidLinkBridge.h")
+    Q_MOC_INCLUDE("features/ledgerkit/banklink/page/PlaidLinkBridge.h")
     Q_PROPERTY(fenlark::investments::InvestmentsHeroSection *hero READ hero CONSTANT FINAL)
     Q_PROPERTY(fenlark::investments::InvestmentsValueChartModel *chart READ chart CONSTANT FINAL)
     Q_PROPERTY(fenlark::investments::InvestmentsHoldingsSection *holdings READ holdings CONSTANT FINAL)

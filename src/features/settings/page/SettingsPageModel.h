@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/settings/page/SettingsCategories.h"
+#include "features/settings/rules/SettingsCategories.h"
 
 #include <QDateTime>
 #include <QObject>

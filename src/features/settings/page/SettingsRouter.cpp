@@ -1,6 +1,6 @@
 #include "SettingsRouter.h"
 
-#include "SettingsCategories.h"
+#include "features/settings/rules/SettingsCategories.h"
 
 namespace fenlark::settings {
 

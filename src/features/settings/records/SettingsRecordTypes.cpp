@@ -1,7 +1,7 @@
 // The value types this feature moves through the backend's generic calls and snapshots.
 #include "backend/records/RecordTypeCodec.h"
 
-#include "features/settings/export/SettingsJSONValueCodec.h"
+#include "features/settings/export/records/SettingsJSONValueCodec.h"
 #include "features/settings/records/SettingsDeletionReceipt.h"
 #include "features/settings/records/SettingsMutationReceipt.h"
 #include "features/settings/records/SettingsUserProfile.h"

@@ -3,7 +3,7 @@
 #include "backend/calls/BackendErrorText.h"
 #include "features/settings/records/SettingsDeletionReceipt.h"
 #include "features/settings/records/SettingsMutationReceipt.h"
-#include "features/settings/export/SettingsExportStream.h"
+#include "features/settings/export/rules/SettingsExportStream.h"
 #include "features/settings/exports/SettingsExportFolder.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/facade/StoreFeeds.h"
-#include "features/settings/export/SettingsExportJob.h"
-#include "features/settings/export/SettingsExportedFile.h"
+#include "features/settings/export/store/SettingsExportJob.h"
+#include "features/settings/export/records/SettingsExportedFile.h"
 #include "features/settings/records/SettingsUserProfile.h"
 #include "features/settings/records/ThemePreference.h"
 #include "platform/reactive/Cancellable.h"

@@ -46,7 +46,7 @@ class TransactionsPageModel : public QObject
     QML_UNCREATABLE("The ledger page makes its model.")
     Q_MOC_INCLUDE("features/transactions/page/FeedSelectionModel.h")
     Q_MOC_INCLUDE("features/transactions/rules/TransactionsWidth.h")
-    Q_MOC_INCLUDE("features/ledgerkit/picker/CategoryPickerModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/picker/page/CategoryPickerModel.h")
     Q_MOC_INCLUDE("features/transactions/page/FilterMenuModel.h")
     Q_MOC_INCLUDE("features/transactions/page/DateRangeSheetModel.h")
     Q_MOC_INCLUDE("features/transactions/page/TransactionsCsvSaver.h")

@@ -64,11 +64,14 @@ std::optional<QJsonObject> ownRecord(const CallContext &ctx, const QString &tabl
     return doc;
 }
 
-QList<QJsonObject> ownThreads(const CallContext &ctx)
+QList<QJsonObject> ownThreads(const CallContext &ctx, const QString &status)
 {
     if (ctx.householdId.isEmpty() || !ctx.identity)
         return {};
-    return ctx.db.select(DocumentQuery::from(kIntelligenceThreads).inHousehold(ctx.householdId).where(DocumentKey::Person, ctx.identity->userId));
+    return ctx.db.select(DocumentQuery::from(kIntelligenceThreads)
+                             .inHousehold(ctx.householdId)
+                             .where(DocumentKey::Status, status)
+                             .where(DocumentKey::Person, ctx.identity->userId));
 }
 
 QList<QJsonObject> messagesOf(const CallContext &ctx, const QString &threadId)

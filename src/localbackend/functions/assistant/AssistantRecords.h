@@ -21,8 +21,9 @@ inline QString idOf(const QJsonObject &doc) { return doc.value(QStringLiteral("_
 
 // The document of `table` when it is the caller's in the caller's household.
 std::optional<QJsonObject> ownRecord(const CallContext &ctx, const QString &table, const QString &id);
-// The caller's threads in the caller's household, through the person index.
-QList<QJsonObject> ownThreads(const CallContext &ctx);
+// The caller's threads in the caller's household of one status ("open", "unread" or
+// "archived"), through the status index.
+QList<QJsonObject> ownThreads(const CallContext &ctx, const QString &status);
 // A thread's messages, oldest first, through the parent reference.
 QList<QJsonObject> messagesOf(const CallContext &ctx, const QString &threadId);
 

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,6 +25,20 @@ using namespace assistant;
 constexpr int kMaxListLimit = 50;
 constexpr int kMaxQuery = 100;
 constexpr int kMaxReason = 200;
+
+// Two lists of conversations, each newest first as the index orders them (by the last message's
+// time, then by id), as one.
+QList<QJsonObject> newestFirst(const QList<QJsonObject> &a, const QList<QJsonObject> &b)
+{
+    const auto keyOf = [](const QJsonObject &t) {
+        return std::pair(DocumentKeys::timeKey(t.value(u"lastMessageAt"_s).toDouble()), idOf(t));
+    };
+    QList<QJsonObject> out;
+    out.reserve(a.size() + b.size());
+    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(out),
+               [&](const QJsonObject &x, const QJsonObject &y) { return keyOf(x) > keyOf(y); });
+    return out;
+}
 
 FunctionFailure threadNotFound() { return FunctionFailure::notFound(u"That conversation isn't available."_s); }
 
@@ -47,8 +63,7 @@ FunctionResult getStatus(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult getUnread(CallContext &ctx, const QJsonObject &)
 {
-    QList<QJsonObject> threads = ownThreads(ctx);
-    threads.removeIf([](const QJsonObject &t) { return !t.value(u"unread"_s).toBool() || t.value(u"archived"_s).toBool(); });
+    QList<QJsonObject> threads = ownThreads(ctx, u"unread"_s);
     std::stable_sort(threads.begin(), threads.end(), [](const QJsonObject &a, const QJsonObject &b) {
         return a.value(u"lastMessageAt"_s).toDouble() > b.value(u"lastMessageAt"_s).toDouble();
     });
@@ -113,16 +128,23 @@ FunctionResult listThreads(CallContext &ctx, const QJsonObject &args)
         return Unexpected(refuse(u"INVALID_ARGUMENT"_s, u"Search for at most 100 characters."_s));
     const bool archived = args.value(u"archived"_s).toBool();
     // Newest first through the index, the archived ones apart; a page ends at the last row shown.
-    DocumentQuery threads = ctx.inHousehold(kIntelligenceThreads)
-                                .where(DocumentKey::Person, ctx.identity->userId)
-                                .where(DocumentKey::Status, archived ? u"archived"_s : u"open"_s)
-                                .orderNewestFirst();
-    if (args.contains(u"before"_s))
-        threads.days({}, DocumentKeys::timeKey(std::ceil(args.value(u"before"_s).toDouble()) - 1));
-    if (query.isEmpty())
-        threads.take(int(limit));
+    // The unread ones are indexed apart from the rest, so the history reads both and merges them.
+    const auto select = [&](const QString &status) {
+        DocumentQuery threads = ctx.inHousehold(kIntelligenceThreads)
+                                    .where(DocumentKey::Person, ctx.identity->userId)
+                                    .where(DocumentKey::Status, status)
+                                    .orderNewestFirst();
+        if (args.contains(u"before"_s))
+            threads.days({}, DocumentKeys::timeKey(std::ceil(args.value(u"before"_s).toDouble()) - 1));
+        if (query.isEmpty())
+            threads.take(int(limit));
+        return ctx.db.select(threads);
+    };
+    QList<QJsonObject> found = select(archived ? u"archived"_s : u"open"_s);
+    if (!archived)
+        found = newestFirst(found, select(u"unread"_s));
     QJsonArray rows;
-    for (const auto &t : ctx.db.select(threads)) {
+    for (const auto &t : found) {
         if (rows.size() >= int(limit))
             break;
         if (!query.isEmpty() && !t.value(u"title"_s).toString().contains(query, Qt::CaseInsensitive)

@@ -2,8 +2,8 @@
 // each state, the history import screen through its stages, the wallet import screen through
 // its stages and the reconnect's notice. Each view draws with a quiet log; the PNGs, and one
 // contact sheet per view and size, stay in the build folder to be looked at.
-#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
-#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banksetup/page/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 #include "features/bankconnections/page/AppleWalletImportScreen.h"
 #include "features/bankconnections/page/BankBackfillPresenter.h"
 #include "features/bankconnections/page/BankReconnectHost.h"

@@ -3,7 +3,7 @@
 // of its own; a subframe and a pop-up reach nothing. Renders of the sheet on the stand-in page,
 // light and dark, are left in the build folder to be looked at.
 #include "features/bankconnections/PlaidLinkSheetMaker.h"
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
 #include "features/bankconnections/store/PlaidConnectionsStore.h"
 #include "localbackend/functions/bankconnections/LinkResponder.h"
 #include "support/MemberLoopback.h"

@@ -1,7 +1,7 @@
 // The inbox page's rules: what a review tab does, which lanes show, the arrangement by window
 // width and content with the columns' widths, the receipts trail, the lane headers and the rows'
 // texts.
-#include "features/inbox/page/InboxPageRules.h"
+#include "features/inbox/rules/InboxPageRules.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "features/inbox/queue/page/InboxQueueSectionModel.h"
 #include "features/inbox/queue/page/InboxQueueStateHolder.h"
 #include "features/inbox/queue/page/InboxSplitEditorModel.h"
-#include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/page/CategoryPickerModel.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "shell/SettingsToaster.h"
 

@@ -8,7 +8,7 @@
 
 #include "features/inbox/ruleseditor/page/InboxRulesModel.h"
 #include "features/inbox/store/RefileRunWatcher.h"
-#include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/page/CategoryPickerModel.h"
 #include "shell/PageSubScreen.h"
 #include "shell/SettingsToaster.h"
 

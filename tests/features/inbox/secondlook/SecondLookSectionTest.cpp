@@ -10,7 +10,7 @@
 #include "features/inbox/secondlook/page/SecondLookSectionModel.h"
 #include "features/inbox/store/RefileRunKeeper.h"
 #include "features/inbox/store/RefileRunWatcher.h"
-#include "features/ledgerkit/recurring/RecurringDialogModel.h"
+#include "features/ledgerkit/recurring/page/RecurringDialogModel.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/SettingsToaster.h"
 

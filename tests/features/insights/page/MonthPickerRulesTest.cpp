@@ -1,6 +1,6 @@
 // The month navigator's and picker's rules as tables: month labels, the steps over the months
 // with data, the densities, the popover's years and its paging, the cells and how each is drawn.
-#include "features/insights/page/MonthPickerRules.h"
+#include "features/insights/rules/MonthPickerRules.h"
 
 #include <gtest/gtest.h>
 

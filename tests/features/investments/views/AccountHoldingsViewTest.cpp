@@ -13,7 +13,7 @@
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "features/accounts/edit/page/EditAccountForm.h"
 #include "features/accounts/exports/AccountDetailPanels.h"
-#include "features/accounts/values/UpdateAccountValueForm.h"
+#include "features/accounts/values/page/UpdateAccountValueForm.h"
 #include "features/investments/InvestmentsFeature.h"
 #include "features/investments/store/InvestmentsStore.h"
 #include "platform/reactive/CurrentValueSubject.h"

@@ -11,7 +11,7 @@
 #include "backend/facade/AccountDetailModel.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "features/accounts/edit/page/EditAccountForm.h"
-#include "features/accounts/values/UpdateAccountValueForm.h"
+#include "features/accounts/values/page/UpdateAccountValueForm.h"
 #include "features/accounts/exports/AccountDetailPanels.h"
 #include "features/monthclose/MonthCloseFeature.h"
 #include "platform/reactive/CurrentValueSubject.h"

@@ -6,7 +6,7 @@
 #include "features/recurring/treemap/page/RecurringSeriesRowsModel.h"
 #include "features/recurring/treemap/page/RecurringTreemapModel.h"
 #include "features/recurring/treemap/page/RecurringTreemapSectionModel.h"
-#include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/page/CategoryPickerModel.h"
 #include "ui/page/PageTone.h"
 
 #include <gtest/gtest.h>

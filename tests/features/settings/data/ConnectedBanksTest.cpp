@@ -4,9 +4,9 @@
 #include "../../../backend/facade/StoreHarness.h"
 #include "BankFakes.h"
 
-#include "features/settings/data/ConnectedBankRules.h"
-#include "features/settings/data/ConnectedBanksModel.h"
-#include "features/settings/data/DataCategoryModel.h"
+#include "features/settings/data/rules/ConnectedBankRules.h"
+#include "features/settings/data/page/ConnectedBanksModel.h"
+#include "features/settings/data/page/DataCategoryModel.h"
 #include "features/settings/store/SettingsStore.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "shell/SettingsToaster.h"

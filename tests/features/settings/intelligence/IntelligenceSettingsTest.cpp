@@ -3,9 +3,9 @@
 // memory list's states, deletions and clear.
 #include "../preferences/PreferenceFakes.h"
 
-#include "features/settings/intelligence/IntelligenceBehaviourModel.h"
-#include "features/settings/intelligence/IntelligenceMemoryModel.h"
-#include "features/settings/intelligence/IntelligencePageModel.h"
+#include "features/settings/intelligence/page/IntelligenceBehaviourModel.h"
+#include "features/settings/intelligence/page/IntelligenceMemoryModel.h"
+#include "features/settings/intelligence/page/IntelligencePageModel.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "shell/SettingsToaster.h"
 

@@ -3,8 +3,8 @@
 // the app lock's texts and switch, the theme choice and the currency line.
 #include "PreferenceFakes.h"
 
-#include "features/settings/preferences/NotificationPreferencesModel.h"
-#include "features/settings/preferences/PreferencesCategoryModel.h"
+#include "features/settings/preferences/page/NotificationPreferencesModel.h"
+#include "features/settings/preferences/page/PreferencesCategoryModel.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "ui/MoneyText.h"
 #include "ui/controls/SettingsTone.h"

@@ -5,7 +5,7 @@
 #include "../preferences/PreferenceFakes.h"
 #include "support/ViewWarnings.h"
 
-#include "features/settings/data/ConnectedBanksModel.h"
+#include "features/settings/data/page/ConnectedBanksModel.h"
 #include "features/settings/exports/SettingsPanels.h"
 #include "features/settings/page/SettingsRouter.h"
 #include "features/support/exports/SupportViews.h"

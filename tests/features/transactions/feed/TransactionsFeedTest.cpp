@@ -12,7 +12,7 @@
 #include "features/transactions/feed/rules/MonthSummary.h"
 #include "features/transactions/feed/rules/PillColors.h"
 #include "features/transactions/page/FeedSelectionModel.h"
-#include "features/ledgerkit/picker/CategoryPickerGroup.h"
+#include "features/ledgerkit/picker/rules/CategoryPickerGroup.h"
 #include "features/transactions/rules/SearchText.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "backend/records/BudgetTransaction.h"
 #include "features/transactions/page/BulkActions.h"
-#include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/page/CategoryPickerModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/LedgerPageServices.h"
 #include "features/transactions/page/TransactionsCsvSaver.h"

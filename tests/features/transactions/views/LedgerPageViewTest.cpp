@@ -3,7 +3,7 @@
 #include "backend/records/BudgetTag.h"
 #include "features/transactions/feed/page/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/page/TransactionsFeedModel.h"
-#include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/page/CategoryPickerModel.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/transactions/page/FilterMenuModel.h"
 #include "features/transactions/page/TransactionsPageModel.h"

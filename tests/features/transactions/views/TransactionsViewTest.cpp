@@ -1,7 +1,7 @@
 // The ledger's shared views in shown windows: the tag picker toggling the chosen ids, the date
 // range sheet writing its bounds and the split section adding lines. A QML warning fails.
-#include "features/ledgerkit/split/CategorySplitEditorModel.h"
-#include "features/ledgerkit/tags/TagPickerModel.h"
+#include "features/ledgerkit/split/page/CategorySplitEditorModel.h"
+#include "features/ledgerkit/tags/page/TagPickerModel.h"
 #include "features/transactions/page/DateRangeSheetModel.h"
 
 #include "backend/records/BudgetTransaction.h"

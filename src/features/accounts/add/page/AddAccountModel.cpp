@@ -2,9 +2,9 @@
 
 #include "features/accounts/add/page/AddAccountServices.h"
 #include "features/accounts/rules/AccountsText.h"
-#include "features/ledgerkit/banklink/PlaidLinkBridge.h"
-#include "features/ledgerkit/banklink/PlaidLinkExitRules.h"
-#include "features/ledgerkit/banksetup/BankAccountSetupSheetModel.h"
+#include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
+#include "features/ledgerkit/banklink/rules/PlaidLinkExitRules.h"
+#include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 
 namespace fenlark::accounts {
 

@@ -32,8 +32,8 @@ class AddAccountModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AddAccountPanels makes the add-account sheet's model.")
-    Q_MOC_INCLUDE("features/ledgerkit/banklink/PlaidLinkBridge.h")
-    Q_MOC_INCLUDE("features/ledgerkit/banksetup/BankAccountSetupSheetModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/banklink/page/PlaidLinkBridge.h")
+    Q_MOC_INCLUDE("features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h")
     Q_PROPERTY(Step step READ step NOTIFY stepChanged FINAL)
     Q_PROPERTY(fenlark::accounts::ManualAccountForm *form READ form CONSTANT FINAL)
     Q_PROPERTY(bool isReadOnly READ isReadOnly NOTIFY linkChanged FINAL)

@@ -3,8 +3,8 @@
 #include "backend/facade/BackendCalls.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
-#include "features/ledgerkit/banksetup/BankAccountLinkPickerModel.h"
-#include "features/ledgerkit/banksetup/BankSetupRows.h"
+#include "features/ledgerkit/banksetup/page/BankAccountLinkPickerModel.h"
+#include "features/ledgerkit/banksetup/page/BankSetupRows.h"
 
 namespace fenlark::accounts {
 

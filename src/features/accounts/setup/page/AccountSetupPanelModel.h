@@ -36,7 +36,7 @@ class AccountSetupPanelModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("AccountSetupPanels makes the setup panel's model.")
-    Q_MOC_INCLUDE("features/ledgerkit/banksetup/BankAccountLinkPickerModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/banksetup/page/BankAccountLinkPickerModel.h")
     Q_PROPERTY(QString itemId READ itemId WRITE setItemId NOTIFY itemIdChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY setupChanged FINAL)
     Q_PROPERTY(State state READ state NOTIFY setupChanged FINAL)

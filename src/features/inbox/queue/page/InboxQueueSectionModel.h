@@ -81,7 +81,7 @@ class InboxQueueSectionModel
 {
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::inbox::InboxQueueValues)
-    Q_MOC_INCLUDE("features/ledgerkit/picker/CategoryPickerModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/picker/page/CategoryPickerModel.h")
     // itemId, showsDivider, showsGroupHint, groupHintText, groupActionText, selection, isSelected,
     // checkboxLabel, dateText, title, isPending, flagBadges, subtitle, showsTypeSwitch,
     // isIncomeActive, isRefundActive, isSplit, pillWidth, pillText, pillHasCategory, pillIcon,

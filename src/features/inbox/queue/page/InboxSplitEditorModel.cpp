@@ -1,8 +1,8 @@
 #include "features/inbox/queue/page/InboxSplitEditorModel.h"
 
 #include "backend/records/QtText.h"
-#include "features/ledgerkit/picker/CategoryPickerGroup.h"
-#include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/rules/CategoryPickerGroup.h"
+#include "features/ledgerkit/picker/page/CategoryPickerModel.h"
 #include "platform/listmodel/KeyedList.h"
 #include "ui/MoneyText.h"
 

@@ -2,7 +2,7 @@
 
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetCategoryGroup.h"
-#include "features/ledgerkit/split/CategorySplit.h"
+#include "features/ledgerkit/split/rules/CategorySplit.h"
 #include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>
@@ -31,7 +31,7 @@ class InboxSplitEditorModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("features/ledgerkit/picker/CategoryPickerModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/picker/page/CategoryPickerModel.h")
     QML_UNCREATABLE("Made by the review queue for a row's split.")
     // lineId, lineNumber, categoryName, hasCategory, categoryIcon, categoryColor, amount,
     // canRemove, amountAccessibleName, removeAccessibleName.

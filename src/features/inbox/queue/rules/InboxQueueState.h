@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/ledgerkit/split/CategorySplit.h"
+#include "features/ledgerkit/split/rules/CategorySplit.h"
 
 #include <map>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "features/inbox/records/CreateRuleResult.h"
 #include "features/inbox/store/InboxCalls.h"
 #include "features/inbox/store/RefileRunWatcher.h"
-#include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/page/CategoryPickerModel.h"
 #include "shell/PageSubScreen.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "shell/SettingsToaster.h"

@@ -2,7 +2,7 @@
 
 #include "features/inbox/records/CreateRuleResult.h"
 #include "features/inbox/ruleseditor/rules/RuleEditorRules.h"
-#include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/page/CategoryPickerModel.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/realtime/ClientOptions.h"

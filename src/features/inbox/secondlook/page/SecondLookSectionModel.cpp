@@ -8,7 +8,7 @@
 #include "features/inbox/rules/RefileRunTexts.h"
 #include "features/inbox/secondlook/rules/SecondLookRules.h"
 #include "features/inbox/store/RefileRunKeeper.h"
-#include "features/ledgerkit/recurring/RecurringDialogModel.h"
+#include "features/ledgerkit/recurring/page/RecurringDialogModel.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/SettingsToaster.h"
 #include "ui/MoneyText.h"

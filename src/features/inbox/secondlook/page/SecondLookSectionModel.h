@@ -3,7 +3,7 @@
 #include "backend/facade/BackendArgs.h"
 #include "backend/records/AccountIssue.h"
 #include "features/inbox/records/SecondLookItem.h"
-#include "features/ledgerkit/recurring/RecurringDialogModel.h"
+#include "features/ledgerkit/recurring/page/RecurringDialogModel.h"
 #include "ui/page/SectionObject.h"
 #include "platform/listmodel/KeyedList.h"
 

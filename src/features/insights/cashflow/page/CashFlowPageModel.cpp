@@ -8,7 +8,7 @@
 #include "features/insights/mirror/page/CashFlowWeekByWeekModel.h"
 #include "features/insights/runway/page/CashFlowThisMonthModel.h"
 #include "features/insights/page/KnownMonthsFeeder.h"
-#include "features/insights/page/MonthPickerRules.h"
+#include "features/insights/rules/MonthPickerRules.h"
 #include "features/insights/rules/CashFlowTexts.h"
 #include "features/insights/store/CashFlowStore.h"
 #include "features/insights/store/InsightsPeriod.h"

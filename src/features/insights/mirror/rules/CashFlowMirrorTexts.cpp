@@ -1,6 +1,6 @@
 #include "features/insights/mirror/rules/CashFlowMirrorTexts.h"
 
-#include "features/insights/page/MonthPickerRules.h"
+#include "features/insights/rules/MonthPickerRules.h"
 #include "features/insights/rules/CashFlowTexts.h"
 #include "ui/MoneyText.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/RecurringCategoryImpact.h"
-#include "features/ledgerkit/recurring/RecurringDialogModel.h"
+#include "features/ledgerkit/recurring/page/RecurringDialogModel.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/Publisher.h"
 #include "platform/realtime/ClientError.h"

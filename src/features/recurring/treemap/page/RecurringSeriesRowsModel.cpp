@@ -3,8 +3,8 @@
 #include "backend/records/QtText.h"
 #include "features/recurring/rules/RecurringKinds.h"
 #include "features/recurring/treemap/rules/RecurringRowRules.h"
-#include "features/ledgerkit/picker/CategoryPickerGroup.h"
-#include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/rules/CategoryPickerGroup.h"
+#include "features/ledgerkit/picker/page/CategoryPickerModel.h"
 
 #include <QCoreApplication>
 #include <QVariantList>

@@ -56,7 +56,7 @@ class RecurringSeriesRowsModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the recurring page's sections")
-    Q_MOC_INCLUDE("features/ledgerkit/picker/CategoryPickerModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/picker/page/CategoryPickerModel.h")
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(QString linkLabel READ linkLabel CONSTANT FINAL)
     Q_PROPERTY(QString editLabel READ editLabel CONSTANT FINAL)

@@ -38,8 +38,8 @@ class AddTransactionForm : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the transaction forms")
-    Q_MOC_INCLUDE("features/ledgerkit/tags/TagPickerModel.h")
-    Q_MOC_INCLUDE("features/ledgerkit/split/CategorySplitEditorModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/tags/page/TagPickerModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/split/page/CategorySplitEditorModel.h")
     Q_MOC_INCLUDE("features/transactionforms/shared/page/TransferAccountChooser.h")
 
     // A transfer or payment (the transfer card) rather than a regular transaction.

@@ -2,7 +2,7 @@
 
 #include "backend/facade/BackendArgs.h"
 #include "features/transactionforms/shared/rules/TransactionType.h"
-#include "features/ledgerkit/split/CategorySplit.h"
+#include "features/ledgerkit/split/rules/CategorySplit.h"
 
 #include <QDate>
 

@@ -2,8 +2,8 @@
 
 #include "backend/facade/BackendSession.h"
 #include "backend/records/QtText.h"
-#include "features/ledgerkit/split/CategorySplitEditorModel.h"
-#include "features/ledgerkit/tags/TagPickerModel.h"
+#include "features/ledgerkit/split/page/CategorySplitEditorModel.h"
+#include "features/ledgerkit/tags/page/TagPickerModel.h"
 #include "features/transactionforms/editor/page/EditTransactionModel.h"
 #include "features/transactionforms/editor/page/InvestmentActivityModel.h"
 #include "features/transactionforms/editor/page/RecurringLinkSheet.h"

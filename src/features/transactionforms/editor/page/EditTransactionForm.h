@@ -43,10 +43,10 @@ class EditTransactionForm : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by TransactionForms")
-    Q_MOC_INCLUDE("features/ledgerkit/split/CategorySplitEditorModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/split/page/CategorySplitEditorModel.h")
     Q_MOC_INCLUDE("features/transactionforms/editor/page/RecurringLinkSheet.h")
     Q_MOC_INCLUDE("features/transactionforms/shared/page/TransferAccountChooser.h")
-    Q_MOC_INCLUDE("features/ledgerkit/tags/TagPickerModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/tags/page/TagPickerModel.h")
 
     // Which of the three forms shows; the stored type decides it.
     Q_PROPERTY(FormKind formKind READ formKind NOTIFY changed FINAL)

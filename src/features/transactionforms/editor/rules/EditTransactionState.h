@@ -4,7 +4,7 @@
 #include "backend/records/RecurringSeriesItem.h"
 #include "features/transactionforms/shared/rules/TransactionType.h"
 #include "features/transactionforms/editor/records/TransferLinkRecords.h"
-#include "features/ledgerkit/split/CategorySplit.h"
+#include "features/ledgerkit/split/rules/CategorySplit.h"
 
 #include <QDate>
 

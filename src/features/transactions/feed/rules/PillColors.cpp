@@ -1,7 +1,7 @@
 #include "features/transactions/feed/rules/PillColors.h"
 
 #include "backend/records/QtText.h"
-#include "features/ledgerkit/picker/CategoryPickerModel.h"
+#include "features/ledgerkit/picker/page/CategoryPickerModel.h"
 #include "ui/kit/ColorMath.h"
 
 #include <cmath>

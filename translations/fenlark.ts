@@ -428,6 +428,51 @@
     </message>
 </context>
 <context>
+    <name>AccountTrustBadge</name>
+    <message>
+        <source>Matches bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconciled · %1</source>
+        <comment>a month</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconciled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lender balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off by %1</source>
+        <comment>an amount</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect bank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountValueCardRow</name>
     <message>
         <source>Delete value</source>
@@ -2443,6 +2488,111 @@
     </message>
 </context>
 <context>
+    <name>BackendConnection</name>
+    <message>
+        <source>Can&apos;t reach the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your sign-in is no longer accepted by the server. Sign in again to continue; your data on this computer is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The household setup was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clerk has not finished loading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No active Clerk session is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clerk did not return a Convex JWT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackendError</name>
+    <message>
+        <source>The query %1 completed without returning a value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackendRefusal</name>
+    <message>
+        <source>Your role can&apos;t change this household.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month doesn&apos;t balance yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfers and credit card payments can&apos;t be edited from this screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a valid account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a valid category.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refunds can only be applied to expense categories.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This account has been blocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve used this month&apos;s Fenlark Intelligence questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on Fenlark Intelligence to ask it questions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark Intelligence isn&apos;t available for this household.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tag name has 1 to 40 characters on one line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a colour of &quot;#&quot; and six hexadecimal digits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tag with this name already exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A household can keep up to 500 tags.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackendSearch</name>
+    <message>
+        <source>newest %1 matches</source>
+        <comment>how many of a search&apos;s matches were searched</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BankAccountLinkPicker</name>
     <message>
         <source>Collapses the account choices</source>
@@ -2666,6 +2816,30 @@
     </message>
     <message>
         <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BudgetAccount</name>
+    <message>
+        <source>date unavailable</source>
+        <comment>a loan balance&apos;s date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lender balance · last synced %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement balance · %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for lender balance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm your statement balance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3355,6 +3529,37 @@
     </message>
 </context>
 <context>
+    <name>CategorizationDecision</name>
+    <message>
+        <source>Categorized by your rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested by your rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categorized from your past choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested from your past choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested from the payment description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suggested from transaction details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categorized from your bank&apos;s details</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CategoryBudgetSection</name>
     <message>
         <source>Carry balance forward</source>
@@ -3534,6 +3739,10 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>No backend.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4510,6 +4719,10 @@
         <source>Mark %1 inactive</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DebtEditView</name>
@@ -5091,6 +5304,10 @@
         <source>Estimated %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DebtPlanSettingsView</name>
@@ -5283,6 +5500,10 @@
         <source>This debt&apos;s balance comes from %1: record the payment there as a transfer in Transactions, and the debt follows.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DebtRecordPaymentView</name>
@@ -5414,6 +5635,10 @@
     </message>
     <message>
         <source>Enter valid numbers for the balances, rate, and minimum payment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7512,13 +7737,6 @@ Excludes it from spending &amp; income.</source>
         <source>All accounts</source>
         <translation type="unfinished"></translation>
     </message>
-    <message numerus="yes">
-        <source>%1%2 · used %n time(s)</source>
-        <extracomment>The rule&apos;s accounts, its effect and how often it was used: &quot;All accounts · used 3 times&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
     <message>
         <source>Delete rule “%1”</source>
         <translation type="unfinished"></translation>
@@ -7534,6 +7752,20 @@ Excludes it from spending &amp; income.</source>
     <message>
         <source>Please try again.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · used %n time(s)</source>
+        <extracomment>The rule&apos;s accounts and how often it was used: &quot;All accounts · used 3 times&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 · used %n time(s)</source>
+        <extracomment>The rule&apos;s accounts, its effect on deposits and how often it was used: &quot;All accounts · deposits only · used 3 times&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9639,6 +9871,10 @@ Excludes it from spending &amp; income.</source>
         <comment>a month&apos;s short name, then the day of the month</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No backend</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonthCloseBankCard</name>
@@ -9988,6 +10224,31 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Net worth range</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthHistory</name>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last of the left-out accounts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>left-out accounts</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dashed line leaves out %1 until a balance is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full history starts %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other accounts go back to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11468,6 +11729,21 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ReviewRule</name>
+    <message>
+        <source>deposits only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deposits as refunds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deposits as income</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -15616,6 +15892,25 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>fenlark::auth::AuthClient</name>
+    <message>
+        <source>The sign-in service is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No one is signed in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This session has ended. Sign in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the sign-in service.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fenlark::dashboard::BudgetDraftSheetModel</name>
     <message>
         <source>Include %1</source>
@@ -15917,6 +16212,14 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 · %2 imported · Interrupted; roll it back once its closed months are reopened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import&apos;s details couldn&apos;t be loaded. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import couldn&apos;t be rolled back. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

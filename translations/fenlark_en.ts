@@ -360,11 +360,19 @@
 <context>
     <name>InboxRulesView</name>
     <message numerus="yes">
-        <source>%1%2 · used %n time(s)</source>
-        <extracomment>The rule&apos;s accounts, its effect and how often it was used: &quot;All accounts · used 3 times&quot;.</extracomment>
+        <source>%1 · used %n time(s)</source>
+        <extracomment>The rule&apos;s accounts and how often it was used: &quot;All accounts · used 3 times&quot;.</extracomment>
         <translation>
-            <numerusform>%1%2 · used %n time</numerusform>
-            <numerusform>%1%2 · used %n times</numerusform>
+            <numerusform>%1 · used %n time</numerusform>
+            <numerusform>%1 · used %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %2 · used %n time(s)</source>
+        <extracomment>The rule&apos;s accounts, its effect on deposits and how often it was used: &quot;All accounts · deposits only · used 3 times&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 · %2 · used %n time</numerusform>
+            <numerusform>%1 · %2 · used %n times</numerusform>
         </translation>
     </message>
 </context>

@@ -2,6 +2,8 @@
 
 #include "backend/records/TextMatching.h"
 
+#include <QCoreApplication>
+
 #include <simdjson.h>
 
 #include <array>
@@ -56,27 +58,29 @@ std::string messageFromDescription(std::string_view description, std::string_vie
     return std::string(description.empty() ? fallback : description);
 }
 
-// The refusals the app has its own words for.
+constexpr std::string_view blockedCode = "ACCOUNT_BLOCKED";
+
+// The refusals the app has its own words for, translated when they are handed out.
 struct CodeText {
     std::string_view code;
-    std::string_view text;
+    const char *text;
 };
 constexpr std::array<CodeText, 15> codeTexts = {{
-    {"FORBIDDEN", "Your role can't change this household."},
-    {"MONTH_CLOSED", "This month is closed."},
-    {"MONTH_NOT_BALANCED", "This month doesn't balance yet."},
-    {"TRANSFER_NOT_EDITABLE", "Transfers and credit card payments can't be edited from this screen."},
-    {"ACCOUNT_NOT_FOUND", "Select a valid account."},
-    {"CATEGORY_NOT_FOUND", "Select a valid category."},
-    {"REFUND_NEEDS_EXPENSE_CATEGORY", "Refunds can only be applied to expense categories."},
-    {"ACCOUNT_BLOCKED", "This account has been blocked."},
-    {"INTELLIGENCE_LIMIT", "You've used this month's Fenlark Intelligence questions."},
-    {"INTELLIGENCE_CONSENT", "Turn on Fenlark Intelligence to ask it questions."},
-    {"INTELLIGENCE_UNAVAILABLE", "Fenlark Intelligence isn't available for this household."},
-    {"INVALID_TAG_NAME", "A tag name has 1 to 40 characters on one line."},
-    {"INVALID_COLOR", "Choose a colour of \"#\" and six hexadecimal digits."},
-    {"TAG_EXISTS", "A tag with this name already exists."},
-    {"TOO_MANY_TAGS", "A household can keep up to 500 tags."},
+    {"FORBIDDEN", QT_TRANSLATE_NOOP("BackendRefusal", "Your role can't change this household.")},
+    {"MONTH_CLOSED", QT_TRANSLATE_NOOP("BackendRefusal", "This month is closed.")},
+    {"MONTH_NOT_BALANCED", QT_TRANSLATE_NOOP("BackendRefusal", "This month doesn't balance yet.")},
+    {"TRANSFER_NOT_EDITABLE", QT_TRANSLATE_NOOP("BackendRefusal", "Transfers and credit card payments can't be edited from this screen.")},
+    {"ACCOUNT_NOT_FOUND", QT_TRANSLATE_NOOP("BackendRefusal", "Select a valid account.")},
+    {"CATEGORY_NOT_FOUND", QT_TRANSLATE_NOOP("BackendRefusal", "Select a valid category.")},
+    {"REFUND_NEEDS_EXPENSE_CATEGORY", QT_TRANSLATE_NOOP("BackendRefusal", "Refunds can only be applied to expense categories.")},
+    {"ACCOUNT_BLOCKED", QT_TRANSLATE_NOOP("BackendRefusal", "This account has been blocked.")},
+    {"INTELLIGENCE_LIMIT", QT_TRANSLATE_NOOP("BackendRefusal", "You've used this month's Fenlark Intelligence questions.")},
+    {"INTELLIGENCE_CONSENT", QT_TRANSLATE_NOOP("BackendRefusal", "Turn on Fenlark Intelligence to ask it questions.")},
+    {"INTELLIGENCE_UNAVAILABLE", QT_TRANSLATE_NOOP("BackendRefusal", "Fenlark Intelligence isn't available for this household.")},
+    {"INVALID_TAG_NAME", QT_TRANSLATE_NOOP("BackendRefusal", "A tag name has 1 to 40 characters on one line.")},
+    {"INVALID_COLOR", QT_TRANSLATE_NOOP("BackendRefusal", "Choose a colour of \"#\" and six hexadecimal digits.")},
+    {"TAG_EXISTS", QT_TRANSLATE_NOOP("BackendRefusal", "A tag with this name already exists.")},
+    {"TOO_MANY_TAGS", QT_TRANSLATE_NOOP("BackendRefusal", "A household can keep up to 500 tags.")},
 }};
 
 std::string messageFromFunctionData(std::string_view data, std::string_view fallback)
@@ -89,8 +93,8 @@ std::string messageFromFunctionData(std::string_view data, std::string_view fall
     if (root.is_object()) {
         std::string_view code;
         if (root["code"].get_string().get(code) == simdjson::SUCCESS)
-            if (const auto own = textForRefusalCode(code))
-                return std::string(*own);
+            if (auto own = textForRefusalCode(code))
+                return std::move(*own);
         if (root["message"].get_string().get(text) != simdjson::SUCCESS)
             return std::string(fallback);
     } else if (root.get_string().get(text) != simdjson::SUCCESS) {
@@ -100,10 +104,14 @@ std::string messageFromFunctionData(std::string_view data, std::string_view fall
     return std::string(trimmed.empty() ? fallback : trimmed);
 }
 
-bool mentionsBlockedAccount(std::string_view description)
+// The code only: the backend's sentence is for the person and may change or be translated.
+bool mentionsBlockedAccount(std::string_view text) { return text.find(blockedCode) != std::string_view::npos; }
+
+std::string noValueText(const OneShotQueryError &error)
 {
-    return description.find("ACCOUNT_BLOCKED") != std::string_view::npos
-        || description.find("This account has been blocked") != std::string_view::npos;
+    return QCoreApplication::translate("BackendError", "The query %1 completed without returning a value.")
+        .arg(QString::fromStdString(error.queryName))
+        .toStdString();
 }
 
 } // namespace
@@ -119,7 +127,7 @@ std::string userFacingErrorMessage(const OneShotFailure &error, std::string_view
 {
     if (const auto *backendError = std::get_if<realtime::ClientError>(&error))
         return userFacingErrorMessage(*backendError, fallback);
-    return messageFromDescription(std::get<OneShotQueryError>(error).description(), fallback);
+    return messageFromDescription(noValueText(std::get<OneShotQueryError>(error)), fallback);
 }
 
 std::string refusalCode(const realtime::ClientError &error)
@@ -135,11 +143,11 @@ std::string refusalCode(const realtime::ClientError &error)
     return std::string(code);
 }
 
-std::optional<std::string_view> textForRefusalCode(std::string_view code)
+std::optional<std::string> textForRefusalCode(std::string_view code)
 {
     for (const CodeText &entry : codeTexts)
         if (entry.code == code)
-            return entry.text;
+            return QCoreApplication::translate("BackendRefusal", entry.text).toStdString();
     return std::nullopt;
 }
 
@@ -169,7 +177,7 @@ bool isLastingFailure(const realtime::ClientError &error)
 
 bool isAccountBlockedError(const realtime::ClientError &error)
 {
-    if (error.kind == realtime::ClientError::Kind::Function && error.data.find("ACCOUNT_BLOCKED") != std::string::npos)
+    if (error.kind == realtime::ClientError::Kind::Function && mentionsBlockedAccount(error.data))
         return true;
     return mentionsBlockedAccount(error.description());
 }

@@ -19,9 +19,9 @@ std::string userFacingErrorMessage(const OneShotFailure &error, std::string_view
 
 // The code of a refusal the function threw; empty for a failure of any other shape.
 std::string refusalCode(const realtime::ClientError &error);
-// The app's own text for a refusal code, where it has one: the app maps codes, never the
-// backend's wording.
-std::optional<std::string_view> textForRefusalCode(std::string_view code);
+// The app's own text for a refusal code, where it has one, translated: the app maps codes, never
+// the backend's wording.
+std::optional<std::string> textForRefusalCode(std::string_view code);
 
 // Whether the backend's validator refused an argument: a field of the form is wrong, and the
 // validator's text is not for the person.
@@ -33,7 +33,8 @@ bool isArgumentValidationError(const OneShotFailure &error);
 // or a fault of the service may pass, so those are worth a retry.
 bool isLastingFailure(const realtime::ClientError &error);
 
-// Whether the backend refused the call because the signed-in account is blocked.
+// Whether the backend refused the call because the signed-in account is blocked: its code in the
+// thrown data or the description, never its sentence.
 bool isAccountBlockedError(const realtime::ClientError &error);
 bool isAccountBlockedError(const OneShotFailure &error);
 

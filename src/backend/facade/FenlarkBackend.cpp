@@ -10,6 +10,7 @@
 #include "platform/Logging.h"
 #include "platform/realtime/QtTimerSource.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QSettings>
 
@@ -20,7 +21,7 @@ namespace fenlark::backend {
 
 namespace {
 
-constexpr const char *cantReachServer = "Can't reach the server.";
+constexpr const char *cantReachServer = QT_TRANSLATE_NOOP("BackendConnection", "Can't reach the server.");
 
 FenlarkBackend::Dependencies withDefaults(FenlarkBackend::Dependencies d)
 {
@@ -224,7 +225,7 @@ void FenlarkBackend::handleAuthState(BackendAuthState state)
         [[fallthrough]];
     case BackendAuthState::Unauthenticated:
         if (hasUser) {
-            setConnectionState(ConnectionState::failed(cantReachServer));
+            setConnectionState(ConnectionState::failed(QCoreApplication::translate("BackendConnection", cantReachServer).toStdString()));
             return;
         }
         setConnectionState(ConnectionState::signedOut());
@@ -238,8 +239,8 @@ void FenlarkBackend::handleAuthState(BackendAuthState state)
 
 QString FenlarkBackend::sessionRefusedMessage()
 {
-    return QStringLiteral("Your sign-in is no longer accepted by the server. Sign in again to continue; "
-                          "your data on this computer is kept.");
+    return QCoreApplication::translate("BackendConnection", "Your sign-in is no longer accepted by the server. Sign in again to continue; "
+                                                            "your data on this computer is kept.");
 }
 
 void FenlarkBackend::enqueueAuthWork(std::function<void(std::function<void()> finished)> work)

@@ -7,6 +7,7 @@
 #include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/Logging.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace fenlark::backend {
@@ -227,7 +228,8 @@ rx::Publisher<bool> FenlarkBackend::rerunHouseholdBootstrap()
                                                if (self && completion.isFailure()) {
                                                    const auto &f = completion.error();
                                                    self->setConnectionState(ConnectionState::failed(
-                                                       f.cancelled ? std::string("The household setup was cancelled.") : f.message));
+                                                       f.cancelled ? QCoreApplication::translate("BackendConnection", "The household setup was cancelled.").toStdString()
+                                                                   : f.message));
                                                }
                                                finish();
                                            });

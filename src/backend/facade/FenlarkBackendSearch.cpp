@@ -6,6 +6,7 @@
 #include "backend/records/TransactionSearchPage.h"
 #include "backend/records/TransactionSearchResponse.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
 
@@ -206,7 +207,9 @@ void FenlarkBackend::runPagedSearchPage(std::shared_ptr<SearchRun> run, std::opt
                                    std::optional<std::string> note;
                                    if (n > pagedSearchRowLimit || (page.nextCursor && n >= pagedSearchRowLimit)) {
                                        r.rows.resize(pagedSearchRowLimit);
-                                       note = "newest " + QLocale().toString(qlonglong(pagedSearchRowLimit)).toStdString() + " matches";
+                                       note = QCoreApplication::translate("BackendSearch", "newest %1 matches", "how many of a search's matches were searched")
+                                                  .arg(QLocale().toString(qlonglong(pagedSearchRowLimit)))
+                                                  .toStdString();
                                    }
                                    self->publishSearch(page.scope, r.term, idsOf(r.rows), r.matchedCategories, note, r.rows);
                                    self->endSearchRun(r, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace fenlark::backend {
@@ -11,13 +13,13 @@ inline std::string description(FenlarkConvexAuthError error)
 {
     switch (error) {
     case FenlarkConvexAuthError::ClerkNotLoaded:
-        return "Clerk has not finished loading.";
+        return QCoreApplication::translate("BackendConnection", "Clerk has not finished loading.").toStdString();
     case FenlarkConvexAuthError::NoActiveSession:
-        return "No active Clerk session is available.";
+        return QCoreApplication::translate("BackendConnection", "No active Clerk session is available.").toStdString();
     case FenlarkConvexAuthError::TokenRetrievalFailed:
         break;
     }
-    return "Clerk did not return a Convex JWT.";
+    return QCoreApplication::translate("BackendConnection", "Clerk did not return a Convex JWT.").toStdString();
 }
 
 } // namespace fenlark::backend

@@ -2,12 +2,19 @@
 
 #include "backend/records/PosixDateFormatter.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <cmath>
 
 namespace fenlark::records {
 
 namespace {
+
+struct TrustBadgeTr
+{
+    Q_DECLARE_TR_FUNCTIONS(AccountTrustBadge)
+};
 
 // "Jan" to "Dec" for a "yyyy-MM" key; the text itself for anything else.
 std::string monthAbbreviation(const std::string &monthKey)
@@ -28,26 +35,28 @@ std::optional<std::string> AccountTrustState::badgeText(MoneyText moneyText) con
     const bool healthy = state == "matches" || state == "syncing" || state == "reconciled";
     if (automatic == true && healthy)
         return std::nullopt;
+    QString text;
     if (state == "matches")
-        return "Matches bank";
-    if (state == "reconciled") {
-        if (lastReconciledMonth)
-            return "Reconciled \u00B7 " + monthAbbreviation(*lastReconciledMonth);
-        return "Reconciled";
-    }
-    if (state == "bank_balance")
-        return "Lender balance";
-    if (state == "statement_balance")
-        return "Statement balance";
-    if (state == "needs_confirmation")
-        return "Confirm balance";
-    if (state == "drifted")
-        return "Off by " + moneyText(std::fabs(driftAmount.value_or(0)));
-    if (state == "connection_issue")
-        return canReconnect.value_or(true) ? "Reconnect bank" : "Reconnect needed";
-    if (state == "syncing")
-        return "Syncing";
-    return std::nullopt;
+        text = TrustBadgeTr::tr("Matches bank");
+    else if (state == "reconciled" && lastReconciledMonth)
+        text = TrustBadgeTr::tr("Reconciled \u00B7 %1", "a month").arg(QString::fromStdString(monthAbbreviation(*lastReconciledMonth)));
+    else if (state == "reconciled")
+        text = TrustBadgeTr::tr("Reconciled");
+    else if (state == "bank_balance")
+        text = TrustBadgeTr::tr("Lender balance");
+    else if (state == "statement_balance")
+        text = TrustBadgeTr::tr("Statement balance");
+    else if (state == "needs_confirmation")
+        text = TrustBadgeTr::tr("Confirm balance");
+    else if (state == "drifted")
+        text = TrustBadgeTr::tr("Off by %1", "an amount").arg(QString::fromStdString(moneyText(std::fabs(driftAmount.value_or(0)))));
+    else if (state == "connection_issue")
+        text = canReconnect.value_or(true) ? TrustBadgeTr::tr("Reconnect bank") : TrustBadgeTr::tr("Reconnect needed");
+    else if (state == "syncing")
+        text = TrustBadgeTr::tr("Syncing");
+    else
+        return std::nullopt;
+    return text.toStdString();
 }
 
 } // namespace fenlark::records

@@ -2,9 +2,20 @@
 
 #include "backend/records/TextMatching.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace fenlark::records {
+
+namespace {
+
+struct BudgetAccountTr
+{
+    Q_DECLARE_TR_FUNCTIONS(BudgetAccount)
+};
+
+} // namespace
 
 std::string BudgetAccount::institutionLabel() const
 {
@@ -39,12 +50,14 @@ bool BudgetAccount::isAwaitingLenderBalance() const
 
 std::string BudgetAccount::balanceSourceLabel() const
 {
-    const std::string asOf = loanBalanceAsOf.value_or("date unavailable");
+    const QString asOf =
+        loanBalanceAsOf ? QString::fromStdString(*loanBalanceAsOf) : BudgetAccountTr::tr("date unavailable", "a loan balance's date");
     if (loanBalanceSource == "bank")
-        return "Lender balance \u00B7 last synced " + asOf;
+        return BudgetAccountTr::tr("Lender balance \u00B7 last synced %1").arg(asOf).toStdString();
     if (loanBalanceSource == "statement")
-        return "Statement balance \u00B7 " + asOf;
-    return isProviderSynced() ? "Waiting for lender balance" : "Confirm your statement balance";
+        return BudgetAccountTr::tr("Statement balance \u00B7 %1").arg(asOf).toStdString();
+    return (isProviderSynced() ? BudgetAccountTr::tr("Waiting for lender balance") : BudgetAccountTr::tr("Confirm your statement balance"))
+        .toStdString();
 }
 
 } // namespace fenlark::records

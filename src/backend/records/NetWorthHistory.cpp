@@ -1,6 +1,17 @@
 #include "backend/records/NetWorthHistory.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::records {
+
+namespace {
+
+struct NetWorthHistoryTr
+{
+    Q_DECLARE_TR_FUNCTIONS(NetWorthHistory)
+};
+
+} // namespace
 
 NetWorthHistory NetWorthHistory::empty()
 {
@@ -20,19 +31,24 @@ std::optional<std::string> NetWorthHistory::chartNote(const std::function<std::s
 {
     if (excludedAccountNames.empty())
         return std::nullopt;
-    std::string names;
+    const auto q = [](const std::string &text) { return QString::fromStdString(text); };
+    QString names;
     const std::size_t count = excludedAccountNames.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0)
-            names += i + 1 == count ? " and " : ", ";
-        names += excludedAccountNames[i];
+        const QString name = q(excludedAccountNames[i]);
+        if (i == 0)
+            names = name;
+        else if (i + 1 == count)
+            names = NetWorthHistoryTr::tr("%1 and %2", "the last of the left-out accounts").arg(names, name);
+        else
+            names = NetWorthHistoryTr::tr("%1, %2", "left-out accounts").arg(names, name);
     }
-    std::string note = "The dashed line leaves out " + names + " until a balance is available.";
+    QString note = NetWorthHistoryTr::tr("The dashed line leaves out %1 until a balance is available.").arg(names);
     if (firstCompleteBucketKey)
-        note += " Full history starts " + dateLabel(*firstCompleteBucketKey) + ".";
+        note += QLatin1Char(' ') + NetWorthHistoryTr::tr("Full history starts %1.").arg(q(dateLabel(*firstCompleteBucketKey)));
     if (earliestEvidence)
-        note += " Other accounts go back to " + dateLabel(*earliestEvidence) + ".";
-    return note;
+        note += QLatin1Char(' ') + NetWorthHistoryTr::tr("Other accounts go back to %1.").arg(q(dateLabel(*earliestEvidence)));
+    return note.toStdString();
 }
 
 } // namespace fenlark::records

@@ -1,16 +1,18 @@
 #include "backend/records/ReviewRule.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::records {
 
 std::string ReviewRule::depositEffectText() const
 {
     if (action == "refund")
-        return " \u00B7 deposits only";
+        return QCoreApplication::translate("ReviewRule", "deposits only").toStdString();
     if (!action) {
         if (inflowKind == "refund")
-            return " \u00B7 deposits as refunds";
+            return QCoreApplication::translate("ReviewRule", "deposits as refunds").toStdString();
         if (inflowKind == "income")
-            return " \u00B7 deposits as income";
+            return QCoreApplication::translate("ReviewRule", "deposits as income").toStdString();
     }
     return {};
 }

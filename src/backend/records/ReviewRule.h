@@ -25,7 +25,7 @@ struct ReviewRule
     std::optional<Text> accountId; // no value: all accounts
     ReviewRuleCategory category;
 
-    // What the rules list appends about deposits (" · deposits only", ...); empty when nothing.
+    // What the rules list says about deposits ("deposits only", ...); empty when nothing.
     std::string depositEffectText() const;
 
     // The rules editor's sentence for a match type or an action; no value for other texts.

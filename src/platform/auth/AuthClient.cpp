@@ -49,7 +49,7 @@ void AuthClient::callForFailure(const char *name, QJsonObject args,
             const int marker = message.indexOf(QLatin1String("Uncaught Error: "));
             if (marker < 0) {
                 done(Unexpected(AuthFailure{AuthFailure::Kind::Unavailable, {},
-                                            QStringLiteral("The sign-in service is not available.")}));
+                                            tr("The sign-in service is not available.")}));
                 return;
             }
             // A refusal throws {"code", "message"}; older services throw the bare code.
@@ -249,7 +249,7 @@ void AuthClient::updateUser(const AuthUserUpdate &update, Done done)
 {
     if (!m_session) {
         if (done)
-            done(Unexpected(QStringLiteral("No one is signed in.")));
+            done(Unexpected(tr("No one is signed in.")));
         return;
     }
     QJsonObject args = sessionArgs();
@@ -280,7 +280,7 @@ QJsonObject organizationOf(const QJsonObject &entry)
 void AuthClient::listMemberships(int offset, int pageSize, MembershipsDone done)
 {
     if (!m_session) {
-        done(Unexpected(QStringLiteral("No one is signed in.")));
+        done(Unexpected(tr("No one is signed in.")));
         return;
     }
     QJsonObject args = sessionArgs();
@@ -305,7 +305,7 @@ void AuthClient::listMemberships(int offset, int pageSize, MembershipsDone done)
 void AuthClient::listInvitations(int offset, int pageSize, const QString &status, InvitationsDone done)
 {
     if (!m_session) {
-        done(Unexpected(QStringLiteral("No one is signed in.")));
+        done(Unexpected(tr("No one is signed in.")));
         return;
     }
     QJsonObject args = sessionArgs();
@@ -333,7 +333,7 @@ void AuthClient::listInvitations(int offset, int pageSize, const QString &status
 void AuthClient::acceptInvitation(const QString &invitationId, Done done)
 {
     if (!m_session) {
-        done(Unexpected(QStringLiteral("No one is signed in.")));
+        done(Unexpected(tr("No one is signed in.")));
         return;
     }
     QJsonObject args = sessionArgs();
@@ -348,7 +348,7 @@ void AuthClient::acceptInvitation(const QString &invitationId, Done done)
 void AuthClient::setActiveOrganization(const QString &sessionId, const QString &organizationId, Done done)
 {
     if (!m_session || m_session->id != sessionId) {
-        done(Unexpected(QStringLiteral("This session has ended. Sign in again.")));
+        done(Unexpected(tr("This session has ended. Sign in again.")));
         return;
     }
     QJsonObject args = sessionArgs();

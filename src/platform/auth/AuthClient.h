@@ -121,7 +121,7 @@ public:
 
     // What a call answers when the service cannot be reached; calls fail with it rather than
     // wait for the service.
-    static QString unreachableMessage() { return QStringLiteral("Can't reach the sign-in service."); }
+    static QString unreachableMessage() { return tr("Can't reach the sign-in service."); }
 
     void signUp(const QString &email, const QString &password, const QString &firstName, const QString &lastName,
                 SignInDone done);

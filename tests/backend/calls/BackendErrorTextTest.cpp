@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QTranslator>
+
 #include <optional>
 #include <string_view>
 
@@ -98,6 +101,35 @@ TEST(BackendErrorTextTest, RefusalCodesReadInTheAppsOwnWords)
     }
 }
 
+// Marks every text it translates, so a test sees which texts went through a translation.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("[%1] %2").arg(QLatin1String(context), QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(BackendErrorTextTest, TheAppsOwnWordsAreTranslated)
+{
+    MarkingTranslator marking;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&marking));
+    const std::optional<std::string> closed = textForRefusalCode("MONTH_CLOSED");
+    const std::string refused =
+        userFacingErrorMessage(ClientError::functionError("x", R"({"code":"FORBIDDEN","message":"No."})"), fallback);
+    const std::string noValue = userFacingErrorMessage(OneShotQueryError{"team:getTeamOverview"}, fallback);
+    const std::string theirs =
+        userFacingErrorMessage(ClientError::functionError("x", R"({"code":"NOTE_TOO_LONG","message":"Keep it short."})"), fallback);
+    QCoreApplication::removeTranslator(&marking);
+
+    EXPECT_EQ(closed, "[BackendRefusal] This month is closed.");
+    EXPECT_EQ(refused, "[BackendRefusal] Your role can't change this household.");
+    EXPECT_EQ(noValue, "[BackendError] The query team:getTeamOverview completed without returning a value.");
+    EXPECT_EQ(theirs, "Keep it short.") << "the backend's own sentence is shown as it came";
+}
+
 TEST(BackendErrorTextTest, TheCodeOfARefusalAndTheValidatorsRefusal)
 {
     const struct
@@ -136,7 +168,14 @@ TEST(BackendErrorTextTest, BlockedAccounts)
     } cases[] = {
         {"code in function data", ClientError::functionError("Uncaught Error", R"({"code":"ACCOUNT_BLOCKED"})"), true},
         {"phrase only in function data", ClientError::functionError("", R"("This account has been blocked")"), false},
-        {"phrase in description", ClientError::serverError("Uncaught Error: This account has been blocked."), true},
+        // The backend's sentence is for the person: only the code says what happened.
+        {"phrase in description", ClientError::serverError("Uncaught Error: This account has been blocked."), false},
+        {"phrase in a refusal's sentence", ClientError::functionError("Uncaught Error: This account has been blocked.",
+                                                                      R"({"code":"FORBIDDEN","message":"This account has been blocked."})"),
+         false},
+        {"code of a refusal", ClientError::functionError("Uncaught Error: This account has been blocked.",
+                                                         R"({"code":"ACCOUNT_BLOCKED","message":"This account has been blocked."})"),
+         true},
         {"code in description", ClientError::internalError("ACCOUNT_BLOCKED"), true},
         {"code in a function error's description", ClientError::functionError("ACCOUNT_BLOCKED", "null"), true},
         {"lower case", ClientError::serverError("account_blocked"), false},

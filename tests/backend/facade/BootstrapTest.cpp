@@ -98,7 +98,9 @@ TEST_F(BootstrapTest, ABlockedAccountIsMarked)
 {
     start();
     answerLogin();
-    answer("myFunctions:ensureUserHasOrganization", ClientError::functionError("Uncaught Error: This account has been blocked", "{}"));
+    answer("myFunctions:ensureUserHasOrganization",
+           ClientError::functionError("Uncaught Error: This account has been blocked.",
+                                      R"({"code":"ACCOUNT_BLOCKED","message":"This account has been blocked."})"));
     ASSERT_TRUE(failure);
     EXPECT_TRUE(h.facade->isAccountBlocked());
     EXPECT_EQ(h.facade->connectionState().kind(), BackendConnectionState::Kind::Failed);

@@ -185,10 +185,10 @@ TEST(ReviewRuleTest, Decoding)
 TEST(ReviewRuleTest, DepositEffectAndDescriptions)
 {
     const std::tuple<std::optional<std::string>, std::optional<std::string>, std::string> cases[] = {
-        {{}, "income", " \u00B7 deposits as income"},
-        {{}, "refund", " \u00B7 deposits as refunds"},
-        {"refund", "income", " \u00B7 deposits only"},
-        {"refund", {}, " \u00B7 deposits only"},
+        {{}, "income", "deposits as income"},
+        {{}, "refund", "deposits as refunds"},
+        {"refund", "income", "deposits only"},
+        {"refund", {}, "deposits only"},
         {"category", "income", ""},
         {"transfer", {}, ""},
         {{}, {}, ""},

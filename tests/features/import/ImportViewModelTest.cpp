@@ -254,6 +254,13 @@ TEST_F(ImportViewModelTest, HistoryRowsOfferARollbackOnlyWhereOneCanRun)
     EXPECT_EQ(model.alertTitle(), "Unable to Import");
     EXPECT_EQ(model.alertMessage(), "Connection lost");
     EXPECT_TRUE(historyValue(0, "canRollback").toBool());
+
+    // A refusal reads through the one mapping: its code's text, not the raw failure.
+    model.dismissAlert();
+    model.askRollback("imp_t");
+    model.confirmRollback("imp_t");
+    refuseWith("imports:rollbackImport", "MONTH_CLOSED", "March 2025 is closed; reopen it to roll back this import.");
+    EXPECT_EQ(model.alertMessage(), "This month is closed.");
 }
 
 TEST_F(ImportViewModelTest, DetailsLoadOnceAndShowWhatTheBackendRecorded)

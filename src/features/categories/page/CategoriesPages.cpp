@@ -16,6 +16,7 @@
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <map>
@@ -117,7 +118,8 @@ public:
                                     [this, write, done = std::move(done)](const rx::Completion<realtime::ClientError> &completion) {
                                         std::optional<QString> failure;
                                         if (completion.isFailure())
-                                            failure = records::qstr(backend::userFacingErrorMessage(completion.error(), "Try again."));
+                                            failure = records::qstr(backend::userFacingErrorMessage(
+                                                    completion.error(), QCoreApplication::translate("CategoriesPage", "Try again.").toStdString()));
                                         done(failure);
                                         QMetaObject::invokeMethod(this, [this, write] { m_writes.erase(write); }, Qt::QueuedConnection);
                                     }));

@@ -1,5 +1,6 @@
 #include "ImportViewModel.h"
 
+#include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/BackendSession.h"
 #include "backend/facade/LedgerCalls.h"
@@ -312,8 +313,8 @@ void ImportViewModel::openDetails(const QString &importId)
                        .subscribe([reply](std::optional<ImportDetails> details) { *reply = std::move(details); },
                                   [this, reply, id, key](rx::Completion<backend::OneShotFailure> completion) {
                                       if (completion.isFailure()) {
-                                          m_errorMessage = QString::fromStdString(std::visit(
-                                              [](const auto &error) { return error.description(); }, completion.error()));
+                                          m_errorMessage = QString::fromStdString(backend::userFacingErrorMessage(
+                                              completion.error(), ModelTr::tr("The import's details couldn't be loaded. Try again.").toStdString()));
                                       } else if (*reply && **reply) {
                                           m_details->setDetails(***reply);
                                           m_detailsOpen = true;
@@ -383,7 +384,8 @@ void ImportViewModel::confirmRollback(const QString &importId)
                        .subscribe([this](records::ImportRollbackResult result) { m_resultMessage = records::qstr(result.message.view()); },
                                   [this, id, key](rx::Completion<realtime::ClientError> completion) {
                                       if (completion.isFailure())
-                                          m_errorMessage = QString::fromStdString(completion.error().description());
+                                          m_errorMessage = QString::fromStdString(backend::userFacingErrorMessage(
+                                              completion.error(), ModelTr::tr("The import couldn't be rolled back. Try again.").toStdString()));
                                       QMetaObject::invokeMethod(this, [this, key] { m_calls.erase(key); }, Qt::QueuedConnection);
                                       forget(m_rollingBackIds, id);
                                   });

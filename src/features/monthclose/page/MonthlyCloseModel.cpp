@@ -349,7 +349,7 @@ const records::ReconciliationTxn *MonthlyCloseModel::findTransaction(const QStri
 void MonthlyCloseModel::send(const char *name, backend::BackendArgs args, Done done)
 {
     if (!m_calls) {
-        done(realtime::ClientError::internalError("No backend"));
+        done(realtime::ClientError::internalError(MonthCloseTr::tr("No backend").toStdString()));
         return;
     }
     const std::uint64_t write = ++m_lastWrite;

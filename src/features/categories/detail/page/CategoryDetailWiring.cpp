@@ -9,6 +9,7 @@
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "platform/reactive/Factories.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <chrono>
@@ -114,7 +115,7 @@ private:
     template <typename T, typename E>
     static rx::Publisher<T, E> noFacade()
     {
-        return rx::fail<T>(E(realtime::ClientError::internalError("No backend.")));
+        return rx::fail<T>(E(realtime::ClientError::internalError(QCoreApplication::translate("CategoryDetail", "No backend.").toStdString())));
     }
 
     QPointer<backend::BackendSession> m_facade;

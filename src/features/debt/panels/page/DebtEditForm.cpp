@@ -145,7 +145,7 @@ void DebtEditForm::loadDetail()
                           },
                           [self](const rx::Completion<DebtStoreFailure> &completion) {
                               if (self && completion.isFailure()) {
-                                  self->m_errorMessage = QString::fromStdString(debtFailureMessage(completion.error(), "Try again."));
+                                  self->m_errorMessage = QString::fromStdString(debtFailureMessage(completion.error(), EditTr::tr("Try again.").toStdString()));
                                   Q_EMIT self->changed();
                               }
                           }));

@@ -168,7 +168,7 @@ void DebtPlanSettingsForm::priceTarget()
                           [self, generation](const rx::Completion<DebtStoreFailure> &completion) {
                               if (!self || self->m_pricingGeneration != generation || !completion.isFailure())
                                   return;
-                              self->m_errorMessage = QString::fromStdString(debtFailureMessage(completion.error(), "Try again."));
+                              self->m_errorMessage = QString::fromStdString(debtFailureMessage(completion.error(), PlanTr::tr("Try again.").toStdString()));
                               self->m_targetPreview.reset();
                               self->m_isPricingTarget = false;
                               Q_EMIT self->changed();
@@ -196,7 +196,7 @@ void DebtPlanSettingsForm::save()
                                         return;
                                     if (completion.isFailure())
                                         self->m_errorMessage =
-                                            QString::fromStdString(debtFailureMessage(completion.error(), "Try again."));
+                                            QString::fromStdString(debtFailureMessage(completion.error(), PlanTr::tr("Try again.").toStdString()));
                                     self->m_isSaving = false;
                                     Q_EMIT self->changed();
                                     if (!completion.isFailure())

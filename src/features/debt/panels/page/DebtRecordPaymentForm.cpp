@@ -192,7 +192,7 @@ void DebtRecordPaymentForm::save()
                                     self->m_isSaving = false;
                                     if (completion.isFailure())
                                         self->m_errorMessage =
-                                            QString::fromStdString(debtFailureMessage(completion.error(), "Try again."));
+                                            QString::fromStdString(debtFailureMessage(completion.error(), PaymentTr::tr("Try again.").toStdString()));
                                     Q_EMIT self->changed();
                                     if (!completion.isFailure() && self->m_close)
                                         self->m_close();

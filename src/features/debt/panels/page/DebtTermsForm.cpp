@@ -139,7 +139,7 @@ void DebtTermsForm::send(rx::Publisher<std::string, DebtStoreFailure> write)
                                                     return;
                                                 self->finish(completion.isFailure()
                                                                  ? std::optional<QString>(QString::fromStdString(
-                                                                       debtFailureMessage(completion.error(), "Try again.")))
+                                                                       debtFailureMessage(completion.error(), TermsTr::tr("Try again.").toStdString())))
                                                                  : std::nullopt);
                                             }));
 }

@@ -276,7 +276,8 @@ void TeamStore::removeMember(const TeamMember &member)
 bool TeamStore::isAlreadyMemberError(const ClientError &error)
 {
     const QString said = QString::fromStdString(error.data + ' ' + error.description()).toLower();
-    for (const char *marker : {"already_member", "already_a_member_in_organization", "already a member of the organization"})
+    // Codes only: the sentence beside them is the backend's, for the person.
+    for (const char *marker : {"already_member", "already_a_member_in_organization"})
         if (said.contains(QLatin1String(marker)))
             return true;
     return false;

@@ -345,8 +345,11 @@ QString ruleMetaLine(const records::ReviewRule &rule, const std::vector<records:
     const QString kind = records::qstr(rule.depositEffectText());
     // The backend's count as a whole number; the clamp keeps a stray value out of %n.
     const auto uses = int(wholeCount(rule.hitCount));
-    //: The rule's accounts, its effect and how often it was used: "All accounts · used 3 times".
-    return EditorTr::tr("%1%2 · used %n time(s)", nullptr, uses).arg(scope, kind);
+    if (kind.isEmpty())
+        //: The rule's accounts and how often it was used: "All accounts · used 3 times".
+        return EditorTr::tr("%1 · used %n time(s)", nullptr, uses).arg(scope);
+    //: The rule's accounts, its effect on deposits and how often it was used: "All accounts · deposits only · used 3 times".
+    return EditorTr::tr("%1 · %2 · used %n time(s)", nullptr, uses).arg(scope, kind);
 }
 
 QString deleteRuleLabel(const records::ReviewRule &rule)

@@ -4,6 +4,7 @@
 #include "features/transactionforms/shared/rules/SaveErrorText.h"
 #include "platform/realtime/ClientError.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cmath>
@@ -112,9 +113,9 @@ std::string saveErrorMessage(const realtime::ClientError &error)
     return saveErrorText(error, SaveForm::Editor);
 }
 
-std::string actionErrorMessage(const realtime::ClientError &error, std::string_view fallback)
+std::string actionErrorMessage(const realtime::ClientError &error)
 {
-    return backend::userFacingErrorMessage(error, fallback);
+    return backend::userFacingErrorMessage(error, QCoreApplication::translate("SaveErrorText", "Try again.").toStdString());
 }
 
 } // namespace fenlark::transactionforms::editor

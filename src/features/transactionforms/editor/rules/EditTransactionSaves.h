@@ -36,7 +36,7 @@ std::optional<std::variant<FocusInstead, backend::BackendArgs>> planTransferSave
 // the known server texts, else "Try again.".
 std::string saveErrorMessage(const realtime::ClientError &error);
 // The text a failed delete, mark, link or conversion shows: a function's own message, else
-// `fallback`; never the server's internal text.
-std::string actionErrorMessage(const realtime::ClientError &error, std::string_view fallback = "Try again.");
+// "Try again."; never the server's internal text.
+std::string actionErrorMessage(const realtime::ClientError &error);
 
 } // namespace fenlark::transactionforms::editor

@@ -10718,6 +10718,29 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>RealtimeClient</name>
+    <message>
+        <source>No authentication provider</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The client has no valid deployment URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection lost while action was in flight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The arguments of %1 are too large to send.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t reach the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecurringCalendar</name>
     <message>
         <source>Recurring calendar</source>
@@ -14670,17 +14693,6 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>TransactionFeedRow</name>
-    <message>
-        <source>Open question</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Split</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>TransactionMonthHeader</name>
     <message>
         <source>In </source>
@@ -14867,6 +14879,14 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Split</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16117,6 +16137,10 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 Some rows may have been imported; the import is listed in Import History, where you can roll it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The import couldn&apos;t finish. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

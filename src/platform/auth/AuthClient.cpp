@@ -42,7 +42,7 @@ void AuthClient::callForFailure(const char *name, QJsonObject args,
             // A code the service threw is its message to the person; anything else is generic.
             const QString message = QString::fromStdString(r.error().message);
             if (r.error().kind == realtime::ClientError::Kind::Server
-                && r.error().message == realtime::SyncEngine::kUnreachableMessage) {
+                && r.error().message == realtime::SyncEngine::unreachableMessage()) {
                 done(Unexpected(AuthFailure{AuthFailure::Kind::Unreachable, {}, unreachableMessage()}));
                 return;
             }

@@ -2,6 +2,8 @@
 
 #include "platform/Logging.h"
 
+#include <QCoreApplication>
+
 namespace fenlark::realtime {
 
 RealtimeClient::RealtimeClient(QUrl deploymentUrl, std::shared_ptr<AuthProvider> auth, ClientOptions options,
@@ -127,7 +129,7 @@ void RealtimeClient::startLogin(bool fromCache, AuthProvider::LoginCallback done
             done(std::move(result));
     };
     if (!m_auth) {
-        answer(Unexpected(std::string("No authentication provider")));
+        answer(Unexpected(QCoreApplication::translate("RealtimeClient", "No authentication provider").toStdString()));
         return;
     }
     if (fromCache)
@@ -295,7 +297,8 @@ void RealtimeClient::call(bool isMutation, std::string name, JsonArgs args, QObj
         QMetaObject::invokeMethod(target.data(), [done, shared] { done(std::move(*shared)); }, Qt::QueuedConnection);
     };
     if (!m_engine) {
-        deliver(Unexpected(ClientError::internalError("The client has no valid deployment URL")));
+        deliver(Unexpected(ClientError::internalError(
+            QCoreApplication::translate("RealtimeClient", "The client has no valid deployment URL").toStdString())));
         return;
     }
     post([isMutation, name = std::move(name), args = std::move(args), deliver](SyncEngine &e) {
@@ -354,7 +357,8 @@ void RealtimeClient::requestOnClientThread(bool isMutation, std::string name, Js
     if (args.empty())
         args = "{}";
     if (!m_engine) {
-        done(Unexpected(ClientError::internalError("The client has no valid deployment URL")));
+        done(Unexpected(ClientError::internalError(
+            QCoreApplication::translate("RealtimeClient", "The client has no valid deployment URL").toStdString())));
         return;
     }
     post([isMutation, name = std::move(name), args = std::move(args), done = std::move(done)](SyncEngine &e) {

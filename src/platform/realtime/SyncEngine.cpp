@@ -4,6 +4,7 @@
 #include "platform/realtime/SyncCodec.h"
 #include "platform/realtime/TokenLifetime.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -191,7 +192,13 @@ void SyncEngine::onConnected()
     }
     setWebSocketState(WebSocketState::Connected);
     for (auto &callback : lostActions)
-        callback(Unexpected(ClientError::serverError("Connection lost while action was in flight")));
+        callback(Unexpected(ClientError::serverError(
+            QCoreApplication::translate("RealtimeClient", "Connection lost while action was in flight").toStdString())));
+}
+
+std::string SyncEngine::unreachableMessage()
+{
+    return QCoreApplication::translate("RealtimeClient", "Can't reach the server.").toStdString();
 }
 
 void SyncEngine::onDisconnected()
@@ -232,7 +239,7 @@ void SyncEngine::attemptFailed()
     if (m_callbacks.unreachable)
         m_callbacks.unreachable();
     for (auto &callback : unsent)
-        callback(Unexpected(ClientError::serverError(kUnreachableMessage)));
+        callback(Unexpected(ClientError::serverError(unreachableMessage())));
 }
 
 void SyncEngine::scheduleReconnect(ReconnectBackoff::Reason why)
@@ -532,7 +539,10 @@ SyncEngine::QueryToken SyncEngine::addQuery(std::string udfPath, std::string arg
     const std::string encoded = encode(ClientMessage(ModifyQuerySet{0, 1, {AddQuery{0, udfPath, argsJson, std::nullopt}}}));
     if (std::int64_t(encoded.size()) > m_options.maxOutgoingMessageBytes) {
         QMetaObject::invokeMethod(this, [callback, udfPath] {
-            callback(Unexpected(ClientError::internalError("The arguments of " + udfPath + " are too large to send.")));
+            callback(Unexpected(ClientError::internalError(
+                QCoreApplication::translate("RealtimeClient", "The arguments of %1 are too large to send.")
+                    .arg(QString::fromStdString(udfPath))
+                    .toStdString())));
         }, Qt::QueuedConnection);
         return token;
     }
@@ -569,7 +579,10 @@ void SyncEngine::request(ClientMessage message, const std::string &udfPath, Resu
 {
     if (std::int64_t(encode(message).size()) > m_options.maxOutgoingMessageBytes) {
         QMetaObject::invokeMethod(this, [callback, udfPath] {
-            callback(Unexpected(ClientError::internalError("The arguments of " + udfPath + " are too large to send.")));
+            callback(Unexpected(ClientError::internalError(
+                QCoreApplication::translate("RealtimeClient", "The arguments of %1 are too large to send.")
+                    .arg(QString::fromStdString(udfPath))
+                    .toStdString())));
         }, Qt::QueuedConnection);
         return;
     }

@@ -50,8 +50,8 @@ public:
         std::function<void()> unreachable;
     };
 
-    // The message of calls that failed because the server could not be reached.
-    static constexpr const char *kUnreachableMessage = "Can't reach the server.";
+    // The message of calls that failed because the server could not be reached, translated.
+    static std::string unreachableMessage();
 
     // `syncUrl` is the WebSocket address (ws:// or wss://); see `syncUrlFor`.
     SyncEngine(QUrl syncUrl, ClientOptions options, Callbacks callbacks, QObject *parent = nullptr);

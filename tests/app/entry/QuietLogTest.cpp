@@ -16,6 +16,7 @@
 #include "features/debt/store/DebtStore.h"
 #include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 #include "features/ledgerkit/banksetup/page/BankAccountSetupSheets.h"
+#include "features/ledgerkit/feed/page/TransactionRowLook.h"
 #include "features/insights/runway/page/RunwayChartModel.h"
 #include "features/recurring/form/page/RecurringSeriesForms.h"
 #include "features/savings/exports/SavingsPanels.h"
@@ -1409,7 +1410,7 @@ TEST_F(QuietLogTest, SavingCategoriesFromTheEditorAndInBulkLeavesNothingFromQmlI
     click(QStringLiteral("transactionsBulkToggle"));
     ASSERT_TRUE(waitFor([&] {
         const QQuickItem *background = item(QStringLiteral("transactionRowBackground"));
-        return background && background->parentItem()->property("isBulkMode").toBool();
+        return background && background->parentItem()->property("selection").value<int>() == int(fenlark::transactions::Selection::Dot);
     }));
     const QString transferHelp = QStringLiteral("Transfer and credit card payment categories are fixed");
     bool helpShown = false;

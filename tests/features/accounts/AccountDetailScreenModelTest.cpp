@@ -12,7 +12,7 @@
 #include "features/accounts/statement/page/CardStatementModel.h"
 #include "features/accounts/values/page/AccountValueCardModel.h"
 #include "features/accounts/values/page/UpdateAccountValueForm.h"
-#include "features/ledgerkit/feed/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/page/TransactionFeedListModel.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <gtest/gtest.h>

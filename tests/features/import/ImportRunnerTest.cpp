@@ -176,7 +176,7 @@ TEST_F(ImportRunnerTest, ARefusedSessionSendsNoRows)
     EXPECT_EQ(h.calls("imports:rollbackImport"), 0u);
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_FALSE(outcomes[0].succeeded);
-    EXPECT_TRUE(outcomes[0].message.contains("Your role is view only.")) << outcomes[0].message.toStdString();
+    EXPECT_EQ(outcomes[0].message, "Your role can't change this household.") << "the code's own words, not the raw failure";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ImportRunner.h"
 
+#include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendSession.h"
 #include "backend/records/ImportRollbackResult.h"
 #include "backend/records/RecordTypeCodec.h"
@@ -42,6 +43,13 @@ std::string rowList(const std::vector<Row> &rows, const std::vector<std::int64_t
     }
     json += ']';
     return json;
+}
+
+// A failed call reads through the one mapping: a refusal's code, never the raw failure.
+QString runFailureText(const realtime::ClientError &error)
+{
+    return QString::fromStdString(
+        backend::userFacingErrorMessage(error, RunnerTr::tr("The import couldn't finish. Try again.").toStdString()));
 }
 
 } // namespace
@@ -121,7 +129,7 @@ bool ImportRunner::run(ImportKind kind, const QString &fileName, const ImportPre
                      [this](rx::Completion<ClientError> completion) {
                          // Nothing was sent under a session that was never opened.
                          if (completion.isFailure())
-                             finish({false, QString::fromStdString(completion.error().description())});
+                             finish({false, runFailureText(completion.error())});
                      });
     return true;
 }
@@ -164,7 +172,7 @@ void ImportRunner::sendBatch()
 
 void ImportRunner::fail(const ClientError &error)
 {
-    const QString batchError = QString::fromStdString(error.description());
+    const QString batchError = runFailureText(error);
     // An account call is one transaction on the backend: a failed one left nothing behind.
     if (m_kind == ImportKind::Accounts) {
         finish({false, batchError});

@@ -118,6 +118,14 @@ void FeedSelectionModel::setSelection(const std::set<std::string> &selected)
     flagsChanged(before, m_selected, {SelectedRole});
 }
 
+void FeedSelectionModel::setBulkMode(bool on)
+{
+    if (on == m_isBulkMode)
+        return;
+    m_isBulkMode = on;
+    Q_EMIT selectionChanged();
+}
+
 void FeedSelectionModel::setOpenQuestions(const std::set<std::string> &ids)
 {
     if (ids == m_openQuestions)

@@ -493,6 +493,7 @@ void TransactionsPageModel::toggleBulkMode()
     if (!m_isBulkMode && !canEdit())
         return;
     m_isBulkMode = !m_isBulkMode;
+    m_feed->setBulkMode(m_isBulkMode);
     if (!m_isBulkMode) {
         m_bulkCategoryId.reset();
         setSelection({});

@@ -11,47 +11,16 @@ QtObject {
 
     // glyphs and chips
     readonly property real chipGlyph: 20
-    readonly property real badgeGlyph: 18
     readonly property real chipSpacing: 6
-    readonly property real badgeSpacing: 4
     readonly property real chipNameSize: 12
-    readonly property real badgeNameSize: 11
-    readonly property real chipPaddingH: 9
-    readonly property real chipPaddingV: 3
-    readonly property real badgeMaxWidth: 144
-    readonly property real tagDot: 6
-    readonly property real tagSpacing: 4
-    readonly property real tagSize: 10
-    readonly property real tagPaddingH: 7
-    readonly property real tagPaddingV: 3
-    readonly property real tagMaxWidth: 112
-    readonly property real tagFillOpacity: 0.08
-    readonly property real tagStrokeOpacity: 0.25
     readonly property real searchChipSize: 14
     readonly property real searchChipPaddingH: 12
     readonly property real searchChipPaddingV: 4
 
     // row
-    readonly property real ledgerRowSpacing: 10
-    readonly property real rowContentSpacing: 16
-    readonly property real rowPaddingH: 10
     readonly property real rowPaddingV: 8
-    readonly property real rowRadius: 12
     readonly property real rowTopPadding: 2
-    readonly property real rowTitleSize: 14
-    readonly property real rowAccountSize: 12
     readonly property real rowQuestionIcon: 14
-    readonly property real rowQuestionGap: 4
-    readonly property real rowTagsTopPadding: 4
-    readonly property real rowAmountSize: 14
-    readonly property real selectionDot: 10
-    readonly property real selectionRing: 16
-    readonly property real selectionRingWidth: 3
-    readonly property real selectionRingOpacity: 0.24
-    readonly property real linkedDotOpacity: 0.3
-    readonly property real bulkChipOpacity: 0.6
-    readonly property real transferChipOpacity: 0.65
-    readonly property real pendingSlant: 0.2
 
     // headers
     readonly property real monthLabelSize: 28
@@ -106,7 +75,6 @@ QtObject {
     readonly property real pagePaddingH: 24
     readonly property real pageBottom: 96
     readonly property real pageBottomWithBar: 192
-    readonly property real keyboardRingWidth: 2
 
     // bulk bar
     readonly property real barPadding: 12

@@ -1,6 +1,7 @@
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Transactions
+import Fenlark.LedgerKit.Feed
 
 // The ledger: months with their pinned headers, days and rows, with what surrounds them (the
 // offline note, the search header, the footers, the skeleton and the empty states), the bulk
@@ -197,6 +198,9 @@ Item {
             required property var isInflow
             required property var chipAccessibleName
             required property var splitAccessibleName
+            required property var note
+            required property var splitBreakdown
+            required property var isSelectable
             required property bool isSelected
             required property bool hasOpenQuestion
             required property string accessibleTitle
@@ -223,15 +227,19 @@ Item {
                 visible: entry.isRow
                 y: LedgerMetrics.rowTopPadding
                 width: parent.width
+                density: root.model.feed.density
+                selection: root.model.feed.selection
                 title: entry.isRow ? entry.title : ""
                 isPending: entry.isRow && entry.isPending
                 accountName: entry.isRow ? entry.accountName : ""
+                note: entry.isRow ? entry.note : ""
+                splitBreakdown: entry.isRow ? entry.splitBreakdown : ""
                 tags: entry.isRow ? entry.tags : []
                 extraTagText: entry.isRow ? entry.extraTagText : ""
                 pills: entry.isRow ? entry.pills : []
                 isSplit: entry.isRow && entry.isSplit
                 isTransfer: entry.isRow && entry.isTransfer
-                isLinked: entry.isRow && entry.isLinked
+                isSelectable: entry.isRow && entry.isSelectable
                 amountText: entry.isRow ? entry.amountText : ""
                 isInflow: entry.isRow && entry.isInflow
                 chipAccessibleName: entry.isRow ? entry.chipAccessibleName : ""
@@ -240,7 +248,6 @@ Item {
                 amountWidth: root.model.layout.amountWidth
                 trailingGap: root.model.layout.trailingGap
                 accountInline: root.model.layout.accountInline
-                isBulkMode: root.model.isBulkMode
                 isSelected: entry.isSelected
                 hasOpenQuestion: entry.hasOpenQuestion
                 isKeyboardCurrent: list.activeFocus && entry.isRow && entry.key === root.model.keyboardRowId

@@ -1,7 +1,7 @@
 // The category panel's model over fake services: what it loads and when, which replies it drops,
 // what its budget editor and its changes send, and the deletion.
 #include "features/categories/detail/page/CategoryDetailModel.h"
-#include "features/ledgerkit/feed/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/page/TransactionFeedListModel.h"
 #include "shell/SlideOverPresenter.h"
 #include "FakeCategoryDetailServices.h"
 

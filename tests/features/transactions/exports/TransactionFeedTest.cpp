@@ -5,9 +5,9 @@
 // pages, open questions, bulk mode and width change.
 #include "../LedgerRows.h"
 
-#include "features/ledgerkit/feed/FeedGroupBuilder.h"
-#include "features/ledgerkit/feed/TransactionFeedItems.h"
-#include "features/ledgerkit/feed/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/rules/FeedGroupBuilder.h"
+#include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
+#include "features/ledgerkit/feed/page/TransactionFeedListModel.h"
 
 #include <gtest/gtest.h>
 
@@ -236,16 +236,8 @@ TEST(TransactionFeedItems, SplitRowsNameTheirLinesFromTheIndex)
         EXPECT_EQ(entry(items, c.id).splitBreakdown, c.breakdown) << c.id;
 }
 
-TEST(TransactionFeedRules, TypeTintsAndTaps)
+TEST(TransactionFeedRules, Taps)
 {
-    const struct { const char *type; Model::Tint tint; } tints[] = {
-        {"Income", Model::Tint::Income},          {"Expense", Model::Tint::Expense},
-        {"Refund/Return", Model::Tint::Refund},   {"Transfer", Model::Tint::Transfer},
-        {"Credit Card Payment", Model::Tint::CardPayment}, {"Loan Payment", Model::Tint::Accent},
-        {"income", Model::Tint::Accent},
-    };
-    for (const auto &c : tints)
-        EXPECT_EQ(Model::typeTint(c.type), c.tint) << c.type;
     EXPECT_EQ(Model::tapOf(false, false), Model::Tap::Open);
     EXPECT_EQ(Model::tapOf(true, true), Model::Tap::ToggleSelection);
     EXPECT_EQ(Model::tapOf(true, false), Model::Tap::Nothing);

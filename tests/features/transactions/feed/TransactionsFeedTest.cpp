@@ -10,7 +10,7 @@
 #include "features/transactions/feed/page/TransactionsFeedModel.h"
 #include "features/transactions/feed/rules/FeedScope.h"
 #include "features/transactions/feed/rules/MonthSummary.h"
-#include "features/transactions/feed/rules/PillColors.h"
+#include "features/ledgerkit/feed/rules/PillColors.h"
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/ledgerkit/picker/rules/CategoryPickerGroup.h"
 #include "features/transactions/rules/SearchText.h"

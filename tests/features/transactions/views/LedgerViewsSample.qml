@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Transactions
+import Fenlark.LedgerKit.Feed
 
 // The ledger's views side by side, in the columns of the width the render is made at.
 Rectangle {
@@ -27,6 +28,13 @@ Rectangle {
     component SampleRow: TransactionRow {
         required property var modelData
 
+        density: TransactionRowLook.Ledger
+        selection: TransactionRowLook.None
+        note: ""
+        splitBreakdown: ""
+        isSelectable: !modelData.isLinked
+        isSelected: false
+        hasOpenQuestion: false
         title: modelData.title
         isPending: modelData.isPending
         accountName: modelData.accountName
@@ -35,7 +43,6 @@ Rectangle {
         pills: modelData.pills
         isSplit: modelData.isSplit
         isTransfer: modelData.isTransfer
-        isLinked: modelData.isLinked
         amountText: modelData.amountText
         isInflow: modelData.isInflow
         chipAccessibleName: modelData.chipAccessibleName
@@ -98,8 +105,38 @@ Rectangle {
                 amountWidth: root.layout.amountWidth
                 trailingGap: root.layout.trailingGap
                 accountInline: root.layout.accountInline
-                isBulkMode: true
+                selection: TransactionRowLook.Dot
                 isSelected: index === 0
+            }
+        }
+
+        TransactionDayHeader {
+            label: "Compact, as an embedded feed draws them"
+        }
+
+        Repeater {
+            model: [
+                root.row("Harbor Market", {accountName: "", note: "Birthday party supplies",
+                                           tags: [{id: "t1", name: "Party", color: "#7c3aed"}]}),
+                root.row("Corner Cafe", {accountName: "", isSplit: true, pills: [root.groceries, root.dining],
+                                         splitBreakdown: "Groceries $40.00 · Dining out $20.00"}),
+                root.row("Savings transfer", {accountName: "", isLinked: true, pills: [root.transfer]})
+            ]
+
+            delegate: SampleRow {
+                required property int index
+
+                width: parent.width
+                density: TransactionRowLook.Compact
+                selection: index === 0 ? TransactionRowLook.None : TransactionRowLook.Circle
+                note: modelData.note ?? ""
+                splitBreakdown: modelData.splitBreakdown ?? ""
+                categoryWidth: 150
+                amountWidth: 84
+                trailingGap: 9
+                accountInline: false
+                isSelected: index === 1
+                hasOpenQuestion: index === 0
             }
         }
 

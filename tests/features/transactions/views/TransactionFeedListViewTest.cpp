@@ -4,7 +4,7 @@
 // stay in the build folder to be looked at.
 #include "../LedgerRows.h"
 
-#include "features/ledgerkit/feed/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/page/TransactionFeedListModel.h"
 #include "support/QuickViewWindow.h"
 
 #include <gtest/gtest.h>
@@ -111,13 +111,13 @@ TEST_F(TransactionFeedListView, RendersBothSchemesEitherSideOfTheWideColumnInBot
                                          .arg(width)
                                          .arg(QLatin1String(bulk ? "bulk" : "plain"));
                 EXPECT_TRUE(view->save(name)) << name.toStdString();
-                QQuickItem *pill = view->find(QStringLiteral("transaction-feed-category"));
+                QQuickItem *pill = view->find(QStringLiteral("transactionCategoryChip"));
                 ASSERT_TRUE(pill);
                 EXPECT_EQ(pill->parentItem()->width(), width >= 420 ? 150 : 96) << name.toStdString();
                 EXPECT_EQ(view->find(QStringLiteral("transaction-feed-circle")) != nullptr, bulk) << name.toStdString();
-                QQuickItem *question = view->find(QStringLiteral("transaction-feed-question"));
+                QQuickItem *question = view->find(QStringLiteral("transactionRowQuestion"));
                 ASSERT_TRUE(question) << name.toStdString();
-                EXPECT_EQ(question->parentItem()->parentItem()->parentItem()->parentItem(), rowOf(*view, 0));
+                EXPECT_TRUE(rowOf(*view, 0)->isAncestorOf(question));
                 EXPECT_TRUE(view->find(QStringLiteral("transaction-feed-split")));
                 EXPECT_EQ(rowOf(*view, 3)->opacity(), bulk ? 0.5 : 1.0);
             }

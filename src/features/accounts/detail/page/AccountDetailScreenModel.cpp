@@ -8,8 +8,8 @@
 #include "features/accounts/statement/page/CardStatementModel.h"
 #include "features/accounts/values/page/AccountValueCardModel.h"
 #include "features/accounts/values/page/UpdateAccountValueForm.h"
-#include "features/ledgerkit/feed/TransactionFeedItems.h"
-#include "features/ledgerkit/feed/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/page/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
 #include "shell/SlideOverPresenter.h"
 
 namespace fenlark::accounts::detail {

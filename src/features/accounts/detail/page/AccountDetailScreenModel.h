@@ -50,7 +50,7 @@ class AccountDetailScreenModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The opener makes the account detail screen.")
-    Q_MOC_INCLUDE("features/ledgerkit/feed/TransactionFeedListModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/feed/page/TransactionFeedListModel.h")
     Q_MOC_INCLUDE("features/accounts/detail/page/AccountTrendCardModel.h")
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
     Q_MOC_INCLUDE("features/accounts/statement/page/CardStatementModel.h")

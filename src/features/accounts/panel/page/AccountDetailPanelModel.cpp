@@ -6,7 +6,7 @@
 #include "features/accounts/panel/rules/AccountPanelRules.h"
 #include "features/accounts/panel/page/AccountPanelServices.h"
 #include "features/accounts/rules/AccountsText.h"
-#include "features/ledgerkit/feed/TransactionFeedItems.h"
+#include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/listmodel/ListRoles.h"
 #include "shell/SlideOverPresenter.h"

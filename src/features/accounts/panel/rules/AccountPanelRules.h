@@ -5,7 +5,7 @@
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTransaction.h"
-#include "features/ledgerkit/feed/TransactionFeedItems.h"
+#include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
 
 #include <QColor>
 #include <QDate>

@@ -6,8 +6,8 @@
 #include "features/categories/detail/page/CategoryDetailServices.h"
 #include "features/categories/edit/page/EditCategoryForm.h"
 #include "features/categories/store/CategoryCalls.h"
-#include "features/ledgerkit/feed/TransactionFeedItems.h"
-#include "features/ledgerkit/feed/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
+#include "features/ledgerkit/feed/page/TransactionFeedListModel.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/ColorMath.h"
@@ -67,6 +67,8 @@ CategoryDetailModel::CategoryDetailModel(CategoryDetailServices &services, recor
     , m_transactionPresenter(new shell::SlideOverPresenter(this))
     , m_rolloverEffectiveMonthDraft(services.currentMonth())
 {
+    // A category's rows come from every account.
+    m_feed->setShowsAccountNames(true);
     m_feed->setOpenQuestionIds(m_services.openQuestionIds());
     connect(m_transactionPresenter, &shell::SlideOverPresenter::routeChanged, this, &CategoryDetailModel::transactionRouteChanged);
     connect(m_transactionPresenter, &shell::SlideOverPresenter::routeChanged, this, &CategoryDetailModel::overlayChanged);

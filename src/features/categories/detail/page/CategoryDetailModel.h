@@ -45,7 +45,7 @@ class CategoryDetailModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The side panel makes the category panel.")
-    Q_MOC_INCLUDE("features/ledgerkit/feed/TransactionFeedListModel.h")
+    Q_MOC_INCLUDE("features/ledgerkit/feed/page/TransactionFeedListModel.h")
     Q_PROPERTY(QString categoryId READ categoryId CONSTANT FINAL)
     Q_PROPERTY(fenlark::transactions::TransactionFeedListModel *feed READ feed CONSTANT FINAL)
     // The header and the group row.

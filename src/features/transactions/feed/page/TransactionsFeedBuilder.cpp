@@ -1,6 +1,6 @@
 #include "features/transactions/feed/page/TransactionsFeedBuilder.h"
 
-#include "features/ledgerkit/feed/FeedGroupBuilder.h"
+#include "features/ledgerkit/feed/rules/FeedGroupBuilder.h"
 #include "features/transactions/store/TransactionsQuery.h"
 
 #include <algorithm>

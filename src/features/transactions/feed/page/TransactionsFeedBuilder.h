@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/transactions/feed/page/HistorySearchIndex.h"
-#include "features/ledgerkit/feed/TransactionsFeed.h"
+#include "features/ledgerkit/feed/rules/TransactionsFeed.h"
 #include "features/transactions/feed/page/TransactionsFeedInput.h"
 #include "features/transactions/feed/rules/TransactionRowModel.h"
 #include "features/transactions/store/TransactionTypeScope.h"

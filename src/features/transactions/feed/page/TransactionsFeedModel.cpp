@@ -1,7 +1,7 @@
 #include "features/transactions/feed/page/TransactionsFeedModel.h"
 
 #include "backend/records/QtText.h"
-#include "features/transactions/feed/rules/PillColors.h"
+#include "features/ledgerkit/feed/rules/PillColors.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -43,6 +43,9 @@ constexpr RoleName kRoles[] = {
     {TransactionsFeedModel::ExtraTagTextRole, "extraTagText"},
     {TransactionsFeedModel::ChipAccessibleNameRole, "chipAccessibleName"},
     {TransactionsFeedModel::SplitAccessibleNameRole, "splitAccessibleName"},
+    {TransactionsFeedModel::NoteRole, "note"},
+    {TransactionsFeedModel::SplitBreakdownRole, "splitBreakdown"},
+    {TransactionsFeedModel::IsSelectableRole, "isSelectable"},
 };
 
 struct RowTr
@@ -244,6 +247,9 @@ QVariant TransactionsFeedModel::rowData(std::uint32_t index, int role) const
     case IsTransferRole: return row.isTransfer;
     case IsLinkedRole: return row.isLinked;
     case IsSplitRole: return row.isSplit;
+    case NoteRole:
+    case SplitBreakdownRole: return QString();
+    case IsSelectableRole: return !row.isLinked;
     case ExtraTagTextRole: return row.extraTagCount >= 1 ? RowTr::tr("+%1").arg(row.extraTagCount) : QString();
     case ChipAccessibleNameRole:
         return RowTr::tr("Category: %1. Change category").arg(row.pills.empty() ? QString() : row.pills.front().name);

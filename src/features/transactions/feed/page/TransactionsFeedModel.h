@@ -51,6 +51,10 @@ public:
         ExtraTagTextRole,
         ChipAccessibleNameRole,
         SplitAccessibleNameRole,
+        // The ledger's rows show no note or split line: the pills say how a row is split.
+        NoteRole,
+        SplitBreakdownRole,
+        IsSelectableRole, // in bulk mode; a linked row is not
     };
 
     explicit TransactionsFeedModel(const TransactionsFeedBuilder *builder = nullptr, QObject *parent = nullptr);

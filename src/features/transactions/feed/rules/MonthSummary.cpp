@@ -1,6 +1,6 @@
 #include "features/transactions/feed/rules/MonthSummary.h"
 
-#include "features/ledgerkit/feed/TransactionsFeed.h"
+#include "features/ledgerkit/feed/rules/TransactionsFeed.h"
 
 #include <QCoreApplication>
 

@@ -30,22 +30,11 @@ TransactionRowModel makeRowModel(const records::BudgetTransaction &transaction, 
     for (std::size_t i = 0; i < shownTags; ++i)
         row.tags.push_back(*transaction.tags[i]);
     row.extraTagCount = std::max(0, int(transaction.tags.size()) - 2);
-    if (transaction.isCategorySplit && !transaction.categoryLines.empty()) {
-        row.isSplit = true;
-        for (std::size_t i = 0; i < transaction.categoryLines.size(); ++i) {
-            const records::SharedText &categoryId = transaction.categoryLines[i].categoryId;
-            std::string pillId = std::to_string(i) + "-" + categoryId.str();
-            if (categoryId == transaction.category->id) {
-                row.pills.push_back(makePillModel(*transaction.category, std::move(pillId)));
-            } else if (const auto found = categories.find(categoryId.view()); found != categories.end()) {
-                row.pills.push_back(makePillModel(*found->second, std::move(pillId)));
-            } else {
-                row.pills.push_back(unknownCategoryPill(std::move(pillId)));
-            }
-        }
-    } else {
-        row.pills.push_back(makePillModel(*transaction.category, transaction.category->id.str()));
-    }
+    row.isSplit = transaction.isCategorySplit && !transaction.categoryLines.empty();
+    row.pills = rowPills(transaction, [&categories](std::string_view id) -> const records::BudgetCategory * {
+        const auto found = categories.find(id);
+        return found == categories.end() ? nullptr : found->second;
+    });
     row.isTransfer = isTransfer;
     row.isLinked = isLinked;
     row.amountText = ui::MoneyText::full(transaction.amount);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetTag.h"
-#include "features/transactions/feed/rules/CategoryPillModel.h"
+#include "features/ledgerkit/feed/rules/CategoryPillModel.h"
 
 #include <QString>
 

@@ -12,12 +12,12 @@ Rectangle {
     required property var pill
     property bool isBadge: false
 
-    readonly property real glyphSize: isBadge ? LedgerMetrics.badgeGlyph : LedgerMetrics.chipGlyph
+    readonly property real glyphSize: isBadge ? TransactionRowMetrics.badgeGlyph : TransactionRowMetrics.chipGlyph
 
-    readonly property real naturalWidth: glyphSize + content.spacing + name.implicitWidth + 2 * LedgerMetrics.chipPaddingH
+    readonly property real naturalWidth: glyphSize + content.spacing + name.implicitWidth + 2 * TransactionRowMetrics.chipPaddingH
 
-    implicitWidth: isBadge ? Math.min(naturalWidth, LedgerMetrics.badgeMaxWidth) : naturalWidth
-    implicitHeight: content.implicitHeight + 2 * LedgerMetrics.chipPaddingV
+    implicitWidth: isBadge ? Math.min(naturalWidth, TransactionRowMetrics.badgeMaxWidth) : naturalWidth
+    implicitHeight: content.implicitHeight + 2 * TransactionRowMetrics.chipPaddingV
     radius: height / 2
     color: root.pill.fill
     border.width: Kit.hairlineWidth
@@ -26,9 +26,9 @@ Rectangle {
     Row {
         id: content
 
-        x: LedgerMetrics.chipPaddingH
+        x: TransactionRowMetrics.chipPaddingH
         anchors.verticalCenter: parent.verticalCenter
-        spacing: root.isBadge ? LedgerMetrics.badgeSpacing : LedgerMetrics.chipSpacing
+        spacing: root.isBadge ? TransactionRowMetrics.badgeSpacing : TransactionRowMetrics.chipSpacing
 
         CategoryGlyph {
             anchors.verticalCenter: parent.verticalCenter
@@ -42,14 +42,14 @@ Rectangle {
 
             anchors.verticalCenter: parent.verticalCenter
             // A chip narrowed to its glyph shows no name.
-            width: Math.max(0, Math.min(implicitWidth, root.width - 2 * LedgerMetrics.chipPaddingH - root.glyphSize - content.spacing))
+            width: Math.max(0, Math.min(implicitWidth, root.width - 2 * TransactionRowMetrics.chipPaddingH - root.glyphSize - content.spacing))
             visible: width > 0
             text: root.pill.name
             textFormat: Text.PlainText
             maximumLineCount: 1
             elide: Text.ElideRight
             color: root.pill.text
-            font: Theme.manrope(root.isBadge ? LedgerMetrics.badgeNameSize : LedgerMetrics.chipNameSize, Font.Medium)
+            font: Theme.manrope(root.isBadge ? TransactionRowMetrics.badgeNameSize : TransactionRowMetrics.chipNameSize, Font.Medium)
         }
     }
 }

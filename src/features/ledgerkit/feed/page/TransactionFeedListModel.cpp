@@ -1,6 +1,7 @@
-#include "features/ledgerkit/feed/TransactionFeedListModel.h"
+#include "features/ledgerkit/feed/page/TransactionFeedListModel.h"
 
 #include "backend/records/QtText.h"
+#include "features/ledgerkit/feed/rules/PillColors.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -40,21 +41,6 @@ bool contains(const std::set<std::string> &ids, const std::string &id)
 TransactionFeedListModel::TransactionFeedListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
-}
-
-TransactionFeedListModel::Tint TransactionFeedListModel::typeTint(std::string_view type)
-{
-    if (type == "Income")
-        return Tint::Income;
-    if (type == "Expense")
-        return Tint::Expense;
-    if (type == "Refund/Return")
-        return Tint::Refund;
-    if (type == "Transfer")
-        return Tint::Transfer;
-    if (type == "Credit Card Payment")
-        return Tint::CardPayment;
-    return Tint::Accent;
 }
 
 TransactionFeedListModel::Tap TransactionFeedListModel::tapOf(bool isBulkMode, bool isSelectable)
@@ -152,6 +138,23 @@ void TransactionFeedListModel::setBulkMode(bool on)
     announceAllRows({IsSelectedRole, AccessibleNameRole, TapRole});
 }
 
+void TransactionFeedListModel::setDark(bool dark)
+{
+    if (dark == m_isDark)
+        return;
+    m_isDark = dark;
+    Q_EMIT isDarkChanged();
+    announceAllRows({PillsRole});
+}
+
+void TransactionFeedListModel::setShowsAccountNames(bool shows)
+{
+    if (shows == m_showsAccountNames)
+        return;
+    m_showsAccountNames = shows;
+    announceAllRows({AccountNameRole, AccessibleNameRole});
+}
+
 void TransactionFeedListModel::setListWidth(qreal width)
 {
     if (width == m_listWidth)
@@ -198,22 +201,33 @@ QVariant TransactionFeedListModel::data(const QModelIndex &index, int role) cons
     case TotalTextRole: return item.kind == TransactionFeedItem::Kind::MonthHeader ? ui::MoneyText::full(item.total) : QString();
     case TitleRole: return row ? records::qstr(t.resolvedTitle()) : QString();
     case IsPendingRole: return t.isPending.value_or(false);
+    case AccountNameRole: return row && m_showsAccountNames ? records::qstr(t.account->name) : QString();
     case NoteRole: return noteOf(t);
-    case HasSplitRole: return item.splitBreakdown.has_value();
+    case IsSplitRole: return row && t.isCategorySplit && !t.categoryLines.empty();
     case SplitBreakdownRole: return item.splitBreakdown.value_or(QString());
     case SplitAccessibleNameRole: return FeedTr::tr("Split: %1").arg(item.splitBreakdown.value_or(QString()));
     case TagsRole: {
         QVariantList tags;
         for (std::size_t i = 0; i < std::min<std::size_t>(t.tags.size(), 2); ++i)
             tags << QVariantMap{{QStringLiteral("name"), records::qstr(t.tags[i]->name)},
-                                {QStringLiteral("color"), records::qstr(t.tags[i]->color)}};
+                                {QStringLiteral("color"), markColor(t.tags[i]->color.view())}};
         return tags;
     }
     case ExtraTagTextRole: return t.tags.size() > 2 ? FeedTr::tr("+%1").arg(t.tags.size() - 2) : QString();
     case CategoryNameRole: return row ? records::qstr(t.category->name) : QString();
-    case CategoryIconRole: return row && t.category->icon ? records::qstr(*t.category->icon) : QString();
-    case CategoryColorRole: return row && t.category->color ? records::qstr(*t.category->color) : QString();
-    case TintRole: return QVariant::fromValue(typeTint(t.type.view()));
+    case PillsRole: {
+        const int appearance = m_isDark ? 1 : 0;
+        QVariantList pills;
+        for (const CategoryPillModel &pill : item.pills)
+            pills << QVariantMap{{QStringLiteral("id"), records::qstr(pill.id)},
+                                 {QStringLiteral("name"), pill.name},
+                                 {QStringLiteral("icon"), pill.icon.value_or(QString())},
+                                 {QStringLiteral("text"), pill.colors->text[appearance]},
+                                 {QStringLiteral("fill"), pill.colors->fill[appearance]},
+                                 {QStringLiteral("border"), pill.colors->border[appearance]},
+                                 {QStringLiteral("dot"), pill.colors->dot}};
+        return pills;
+    }
     case AmountTextRole: return row ? ui::MoneyText::full(t.amount) : QString();
     case IsInflowRole: return t.amount >= 0.005;
     case AmountAccessibleNameRole: return row ? ui::MoneyText::receivedOrSpent(t.amount) : QString();
@@ -235,16 +249,15 @@ QHash<int, QByteArray> TransactionFeedListModel::roleNames() const
             {TotalTextRole, "totalText"},
             {TitleRole, "title"},
             {IsPendingRole, "isPending"},
+            {AccountNameRole, "accountName"},
             {NoteRole, "note"},
-            {HasSplitRole, "hasSplit"},
+            {IsSplitRole, "isSplit"},
             {SplitBreakdownRole, "splitBreakdown"},
             {SplitAccessibleNameRole, "splitAccessibleName"},
             {TagsRole, "tags"},
             {ExtraTagTextRole, "extraTagText"},
             {CategoryNameRole, "categoryName"},
-            {CategoryIconRole, "categoryIcon"},
-            {CategoryColorRole, "categoryColor"},
-            {TintRole, "tint"},
+            {PillsRole, "pills"},
             {AmountTextRole, "amountText"},
             {IsInflowRole, "isInflow"},
             {AmountAccessibleNameRole, "amountAccessibleName"},

@@ -10,31 +10,31 @@ Item {
 
     required property var tag
 
-    implicitWidth: Math.min(capsule.implicitWidth, LedgerMetrics.tagMaxWidth)
+    implicitWidth: Math.min(capsule.implicitWidth, TransactionRowMetrics.tagMaxWidth)
     implicitHeight: capsule.implicitHeight
 
     Rectangle {
         id: capsule
 
-        implicitWidth: LedgerMetrics.tagDot + row.spacing + name.implicitWidth + 2 * LedgerMetrics.tagPaddingH
-        implicitHeight: name.implicitHeight + 2 * LedgerMetrics.tagPaddingV
+        implicitWidth: TransactionRowMetrics.tagDot + row.spacing + name.implicitWidth + 2 * TransactionRowMetrics.tagPaddingH
+        implicitHeight: name.implicitHeight + 2 * TransactionRowMetrics.tagPaddingV
         width: Math.min(implicitWidth, root.width)
         height: implicitHeight
         radius: height / 2
-        color: Qt.alpha(root.tag.color, LedgerMetrics.tagFillOpacity)
+        color: Qt.alpha(root.tag.color, TransactionRowMetrics.tagFillOpacity)
         border.width: Kit.hairlineWidth
-        border.color: Qt.alpha(root.tag.color, LedgerMetrics.tagStrokeOpacity)
+        border.color: Qt.alpha(root.tag.color, TransactionRowMetrics.tagStrokeOpacity)
 
         Row {
             id: row
 
-            x: LedgerMetrics.tagPaddingH
+            x: TransactionRowMetrics.tagPaddingH
             anchors.verticalCenter: parent.verticalCenter
-            spacing: LedgerMetrics.tagSpacing
+            spacing: TransactionRowMetrics.tagSpacing
 
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: LedgerMetrics.tagDot
+                width: TransactionRowMetrics.tagDot
                 height: width
                 radius: width / 2
                 color: root.tag.color
@@ -44,13 +44,13 @@ Item {
                 id: name
 
                 anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, capsule.width - 2 * LedgerMetrics.tagPaddingH - LedgerMetrics.tagDot - row.spacing)
+                width: Math.min(implicitWidth, capsule.width - 2 * TransactionRowMetrics.tagPaddingH - TransactionRowMetrics.tagDot - row.spacing)
                 text: root.tag.name
                 textFormat: Text.PlainText
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 color: Theme.textSecondary
-                font: Theme.manrope(LedgerMetrics.tagSize, Font.Medium)
+                font: Theme.manrope(TransactionRowMetrics.tagSize, Font.Medium)
             }
         }
     }

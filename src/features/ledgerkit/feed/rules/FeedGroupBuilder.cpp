@@ -1,4 +1,4 @@
-#include "features/ledgerkit/feed/FeedGroupBuilder.h"
+#include "features/ledgerkit/feed/rules/FeedGroupBuilder.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "features/ledgerkit/feed/TransactionFeedItems.h"
+#include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
 
 #include "backend/records/QtText.h"
-#include "features/ledgerkit/feed/FeedGroupBuilder.h"
-#include "features/ledgerkit/feed/FeedLabels.h"
+#include "features/ledgerkit/feed/rules/FeedGroupBuilder.h"
+#include "features/ledgerkit/feed/rules/FeedLabels.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -24,7 +24,8 @@ QString splitBreakdownOf(const records::BudgetTransaction &transaction, const Tr
     QStringList pieces;
     for (const records::TransactionCategoryLine &line : transaction.categoryLines) {
         const auto found = categories.find(line.categoryId.str());
-        const QString name = found != categories.end() ? found->second : QCoreApplication::translate("TransactionFeed", "Category");
+        const QString name = found != categories.end() ? records::qstr(found->second.name)
+                                                       : QCoreApplication::translate("TransactionFeed", "Category");
         pieces << QCoreApplication::translate("TransactionFeed", "%1 %2").arg(name, ui::MoneyText::full(std::fabs(line.amount)));
     }
     return pieces.join(QStringLiteral(" \u00B7 "));
@@ -80,7 +81,7 @@ TransactionFeedCategoryIndex transactionFeedCategoryIndex(const std::vector<reco
     TransactionFeedCategoryIndex index;
     index.reserve(categories.size());
     for (const records::BudgetCategory &category : categories)
-        index.insert_or_assign(category.id.str(), records::qstr(category.name));
+        index.insert_or_assign(category.id.str(), category);
     return index;
 }
 
@@ -102,6 +103,10 @@ std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<rec
         }
     }
 
+    const PillCategoryLookup categoryOf = [&categories](std::string_view id) -> const records::BudgetCategory * {
+        const auto found = categories.find(std::string(id));
+        return found == categories.end() ? nullptr : &found->second;
+    };
     std::vector<TransactionFeedItem> items;
     items.reserve(feed.rows.size() + feed.days.size() + feed.months.size());
     for (const FeedMonth &month : feed.months) {
@@ -125,6 +130,7 @@ std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<rec
                 row.transaction = transaction;
                 if (transaction.isCategorySplit)
                     row.splitBreakdown = splitBreakdownOf(transaction, categories);
+                row.pills = rowPills(transaction, categoryOf);
                 items.push_back(std::move(row));
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/ledgerkit/feed/FeedLabels.h"
-#include "features/ledgerkit/feed/TransactionsFeed.h"
+#include "features/ledgerkit/feed/rules/FeedLabels.h"
+#include "features/ledgerkit/feed/rules/TransactionsFeed.h"
 
 #include <QString>
 

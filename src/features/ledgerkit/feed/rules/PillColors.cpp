@@ -1,4 +1,4 @@
-#include "features/transactions/feed/rules/PillColors.h"
+#include "features/ledgerkit/feed/rules/PillColors.h"
 
 #include "backend/records/QtText.h"
 #include "features/ledgerkit/picker/page/CategoryPickerModel.h"

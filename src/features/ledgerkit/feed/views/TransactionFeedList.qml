@@ -34,7 +34,19 @@ Column {
     objectName: "transaction-feed-list"
     // The model decides the category column from the width it is told.
     onWidthChanged: list.model.listWidth = list.width
-    Component.onCompleted: list.model.listWidth = list.width
+    Component.onCompleted: {
+        list.model.listWidth = list.width;
+        list.model.isDark = _private.isDark;
+    }
+
+    QtObject {
+        id: _private
+
+        // The model resolves the pills' colours for the appearance it is told.
+        readonly property bool isDark: Theme.dark
+
+        onIsDarkChanged: list.model.isDark = _private.isDark
+    }
 
     Repeater {
         id: entries
@@ -51,16 +63,14 @@ Column {
             required property string totalText
             required property string title
             required property bool isPending
+            required property string accountName
             required property string note
-            required property bool hasSplit
             required property string splitBreakdown
             required property string splitAccessibleName
             required property var tags
             required property string extraTagText
-            required property string categoryName
-            required property string categoryIcon
-            required property string categoryColor
-            required property int tint
+            required property var pills
+            required property bool isSplit
             required property string amountText
             required property bool isInflow
             required property string amountAccessibleName
@@ -143,23 +153,25 @@ Column {
                 Accessible.name: entry.label
             }
 
-            TransactionFeedRow {
+            TransactionRow {
                 id: feedRow
 
+                objectName: "transaction-feed-row"
                 visible: entry.isRow
                 width: parent.width
+                density: list.model.density
+                selection: list.model.selection
                 title: entry.title
                 isPending: entry.isPending
+                accountName: entry.accountName
+                accountInline: false
                 note: entry.note
-                hasSplit: entry.hasSplit
                 splitBreakdown: entry.splitBreakdown
                 splitAccessibleName: entry.splitAccessibleName
                 tags: entry.tags
                 extraTagText: entry.extraTagText
-                categoryName: entry.categoryName
-                categoryIcon: entry.categoryIcon
-                categoryColor: entry.categoryColor
-                tint: entry.tint
+                pills: entry.pills
+                isSplit: entry.isSplit
                 amountText: entry.amountText
                 isInflow: entry.isInflow
                 amountAccessibleName: entry.amountAccessibleName
@@ -167,11 +179,17 @@ Column {
                 isSelectable: entry.isSelectable
                 isSelected: entry.isSelected
                 hasOpenQuestion: entry.hasOpenQuestion
-                tap: entry.tap
-                isBulkMode: list.model.isBulkMode
-                hasWideCategoryColumn: list.model.hasWideCategoryColumn
-                onOpen: list.open(entry.entryId)
-                onToggleSelection: list.toggleSelection(entry.entryId)
+                categoryWidth: list.model.hasWideCategoryColumn ? TransactionFeedMetrics.categoryWideWidth
+                                                                : TransactionFeedMetrics.categoryNarrowWidth
+                amountWidth: TransactionFeedMetrics.amountWidth
+                trailingGap: TransactionRowMetrics.compactRowSpacing
+                rowCursor: entry.tap === TransactionFeedListModel.Nothing ? Qt.ArrowCursor : Qt.PointingHandCursor
+                onRowClicked: {
+                    if (entry.tap === TransactionFeedListModel.Open)
+                        list.open(entry.entryId);
+                    else if (entry.tap === TransactionFeedListModel.ToggleSelection)
+                        list.toggleSelection(entry.entryId);
+                }
             }
         }
     }

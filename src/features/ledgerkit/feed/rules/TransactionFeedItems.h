@@ -2,6 +2,7 @@
 
 #include "backend/records/BudgetCategory.h"
 #include "backend/records/BudgetTransaction.h"
+#include "features/ledgerkit/feed/rules/CategoryPillModel.h"
 
 #include <QString>
 
@@ -29,14 +30,15 @@ struct TransactionFeedItem
     bool isSelectable = true;
     // A split row's lines as "Name $12.50 · Name $3.00"; absent for a row that is not split.
     std::optional<QString> splitBreakdown;
+    std::vector<CategoryPillModel> pills; // rows: one per split line, else the category's
 
     bool operator==(const TransactionFeedItem &) const = default;
 };
 
-// Category names by id, for split breakdowns.
-using TransactionFeedCategoryIndex = std::unordered_map<std::string, QString>;
+// The household's categories by id, for split breakdowns and pills.
+using TransactionFeedCategoryIndex = std::unordered_map<std::string, records::BudgetCategory>;
 
-// The household's categories by id; when two share an id the later one's name counts.
+// The household's categories by id; when two share an id the later one counts.
 TransactionFeedCategoryIndex transactionFeedCategoryIndex(const std::vector<records::BudgetCategory> &categories);
 
 // How a feed other than the ledger's orders and labels its groups.

@@ -1,4 +1,4 @@
-#include "features/ledgerkit/feed/FeedLabels.h"
+#include "features/ledgerkit/feed/rules/FeedLabels.h"
 
 #include "backend/records/QtText.h"
 #include "ui/DateText.h"

@@ -2,13 +2,16 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fenlark::records {
 struct BudgetCategory;
-}
+struct BudgetTransaction;
+} // namespace fenlark::records
 
 namespace fenlark::transactions {
 
@@ -29,5 +32,13 @@ struct CategoryPillModel
 CategoryPillModel makePillModel(const records::BudgetCategory &category, std::string pillId);
 // The pill of a split line whose category nobody knows.
 CategoryPillModel unknownCategoryPill(std::string pillId);
+
+// A household category by its id; null when the household has none of that id.
+using PillCategoryLookup = std::function<const records::BudgetCategory *(std::string_view id)>;
+
+// The pills of a transaction's row: a split row (one with lines) has one per line, in line
+// order, named by the line's category (the row's own, else the household's, else unknown);
+// any other row has its category's one.
+std::vector<CategoryPillModel> rowPills(const records::BudgetTransaction &transaction, const PillCategoryLookup &categoryOf);
 
 } // namespace fenlark::transactions

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "features/ledgerkit/feed/TransactionFeedItems.h"
+#include "features/ledgerkit/feed/page/TransactionRowLook.h"
+#include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
@@ -13,9 +14,11 @@
 namespace fenlark::transactions {
 
 // What an embedded transaction feed draws: its entries (month headers, day headers, rows) with
-// each row's texts, whether bulk mode is on, which rows are selected or carry an open question,
-// and whether the list is wide enough for the wide category column. The owner sets the entries
-// and the sets; the view reports its width and what a tap on a row means. Main thread only.
+// each row's texts and pills, the rows' compact density and selection mark, whether bulk mode is
+// on, which rows are selected or carry an open question, and whether the list is wide enough for
+// the wide category column. The owner sets the entries and the sets, and whether rows name their
+// account (not in one account's feed); the view reports its width and appearance, and what a tap
+// on a row means. Main thread only.
 class TransactionFeedListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -24,13 +27,13 @@ class TransactionFeedListModel : public QAbstractListModel
     Q_PROPERTY(bool isBulkMode READ isBulkMode WRITE setBulkMode NOTIFY isBulkModeChanged FINAL)
     Q_PROPERTY(qreal listWidth READ listWidth WRITE setListWidth NOTIFY listWidthChanged FINAL)
     Q_PROPERTY(bool hasWideCategoryColumn READ hasWideCategoryColumn NOTIFY hasWideCategoryColumnChanged FINAL)
+    Q_PROPERTY(fenlark::transactions::rowlook::Density density READ density CONSTANT FINAL)
+    Q_PROPERTY(fenlark::transactions::rowlook::Selection selection READ selection NOTIFY isBulkModeChanged FINAL)
+    Q_PROPERTY(bool isDark READ isDark WRITE setDark NOTIFY isDarkChanged FINAL)
 
 public:
     enum class Kind { MonthHeader, DayHeader, Row };
     Q_ENUM(Kind)
-    // The fallback tint of a row's category pill, by the transaction's type text.
-    enum class Tint { Income, Expense, Refund, Transfer, CardPayment, Accent };
-    Q_ENUM(Tint)
     // What a tap on a row does.
     enum class Tap { Open, ToggleSelection, Nothing };
     Q_ENUM(Tap)
@@ -42,16 +45,15 @@ public:
         TotalTextRole, // a month header's net total
         TitleRole,
         IsPendingRole,
+        AccountNameRole, // empty where rows do not name their account
         NoteRole, // trimmed; empty for none
-        HasSplitRole,
-        SplitBreakdownRole,
+        IsSplitRole, // the pills are the split lines' badges
+        SplitBreakdownRole, // empty for a row that is not split
         SplitAccessibleNameRole,
-        TagsRole, // the first two: [{name, color}]
+        TagsRole, // the first two: [{name, color}], the colour resolved
         ExtraTagTextRole, // "+1" for the tags past the second; empty for none
         CategoryNameRole,
-        CategoryIconRole,
-        CategoryColorRole, // the category's colour text
-        TintRole,
+        PillsRole, // [{id, name, icon, text, fill, border, dot}] in the current appearance
         AmountTextRole,
         IsInflowRole,
         AmountAccessibleNameRole,
@@ -80,8 +82,12 @@ public:
     qreal listWidth() const { return m_listWidth; }
     void setListWidth(qreal width);
     bool hasWideCategoryColumn() const { return m_listWidth >= kWideColumnWidth; }
+    Density density() const { return Density::Compact; }
+    Selection selection() const { return rowSelection(density(), m_bulkMode); }
+    bool isDark() const { return m_isDark; }
+    void setDark(bool dark);
+    void setShowsAccountNames(bool shows);
 
-    static Tint typeTint(std::string_view type);
     static Tap tapOf(bool isBulkMode, bool isSelectable);
     // The spoken label of a row: title, category, split, amount, pending, note, tags, open
     // question, and in bulk mode whether it cannot be selected; joined with ", ".
@@ -95,6 +101,7 @@ Q_SIGNALS:
     void isBulkModeChanged();
     void listWidthChanged();
     void hasWideCategoryColumnChanged();
+    void isDarkChanged();
 
 private:
     // Announces a change of the given roles on the rows whose ids are in exactly one of the sets.
@@ -106,6 +113,8 @@ private:
     std::set<std::string> m_openQuestions;
     bool m_bulkMode = false;
     qreal m_listWidth = 0;
+    bool m_isDark = false;
+    bool m_showsAccountNames = false;
 };
 
 } // namespace fenlark::transactions

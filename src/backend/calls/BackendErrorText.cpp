@@ -104,8 +104,12 @@ std::string messageFromFunctionData(std::string_view data, std::string_view fall
     return std::string(trimmed.empty() ? fallback : trimmed);
 }
 
-// The code only: the backend's sentence is for the person and may change or be translated.
-bool mentionsBlockedAccount(std::string_view text) { return text.find(blockedCode) != std::string_view::npos; }
+// The hosted service says it in a description either by its code or by this sentence alone.
+bool mentionsBlockedAccount(std::string_view description)
+{
+    return description.find(blockedCode) != std::string_view::npos
+        || description.find("This account has been blocked") != std::string_view::npos;
+}
 
 std::string noValueText(const OneShotQueryError &error)
 {
@@ -177,7 +181,7 @@ bool isLastingFailure(const realtime::ClientError &error)
 
 bool isAccountBlockedError(const realtime::ClientError &error)
 {
-    if (error.kind == realtime::ClientError::Kind::Function && mentionsBlockedAccount(error.data))
+    if (error.kind == realtime::ClientError::Kind::Function && error.data.find(blockedCode) != std::string::npos)
         return true;
     return mentionsBlockedAccount(error.description());
 }

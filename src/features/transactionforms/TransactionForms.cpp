@@ -4,7 +4,6 @@
 #include "backend/facade/LedgerCalls.h"
 #include "features/transactionforms/add/page/AddTransactionForm.h"
 #include "features/transactionforms/add/page/AddTransactionModel.h"
-#include "features/transactionforms/exports/category/AddCategoryForm.h"
 #include "platform/reactive/Factories.h"
 #include "shell/SlideOverPresenter.h"
 
@@ -33,34 +32,24 @@ void followAccess(Form *form, household::HouseholdAccess *access)
 } // namespace
 
 TransactionForms::TransactionForms(backend::BackendSession *facade, QObject *parent)
-    : NewCategoryForms(parent)
+    : NewCategoryServices(parent)
     , m_facade(facade)
 {
+    if (m_facade)
+        connect(m_facade, &backend::AppDataSets::categoryGroupsChanged, this, &NewCategoryServices::categoryGroupsChanged);
 }
 
-AddCategoryForm *TransactionForms::newCategoryForm(const QString &name, const QString &lockedType)
+std::vector<records::BudgetCategoryGroup> TransactionForms::categoryGroups() const
 {
-    std::optional<AddCategoryForm::Type> locked;
-    if (lockedType == QStringLiteral("expense"))
-        locked = AddCategoryForm::Type::Expense;
-    else if (lockedType == QStringLiteral("income"))
-        locked = AddCategoryForm::Type::Income;
+    return m_facade ? m_facade->categoryGroups() : std::vector<records::BudgetCategoryGroup>{};
+}
 
-    QPointer<backend::BackendSession> facade = m_facade;
-    AddCategoryForm::Dependencies dependencies{[facade](const CategoryDraft &draft) {
-        if (!facade)
-            return rx::fail<std::string>(realtime::ClientError::internalError(
-                QCoreApplication::translate("AddCategoryForm", "The backend is not available.").toStdString()));
-        return backend::LedgerCalls(*facade).addCategory(draft.name, draft.type, draft.categoryGroupId, draft.color, draft.icon);
-    }};
-    auto *form = new AddCategoryForm(std::move(dependencies), name, locked);
-    QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
-    if (m_facade) {
-        form->setGroups(m_facade->categoryGroups());
-        connect(m_facade, &backend::AppDataSets::categoryGroupsChanged, form,
-                [form, facade] { if (facade) form->setGroups(facade->categoryGroups()); });
-    }
-    return form;
+rx::Publisher<std::string, realtime::ClientError> TransactionForms::addCategory(const CategoryDraft &draft)
+{
+    if (!m_facade)
+        return rx::fail<std::string>(realtime::ClientError::internalError(
+            QCoreApplication::translate("AddCategoryForm", "The backend is not available.").toStdString()));
+    return backend::LedgerCalls(*m_facade).addCategory(draft.name, draft.type, draft.categoryGroupId, draft.color, draft.icon);
 }
 
 AddTransactionForm *TransactionForms::newTransactionForm()

@@ -3,7 +3,7 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/transactionforms/add/page/AddTransactionForm.h"
 #include "features/transactionforms/editor/page/EditTransactionForm.h"
-#include "features/transactionforms/exports/NewCategoryForms.h"
+#include "features/transactionforms/exports/NewCategoryServices.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,9 +20,10 @@ class SlideOverPresenter;
 
 namespace fenlark::transactionforms {
 
-// Makes the forms of the transaction and category panels over the session facade; provided
-// through the feature registry, the panels take it as a property. Main thread only.
-class TransactionForms : public NewCategoryForms
+// Makes the forms of the transaction panels over the session facade, and gives the new-category
+// forms the household's groups and their write; provided through the feature registry, the
+// panels take it as a property. Main thread only.
+class TransactionForms : public NewCategoryServices
 {
     Q_OBJECT
     QML_ELEMENT
@@ -32,10 +33,9 @@ class TransactionForms : public NewCategoryForms
 public:
     explicit TransactionForms(backend::BackendSession *facade, QObject *parent = nullptr);
 
-    // A new-category form starting with `name`, its groups kept current with the facade's; the
-    // caller (QML) owns it. An empty `lockedType` leaves the type free; "expense" or "income"
-    // fixes it.
-    Q_INVOKABLE fenlark::transactionforms::AddCategoryForm *newCategoryForm(const QString &name, const QString &lockedType = {}) override;
+    // The facade's groups; none without it.
+    std::vector<records::BudgetCategoryGroup> categoryGroups() const override;
+    rx::Publisher<std::string, realtime::ClientError> addCategory(const CategoryDraft &draft) override;
     // A new-transaction form dated today, following the facade's accounts and categories; the
     // caller (QML) owns it.
     Q_INVOKABLE fenlark::transactionforms::AddTransactionForm *newTransactionForm();

@@ -2,6 +2,7 @@
 
 #include "features/assistant/exports/IntelligenceAssistant.h"
 #include "features/household/exports/HouseholdAccess.h"
+#include "features/ledgerkit/category/page/NewCategoryForms.h"
 #include "features/transactionforms/TransactionForms.h"
 #include "features/transactionforms/exports/DepositAllocation.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
@@ -43,8 +44,9 @@ void registerTransactionForms(shell::FeatureRegistry &registry)
     auto &forms = registry.own(std::make_unique<TransactionForms>(registry.services().backend));
     registry.provide<TransactionForms>(forms);
     registry.whenProvided<household::HouseholdAccess>([forms = &forms](household::HouseholdAccess &access) { forms->setAccess(&access); });
-    // What the ledger's category picker needs of it.
-    registry.provide<NewCategoryForms>(forms);
+    // What the category pickers of the ledger and the inbox open, and the new-category panel.
+    auto &categoryForms = registry.own(std::make_unique<NewCategoryForms>(forms));
+    registry.provide<NewCategoryForms>(categoryForms);
     auto &panels = registry.own(std::make_unique<TransactionPanels>());
     // The editor's slot comes first: its column sits left of the new transaction's.
     panels.editTransaction = registry.addRouteKind(
@@ -74,7 +76,7 @@ void registerTransactionForms(shell::FeatureRegistry &registry)
                                                 .title = RouteTr::tr("Add Category"),
                                                 .panelWidth = 550,
                                                 .panel = view("AddCategoryPanel.qml"),
-                                                .panelServices = {takes<TransactionForms>(QStringLiteral("forms"))}});
+                                                .panelServices = {takes<NewCategoryForms>(QStringLiteral("forms"))}});
     registry.provide<TransactionPanels>(panels);
     registry.addQuickAdd(quickAdd("transaction", QT_TRANSLATE_NOOP("GlobalQuickAdd", "Transaction"), "receipt-text", 0,
                                   panels.addTransaction));

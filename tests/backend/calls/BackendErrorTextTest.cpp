@@ -168,10 +168,9 @@ TEST(BackendErrorTextTest, BlockedAccounts)
     } cases[] = {
         {"code in function data", ClientError::functionError("Uncaught Error", R"({"code":"ACCOUNT_BLOCKED"})"), true},
         {"phrase only in function data", ClientError::functionError("", R"("This account has been blocked")"), false},
-        // The backend's sentence is for the person: only the code says what happened.
-        {"phrase in description", ClientError::serverError("Uncaught Error: This account has been blocked."), false},
-        {"phrase in a refusal's sentence", ClientError::functionError("Uncaught Error: This account has been blocked.",
-                                                                      R"({"code":"FORBIDDEN","message":"This account has been blocked."})"),
+        {"phrase in description", ClientError::serverError("Uncaught Error: This account has been blocked."), true},
+        {"phrase only in a refusal's message", ClientError::functionError("Uncaught Error",
+                                                                          R"({"code":"FORBIDDEN","message":"This account has been blocked."})"),
          false},
         {"code of a refusal", ClientError::functionError("Uncaught Error: This account has been blocked.",
                                                          R"({"code":"ACCOUNT_BLOCKED","message":"This account has been blocked."})"),

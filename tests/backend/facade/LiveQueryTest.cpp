@@ -149,7 +149,7 @@ TEST_F(LiveQueryTest, ABlockedAccountIsMarkedBeforeTheSubscriberSeesTheFailure)
 
     h.client->request(0).fail(ClientError::functionError("Uncaught Error: blocked", R"({"code":"ACCOUNT_BLOCKED"})"));
     h.deliver();
-    h.client->request(1).fail(ClientError::serverError("Uncaught Error: ACCOUNT_BLOCKED"));
+    h.client->request(1).fail(ClientError::serverError("This account has been blocked"));
     h.deliver();
 
     EXPECT_EQ(blockedWhenFailed, (std::vector{true, true}));

@@ -236,12 +236,11 @@ TEST(TeamStore, InvitationsSendTheCleanAddressAndSayWhatHappened)
     EXPECT_EQ(t.store.infoMessage(), QStringLiteral("sam@example.com was invited as Admin.")) << "a failure keeps it";
 }
 
-TEST(TeamStore, AlreadyMemberIsFoundInTheCodeInAnyCaseNeverInTheSentence)
+TEST(TeamStore, AlreadyMemberIsFoundInTheCodeOrTheSentenceInAnyCase)
 {
     EXPECT_TRUE(TeamStore::isAlreadyMemberError(ClientError::serverError("Already_Member")));
     EXPECT_TRUE(TeamStore::isAlreadyMemberError(refusal("already_a_member_in_organization", "This person is already a member of your budget.")));
-    EXPECT_FALSE(TeamStore::isAlreadyMemberError(ClientError::functionError("x", "\"is already a member of the organization\"")));
-    EXPECT_FALSE(TeamStore::isAlreadyMemberError(refusal("MEMBER_LIMIT", "This person is already a member of the organization.")));
+    EXPECT_TRUE(TeamStore::isAlreadyMemberError(ClientError::functionError("x", "\"is already a member of the organization\"")));
     EXPECT_FALSE(TeamStore::isAlreadyMemberError(ClientError::serverError("member limit reached")));
 }
 

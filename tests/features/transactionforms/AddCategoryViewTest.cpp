@@ -5,7 +5,7 @@
 #include "features/transactionforms/TransactionFormsFeature.h"
 #include "features/transactionforms/TransactionForms.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
-#include "features/transactionforms/exports/category/AddCategoryForm.h"
+#include "features/ledgerkit/category/page/AddCategoryForm.h"
 
 #include "platform/reactive/PassthroughSubject.h"
 #include "platform/realtime/ClientError.h"

@@ -23,7 +23,7 @@ class FormScene : public fenlark::testing::QuickViewWindow
 {
 public:
     FormScene(const QByteArray &view, QObject *form, QSize size, QObject *questions = nullptr)
-        : QuickViewWindow("import QtQuick\nimport Fenlark.TransactionForms\nimport Fenlark.TransactionForms.Exports\n" + view + " {}\n", properties(form, questions), size,
+        : QuickViewWindow("import QtQuick\nimport Fenlark.TransactionForms\nimport Fenlark.TransactionForms.Exports\nimport Fenlark.LedgerKit.Category\n" + view + " {}\n", properties(form, questions), size,
                           QStringLiteral(TRANSACTIONFORMS_RENDER_DIR))
     {
         settle();
@@ -116,7 +116,7 @@ private:
         const QByteArray header = title.isEmpty()
             ? QByteArray("Item { id: header; width: parent.width; height: 0 }\n")
             : "PanelHeader { id: header; width: parent.width; title: \"" + title + "\"; CollapsePanelButton {} }\n";
-        return "import QtQuick\nimport Fenlark.Ui\nimport Fenlark.Shell\nimport Fenlark.TransactionForms\nimport Fenlark.TransactionForms.Exports\n"
+        return "import QtQuick\nimport Fenlark.Ui\nimport Fenlark.Shell\nimport Fenlark.TransactionForms\nimport Fenlark.TransactionForms.Exports\nimport Fenlark.LedgerKit.Category\n"
                "Item {\n"
                "  id: scene\n"
                "  required property QtObject form\n"

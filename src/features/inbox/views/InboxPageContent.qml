@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Shell
-import Fenlark.TransactionForms.Exports
+import Fenlark.LedgerKit.Category
 import Fenlark.Inbox
 
 // The inbox with what it lays over and beside itself: the list, or the rules editor while the

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Shell
-import Fenlark.TransactionForms.Exports
+import Fenlark.LedgerKit.Category
 import Fenlark.Inbox
 
 // The inbox as the signed-in window shows it for the "review" section: over the household's

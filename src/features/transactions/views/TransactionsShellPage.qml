@@ -1,7 +1,7 @@
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Shell
-import Fenlark.TransactionForms.Exports
+import Fenlark.LedgerKit.Category
 import Fenlark.Transactions
 import Fenlark.LedgerKit
 

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.TransactionForms.Exports
+import Fenlark.LedgerKit.Category
 import Fenlark.Categories
 
 // The colour picker's column beside the category panel: its header, whose close leaves the colour

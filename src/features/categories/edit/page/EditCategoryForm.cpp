@@ -3,7 +3,7 @@
 #include "backend/calls/BackendErrorText.h"
 #include "features/categories/store/CategoryCalls.h"
 #include "backend/records/QtText.h"
-#include "features/transactionforms/exports/category/AddCategoryForm.h"
+#include "features/ledgerkit/category/page/AddCategoryForm.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>

@@ -276,8 +276,8 @@ void TeamStore::removeMember(const TeamMember &member)
 bool TeamStore::isAlreadyMemberError(const ClientError &error)
 {
     const QString said = QString::fromStdString(error.data + ' ' + error.description()).toLower();
-    // Codes only: the sentence beside them is the backend's, for the person.
-    for (const char *marker : {"already_member", "already_a_member_in_organization"})
+    // The identity service says it by code or, in some answers, only by this sentence.
+    for (const char *marker : {"already_member", "already_a_member_in_organization", "already a member of the organization"})
         if (said.contains(QLatin1String(marker)))
             return true;
     return false;

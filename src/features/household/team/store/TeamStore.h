@@ -82,7 +82,7 @@ public:
     void clearActionError() override;
     void clearInfoMessage() override;
 
-    // Whether a failed invitation carries the code of a person who is a member already.
+    // Whether a failed invitation says that the person is a member already.
     static bool isAlreadyMemberError(const realtime::ClientError &error);
 
     const std::optional<TeamOverview> &overview() const override { return m_overview; }

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.TransactionForms.Exports
+import Fenlark.LedgerKit.Category
 import Fenlark.Savings
 
 // The goal form: basics (with an existing goal's actions menu), details, an existing goal's

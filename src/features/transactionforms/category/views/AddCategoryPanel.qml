@@ -2,8 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Shell
-import Fenlark.TransactionForms
-import Fenlark.TransactionForms.Exports
+import Fenlark.LedgerKit.Category
 
 // The window's new-category panel: a fresh form, and the panel closed once the category is made
 // or the form is cancelled.
@@ -13,7 +12,7 @@ Item {
     required property AuthenticatedShell shell
     required property SlideOverPresenter presenter
     // Provided services its registration takes.
-    required property TransactionForms forms
+    required property NewCategoryForms forms
 
     readonly property AddCategoryForm form: root.forms.newCategoryForm("")
 

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.TransactionForms.Exports
+import Fenlark.LedgerKit.Category
 
 // The new-category form: name, type, group, colour and icon over the form's footer. It draws the
 // form's state; the owner reacts to the form's `saved` and `cancelled`.

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Dialogs
 import Fenlark.Ui
-import Fenlark.TransactionForms.Exports
+import Fenlark.LedgerKit.Category
 
 // A category's colour: the eleven stored colours as swatches, a custom well that opens the colour
 // panel (no opacity), and the chosen colour with its text below. Choosing asks the owner through

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetCategoryGroup.h"
+#include "features/transactionforms/exports/CategoryDraft.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QObject>
@@ -24,18 +25,6 @@ struct ClientError;
 }
 
 namespace fenlark::transactionforms {
-
-// What the new-category form sends: the name trimmed, the type's label, and the group, colour
-// and icon when not empty.
-struct CategoryDraft
-{
-    std::string name;
-    std::string type;
-    std::optional<std::string> categoryGroupId;
-    std::optional<std::string> color;
-    std::optional<std::string> icon;
-    bool operator==(const CategoryDraft &) const = default;
-};
 
 // The new-category form: name, type (expense or income, or fixed by the opener), a group that
 // fits the type, a colour and an optional emoji; its save and what it tells the view. The view

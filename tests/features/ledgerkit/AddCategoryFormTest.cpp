@@ -1,5 +1,5 @@
-#include "features/transactionforms/exports/category/AddCategoryForm.h"
-#include "features/transactionforms/exports/category/CategoryPickerRules.h"
+#include "features/ledgerkit/category/page/AddCategoryForm.h"
+#include "features/ledgerkit/category/rules/CategoryPickerRules.h"
 
 #include "platform/reactive/PassthroughSubject.h"
 #include "platform/realtime/ClientError.h"

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.TransactionForms.Exports
+import Fenlark.LedgerKit.Category
 
 // A category's emoji: sixteen preset tiles and a custom cell that captures any emoji, typed or
 // picked from the in-app grid it opens; below, the chosen icon with a button that clears it.

@@ -1,4 +1,4 @@
-#include "CategoryPickerRules.h"
+#include "features/ledgerkit/category/rules/CategoryPickerRules.h"
 
 #include "ui/controls/SettingsColorPickerLogic.h"
 #include "ui/kit/ColorMath.h"

@@ -1,4 +1,4 @@
-#include "AddCategoryForm.h"
+#include "features/ledgerkit/category/page/AddCategoryForm.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/records/QtText.h"

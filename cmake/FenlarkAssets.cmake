@@ -71,7 +71,8 @@ function(fenlark_qml_singleton_instance target name class)
 endfunction()
 
 # qt_target_qml_sources puts the qmlcachegen commands in the calling folder, but CMake emits a
-# folder's custom commands only for targets of that folder; so a target here asks for them.
+# folder's custom commands only for targets of that folder; so a target here asks for them (and
+# for the copies Qt makes of the files).
 # A file given with its folder (a sub-feature's views/X.qml) keeps its bare name in the module,
 # as the module's other files have.
 function(fenlark_target_qml_sources target)
@@ -83,16 +84,27 @@ function(fenlark_target_qml_sources target)
     endif()
   endforeach()
   qt_target_qml_sources(${target} QML_FILES ${ARGN})
-  set(compiled "")
+  # Qt copies each file into the module's output folder at configure time and adds a rule here
+  # to copy it again when it changes; that rule, too, runs only for a target of this folder, so
+  # the target below depends on the copies as well as on the byte code. Otherwise qmllint and
+  # the tools read a stale copy after an edit until CMake runs again.
+  get_target_property(module_dir ${target} QT_QML_MODULE_OUTPUT_DIRECTORY)
+  set(outputs "")
   foreach(file IN LISTS ARGN)
     string(REGEX REPLACE "\\.(js|mjs|qml)$" "_\\1" name ${file})
     string(REGEX REPLACE "[$#?]+" "_" name ${name})
-    list(APPEND compiled ${CMAKE_CURRENT_BINARY_DIR}/.rcc/qmlcache/${target}_${name}.cpp)
+    list(APPEND outputs ${CMAKE_CURRENT_BINARY_DIR}/.rcc/qmlcache/${target}_${name}.cpp)
+    get_source_file_property(alias ${file} QT_RESOURCE_ALIAS)
+    if(alias)
+      list(APPEND outputs ${module_dir}/${alias})
+    else()
+      list(APPEND outputs ${module_dir}/${file})
+    endif()
   endforeach()
   # Named by the folder's path: sub-features each have a views folder.
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   string(REPLACE "/" "_" folder "${folder}")
-  add_custom_target(${target}_${folder}_qmlcache DEPENDS ${compiled})
+  add_custom_target(${target}_${folder}_qmlcache DEPENDS ${outputs})
   add_dependencies(${target} ${target}_${folder}_qmlcache)
 endfunction()
 

@@ -2,7 +2,7 @@
 
 #include "navigation/RailStatusBoard.h"
 #include "navigation/SectionNavigator.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "shell/EscapeStack.h"
 #include "shell/GlobalSidePanel.h"

@@ -113,7 +113,7 @@ public:
 
     struct Dependencies
     {
-        backend::FenlarkBackend *backend = nullptr;
+        backend::BackendSession *backend = nullptr;
         const FeatureRegistry *features = nullptr;         // none: no feature pages, stores or links
         std::shared_ptr<realtime::TimerSource> timers;     // none: Qt timers
         CommandCenter *commandCenter = nullptr;         // none: one of its own

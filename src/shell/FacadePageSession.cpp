@@ -1,17 +1,17 @@
 #include "shell/FacadePageSession.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 
 namespace fenlark::shell {
 
-FacadePageSession::FacadePageSession(backend::FenlarkBackend *facade, QObject *parent)
+FacadePageSession::FacadePageSession(backend::BackendSession *facade, QObject *parent)
     : PageSession(parent)
     , m_facade(facade)
 {
     if (!facade)
         return;
-    connect(facade, &backend::FenlarkBackend::connectionStateChanged, this, &PageSession::connectionChanged);
-    connect(facade, &backend::FenlarkBackend::isBootstrappingChanged, this, &PageSession::bootstrappingChanged);
+    connect(facade, &backend::BackendSession::connectionStateChanged, this, &PageSession::connectionChanged);
+    connect(facade, &backend::BackendSession::isBootstrappingChanged, this, &PageSession::bootstrappingChanged);
     connect(facade, &backend::AppDataSets::categoriesChanged, this, &PageSession::categoriesChanged);
     connect(facade, &backend::AppDataSets::categoryGroupsChanged, this, &PageSession::categoriesChanged);
     connect(facade, &backend::AppDataSets::accountsChanged, this, &PageSession::accountsChanged);

@@ -8,7 +8,7 @@
 #include <QPointer>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::shell {
@@ -17,7 +17,7 @@ namespace fenlark::shell {
 class FacadePageSession final : public PageSession
 {
 public:
-    explicit FacadePageSession(backend::FenlarkBackend *facade, QObject *parent = nullptr);
+    explicit FacadePageSession(backend::BackendSession *facade, QObject *parent = nullptr);
 
     backend::BackendCalls *calls() const override;
     bool isConnected() const override;
@@ -27,7 +27,7 @@ public:
     const std::vector<records::BudgetAccount> &accounts() const override;
 
 private:
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     std::vector<records::BudgetCategory> m_noCategories;
     std::vector<records::BudgetCategoryGroup> m_noGroups;
     std::vector<records::BudgetAccount> m_noAccounts;

@@ -19,7 +19,7 @@
 class QSettings;
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 namespace fenlark::realtime {
 class TimerSource;
@@ -40,7 +40,7 @@ public:
     // The app's long-lived services a feature may build on; any may be absent (tests, renders).
     struct Services
     {
-        backend::FenlarkBackend *backend = nullptr;
+        backend::BackendSession *backend = nullptr;
         realtime::TimerSource *timers = nullptr;
         QSettings *settings = nullptr;
         QString applicationId; // how the desktop knows the app

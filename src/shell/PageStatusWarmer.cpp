@@ -1,7 +1,7 @@
 #include "shell/PageStatusWarmer.h"
 
 #include "navigation/RailStatusBoard.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "shell/SessionPageStores.h"
 
@@ -12,7 +12,7 @@ namespace fenlark::shell {
 using navigation::AuthenticatedSection;
 using navigation::RailStatus;
 
-PageStatusWarmer::PageStatusWarmer(backend::FenlarkBackend *backend, SessionPageStores &stores,
+PageStatusWarmer::PageStatusWarmer(backend::BackendSession *backend, SessionPageStores &stores,
                                    navigation::RailStatusBoard &board, std::vector<FacadeStatusRule> facadeRules,
                                    QObject *parent)
     : QObject(parent)
@@ -40,12 +40,12 @@ PageStatusWarmer::PageStatusWarmer(backend::FenlarkBackend *backend, SessionPage
     }
     if (backend) {
         const auto facadeChanged = [this] { refresh(); };
-        connect(backend, &backend::FenlarkBackend::transactionSummaryChanged, this, facadeChanged);
-        connect(backend, &backend::FenlarkBackend::categoryBudgetBreakdownChanged, this, facadeChanged);
-        connect(backend, &backend::FenlarkBackend::currentMonthChanged, this, facadeChanged);
-        connect(backend, &backend::FenlarkBackend::accountsChanged, this, facadeChanged);
-        connect(backend, &backend::FenlarkBackend::categoriesChanged, this, facadeChanged);
-        connect(backend, &backend::FenlarkBackend::categoryAnnualBillChanged, this, facadeChanged);
+        connect(backend, &backend::BackendSession::transactionSummaryChanged, this, facadeChanged);
+        connect(backend, &backend::BackendSession::categoryBudgetBreakdownChanged, this, facadeChanged);
+        connect(backend, &backend::BackendSession::currentMonthChanged, this, facadeChanged);
+        connect(backend, &backend::BackendSession::accountsChanged, this, facadeChanged);
+        connect(backend, &backend::BackendSession::categoriesChanged, this, facadeChanged);
+        connect(backend, &backend::BackendSession::categoryAnnualBillChanged, this, facadeChanged);
         connect(&backend->review(), &backend::ReviewQueueModel::reviewCountsChanged, this, facadeChanged);
     }
     refresh();

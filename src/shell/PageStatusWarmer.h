@@ -27,7 +27,7 @@ class PageStatusWarmer : public QObject
     Q_OBJECT
 
 public:
-    PageStatusWarmer(backend::FenlarkBackend *backend, SessionPageStores &stores, navigation::RailStatusBoard &board,
+    PageStatusWarmer(backend::BackendSession *backend, SessionPageStores &stores, navigation::RailStatusBoard &board,
                      std::vector<FacadeStatusRule> facadeRules, QObject *parent = nullptr);
 
     // Runs every rule now and publishes what changed.
@@ -50,7 +50,7 @@ private:
     void publish(navigation::AuthenticatedSection section, const std::optional<navigation::RailStatus> &status,
                  bool &published, std::optional<navigation::RailStatus> &last);
 
-    QPointer<backend::FenlarkBackend> m_backend;
+    QPointer<backend::BackendSession> m_backend;
     SessionPageStores &m_stores;
     QPointer<navigation::RailStatusBoard> m_board;
     QList<Source> m_sources;

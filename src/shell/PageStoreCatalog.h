@@ -13,7 +13,7 @@
 #include <vector>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::shell {
@@ -50,15 +50,15 @@ struct PageStoreDescriptor
     int warmUpOrder = 0;
     int recoveryOrder = 0;
     // Makes the store; it opens no feed yet. The facade may be absent (renders, tests).
-    std::function<std::unique_ptr<QObject>(backend::FenlarkBackend *)> create;
+    std::function<std::unique_ptr<QObject>(backend::BackendSession *)> create;
     // The store's warm-up step. Must be idempotent: the page may have started the store first.
-    std::function<void(QObject &store, backend::FenlarkBackend *)> start;
+    std::function<void(QObject &store, backend::BackendSession *)> start;
     // Re-arms what failed while the connection was lost; none for stores that need nothing.
     std::function<void(QObject &store)> recoverAfterReconnect;
     // The sidebar line of a section this store feeds; re-evaluated on every signal of the store
     // and every change of the facade's app-wide data.
     std::optional<navigation::AuthenticatedSection> statusSection;
-    std::function<std::optional<navigation::RailStatus>(QObject &store, backend::FenlarkBackend *)> status;
+    std::function<std::optional<navigation::RailStatus>(QObject &store, backend::BackendSession *)> status;
 };
 
 // The sidebar line of a section that its feature computes from the facade's app-wide data alone
@@ -66,7 +66,7 @@ struct PageStoreDescriptor
 struct FacadeStatusRule
 {
     navigation::AuthenticatedSection section;
-    std::function<std::optional<navigation::RailStatus>(const backend::FenlarkBackend &backend)> status;
+    std::function<std::optional<navigation::RailStatus>(const backend::BackendSession &backend)> status;
 };
 
 // The descriptors the features registered, one per name. A page not built yet has no store:

@@ -38,7 +38,7 @@ public:
     struct Services
     {
         const PageStoreCatalog *catalog;
-        backend::FenlarkBackend *backend; // may be null (renders, tests)
+        backend::BackendSession *backend; // may be null (renders, tests)
         rx::Publisher<records::BackendConnectionState> connection;
         realtime::TimerSource *timers;
         // The features' status rules of the facade's data; none: no such lines.

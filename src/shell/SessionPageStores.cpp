@@ -1,13 +1,13 @@
 #include "shell/SessionPageStores.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "shell/FacadePageSession.h"
 
 #include <QQmlEngine>
 
 namespace fenlark::shell {
 
-SessionPageStores::SessionPageStores(const PageStoreCatalog &catalog, backend::FenlarkBackend *backend,
+SessionPageStores::SessionPageStores(const PageStoreCatalog &catalog, backend::BackendSession *backend,
                                      rx::Publisher<ConnectionState> connection, realtime::TimerSource &timers,
                                      QObject *parent)
     : QObject(parent)

@@ -34,7 +34,7 @@ public:
     static constexpr std::chrono::milliseconds kStepSpacing{150};
 
     // `connection` hands out the current state first, then every change.
-    SessionPageStores(const PageStoreCatalog &catalog, backend::FenlarkBackend *backend,
+    SessionPageStores(const PageStoreCatalog &catalog, backend::BackendSession *backend,
                       rx::Publisher<ConnectionState> connection, realtime::TimerSource &timers,
                       QObject *parent = nullptr);
     ~SessionPageStores() override;
@@ -53,7 +53,7 @@ public:
     }
     // For QML pages: the store by its registered name, null when not registered.
     Q_INVOKABLE QObject *storeNamed(const QString &name) const;
-    backend::FenlarkBackend *backend() const { return m_backend; }
+    backend::BackendSession *backend() const { return m_backend; }
     // What pages need of the session, over the same facade; lives as long as the stores.
     PageSession *session() const { return m_session; }
     const PageStoreCatalog &catalog() const { return m_catalog; }
@@ -79,7 +79,7 @@ private:
     void recoverAfterReconnect();
 
     const PageStoreCatalog &m_catalog;
-    backend::FenlarkBackend *m_backend; // outlives the stores
+    backend::BackendSession *m_backend; // outlives the stores
     PageSession *m_session;
     realtime::TimerSource &m_timers;
     std::vector<std::unique_ptr<QObject>> m_stores; // by id

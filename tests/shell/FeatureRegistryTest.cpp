@@ -26,7 +26,7 @@ FakePlan registerFake(FeatureRegistry &registry)
     FakePlan ids;
     PageStoreDescriptor store;
     store.name = QStringLiteral("fakePlan");
-    store.create = [](backend::FenlarkBackend *) { return std::make_unique<QObject>(); };
+    store.create = [](backend::BackendSession *) { return std::make_unique<QObject>(); };
     ids.store = registry.addPageStore(std::move(store));
     ids.settings = registry.addRouteKind({.name = QStringLiteral("debtPlanSettings"),
                                           .idPrefix = QStringLiteral("debtPlanSettings"),

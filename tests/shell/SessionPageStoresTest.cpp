@@ -74,8 +74,8 @@ PageStoreCatalog catalogOf(std::shared_ptr<Log> log, bool withRecovery = true)
         d.creationOrder = int(i);
         d.warmUpOrder = row.warmUp;
         d.recoveryOrder = row.recovery;
-        d.create = [name = d.name, log](backend::FenlarkBackend *) { return std::make_unique<FakeStore>(name, log); };
-        d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<FakeStore &>(store).start(); };
+        d.create = [name = d.name, log](backend::BackendSession *) { return std::make_unique<FakeStore>(name, log); };
+        d.start = [](QObject &store, backend::BackendSession *) { static_cast<FakeStore &>(store).start(); };
         if (withRecovery && row.recovers)
             d.recoverAfterReconnect = [](QObject &store) { static_cast<FakeStore &>(store).recover(); };
         catalog.add(std::move(d));
@@ -345,9 +345,9 @@ TEST_F(PageStoresOwnerTest, StatusLinesFollowTheirStoreAndStartEmptyForANewHouse
     connection = std::make_unique<rx::CurrentValueSubject<BackendConnectionState>>(BackendConnectionState::connected());
     PageStoreDescriptor d;
     d.name = QStringLiteral("reviewRecurring");
-    d.create = [](backend::FenlarkBackend *) { return std::make_unique<CountingStore>(); };
+    d.create = [](backend::BackendSession *) { return std::make_unique<CountingStore>(); };
     d.statusSection = AuthenticatedSection::Review;
-    d.status = [](QObject &store, backend::FenlarkBackend *) -> std::optional<navigation::RailStatus> {
+    d.status = [](QObject &store, backend::BackendSession *) -> std::optional<navigation::RailStatus> {
         const int n = static_cast<CountingStore &>(store).count;
         if (n == 0)
             return std::nullopt;
@@ -382,7 +382,7 @@ TEST_F(PageStoresOwnerTest, FacadeStatusRulesFollowTheFacadesData)
     backend::testing::FacadeHarness h;
     h.signInAndArm();
     const std::vector<FacadeStatusRule> rules{
-        {AuthenticatedSection::Accounts, [](const backend::FenlarkBackend &facade) -> std::optional<navigation::RailStatus> {
+        {AuthenticatedSection::Accounts, [](const backend::BackendSession &facade) -> std::optional<navigation::RailStatus> {
              if (facade.accounts().empty())
                  return std::nullopt;
              return navigation::RailStatus{QString::number(facade.accounts().size()) + " accounts",

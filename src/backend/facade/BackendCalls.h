@@ -13,6 +13,7 @@
 
 namespace fenlark::backend {
 
+class BackendSession;
 class FenlarkBackend;
 
 // The generic calls a feature store builds on: live, snapshot-first and one-shot queries,
@@ -155,8 +156,9 @@ protected:
     virtual rx::Publisher<std::string, ClientError> callText(Call kind, std::string name, BackendArgs args) = 0;
 };
 
-// The calls of the session facade, for code that is handed the facade itself and should not
-// have to read its whole declaration to pass it on.
+// The calls of the session facade, for code that is handed the facade (or what pages see of it)
+// and should not have to read its whole declaration to pass it on.
 BackendCalls *callsOf(FenlarkBackend *facade);
+BackendCalls *callsOf(BackendSession *session);
 
 } // namespace fenlark::backend

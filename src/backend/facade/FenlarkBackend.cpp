@@ -52,7 +52,7 @@ struct FenlarkBackend::LoginTask
 };
 
 FenlarkBackend::FenlarkBackend(Dependencies dependencies, QObject *parent)
-    : AppDataSets(parent)
+    : BackendSession(parent)
 {
     Dependencies d = withDefaults(std::move(dependencies));
     m_client = std::move(d.client);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "backend/facade/AppDataSets.h"
 #include "backend/facade/AuthSessionSource.h"
 #include "backend/facade/Backoff.h"
 #include "backend/facade/BackendClient.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/RowPatch.h"
 #include "backend/records/BackendConnectionState.h"
 #include "backend/records/TransactionPage.h"
@@ -51,25 +51,13 @@ struct TransactionPatch;
 // household, retries, fills the app-wide data sets (AppDataSets) and serves the generic calls
 // every store uses (BackendCalls). Live queries are gated on being signed in; their values,
 // and the failures of every call, reach subscribers on the main thread. Stores include
-// BackendCalls.h, not this.
-class FenlarkBackend : public AppDataSets
+// BackendCalls.h, pages and the shell BackendSession.h, not this.
+class FenlarkBackend : public BackendSession
 {
     Q_OBJECT
-    Q_PROPERTY(QString connectionState READ connectionStateLabel NOTIFY connectionStateChanged)
-    Q_PROPERTY(QString connectionMessage READ connectionMessage NOTIFY connectionStateChanged)
-    Q_PROPERTY(bool isConnected READ isConnected NOTIFY connectionStateChanged)
-    Q_PROPERTY(bool isAccountBlocked READ isAccountBlocked NOTIFY isAccountBlockedChanged)
-    Q_PROPERTY(bool isOffline READ isOffline NOTIFY isOfflineChanged)
-    Q_PROPERTY(QDateTime snapshotDate READ snapshotDateTime NOTIFY snapshotDateChanged)
-    Q_PROPERTY(QString currentMonth READ currentMonthText NOTIFY currentMonthChanged)
-    Q_PROPERTY(bool isBootstrapping READ isBootstrapping NOTIFY isBootstrappingChanged)
-    Q_PROPERTY(QString netWorthRange READ netWorthRangeText NOTIFY netWorthRangeChanged)
-    Q_PROPERTY(QObject *history READ historyModel CONSTANT)
-    Q_PROPERTY(QObject *review READ reviewModel CONSTANT)
 
 public:
     using ClientError = realtime::ClientError;
-    using ConnectionState = records::BackendConnectionState;
     using Clock = std::function<std::chrono::system_clock::time_point()>;
     // The outcome of a login from cache: the token, or why there is none.
     using LoginOutcome = Expected<std::string, std::string>;
@@ -96,10 +84,10 @@ public:
     const std::shared_ptr<BackendClient> &client() const { return m_client; }
     const std::shared_ptr<snapshots::OfflineSnapshotCache> &snapshots() const { return m_snapshots; }
 
-    ConnectionState connectionState() const { return m_connectionState.value(); }
+    ConnectionState connectionState() const override { return m_connectionState.value(); }
     void setConnectionState(ConnectionState state);
     // The current state at once, then each change.
-    rx::Publisher<ConnectionState> connectionStates() const { return m_connectionState.publisher(); }
+    rx::Publisher<ConnectionState> connectionStates() const override { return m_connectionState.publisher(); }
     // True when connected, false when idle or signed out, nothing while connecting or failed;
     // never the same value twice in a row.
     rx::Publisher<bool> signedInPublisher() const;
@@ -108,31 +96,31 @@ public:
     // (connected, failed, signed out) yet. The current value at once, then each change.
     rx::Publisher<bool> signingIn() const { return m_signingIn.publisher(); }
 
-    bool isAccountBlocked() const { return m_isAccountBlocked; }
+    bool isAccountBlocked() const override { return m_isAccountBlocked; }
     // Marks the account blocked, once, when a failed live query says so.
     void handleLiveQueryCompletion(const ClientError &error);
 
-    bool isOffline() const { return m_isOffline; }
+    bool isOffline() const override { return m_isOffline; }
     // Follows the machine's network path from now on; once. The facade made without
     // `watchNetworkPath` counts the path as usable until this is called.
     void startPathMonitor();
     const std::optional<QDateTime> &snapshotDate() const { return m_snapshotDate; }
-    const std::string &currentMonth() const { return m_currentMonth; }
-    bool isBootstrapping() const { return m_isBootstrapping; }
-    const std::string &netWorthRange() const { return m_netWorthRange; }
+    const std::string &currentMonth() const override { return m_currentMonth; }
+    bool isBootstrapping() const override { return m_isBootstrapping; }
+    const std::string &netWorthRange() const override { return m_netWorthRange; }
     // Replaced whenever the facade empties its data; views key their loads on it.
-    const QUuid &snapshotGeneration() const { return m_snapshotGeneration; }
+    const QUuid &snapshotGeneration() const override { return m_snapshotGeneration; }
 
-    double reviewPendingPageSize() const { return m_reviewPendingPageSize; }
-    void setReviewPendingPageSize(double size) { m_reviewPendingPageSize = size; }
+    double reviewPendingPageSize() const override { return m_reviewPendingPageSize; }
+    void setReviewPendingPageSize(double size) override { m_reviewPendingPageSize = size; }
 
-    TransactionHistoryModel &history() { return *m_history; }
-    ReviewQueueModel &review() { return *m_review; }
+    TransactionHistoryModel &history() override { return *m_history; }
+    ReviewQueueModel &review() override { return *m_review; }
     std::vector<std::string> accountDetailModelIds() const;
 
     // Authentication. Logins from cache and logouts reach the client one at a time, in the
     // order asked. The returned outcome may be awaited or ignored.
-    rx::Publisher<std::string, std::string> refreshAuthentication();
+    rx::Publisher<std::string, std::string> refreshAuthentication() override;
     void handleAuthState(BackendAuthState state);
     void handleNetworkPath(bool satisfied);
 
@@ -146,7 +134,7 @@ public:
     // Every subscription and task ended, every data set and page model emptied.
     void resetAllData();
     // Today's month; a new month re-arms every month-bound data set.
-    void refreshCurrentMonth();
+    void refreshCurrentMonth() override;
 
     // Fills the data sets from the offline snapshots of a user and household at once, before
     // the live values; once per scope. Another user than the one whose data is held resets
@@ -200,36 +188,36 @@ public:
     void subscribeCloseReadiness();
     void subscribeAccountCheckMode();
     void subscribeAccountIssues();
-    void reloadReviewQueue();
+    void reloadReviewQueue() override;
     void subscribeTransferSuggestions();
     void subscribeReviewRules();
-    void setNetWorthRange(const std::string &range);
+    void setNetWorthRange(const std::string &range) override;
 
     // Transaction history: pages of 50 newest first, the newest months kept live, whole
     // months fetched for a date filter, failed pages retried after 1, 2, 4, 8 and 8 seconds.
     void reloadTransactionHistory(bool preservingRows);
-    Q_INVOKABLE void refreshTransactionHistory();
+    Q_INVOKABLE void refreshTransactionHistory() override;
     void loadHistoryPage(std::optional<std::string> cursor, bool replace, std::optional<std::int64_t> generation = std::nullopt);
-    Q_INVOKABLE void loadMoreTransactionHistory();
+    Q_INVOKABLE void loadMoreTransactionHistory() override;
     void armLiveHistoryMonths();
     void cancelLiveHistoryMonths();
-    void ensureMonthsLoaded(const std::set<std::string> &months);
-    rx::Publisher<std::optional<records::BudgetTransaction>, OneShotFailure> fetchTransaction(const std::string &transactionId);
+    void ensureMonthsLoaded(const std::set<std::string> &months) override;
+    rx::Publisher<std::optional<records::BudgetTransaction>, OneShotFailure> fetchTransaction(const std::string &transactionId) override;
     const std::optional<std::string> &transactionHistoryCursor() const { return m_transactionHistoryCursor; }
     const std::optional<std::string> &paginatedOldestMonth() const { return m_paginatedOldestMonth; }
-    std::int64_t transactionHistoryRetryAttempts() const { return m_transactionHistoryRetry.attempts(); }
+    std::int64_t transactionHistoryRetryAttempts() const override { return m_transactionHistoryRetry.attempts(); }
     std::set<std::string> liveHistoryMonths() const;
 
     // Account detail: one model per account, its newest page and trend live while shown,
     // older pages on demand, at most three unshown models kept.
-    Q_INVOKABLE QObject *accountDetailModel(const QString &accountId);
+    Q_INVOKABLE QObject *accountDetailModel(const QString &accountId) override;
     AccountDetailModel *accountDetail(const std::string &accountId) const;
-    void presentAccountDetail(const std::string &accountId);
-    void dismissAccountDetail(const std::string &accountId);
+    void presentAccountDetail(const std::string &accountId) override;
+    void dismissAccountDetail(const std::string &accountId) override;
     Q_INVOKABLE void presentAccount(const QString &accountId) { presentAccountDetail(accountId.toStdString()); }
     Q_INVOKABLE void dismissAccount(const QString &accountId) { dismissAccountDetail(accountId.toStdString()); }
-    void setAccountDetailTrendRange(const std::string &range, const std::string &accountId);
-    void loadMoreAccountTransactions(const std::string &accountId, const std::optional<std::string> &visibleTransactionId);
+    void setAccountDetailTrendRange(const std::string &range, const std::string &accountId) override;
+    void loadMoreAccountTransactions(const std::string &accountId, const std::optional<std::string> &visibleTransactionId) override;
     void trimAccountDetailModels(bool skipPresented, std::size_t keep);
 
     // Edits of one transaction. Once the backend has accepted one, the loaded copies of the
@@ -241,44 +229,28 @@ public:
     // The amount as sent: made negative for an expense and positive for income and refunds;
     // every other type, and no type, keeps the sign given.
     static double signedAmount(const std::optional<std::string> &type, double amount);
-    rx::Publisher<std::string, ClientError> updateTransaction(TransactionEdit edit);
-    void applyTransactionLocally(const TransactionPatch &patch);
+    rx::Publisher<std::string, ClientError> updateTransaction(TransactionEdit edit) override;
+    void applyTransactionLocally(const TransactionPatch &patch) override;
     rx::Publisher<records::RecurringLinkTransactionResult, ClientError> linkTransactionToSeries(const std::string &transactionId,
-                                                                                                 const std::string &seriesId);
+                                                                                                 const std::string &seriesId) override;
     rx::Publisher<records::RecurringCreateFromTransactionResult, ClientError>
-    createSeriesFromTransaction(const std::string &transactionId, const std::string &kind, const std::string &cadence);
+    createSeriesFromTransaction(const std::string &transactionId, const std::string &kind, const std::string &cadence) override;
     void applySeriesLinkLocally(const std::vector<records::Text> &transactionIds, const std::string &seriesId);
-    rx::Publisher<std::string, ClientError> deleteTransaction(const std::string &transactionId);
-    std::optional<records::BudgetTransaction> findAccountDetailTransaction(const std::string &transactionId) const;
-    void applyCategoryLocally(const std::set<std::string> &transactionIds, const records::BudgetCategory &category);
+    rx::Publisher<std::string, ClientError> deleteTransaction(const std::string &transactionId) override;
+    std::optional<records::BudgetTransaction> findAccountDetailTransaction(const std::string &transactionId) const override;
+    void applyCategoryLocally(const std::set<std::string> &transactionIds, const records::BudgetCategory &category) override;
 
     // Transaction search over the whole history: one search at a time, stale replies dropped.
-    void searchTransactions(const std::string &term);
+    void searchTransactions(const std::string &term) override;
     Q_INVOKABLE void search(const QString &term) { searchTransactions(term.toStdString()); }
     void clearTransactionSearchResults();
     const std::string &transactionSearchTerm() const { return m_transactionSearchTerm; }
     std::int64_t subscriptionRetryAttempts(const std::string &name) const;
 
-    QString connectionStateLabel() const { return QString::fromLatin1(connectionState().label()); }
-    QString connectionMessage() const { return QString::fromStdString(connectionState().message()); }
     bool isConnected() const override { return connectionState().kind() == ConnectionState::Kind::Connected; }
-    QDateTime snapshotDateTime() const { return m_snapshotDate.value_or(QDateTime()); }
-    QString currentMonthText() const { return QString::fromStdString(m_currentMonth); }
-    QString netWorthRangeText() const { return QString::fromStdString(m_netWorthRange); }
-    QObject *historyModel();
-    QObject *reviewModel();
-
-Q_SIGNALS:
-    // The backend keeps refusing the signed-in session's tokens: the session is over. Whoever
-    // owns the sign-in ends it and shows the message.
-    void sessionRefused(const QString &message);
-    void connectionStateChanged();
-    void isAccountBlockedChanged();
-    void isOfflineChanged();
-    void snapshotDateChanged();
-    void currentMonthChanged();
-    void isBootstrappingChanged();
-    void netWorthRangeChanged();
+    QDateTime snapshotDateTime() const override { return m_snapshotDate.value_or(QDateTime()); }
+    QObject *historyModel() override;
+    QObject *reviewModel() override;
 
 protected:
     rx::Publisher<records::AnyValue, ClientError> liveValues(std::string name, BackendArgs args,
@@ -320,10 +292,11 @@ private:
     template<class T>
     static rx::Publisher<T, ClientError> afterSuccess(rx::Publisher<T, ClientError> call, std::function<void(const T &)> onSuccess);
     // Values of one live query, decoded off the main thread, handled on it; the end goes to
-    // the retry service as a core or secondary data set.
-    template<class T>
+    // the retry service as a core or secondary data set. `onValue(FenlarkBackend &, T)` is
+    // wrapped straight into the one type-erased path, so each data set costs one handler.
+    template<class T, class OnValue>
     rx::Cancellable armDataSet(const char *function, std::optional<BackendArgs> args, const char *name, bool core,
-                               void (FenlarkBackend::*rearm)(), std::function<void(FenlarkBackend &, T)> onValue);
+                               void (FenlarkBackend::*rearm)(), OnValue onValue);
     rx::Cancellable armDataSet(const char *function, std::optional<BackendArgs> args, const char *name, bool core,
                                void (FenlarkBackend::*rearm)(), const records::RecordType &type,
                                std::function<void(FenlarkBackend &, records::AnyValue)> onValue);
@@ -359,8 +332,9 @@ private:
                        std::vector<records::BudgetTransaction> rows);
     void endSearchRun(const SearchRun &run, bool failed);
     void setIsBootstrapping(bool value);
-    template<class T>
-    void hydrate(const std::string &key, std::function<void(FenlarkBackend &, T)> apply);
+    // `apply(FenlarkBackend &, T)` with the snapshot under `key`, while still current.
+    template<class T, class Apply>
+    void hydrate(const std::string &key, Apply apply);
     struct BootstrapRun;
     void bootstrapStep(std::shared_ptr<BootstrapRun> run);
     void ensureCategories(std::shared_ptr<BootstrapRun> run);

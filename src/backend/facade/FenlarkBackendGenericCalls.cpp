@@ -31,6 +31,11 @@ BackendCalls *callsOf(FenlarkBackend *facade)
     return facade;
 }
 
+BackendCalls *callsOf(BackendSession *session)
+{
+    return session;
+}
+
 rx::Publisher<AnyValue, realtime::ClientError> BackendCalls::rememberedValues(std::string, const RecordType &)
 {
     return rx::empty<AnyValue, realtime::ClientError>();

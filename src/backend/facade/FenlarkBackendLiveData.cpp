@@ -40,9 +40,9 @@ BackendArgs firstPage(double numItems)
 
 } // namespace
 
-template<class T>
+template<class T, class OnValue>
 rx::Cancellable FenlarkBackend::armDataSet(const char *function, std::optional<BackendArgs> args, const char *name, bool core,
-                                           void (FenlarkBackend::*rearm)(), std::function<void(FenlarkBackend &, T)> onValue)
+                                           void (FenlarkBackend::*rearm)(), OnValue onValue)
 {
     return armDataSet(function, std::move(args), name, core, rearm, recordType<T>(),
                       [onValue = std::move(onValue)](FenlarkBackend &self, AnyValue value) { onValue(self, takeValue<T>(value)); });

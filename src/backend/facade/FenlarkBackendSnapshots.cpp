@@ -15,15 +15,15 @@ namespace fenlark::backend {
 
 using namespace records;
 
-template<class T>
-void FenlarkBackend::hydrate(const std::string &key, std::function<void(FenlarkBackend &, T)> apply)
+template<class T, class Apply>
+void FenlarkBackend::hydrate(const std::string &key, Apply apply)
 {
     QPointer<FenlarkBackend> self(this);
-    m_snapshots->read<T>(key, [self, generation = m_snapshotGeneration, apply = std::move(apply)](std::optional<T> value) {
+    m_snapshots->read(recordType<T>(), key, [self, generation = m_snapshotGeneration, apply = std::move(apply)](AnyValue value) {
         // A reset since the read was asked (sign-out, another user) makes it stale.
         if (!self || !value || self->m_snapshotGeneration != generation)
             return;
-        apply(*self, std::move(*value));
+        apply(*self, takeValue<T>(value));
     });
 }
 

@@ -1,6 +1,6 @@
 #include "backend/facade/LedgerCalls.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/ImportRollbackResult.h"
 
 #include <QPointer>
@@ -21,14 +21,14 @@ std::string trimmedText(const std::string &text, const char *blanks)
 
 } // namespace
 
-LedgerCalls::LedgerCalls(FenlarkBackend &facade)
+LedgerCalls::LedgerCalls(BackendSession &facade)
     : m_facade(facade)
 {
 }
 
 rx::Publisher<std::string, realtime::ClientError> LedgerCalls::refreshingHistory(rx::Publisher<std::string, ClientError> call)
 {
-    QPointer<FenlarkBackend> facade(&m_facade);
+    QPointer<BackendSession> facade(&m_facade);
     return call.handleEvents({.onValue = [facade](const std::string &) {
         if (facade)
             facade->refreshTransactionHistory();

@@ -12,7 +12,7 @@ struct ImportRollbackResult;
 
 namespace fenlark::backend {
 
-class FenlarkBackend;
+class BackendSession;
 
 // An account as the edit form saves it; keys that are not given are not sent.
 struct AccountUpdate
@@ -42,7 +42,7 @@ class LedgerCalls
 public:
     using ClientError = realtime::ClientError;
 
-    explicit LedgerCalls(FenlarkBackend &facade);
+    explicit LedgerCalls(BackendSession &facade);
 
     rx::Publisher<std::string, ClientError> deleteAccountAndHistory(const std::string &accountId);
     rx::Publisher<std::string, ClientError> unlinkAccountSync(const std::string &accountId);
@@ -62,7 +62,7 @@ private:
     // The write, and a history refresh once it succeeded, before its caller hears.
     rx::Publisher<std::string, ClientError> refreshingHistory(rx::Publisher<std::string, ClientError> call);
 
-    FenlarkBackend &m_facade;
+    BackendSession &m_facade;
 };
 
 } // namespace fenlark::backend

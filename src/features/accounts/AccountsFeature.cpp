@@ -1,6 +1,6 @@
 #include "features/accounts/AccountsFeature.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/accounts/exports/AccountDetailPanels.h"
 #include "features/accounts/exports/AccountDetailScreenView.h"
 #include "features/accounts/rules/AccountsStatusRule.h"
@@ -21,7 +21,7 @@ void registerAccounts(shell::FeatureRegistry &registry)
     registry.provide<AccountDetailScreenView>(registry.own(std::make_unique<AccountDetailScreenView>(
         AccountDetailScreenView{QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Accounts/Detail/AccountDetailSidePanelScreen.qml"))})));
     registry.addStatusRule({navigation::AuthenticatedSection::Accounts,
-                            [](const backend::FenlarkBackend &backend) { return accountsStatus(backend.accounts()); }});
+                            [](const backend::BackendSession &backend) { return accountsStatus(backend.accounts()); }});
     registry.addPage(QStringLiteral("accounts"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Accounts/AccountsShellPage.qml")),
                      {shell::takes<assistant::IntelligenceAssistant>(QStringLiteral("assistant"))});
     // The new account's sheet, in the app-wide side panel; the page's "Add account" and the

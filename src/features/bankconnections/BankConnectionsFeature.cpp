@@ -30,7 +30,7 @@ void registerBankConnections(shell::FeatureRegistry &registry)
 
     // The window's views: a lapsed link's reconnect (its link sheet and notice) for any page that
     // asks, and the history import screen on every announcement, over whatever shows.
-    backend::FenlarkBackend *facade = services.backend;
+    backend::BackendSession *facade = services.backend;
     auto &reconnects = registry.own(std::make_unique<BankReconnectHost>(
         BankReconnectHost::Dependencies{facade ? backend::callsOf(facade) : nullptr, &announcements, nullptr}));
     registry.provide<BankReconnects>(reconnects);

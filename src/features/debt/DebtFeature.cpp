@@ -1,6 +1,6 @@
 #include "features/debt/DebtFeature.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/debt/exports/DebtPanels.h"
 #include "features/debt/panels/page/DebtPanelForms.h"
 #include "features/debt/rules/DebtFormRules.h"
@@ -33,7 +33,7 @@ void addDebt(shell::AuthenticatedShell &shell, shell::PageStoreId debtStore, she
     shell::SessionPageStores *stores = shell.stores();
     stores->startStore(debtStore);
     std::vector<records::BudgetAccount> linkable;
-    if (backend::FenlarkBackend *facade = stores->backend()) {
+    if (backend::BackendSession *facade = stores->backend()) {
         const auto *store = qobject_cast<DebtStore *>(stores->store(debtStore));
         linkable = debtLinkableAccounts(facade->accounts(), store ? store->debts() : std::vector<DebtItem>{});
     }

@@ -1,7 +1,7 @@
 #include "features/notifications/NotificationsFeature.h"
 
 #include "backend/facade/BackendCalls.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/notifications/store/FenlarkNotificationCenterDelegate.h"
 #include "features/notifications/store/NotificationDeepLinkRouter.h"
 #include "features/notifications/store/NotificationPreferenceAdapter.h"

@@ -1,6 +1,6 @@
 #include "features/savings/SavingsFeature.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/savings/allocation/page/SavingsAllocations.h"
 #include "features/savings/contribution/page/SavingsContributionForms.h"

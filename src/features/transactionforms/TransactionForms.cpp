@@ -1,6 +1,6 @@
 #include "features/transactionforms/TransactionForms.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/LedgerCalls.h"
 #include "features/transactionforms/add/page/AddTransactionForm.h"
 #include "features/transactionforms/add/page/AddTransactionModel.h"
@@ -12,7 +12,7 @@
 
 namespace fenlark::transactionforms {
 
-TransactionForms::TransactionForms(backend::FenlarkBackend *facade, QObject *parent)
+TransactionForms::TransactionForms(backend::BackendSession *facade, QObject *parent)
     : NewCategoryServices(parent)
     , m_facade(facade)
 {

@@ -11,7 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::shell {
@@ -31,7 +31,7 @@ class TransactionForms : public NewCategoryServices
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
-    explicit TransactionForms(backend::FenlarkBackend *facade, QObject *parent = nullptr);
+    explicit TransactionForms(backend::BackendSession *facade, QObject *parent = nullptr);
 
     // The facade's groups; none without it.
     std::vector<records::BudgetCategoryGroup> categoryGroups() const override;
@@ -49,7 +49,7 @@ public:
     void setAccess(household::HouseholdAccess *access) { m_access = access; }
 
 private:
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<household::HouseholdAccess> m_access;
 };
 

@@ -1,6 +1,6 @@
 #include "features/transactions/TransactionsFeature.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/transactions/rules/TransactionsStatusRule.h"
 #include "features/transactions/store/TransactionsFilterStoreDescriptor.h"
 #include "shell/FeatureRegistry.h"
@@ -14,7 +14,7 @@ namespace fenlark::transactions {
 void registerTransactions(shell::FeatureRegistry &registry)
 {
     registry.addPageStore(transactionsFilterStoreDescriptor());
-    registry.addStatusRule({navigation::AuthenticatedSection::Transactions, [](const backend::FenlarkBackend &backend) {
+    registry.addStatusRule({navigation::AuthenticatedSection::Transactions, [](const backend::BackendSession &backend) {
                                 return transactionsStatus(backend.transactionSummary(),
                                                           QString::fromStdString(backend.currentMonth()));
                             }});

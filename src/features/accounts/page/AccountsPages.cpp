@@ -1,7 +1,7 @@
 #include "features/accounts/page/AccountsPages.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/LedgerCalls.h"
 #include "backend/records/QtText.h"
 #include "features/accounts/page/AccountsPageModel.h"
@@ -34,7 +34,7 @@ const QString kAccountId = QStringLiteral("accountId");
 class AccountsWiring : public QObject, public AccountsPageServices
 {
 public:
-    AccountsWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, investments::InvestmentQuestions *questions,
+    AccountsWiring(shell::AuthenticatedShell *shell, backend::BackendSession *facade, investments::InvestmentQuestions *questions,
                    bankconnections::BankConnections *connections, household::HouseholdAccess *access, QObject *parent)
         : QObject(parent)
         , m_shell(shell)
@@ -166,7 +166,7 @@ private:
     }
 
     QPointer<shell::AuthenticatedShell> m_shell;
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<investments::InvestmentQuestions> m_questions;
     QPointer<bankconnections::BankConnections> m_connections;
     QPointer<household::HouseholdAccess> m_access;
@@ -185,7 +185,7 @@ AccountsPageModel *AccountsPages::make(shell::AuthenticatedShell *shell, shell::
 {
     if (!shell || !stores)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    backend::BackendSession *facade = stores->backend();
     auto *questions = stores->find<investments::InvestmentQuestions>();
     auto *connections = stores->find<bankconnections::BankConnections>();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
@@ -203,8 +203,8 @@ AccountsPageModel *AccountsPages::make(shell::AuthenticatedShell *shell, shell::
         QObject::connect(facade, &backend::AppDataSets::accountsChanged, page, [page] { page->accountsChanged(); });
         QObject::connect(facade, &backend::AppDataSets::accountTrustChanged, page, data);
         QObject::connect(facade, &backend::AppDataSets::netWorthHistoryChanged, page, data);
-        QObject::connect(facade, &backend::FenlarkBackend::netWorthRangeChanged, page, data);
-        QObject::connect(facade, &backend::FenlarkBackend::isBootstrappingChanged, page, data);
+        QObject::connect(facade, &backend::BackendSession::netWorthRangeChanged, page, data);
+        QObject::connect(facade, &backend::BackendSession::isBootstrappingChanged, page, data);
     }
     if (connections)
         QObject::connect(connections, &bankconnections::BankConnections::connectionsChanged, page, data);

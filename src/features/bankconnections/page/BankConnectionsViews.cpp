@@ -14,7 +14,7 @@ BankBackfillPresenter *BankConnectionsViews::makeBackfill(shell::AuthenticatedSh
         return nullptr;
     BankBackfillPresenter::Dependencies deps;
     deps.announcements = shell->features().provided().get<BackfillAnnouncements>();
-    backend::FenlarkBackend *facade = shell->features().services().backend;
+    backend::BackendSession *facade = shell->features().services().backend;
     deps.backend = facade ? backend::callsOf(facade) : nullptr;
     deps.timers = &shell->timers();
     return new BankBackfillPresenter(deps, owner);

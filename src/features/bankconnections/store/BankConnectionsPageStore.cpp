@@ -12,11 +12,11 @@ shell::PageStoreDescriptor plaidConnectionsStoreDescriptor(const shell::ServiceD
     d.name = QStringLiteral("plaidConnections");
     d.creationOrder = 12;
     d.warmUpOrder = 2;
-    d.create = [provided = &provided](backend::FenlarkBackend *) {
+    d.create = [provided = &provided](backend::BackendSession *) {
         return std::make_unique<PlaidConnectionsStore>(
             PlaidConnectionsStore::Dependencies{nullptr, provided->get<household::HouseholdAccess>()});
     };
-    d.start = [](QObject &store, backend::FenlarkBackend *backend) {
+    d.start = [](QObject &store, backend::BackendSession *backend) {
         static_cast<PlaidConnectionsStore &>(store).bind(backend::callsOf(backend));
     };
     return d;

@@ -1,7 +1,7 @@
 #include "features/categories/page/CategoriesPages.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/QtText.h"
 #include "features/categories/exports/CategoryPanels.h"
 #include "features/categories/page/CategoriesPageModel.h"
@@ -31,7 +31,7 @@ const QString kDestination = QStringLiteral("categories");
 class CategoriesWiring : public QObject, public CategoriesPageServices
 {
 public:
-    CategoriesWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, household::HouseholdAccess *access)
+    CategoriesWiring(shell::AuthenticatedShell *shell, backend::BackendSession *facade, household::HouseholdAccess *access)
         : m_shell(shell)
         , m_facade(facade)
         , m_access(access)
@@ -132,7 +132,7 @@ private:
     }
 
     QPointer<shell::AuthenticatedShell> m_shell;
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<household::HouseholdAccess> m_access;
     std::map<quint64, rx::Cancellable> m_writes;
     quint64 m_lastWrite = 0;
@@ -148,7 +148,7 @@ CategoriesPageModel *CategoriesPages::make(shell::AuthenticatedShell *shell, she
 {
     if (!shell || !stores)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    backend::BackendSession *facade = stores->backend();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
     auto *wiring = new CategoriesWiring(shell, facade, access);
     CategoriesStore *store = stores->find<CategoriesStore>();
@@ -165,9 +165,9 @@ CategoriesPageModel *CategoriesPages::make(shell::AuthenticatedShell *shell, she
         QObject::connect(facade, &backend::AppDataSets::categoryGroupsChanged, page, data);
         QObject::connect(facade, &backend::AppDataSets::categoryRecurringLoadChanged, page, data);
         QObject::connect(facade, &backend::AppDataSets::categoryAnnualBillChanged, page, data);
-        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, data);
-        QObject::connect(facade, &backend::FenlarkBackend::isOfflineChanged, page, data);
-        QObject::connect(facade, &backend::FenlarkBackend::isBootstrappingChanged, page, data);
+        QObject::connect(facade, &backend::BackendSession::connectionStateChanged, page, data);
+        QObject::connect(facade, &backend::BackendSession::isOfflineChanged, page, data);
+        QObject::connect(facade, &backend::BackendSession::isBootstrappingChanged, page, data);
     }
     if (access)
         QObject::connect(access, &household::HouseholdAccess::changed, page, data);

@@ -1,7 +1,7 @@
 #include "features/categories/store/CategoriesStore.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "features/categories/rules/CategoryBudgetRules.h"
 #include "platform/realtime/QtTimerSource.h"
@@ -155,8 +155,8 @@ void CategoriesStore::startTimers()
         self->m_waitExpired = true;
         Q_EMIT self->flagsChanged();
     });
-    m_connectionWatch = m_backend->connectionStates().subscribe([self](backend::FenlarkBackend::ConnectionState state) {
-        if (!self || self->m_settleTimer || state.kind() != backend::FenlarkBackend::ConnectionState::Kind::Connected)
+    m_connectionWatch = m_backend->connectionStates().subscribe([self](backend::BackendSession::ConnectionState state) {
+        if (!self || self->m_settleTimer || state.kind() != backend::BackendSession::ConnectionState::Kind::Connected)
             return;
         self->m_settleTimer = self->m_timers->start(std::chrono::duration_cast<std::chrono::milliseconds>(settleDelay), [self] {
             if (!self || self->m_emptyIsSettled)

@@ -22,7 +22,7 @@
 #include <vector>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::categories {
@@ -53,7 +53,7 @@ public:
 
     struct Dependencies
     {
-        backend::FenlarkBackend *backend = nullptr;
+        backend::BackendSession *backend = nullptr;
         // The two flags' timers; none: Qt's.
         realtime::TimerSource *timers = nullptr;
         // The clock of the current month; none: the system clock.
@@ -92,7 +92,7 @@ private:
     void handleFeedEnd(Feed feed, const rx::Completion<realtime::ClientError> &completion);
     void startTimers();
 
-    QPointer<backend::FenlarkBackend> m_backend;
+    QPointer<backend::BackendSession> m_backend;
     std::shared_ptr<realtime::TimerSource> m_ownTimers;
     realtime::TimerSource *m_timers = nullptr;
     Clock m_now;

@@ -11,10 +11,10 @@ shell::PageStoreDescriptor categoriesStoreDescriptor(realtime::TimerSource *time
     d.creationOrder = 10;
     d.warmUpOrder = 5;
     d.recoveryOrder = 7;
-    d.create = [timers](backend::FenlarkBackend *backend) {
+    d.create = [timers](backend::BackendSession *backend) {
         return std::make_unique<CategoriesStore>(CategoriesStore::Dependencies{backend, timers});
     };
-    d.start = [](QObject &store, backend::FenlarkBackend *) {
+    d.start = [](QObject &store, backend::BackendSession *) {
         if (auto *categories = qobject_cast<CategoriesStore *>(&store))
             categories->start();
     };
@@ -23,7 +23,7 @@ shell::PageStoreDescriptor categoriesStoreDescriptor(realtime::TimerSource *time
             categories->retryFailedFeeds();
     };
     d.statusSection = navigation::AuthenticatedSection::Categories;
-    d.status = [](QObject &store, backend::FenlarkBackend *) -> std::optional<navigation::RailStatus> {
+    d.status = [](QObject &store, backend::BackendSession *) -> std::optional<navigation::RailStatus> {
         auto *categories = qobject_cast<CategoriesStore *>(&store);
         return categories ? categories->summary() : std::nullopt;
     };

@@ -1,6 +1,6 @@
 #include "features/categories/store/CategoryCalls.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/BudgetRolloverMonthlySummary.h"
 #include "backend/records/CategoryMonthlyTrend.h"
 #include "features/categories/records/CategoryDeletionImpact.h"
@@ -13,14 +13,14 @@ using namespace records;
 using backend::BackendArgs;
 using backend::OneShotFailure;
 
-CategoryCalls::CategoryCalls(backend::FenlarkBackend &facade)
+CategoryCalls::CategoryCalls(backend::BackendSession &facade)
     : m_facade(facade)
 {
 }
 
 rx::Publisher<std::string, realtime::ClientError> CategoryCalls::deleteCategory(const std::string &categoryId)
 {
-    QPointer<backend::FenlarkBackend> facade(&m_facade);
+    QPointer<backend::BackendSession> facade(&m_facade);
     return m_facade.mutation("categories:deleteCategory", BackendArgs().set("categoryId", categoryId))
         .handleEvents({.onValue = [facade](const std::string &) {
             if (facade)
@@ -37,7 +37,7 @@ rx::Publisher<std::string, realtime::ClientError> CategoryCalls::updateCategory(
                            .setIfGiven("categoryGroupId", update.categoryGroupId)
                            .setIfGiven("color", update.color)
                            .setIfGiven("icon", update.icon);
-    QPointer<backend::FenlarkBackend> facade(&m_facade);
+    QPointer<backend::BackendSession> facade(&m_facade);
     return m_facade.mutation("categories:updateCategory", std::move(args)).handleEvents({.onValue = [facade](const std::string &) {
         if (facade)
             facade->refreshTransactionHistory();

@@ -13,7 +13,7 @@ struct CategoryMonthlyTrend;
 } // namespace fenlark::records
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::categories {
@@ -47,7 +47,7 @@ class CategoryCalls
 public:
     using ClientError = realtime::ClientError;
 
-    explicit CategoryCalls(backend::FenlarkBackend &facade);
+    explicit CategoryCalls(backend::BackendSession &facade);
 
     rx::Publisher<std::string, ClientError> deleteCategory(const std::string &categoryId);
     rx::Publisher<std::string, ClientError> updateCategory(const CategoryUpdate &update);
@@ -63,7 +63,7 @@ public:
                                                       const std::optional<RolloverPolicy> &rolloverPolicy);
 
 private:
-    backend::FenlarkBackend &m_facade;
+    backend::BackendSession &m_facade;
 };
 
 } // namespace fenlark::categories

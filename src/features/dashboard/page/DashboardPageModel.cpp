@@ -1,6 +1,6 @@
 #include "features/dashboard/page/DashboardPageModel.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "backend/records/QtText.h"
 #include "features/categories/exports/CategoryBudgets.h"
@@ -160,7 +160,7 @@ RecurringSeriesItem dashboardSeries(const records::RecurringSeriesItem &s)
 
 } // namespace
 
-DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, DashboardStore *summary, DashboardIntelStore *intel,
+DashboardPageModel::DashboardPageModel(backend::BackendSession *backend, DashboardStore *summary, DashboardIntelStore *intel,
                                        std::shared_ptr<realtime::TimerSource> timers, Clock now, QObject *parent)
     : QObject(parent)
     , m_backend(backend)
@@ -186,11 +186,11 @@ DashboardPageModel::DashboardPageModel(backend::FenlarkBackend *backend, Dashboa
         connect(m_intel, &DashboardIntelStore::draftErrorMessageChanged, this, &DashboardPageModel::draftErrorChanged);
     }
     if (m_backend) {
-        for (auto signal : {&backend::FenlarkBackend::categoriesChanged, &backend::FenlarkBackend::categoryBudgetBreakdownChanged,
-                            &backend::FenlarkBackend::categoryAnnualBillChanged, &backend::FenlarkBackend::recentTransactionsChanged})
+        for (auto signal : {&backend::BackendSession::categoriesChanged, &backend::BackendSession::categoryBudgetBreakdownChanged,
+                            &backend::BackendSession::categoryAnnualBillChanged, &backend::BackendSession::recentTransactionsChanged})
             connect(m_backend, signal, this, &DashboardPageModel::recompute);
         // A failed insights store starts again when the connection comes back.
-        connect(m_backend, &backend::FenlarkBackend::connectionStateChanged, this, [this] {
+        connect(m_backend, &backend::BackendSession::connectionStateChanged, this, [this] {
             if (m_backend && m_backend->isConnected() && m_intel && m_intel->hasFailed())
                 m_intel->restart();
         });

@@ -25,7 +25,7 @@
 #include <vector>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 namespace fenlark::savings {
 class SavingsGoals;
@@ -131,7 +131,7 @@ public:
         std::optional<std::vector<RecurringSeriesItem>> recurringSeries;
     };
 
-    DashboardPageModel(backend::FenlarkBackend *backend, DashboardStore *summary, DashboardIntelStore *intel,
+    DashboardPageModel(backend::BackendSession *backend, DashboardStore *summary, DashboardIntelStore *intel,
                        std::shared_ptr<realtime::TimerSource> timers = {}, Clock now = {}, QObject *parent = nullptr);
     ~DashboardPageModel() override;
 
@@ -266,7 +266,7 @@ private:
     std::optional<std::string> openSavingsGoalId() const;
     DashboardRules::BudgetLines budgetLines() const;
 
-    QPointer<backend::FenlarkBackend> m_backend;
+    QPointer<backend::BackendSession> m_backend;
     QPointer<DashboardStore> m_summaryStore;
     QPointer<DashboardIntelStore> m_intel;
     QPointer<savings::SavingsGoals> m_savings;

@@ -1,6 +1,6 @@
 #include "features/dashboard/page/DashboardPageParts.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/bankconnections/exports/BankConnections.h"
 #include "features/categories/exports/CategoryBudgets.h"
 #include "features/categories/exports/CategoryPanels.h"
@@ -29,7 +29,7 @@ DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::
     , m_backend(stores.backend())
     , m_connections(stores.find<bankconnections::BankConnections>())
 {
-    backend::FenlarkBackend *facade = m_backend;
+    backend::BackendSession *facade = m_backend;
     m_pageModel = new DashboardPageModel(
         facade, stores.find<DashboardStore>(),
         stores.find<DashboardIntelStore>(), {}, {}, this);
@@ -43,7 +43,7 @@ DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::
     m_pageModel->setCategoryStore(stores.find<categories::CategoryBudgets>());
 
     // The page starts the bank links with its own stores; binding twice does nothing.
-    m_pageModel->setStartOtherStores([connections = m_connections, facade = QPointer<backend::FenlarkBackend>(facade)] {
+    m_pageModel->setStartOtherStores([connections = m_connections, facade = QPointer<backend::BackendSession>(facade)] {
         if (connections && facade)
             connections->bind(facade);
     });

@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 namespace fenlark::bankconnections {
 class BankConnections;
@@ -50,7 +50,7 @@ private:
     void panelChanged();
 
     QPointer<shell::AuthenticatedShell> m_shell;
-    QPointer<backend::FenlarkBackend> m_backend;
+    QPointer<backend::BackendSession> m_backend;
     QPointer<bankconnections::BankConnections> m_connections;
     QPointer<debt::DebtOverview> m_debts;
     DashboardPageModel *m_pageModel = nullptr;

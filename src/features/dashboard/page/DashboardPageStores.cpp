@@ -14,11 +14,11 @@ shell::PageStoreDescriptor dashboardStoreDescriptor()
     d.creationOrder = 13;
     d.warmUpOrder = 1;
     d.recoveryOrder = 8;
-    d.create = [](backend::FenlarkBackend *backend) {
+    d.create = [](backend::BackendSession *backend) {
         return std::make_unique<DashboardStore>(DashboardStore::Dependencies{backend::callsOf(backend)});
     };
     // Loads only when the month changed, so the page's own start costs nothing after this.
-    d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardStore &>(store).load(); };
+    d.start = [](QObject &store, backend::BackendSession *) { static_cast<DashboardStore &>(store).load(); };
     d.recoverAfterReconnect = [](QObject &store) {
         auto &summary = static_cast<DashboardStore &>(store);
         if (summary.hasFailed())
@@ -34,10 +34,10 @@ shell::PageStoreDescriptor dashboardIntelStoreDescriptor()
     d.creationOrder = 0;
     d.warmUpOrder = 0;
     d.recoveryOrder = 0;
-    d.create = [](backend::FenlarkBackend *backend) {
+    d.create = [](backend::BackendSession *backend) {
         return std::make_unique<DashboardIntelStore>(DashboardIntelStore::Dependencies{backend::callsOf(backend)});
     };
-    d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardIntelStore &>(store).start(); };
+    d.start = [](QObject &store, backend::BackendSession *) { static_cast<DashboardIntelStore &>(store).start(); };
     d.recoverAfterReconnect = [](QObject &store) {
         auto &intel = static_cast<DashboardIntelStore &>(store);
         if (intel.hasFailed())
@@ -52,10 +52,10 @@ shell::PageStoreDescriptor dashboardSavingsStoreDescriptor()
     d.name = QStringLiteral("dashboardSavings");
     d.creationOrder = 1;
     d.warmUpOrder = 3;
-    d.create = [](backend::FenlarkBackend *backend) {
+    d.create = [](backend::BackendSession *backend) {
         return std::make_unique<DashboardSavingsSummaryStore>(DashboardSavingsSummaryStore::Dependencies{backend::callsOf(backend)});
     };
-    d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<DashboardSavingsSummaryStore &>(store).start(); };
+    d.start = [](QObject &store, backend::BackendSession *) { static_cast<DashboardSavingsSummaryStore &>(store).start(); };
     return d;
 }
 

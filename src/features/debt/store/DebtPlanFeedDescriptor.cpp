@@ -12,8 +12,8 @@ shell::PageStoreDescriptor debtPlanFeedDescriptor()
     d.creationOrder = 15;
     d.warmUpOrder = 15;
     d.recoveryOrder = 11;
-    d.create = [](backend::FenlarkBackend *) { return std::make_unique<DebtPlanFeed>(); };
-    d.start = [](QObject &store, backend::FenlarkBackend *backend) {
+    d.create = [](backend::BackendSession *) { return std::make_unique<DebtPlanFeed>(); };
+    d.start = [](QObject &store, backend::BackendSession *backend) {
         if (auto *feed = qobject_cast<DebtPlanFeed *>(&store))
             feed->startWith(backend::callsOf(backend));
     };

@@ -61,8 +61,8 @@ shell::PageStoreDescriptor debtStoreDescriptor()
     d.creationOrder = 8;
     d.warmUpOrder = 12;
     d.recoveryOrder = 6;
-    d.create = [](backend::FenlarkBackend *) { return std::make_unique<DebtStore>(); };
-    d.start = [](QObject &store, backend::FenlarkBackend *backend) {
+    d.create = [](backend::BackendSession *) { return std::make_unique<DebtStore>(); };
+    d.start = [](QObject &store, backend::BackendSession *backend) {
         if (auto *debt = qobject_cast<DebtStore *>(&store))
             debt->start(backend::callsOf(backend));
     };
@@ -72,7 +72,7 @@ shell::PageStoreDescriptor debtStoreDescriptor()
             debt->reload();
     };
     d.statusSection = navigation::AuthenticatedSection::Debt;
-    d.status = [](QObject &store, backend::FenlarkBackend *) -> std::optional<navigation::RailStatus> {
+    d.status = [](QObject &store, backend::BackendSession *) -> std::optional<navigation::RailStatus> {
         auto *debt = qobject_cast<DebtStore *>(&store);
         return debt ? statusOf(*debt) : std::nullopt;
     };

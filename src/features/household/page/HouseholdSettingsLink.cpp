@@ -1,6 +1,6 @@
 #include "features/household/page/HouseholdSettingsLink.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/household/page/HouseholdAccessGate.h"
 #include "features/household/page/HouseholdGateServices.h"
 #include "features/household/team/store/TeamStore.h"
@@ -14,7 +14,7 @@ constexpr int kListedInvitations = 20;
 
 } // namespace
 
-HouseholdSettingsLink::HouseholdSettingsLink(backend::FenlarkBackend *facade, QString redirectOrigin, QObject *parent)
+HouseholdSettingsLink::HouseholdSettingsLink(backend::BackendSession *facade, QString redirectOrigin, QObject *parent)
     : HouseholdSettings(parent)
     , m_facade(facade)
     , m_redirectOrigin(std::move(redirectOrigin))

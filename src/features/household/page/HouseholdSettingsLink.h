@@ -6,7 +6,7 @@
 #include <QString>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::household {
@@ -23,7 +23,7 @@ class HouseholdSettingsLink : public HouseholdSettings
 
 public:
     // `redirectOrigin`: the service's website origin, sent with invitations.
-    HouseholdSettingsLink(backend::FenlarkBackend *facade, QString redirectOrigin, QObject *parent = nullptr);
+    HouseholdSettingsLink(backend::BackendSession *facade, QString redirectOrigin, QObject *parent = nullptr);
     ~HouseholdSettingsLink() override;
 
     void attach(HouseholdAccessGate *gate);
@@ -39,7 +39,7 @@ public:
 private:
     Done announcing(Done done);
 
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QString m_redirectOrigin;
     QPointer<HouseholdAccessGate> m_gate;
 };

@@ -2,7 +2,7 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendArgs.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/LedgerCalls.h"
 #include "backend/records/ImportRollbackResult.h"
 #include "backend/records/QtText.h"

@@ -26,7 +26,7 @@
 class QThreadPool;
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 namespace fenlark::household {
 class HouseholdAccess;
@@ -104,7 +104,7 @@ public:
 
     struct Dependencies
     {
-        backend::FenlarkBackend *facade = nullptr;
+        backend::BackendSession *facade = nullptr;
         household::HouseholdAccess *access = nullptr; // none: the member may write
         QString sampleFolder;                         // empty: the settings export folder
         QThreadPool *pool = nullptr;                  // none: the global pool
@@ -187,7 +187,7 @@ private:
     const std::vector<records::ImportHistoryItem> &historyItems() const;
     std::int64_t validRows() const;
 
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<household::HouseholdAccess> m_access;
     QString m_sampleFolder;
     ImportFileReader m_reader;

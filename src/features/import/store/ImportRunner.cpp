@@ -1,7 +1,7 @@
 #include "ImportRunner.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/ImportRollbackResult.h"
 #include "backend/records/RecordTypeCodec.h"
 
@@ -78,7 +78,7 @@ BackendArgs importTransactionArguments(const ImportTransactionRow &row)
         .setIfGiven("transferAccount", row.transferAccount);
 }
 
-ImportRunner::ImportRunner(backend::FenlarkBackend &facade, QObject *parent)
+ImportRunner::ImportRunner(backend::BackendSession &facade, QObject *parent)
     : QObject(parent)
     , m_facade(facade)
 {

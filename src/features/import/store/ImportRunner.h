@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::imports {
@@ -61,7 +61,7 @@ public:
     // always goes in one call.
     static constexpr std::size_t kBatchRows = 2'000;
 
-    explicit ImportRunner(backend::FenlarkBackend &facade, QObject *parent = nullptr);
+    explicit ImportRunner(backend::BackendSession &facade, QObject *parent = nullptr);
     ~ImportRunner() override;
 
     bool isRunning() const { return m_running; }
@@ -82,7 +82,7 @@ private:
     void finish(ImportRunOutcome outcome);
     std::size_t rowCount() const;
 
-    backend::FenlarkBackend &m_facade;
+    backend::BackendSession &m_facade;
     bool m_running = false;
     ImportKind m_kind = ImportKind::Accounts;
     ImportPreview m_preview;

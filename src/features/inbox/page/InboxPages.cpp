@@ -1,7 +1,7 @@
 #include "features/inbox/page/InboxPages.h"
 
 #include "backend/facade/BackendCalls.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/facade/TransactionHistoryModel.h"
 #include "features/household/exports/HouseholdAccess.h"
@@ -40,7 +40,7 @@ const QString kRecurringStore = QStringLiteral("recurring");
 class InboxWiring : public QObject, public InboxPageServices
 {
 public:
-    InboxWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, QObject *recurring,
+    InboxWiring(shell::AuthenticatedShell *shell, backend::BackendSession *facade, QObject *recurring,
                 household::HouseholdAccess *access)
         : m_shell(shell)
         , m_facade(facade)
@@ -128,7 +128,7 @@ private:
     }
 
     QPointer<shell::AuthenticatedShell> m_shell;
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<QObject> m_recurring;
     QPointer<household::HouseholdAccess> m_access;
     std::optional<records::ReviewCounts> m_noCounts;
@@ -137,7 +137,7 @@ private:
 };
 
 // A store of the household's, or a fresh one the page owns, made as the shell would make it.
-QObject *ownStore(const shell::FeatureRegistry &features, const QString &name, backend::FenlarkBackend *facade, QObject *owner)
+QObject *ownStore(const shell::FeatureRegistry &features, const QString &name, backend::BackendSession *facade, QObject *owner)
 {
     const shell::PageStoreCatalog &catalog = features.catalog();
     const shell::PageStoreDescriptor *descriptor = catalog.find(catalog.idNamed(name));
@@ -155,7 +155,7 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
 {
     if (!shell || !stores)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    backend::BackendSession *facade = stores->backend();
     // What the page owns for as long as it lives: its lanes, its toaster and, without the
     // household's stores, stores of its own.
     auto *own = new QObject();
@@ -186,7 +186,7 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     dependencies.backend = backend::callsOf(facade);
     dependencies.settings = shell->features().services().settings;
     dependencies.toaster = toaster;
-    dependencies.makeRulesEditor = [facade = QPointer<backend::FenlarkBackend>(facade), toaster = QPointer<shell::SettingsToaster>(toaster),
+    dependencies.makeRulesEditor = [facade = QPointer<backend::BackendSession>(facade), toaster = QPointer<shell::SettingsToaster>(toaster),
                                     rules = QPointer<shell::PageSubScreen>(shell->subScreen())](QObject *owner) -> QObject * {
         return new InboxRulesModel({facade, toaster, rules, {}, {}}, owner);
     };
@@ -206,7 +206,7 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     if (access)
         QObject::connect(access, &household::HouseholdAccess::changed, page, changed);
     if (facade) {
-        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, changed);
+        QObject::connect(facade, &backend::BackendSession::connectionStateChanged, page, changed);
         QObject::connect(facade, &backend::AppDataSets::recentTransactionsChanged, page, changed);
         QObject::connect(facade, &backend::AppDataSets::reviewRulesChanged, page, changed);
         QObject::connect(&facade->review(), &backend::ReviewQueueModel::reviewCountsChanged, page, changed);

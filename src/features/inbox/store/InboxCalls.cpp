@@ -1,6 +1,6 @@
 #include "features/inbox/store/InboxCalls.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/ReviewQueueItem.h"
 
 #include <QPointer>
@@ -25,7 +25,7 @@ std::string trimmedText(const std::string &text, const char *blanks)
 
 } // namespace
 
-InboxCalls::InboxCalls(backend::FenlarkBackend &facade)
+InboxCalls::InboxCalls(backend::BackendSession &facade)
     : m_facade(facade)
 {
 }
@@ -68,7 +68,7 @@ rx::Publisher<std::string, realtime::ClientError> InboxCalls::markAsTransfer(con
 rx::Publisher<std::string, realtime::ClientError> InboxCalls::confirmTransferMatch(const std::string &outflowTxnId,
                                                                                      const std::string &inflowTxnId)
 {
-    QPointer<backend::FenlarkBackend> facade(&m_facade);
+    QPointer<backend::BackendSession> facade(&m_facade);
     return m_facade
         .mutation("transferMatch:confirmTransferMatch", BackendArgs().set("outflowTxnId", outflowTxnId).set("inflowTxnId", inflowTxnId))
         .handleEvents({.onValue = [facade](const std::string &) {

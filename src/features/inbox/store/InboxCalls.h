@@ -9,7 +9,7 @@ namespace fenlark::records {
 struct ReviewQueueItem;
 }
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::inbox {
@@ -22,7 +22,7 @@ class InboxCalls
 public:
     using ClientError = realtime::ClientError;
 
-    explicit InboxCalls(backend::FenlarkBackend &facade);
+    explicit InboxCalls(backend::BackendSession &facade);
 
     // The reply is how many items the backend confirmed, which may be fewer than were sent.
     rx::Publisher<double, ClientError> confirmReviewTransactions(const std::vector<records::ReviewQueueItem> &items);
@@ -36,7 +36,7 @@ public:
     rx::Publisher<std::string, ClientError> deleteReviewRule(const std::string &ruleId);
 
 private:
-    backend::FenlarkBackend &m_facade;
+    backend::BackendSession &m_facade;
 };
 
 } // namespace fenlark::inbox

@@ -1,6 +1,6 @@
 #include "features/inbox/store/InboxStoreDescriptor.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/inbox/store/InboxStore.h"
 #include "shell/ServiceDirectory.h"
@@ -14,10 +14,10 @@ shell::PageStoreDescriptor inboxStoreDescriptor(const shell::ServiceDirectory &p
     d.creationOrder = 14;
     d.warmUpOrder = 14;
     d.recoveryOrder = 10;
-    d.create = [provided = &provided](backend::FenlarkBackend *) {
+    d.create = [provided = &provided](backend::BackendSession *) {
         return std::make_unique<InboxStore>(InboxStore::Dependencies{{}, provided->get<household::HouseholdAccess>()});
     };
-    d.start = [](QObject &store, backend::FenlarkBackend *backend) {
+    d.start = [](QObject &store, backend::BackendSession *backend) {
         if (auto *inbox = qobject_cast<InboxStore *>(&store))
             inbox->start(backend::callsOf(backend));
     };

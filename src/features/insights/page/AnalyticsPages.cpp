@@ -1,7 +1,7 @@
 #include "features/insights/page/AnalyticsPages.h"
 
 #include "backend/facade/BackendCalls.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/categories/exports/CategoryPanels.h"
 #include "features/insights/page/AnalyticsPageModel.h"
 #include "features/insights/page/AnalyticsPageServices.h"
@@ -28,7 +28,7 @@ const QString kTrendsValue = QStringLiteral("trends");
 class AnalyticsWiring : public QObject, public AnalyticsPageServices
 {
 public:
-    AnalyticsWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade)
+    AnalyticsWiring(shell::AuthenticatedShell *shell, backend::BackendSession *facade)
         : m_shell(shell)
         , m_facade(facade)
     {
@@ -84,7 +84,7 @@ private:
     }
 
     QPointer<shell::AuthenticatedShell> m_shell;
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     std::vector<records::BudgetCategory> m_noCategories;
 };
 
@@ -94,7 +94,7 @@ AnalyticsPageModel *AnalyticsPages::make(shell::AuthenticatedShell *shell, shell
 {
     if (!shell || !stores)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    backend::BackendSession *facade = stores->backend();
     auto *wiring = new AnalyticsWiring(shell, facade);
     AnalyticsPageModel::Dependencies dependencies;
     dependencies.services = wiring;
@@ -107,7 +107,7 @@ AnalyticsPageModel *AnalyticsPages::make(shell::AuthenticatedShell *shell, shell
 
     const auto changed = [page] { page->servicesChanged(); };
     if (facade)
-        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, changed);
+        QObject::connect(facade, &backend::BackendSession::connectionStateChanged, page, changed);
     if (shell->navigator())
         QObject::connect(shell->navigator(), &navigation::SectionNavigator::pendingLinkChanged, page, changed);
     page->servicesChanged();

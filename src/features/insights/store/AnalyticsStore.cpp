@@ -1,7 +1,7 @@
 #include "features/insights/store/AnalyticsStore.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "features/insights/store/LocalDay.h"
 #include "platform/reactive/Factories.h"
@@ -29,7 +29,7 @@ using ClientError = realtime::ClientError;
 constexpr std::string_view kUnauthenticated = "UNAUTHENTICATED";
 
 // The facade's snapshot-first query, each value marked by its origin.
-rx::Publisher<Delivery, ClientError> snapshotFirstDashboards(backend::FenlarkBackend &facade, backend::BackendArgs args,
+rx::Publisher<Delivery, ClientError> snapshotFirstDashboards(backend::BackendSession &facade, backend::BackendArgs args,
                                                               std::string key)
 {
     auto live = facade.keptLiveQuery<AnalyticsDashboardPayload>(AnalyticsStore::kDashboard, std::move(args), key)

@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::insights {
@@ -79,7 +79,7 @@ public:
     struct Dependencies
     {
         // The facade; none: nothing is requested (renders, tests).
-        backend::FenlarkBackend *backend = nullptr;
+        backend::BackendSession *backend = nullptr;
         // The retries' timers; none: Qt's.
         realtime::TimerSource *timers = nullptr;
         // The month a load without one follows; none: today's month.
@@ -141,7 +141,7 @@ private:
     void setErrorMessage(std::optional<QString> message);
     void setPresentation(AnalyticsPresentation presentation);
 
-    QPointer<backend::FenlarkBackend> m_backend;
+    QPointer<backend::BackendSession> m_backend;
     std::shared_ptr<realtime::TimerSource> m_ownTimers;
     realtime::TimerSource *m_timers = nullptr;
     QPointer<InsightsPeriod> m_period;

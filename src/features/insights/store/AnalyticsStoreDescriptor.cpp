@@ -12,10 +12,10 @@ shell::PageStoreDescriptor analyticsStoreDescriptor(InsightsPeriod &period, real
     d.creationOrder = 5;
     d.warmUpOrder = 9;
     d.recoveryOrder = 4;
-    d.create = [period = &period, timers](backend::FenlarkBackend *backend) {
+    d.create = [period = &period, timers](backend::BackendSession *backend) {
         return std::make_unique<AnalyticsStore>(AnalyticsStore::Dependencies{backend, timers, period, {}});
     };
-    d.start = [](QObject &store, backend::FenlarkBackend *) {
+    d.start = [](QObject &store, backend::BackendSession *) {
         if (auto *analytics = qobject_cast<AnalyticsStore *>(&store))
             analytics->load();
     };
@@ -25,7 +25,7 @@ shell::PageStoreDescriptor analyticsStoreDescriptor(InsightsPeriod &period, real
             analytics->reload();
     };
     d.statusSection = navigation::AuthenticatedSection::Analytics;
-    d.status = [](QObject &store, backend::FenlarkBackend *) -> std::optional<navigation::RailStatus> {
+    d.status = [](QObject &store, backend::BackendSession *) -> std::optional<navigation::RailStatus> {
         auto *analytics = qobject_cast<AnalyticsStore *>(&store);
         return analytics ? analyticsStatus(AnalyticsView::of(*analytics)) : std::nullopt;
     };

@@ -1,7 +1,7 @@
 #include "features/insights/store/CashFlowStore.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/insights/rules/MonthKeys.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "features/insights/store/LocalDay.h"

@@ -22,7 +22,7 @@
 #include <string>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::insights {
@@ -63,7 +63,7 @@ public:
     struct Dependencies
     {
         // The facade; none: nothing is requested (renders, tests).
-        backend::FenlarkBackend *backend = nullptr;
+        backend::BackendSession *backend = nullptr;
         // The retries' timers; none: Qt's.
         realtime::TimerSource *timers = nullptr;
         // The month a start without one takes; none: today's month.
@@ -146,7 +146,7 @@ private:
     void setLoadError(std::optional<QString> error);
     void setUserSelectedBucket(std::optional<std::string> key);
 
-    QPointer<backend::FenlarkBackend> m_backend;
+    QPointer<backend::BackendSession> m_backend;
     std::shared_ptr<realtime::TimerSource> m_ownTimers;
     realtime::TimerSource *m_timers = nullptr;
     QPointer<InsightsPeriod> m_period;

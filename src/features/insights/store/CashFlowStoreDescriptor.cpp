@@ -12,10 +12,10 @@ shell::PageStoreDescriptor cashFlowStoreDescriptor(InsightsPeriod &period, realt
     d.creationOrder = 6;
     d.warmUpOrder = 10;
     d.recoveryOrder = 5;
-    d.create = [period = &period, timers](backend::FenlarkBackend *backend) {
+    d.create = [period = &period, timers](backend::BackendSession *backend) {
         return std::make_unique<CashFlowStore>(CashFlowStore::Dependencies{backend, timers, period, {}});
     };
-    d.start = [](QObject &store, backend::FenlarkBackend *) {
+    d.start = [](QObject &store, backend::BackendSession *) {
         if (auto *cashFlow = qobject_cast<CashFlowStore *>(&store))
             cashFlow->start();
     };
@@ -25,7 +25,7 @@ shell::PageStoreDescriptor cashFlowStoreDescriptor(InsightsPeriod &period, realt
             cashFlow->reload();
     };
     d.statusSection = navigation::AuthenticatedSection::CashFlow;
-    d.status = [](QObject &store, backend::FenlarkBackend *) -> std::optional<navigation::RailStatus> {
+    d.status = [](QObject &store, backend::BackendSession *) -> std::optional<navigation::RailStatus> {
         auto *cashFlow = qobject_cast<CashFlowStore *>(&store);
         return cashFlow ? cashFlowStatus(CashFlowSummary::of(*cashFlow)) : std::nullopt;
     };

@@ -1,6 +1,6 @@
 #include "features/investments/page/InvestmentsPages.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/accounts/exports/AccountDetailScreenView.h"
 #include "features/bankconnections/exports/PlaidLinkSheets.h"
 #include "features/household/exports/HouseholdAccess.h"
@@ -31,7 +31,7 @@ const QString kDestination = navigation::rawValue(navigation::AuthenticatedSecti
 class InvestmentsWiring : public QObject, public InvestmentsPageServices
 {
 public:
-    InvestmentsWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, household::HouseholdAccess *access)
+    InvestmentsWiring(shell::AuthenticatedShell *shell, backend::BackendSession *facade, household::HouseholdAccess *access)
         : m_shell(shell)
         , m_facade(facade)
         , m_access(access)
@@ -96,7 +96,7 @@ public:
 
 private:
     QPointer<shell::AuthenticatedShell> m_shell;
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<household::HouseholdAccess> m_access;
     std::vector<rx::Cancellable> m_fetches;
 };
@@ -110,7 +110,7 @@ InvestmentsPageModel *InvestmentsPages::make(shell::AuthenticatedShell *shell, s
     InvestmentsStore *store = stores->find<InvestmentsStore>();
     if (!store)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    backend::BackendSession *facade = stores->backend();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
     auto *wiring = new InvestmentsWiring(shell, facade, access);
     // Dates on the page move at midnight.
@@ -118,7 +118,7 @@ InvestmentsPageModel *InvestmentsPages::make(shell::AuthenticatedShell *shell, s
     auto *page = new InvestmentsPageModel({wiring, store, nullptr, {}, shell->features().services().timers, clock}, owner);
     wiring->setParent(page);
     if (facade) {
-        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, page, [page, facade] {
+        QObject::connect(facade, &backend::BackendSession::connectionStateChanged, page, [page, facade] {
             if (facade->isConnected())
                 page->reconnected();
         });
@@ -139,13 +139,13 @@ AccountHoldingsModel *InvestmentsPages::makeHoldings(shell::AuthenticatedShell *
 {
     if (!shell || !stores)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    backend::BackendSession *facade = stores->backend();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
     auto *wiring = new InvestmentsWiring(shell, facade, access);
     auto *section = new AccountHoldingsModel({wiring, accountId, shell->features().services().timers, {}}, owner);
     wiring->setParent(section);
     if (facade) {
-        QObject::connect(facade, &backend::FenlarkBackend::connectionStateChanged, section, [section, facade] {
+        QObject::connect(facade, &backend::BackendSession::connectionStateChanged, section, [section, facade] {
             if (facade->isConnected())
                 section->reconnected();
         });

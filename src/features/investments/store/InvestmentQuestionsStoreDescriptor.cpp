@@ -12,10 +12,10 @@ shell::PageStoreDescriptor investmentQuestionsStoreDescriptor(realtime::TimerSou
     d.creationOrder = 14;
     d.warmUpOrder = 14;
     d.recoveryOrder = 14;
-    d.create = [timers](backend::FenlarkBackend *) {
+    d.create = [timers](backend::BackendSession *) {
         return std::make_unique<InvestmentQuestionsStore>(InvestmentQuestionsStore::Dependencies{timers});
     };
-    d.start = [](QObject &store, backend::FenlarkBackend *backend) {
+    d.start = [](QObject &store, backend::BackendSession *backend) {
         if (auto *questions = qobject_cast<InvestmentQuestionsStore *>(&store))
             questions->start(backend::callsOf(backend));
     };

@@ -13,10 +13,10 @@ shell::PageStoreDescriptor investmentsStoreDescriptor(realtime::TimerSource *tim
     d.creationOrder = 11;
     d.warmUpOrder = 7;
     d.recoveryOrder = 9;
-    d.create = [timers](backend::FenlarkBackend *) {
+    d.create = [timers](backend::BackendSession *) {
         return std::make_unique<InvestmentsStore>(InvestmentsStore::Dependencies{timers, {}});
     };
-    d.start = [](QObject &store, backend::FenlarkBackend *backend) {
+    d.start = [](QObject &store, backend::BackendSession *backend) {
         static_cast<InvestmentsStore &>(store).start(backend::callsOf(backend), true);
     };
     d.recoverAfterReconnect = [](QObject &object) {
@@ -25,7 +25,7 @@ shell::PageStoreDescriptor investmentsStoreDescriptor(realtime::TimerSource *tim
             store.retry();
     };
     d.statusSection = navigation::AuthenticatedSection::Investments;
-    d.status = [](QObject &object, backend::FenlarkBackend *) {
+    d.status = [](QObject &object, backend::BackendSession *) {
         const auto &store = static_cast<const InvestmentsStore &>(object);
         std::optional<InvestmentsStatusFigures> figures;
         if (const auto &overview = store.overview())

@@ -1,6 +1,6 @@
 #include "features/recurring/store/RecurringStoreDescriptor.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/recurring/store/RecurringStore.h"
@@ -18,11 +18,11 @@ shell::PageStoreDescriptor recurringStoreDescriptor(const shell::ServiceDirector
     d.creationOrder = 4;
     d.warmUpOrder = 8;
     d.recoveryOrder = 2;
-    d.create = [provided = &provided](backend::FenlarkBackend *backend) {
+    d.create = [provided = &provided](backend::BackendSession *backend) {
         return std::make_unique<RecurringStore>(
             RecurringStore::Dependencies{backend::callsOf(backend), {}, provided->get<household::HouseholdAccess>()});
     };
-    d.start = [](QObject &store, backend::FenlarkBackend *) {
+    d.start = [](QObject &store, backend::BackendSession *) {
         if (auto *recurring = qobject_cast<RecurringStore *>(&store))
             recurring->start();
     };
@@ -35,7 +35,7 @@ shell::PageStoreDescriptor recurringStoreDescriptor(const shell::ServiceDirector
         recurring->calendar()->retryFailedMonths();
     };
     d.statusSection = navigation::AuthenticatedSection::Recurring;
-    d.status = [](QObject &store, backend::FenlarkBackend *) -> std::optional<navigation::RailStatus> {
+    d.status = [](QObject &store, backend::BackendSession *) -> std::optional<navigation::RailStatus> {
         auto *recurring = qobject_cast<RecurringStore *>(&store);
         if (!recurring)
             return std::nullopt;

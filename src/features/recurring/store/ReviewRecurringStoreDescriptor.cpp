@@ -1,6 +1,6 @@
 #include "features/recurring/store/ReviewRecurringStoreDescriptor.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "features/recurring/store/ReviewRecurringStore.h"
 #include "features/recurring/rules/RecurringStatusRules.h"
@@ -14,10 +14,10 @@ shell::PageStoreDescriptor reviewRecurringStoreDescriptor(realtime::TimerSource 
     d.creationOrder = 3;
     d.warmUpOrder = 6;
     d.recoveryOrder = 1;
-    d.create = [timers](backend::FenlarkBackend *backend) {
+    d.create = [timers](backend::BackendSession *backend) {
         return std::make_unique<ReviewRecurringStore>(ReviewRecurringStore::Dependencies{backend::callsOf(backend), timers});
     };
-    d.start = [](QObject &store, backend::FenlarkBackend *) {
+    d.start = [](QObject &store, backend::BackendSession *) {
         if (auto *suggestions = qobject_cast<ReviewRecurringStore *>(&store))
             suggestions->subscribe();
     };
@@ -27,7 +27,7 @@ shell::PageStoreDescriptor reviewRecurringStoreDescriptor(realtime::TimerSource 
             suggestions->reload();
     };
     d.statusSection = navigation::AuthenticatedSection::Review;
-    d.status = [](QObject &store, backend::FenlarkBackend *backend) -> std::optional<navigation::RailStatus> {
+    d.status = [](QObject &store, backend::BackendSession *backend) -> std::optional<navigation::RailStatus> {
         auto *suggestions = qobject_cast<ReviewRecurringStore *>(&store);
         if (!suggestions || !backend)
             return std::nullopt;

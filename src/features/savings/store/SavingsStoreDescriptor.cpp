@@ -12,17 +12,17 @@ shell::PageStoreDescriptor savingsStoreDescriptor()
     d.creationOrder = 7;
     d.warmUpOrder = 11;
     d.recoveryOrder = 5;
-    d.create = [](backend::FenlarkBackend *backend) -> std::unique_ptr<QObject> {
+    d.create = [](backend::BackendSession *backend) -> std::unique_ptr<QObject> {
         return std::make_unique<SavingsStore>(SavingsStore::Dependencies{backend::callsOf(backend)});
     };
-    d.start = [](QObject &store, backend::FenlarkBackend *) { static_cast<SavingsStore &>(store).start(); };
+    d.start = [](QObject &store, backend::BackendSession *) { static_cast<SavingsStore &>(store).start(); };
     d.recoverAfterReconnect = [](QObject &object) {
         auto &store = static_cast<SavingsStore &>(object);
         if (store.loadErrorMessage())
             store.reload();
     };
     d.statusSection = navigation::AuthenticatedSection::Savings;
-    d.status = [](QObject &object, backend::FenlarkBackend *) {
+    d.status = [](QObject &object, backend::BackendSession *) {
         const auto &store = static_cast<const SavingsStore &>(object);
         std::optional<status::SavingsSummary> summary;
         if (const auto &s = store.summary())

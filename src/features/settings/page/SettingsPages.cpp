@@ -1,6 +1,6 @@
 #include "features/settings/page/SettingsPages.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/settings/page/SettingsPageModel.h"
 #include "features/settings/page/SettingsPageServices.h"
 #include "features/settings/store/SettingsStore.h"

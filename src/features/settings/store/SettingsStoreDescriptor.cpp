@@ -11,8 +11,8 @@ shell::PageStoreDescriptor settingsStoreDescriptor()
     d.creationOrder = 9;
     d.warmUpOrder = 13;
     // Made unbound: the warm-up step gives it the backend.
-    d.create = [](backend::FenlarkBackend *) -> std::unique_ptr<QObject> { return std::make_unique<SettingsStore>(); };
-    d.start = [](QObject &store, backend::FenlarkBackend *backend) {
+    d.create = [](backend::BackendSession *) -> std::unique_ptr<QObject> { return std::make_unique<SettingsStore>(); };
+    d.start = [](QObject &store, backend::BackendSession *backend) {
         if (auto *settings = qobject_cast<SettingsStore *>(&store))
             settings->configure(backend::callsOf(backend));
     };

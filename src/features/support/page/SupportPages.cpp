@@ -1,7 +1,7 @@
 #include "SupportPages.h"
 
 #include "IssueReportModel.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/support/rules/BuildSettings.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SessionPageStores.h"

@@ -1,7 +1,7 @@
 #include "features/transactions/page/TransactionsPages.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/LedgerEdits.h"
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/QtText.h"
@@ -48,7 +48,7 @@ QString errorText(const realtime::ClientError &error)
 class LedgerActions : public QObject, public bulk::BulkActions
 {
 public:
-    LedgerActions(backend::FenlarkBackend *facade, TransactionsFilterStore *store, QObject *parent)
+    LedgerActions(backend::BackendSession *facade, TransactionsFilterStore *store, QObject *parent)
         : QObject(parent)
         , m_facade(facade)
         , m_store(store)
@@ -114,7 +114,7 @@ public:
         backend::TransactionEdit edit;
         edit.transactionId = transactionId;
         edit.categoryId = categoryId;
-        QPointer<backend::FenlarkBackend> facade = m_facade;
+        QPointer<backend::BackendSession> facade = m_facade;
         const std::uint64_t write = ++m_lastWrite;
         keep(write, m_facade->updateTransaction(std::move(edit))
                  .subscribe(
@@ -146,7 +146,7 @@ private:
         QMetaObject::invokeMethod(this, [this, write] { m_running.erase(write); }, Qt::QueuedConnection);
     }
 
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<TransactionsFilterStore> m_store;
     std::map<std::uint64_t, rx::Cancellable> m_running;
     std::uint64_t m_lastWrite = 0;
@@ -158,7 +158,7 @@ private:
 class LedgerWiring : public QObject, public LedgerPageServices
 {
 public:
-    LedgerWiring(backend::FenlarkBackend *facade, TransactionsFilterStore *store, shell::SlideOverPresenter *slideOver,
+    LedgerWiring(backend::BackendSession *facade, TransactionsFilterStore *store, shell::SlideOverPresenter *slideOver,
                  const transactionforms::TransactionPanels *panels, QObject *parent)
         : QObject(parent)
         , m_facade(facade)
@@ -313,7 +313,7 @@ public:
     TransactionsFeedBuilder builder;
 
 private:
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<TransactionsFilterStore> m_store;
     QPointer<shell::SlideOverPresenter> m_slideOver;
     const transactionforms::TransactionPanels *m_panels = nullptr;
@@ -356,7 +356,7 @@ TransactionsPageModel *TransactionsPages::make(shell::AuthenticatedShell *shell,
 
 TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject *owner)
 {
-    QPointer<backend::FenlarkBackend> facade = context.facade;
+    QPointer<backend::BackendSession> facade = context.facade;
     QPointer<shell::SlideOverPresenter> slideOver = context.slideOver;
     QPointer<navigation::SectionNavigator> navigator = context.navigator;
 
@@ -431,7 +431,7 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
                             &backend::TransactionHistoryModel::transactionSearchTruncationNoteChanged,
                             &backend::TransactionHistoryModel::transactionSearchMatchedCategoriesChanged})
             QObject::connect(history, signal, page, surround);
-        QObject::connect(facade, &backend::FenlarkBackend::isOfflineChanged, page, surround);
+        QObject::connect(facade, &backend::BackendSession::isOfflineChanged, page, surround);
     }
     if (navigator) {
         // A search or a link the navigator holds for this page is taken now and whenever a new

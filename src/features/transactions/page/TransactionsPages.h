@@ -4,7 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 namespace fenlark::household {
 class HouseholdAccess;
@@ -31,7 +31,7 @@ class TransactionsPageModel;
 // What a ledger page is made over; any part may be absent.
 struct LedgerPageContext
 {
-    backend::FenlarkBackend *facade = nullptr;
+    backend::BackendSession *facade = nullptr;
     QObject *sessionStore = nullptr; // the household's filter store; none: the page makes one
     shell::SlideOverPresenter *slideOver = nullptr;
     navigation::SectionNavigator *navigator = nullptr;

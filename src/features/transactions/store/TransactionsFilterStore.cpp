@@ -1,6 +1,6 @@
 #include "features/transactions/store/TransactionsFilterStore.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/BudgetTransaction.h"
 #include "backend/records/PaginatedPage.h"
@@ -53,9 +53,9 @@ TransactionsFilterStore::TransactionsFilterStore(Dependencies dependencies, QObj
 // built away from the main thread finds no store and is dropped.
 TransactionsFilterStore::~TransactionsFilterStore() = default;
 
-backend::FenlarkBackend *TransactionsFilterStore::facade() const
+backend::BackendSession *TransactionsFilterStore::facade() const
 {
-    return static_cast<backend::FenlarkBackend *>(m_tagFeeds.backend());
+    return static_cast<backend::BackendSession *>(m_tagFeeds.backend());
 }
 
 void TransactionsFilterStore::subscribeTags()
@@ -224,7 +224,7 @@ std::vector<BudgetTag> TransactionsFilterStore::tagsForTransaction(std::string_v
 // meta, and those never take a category. Rows not loaded anywhere have nothing to patch.
 std::vector<std::string> TransactionsFilterStore::eligibleLoadedIds(const std::vector<std::string> &transactionIds) const
 {
-    backend::FenlarkBackend *backend = facade();
+    backend::BackendSession *backend = facade();
     if (!backend)
         return {};
     std::set<std::string> requested(transactionIds.begin(), transactionIds.end());
@@ -257,7 +257,7 @@ TransactionsFilterStore::bulkUpdateCategory(const std::vector<std::string> &tran
     const auto args = backend::BackendArgs().set("transactionIds", transactionIds).set("categoryId", category.id.str());
     return calls->mutation<BulkCategoryUpdateResult>("transactions:bulkUpdateTransactionCategory", args)
         .map([self, transactionIds, category](BulkCategoryUpdateResult result) {
-            backend::FenlarkBackend *backend = self ? self->facade() : nullptr;
+            backend::BackendSession *backend = self ? self->facade() : nullptr;
             if (!backend)
                 return result;
             // Which rows a sealed month kept is not said, so only a reload shows the truth.
@@ -273,7 +273,7 @@ TransactionsFilterStore::bulkUpdateCategory(const std::vector<std::string> &tran
 
 void TransactionsFilterStore::refreshAfterTransferChange()
 {
-    if (backend::FenlarkBackend *backend = facade())
+    if (backend::BackendSession *backend = facade())
         backend->refreshTransactionHistory();
     reloadMeta();
 }

@@ -19,7 +19,7 @@
 #include <vector>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 namespace fenlark::records {
 struct BudgetCategory;
@@ -30,7 +30,7 @@ namespace fenlark::transactions {
 // What a filter store is built from; the facade is held weakly.
 struct TransactionsFilterStoreDependencies
 {
-    backend::FenlarkBackend *facade = nullptr;
+    backend::BackendSession *facade = nullptr;
 };
 
 // One per signed-in household: the live tag list, the meta of the household's transactions
@@ -109,7 +109,7 @@ private:
     std::vector<std::string> eligibleLoadedIds(const std::vector<std::string> &transactionIds) const;
     void refreshAfterTransferChange();
 
-    backend::FenlarkBackend *facade() const;
+    backend::BackendSession *facade() const;
 
     backend::StoreFeeds m_tagFeeds;
     std::optional<std::vector<records::BudgetTag>> m_tags;

@@ -11,10 +11,10 @@ shell::PageStoreDescriptor transactionsFilterStoreDescriptor()
     d.creationOrder = 2;
     d.warmUpOrder = 4;
     d.recoveryOrder = 13;
-    d.create = [](backend::FenlarkBackend *facade) {
+    d.create = [](backend::BackendSession *facade) {
         return std::make_unique<TransactionsFilterStore>(TransactionsFilterStore::Dependencies{facade});
     };
-    d.start = [](QObject &store, backend::FenlarkBackend *) {
+    d.start = [](QObject &store, backend::BackendSession *) {
         auto *filter = qobject_cast<TransactionsFilterStore *>(&store);
         if (!filter || filter->hasTagSubscription())
             return;

@@ -1,6 +1,6 @@
 #include "features/transactions/store/TransactionsSearchPaging.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/TransactionHistoryModel.h"
 #include "platform/realtime/QtTimerSource.h"
 
@@ -24,7 +24,7 @@ TransactionsSearchPaging::TransactionsSearchPaging(Dependencies dependencies, QO
     if (!m_facade)
         return;
     m_isOffline = m_facade->isOffline();
-    connect(m_facade, &backend::FenlarkBackend::isOfflineChanged, this, [this] {
+    connect(m_facade, &backend::BackendSession::isOfflineChanged, this, [this] {
         if (m_facadeObject && m_facade->isOffline() != m_isOffline)
             applyConnectivityChange(m_facade->isOffline());
     });

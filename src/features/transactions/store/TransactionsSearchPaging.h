@@ -15,7 +15,7 @@
 #include <string>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 namespace fenlark::realtime {
 class TimerSource;
@@ -36,7 +36,7 @@ public:
 
     struct Dependencies
     {
-        backend::FenlarkBackend *facade = nullptr;
+        backend::BackendSession *facade = nullptr;
         // Qt timers when not given.
         std::shared_ptr<realtime::TimerSource> timers;
         // The local wall clock, for a date filter without an end.
@@ -75,7 +75,7 @@ private:
     void onHistoryLoadingChanged();
 
     QPointer<QObject> m_facadeObject;
-    backend::FenlarkBackend *m_facade = nullptr;
+    backend::BackendSession *m_facade = nullptr;
     std::shared_ptr<realtime::TimerSource> m_timers;
     std::function<QDateTime()> m_now;
     std::unique_ptr<struct SearchDebounce> m_debounce;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/facade/BackendCalls.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/insights/page/AnalyticsPageServices.h"
 
 #include <optional>
@@ -15,7 +15,7 @@ namespace fenlark::insights::testing {
 class FakeAnalyticsPageServices : public AnalyticsPageServices
 {
 public:
-    explicit FakeAnalyticsPageServices(backend::FenlarkBackend *facade)
+    explicit FakeAnalyticsPageServices(backend::BackendSession *facade)
         : facade(facade)
     {
     }
@@ -29,7 +29,7 @@ public:
     void openSection(navigation::AuthenticatedSection section) override { sections.push_back(section); }
     void openInvestments() override { sections.push_back(navigation::AuthenticatedSection::Investments); }
 
-    backend::FenlarkBackend *facade;
+    backend::BackendSession *facade;
     std::vector<records::BudgetCategory> cats;
     bool trendsRequested = false;
     std::vector<std::string> presented;

@@ -1,7 +1,7 @@
 #include "features/accounts/add/page/AddAccountPanels.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/QtText.h"
 #include "features/accounts/add/page/AddAccountModel.h"
 #include "features/accounts/add/page/AddAccountServices.h"
@@ -136,7 +136,7 @@ public:
 private:
     QPointer<shell::AuthenticatedShell> m_shell;
     QPointer<shell::SlideOverPresenter> m_presenter;
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<bankconnections::BankConnections> m_connections;
     QPointer<household::HouseholdAccess> m_access;
     rx::CancellableBag m_calls;

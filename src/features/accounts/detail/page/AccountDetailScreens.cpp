@@ -5,7 +5,7 @@
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/AccountDetailModel.h"
 #include "backend/facade/BackendCalls.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/LedgerCalls.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/records/PosixDateFormatter.h"
@@ -39,7 +39,7 @@ namespace {
 class AccountDetailWiring : public QObject, public AccountDetailServices
 {
 public:
-    AccountDetailWiring(backend::FenlarkBackend *facade, household::questions::OpenQuestions *questions,
+    AccountDetailWiring(backend::BackendSession *facade, household::questions::OpenQuestions *questions,
                         household::HouseholdAccess *access, const transactionforms::TransactionPanels *panels,
                         realtime::TimerSource *timers, QObject *parent)
         : QObject(parent)
@@ -143,7 +143,7 @@ private:
         m_writes.run(std::move(call), *fallback(), std::move(done));
     }
 
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<household::questions::OpenQuestions> m_questions;
     QPointer<household::HouseholdAccess> m_access;
     const transactionforms::TransactionPanels *m_panels = nullptr;
@@ -165,7 +165,7 @@ assistant::IntelligenceAssistant *AccountDetailScreens::assistant(shell::Authent
 AccountDetailScreenModel *AccountDetailScreens::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores,
                                                      const QString &accountId, QObject *owner) const
 {
-    backend::FenlarkBackend *facade = stores ? stores->backend() : nullptr;
+    backend::BackendSession *facade = stores ? stores->backend() : nullptr;
     if (!shell || !facade)
         return nullptr;
     const std::string id = accountId.toStdString();
@@ -187,7 +187,7 @@ AccountDetailScreenModel *AccountDetailScreens::make(shell::AuthenticatedShell *
     QObject::connect(facade, &backend::AppDataSets::accountsChanged, screen, refresh);
     QObject::connect(facade, &backend::AppDataSets::accountTrustChanged, screen, refresh);
     QObject::connect(facade, &backend::AppDataSets::categoriesChanged, screen, refresh);
-    QObject::connect(facade, &backend::FenlarkBackend::isOfflineChanged, screen, refresh);
+    QObject::connect(facade, &backend::BackendSession::isOfflineChanged, screen, refresh);
     QObject::connect(&facade->review(), &backend::ReviewQueueModel::accountCheckModeChanged, screen, refresh);
     if (auto *questions = provided.get<household::questions::OpenQuestions>())
         QObject::connect(questions, &household::questions::OpenQuestions::openTransactionIdsChanged, screen, refresh);

@@ -1,6 +1,6 @@
 #include "features/accounts/edit/page/EditAccountCalls.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/LedgerCalls.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "platform/reactive/Factories.h"
@@ -20,9 +20,9 @@ rx::Publisher<T, realtime::ClientError> gone()
 
 } // namespace
 
-EditAccountCalls EditAccountCalls::over(backend::FenlarkBackend *facade)
+EditAccountCalls EditAccountCalls::over(backend::BackendSession *facade)
 {
-    QPointer<backend::FenlarkBackend> held(facade);
+    QPointer<backend::BackendSession> held(facade);
     EditAccountCalls calls;
     calls.updateAccount = [held](const backend::AccountUpdate &update) {
         return held ? backend::LedgerCalls(*held).updateAccount(update) : gone<std::string>();

@@ -7,7 +7,7 @@
 #include <string>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 struct AccountUpdate;
 } // namespace fenlark::backend
 
@@ -25,7 +25,7 @@ struct EditAccountCalls
     Import importValueHistory;
 
     // The calls over the facade's typed calls; they fail once the facade is gone.
-    static EditAccountCalls over(backend::FenlarkBackend *facade);
+    static EditAccountCalls over(backend::BackendSession *facade);
 };
 
 } // namespace fenlark::accounts

@@ -1,7 +1,7 @@
 #include "features/accounts/panel/page/AccountPanels.h"
 
 #include "backend/facade/AccountDetailModel.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/LedgerEdits.h"
 #include "features/accounts/panel/page/AccountPanelHost.h"
 #include "features/accounts/page/RunningWrites.h"
@@ -31,7 +31,7 @@ namespace {
 class AccountPanelWiring : public QObject, public AccountPanelServices
 {
 public:
-    AccountPanelWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade, household::HouseholdAccess *access,
+    AccountPanelWiring(shell::AuthenticatedShell *shell, backend::BackendSession *facade, household::HouseholdAccess *access,
                        const transactionforms::TransactionPanels *panels, QObject *parent)
         : QObject(parent)
         , m_shell(shell)
@@ -106,7 +106,7 @@ public:
 
 private:
     QPointer<shell::AuthenticatedShell> m_shell;
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<household::HouseholdAccess> m_access;
     const transactionforms::TransactionPanels *m_panels = nullptr;
     platform::DayClock m_clock;
@@ -129,7 +129,7 @@ AccountPanelHost *AccountPanels::make(shell::AuthenticatedShell *shell, shell::S
 {
     if (!shell || !stores)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    backend::BackendSession *facade = stores->backend();
     const shell::ServiceDirectory &provided = shell->features().provided();
     auto *access = provided.get<household::HouseholdAccess>();
     auto *wiring = new AccountPanelWiring(shell, facade, access, provided.get<transactionforms::TransactionPanels>(), nullptr);

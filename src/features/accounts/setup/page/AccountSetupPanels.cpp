@@ -1,6 +1,6 @@
 #include "features/accounts/setup/page/AccountSetupPanels.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/accounts/setup/page/AccountSetupPanelModel.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "features/household/exports/HouseholdAccess.h"
@@ -14,7 +14,7 @@ AccountSetupPanelModel *AccountSetupPanels::make(shell::AuthenticatedShell *shel
 {
     if (!stores)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    backend::BackendSession *facade = stores->backend();
     auto *model = new AccountSetupPanelModel(facade ? backend::callsOf(facade) : nullptr, owner);
     if (shell)
         model->setAnnouncements(shell->features().provided().get<bankconnections::BackfillAnnouncements>());

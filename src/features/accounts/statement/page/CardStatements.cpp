@@ -1,6 +1,6 @@
 #include "features/accounts/statement/page/CardStatements.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "shell/SessionPageStores.h"
 
 namespace fenlark::accounts {
@@ -10,7 +10,7 @@ CardStatementModel *CardStatements::make(shell::SessionPageStores *stores, CardS
 {
     if (!stores)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    backend::BackendSession *facade = stores->backend();
     auto *model = new CardStatementModel(variant, facade ? backend::callsOf(facade) : nullptr, {}, owner);
     const std::string id = accountId.toStdString();
     const auto follow = [model, facade, id] {

@@ -1,6 +1,6 @@
 #include "features/categories/detail/page/CategoryDetailPanels.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/assistant/exports/IntelligenceAssistant.h"
 #include "features/categories/detail/page/CategoryDetailModel.h"
 #include "features/categories/detail/page/CategoryDetailWiring.h"
@@ -15,7 +15,7 @@
 
 namespace fenlark::categories::detail {
 
-CategoryDetailPanels::CategoryDetailPanels(backend::FenlarkBackend *facade, QObject *parent)
+CategoryDetailPanels::CategoryDetailPanels(backend::BackendSession *facade, QObject *parent)
     : QObject(parent)
     , m_facade(facade)
 {

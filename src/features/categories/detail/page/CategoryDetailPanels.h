@@ -9,7 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 namespace fenlark::shell {
 class FeatureRegistry;
@@ -34,7 +34,7 @@ class CategoryDetailPanels : public QObject
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
-    explicit CategoryDetailPanels(backend::FenlarkBackend *facade, QObject *parent = nullptr);
+    explicit CategoryDetailPanels(backend::BackendSession *facade, QObject *parent = nullptr);
 
     void setAccess(household::HouseholdAccess *access) { m_access = access; }
     void setQuestions(household::questions::OpenQuestions *questions) { m_questions = questions; }
@@ -44,7 +44,7 @@ public:
     Q_INVOKABLE fenlark::categories::detail::CategoryDetailModel *categoryDetailModel(fenlark::shell::SlideOverPresenter *presenter) const;
 
 private:
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<household::HouseholdAccess> m_access;
     QPointer<household::questions::OpenQuestions> m_questions;
     const transactionforms::TransactionPanels *m_transactionPanels = nullptr;

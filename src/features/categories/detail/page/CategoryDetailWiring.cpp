@@ -1,6 +1,6 @@
 #include "features/categories/detail/page/CategoryDetailWiring.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "features/categories/detail/page/CategoryDetailModel.h"
 #include "features/categories/detail/page/CategoryDetailServices.h"
@@ -21,7 +21,7 @@ namespace {
 class CategoryDetailWiring : public QObject, public CategoryDetailServices
 {
 public:
-    CategoryDetailWiring(backend::FenlarkBackend *facade, household::questions::OpenQuestions *questions,
+    CategoryDetailWiring(backend::BackendSession *facade, household::questions::OpenQuestions *questions,
                          household::HouseholdAccess *access, const transactionforms::TransactionPanels *panels)
         : m_facade(facade)
         , m_questions(questions)
@@ -118,7 +118,7 @@ private:
         return rx::fail<T>(E(realtime::ClientError::internalError(QCoreApplication::translate("CategoryDetail", "No backend.").toStdString())));
     }
 
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<household::questions::OpenQuestions> m_questions;
     QPointer<household::HouseholdAccess> m_access;
     // The registry's; it outlives every window and so every panel.
@@ -130,7 +130,7 @@ private:
 
 } // namespace
 
-CategoryDetailModel *makeCategoryDetailModel(backend::FenlarkBackend *facade, household::questions::OpenQuestions *questions,
+CategoryDetailModel *makeCategoryDetailModel(backend::BackendSession *facade, household::questions::OpenQuestions *questions,
                                              household::HouseholdAccess *access, const transactionforms::TransactionPanels *panels,
                                              records::BudgetCategory category, QObject *parent)
 {

@@ -5,7 +5,7 @@
 class QObject;
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 namespace fenlark::household {
 class HouseholdAccess;
@@ -25,7 +25,7 @@ class CategoryDetailModel;
 // transaction panels (for the editor of a listed transaction); the services it reads live as
 // long as the model. Any of them may be missing: the panel then reads nothing, its calls fail
 // and its rows open no editor.
-CategoryDetailModel *makeCategoryDetailModel(backend::FenlarkBackend *facade, household::questions::OpenQuestions *questions,
+CategoryDetailModel *makeCategoryDetailModel(backend::BackendSession *facade, household::questions::OpenQuestions *questions,
                                              household::HouseholdAccess *access, const transactionforms::TransactionPanels *panels,
                                              records::BudgetCategory category, QObject *parent);
 

@@ -1,6 +1,6 @@
 #include "features/categories/edit/page/CategoryEditForms.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/categories/store/CategoryCalls.h"
 #include "features/categories/edit/page/EditCategoryForm.h"
 #include "features/household/exports/HouseholdAccess.h"
@@ -13,7 +13,7 @@
 
 namespace fenlark::categories {
 
-CategoryEditForms::CategoryEditForms(backend::FenlarkBackend *facade, QObject *parent)
+CategoryEditForms::CategoryEditForms(backend::BackendSession *facade, QObject *parent)
     : QObject(parent)
     , m_facade(facade)
 {
@@ -23,7 +23,7 @@ EditCategoryForm *CategoryEditForms::editCategoryForm(shell::SlideOverPresenter 
 {
     if (!presenter || !presenter->route() || !presenter->route()->record.canConvert<records::BudgetCategory>())
         return nullptr;
-    QPointer<backend::FenlarkBackend> facade = m_facade;
+    QPointer<backend::BackendSession> facade = m_facade;
     auto *form = new EditCategoryForm(
         [facade](const CategoryUpdate &update) {
             if (!facade)

@@ -8,7 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 namespace fenlark::shell {
 class FeatureRegistry;
@@ -30,7 +30,7 @@ class CategoryEditForms : public QObject
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
-    explicit CategoryEditForms(backend::FenlarkBackend *facade, QObject *parent = nullptr);
+    explicit CategoryEditForms(backend::BackendSession *facade, QObject *parent = nullptr);
 
     void setAccess(household::HouseholdAccess *access) { m_access = access; }
 
@@ -38,7 +38,7 @@ public:
     Q_INVOKABLE fenlark::categories::EditCategoryForm *editCategoryForm(fenlark::shell::SlideOverPresenter *presenter);
 
 private:
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<household::HouseholdAccess> m_access;
 };
 

@@ -1,6 +1,6 @@
 #include "features/dashboard/budgetdraft/page/BudgetDraftSheetModel.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/QtText.h"
 #include "features/dashboard/budgetdraft/rules/BudgetDraftTexts.h"
 #include "features/dashboard/insights/store/DashboardIntelStore.h"
@@ -38,7 +38,7 @@ listmodel::KeyedList<Row>::Roles lineRoles()
 
 } // namespace
 
-BudgetDraftSheetModel::BudgetDraftSheetModel(DashboardIntelStore *store, backend::FenlarkBackend *backend, QObject *parent)
+BudgetDraftSheetModel::BudgetDraftSheetModel(DashboardIntelStore *store, backend::BackendSession *backend, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_backend(backend)
@@ -50,7 +50,7 @@ BudgetDraftSheetModel::BudgetDraftSheetModel(DashboardIntelStore *store, backend
         connect(m_store, &DashboardIntelStore::draftErrorMessageChanged, this, &BudgetDraftSheetModel::errorChanged);
     }
     if (m_backend)
-        connect(m_backend, &backend::FenlarkBackend::connectionStateChanged, this, &BudgetDraftSheetModel::reload);
+        connect(m_backend, &backend::BackendSession::connectionStateChanged, this, &BudgetDraftSheetModel::reload);
     draftChanged();
 }
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::dashboard {
@@ -67,7 +67,7 @@ public:
     };
     Q_ENUM(State)
 
-    BudgetDraftSheetModel(DashboardIntelStore *store, backend::FenlarkBackend *backend, QObject *parent = nullptr);
+    BudgetDraftSheetModel(DashboardIntelStore *store, backend::BackendSession *backend, QObject *parent = nullptr);
     ~BudgetDraftSheetModel() override;
 
     State state() const;
@@ -129,7 +129,7 @@ private:
     void loadMonthBefore(const std::string &targetMonth, std::uint64_t generation);
 
     QPointer<DashboardIntelStore> m_store;
-    QPointer<backend::FenlarkBackend> m_backend;
+    QPointer<backend::BackendSession> m_backend;
     listmodel::KeyedList<BudgetDraftLineRow> m_lines;
     std::optional<std::vector<CurrentDraftBudget>> m_currentBudgets;
     bool m_currentBudgetError = false;

@@ -1,7 +1,7 @@
 #include "features/household/questions/store/TransactionQuestionsStore.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetTransaction.h"
 
@@ -42,7 +42,7 @@ const std::vector<records::BudgetAccount> &TransactionQuestionsStore::accounts()
     return m_backend ? m_backend->accounts() : none;
 }
 
-void TransactionQuestionsStore::bind(backend::FenlarkBackend *backend, std::optional<std::string> userId,
+void TransactionQuestionsStore::bind(backend::BackendSession *backend, std::optional<std::string> userId,
                                      std::optional<std::string> organizationId)
 {
     Scope scope{std::move(userId), std::move(organizationId)};
@@ -222,7 +222,7 @@ void TransactionQuestionsStore::resolveQuestionLink(const TransactionLink &link,
         done({Outcome::Failed, nullptr});
         return;
     }
-    QPointer<backend::FenlarkBackend> facade = m_backend;
+    QPointer<backend::BackendSession> facade = m_backend;
     // Held by the lookup's own callbacks until it ends; the caller decides whether the result
     // is still wanted.
     auto keep = std::make_shared<std::vector<rx::Cancellable>>();

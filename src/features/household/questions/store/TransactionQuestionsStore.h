@@ -26,7 +26,7 @@
 
 namespace fenlark::backend {
 class BackendArgs;
-class FenlarkBackend;
+class BackendSession;
 }
 namespace fenlark::records {
 struct BudgetAccount;
@@ -78,7 +78,7 @@ public:
 
     // Binds the store to the facade and the ids of the current sign-in (either may be absent).
     // The same facade and equal ids change nothing.
-    void bind(backend::FenlarkBackend *backend, std::optional<std::string> userId, std::optional<std::string> organizationId);
+    void bind(backend::BackendSession *backend, std::optional<std::string> userId, std::optional<std::string> organizationId);
 
     const std::vector<TransactionQuestion> &openQuestions() const { return m_openQuestions; }
     const std::set<std::string> &openTransactionIds() const { return m_openTransactionIds; }
@@ -147,7 +147,7 @@ private:
     std::optional<std::string> m_currentUserId;
     bool m_isReady = false;
 
-    QPointer<backend::FenlarkBackend> m_backend;
+    QPointer<backend::BackendSession> m_backend;
     QMetaObject::Connection m_accountsLink;
     std::optional<Scope> m_scope;
     std::uint64_t m_generation = 0;

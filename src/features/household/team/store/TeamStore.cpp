@@ -1,7 +1,7 @@
 #include "features/household/team/store/TeamStore.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/household/team/records/TeamCreateInvitationResult.h"
 #include "features/household/team/records/TeamRevokeInvitationResult.h"
 #include "features/household/team/records/TeamSuccessResult.h"

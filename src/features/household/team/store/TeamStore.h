@@ -20,7 +20,7 @@ class BackendConnectionState;
 }
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::household {
@@ -28,7 +28,7 @@ namespace fenlark::household {
 // What a team store is built from.
 struct TeamStoreDependencies
 {
-    backend::FenlarkBackend *backend = nullptr; // held weakly
+    backend::BackendSession *backend = nullptr; // held weakly
     // The service's public website origin ("https://host"), sent with invitations.
     QString redirectOrigin;
 };
@@ -119,7 +119,7 @@ private:
     void setBusyMemberId(std::optional<QString> value);
     void setBusyInvitationId(std::optional<QString> value);
 
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QString m_redirectOrigin;
     backend::StoreFeeds m_feeds;
     rx::Cancellable m_connection;

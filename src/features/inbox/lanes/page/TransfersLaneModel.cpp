@@ -1,7 +1,7 @@
 #include "features/inbox/lanes/page/TransfersLaneModel.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "backend/records/QtText.h"

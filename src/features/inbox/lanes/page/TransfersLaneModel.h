@@ -15,7 +15,7 @@
 #include <string>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 class ReviewQueueModel;
 }
 namespace fenlark::shell {
@@ -67,7 +67,7 @@ public:
 
     struct Dependencies
     {
-        backend::FenlarkBackend *facade = nullptr;
+        backend::BackendSession *facade = nullptr;
         // Where the toasts go; it also keeps a running call to its end once the lane has gone.
         shell::SettingsToaster *toaster = nullptr;
         // The clock of the day labels' current year; none: the system clock.
@@ -107,7 +107,7 @@ private:
     void refresh();
     void setBusyId(std::optional<std::string> id);
 
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<backend::ReviewQueueModel> m_review;
     QPointer<shell::SettingsToaster> m_toaster;
     std::function<std::chrono::system_clock::time_point()> m_now;

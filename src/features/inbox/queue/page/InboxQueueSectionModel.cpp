@@ -1,7 +1,7 @@
 #include "features/inbox/queue/page/InboxQueueSectionModel.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/records/QtText.h"
 #include "features/inbox/queue/rules/InboxQueueRules.h"
@@ -118,7 +118,7 @@ listmodel::KeyedList<InboxQueueRow>::Roles queueRoles()
 
 } // namespace
 
-InboxQueueSectionModel::InboxQueueSectionModel(backend::FenlarkBackend &facade, InboxQueueStateHolder *state,
+InboxQueueSectionModel::InboxQueueSectionModel(backend::BackendSession &facade, InboxQueueStateHolder *state,
                                                shell::SettingsToaster *toaster, Clock now, QObject *parent)
     : SectionObject(parent)
     , m_facade(&facade)

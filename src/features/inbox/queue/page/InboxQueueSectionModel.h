@@ -23,7 +23,7 @@
 #include <vector>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 namespace fenlark::shell {
 class SettingsToaster;
@@ -101,7 +101,7 @@ public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     // `now` dates the rows ("Mar 4" this year); the system clock when left out.
-    InboxQueueSectionModel(backend::FenlarkBackend &facade, InboxQueueStateHolder *state, shell::SettingsToaster *toaster,
+    InboxQueueSectionModel(backend::BackendSession &facade, InboxQueueStateHolder *state, shell::SettingsToaster *toaster,
                            Clock now = {}, QObject *parent = nullptr);
     ~InboxQueueSectionModel() override;
 
@@ -161,7 +161,7 @@ private:
     void keep(rx::Cancellable call, std::uint64_t id);
     void settle(std::uint64_t id);
 
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<InboxQueueStateHolder> m_state;
     QPointer<shell::SettingsToaster> m_toaster;
     Clock m_now;

@@ -1,7 +1,7 @@
 #include "features/inbox/ruleseditor/page/InboxRulesModel.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/QtText.h"
 #include "features/inbox/records/CreateRuleResult.h"
 #include "features/inbox/store/InboxCalls.h"

@@ -21,7 +21,7 @@
 #include <string>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 namespace fenlark::shell {
 class PageSubScreen;
@@ -139,7 +139,7 @@ public:
 
     struct Dependencies
     {
-        backend::FenlarkBackend *facade = nullptr;
+        backend::BackendSession *facade = nullptr;
         shell::SettingsToaster *toaster = nullptr;
         // The page's sub-screen the rules are shown in; the back button closes it.
         shell::PageSubScreen *subScreen = nullptr;
@@ -250,7 +250,7 @@ private:
     void createRuleAnswered(const CreateRuleResult &result);
     void dropFinishedDeletions();
 
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<shell::SettingsToaster> m_toaster;
     QPointer<shell::PageSubScreen> m_subScreen;
     std::shared_ptr<realtime::TimerSource> m_timers;

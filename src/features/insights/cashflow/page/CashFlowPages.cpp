@@ -1,6 +1,6 @@
 #include "features/insights/cashflow/page/CashFlowPages.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/StoreFeeds.h"
 #include "features/insights/cashflow/page/CashFlowPageModel.h"
 #include "features/insights/cashflow/page/CashFlowPageServices.h"
@@ -23,7 +23,7 @@ namespace {
 class CashFlowWiring : public QObject, public CashFlowPageServices
 {
 public:
-    CashFlowWiring(shell::AuthenticatedShell *shell, backend::FenlarkBackend *facade)
+    CashFlowWiring(shell::AuthenticatedShell *shell, backend::BackendSession *facade)
         : m_shell(shell)
         , m_facade(facade)
         , m_feeds(facade)
@@ -36,8 +36,8 @@ public:
         m_page = page;
         if (!m_facade)
             return;
-        QObject::connect(m_facade, &backend::FenlarkBackend::connectionStateChanged, page, &CashFlowPageModel::servicesChanged);
-        QObject::connect(m_facade, &backend::FenlarkBackend::categoriesChanged, page, &CashFlowPageModel::servicesChanged);
+        QObject::connect(m_facade, &backend::BackendSession::connectionStateChanged, page, &CashFlowPageModel::servicesChanged);
+        QObject::connect(m_facade, &backend::BackendSession::categoriesChanged, page, &CashFlowPageModel::servicesChanged);
         m_feeds.keep(*this,
                      m_facade->cachedLiveQuery<std::vector<records::RecurringSeriesItem>>("recurring:listRecurringSeries", {},
                                                                                           "recurring.series"),
@@ -77,7 +77,7 @@ private:
     }
 
     QPointer<shell::AuthenticatedShell> m_shell;
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<CashFlowPageModel> m_page;
     backend::StoreFeeds m_feeds;
     std::optional<std::vector<records::RecurringSeriesItem>> m_series;
@@ -89,7 +89,7 @@ CashFlowPageModel *CashFlowPages::make(shell::AuthenticatedShell *shell, shell::
 {
     if (!shell || !stores)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    backend::BackendSession *facade = stores->backend();
     auto *wiring = new CashFlowWiring(shell, facade);
     CashFlowPageModel::Dependencies dependencies;
     dependencies.services = wiring;

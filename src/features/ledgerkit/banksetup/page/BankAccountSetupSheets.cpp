@@ -1,7 +1,7 @@
 #include "features/ledgerkit/banksetup/page/BankAccountSetupSheets.h"
 
 #include "backend/facade/BackendCalls.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/bankconnections/exports/BackfillAnnouncements.h"
 #include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 #include "shell/AuthenticatedShell.h"
@@ -16,7 +16,7 @@ BankAccountSetupSheetModel *BankAccountSetupSheets::make(shell::AuthenticatedShe
 {
     if (!stores)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    backend::BackendSession *facade = stores->backend();
     BankAccountSetupRequest request{itemId.toStdString(), std::nullopt};
     if (!institutionName.trimmed().isEmpty())
         request.institutionName = institutionName.toStdString();

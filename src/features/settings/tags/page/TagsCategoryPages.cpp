@@ -1,6 +1,6 @@
 #include "features/settings/tags/page/TagsCategoryPages.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/facade/LedgerCalls.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/settings/tags/page/TagsCategoryModel.h"
@@ -18,7 +18,7 @@ namespace {
 class TagsWiring : public QObject, public TagsCategoryServices
 {
 public:
-    TagsWiring(backend::FenlarkBackend *facade, household::HouseholdAccess *access)
+    TagsWiring(backend::BackendSession *facade, household::HouseholdAccess *access)
         : m_facade(facade)
         , m_access(access)
     {
@@ -59,7 +59,7 @@ private:
                               });
     }
 
-    QPointer<backend::FenlarkBackend> m_facade;
+    QPointer<backend::BackendSession> m_facade;
     QPointer<household::HouseholdAccess> m_access;
     std::vector<records::BudgetTag> m_none;
 };
@@ -71,7 +71,7 @@ TagsCategoryModel *TagsCategoryPages::make(shell::AuthenticatedShell *shell, she
 {
     if (!shell || !stores)
         return nullptr;
-    backend::FenlarkBackend *facade = stores->backend();
+    backend::BackendSession *facade = stores->backend();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
     auto *wiring = new TagsWiring(facade, access);
     auto *model = new TagsCategoryModel({wiring, toaster}, owner);

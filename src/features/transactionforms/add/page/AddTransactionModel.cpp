@@ -1,6 +1,6 @@
 #include "features/transactionforms/add/page/AddTransactionModel.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/BudgetCategory.h"
 
@@ -13,7 +13,7 @@ const std::vector<records::BudgetCategory> kNoCategories;
 
 } // namespace
 
-AddTransactionModel::AddTransactionModel(backend::FenlarkBackend *backend, QDate today, QObject *parent)
+AddTransactionModel::AddTransactionModel(backend::BackendSession *backend, QDate today, QObject *parent)
     : QObject(parent)
     , m_backend(backend)
 {

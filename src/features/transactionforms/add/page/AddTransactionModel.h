@@ -8,7 +8,7 @@
 #include <functional>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::transactionforms {
@@ -20,7 +20,7 @@ class AddTransactionModel : public QObject
     Q_OBJECT
 
 public:
-    AddTransactionModel(backend::FenlarkBackend *backend, QDate today, QObject *parent = nullptr);
+    AddTransactionModel(backend::BackendSession *backend, QDate today, QObject *parent = nullptr);
     ~AddTransactionModel() override;
 
     const AddTransactionState &state() const { return m_state; }
@@ -37,7 +37,7 @@ Q_SIGNALS:
 private:
     void householdChanged();
 
-    backend::FenlarkBackend *m_backend = nullptr;
+    backend::BackendSession *m_backend = nullptr;
     AddTransactionState m_state;
     rx::CancellableBag m_work;
 };

@@ -1,6 +1,6 @@
 #include "features/transactionforms/editor/page/EditTransactionForm.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/QtText.h"
 #include "features/ledgerkit/split/page/CategorySplitEditorModel.h"
 #include "features/ledgerkit/tags/page/TagPickerModel.h"
@@ -38,7 +38,7 @@ const std::vector<records::BudgetAccount> &noAccounts()
 
 } // namespace
 
-EditTransactionForm::EditTransactionForm(backend::FenlarkBackend *backend, const records::BudgetTransaction &transaction,
+EditTransactionForm::EditTransactionForm(backend::BackendSession *backend, const records::BudgetTransaction &transaction,
                                          QDate today, QObject *parent)
     : QObject(parent)
     , m_backend(backend)
@@ -127,7 +127,7 @@ void EditTransactionForm::attachInvestment()
 
 namespace {
 
-const records::BudgetCategory *editCategory(backend::FenlarkBackend *backend, const EditTransactionState &state)
+const records::BudgetCategory *editCategory(backend::BackendSession *backend, const EditTransactionState &state)
 {
     if (state.selectedCategoryId.empty())
         return nullptr;

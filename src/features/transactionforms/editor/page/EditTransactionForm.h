@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::records {
@@ -101,7 +101,7 @@ public:
     Q_ENUM(Field)
 
 public:
-    EditTransactionForm(backend::FenlarkBackend *backend, const records::BudgetTransaction &transaction, QDate today,
+    EditTransactionForm(backend::BackendSession *backend, const records::BudgetTransaction &transaction, QDate today,
                         QObject *parent = nullptr);
     ~EditTransactionForm() override;
 
@@ -205,7 +205,7 @@ private:
     void refresh();
     void refreshTip();
 
-    backend::FenlarkBackend *m_backend = nullptr;
+    backend::BackendSession *m_backend = nullptr;
     QDate m_today;
     std::unique_ptr<EditTransactionModel> m_model;
     InvestmentActivityModel *m_investment = nullptr;

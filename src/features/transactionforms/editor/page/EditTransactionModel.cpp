@@ -2,7 +2,7 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "backend/calls/BackendErrorText.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "backend/records/RecurringCreateFromTransactionResult.h"
 #include "backend/records/RecurringLinkTransactionResult.h"
 #include "features/transactionforms/editor/rules/EditTransactionSaves.h"
@@ -13,7 +13,7 @@ namespace fenlark::transactionforms {
 
 using realtime::ClientError;
 
-EditTransactionModel::EditTransactionModel(backend::FenlarkBackend *backend, const records::BudgetTransaction &transaction,
+EditTransactionModel::EditTransactionModel(backend::BackendSession *backend, const records::BudgetTransaction &transaction,
                                            QDate today, QObject *parent)
     : QObject(parent)
     , m_backend(backend)

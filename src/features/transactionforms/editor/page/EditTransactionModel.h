@@ -12,7 +12,7 @@
 #include <functional>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::records {
@@ -38,7 +38,7 @@ class EditTransactionModel : public QObject
     Q_OBJECT
 
 public:
-    EditTransactionModel(backend::FenlarkBackend *backend, const records::BudgetTransaction &transaction, QDate today,
+    EditTransactionModel(backend::BackendSession *backend, const records::BudgetTransaction &transaction, QDate today,
                          QObject *parent = nullptr);
     ~EditTransactionModel() override;
 
@@ -89,7 +89,7 @@ private:
                            std::optional<backend::BackendArgs> arguments = std::nullopt);
     void changed();
 
-    backend::FenlarkBackend *m_backend = nullptr;
+    backend::BackendSession *m_backend = nullptr;
     EditTransactionState m_state;
     std::function<void(const records::BudgetTransaction &)> m_onConverted;
     rx::CancellableBag m_work;

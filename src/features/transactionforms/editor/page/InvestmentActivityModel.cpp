@@ -2,7 +2,7 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendCalls.h"
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 #include "features/transactionforms/editor/records/UpdatedTransaction.h"
 #include "ui/kit/FigureFormat.h"
 
@@ -15,7 +15,7 @@ QString formatActivityDate(const QString &text)
     return ui::kit::shortDate(text, true);
 }
 
-InvestmentActivityModel::InvestmentActivityModel(backend::FenlarkBackend *backend, records::BudgetTransaction transaction,
+InvestmentActivityModel::InvestmentActivityModel(backend::BackendSession *backend, records::BudgetTransaction transaction,
                                                  std::function<void(const records::BudgetTransaction &)> onConverted,
                                                  QObject *parent)
     : QObject(parent)

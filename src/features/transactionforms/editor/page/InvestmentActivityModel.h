@@ -9,7 +9,7 @@
 #include <functional>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::transactionforms {
@@ -30,7 +30,7 @@ class InvestmentActivityModel : public QObject
     Q_PROPERTY(QString subtitle READ subtitle CONSTANT FINAL)
 
 public:
-    InvestmentActivityModel(backend::FenlarkBackend *backend, records::BudgetTransaction transaction,
+    InvestmentActivityModel(backend::BackendSession *backend, records::BudgetTransaction transaction,
                             std::function<void(const records::BudgetTransaction &)> onConverted, QObject *parent = nullptr);
     ~InvestmentActivityModel() override;
 
@@ -48,7 +48,7 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
-    backend::FenlarkBackend *m_backend = nullptr;
+    backend::BackendSession *m_backend = nullptr;
     records::BudgetTransaction m_transaction;
     std::function<void(const records::BudgetTransaction &)> m_onConverted;
     bool m_isConverting = false;

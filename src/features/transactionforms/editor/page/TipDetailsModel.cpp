@@ -20,7 +20,7 @@ std::optional<double> parseTipAmount(const QString &text)
     return value;
 }
 
-TipDetailsModel::TipDetailsModel(backend::FenlarkBackend *backend, std::string transactionId, QObject *parent)
+TipDetailsModel::TipDetailsModel(backend::BackendSession *backend, std::string transactionId, QObject *parent)
     : QObject(parent)
     , m_backend(backend)
     , m_transactionId(std::move(transactionId))

@@ -10,7 +10,7 @@
 #include <string>
 
 namespace fenlark::backend {
-class FenlarkBackend;
+class BackendSession;
 }
 
 namespace fenlark::transactionforms {
@@ -50,7 +50,7 @@ class TipDetailsModel : public QObject
     Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
 
 public:
-    TipDetailsModel(backend::FenlarkBackend *backend, std::string transactionId, QObject *parent = nullptr);
+    TipDetailsModel(backend::BackendSession *backend, std::string transactionId, QObject *parent = nullptr);
     ~TipDetailsModel() override;
 
     QString summary() const;
@@ -75,7 +75,7 @@ Q_SIGNALS:
 private:
     void save(std::optional<double> amount);
 
-    backend::FenlarkBackend *m_backend = nullptr;
+    backend::BackendSession *m_backend = nullptr;
     std::string m_transactionId;
     std::optional<TransactionTip> m_tip;
     bool m_expanded = false;

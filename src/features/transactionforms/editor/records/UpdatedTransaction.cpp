@@ -1,13 +1,13 @@
 #include "features/transactionforms/editor/records/UpdatedTransaction.h"
 
-#include "backend/facade/FenlarkBackend.h"
+#include "backend/facade/BackendSession.h"
 
 #include <memory>
 #include <optional>
 
 namespace fenlark::transactionforms::editor {
 
-void handOnUpdatedTransaction(backend::FenlarkBackend &backend, const std::string &transactionId,
+void handOnUpdatedTransaction(backend::BackendSession &backend, const std::string &transactionId,
                               const std::function<void(const records::BudgetTransaction &)> &onConverted,
                               std::function<void()> close, rx::CancellableBag &work)
 {

@@ -258,6 +258,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     // Rows may lie below the window's fold; they are activated as a click would.
     const auto activate = [&](QQuickItem *target, const char *signal) {
         ASSERT_TRUE(target);
+        // Where the item lies once laid out: one just made sits at its parent's top until a pass.
+        ASSERT_TRUE(fenlark::testing::waitForLayout(*window, target));
         if (target->mapToScene(QPointF(0, target->height())).y() < window->height())
             ASSERT_TRUE(fenlark::testing::clickWhenSettled(target));
         else
@@ -643,6 +645,7 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     // next frame, and a loaded machine may not have drawn one yet. A grab lays the window out.
     ASSERT_FALSE(window->grabWindow().isNull());
     ASSERT_TRUE(waitFor([&] { return (row = item("dashboard-debt-row")) != nullptr; }));
+    ASSERT_TRUE(fenlark::testing::waitForLayout(*window, row));
     if (row->mapToScene(QPointF(0, row->height())).y() < window->height())
         ASSERT_TRUE(fenlark::testing::clickWhenSettled(row));
     else
@@ -858,6 +861,8 @@ TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
     click("sidebar-row-dashboard");
     QQuickItem *row = nullptr;
     ASSERT_TRUE(waitFor([&] { return (row = item("dashboard-goal-row")) != nullptr; }));
+    // Where the row lies once laid out, as for the debt row above.
+    ASSERT_TRUE(fenlark::testing::waitForLayout(*window, row));
     if (row->mapToScene(QPointF(0, row->height())).y() < window->height())
         ASSERT_TRUE(fenlark::testing::clickWhenSettled(row));
     else

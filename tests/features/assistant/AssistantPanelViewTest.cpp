@@ -14,10 +14,14 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+#include <QWheelEvent>
 #include <QtQuickTest/quicktest.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -272,6 +276,101 @@ TEST(AssistantPanelView, RowsOfAThreadLeftFadeOutAndTheTranscriptStillFollowsIts
     w.settle();
     ASSERT_TRUE(w.findAny(QStringLiteral("intelligenceRow-l2")));
     EXPECT_EQ(transcript->property("contentY").toDouble(), 0.0);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// Motion on for one test; the views read their timings again when it changes.
+struct MotionOn
+{
+    MotionOn() { Environment::get().theme.metrics().setInstantMotion(false); }
+    ~MotionOn() { Environment::get().theme.metrics().setInstantMotion(true); }
+    MotionOn(const MotionOn &) = delete;
+    MotionOn &operator=(const MotionOn &) = delete;
+};
+
+// Runs events until `done`, for at most about three seconds.
+bool waitUntil(const std::function<bool()> &done)
+{
+    for (int i = 0; i < 300 && !done(); ++i)
+        QTest::qWait(10);
+    return done();
+}
+
+// With motion on, the transcript glides to new content instead of jumping there, a wheel of
+// the user's stops a glide where it is, and the live row and the slow note fade in and out.
+TEST(AssistantPanelView, TheTranscriptGlidesToNewContentAndItsNotesFade)
+{
+    Environment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    AssistantBench b;
+    b.store.selectThread(QStringLiteral("t1"));
+    PanelWindow w(b, QSize(1440, 900));
+    w.openPanel(b);
+    b.status("ready");
+    b.s.send("intelligence/chat:getConversation", longThread("t1", 12));
+    w.settle();
+    QQuickItem *transcript = w.findAny(QStringLiteral("intelligenceTranscript"));
+    ASSERT_TRUE(transcript);
+    auto *content = transcript->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(content);
+    auto *glide = transcript->findChild<QObject *>(QStringLiteral("intelligenceTranscriptGlide"));
+    ASSERT_TRUE(glide);
+    ASSERT_GT(bottomOf(transcript), 0);
+    ASSERT_DOUBLE_EQ(transcript->property("contentY").toDouble(), bottomOf(transcript));
+    const MotionOn motion;
+    const auto at = [&] { return transcript->property("contentY").toDouble(); };
+
+    // Two more turns: the transcript passes through places between the old bottom and the new.
+    std::vector<double> passed;
+    const QMetaObject::Connection track =
+        QObject::connect(content, &QQuickItem::yChanged, content, [&] { passed.push_back(at()); });
+    const double from = at();
+    b.s.send("intelligence/chat:getConversation", longThread("t1", 14));
+    w.settle();
+    ASSERT_GT(bottomOf(transcript), from);
+    ASSERT_TRUE(waitUntil([&] { return std::abs(at() - bottomOf(transcript)) < 0.5; })) << "it reaches the new bottom";
+    QObject::disconnect(track);
+    const double to = bottomOf(transcript);
+    EXPECT_TRUE(std::any_of(passed.begin(), passed.end(), [&](double y) { return y > from + 1 && y < to - 1; }))
+        << "it jumped to the new bottom";
+
+    // The user wheels up while a glide runs: the glide stops, and the transcript stays off the bottom.
+    b.s.send("intelligence/chat:getConversation", longThread("t1", 16));
+    ASSERT_TRUE(waitUntil([&] { return glide->property("running").toBool(); }));
+    const QPointF centre = transcript->mapToScene(QPointF(transcript->width() / 2, transcript->height() / 2));
+    QWheelEvent wheel(centre, w.window.mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&w.window, &wheel);
+    EXPECT_FALSE(glide->property("running").toBool()) << "the glide went on under the user's wheel";
+    QTest::qWait(600);
+    EXPECT_LT(at(), bottomOf(transcript) - 1) << "the transcript went back to the bottom";
+
+    // The live row comes and goes, and the slow note with it, each through a fade.
+    std::vector<double> liveFade, noteFade;
+    QQuickItem *live = w.findAny(QStringLiteral("intelligenceLiveSteps"));
+    QQuickItem *note = w.findAny(QStringLiteral("intelligenceSlowNote"));
+    ASSERT_TRUE(live && note);
+    for (auto [item, seen] : {std::pair{live, &liveFade}, std::pair{note, &noteFade}})
+        QObject::connect(item, &QQuickItem::opacityChanged, item, [item, seen] {
+            if (item->opacity() > 0 && item->opacity() < 1)
+                seen->push_back(item->opacity());
+        });
+    b.s.send("intelligence/chat:getConversation",
+             R"({"threadId":"t1","items":[],"live":{"steps":["Read March","Sum it"],"activity":"Adding up"}})");
+    w.settle();
+    ASSERT_TRUE(waitUntil([&] { return live->opacity() == 1.0; }));
+    w.timers.fire();
+    w.settle();
+    ASSERT_TRUE(waitUntil([&] { return note->opacity() == 1.0; }));
+    EXPECT_FALSE(liveFade.empty()) << "the live row came in at once";
+    EXPECT_FALSE(noteFade.empty()) << "the slow note came in at once";
+    liveFade.clear();
+    noteFade.clear();
+    b.s.send("intelligence/chat:getConversation", R"({"threadId":"t1","items":[]})");
+    w.settle();
+    ASSERT_TRUE(waitUntil([&] { return !live->isVisible() && !note->isVisible(); }));
+    EXPECT_FALSE(liveFade.empty()) << "the live row went at once";
+    EXPECT_FALSE(noteFade.empty()) << "the slow note went at once";
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

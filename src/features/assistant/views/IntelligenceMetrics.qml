@@ -14,6 +14,8 @@ QtObject {
     // this long (ms, ease-out)
     readonly property real rowShift: 8
     readonly property int transcriptDuration: 300
+    // the slow note fades in and out this long (ms, ease-out)
+    readonly property int slowNoteDuration: 250
     readonly property real reasonWidth: 220
     readonly property real nextWidth: 120
     readonly property real toggleCardInset: 18

@@ -124,33 +124,84 @@ Flickable {
             text: list.transcript.values.pendingText
         }
 
+        // The live row and the slow note fade in and out where they stand; each is drawn only
+        // while some of it shows.
         IntelligenceLiveSteps {
+            id: liveRow
+
+            readonly property bool shown: list.transcript.values.liveRow !== IntelligencePanel.NoLiveRow
+
             width: column.width
-            visible: list.transcript.values.liveRow !== IntelligencePanel.NoLiveRow
+            opacity: liveRow.shown ? 1 : 0
+            visible: liveRow.opacity > 0
             steps: list.transcript.values.liveSteps
             line: list.transcript.values.liveLine
+
+            Behavior on opacity {
+                enabled: _private.rowDuration > 0
+
+                NumberAnimation {
+                    duration: _private.rowDuration
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: Kit.easeOut
+                }
+            }
         }
 
         Text {
+            id: slowNote
+
+            readonly property bool shown: list.transcript.values.showsSlowNote
+
             objectName: "intelligenceSlowNote"
             width: column.width
-            visible: list.transcript.values.showsSlowNote
+            opacity: slowNote.shown ? 1 : 0
+            visible: slowNote.opacity > 0
             text: list.transcript.values.slowNote
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.textSecondary
             font: Theme.textFont(Theme.Caption)
+
+            Behavior on opacity {
+                enabled: _private.noteDuration > 0
+
+                NumberAnimation {
+                    duration: _private.noteDuration
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: Kit.easeOut
+                }
+            }
         }
     }
 
-    // Dragged or wheeled by the user: following stops until they come back near the bottom.
-    onMovementStarted: list.panel.scrolled(list.nearBottom, true)
+    // Dragged or wheeled by the user: following stops until they come back near the bottom, and
+    // a scroll of ours under way gives way to theirs.
+    onMovementStarted: {
+        glide.stop()
+        list.panel.scrolled(list.nearBottom, true)
+    }
     onMovementEnded: list.panel.scrolled(list.nearBottom, true)
     onNearBottomChanged: list.panel.scrolled(list.nearBottom, list.moving)
     onContentHeightChanged: _private.follow(false)
 
     WheelHandler {
-        onWheel: list.panel.scrolled(list.nearBottom, true)
+        onWheel: {
+            glide.stop()
+            list.panel.scrolled(list.nearBottom, true)
+        }
+    }
+
+    // The transcript's own scroll: to the bottom, or to a new reply's top.
+    NumberAnimation {
+        id: glide
+
+        objectName: "intelligenceTranscriptGlide"
+        target: list
+        property: "contentY"
+        duration: _private.rowDuration
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: Kit.easeOut
     }
 
     Connections {
@@ -165,7 +216,10 @@ Flickable {
         id: _private
 
         property string lastKey: ""
+        // The first place is taken at once; later ones are glided to.
+        property bool placed: false
         readonly property int rowDuration: Theme.reduceMotion ? 0 : IntelligenceMetrics.transcriptDuration * Kit.motionScale
+        readonly property int noteDuration: Theme.reduceMotion ? 0 : IntelligenceMetrics.slowNoteDuration * Kit.motionScale
 
         function follow(keyed: bool) {
             const values = list.transcript.values
@@ -185,7 +239,16 @@ Flickable {
             const item = index >= 0 ? rows.itemAtIndex(index) : null
             const bottom = Math.max(0, list.contentHeight - list.height)
             const top = item ? column.y + rowsBox.y + item.y - rows.contentY : 0
-            list.contentY = item ? Math.min(bottom, Math.max(0, top)) : bottom
+            const to = item ? Math.min(bottom, Math.max(0, top)) : bottom
+            glide.stop()
+            if (!_private.placed || _private.rowDuration === 0 || Math.abs(to - list.contentY) < 0.5) {
+                _private.placed = true
+                list.contentY = to
+                return
+            }
+            glide.from = list.contentY
+            glide.to = to
+            glide.start()
         }
     }
 

@@ -40,8 +40,10 @@ class BackendSession : public AppDataSets
     Q_PROPERTY(QString currentMonth READ currentMonthText NOTIFY currentMonthChanged)
     Q_PROPERTY(bool isBootstrapping READ isBootstrapping NOTIFY isBootstrappingChanged)
     Q_PROPERTY(QString netWorthRange READ netWorthRangeText NOTIFY netWorthRangeChanged)
-    Q_PROPERTY(QObject *history READ historyModel CONSTANT)
-    Q_PROPERTY(QObject *review READ reviewModel CONSTANT)
+    Q_PROPERTY(fenlark::backend::TransactionHistoryModel *history READ historyModel CONSTANT)
+    Q_PROPERTY(fenlark::backend::ReviewQueueModel *review READ reviewModel CONSTANT)
+    Q_MOC_INCLUDE("backend/facade/TransactionHistoryModel.h")
+    Q_MOC_INCLUDE("backend/facade/ReviewQueueModel.h")
 
 public:
     using ConnectionState = records::BackendConnectionState;
@@ -107,8 +109,8 @@ public:
     virtual QDateTime snapshotDateTime() const = 0;
     QString currentMonthText() const { return QString::fromStdString(currentMonth()); }
     QString netWorthRangeText() const { return QString::fromStdString(netWorthRange()); }
-    virtual QObject *historyModel() = 0;
-    virtual QObject *reviewModel() = 0;
+    virtual TransactionHistoryModel *historyModel() = 0;
+    virtual ReviewQueueModel *reviewModel() = 0;
 
 Q_SIGNALS:
     // The backend keeps refusing the signed-in session's tokens: the session is over. Whoever

@@ -77,12 +77,12 @@ FenlarkBackend::FenlarkBackend(std::shared_ptr<BackendClient> client,
 
 FenlarkBackend::~FenlarkBackend() = default;
 
-QObject *FenlarkBackend::historyModel()
+TransactionHistoryModel *FenlarkBackend::historyModel()
 {
     return m_history;
 }
 
-QObject *FenlarkBackend::reviewModel()
+ReviewQueueModel *FenlarkBackend::reviewModel()
 {
     return m_review;
 }

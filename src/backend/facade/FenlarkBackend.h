@@ -249,8 +249,8 @@ public:
 
     bool isConnected() const override { return connectionState().kind() == ConnectionState::Kind::Connected; }
     QDateTime snapshotDateTime() const override { return m_snapshotDate.value_or(QDateTime()); }
-    QObject *historyModel() override;
-    QObject *reviewModel() override;
+    TransactionHistoryModel *historyModel() override;
+    ReviewQueueModel *reviewModel() override;
 
 protected:
     rx::Publisher<records::AnyValue, ClientError> liveValues(std::string name, BackendArgs args,

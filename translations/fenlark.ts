@@ -1992,10 +1992,6 @@
         <source>Other (%1)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AnalyticsOverview</name>
@@ -9790,10 +9786,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Other (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

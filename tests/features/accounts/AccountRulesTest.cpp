@@ -336,8 +336,8 @@ TEST(TrustBadgeTest, NoBadge)
     for (const char *state : {"", "Matches", "unknown"})
         EXPECT_FALSE(trustBadgeModel(trust(state))) << state;
     const struct { const char *key; const char *label; } months[] = {
-        {"2024-02", "Feb"}, {"2024-12", "Dec"}, {"2024-00", "2024-00"}, {"2024-13", "2024-13"}, {"202402", "202402"},
-        {"2024-02-01", "2024-02-01"}};
+        {"2024-02", "Feb"}, {"2024-12", "Dec"}, {"2023-01", "Jan"}, {"2024-00", "2024-00"}, {"2024-13", "2024-13"},
+        {"202402", "202402"}, {"2024-02-01", "2024-02-01"}, {"last month", "last month"}};
     for (const auto &m : months)
         EXPECT_EQ(reconciledMonthLabel(m.key), m.label) << m.key;
 }

@@ -8,6 +8,7 @@
 #include "shell/AuthenticatedShell.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/ToastActivity.h"
+#include "support/MotionOn.h"
 #include "support/QuickViewWindow.h"
 #include "support/ViewWarnings.h"
 
@@ -31,6 +32,7 @@ namespace panelview {
 using Environment = fenlark::testing::QuickViewEnvironment;
 using testing::AssistantBench;
 using testing::AssistantShell;
+using fenlark::testing::MotionOn;
 
 const std::string kReply =
     R"({"threadId":"t1","items":[)"
@@ -278,15 +280,6 @@ TEST(AssistantPanelView, RowsOfAThreadLeftFadeOutAndTheTranscriptStillFollowsIts
     EXPECT_EQ(transcript->property("contentY").toDouble(), 0.0);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
-
-// Motion on for one test; the views read their timings again when it changes.
-struct MotionOn
-{
-    MotionOn() { Environment::get().theme.metrics().setInstantMotion(false); }
-    ~MotionOn() { Environment::get().theme.metrics().setInstantMotion(true); }
-    MotionOn(const MotionOn &) = delete;
-    MotionOn &operator=(const MotionOn &) = delete;
-};
 
 // Runs events until `done`, for at most about three seconds.
 bool waitUntil(const std::function<bool()> &done)

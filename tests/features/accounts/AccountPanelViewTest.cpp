@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QStringList>
@@ -395,6 +396,47 @@ TEST(AccountPanelView, ARowsCategoryPillOpensThePickerForItsTransaction)
             EXPECT_EQ(host.detail()->editingTransactionId(), QString::fromLatin1(c.edited)) << label;
         }
     }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// The pill and the row are buttons to assistive technology too: the pill's press opens the
+// dropdown for its row, the row's opens the transaction.
+TEST(AccountPanelView, ThePillAndTheRowArePressableButtons)
+{
+    QQmlEngine *engine = QuickViewEnvironment::get().engine;
+    const fenlark::testing::ViewWarnings warnings;
+    auto *presenter = engine->singletonInstance<ui::DropdownPresenter *>(qmlTypeId("Fenlark.Ui", 1, 0, "DropdownPresenter"));
+    ASSERT_TRUE(presenter);
+    FakePanelServices world;
+    world.accountList = {named(account("a", "Checking", 4210.55, "plaid"), "Everyday Checking", "Harbor Bank")};
+    world.categoryList = {category("Dining", "Expense"), category("Utilities", "Expense")};
+    fenlark::testing::FakeTimers timers;
+    AccountPanelHost host(world, new AccountValuesStore({timers}));
+    host.setAccountId(QStringLiteral("a"));
+    fillActivity(*world.models.at("a"));
+    QuickViewWindow view("import Fenlark.Accounts\nAccountSidePanel {}\n",
+                         {{QStringLiteral("host"), QVariant::fromValue<QObject *>(&host)}}, QSize(520, 900),
+                         QStringLiteral(ACCOUNTS_RENDER_DIR));
+    QuickViewWindow::settle();
+    QQuickItem *utilities = shownRow(view.window.contentItem(), QStringLiteral("City Utilities"));
+    ASSERT_TRUE(utilities);
+    QAccessibleInterface *pill = QAccessible::queryAccessibleInterface(view.find(QStringLiteral("transactionCategoryChip"), utilities));
+    ASSERT_TRUE(pill && pill->actionInterface());
+    EXPECT_EQ(pill->role(), QAccessible::Button);
+    EXPECT_EQ(pill->text(QAccessible::Name), QStringLiteral("Category: Utilities. Change category"));
+    pill->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter->openAnchor() != nullptr; }));
+    ASSERT_TRUE(host.detail()->picker());
+    EXPECT_EQ(host.detail()->picker()->transactionId(), QStringLiteral("t4"));
+    presenter->dismiss();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !presenter->openAnchor(); }));
+
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(utilities);
+    ASSERT_TRUE(row && row->actionInterface());
+    EXPECT_EQ(row->role(), QAccessible::Button);
+    row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QuickViewWindow::settle();
+    EXPECT_EQ(host.detail()->editingTransactionId(), QStringLiteral("t4"));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

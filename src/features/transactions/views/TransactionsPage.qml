@@ -344,7 +344,7 @@ Item {
             enabled: !Theme.reduceMotion
 
             NumberAnimation {
-                duration: LedgerMetrics.barMotion
+                duration: LedgerMetrics.barMotion * Kit.motionScale
                 easing.type: Easing.OutCubic
             }
         }
@@ -352,7 +352,7 @@ Item {
             enabled: !Theme.reduceMotion
 
             NumberAnimation {
-                duration: LedgerMetrics.barMotion
+                duration: LedgerMetrics.barMotion * Kit.motionScale
                 easing.type: Easing.OutCubic
             }
         }

@@ -42,6 +42,13 @@ const DateCase kDateCases[] = {
     {"shortMonth", DateText::shortMonth, "Mar 2025", "März 2025"},
     {"monthName", DateText::monthName, "March", "März"},
     {"shortMonthName", DateText::shortMonthName, "Mar", "Mär"},
+    {"nameOfMonth", [](const QDate &d) { return DateText::nameOfMonth(d.month()); }, "March", "März"},
+    {"shortNameOfMonth", [](const QDate &d) { return DateText::shortNameOfMonth(d.month()); }, "Mar", "Mär"},
+    {"shortNameOfMonth of May", [](const QDate &) { return DateText::shortNameOfMonth(5); }, "May", "Mai"},
+    {"longMonthDay", DateText::longMonthDay, "March 5", "5. März"},
+    {"shortMonthShortYear", DateText::shortMonthShortYear, "Mar \u201925", "Mär \u201925"},
+    {"shortMonthShortYear of a new century", [](const QDate &) { return DateText::shortMonthShortYear(QDate(2100, 6, 1)); },
+     "Jun \u201900", "Jun \u201900"},
     {"dayInYear this year", [](const QDate &d) { return DateText::dayInYear(d, QDate(2025, 12, 31)); }, "Mar 5",
      "5. März"},
     {"dayInYear another year", [](const QDate &d) { return DateText::dayInYear(d, QDate(2026, 1, 1)); },
@@ -69,6 +76,19 @@ TEST(DateTextTest, UsEnglishTextsFollowTheTable)
     EXPECT_EQ(DateText::firstDayOfWeek(), Qt::Sunday);
     for (const DateCase &c : kDateCases)
         EXPECT_EQ(c.text(kDateDay), QString::fromUtf8(c.us)) << c.name;
+}
+
+TEST(DateTextTest, EveryMonthHasItsUsEnglishNames)
+{
+    const char *const names[] = {"January", "February", "March", "April", "May", "June", "July", "August",
+                                 "September", "October", "November", "December"};
+    const char *const shortNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_EQ(DateText::nameOfMonth(month), QString::fromLatin1(names[month - 1])) << month;
+        EXPECT_EQ(DateText::shortNameOfMonth(month), QString::fromLatin1(shortNames[month - 1])) << month;
+        EXPECT_EQ(DateText::shortMonth(QDate(2025, month, 1)), QStringLiteral("%1 2025").arg(QString::fromLatin1(shortNames[month - 1])))
+            << month;
+    }
 }
 
 TEST(DateTextTest, AGermanUserReadsDatesAndMoneyInGerman)
@@ -108,6 +128,11 @@ TEST(DateTextTest, InvalidDatesGiveNoText)
     EXPECT_EQ(DateText::dayAndTime(QDateTime()), QString());
     EXPECT_EQ(DateText::dayWithYearAtTime(QDateTime()), QString());
     EXPECT_EQ(DateText::dayRange(QDate(), kDateDay), QString());
+    EXPECT_EQ(DateText::shortMonthShortYear(QDate()), QString());
+    for (const int month : {0, 13, -1}) {
+        EXPECT_EQ(DateText::nameOfMonth(month), QString()) << month;
+        EXPECT_EQ(DateText::shortNameOfMonth(month), QString()) << month;
+    }
 }
 
 TEST(DateTextTest, KeysReadOnlyWhole)

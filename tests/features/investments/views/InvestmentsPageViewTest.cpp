@@ -193,12 +193,12 @@ TEST_F(InvestmentsPageViewTest, TheChartReadsOutTheDayUnderThePointer)
         QQuickItem *chart = view.find(QStringLiteral("investments.history.chart"));
         ASSERT_TRUE(chart);
         EXPECT_DOUBLE_EQ(page.chart()->size().width(), chart->width()) << "the model follows the chart's size";
-        const double x = (chart->width() - page.chart()->insetRight()) * 0.6;
+        const double x = (chart->width() - page.chart()->plotValues().insetRight()) * 0.6;
         QTest::mouseMove(&view.window, chart->mapToScene(QPointF(x, chart->height() / 2)).toPoint());
         QuickViewWindow::settle();
         const int last = int(page.chart()->points().size()) - 1;
-        EXPECT_EQ(page.chart()->hoverIndex(), int(std::lround(0.6 * last)));
-        EXPECT_FALSE(page.chart()->hoverDateText().isEmpty());
+        EXPECT_EQ(page.chart()->hoverValues().index, int(std::lround(0.6 * last)));
+        EXPECT_FALSE(page.chart()->hoverValues().title.isEmpty());
     });
     // The compact layout, under 784 points of page, and the pointer gone again.
     renders.render("compact", "investments.history.chart", {QSize(720, 900)}, [&](QuickViewWindow &view) {
@@ -206,10 +206,10 @@ TEST_F(InvestmentsPageViewTest, TheChartReadsOutTheDayUnderThePointer)
         ASSERT_TRUE(chart);
         QTest::mouseMove(&view.window, chart->mapToScene(QPointF(chart->width() / 3, chart->height() / 2)).toPoint());
         QuickViewWindow::settle();
-        EXPECT_GE(page.chart()->hoverIndex(), 0);
+        EXPECT_GE(page.chart()->hoverValues().index, 0);
         QTest::mouseMove(&view.window, QPoint(2, 2));
         QuickViewWindow::settle();
-        EXPECT_EQ(page.chart()->hoverIndex(), -1) << "the pointer left the chart";
+        EXPECT_EQ(page.chart()->hoverValues().index, -1) << "the pointer left the chart";
         EXPECT_FALSE(view.find(QStringLiteral("investments.history.readout")));
         EXPECT_EQ(page.widthBucket(), InvestmentsPageModel::WidthBucket::Compact);
     });

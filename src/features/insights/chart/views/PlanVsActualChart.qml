@@ -67,7 +67,7 @@ Item {
 
     // Grid lines at the ticks, behind everything.
     Repeater {
-        model: chart.model.yTicks
+        model: chart.model.frame.tickLabels
 
         delegate: ChartCanvas {
             id: grid
@@ -75,13 +75,13 @@ Item {
             required property var modelData
 
             anchors.fill: parent
-            yMax: chart.model.yMax
-            insetTop: chart.model.plotTop
-            insetBottom: chart.model.plotBottomInset
+            yMax: chart.model.frame.yMax
+            insetTop: chart.model.frame.insetTop
+            insetBottom: chart.model.frame.insetBottom
 
             RuleMark {
                 value: grid.modelData.value
-                startInset: chart.model.plotLeft
+                startInset: chart.model.frame.insetLeft
                 color: AnalyticsPalette.chartGrid
                 lineWidth: PlanVsActualMetrics.gridLineWidth
                 dashes: [PlanVsActualMetrics.gridDash, PlanVsActualMetrics.gridDash]
@@ -92,15 +92,15 @@ Item {
     ChartCanvas {
         objectName: "planVsActualBars"
         anchors.fill: parent
-        xMin: chart.model.xMin
-        xMax: chart.model.xMax
-        yMax: chart.model.yMax
-        insetLeft: chart.model.plotLeft
-        insetTop: chart.model.plotTop
-        insetBottom: chart.model.plotBottomInset
+        xMin: chart.model.frame.xMin
+        xMax: chart.model.frame.xMax
+        yMax: chart.model.frame.yMax
+        insetLeft: chart.model.frame.insetLeft
+        insetTop: chart.model.frame.insetTop
+        insetBottom: chart.model.frame.insetBottom
 
         BarMark {
-            points: chart.model.hoverPoints
+            points: chart.model.hover.points
             barWidth: chart.model.bandWidth
             color: Qt.alpha(Theme.page.panel, PlanVsActualMetrics.hoverBandOpacity)
         }
@@ -135,7 +135,7 @@ Item {
     }
 
     Repeater {
-        model: chart.model.yTicks
+        model: chart.model.frame.tickLabels
 
         delegate: AxisLabel {
             required property var modelData
@@ -176,7 +176,7 @@ Item {
 
         x: chart.model.readoutX
         y: chart.model.readoutY
-        visible: chart.model.hoverIndex >= 0
+        visible: chart.model.hover.index >= 0
         model: chart.model
         actualColor: chart.toneColor(chart.model.readoutActualTone)
     }

@@ -69,17 +69,17 @@ Item {
 
             objectName: "trendComparisonCanvas"
             anchors.fill: parent
-            xMin: chart.model.xMin
-            xMax: chart.model.xMax
-            yMin: chart.model.yMin
-            yMax: chart.model.yMax
-            insetLeft: chart.model.plotLeft
-            insetRight: chart.width - chart.model.plotRight
-            insetTop: chart.model.plotTop
-            insetBottom: chart.model.plotBottomInset
+            xMin: chart.model.frame.xMin
+            xMax: chart.model.frame.xMax
+            yMin: chart.model.frame.yMin
+            yMax: chart.model.frame.yMax
+            insetLeft: chart.model.frame.insetLeft
+            insetRight: chart.model.frame.insetRight
+            insetTop: chart.model.frame.insetTop
+            insetBottom: chart.model.frame.insetBottom
 
             LineMark {
-                points: chart.model.gridLines
+                points: chart.model.frame.gridLines
                 color: AnalyticsPalette.chartGrid
                 lineWidth: TrendsMetrics.gridLineWidth
                 dashes: [TrendsMetrics.gridDash, TrendsMetrics.gridDash]
@@ -87,32 +87,32 @@ Item {
             BarMark {
                 points: chart.model.hoverBand
                 barWidth: chart.model.bandWidth
-                baselineValue: chart.model.yMin
+                baselineValue: chart.model.frame.yMin
                 // The field fill at that opacity times its own.
                 color: Qt.alpha(Theme.page.panel, Theme.page.panel.a * TrendsMetrics.hoverBandOpacity)
             }
             RuleMark {
-                visible: chart.model.hoverShown && chart.model.cumulative
+                visible: chart.model.hover.shown && chart.model.cumulative
                 orientation: Qt.Vertical
-                value: chart.model.hoverIndex
-                startInset: chart.model.plotTop
-                endInset: chart.model.plotBottomInset
+                value: chart.model.hover.index
+                startInset: chart.model.frame.insetTop
+                endInset: chart.model.frame.insetBottom
                 color: Theme.page.rule
                 lineWidth: TrendsMetrics.hoverRuleWidth
             }
             RuleMark {
                 visible: chart.model.showsZeroRule
                 value: 0
-                startInset: chart.model.plotLeft
-                endInset: chart.width - chart.model.plotRight
+                startInset: chart.model.frame.insetLeft
+                endInset: chart.model.frame.insetRight
                 color: Theme.page.rule
                 lineWidth: TrendsMetrics.zeroRuleWidth
             }
             RuleMark {
                 visible: chart.model.showsReference
                 value: chart.model.referenceValue
-                startInset: chart.model.plotLeft
-                endInset: chart.width - chart.model.plotRight
+                startInset: chart.model.frame.insetLeft
+                endInset: chart.model.frame.insetRight
                 color: Qt.alpha(Theme.page.bodyText, TrendsMetrics.referenceOpacity)
                 lineWidth: TrendsMetrics.referenceLineWidth
                 dashes: [TrendsMetrics.referenceDash, TrendsMetrics.referenceDash]
@@ -133,7 +133,7 @@ Item {
                 join: StrokedMark.Round
             }
             PointMark {
-                points: chart.model.hoverPoint
+                points: chart.model.hover.points
                 color: chart.seriesColor
                 symbolSize: TrendsMetrics.hoverPointSymbol
             }
@@ -156,13 +156,13 @@ Item {
         AxisLabel {
             objectName: "trendComparisonReferenceLabel"
             visible: chart.model.showsReference && text !== ""
-            x: chart.model.plotRight - implicitWidth
+            x: chart.model.frame.plotRight - implicitWidth
             y: chart.model.referenceY - TrendsMetrics.referenceLabelSpacing - implicitHeight
             text: chart.model.referenceLabel
         }
 
         Repeater {
-            model: chart.model.yTicks
+            model: chart.model.frame.tickLabels
 
             delegate: AxisLabel {
                 required property var modelData
@@ -200,7 +200,7 @@ Item {
 
         ChartAnnotation {
             objectName: "trendComparisonTooltip"
-            visible: chart.model.hoverShown
+            visible: chart.model.hover.shown
             canvas: canvas
             value: chart.model.annotationValue
             placement: chart.model.cumulative ? ChartAnnotation.Top : ChartAnnotation.Below

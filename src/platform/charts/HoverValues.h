@@ -9,8 +9,9 @@
 namespace fenlark::charts {
 
 // What a chart's view reads of the hovered bucket, as one value (`chart.hover.title`): its
-// index (-1 for none), whether there is anything to show for it, the read-out's title and the
-// hovered marks of the main series in data values.
+// index (-1 for none), whether there is anything to show for it, the read-out's title, the main
+// series' figure where the read-out has one, and the hovered marks of the main series in data
+// values.
 struct HoverValues
 {
     Q_GADGET
@@ -18,12 +19,14 @@ struct HoverValues
     Q_PROPERTY(int index MEMBER index)
     Q_PROPERTY(bool shown MEMBER shown)
     Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString text MEMBER text)
     Q_PROPERTY(QList<QPointF> points MEMBER points)
 
 public:
     int index = -1;
     bool shown = false;
     QString title;
+    QString text;
     QList<QPointF> points;
 
     bool operator==(const HoverValues &) const = default;

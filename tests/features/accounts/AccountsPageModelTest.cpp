@@ -459,12 +459,12 @@ TEST(AccountsPageModelTest, ChartHoverAndGaps)
     EXPECT_TRUE(chart.lonePoints().isEmpty()) << "three buckets have a net worth";
     chart.setHoverIndex(99);
     EXPECT_EQ(chart.hoverValues().index, 3);
-    EXPECT_EQ(chart.hoverNetWorthText(), "$13.00");
+    EXPECT_EQ(chart.hoverValues().text, "$13.00");
     EXPECT_EQ(chart.hoverValues().title, "May 4, 2025");
     EXPECT_EQ(chart.hoverValues().points, (QList<QPointF>{{3, 13}}));
     EXPECT_TRUE(chart.hoverAvailableMarks().isEmpty()) << "no dashed line";
     chart.setHoverIndex(1);
-    EXPECT_TRUE(chart.hoverNetWorthText().isEmpty());
+    EXPECT_TRUE(chart.hoverValues().text.isEmpty());
     EXPECT_TRUE(std::isnan(chart.hoverSolidPoint().x()));
     EXPECT_TRUE(chart.hoverValues().points.isEmpty());
     chart.setHoverIndex(-1);

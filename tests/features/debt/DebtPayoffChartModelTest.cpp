@@ -73,7 +73,7 @@ TEST(DebtPayoffChartModelTest, TheCountAxisMeetsTheTopBalanceTickAndHoverClamps)
     EXPECT_EQ(chart.hoverDebtsText(), "Debts remaining : 0");
     chart.setHoverIndex(0);
     EXPECT_EQ(chart.hoverValues().title, "Starting balance");
-    EXPECT_EQ(chart.hoverBalanceText(), "Remaining balance : $7,000.00");
+    EXPECT_EQ(chart.hoverValues().text, "Remaining balance : $7,000.00");
     chart.setHoverIndex(-1);
     EXPECT_TRUE(chart.hoverValues().points.isEmpty());
     chart.setHoverIndex(4);

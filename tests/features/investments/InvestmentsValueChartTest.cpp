@@ -141,7 +141,7 @@ TEST(InvestmentsValueChart, HoverPicksTheNearestPointWithinThePlot)
     }
     chart.hoverAt(214);
     EXPECT_EQ(chart.hoverValues().title, "Mar 3, 2025");
-    EXPECT_EQ(chart.hoverValueText(), "$300.00");
+    EXPECT_EQ(chart.hoverValues().text, "$300.00");
     EXPECT_EQ(chart.hoverValues().points, (QList<QPointF>{{2, 300}}));
 
     QSignalSpy hover(&chart, &InvestmentsValueChartModel::hoverChanged);

@@ -123,14 +123,10 @@ charts::HoverValues NetWorthChartModel::hoverValues() const
     hover.shown = point != nullptr;
     if (point)
         hover.title = accountsDateLabel(records::qstr(point->bucketKey), true);
+    if (point && point->netWorth)
+        hover.text = ui::MoneyText::full(*point->netWorth);
     hover.points = markAt(hoverSolidPoint());
     return hover;
-}
-
-QString NetWorthChartModel::hoverNetWorthText() const
-{
-    const auto *point = hoveredPoint();
-    return point && point->netWorth ? ui::MoneyText::full(*point->netWorth) : QString();
 }
 
 QString NetWorthChartModel::hoverAvailableText() const

@@ -37,9 +37,9 @@ class NetWorthChartModel : public QObject
     // The dot of a lone bucket: the solid points when only one has a net worth, else none.
     Q_PROPERTY(QList<QPointF> lonePoints READ lonePoints NOTIFY changed FINAL)
     Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
-    // The hovered bucket; its points the full line's mark, empty where it has none.
+    // The hovered bucket; its text the net worth, its points the full line's mark, empty where
+    // it has none.
     Q_PROPERTY(fenlark::charts::HoverValues hover READ hoverValues NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QString hoverNetWorthText READ hoverNetWorthText NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QString hoverAvailableText READ hoverAvailableText NOTIFY hoverChanged FINAL)
     // The available line's mark of the hovered bucket, empty where it has none.
     Q_PROPERTY(QList<QPointF> hoverAvailableMarks READ hoverAvailableMarks NOTIFY hoverChanged FINAL)
@@ -63,7 +63,6 @@ public:
     const QString &note() const { return m_note; }
 
     charts::HoverValues hoverValues() const;
-    QString hoverNetWorthText() const;
     QString hoverAvailableText() const;
     // The hovered bucket's marks; an invalid point (NaN) for none.
     QPointF hoverSolidPoint() const;

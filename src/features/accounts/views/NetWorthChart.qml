@@ -169,7 +169,7 @@ Column {
 
                     Repeater {
                         model: [
-                            {name: qsTr("Net worth"), value: chartView.chart.hoverNetWorthText, dot: AccountsPalette.chartLine},
+                            {name: qsTr("Net worth"), value: chartView.chart.hover.text, dot: AccountsPalette.chartLine},
                             {name: qsTr("Available accounts"), value: chartView.chart.hoverAvailableText, dot: AccountsPalette.inkSecondary}
                         ]
 

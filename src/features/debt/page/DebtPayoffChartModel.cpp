@@ -101,15 +101,10 @@ charts::HoverValues DebtPayoffChartModel::hoverValues() const
     if (const DebtChartPoint *p = hovered()) {
         hover.shown = true;
         hover.title = p->index == 0 ? ChartTr::tr("Starting balance") : ChartTr::tr("Month %1").arg(p->label.mid(1));
+        hover.text = ChartTr::tr("Remaining balance : %1").arg(ui::MoneyText::full(p->remainingBalance));
         hover.points = {QPointF(p->index, p->remainingBalance)};
     }
     return hover;
-}
-
-QString DebtPayoffChartModel::hoverBalanceText() const
-{
-    const DebtChartPoint *p = hovered();
-    return p ? ChartTr::tr("Remaining balance : %1").arg(ui::MoneyText::full(p->remainingBalance)) : QString();
 }
 
 QString DebtPayoffChartModel::hoverDebtsText() const

@@ -40,9 +40,8 @@ class DebtPayoffChartModel : public QObject
     Q_PROPERTY(QString startText READ startText NOTIFY changed FINAL)
     Q_PROPERTY(QString interestText READ interestText NOTIFY changed FINAL)
     Q_PROPERTY(QString timelineText READ timelineText NOTIFY changed FINAL)
-    // The hovered month; its points the balance's mark.
+    // The hovered month; its text the remaining balance, its points the balance's mark.
     Q_PROPERTY(fenlark::charts::HoverValues hover READ hoverValues NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QString hoverBalanceText READ hoverBalanceText NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QString hoverDebtsText READ hoverDebtsText NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QList<QPointF> hoverDebtMarks READ hoverDebtMarks NOTIFY hoverChanged FINAL)
 
@@ -67,7 +66,6 @@ public:
     QString timelineText() const { return m_timelineText; }
 
     charts::HoverValues hoverValues() const;
-    QString hoverBalanceText() const;
     QString hoverDebtsText() const;
     QList<QPointF> hoverDebtMarks() const;
     // The month under the pointer, -1 when it left; clamped to the points there are.

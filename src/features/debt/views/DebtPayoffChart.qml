@@ -183,7 +183,7 @@ Column {
                     }
 
                     Text {
-                        text: view.chart.hoverBalanceText
+                        text: view.chart.hover.text
                         textFormat: Text.PlainText
                         font: Theme.manrope(DebtMetrics.calloutTextSize, Font.Normal)
                         color: DebtPalette.green

@@ -111,15 +111,10 @@ charts::HoverValues InvestmentsValueChartModel::hoverValues() const
     if (const auto *p = hoveredPoint()) {
         hover.shown = true;
         hover.title = formatPriceDate(p->date.view());
+        hover.text = ui::MoneyText::full(p->value);
         hover.points = {m_chartPoints[m_hoverIndex]};
     }
     return hover;
-}
-
-QString InvestmentsValueChartModel::hoverValueText() const
-{
-    const auto *p = hoveredPoint();
-    return p ? ui::MoneyText::full(p->value) : QString();
 }
 
 void InvestmentsValueChartModel::hoverAt(qreal x)

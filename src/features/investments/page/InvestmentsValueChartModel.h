@@ -33,9 +33,8 @@ class InvestmentsValueChartModel : public QObject
     Q_PROPERTY(fenlark::charts::PlotValues frame READ plotValues NOTIFY frameChanged FINAL)
     // {x, label, anchor} under the plot; anchor a LabelAnchor.
     Q_PROPERTY(QVariantList dateLabels READ dateLabels NOTIFY dateLabelsChanged FINAL)
-    // The hovered point: its date as the title, its dot.
+    // The hovered point: its date as the title, its value as the text, its dot.
     Q_PROPERTY(fenlark::charts::HoverValues hover READ hoverValues NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QString hoverValueText READ hoverValueText NOTIFY hoverChanged FINAL)
 
 public:
     enum class LabelAnchor { Top, TopLeading, TopTrailing };
@@ -57,7 +56,6 @@ public:
     const QVariantList &dateLabels() const { return m_dateLabels; }
 
     charts::HoverValues hoverValues() const;
-    QString hoverValueText() const;
     // The point nearest the pointer at chart x `x`, clamped to the points; nothing before the
     // chart has a size or without points.
     Q_INVOKABLE void hoverAt(qreal x);

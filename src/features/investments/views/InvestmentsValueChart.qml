@@ -157,7 +157,7 @@ Item {
                 }
 
                 Text {
-                    text: chartView.chart.hoverValueText
+                    text: chartView.chart.hover.text
                     textFormat: Text.PlainText
                     font: Theme.displayFontSized(Theme.Title2,
                         InvestmentsMetrics.readoutValueSize / InvestmentsMetrics.displayDrawnScale, Font.DemiBold, true)

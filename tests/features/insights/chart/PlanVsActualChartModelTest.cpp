@@ -57,18 +57,18 @@ TEST_F(PlanVsActualChartModelTest, TheScaleLabelsReadAsMoneyAtTheirGridLines)
         EXPECT_EQ(tick["label"].toString(), labels[i]);
         EXPECT_DOUBLE_EQ(tick["y"].toDouble(), model.plotValues().plotTop() + model.plotValues().plotHeight() * (1 - i / 3.0));
     }
-    EXPECT_GT(model.plotValues().plotLeft(), model.yLabelRight()) << "the labels end left of the plot";
+    EXPECT_GT(model.plotValues().plotLeft(), model.bandValues().yLabelRight) << "the labels end left of the plot";
     const QVariantList months = model.xLabels();
     ASSERT_EQ(months.size(), 4);
     EXPECT_EQ(months[0].toMap()["label"].toString(), "Jan");
-    EXPECT_DOUBLE_EQ(months[1].toMap()["x"].toDouble(), model.plotValues().plotLeft() + 1.5 * model.bandWidth());
+    EXPECT_DOUBLE_EQ(months[1].toMap()["x"].toDouble(), model.plotValues().plotLeft() + 1.5 * model.bandValues().bandWidth);
 }
 
 TEST_F(PlanVsActualChartModelTest, HoverFollowsThePointerAndTellsOnlyOfChanges)
 {
     QSignalSpy hover(&model, &PlanVsActualChartModel::hoverChanged);
     const double left = model.plotValues().plotLeft();
-    const double band = model.bandWidth();
+    const double band = model.bandValues().bandWidth;
 
     model.hoverAt(left + band * 1.5);
     EXPECT_EQ(model.hoverValues().index, 1);
@@ -96,11 +96,11 @@ TEST_F(PlanVsActualChartModelTest, TheReadoutSitsOverItsBandInsideTheChart)
 {
     model.setReadoutWidth(150);
     model.setReadoutHeight(64);
-    model.hoverAt(model.plotValues().plotLeft() + model.bandWidth() * 2.5);
-    EXPECT_DOUBLE_EQ(model.readoutX(), model.plotValues().plotLeft() + model.bandWidth() * 2.5 - 75);
+    model.hoverAt(model.plotValues().plotLeft() + model.bandValues().bandWidth * 2.5);
+    EXPECT_DOUBLE_EQ(model.readoutX(), model.plotValues().plotLeft() + model.bandValues().bandWidth * 2.5 - 75);
     EXPECT_DOUBLE_EQ(model.readoutY(), model.plotValues().plotTop() + PlanVsActualChartModel::kReadoutSpacing);
     EXPECT_EQ(model.readoutActualTone(), PlanVsActualChartModel::Tone::NoBudget) << "March: no positive budget";
-    model.hoverAt(model.plotValues().plotLeft() + model.bandWidth() * 3.9);
+    model.hoverAt(model.plotValues().plotLeft() + model.bandValues().bandWidth * 3.9);
     model.setReadoutWidth(220);
     EXPECT_DOUBLE_EQ(model.readoutX(), 660 - 220) << "a wider card is kept inside on the right";
     EXPECT_EQ(model.readoutActualTone(), PlanVsActualChartModel::Tone::UnderBudget);
@@ -108,7 +108,7 @@ TEST_F(PlanVsActualChartModelTest, TheReadoutSitsOverItsBandInsideTheChart)
 
 TEST_F(PlanVsActualChartModelTest, ANewListOfMonthsKeepsOrDropsTheHoveredMonth)
 {
-    model.hoverAt(model.plotValues().plotLeft() + model.bandWidth() * 3.5);
+    model.hoverAt(model.plotValues().plotLeft() + model.bandValues().bandWidth * 3.5);
     ASSERT_EQ(model.hoverValues().index, 3);
     model.setVariance({month("May", 10, 5), month("June", 10, 5)});
     EXPECT_EQ(model.hoverValues().index, -1) << "the fourth month is gone";

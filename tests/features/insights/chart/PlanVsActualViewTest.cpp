@@ -104,7 +104,7 @@ TEST(PlanVsActualView, TheChartWithAHoveredMonthInBothSchemesAndSizes)
             EXPECT_FALSE(scene.view.find(QStringLiteral("planVsActualReadout")));
 
             // The pointer over January's band.
-            scene.hover(chart, model.plotValues().plotLeft() + model.bandWidth() * 3.5);
+            scene.hover(chart, model.plotValues().plotLeft() + model.bandValues().bandWidth * 3.5);
             EXPECT_EQ(model.hoverValues().index, 3);
             QQuickItem *readout = scene.view.find(QStringLiteral("planVsActualReadout"));
             ASSERT_TRUE(readout);
@@ -113,7 +113,7 @@ TEST(PlanVsActualView, TheChartWithAHoveredMonthInBothSchemesAndSizes)
             const QRectF card = readout->mapRectToItem(chart, readout->boundingRect());
             EXPECT_GE(card.left(), 0);
             EXPECT_LE(card.right(), chart->width());
-            EXPECT_NEAR(card.center().x(), model.plotValues().plotLeft() + model.bandWidth() * 3.5, 1);
+            EXPECT_NEAR(card.center().x(), model.plotValues().plotLeft() + model.bandValues().bandWidth * 3.5, 1);
             EXPECT_TRUE(scene.view.save(QStringLiteral("plan-vs-actual-%1-%2.png").arg(QLatin1String(w.name), QLatin1String(theme))));
 
             // The last month's card is kept inside the chart's right edge.

@@ -90,7 +90,7 @@ TEST(TrendComparisonRows, AnEighthOfTheRowsCarryALabelAboveEight)
     for (const QVariant &label : model.xLabels()) {
         labels << label.toMap()["label"].toString();
         const int index = labels.back().toInt() - 1;
-        EXPECT_DOUBLE_EQ(label.toMap()["x"].toDouble(), model.plotValues().plotLeft() + (index + 0.5) * model.bandWidth());
+        EXPECT_DOUBLE_EQ(label.toMap()["x"].toDouble(), model.plotValues().plotLeft() + (index + 0.5) * model.bandValues().bandWidth);
     }
     EXPECT_EQ(labels, (QStringList{"1", "5", "9", "13", "17", "21", "25", "29"}));
 }
@@ -111,9 +111,9 @@ TEST(TrendComparisonChartModel, ARunningTotalDrawsLinesAndAnythingElseDrawsBars)
     EXPECT_EQ(model.comparisonBars(), (QList<QPointF>{{0, 8}, {2, 4}}));
     model.setWidth(600);
     model.setHeight(280);
-    EXPECT_LT(model.comparisonOffset(), 0) << "the comparison bar sits left of the current one";
-    EXPECT_GT(model.currentOffset(), 0);
-    EXPECT_LE(2 * model.barWidth(), model.bandWidth());
+    EXPECT_LT(model.bandValues().leadingOffset, 0) << "the comparison bar sits left of the current one";
+    EXPECT_GT(model.bandValues().trailingOffset, 0);
+    EXPECT_LE(2 * model.bandValues().barWidth, model.bandValues().bandWidth);
     EXPECT_DOUBLE_EQ(model.plotValues().xMin, -0.5);
     EXPECT_DOUBLE_EQ(model.plotValues().xMax, 2.5);
 }
@@ -175,8 +175,8 @@ TEST(TrendComparisonChartModel, TheValueAxisLabelsSitOnTheirGridLines)
             EXPECT_TRUE(std::isnan(grid[3 * i - 1].x())) << "each grid line is its own run";
         }
     }
-    EXPECT_GT(model.plotValues().plotLeft(), model.yLabelRight()) << "the labels end left of the plot";
-    EXPECT_GT(model.xLabelTop(), model.plot().bottom());
+    EXPECT_GT(model.plotValues().plotLeft(), model.bandValues().yLabelRight) << "the labels end left of the plot";
+    EXPECT_GT(model.bandValues().xLabelTop, model.plot().bottom());
 }
 
 TEST(TrendComparisonChartModel, TheReferenceLineShowsOnlyAboveZeroAndWithinTheScale)
@@ -275,7 +275,7 @@ TEST_F(TrendComparisonHover, ABandHighlightsTheWholeScaleAndItsTooltipSitsInside
     const QSizeF card(200, 90);
     const QRectF rect = model.tooltipRect(card);
     EXPECT_DOUBLE_EQ(rect.top(), model.plot().top() + 4);
-    EXPECT_DOUBLE_EQ(rect.center().x(), model.plot().left() + 4.5 * model.bandWidth());
+    EXPECT_DOUBLE_EQ(rect.center().x(), model.plot().left() + 4.5 * model.bandValues().bandWidth);
 
     // The last band's card is pushed back inside the chart's right edge.
     model.hoverAt(model.plot().right());
@@ -286,7 +286,7 @@ TEST_F(TrendComparisonHover, ARunningTotalShowsARuleWithThePointAndTheTooltipAtT
 {
     TrendComparisonChartModel model;
     lay(model, true);
-    const double band = model.bandWidth();
+    const double band = model.bandValues().bandWidth;
     model.hoverAt(model.plot().left() + band * 9.5);
     ASSERT_EQ(model.hoverValues().index, 9);
     EXPECT_TRUE(model.hoverBand().isEmpty());

@@ -143,7 +143,7 @@ TEST(TrendComparisonView, WindowsAsRunningTotalsOrBarsWithAHoveredTooltip)
                 const QString stem = QStringLiteral("trend-chart-%1-%2-%3").arg(QLatin1String(c.name)).arg(window).arg(QLatin1String(theme));
                 EXPECT_TRUE(scene.view.save(stem + QStringLiteral(".png")));
 
-                scene.hover(chart, model.plotValues().plotLeft() + model.bandWidth() * c.hoverBand);
+                scene.hover(chart, model.plotValues().plotLeft() + model.bandValues().bandWidth * c.hoverBand);
                 EXPECT_EQ(model.hoverValues().index, int(c.hoverBand));
                 QQuickItem *tooltip = scene.view.find(QStringLiteral("trendComparisonTooltip"));
                 ASSERT_TRUE(tooltip);
@@ -230,7 +230,7 @@ TEST(TrendSignalsView, TheSignalRowsWithTheRunningTotalBesideThem)
             const QString stem = QStringLiteral("trend-signals-%1-%2").arg(size.window).arg(QLatin1String(theme));
             EXPECT_TRUE(scene.view.save(stem + QStringLiteral(".png")));
 
-            scene.hover(chart, model.chart()->plotValues().plotLeft() + model.chart()->bandWidth() * 13.5);
+            scene.hover(chart, model.chart()->plotValues().plotLeft() + model.chart()->bandValues().bandWidth * 13.5);
             EXPECT_EQ(model.chart()->hoverValues().index, 13);
             EXPECT_TRUE(scene.view.find(QStringLiteral("trendComparisonTooltip")));
             EXPECT_TRUE(scene.view.save(stem + QStringLiteral("-hover.png")));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/insights/chart/page/BandValues.h"
 #include "features/insights/chart/rules/BandChartFrame.h"
 #include "platform/charts/HoverValues.h"
 #include "platform/charts/PlotValues.h"
@@ -37,12 +38,8 @@ class PlanVsActualChartModel : public QObject
     // The plot, its domains, and the value labels at the ticks.
     Q_PROPERTY(fenlark::charts::PlotValues frame READ plotValues NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QVariantList xLabels READ xLabels NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal yLabelRight READ yLabelRight NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal xLabelTop READ xLabelTop NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal bandWidth READ bandWidth NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal barWidth READ barWidth NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal budgetOffset READ budgetOffset NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal actualOffset READ actualOffset NOTIFY geometryChanged FINAL)
+    // The months' bands: the budget bar leading, the actual one trailing.
+    Q_PROPERTY(fenlark::insights::BandValues bands READ bandValues NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> budgetPoints READ budgetPoints NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> underPoints READ underPoints NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> overPoints READ overPoints NOTIFY geometryChanged FINAL)
@@ -95,12 +92,7 @@ public:
     QVariantList legend() const;
     charts::PlotValues plotValues() const { return charts::PlotValues::of(m_band.frame(), m_band.tickText()); }
     QVariantList xLabels() const;
-    qreal yLabelRight() const { return m_band.layout().plot.left() - chart::kYLabelGap; }
-    qreal xLabelTop() const { return m_band.layout().plot.bottom() + chart::kXLabelGap; }
-    qreal bandWidth() const { return m_band.layout().bandWidth; }
-    qreal barWidth() const { return m_band.layout().barWidth; }
-    qreal budgetOffset() const { return m_band.layout().budgetOffset; }
-    qreal actualOffset() const { return m_band.layout().actualOffset; }
+    BandValues bandValues() const { return BandValues::of(m_band); }
     QList<QPointF> budgetPoints() const { return pointsOf(Tone::Budget); }
     QList<QPointF> underPoints() const { return pointsOf(Tone::UnderBudget); }
     QList<QPointF> overPoints() const { return pointsOf(Tone::OverBudget); }

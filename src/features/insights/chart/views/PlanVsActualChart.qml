@@ -101,34 +101,34 @@ Item {
 
         BarMark {
             points: chart.model.hover.points
-            barWidth: chart.model.bandWidth
+            barWidth: chart.model.bands.bandWidth
             color: Qt.alpha(Theme.page.panel, PlanVsActualMetrics.hoverBandOpacity)
         }
         BarMark {
             points: chart.model.budgetPoints
-            barWidth: chart.model.barWidth
-            bandOffset: chart.model.budgetOffset
+            barWidth: chart.model.bands.barWidth
+            bandOffset: chart.model.bands.leadingOffset
             cornerRadius: PlanVsActualMetrics.barCornerRadius
             color: AnalyticsPalette.inkFaint
         }
         BarMark {
             points: chart.model.underPoints
-            barWidth: chart.model.barWidth
-            bandOffset: chart.model.actualOffset
+            barWidth: chart.model.bands.barWidth
+            bandOffset: chart.model.bands.trailingOffset
             cornerRadius: PlanVsActualMetrics.barCornerRadius
             color: Qt.alpha(AnalyticsPalette.positive, PlanVsActualMetrics.actualBarOpacity)
         }
         BarMark {
             points: chart.model.overPoints
-            barWidth: chart.model.barWidth
-            bandOffset: chart.model.actualOffset
+            barWidth: chart.model.bands.barWidth
+            bandOffset: chart.model.bands.trailingOffset
             cornerRadius: PlanVsActualMetrics.barCornerRadius
             color: Qt.alpha(AnalyticsPalette.negative, PlanVsActualMetrics.actualBarOpacity)
         }
         BarMark {
             points: chart.model.noBudgetPoints
-            barWidth: chart.model.barWidth
-            bandOffset: chart.model.actualOffset
+            barWidth: chart.model.bands.barWidth
+            bandOffset: chart.model.bands.trailingOffset
             cornerRadius: PlanVsActualMetrics.barCornerRadius
             color: Qt.alpha(AnalyticsPalette.accent, PlanVsActualMetrics.actualBarOpacity)
         }
@@ -140,7 +140,7 @@ Item {
         delegate: AxisLabel {
             required property var modelData
 
-            x: chart.model.yLabelRight - implicitWidth
+            x: chart.model.bands.yLabelRight - implicitWidth
             y: modelData.y - implicitHeight / 2
             text: modelData.label
         }
@@ -153,7 +153,7 @@ Item {
             required property var modelData
 
             x: modelData.x - implicitWidth / 2
-            y: chart.model.xLabelTop
+            y: chart.model.bands.xLabelTop
             text: modelData.label
         }
     }

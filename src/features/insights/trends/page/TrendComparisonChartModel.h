@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/insights/chart/page/BandValues.h"
 #include "features/insights/chart/rules/BandChartFrame.h"
 #include "features/insights/records/TrendComparisons.h"
 #include "features/insights/rules/TrendWindows.h"
@@ -73,13 +74,9 @@ class TrendComparisonChartModel : public QObject
     // ticks), the grid and the value labels.
     Q_PROPERTY(fenlark::charts::PlotValues frame READ plotValues NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QVariantList xLabels READ xLabels NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal yLabelRight READ yLabelRight NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal xLabelTop READ xLabelTop NOTIFY geometryChanged FINAL)
+    // The buckets' bands: the comparison's bar leading, the current one trailing.
+    Q_PROPERTY(fenlark::insights::BandValues bands READ bandValues NOTIFY geometryChanged FINAL)
     Q_PROPERTY(qreal referenceY READ referenceY NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal bandWidth READ bandWidth NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal barWidth READ barWidth NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal comparisonOffset READ comparisonOffset NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal currentOffset READ currentOffset NOTIFY geometryChanged FINAL)
 
     // The hovered bucket: its tooltip's title, and the current line's point when cumulative.
     Q_PROPERTY(fenlark::charts::HoverValues hover READ hoverValues NOTIFY hoverChanged FINAL)
@@ -131,13 +128,8 @@ public:
 
     charts::PlotValues plotValues() const;
     QVariantList xLabels() const;
-    qreal yLabelRight() const { return m_band.layout().plot.left() - chart::kYLabelGap; }
-    qreal xLabelTop() const { return m_band.layout().plot.bottom() + chart::kXLabelGap; }
+    BandValues bandValues() const { return BandValues::of(m_band); }
     qreal referenceY() const { return m_band.frame().mapY(referenceValue()); }
-    qreal bandWidth() const { return m_band.layout().bandWidth; }
-    qreal barWidth() const { return m_band.layout().barWidth; }
-    qreal comparisonOffset() const { return m_band.layout().budgetOffset; }
-    qreal currentOffset() const { return m_band.layout().actualOffset; }
     // The plot and its scales, as a canvas over the whole chart with the plot's insets has them.
     charts::ChartFrame frame() const { return m_band.frame().chartFrame(); }
     QRectF plot() const { return m_band.layout().plot; }

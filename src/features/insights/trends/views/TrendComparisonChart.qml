@@ -86,7 +86,7 @@ Item {
             }
             BarMark {
                 points: chart.model.hoverBand
-                barWidth: chart.model.bandWidth
+                barWidth: chart.model.bands.bandWidth
                 baselineValue: chart.model.frame.yMin
                 // The field fill at that opacity times its own.
                 color: Qt.alpha(Theme.page.panel, Theme.page.panel.a * TrendsMetrics.hoverBandOpacity)
@@ -139,15 +139,15 @@ Item {
             }
             BarMark {
                 points: chart.model.comparisonBars
-                barWidth: chart.model.barWidth
-                bandOffset: chart.model.comparisonOffset
+                barWidth: chart.model.bands.barWidth
+                bandOffset: chart.model.bands.leadingOffset
                 cornerRadius: TrendsMetrics.barCornerRadius
                 color: chart.comparisonColor
             }
             BarMark {
                 points: chart.model.currentBars
-                barWidth: chart.model.barWidth
-                bandOffset: chart.model.currentOffset
+                barWidth: chart.model.bands.barWidth
+                bandOffset: chart.model.bands.trailingOffset
                 cornerRadius: TrendsMetrics.barCornerRadius
                 color: chart.seriesColor
             }
@@ -167,7 +167,7 @@ Item {
             delegate: AxisLabel {
                 required property var modelData
 
-                x: chart.model.yLabelRight - implicitWidth
+                x: chart.model.bands.yLabelRight - implicitWidth
                 y: modelData.y - implicitHeight / 2
                 text: modelData.label
             }
@@ -180,7 +180,7 @@ Item {
                 required property var modelData
 
                 x: modelData.x - implicitWidth / 2
-                y: chart.model.xLabelTop
+                y: chart.model.bands.xLabelTop
                 text: modelData.label
             }
         }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "features/insights/chart/rules/BandChartFrame.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace fenlark::insights {
+
+// What a chart with a band per bucket shows of its bands, as one value (`chart.bands.barWidth`):
+// a band's and a bar's width, the two bars of a pair shifted from the band's centre (the left
+// one first), and where the value labels end and the bucket labels start.
+struct BandValues
+{
+    Q_GADGET
+    QML_VALUE_TYPE(bandValues)
+    Q_PROPERTY(qreal bandWidth MEMBER bandWidth)
+    Q_PROPERTY(qreal barWidth MEMBER barWidth)
+    Q_PROPERTY(qreal leadingOffset MEMBER leadingOffset)
+    Q_PROPERTY(qreal trailingOffset MEMBER trailingOffset)
+    Q_PROPERTY(qreal yLabelRight MEMBER yLabelRight)
+    Q_PROPERTY(qreal xLabelTop MEMBER xLabelTop)
+
+public:
+    qreal bandWidth = 0;
+    qreal barWidth = 0;
+    qreal leadingOffset = 0;
+    qreal trailingOffset = 0;
+    qreal yLabelRight = 0;
+    qreal xLabelTop = 0;
+
+    static BandValues of(const chart::BandChartFrame &band)
+    {
+        const chart::PlanLayout &layout = band.layout();
+        BandValues values;
+        values.bandWidth = layout.bandWidth;
+        values.barWidth = layout.barWidth;
+        values.leadingOffset = layout.budgetOffset;
+        values.trailingOffset = layout.actualOffset;
+        values.yLabelRight = layout.plot.left() - chart::kYLabelGap;
+        values.xLabelTop = layout.plot.bottom() + chart::kXLabelGap;
+        return values;
+    }
+
+    bool operator==(const BandValues &) const = default;
+};
+
+} // namespace fenlark::insights

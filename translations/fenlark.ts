@@ -1265,14 +1265,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reconciled · %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reconciled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>See what needs a look</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1998,10 +1990,6 @@
     </message>
     <message>
         <source>Other (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4628,6 +4616,11 @@
     <message>
         <source>%1 - %2</source>
         <extracomment>A range of days from its first to its last, as &quot;Mar 5 - Apr 6, 2025&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ’%2</source>
+        <extracomment>A month&apos;s short name and the last two digits of its year, as &quot;Mar ’24&quot; on a chart&apos;s month axis.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8032,6 +8025,11 @@ Excludes it from spending &amp; income.</source>
         <source>This item</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A transaction&apos;s title and its day, as &quot;Coffee Shop · Mar 7&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IntelligenceFocusChip</name>
@@ -9788,10 +9786,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Other (%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

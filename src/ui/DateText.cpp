@@ -31,6 +31,7 @@ enum class Fields : std::size_t {
     WeekdayDay,
     WeekdayDayWithYear,
     WeekdayLongDay,
+    LongMonthDay,
     ShortWeekdayName,
     Month,
     ShortMonth,
@@ -42,7 +43,7 @@ enum class Fields : std::size_t {
 };
 
 constexpr const char16_t *kSkeletons[] = {
-    u"MMMd", u"yMMMd", u"yMMMMd", u"MMMEd", u"MMMEEEEd", u"yMMMEEEEd", u"MMMMEEEEd", u"EEE",
+    u"MMMd", u"yMMMd", u"yMMMMd", u"MMMEd", u"MMMEEEEd", u"yMMMEEEEd", u"MMMMEEEEd", u"MMMMd", u"EEE",
     u"yMMMM", u"yMMM", u"MMMM", u"MMM", u"jmm", u"MMMdjmm",
 };
 static_assert(std::size(kSkeletons) == std::size_t(Fields::Count));
@@ -277,6 +278,33 @@ QString monthName(const QDate &date)
 QString shortMonthName(const QDate &date)
 {
     return dateText(Fields::ShortMonthName, date);
+}
+
+QString nameOfMonth(int month)
+{
+    // The year does not show; any year has every month.
+    return month >= 1 && month <= 12 ? monthName(QDate(2000, month, 1)) : QString();
+}
+
+QString shortNameOfMonth(int month)
+{
+    return month >= 1 && month <= 12 ? shortMonthName(QDate(2000, month, 1)) : QString();
+}
+
+QString longMonthDay(const QDate &date)
+{
+    return dateText(Fields::LongMonthDay, date);
+}
+
+QString shortMonthShortYear(const QDate &date)
+{
+    if (!date.isValid())
+        return {};
+    const int century = date.year() % 100;
+    //: A month's short name and the last two digits of its year, as "Mar ’24" on a chart's month axis.
+    return DateTextTr::tr("%1 \u2019%2")
+        .arg(shortMonthName(date))
+        .arg(century < 0 ? -century : century, 2, 10, QLatin1Char('0'));
 }
 
 QString time(const QTime &time)

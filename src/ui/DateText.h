@@ -58,6 +58,13 @@ QString shortMonth(const QDate &date);
 QString monthName(const QDate &date);
 // "Mar"
 QString shortMonthName(const QDate &date);
+// "March" and "Mar" for a month number 1 to 12, as they stand alone; empty for any other.
+QString nameOfMonth(int month);
+QString shortNameOfMonth(int month);
+// "March 5"
+QString longMonthDay(const QDate &date);
+// "Mar ’24": the month's short name and the last two digits of its year, as a month axis ticks it.
+QString shortMonthShortYear(const QDate &date);
 
 // "4:04 PM"
 QString time(const QTime &time);

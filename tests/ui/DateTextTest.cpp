@@ -42,6 +42,13 @@ const DateCase kDateCases[] = {
     {"shortMonth", DateText::shortMonth, "Mar 2025", "März 2025"},
     {"monthName", DateText::monthName, "March", "März"},
     {"shortMonthName", DateText::shortMonthName, "Mar", "Mär"},
+    {"nameOfMonth", [](const QDate &d) { return DateText::nameOfMonth(d.month()); }, "March", "März"},
+    {"shortNameOfMonth", [](const QDate &d) { return DateText::shortNameOfMonth(d.month()); }, "Mar", "Mär"},
+    {"shortNameOfMonth of May", [](const QDate &) { return DateText::shortNameOfMonth(5); }, "May", "Mai"},
+    {"longMonthDay", DateText::longMonthDay, "March 5", "5. März"},
+    {"shortMonthShortYear", DateText::shortMonthShortYear, "Mar \u201925", "Mär \u201925"},
+    {"shortMonthShortYear of a new century", [](const QDate &) { return DateText::shortMonthShortYear(QDate(2100, 6, 1)); },
+     "Jun \u201900", "Jun \u201900"},
     {"dayInYear this year", [](const QDate &d) { return DateText::dayInYear(d, QDate(2025, 12, 31)); }, "Mar 5",
      "5. März"},
     {"dayInYear another year", [](const QDate &d) { return DateText::dayInYear(d, QDate(2026, 1, 1)); },
@@ -108,6 +115,11 @@ TEST(DateTextTest, InvalidDatesGiveNoText)
     EXPECT_EQ(DateText::dayAndTime(QDateTime()), QString());
     EXPECT_EQ(DateText::dayWithYearAtTime(QDateTime()), QString());
     EXPECT_EQ(DateText::dayRange(QDate(), kDateDay), QString());
+    EXPECT_EQ(DateText::shortMonthShortYear(QDate()), QString());
+    for (const int month : {0, 13, -1}) {
+        EXPECT_EQ(DateText::nameOfMonth(month), QString()) << month;
+        EXPECT_EQ(DateText::shortNameOfMonth(month), QString()) << month;
+    }
 }
 
 TEST(DateTextTest, KeysReadOnlyWhole)

@@ -1,10 +1,7 @@
 #include "backend/records/AccountTrustState.h"
 
-#include "backend/records/PosixDateFormatter.h"
-
 #include <QCoreApplication>
 
-#include <array>
 #include <cmath>
 
 namespace fenlark::records {
@@ -16,21 +13,9 @@ struct TrustBadgeTr
     Q_DECLARE_TR_FUNCTIONS(AccountTrustBadge)
 };
 
-// "Jan" to "Dec" for a "yyyy-MM" key; the text itself for anything else.
-std::string monthAbbreviation(const std::string &monthKey)
-{
-    static constexpr std::array<const char *, 12> names{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const auto dash = monthKey.rfind('-');
-    if (dash == std::string::npos || !monthKeyFormatter().parse(monthKey))
-        return monthKey;
-    const int month = std::stoi(monthKey.substr(dash + 1));
-    return names[static_cast<std::size_t>(month - 1)];
-}
-
 } // namespace
 
-std::optional<std::string> AccountTrustState::badgeText(MoneyText moneyText) const
+std::optional<std::string> AccountTrustState::badgeText(MoneyText moneyText, MonthText monthText) const
 {
     const bool healthy = state == "matches" || state == "syncing" || state == "reconciled";
     if (automatic == true && healthy)
@@ -39,7 +24,7 @@ std::optional<std::string> AccountTrustState::badgeText(MoneyText moneyText) con
     if (state == "matches")
         text = TrustBadgeTr::tr("Matches bank");
     else if (state == "reconciled" && lastReconciledMonth)
-        text = TrustBadgeTr::tr("Reconciled \u00B7 %1", "a month").arg(QString::fromStdString(monthAbbreviation(*lastReconciledMonth)));
+        text = TrustBadgeTr::tr("Reconciled \u00B7 %1", "a month").arg(QString::fromStdString(monthText(*lastReconciledMonth)));
     else if (state == "reconciled")
         text = TrustBadgeTr::tr("Reconciled");
     else if (state == "bank_balance")

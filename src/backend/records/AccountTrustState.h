@@ -21,13 +21,14 @@ struct AccountTrustState
 
     const Text &id() const { return accountId; }
 
-    // The money text of an amount, as the view formats it.
+    // The money text of an amount and the month text of a month key, as the view formats them.
     using MoneyText = std::string (*)(double amount);
+    using MonthText = std::string (*)(const std::string &monthKey);
 
     // The accounts page's badge; no value for an unknown state, and none for the healthy
     // states ("matches", "syncing", "reconciled") of an automatically checked account. The drift
-    // reads as `moneyText` of its size.
-    std::optional<std::string> badgeText(MoneyText moneyText) const;
+    // reads as `moneyText` of its size, the last reconciled month as `monthText` of its key.
+    std::optional<std::string> badgeText(MoneyText moneyText, MonthText monthText) const;
 
     bool operator==(const AccountTrustState &) const = default;
 

@@ -1,5 +1,7 @@
 #include "features/assistant/IntelligenceMonthKey.h"
 
+#include "ui/DateText.h"
+
 #include <QCoreApplication>
 #include <QList>
 
@@ -37,11 +39,14 @@ QString intelligenceFocusLabel(const QString &title, const std::optional<QString
         if (ok)
             numbers.append(n);
     }
-    if (numbers.size() != 3 || numbers[1] < 1 || numbers[1] > 12 || numbers[2] < 1)
+    if (numbers.size() != 3)
         return shown;
-    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return shown + QStringLiteral(" \u00B7 ") + QLatin1String(months[numbers[1] - 1]) + QLatin1Char(' ')
-        + QString::number(numbers[2]);
+    // Only the month and the day show, so the year is not read: any day of the year stands, 29 February too.
+    const QDate day(2000, numbers[1], numbers[2]);
+    if (!day.isValid())
+        return shown;
+    //: A transaction's title and its day, as "Coffee Shop · Mar 7".
+    return QCoreApplication::translate("IntelligenceFocus", "%1 \u00B7 %2").arg(shown, ui::DateText::day(day));
 }
 
 } // namespace fenlark::assistant

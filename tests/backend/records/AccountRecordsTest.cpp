@@ -224,6 +224,8 @@ TEST(AccountTrustStateTest, BadgeTexts)
         std::snprintf(text, sizeof text, "$%.2f", std::round(amount * 100) / 100);
         return std::string(text);
     };
+    // The view's month text is given too; this one marks the key it was handed.
+    const AccountTrustState::MonthText month = [](const std::string &key) { return "<" + key + ">"; };
     const BadgeCase cases[] = {
         {{}, "matches", {}, {}, {}, "Matches bank"},
         {false, "matches", {}, {}, {}, "Matches bank"},
@@ -232,10 +234,10 @@ TEST(AccountTrustStateTest, BadgeTexts)
         {true, "reconciled", {}, "2024-01", {}, std::nullopt},
         {{}, "syncing", {}, {}, {}, "Syncing"},
         {{}, "reconciled", {}, {}, {}, "Reconciled"},
-        {{}, "reconciled", {}, "2024-01", {}, "Reconciled \u00B7 Jan"},
-        {{}, "reconciled", {}, "2023-12", {}, "Reconciled \u00B7 Dec"},
-        {{}, "reconciled", {}, "last month", {}, "Reconciled \u00B7 last month"},
-        {{}, "reconciled", {}, "2024-13", {}, "Reconciled \u00B7 2024-13"},
+        {{}, "reconciled", {}, "2024-01", {}, "Reconciled \u00B7 <2024-01>"},
+        {{}, "reconciled", {}, "2023-12", {}, "Reconciled \u00B7 <2023-12>"},
+        {{}, "reconciled", {}, "last month", {}, "Reconciled \u00B7 <last month>"},
+        {{}, "reconciled", {}, "2024-13", {}, "Reconciled \u00B7 <2024-13>"},
         {{}, "bank_balance", {}, {}, {}, "Lender balance"},
         {{}, "statement_balance", {}, {}, {}, "Statement balance"},
         {{}, "needs_confirmation", {}, {}, {}, "Confirm balance"},
@@ -255,7 +257,7 @@ TEST(AccountTrustStateTest, BadgeTexts)
         s.driftAmount = c.drift;
         s.lastReconciledMonth = c.month;
         s.canReconnect = c.canReconnect;
-        EXPECT_EQ(s.badgeText(dollars), c.badge) << c.state << " " << c.month.value_or("");
+        EXPECT_EQ(s.badgeText(dollars, month), c.badge) << c.state << " " << c.month.value_or("");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "features/accounts/rules/AccountSections.h"
 #include "features/accounts/rules/NetWorthRules.h"
 #include "features/accounts/rules/TrustBadge.h"
+#include "support/GermanLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -335,10 +336,22 @@ TEST(TrustBadgeTest, NoBadge)
     for (const char *state : {"", "Matches", "unknown"})
         EXPECT_FALSE(trustBadgeModel(trust(state))) << state;
     const struct { const char *key; const char *label; } months[] = {
-        {"2024-02", "Feb"}, {"2024-12", "Dec"}, {"2024-00", "2024-00"}, {"2024-13", "2024-13"}, {"202402", "202402"},
-        {"2024-02-01", "2024-02-01"}};
+        {"2024-02", "Feb"}, {"2024-12", "Dec"}, {"2023-01", "Jan"}, {"2024-00", "2024-00"}, {"2024-13", "2024-13"},
+        {"202402", "202402"}, {"2024-02-01", "2024-02-01"}, {"last month", "last month"}};
     for (const auto &m : months)
         EXPECT_EQ(reconciledMonthLabel(m.key), m.label) << m.key;
+}
+
+TEST(TrustBadgeTest, TheReconciledMonthFollowsTheUsersLanguage)
+{
+    const fenlark::testing::GermanLocale german;
+    records::AccountTrustState reconciled = trust("reconciled");
+    reconciled.lastReconciledMonth = records::Text("2024-3");
+    EXPECT_EQ(trustBadgeModel(reconciled)->label, QStringLiteral("Reconciled \u00B7 Mär"));
+    const struct { const char *key; const char *label; } months[] = {
+        {"2024-05", "Mai"}, {"2024-10", "Okt"}, {"2024-12", "Dez"}, {"2024-13", "2024-13"}};
+    for (const auto &m : months)
+        EXPECT_EQ(reconciledMonthLabel(m.key), QString::fromUtf8(m.label)) << m.key;
 }
 
 TEST(TrustBadgeTest, ActionsLeadToReconnectOrReview)

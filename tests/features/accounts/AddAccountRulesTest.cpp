@@ -200,12 +200,12 @@ TEST(ManualAccountForm, ANewFormIsATodaysCheckingAccountSharedAndNotYetSendable)
     EXPECT_EQ(f.form.balanceDate(), QStringLiteral("2026-02-10"));
     EXPECT_EQ(f.form.balanceDateText(), QStringLiteral("Feb 10, 2026"));
     EXPECT_EQ(f.form.amountValue(), QVariant(0.0));
-    EXPECT_EQ(f.form.institutionText(), QStringLiteral("Choose institution"));
-    EXPECT_FALSE(f.form.institutionChosen());
+    EXPECT_EQ(f.form.details().institutionText, QStringLiteral("Choose institution"));
+    EXPECT_FALSE(f.form.details().institutionChosen);
     EXPECT_EQ(f.form.visibility(), QStringLiteral("shared"));
-    EXPECT_FALSE(f.form.isPrivate());
+    EXPECT_FALSE(f.form.details().isPrivate);
     f.form.setVisibility(QStringLiteral("private"));
-    EXPECT_TRUE(f.form.isPrivate());
+    EXPECT_TRUE(f.form.details().isPrivate);
     f.form.setVisibility(QStringLiteral("shared"));
     EXPECT_EQ(f.form.loanTypeText(), QStringLiteral("Choose"));
     EXPECT_EQ(f.form.maximumDate(), QString());
@@ -299,11 +299,11 @@ TEST(ManualAccountForm, APresetIssuerShowsItsBadgeAndNoFieldWhileAnyOtherKeepsTh
     for (const auto &[issuer, logo, field] : cases) {
         SCOPED_TRACE(issuer);
         f.form.setIssuer(QString::fromUtf8(issuer));
-        EXPECT_EQ(f.form.institutionLogoName(), QString::fromUtf8(logo));
-        EXPECT_EQ(f.form.showsIssuerField(), field);
+        EXPECT_EQ(f.form.details().institutionLogoName, QString::fromUtf8(logo));
+        EXPECT_EQ(f.form.details().showsIssuerField, field);
     }
     f.form.setIssuer(QStringLiteral("  "));
-    EXPECT_EQ(f.form.institutionText(), QStringLiteral("  ")) << "shown as typed";
+    EXPECT_EQ(f.form.details().institutionText, QStringLiteral("  ")) << "shown as typed";
 }
 
 TEST(ManualAccountForm, NothingChangesWhileDisabled)

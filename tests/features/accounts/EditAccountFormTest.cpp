@@ -172,7 +172,7 @@ TEST(EditAccountForm, StateFromTheAccountDecidesWhatASaveSends)
         if (c.edit)
             c.edit(d.form);
         // The picker's lock shows exactly when the save keeps the account private.
-        EXPECT_EQ(d.form.isPrivate(), QString::fromUtf8(c.expected).contains(QStringLiteral("\"visibility\":\"private\"")));
+        EXPECT_EQ(d.form.details().isPrivate, QString::fromUtf8(c.expected).contains(QStringLiteral("\"visibility\":\"private\"")));
         ASSERT_TRUE(d.form.canSave());
         d.form.save();
         EXPECT_EQ(d.sent(), c.expected);

@@ -8,6 +8,7 @@
 #include "shell/AuthenticatedShell.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/ToastActivity.h"
+#include "support/MotionOn.h"
 #include "support/QuickViewWindow.h"
 #include "support/ViewWarnings.h"
 
@@ -31,6 +32,7 @@ namespace panelview {
 using Environment = fenlark::testing::QuickViewEnvironment;
 using testing::AssistantBench;
 using testing::AssistantShell;
+using fenlark::testing::MotionOn;
 
 const std::string kReply =
     R"({"threadId":"t1","items":[)"
@@ -279,15 +281,6 @@ TEST(AssistantPanelView, RowsOfAThreadLeftFadeOutAndTheTranscriptStillFollowsIts
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
-// Motion on for one test; the views read their timings again when it changes.
-struct MotionOn
-{
-    MotionOn() { Environment::get().theme.metrics().setInstantMotion(false); }
-    ~MotionOn() { Environment::get().theme.metrics().setInstantMotion(true); }
-    MotionOn(const MotionOn &) = delete;
-    MotionOn &operator=(const MotionOn &) = delete;
-};
-
 // Runs events until `done`, for at most about three seconds.
 bool waitUntil(const std::function<bool()> &done)
 {
@@ -296,8 +289,9 @@ bool waitUntil(const std::function<bool()> &done)
     return done();
 }
 
-// With motion on, the transcript glides to new content instead of jumping there, a wheel of
-// the user's stops a glide where it is, and the live row and the slow note fade in and out.
+// With motion on, the transcript glides to new content instead of jumping there, a wheel or a
+// drag of the user's stops a glide where it is, and the live row and the slow note fade in and
+// out, the live row as it last stood.
 TEST(AssistantPanelView, TheTranscriptGlidesToNewContentAndItsNotesFade)
 {
     Environment::get();
@@ -345,6 +339,22 @@ TEST(AssistantPanelView, TheTranscriptGlidesToNewContentAndItsNotesFade)
     QTest::qWait(600);
     EXPECT_LT(at(), bottomOf(transcript) - 1) << "the transcript went back to the bottom";
 
+    // Back at the bottom, the user drags while a glide runs: the same.
+    transcript->setProperty("contentY", bottomOf(transcript));
+    w.panelModel()->scrolled(true, true);
+    b.s.send("intelligence/chat:getConversation", longThread("t1", 18));
+    ASSERT_TRUE(waitUntil([&] { return glide->property("running").toBool(); }));
+    // Held in the side margin: a drag over text selects it instead.
+    const QPoint grip = transcript->mapToScene(QPointF(4, transcript->height() / 2)).toPoint();
+    QTest::mousePress(&w.window, Qt::LeftButton, Qt::NoModifier, grip);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(&w.window, grip + QPoint(0, 15 * step), 16);
+    EXPECT_FALSE(glide->property("running").toBool()) << "the glide went on under the user's drag";
+    EXPECT_TRUE(transcript->property("moving").toBool()) << "the drag did not reach the transcript";
+    QTest::mouseRelease(&w.window, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 60), 16);
+    QTest::qWait(600);
+    EXPECT_LT(at(), bottomOf(transcript) - 1) << "the transcript went back to the bottom";
+
     // The live row comes and goes, and the slow note with it, each through a fade.
     std::vector<double> liveFade, noteFade;
     QQuickItem *live = w.findAny(QStringLiteral("intelligenceLiveSteps"));
@@ -366,11 +376,20 @@ TEST(AssistantPanelView, TheTranscriptGlidesToNewContentAndItsNotesFade)
     EXPECT_FALSE(noteFade.empty()) << "the slow note came in at once";
     liveFade.clear();
     noteFade.clear();
+    // It fades out as it stood, its steps still there.
+    const double liveHeight = live->height();
+    std::vector<double> fadingHeights;
+    QObject::connect(live, &QQuickItem::opacityChanged, live, [&] {
+        if (live->opacity() > 0 && live->opacity() < 1)
+            fadingHeights.push_back(live->height());
+    });
     b.s.send("intelligence/chat:getConversation", R"({"threadId":"t1","items":[]})");
     w.settle();
     ASSERT_TRUE(waitUntil([&] { return !live->isVisible() && !note->isVisible(); }));
     EXPECT_FALSE(liveFade.empty()) << "the live row went at once";
     EXPECT_FALSE(noteFade.empty()) << "the slow note went at once";
+    EXPECT_TRUE(std::all_of(fadingHeights.begin(), fadingHeights.end(), [&](double h) { return h == liveHeight; }))
+        << "the live row shrank while it faded out";
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

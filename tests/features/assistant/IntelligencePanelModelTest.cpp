@@ -157,6 +157,38 @@ TEST(IntelligencePanelModel, TheSlowNoteComesAfterEightSecondsOfAReply)
     EXPECT_FALSE(b.panel->transcript()->values().showsSlowNote) << "the reply ended";
 }
 
+// A live row that goes keeps what it last showed, so that it fades out as it stood; one that
+// comes again shows only its own.
+TEST(IntelligencePanelModel, ALiveRowThatGoesKeepsWhatItLastShowed)
+{
+    Bench b;
+    b.s.send(kStatus, status("ready"));
+    b.open();
+    b.s.send(kConversation, R"({"threadId":"t1","items":[]})");
+    const auto live = [&] { return b.panel->transcript()->values(); };
+    b.panel->setDraft(QStringLiteral("Where did March go?"));
+    b.panel->sendDraft();
+    b.s.pump();
+    ASSERT_EQ(live().liveRow, LiveRow::ThinkingRow);
+    b.s.send(kConversation, R"({"threadId":"t1","items":[],"live":{"steps":["Read March","Sum it"],"activity":"Adding up"}})");
+    ASSERT_EQ(live().liveRow, LiveRow::LiveSteps);
+    const QStringList steps = live().liveSteps;
+    const QString line = live().liveLine;
+    b.s.reply(kSend, "null");
+
+    b.s.send(kConversation, R"({"threadId":"t1","items":[{"kind":"message","id":"a1","role":"assistant","text":"Done"}]})");
+    EXPECT_EQ(live().liveRow, LiveRow::NoLiveRow);
+    EXPECT_EQ(live().liveSteps, steps) << "its steps went while it faded";
+    EXPECT_EQ(live().liveLine, line);
+
+    b.panel->setDraft(QStringLiteral("And April?"));
+    b.panel->sendDraft();
+    b.s.pump();
+    ASSERT_EQ(live().liveRow, LiveRow::ThinkingRow);
+    EXPECT_EQ(live().liveSteps, QStringList()) << "the last reply's steps came back";
+    EXPECT_EQ(live().liveLine, "Thinking\u2026");
+}
+
 TEST(IntelligencePanelModel, PresenceFollowsTheStatusTheSubviewAndTheApp)
 {
     Bench b;

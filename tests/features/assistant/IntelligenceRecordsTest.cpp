@@ -7,6 +7,7 @@
 #include "features/assistant/records/IntelligenceLists.h"
 #include "features/assistant/records/IntelligenceStatus.h"
 #include "features/assistant/records/IntelligenceUnreadCodec.h"
+#include "support/GermanLocale.h"
 
 #include "backend/records/RecordCodec.h"
 
@@ -358,6 +359,10 @@ TEST(IntelligenceFocusLabel, AddsTheShortDateOnlyForAWholeDate)
     };
     for (const auto &[title, date, label] : cases)
         EXPECT_EQ(intelligenceFocusLabel(QString::fromUtf8(title), date), QString::fromUtf8(label)) << title;
+    {
+        const fenlark::testing::GermanLocale german;
+        EXPECT_EQ(intelligenceFocusLabel(QStringLiteral("Miete"), QStringLiteral("2025-03-07")), QStringLiteral("Miete \u00B7 7. März"));
+    }
     EXPECT_EQ(IntelligenceFocus::kindNamed("goal"), IntelligenceFocus::Kind::Goal);
     EXPECT_EQ(IntelligenceFocus::wireName(IntelligenceFocus::Kind::Recurring), "recurring");
     EXPECT_FALSE(IntelligenceFocus::kindNamed("Goal"));

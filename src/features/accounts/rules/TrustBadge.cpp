@@ -2,44 +2,39 @@
 
 #include "backend/records/QtText.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
-
-#include <array>
 
 namespace fenlark::accounts {
 
 namespace {
 
 std::string moneyText(double amount) { return ui::MoneyText::full(amount).toStdString(); }
+std::string monthText(const std::string &monthKey) { return reconciledMonthLabel(records::qstr(monthKey)).toStdString(); }
 
 } // namespace
 
 QString reconciledMonthLabel(const QString &monthKey)
 {
-    static constexpr std::array<const char *, 12> names{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    // The year is not shown, so only the month number is read; "2024-2" counts as February.
     const QStringList pieces = monthKey.split(QLatin1Char('-'), Qt::SkipEmptyParts);
     if (pieces.size() != 2)
         return monthKey;
     bool ok = false;
     const int month = pieces[1].toInt(&ok, 10);
-    if (!ok || month < 1 || month > 12)
-        return monthKey;
-    return QString::fromLatin1(names[std::size_t(month - 1)]);
+    const QString name = ok ? ui::DateText::shortNameOfMonth(month) : QString();
+    return name.isEmpty() ? monthKey : name;
 }
 
 std::optional<TrustBadgeModel> trustBadgeModel(const records::AccountTrustState &trust, bool hasAction)
 {
-    const std::optional<std::string> text = trust.badgeText(&moneyText);
+    const std::optional<std::string> text = trust.badgeText(&moneyText, &monthText);
     if (!text)
         return std::nullopt;
     TrustBadgeModel m;
     m.label = records::qstr(*text);
     const std::string &state = trust.state.str();
     if (state == "reconciled") {
-        m.label = trust.lastReconciledMonth
-                      ? AccountsTr::tr("Reconciled · %1").arg(reconciledMonthLabel(records::qstr(*trust.lastReconciledMonth)))
-                      : AccountsTr::tr("Reconciled");
         m.icon = QStringLiteral("shield-check");
         m.tone = AccountTone::Positive;
     } else if (state == "bank_balance" || state == "statement_balance") {

@@ -25,7 +25,7 @@ struct TrustBadgeModel
 // No badge for an unknown state, nor for the healthy states of an automatically checked
 // account. `hasAction`: the row handles the badge's click.
 std::optional<TrustBadgeModel> trustBadgeModel(const records::AccountTrustState &trust, bool hasAction = true);
-// "Feb" for "2024-02" or "2024-2"; the key unchanged otherwise.
+// "Feb" for "2024-02" or "2024-2", in the user's language; the key unchanged otherwise.
 QString reconciledMonthLabel(const QString &monthKey);
 
 // What a click on an actionable badge asks for: a reconnect of a bank link, or a review link.

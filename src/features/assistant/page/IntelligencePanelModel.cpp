@@ -212,6 +212,10 @@ void IntelligencePanelModel::refresh()
     } else if (m_store.isSending()) {
         t.liveRow = LiveRow::ThinkingRow;
         t.liveLine = IntelligencePanelModelTexts::tr("Thinking\u2026");
+    } else {
+        // A live row that went fades out as it last stood, not emptied.
+        t.liveSteps = m_transcript.values().liveSteps;
+        t.liveLine = m_transcript.values().liveLine;
     }
     t.showsSlowNote = transcript::showsSlowNote(m_replyIsSlow, responding, atLimit);
     t.slowNote = IntelligencePanelModelTexts::tr("You can close this \u2014 we'll notify you when it's ready.");

@@ -64,8 +64,8 @@ Flickable {
                     panel: list.panel
 
                     // The list keeps a row that goes until it has faded out where it stood.
-                    // A remove transition would do, but this Qt runs it for only some of the
-                    // rows removed together, and the others would vanish at once.
+                    // A remove transition would not do: this list is as tall as its rows, and
+                    // it runs none for rows left outside it once it shrinks, nor when it empties.
                     ListView.onRemove: {
                         rowView.ListView.delayRemove = true
                         leave.start()

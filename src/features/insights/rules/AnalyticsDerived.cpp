@@ -1,6 +1,7 @@
 #include "features/insights/rules/AnalyticsDerived.h"
 
 #include "backend/records/QtText.h"
+#include "ui/DateText.h"
 
 #include <QCoreApplication>
 
@@ -165,7 +166,7 @@ AnalyticsDerived AnalyticsDerived::make(const std::vector<AnalyticsHistoricalPoi
 
     const QString monthName = monthNameLabel(selectedMonth);
     if (inProgress)
-        derived.throughDayLabel = DerivedTr::tr("%1 %2").arg(monthName, QString::number(today.day()));
+        derived.throughDayLabel = ui::DateText::longMonthDay(today);
     const int daysLeft = daysLeftInMonth(today, derived.monthTense);
     derived.watchItems = AnalyticsWatchItem::build(expenses, derived.monthTense, daysLeft, monthName, positiveSpend);
     derived.insights = fallbackInsights(derived.monthTense, derived.hasActivity, !derived.watchItems.empty(), monthName);

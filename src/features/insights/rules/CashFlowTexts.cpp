@@ -1,22 +1,14 @@
 #include "features/insights/rules/CashFlowTexts.h"
 
 #include "features/insights/rules/MonthPickerRules.h"
+#include "ui/DateText.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
+#include <QDate>
 
 namespace fenlark::insights {
 
 namespace {
-
-// The three letters of a month 1 to 12.
-QString monthAbbreviation(long long month)
-{
-    static const char *const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return QString::fromLatin1(names[month - 1]);
-}
 
 QString normalizedName(const QString &name)
 {
@@ -30,7 +22,7 @@ DueDateBadge dueDateBadgeParts(const QString &date)
     const std::vector<long long> values = monthpicker::keyIntegers(date);
     DueDateBadge badge;
     if (values.size() >= 2 && values[1] >= 1 && values[1] <= 12)
-        badge.month = monthAbbreviation(values[1]).toUpper();
+        badge.month = ui::DateText::shortNameOfMonth(int(values[1])).toUpper();
     if (values.size() >= 3)
         badge.day = QString::number(values[2]);
     return badge;
@@ -38,8 +30,17 @@ DueDateBadge dueDateBadgeParts(const QString &date)
 
 QString shortDateLabel(const QString &date)
 {
-    const DueDateBadge badge = dueDateBadgeParts(date);
-    return badge.month.left(1) + badge.month.mid(1).toLower() + QLatin1Char(' ') + badge.day;
+    const std::vector<long long> values = monthpicker::keyIntegers(date);
+    if (values.size() >= 3 && values[0] <= 9999 && values[1] <= 12 && values[2] <= 31) {
+        const QDate day{int(values[0]), int(values[1]), int(values[2])};
+        if (day.isValid())
+            return ui::DateText::day(day);
+    }
+    // No real day: what can be read of it, so a marker still says something.
+    const QString month = values.size() >= 2 && values[1] >= 1 && values[1] <= 12
+                              ? ui::DateText::shortNameOfMonth(int(values[1]))
+                              : QString();
+    return month + QLatin1Char(' ') + dueDateBadgeParts(date).day;
 }
 
 QString monthTickLabel(const QString &monthKey, int currentYear)
@@ -47,12 +48,11 @@ QString monthTickLabel(const QString &monthKey, int currentYear)
     const std::vector<long long> values = monthpicker::keyIntegers(monthKey);
     if (values.size() < 2 || values[1] < 1 || values[1] > 12)
         return monthKey;
-    const QString letters = monthAbbreviation(values[1]);
+    const int month = int(values[1]);
     if (values[0] == currentYear)
-        return letters;
-    char year[8] = {};
-    std::snprintf(year, sizeof year, "%02d", int(values[0] % 100));
-    return letters + QStringLiteral(" \u2019") + QString::fromLatin1(year);
+        return ui::DateText::shortNameOfMonth(month);
+    // Only the month and the last two digits of the year show, so any year reads as one of this century.
+    return ui::DateText::shortMonthShortYear(QDate(2000 + int(values[0] % 100), month, 1));
 }
 
 QSet<QString> likelyRefundSeriesIds(const std::optional<std::vector<records::RecurringSeriesItem>> &series,

@@ -13,7 +13,7 @@
 
 // The cash-flow page's date labels and its small derivations from the backend's records. The
 // month-key labels are the month picker's (MonthPickerRules.h); the money texts are in
-// ui/MoneyText.h. Month names are English whatever the locale.
+// ui/MoneyText.h. Month names and days follow the user's locale (ui/DateText.h).
 namespace fenlark::insights {
 
 // A due date's badge: "JUN" and "5" for "2025-06-05"; each part empty when the date does not
@@ -27,7 +27,7 @@ struct DueDateBadge
 };
 DueDateBadge dueDateBadgeParts(const QString &date);
 
-// "Jun 5" for "2025-06-05": the badge's parts as a label; an unreadable date gives a space and
+// "Jun 5" for "2025-06-05"; a text that is no real day gives the month's short name, a space and
 // whatever day there is.
 QString shortDateLabel(const QString &date);
 

@@ -2,8 +2,9 @@
 
 #include "backend/records/QtText.h"
 #include "features/insights/rules/AnalyticsDerived.h"
-#include "ui/MoneyText.h"
 #include "features/insights/rules/MonthInsights.h"
+#include "ui/DateText.h"
+#include "ui/MoneyText.h"
 
 #include <QCoreApplication>
 
@@ -183,7 +184,7 @@ MonthAnalytics MonthAnalytics::make(const std::optional<AnalyticsDashboardPayloa
     a.paceStats = AnalyticsPaceStats::make(a.tense, throughDay, dayCount, baseline, a.totalExpenseActual, a.totalExpenseBudget);
     const int daysLeft = inProgress ? std::max(dayCount - throughDay, 0) : 0;
     if (inProgress && dayReached)
-        a.throughDayLabel = MonthTr::tr("%1 %2").arg(monthName, QString::number(*dayReached));
+        a.throughDayLabel = ui::DateText::longMonthDay(today); // the day reached is today's
     a.watchItems = AnalyticsWatchItem::build(expenses, a.tense, daysLeft, monthName, a.grossSpend);
     a.spendStack = makeSpendStack(spending, kStackLimit);
     if (payload) {

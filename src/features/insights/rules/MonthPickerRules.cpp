@@ -1,17 +1,15 @@
 #include "features/insights/rules/MonthPickerRules.h"
 
+#include "ui/DateText.h"
+
+#include <QDate>
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace fenlark::insights::monthpicker {
 
 namespace {
-
-constexpr std::array<const char *, 12> kMonthNames{"January", "February", "March", "April", "May", "June",
-                                                    "July", "August", "September", "October", "November",
-                                                    "December"};
 
 // A piece reads as an integer as Swift's Int(_:) would: an optional "+", then ASCII digits, in
 // range.
@@ -42,9 +40,11 @@ std::optional<std::pair<int, long long>> monthOf(const QString &key, bool exactl
     return std::pair{int(values[1] - 1), values[0]};
 }
 
-QString monthName(int index)
+// The first day of the month, for the labels that show its year; invalid for a year no calendar
+// page shows.
+QDate firstDayOf(const std::pair<int, long long> &month)
 {
-    return QString::fromLatin1(kMonthNames[std::size_t(index)]);
+    return month.second >= 1 && month.second <= 9999 ? QDate(int(month.second), month.first + 1, 1) : QDate();
 }
 
 std::optional<int> yearOf(const QString &key)
@@ -73,19 +73,21 @@ std::vector<long long> keyIntegers(const QString &key)
 QString monthKeyShortLabel(const QString &key)
 {
     const auto month = monthOf(key, true);
-    return month ? monthName(month->first) : key;
+    return month ? ui::DateText::nameOfMonth(month->first + 1) : key;
 }
 
 QString monthKeyLongLabel(const QString &key)
 {
     const auto month = monthOf(key, false);
-    return month ? monthName(month->first) + QLatin1Char(' ') + QString::number(month->second) : key;
+    const QDate first = month ? firstDayOf(*month) : QDate();
+    return first.isValid() ? ui::DateText::month(first) : key;
 }
 
 QString monthKeyCompactLabel(const QString &key)
 {
     const auto month = monthOf(key, false);
-    return month ? monthName(month->first).left(3) + QLatin1Char(' ') + QString::number(month->second) : key;
+    const QDate first = month ? firstDayOf(*month) : QDate();
+    return first.isValid() ? ui::DateText::shortMonth(first) : key;
 }
 
 MonthSteps monthSteps(const QStringList &optionsNewestFirst, const QString &selected)
@@ -154,7 +156,7 @@ std::vector<PickerCell> pickerCells(int year, const QStringList &options, const 
     for (int i = 0; i < 12; ++i) {
         PickerCell cell;
         cell.key = QString::asprintf("%04d-%02d", year, i + 1);
-        cell.label = monthName(i).left(3);
+        cell.label = ui::DateText::shortNameOfMonth(i + 1);
         cell.isAvailable = options.contains(cell.key);
         cell.isSelected = cell.key == selected;
         cell.isCurrent = cell.key == todayMonth;
@@ -177,7 +179,12 @@ CellLook cellLook(const PickerCell &cell, bool hovered)
 
 QString footerLabel(const QString &selected)
 {
-    return monthKeyShortLabel(selected).left(3) + QLatin1Char(' ') + selected.left(4);
+    const auto month = monthOf(selected, true);
+    const QDate first = month ? firstDayOf(*month) : QDate();
+    if (first.isValid())
+        return ui::DateText::shortMonth(first);
+    // Not a month: the key's own first letters, as the picker has nothing better to name.
+    return selected.left(3) + QLatin1Char(' ') + selected.left(4);
 }
 
 } // namespace fenlark::insights::monthpicker

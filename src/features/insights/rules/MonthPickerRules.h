@@ -10,9 +10,10 @@
 // period's values (the selected month, the month options newest first, today's month key).
 namespace fenlark::insights::monthpicker {
 
-// Month labels with the English month names whatever the locale. The key is split on "-", empty
-// pieces dropped, the decimal ones kept in order; when there are two (short: exactly two) and
-// the second is 1 to 12: "June", "June 2025", "Jun 2025". Any other text comes back unchanged.
+// Month labels in the user's locale. The key is split on "-", empty pieces dropped, the decimal
+// ones kept in order; when there are two (short: exactly two), the second is 1 to 12 and (long and
+// compact) the first a year 1 to 9999: "June", "June 2025", "Jun 2025". Any other text comes back
+// unchanged.
 QString monthKeyShortLabel(const QString &key);
 QString monthKeyLongLabel(const QString &key);
 QString monthKeyCompactLabel(const QString &key);
@@ -75,8 +76,8 @@ std::vector<PickerCell> pickerCells(int year, const QStringList &options, const 
 enum class CellLook { SelectedHovered, Selected, CurrentHovered, Current, Unavailable, AvailableHovered, Available };
 CellLook cellLook(const PickerCell &cell, bool hovered);
 
-// "Mar 2025" for "2025-03": the short label's first three letters and the key's first four
-// characters.
+// "Mar 2025" for "2025-03", as the compact label; a text that is no month key gives its own first
+// three and first four characters.
 QString footerLabel(const QString &selected);
 
 } // namespace fenlark::insights::monthpicker

@@ -52,7 +52,7 @@ std::string dayKeyFromParts(const DayParts &parts);
 // The date of a key; `today` for a text that does not read as one.
 QDate dateFromDayKey(std::string_view dayKey, QDate today);
 
-// "Mar 3", "Mar 3, 2025", "March", "March 2025": English names whatever the user's language.
+// "Mar 3", "Mar 3, 2025", "March", "March 2025", in the user's locale.
 QString shortDayText(QDate date);
 QString dayYearText(QDate date);
 QString monthNameText(QDate date);

@@ -2,6 +2,7 @@
 #include "LaneTestSupport.h"
 
 #include "features/inbox/lanes/rules/LaneTexts.h"
+#include "support/GermanLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,18 @@ TEST(LaneTextsTest, CadencePhrasesAndTheShortMonth)
     for (const char *date : {"2025", "2025-13-01", "2025-00-01", "2025--01", "2025-+3-01"})
         EXPECT_EQ(shortMonthName(date), "") << date;
     EXPECT_EQ(shortMonthName("2025-12"), "Dec");
+}
+
+TEST(LaneTextsTest, AGermanUserReadsTheCadenceMonthInGerman)
+{
+    const fenlark::testing::GermanLocale german;
+    InferredAccrual inferred;
+    inferred.expectedAmount = 1200;
+    inferred.cadence = "annual";
+    inferred.nextDueDate = "2025-05-15";
+    EXPECT_TRUE(cadencePhrase(inferred).endsWith(QStringLiteral(" every Mai)"))) << cadencePhrase(inferred).toStdString();
+    EXPECT_EQ(shortMonthName("2025-03-01"), QStringLiteral("Mär"));
+    EXPECT_EQ(shortMonthName("2025-13-01"), QString());
 }
 
 TEST(LaneTextsTest, TrackedSetAsideTexts)

@@ -25,6 +25,8 @@
 #include "features/transactionforms/TransactionForms.h"
 #include "shell/AuthenticatedShell.h"
 #include "support/FakeTimers.h"
+#include "support/LeavingRows.h"
+#include "support/MotionOn.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
 
@@ -273,6 +275,33 @@ TEST_F(InboxPageViewTest, TheRowsAndFiguresReachTheModel)
     EXPECT_EQ(services.opened, std::vector<QString>{"/transactions?transaction=c1"});
     view.click(view.find(QStringLiteral("sectionAction"), view.find(QStringLiteral("inbox-auto-categorized"))));
     EXPECT_EQ(services.transactionsShown, 1);
+    EXPECT_EQ(log.text(), "");
+}
+
+// With motion on, the oldest receipts pushed out of the trail by two that come together each
+// fade out before they go.
+TEST_F(InboxPageViewTest, ReceiptsPushedOutTogetherEachFadeOut)
+{
+    loadHousehold();
+    for (const char *id : {"r3", "r4", "r5"})
+        page->appendReceipt(InboxReceipt{id, InboxReceipt::Kind::Confirmed, "Corner shop", "Groceries", -12});
+    fenlark::testing::ViewWarnings log;
+    const fenlark::testing::MotionOn motion;
+    auto shown = showPage(QSize(1440, 900));
+    QuickViewWindow &view = *shown;
+    view.settle();
+    fenlark::testing::LeavingRows leaving;
+    for (const char *id : {"r1", "r2"}) {
+        QQuickItem *row = view.find(QStringLiteral("inbox-receipt-") + QLatin1String(id));
+        ASSERT_TRUE(row) << id;
+        leaving.watch(row, QLatin1String(id));
+    }
+    page->appendReceipt(InboxReceipt{"r6", InboxReceipt::Kind::Confirmed, "Bakery", "Dining", -4});
+    page->appendReceipt(InboxReceipt{"r7", InboxReceipt::Kind::Transfer, "Card payment", "Linked as a transfer", 80});
+    view.settle();
+    ASSERT_TRUE(leaving.waitUntilGone()) << "receipts pushed out stay";
+    EXPECT_EQ(leaving.notFaded(), std::vector<std::string>()) << "these went at once";
+    EXPECT_TRUE(view.find(QStringLiteral("inbox-receipt-r7")));
     EXPECT_EQ(log.text(), "");
 }
 

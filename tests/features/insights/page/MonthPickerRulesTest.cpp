@@ -1,6 +1,7 @@
 // The month navigator's and picker's rules as tables: month labels, the steps over the months
 // with data, the densities, the popover's years and its paging, the cells and how each is drawn.
 #include "features/insights/rules/MonthPickerRules.h"
+#include "support/GermanLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,18 @@ TEST(MonthPickerRules, TheFooterNamesTheSelectedMonthShort)
 {
     EXPECT_EQ(footerLabel("2025-03"), "Mar 2025");
     EXPECT_EQ(footerLabel("2025-13"), "202 2025") << "an unreadable key: its own first letters";
+}
+
+TEST(MonthPickerRules, AGermanUserReadsTheMonthsInGerman)
+{
+    const fenlark::testing::GermanLocale german;
+    EXPECT_EQ(monthKeyShortLabel("2025-03"), QStringLiteral("März"));
+    EXPECT_EQ(monthKeyLongLabel("2025-03"), QStringLiteral("März 2025"));
+    EXPECT_EQ(monthKeyCompactLabel("2025-10"), QStringLiteral("Okt. 2025"));
+    EXPECT_EQ(pickerButtonLabel("2025-05", Density::Regular), QStringLiteral("Mai 2025"));
+    EXPECT_EQ(pickerCells(2025, {}, "", "")[9].label, QStringLiteral("Okt"));
+    EXPECT_EQ(footerLabel("2025-12"), QStringLiteral("Dez. 2025"));
+    EXPECT_EQ(monthKeyLongLabel("2025-13"), QStringLiteral("2025-13"));
 }
 
 } // namespace

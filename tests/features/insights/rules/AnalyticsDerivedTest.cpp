@@ -1,4 +1,5 @@
 #include "features/insights/rules/AnalyticsDerived.h"
+#include "support/GermanLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,10 @@ TEST(AnalyticsDerived, EmptyDerivationOfToday)
     EXPECT_EQ(early.monthTense, Tense::InProgress);
     EXPECT_FALSE(early.hasActivity);
     EXPECT_EQ(early.throughDayLabel, u"March 9");
+    {
+        const fenlark::testing::GermanLocale german;
+        EXPECT_EQ(AnalyticsDerived::empty(QDate(2025, 3, 9)).throughDayLabel, u"9. März");
+    }
     EXPECT_EQ(early.paceStats.basis, AnalyticsPaceBasis::TooEarly);
     ASSERT_EQ(early.insights.size(), 1u);
     EXPECT_EQ(early.insights[0].kind, AnalyticsInsightKind::Empty);

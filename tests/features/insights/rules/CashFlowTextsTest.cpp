@@ -1,4 +1,5 @@
 #include "features/insights/rules/CashFlowTexts.h"
+#include "support/GermanLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,18 @@ TEST(CashFlowTextsTest, MonthTicksShowTheYearOnlyOutsideTheCurrentOne)
     };
     for (const Case &c : cases)
         EXPECT_EQ(monthTickLabel(QString::fromUtf8(c.key), c.currentYear), QString::fromUtf8(c.expected)) << c.key;
+}
+
+TEST(CashFlowTextsTest, AGermanUserReadsBadgesLabelsAndTicksInGerman)
+{
+    const fenlark::testing::GermanLocale german;
+    const DueDateBadge badge = dueDateBadgeParts(QStringLiteral("2025-03-05"));
+    EXPECT_EQ(badge.month, QStringLiteral("MÄR"));
+    EXPECT_EQ(badge.day, QStringLiteral("5"));
+    EXPECT_EQ(shortDateLabel(QStringLiteral("2025-03-05")), QStringLiteral("5. März"));
+    EXPECT_EQ(shortDateLabel(QStringLiteral("2025-05")), QStringLiteral("Mai "));
+    EXPECT_EQ(monthTickLabel(QStringLiteral("2025-10"), 2025), QStringLiteral("Okt"));
+    EXPECT_EQ(monthTickLabel(QStringLiteral("2024-12"), 2025), QStringLiteral("Dez \u201924"));
 }
 
 records::RecurringSeriesItem series(const char *id, const char *direction, std::optional<records::Text> category)

@@ -1,4 +1,5 @@
 #include "features/insights/rules/MonthAnalytics.h"
+#include "support/GermanLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,8 @@ TEST(MonthAnalytics, DayReachedAndPace)
     EXPECT_EQ(past.paceStats.basis, AnalyticsPaceBasis::Actual);
     EXPECT_EQ(asOfDayOfMonth("2025-03", kMidMarch), 15);
     EXPECT_FALSE(asOfDayOfMonth("2025-02", kMidMarch));
+    const fenlark::testing::GermanLocale german;
+    EXPECT_EQ(MonthAnalytics::make(payloadOf({line("a", 300, 400)}), "2025-03", kMidMarch).throughDayLabel, u"15. März");
 }
 
 TEST(MonthAnalytics, ChangesAndTheirChips)

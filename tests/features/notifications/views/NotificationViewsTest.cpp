@@ -5,8 +5,11 @@
 #include "features/notifications/NotificationsFeature.h"
 #include "navigation/SectionNavigator.h"
 #include "shell/AuthenticatedShell.h"
+#include "support/LeavingRows.h"
+#include "support/MotionOn.h"
 #include "support/QuickItemSearch.h"
 #include "support/QuickViewWindow.h"
+#include "support/ViewWarnings.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -139,6 +142,53 @@ TEST(NotificationCenterView, DrawsTheInboxInBothSchemesAndWhenEmpty)
     EXPECT_EQ(n.s.h.calls("notifications:markRead"), 1u);
     n.s.reply("notifications:markRead", "null");
     EXPECT_EQ(navigator.pendingSection(), navigation::AuthenticatedSection::Recurring);
+}
+
+// With motion on, read items cleared together each fade out before they go, and so do the day
+// titles left with nothing under them, not only some of them.
+TEST(NotificationCenterView, ItemsClearedTogetherEachFadeOut)
+{
+    Environment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    NotificationHarness n;
+    navigation::SectionNavigator navigator;
+    n.configure();
+    const std::string unread = itemJson("u1", minutesAgo(5));
+    std::string items = unread;
+    for (const auto &[id, minutes] : {std::pair{"r1", 20}, std::pair{"r2", 60}, std::pair{"r3", 26 * 60},
+                                      std::pair{"r4", 3 * 24 * 60}, std::pair{"r5", 12 * 24 * 60}})
+        items += "," + itemJson(id, minutesAgo(minutes), minutesAgo(1));
+    n.sendInbox(items);
+    const fenlark::testing::MotionOn motion;
+    SceneWindow w(centreScene(),
+                  {{QStringLiteral("store"), QVariant::fromValue<QObject *>(&n.store)},
+                   {QStringLiteral("navigator"), QVariant::fromValue<QObject *>(&navigator)},
+                   {QStringLiteral("animates"), true}},
+                  QSize(380, 900));
+    QQuickItem *list = w.named(QStringLiteral("notifications.inbox"));
+    ASSERT_TRUE(list);
+    auto *content = list->property("contentItem").value<QQuickItem *>();
+    ASSERT_TRUE(content);
+
+    // Everything but the unread item and its day's title goes.
+    fenlark::testing::LeavingRows leaving;
+    int rows = 0;
+    for (QQuickItem *row : content->childItems()) {
+        if (!row->property("notificationId").isValid())
+            continue;
+        ++rows;
+        const QString name = row->property("isSection").toBool() ? row->property("sectionTitle").toString()
+                                                                  : row->property("notificationId").toString();
+        if (name != u"u1" && row->property("index").toInt() != 0)
+            leaving.watch(row, name);
+    }
+    ASSERT_GE(rows, 8) << "every item and some day titles are drawn";
+    n.sendInbox(unread);
+    w.settle();
+    ASSERT_TRUE(leaving.waitUntilGone()) << "rows cleared stay";
+    EXPECT_EQ(leaving.notFaded(), std::vector<std::string>()) << "these went at once";
+    EXPECT_TRUE(w.named(QStringLiteral("notification.u1")));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 TEST(NotificationBell, TheCentreTakesFourFifthsOfTheWindowUpTo640)

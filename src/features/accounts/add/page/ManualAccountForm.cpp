@@ -4,7 +4,6 @@
 #include "features/accounts/rules/AccountsText.h"
 #include "shell/InstitutionChooserModel.h"
 #include "ui/DateText.h"
-#include "ui/kit/InstitutionBrand.h"
 
 #include <QVariantMap>
 
@@ -131,20 +130,9 @@ void ManualAccountForm::setIssuer(const QString &issuer)
     Q_EMIT changed();
 }
 
-QString ManualAccountForm::institutionText() const
+AccountDetailsCard ManualAccountForm::details() const
 {
-    return m_draft.issuer.isEmpty() ? AccountsTr::tr("Choose institution") : m_draft.issuer;
-}
-
-QString ManualAccountForm::institutionLogoName() const
-{
-    const ui::kit::InstitutionPreset *preset = ui::kit::institutions::preset(m_draft.issuer, true);
-    return preset ? preset->name : QString();
-}
-
-bool ManualAccountForm::showsIssuerField() const
-{
-    return ui::kit::institutions::preset(m_draft.issuer, true) == nullptr;
+    return AccountDetailsCard::typed(m_draft.issuer, m_draft.last4, m_draft.visibility);
 }
 
 void ManualAccountForm::setLast4(const QString &typed)
@@ -181,8 +169,6 @@ void ManualAccountForm::setVisibility(const QString &visibility)
     m_draft.visibility = visibility;
     Q_EMIT changed();
 }
-
-bool ManualAccountForm::isPrivate() const { return isPrivateVisibility(m_draft.visibility); }
 
 QVariantList ManualAccountForm::visibilityOptions()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/accounts/add/rules/AddAccountRules.h"
+#include "features/accounts/rules/AccountDetailsCard.h"
 
 #include <QDate>
 #include <QObject>
@@ -57,21 +58,13 @@ class ManualAccountForm : public QObject
     Q_PROPERTY(QVariant purchasePrice READ purchasePriceValue NOTIFY changed FINAL)
     Q_PROPERTY(QString assetFooterText READ assetFooterText NOTIFY changed FINAL)
     Q_PROPERTY(bool assetFooterIsError READ assetFooterIsError NOTIFY changed FINAL)
-    // The details card.
-    Q_PROPERTY(QString issuer READ issuer WRITE setIssuer NOTIFY changed FINAL)
-    Q_PROPERTY(QString institutionText READ institutionText NOTIFY changed FINAL)
-    Q_PROPERTY(bool institutionChosen READ institutionChosen NOTIFY changed FINAL)
-    // The preset the issuer names exactly, for the row's badge; "" for none.
-    Q_PROPERTY(QString institutionLogoName READ institutionLogoName NOTIFY changed FINAL)
-    Q_PROPERTY(bool showsIssuerField READ showsIssuerField NOTIFY changed FINAL)
+    // The details card; the institution's logo is a preset the issuer names exactly.
+    Q_PROPERTY(fenlark::accounts::AccountDetailsCard details READ details NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::shell::InstitutionChooserModel *institutionChooser READ institutionChooser CONSTANT FINAL)
-    Q_PROPERTY(QString last4 READ last4 WRITE setLast4 NOTIFY changed FINAL)
     Q_PROPERTY(QString loanTypeText READ loanTypeText NOTIFY changed FINAL)
     Q_PROPERTY(bool loanTypeChosen READ loanTypeChosen NOTIFY changed FINAL)
     // [{value, label, selected}]
     Q_PROPERTY(QVariantList loanTypes READ loanTypes NOTIFY changed FINAL)
-    Q_PROPERTY(QString visibility READ visibility WRITE setVisibility NOTIFY changed FINAL)
-    Q_PROPERTY(bool isPrivate READ isPrivate NOTIFY changed FINAL)
     // [{value, title, detail, icon}]
     Q_PROPERTY(QVariantList visibilityOptions READ visibilityOptions CONSTANT FINAL)
     Q_PROPERTY(bool isDisabled READ isDisabled NOTIFY changed FINAL)
@@ -119,22 +112,18 @@ public:
     QString assetFooterText() const { return addaccount::assetFooter(m_draft).text; }
     bool assetFooterIsError() const { return addaccount::assetFooter(m_draft).isError; }
 
+    AccountDetailsCard details() const;
     const QString &issuer() const { return m_draft.issuer; }
-    void setIssuer(const QString &issuer);
-    QString institutionText() const;
-    bool institutionChosen() const { return !m_draft.issuer.isEmpty(); }
-    QString institutionLogoName() const;
-    bool showsIssuerField() const;
+    Q_INVOKABLE void setIssuer(const QString &issuer);
     shell::InstitutionChooserModel *institutionChooser() const { return m_chooser; }
     const QString &last4() const { return m_draft.last4; }
     // Every edit keeps only the first four numerals.
-    void setLast4(const QString &typed);
+    Q_INVOKABLE void setLast4(const QString &typed);
     QString loanTypeText() const;
     bool loanTypeChosen() const { return addaccount::loanTypeLabel(m_draft.subtype).has_value(); }
     QVariantList loanTypes() const;
     const QString &visibility() const { return m_draft.visibility; }
-    void setVisibility(const QString &visibility);
-    bool isPrivate() const;
+    Q_INVOKABLE void setVisibility(const QString &visibility);
     static QVariantList visibilityOptions();
 
     bool isDisabled() const { return m_disabled; }

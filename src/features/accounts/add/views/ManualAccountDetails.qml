@@ -30,7 +30,7 @@ Column {
             opacity: root.form.isDisabled ? Kit.disabledOpacity : 1
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Institution")
-            Accessible.description: root.form.institutionText
+            Accessible.description: root.form.details.institutionText
             Accessible.onPressAction: root.form.toggleExpanded(ManualAccountForm.Institution)
 
             Row {
@@ -46,7 +46,7 @@ Column {
 
                     anchors.verticalCenter: parent.verticalCenter
                     catalog: root.catalog
-                    institution: root.form.institutionLogoName
+                    institution: root.form.details.institutionLogoName
                     accountType: root.form.typeLabel
                     style: InstitutionIconModel.Picker
                 }
@@ -60,11 +60,11 @@ Column {
 
                     Text {
                         width: parent.width
-                        text: root.form.institutionText
+                        text: root.form.details.institutionText
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         maximumLineCount: 1
-                        color: root.form.institutionChosen ? Theme.textPrimary : Theme.textSecondary
+                        color: root.form.details.institutionChosen ? Theme.textPrimary : Theme.textSecondary
                         font: Theme.textFont(Theme.Subheadline, Font.Medium)
                     }
                 }
@@ -106,17 +106,17 @@ Column {
                 chooser: root.form.institutionChooser
                 accountType: root.form.typeLabel
                 disabled: root.form.isDisabled
-                onIssuerChosen: issuer => root.form.issuer = issuer
+                onIssuerChosen: issuer => root.form.setIssuer(issuer)
                 onSelected: root.form.collapseExpanded()
             }
 
             PanelHairline {
-                visible: root.form.showsIssuerField
+                visible: root.form.details.showsIssuerField
                 width: parent.width
             }
 
             Item {
-                visible: root.form.showsIssuerField
+                visible: root.form.details.showsIssuerField
                 width: parent.width
                 implicitHeight: AddAccountMetrics.fieldHeight + 2 * AddAccountMetrics.pickerPadding
 
@@ -128,9 +128,9 @@ Column {
                     height: AddAccountMetrics.fieldHeight
                     placeholder: qsTr("Enter institution name")
                     accessibilityLabel: qsTr("Institution name")
-                    text: root.form.issuer
+                    text: root.form.details.issuer
                     isDisabled: root.form.isDisabled
-                    onTextChanged: root.form.issuer = text
+                    onTextChanged: root.form.setIssuer(text)
                 }
             }
         }
@@ -150,7 +150,7 @@ Column {
                 TextInput {
                     objectName: "add-account-last4"
                     width: parent.width - 2 * parent.padding
-                    text: root.form.last4
+                    text: root.form.details.last4
                     enabled: !root.form.isDisabled
                     selectByMouse: true
                     color: Theme.textPrimary
@@ -158,9 +158,9 @@ Column {
                     font: Theme.textFont(Theme.Subheadline, Font.Medium)
                     Accessible.name: qsTr("Last 4 digits")
                     onTextEdited: {
-                        root.form.last4 = text;
+                        root.form.setLast4(text);
                         // The form keeps only numerals: show what it kept.
-                        text = Qt.binding(() => root.form.last4);
+                        text = Qt.binding(() => root.form.details.last4);
                     }
 
                     Text {

@@ -99,11 +99,11 @@ FocusScope {
                 AccountVisibilityPicker {
                     objectName: "add-account-visibility"
                     width: parent.width
-                    selection: root.form.visibility
-                    isPrivate: root.form.isPrivate
+                    selection: root.form.details.visibility
+                    isPrivate: root.form.details.isPrivate
                     options: root.form.visibilityOptions
                     isDisabled: root.form.isDisabled
-                    onChoose: value => root.form.visibility = value
+                    onChoose: value => root.form.setVisibility(value)
                 }
             }
 

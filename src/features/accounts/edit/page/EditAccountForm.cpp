@@ -10,7 +10,6 @@
 #include "shell/InstitutionChooserModel.h"
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"
-#include "ui/kit/InstitutionBrand.h"
 
 #include <QVariantMap>
 
@@ -248,31 +247,16 @@ void EditAccountForm::setIssuer(const QString &issuer)
     Q_EMIT changed();
 }
 
-QString EditAccountForm::institutionText() const
+AccountDetailsCard EditAccountForm::details() const
 {
+    AccountDetailsCard card = AccountDetailsCard::typed(m_issuer, m_last4, m_visibility);
     if (isSynced()) {
         const QString label = qstr(m_account.institutionLabel());
-        return label.isEmpty() ? AccountsTr::tr("Your bank") : label;
+        card.institutionText = label.isEmpty() ? AccountsTr::tr("Your bank") : label;
+        card.institutionChosen = true;
+        card.institutionLogoName = label;
     }
-    return m_issuer.isEmpty() ? AccountsTr::tr("Choose institution") : m_issuer;
-}
-
-bool EditAccountForm::institutionChosen() const
-{
-    return isSynced() || !m_issuer.isEmpty();
-}
-
-QString EditAccountForm::institutionLogoName() const
-{
-    if (isSynced())
-        return qstr(m_account.institutionLabel());
-    const ui::kit::InstitutionPreset *preset = ui::kit::institutions::preset(m_issuer, true);
-    return preset ? preset->name : QString();
-}
-
-bool EditAccountForm::showsIssuerField() const
-{
-    return ui::kit::institutions::preset(m_issuer, true) == nullptr;
+    return card;
 }
 
 void EditAccountForm::setLast4(const QString &typed)
@@ -304,8 +288,6 @@ void EditAccountForm::setVisibility(const QString &visibility)
     m_visibility = visibility;
     Q_EMIT changed();
 }
-
-bool EditAccountForm::isPrivate() const { return isPrivateVisibility(m_visibility); }
 
 QVariantList EditAccountForm::visibilityOptions()
 {

@@ -2,6 +2,7 @@
 
 #include "backend/records/BudgetAccount.h"
 #include "features/accounts/edit/page/EditAccountCalls.h"
+#include "features/accounts/rules/AccountDetailsCard.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QDate>
@@ -71,21 +72,13 @@ class EditAccountForm : public QObject
     Q_PROPERTY(QString loanNote READ loanNote NOTIFY changed FINAL)
     Q_PROPERTY(bool showsImporter READ showsImporter NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::accounts::BalanceHistoryImporter *importer READ importer CONSTANT FINAL)
-    // The details card.
-    Q_PROPERTY(QString issuer READ issuer WRITE setIssuer NOTIFY changed FINAL)
-    Q_PROPERTY(QString institutionText READ institutionText NOTIFY changed FINAL)
-    Q_PROPERTY(bool institutionChosen READ institutionChosen NOTIFY changed FINAL)
-    // The institution the row's logo is drawn for.
-    Q_PROPERTY(QString institutionLogoName READ institutionLogoName NOTIFY changed FINAL)
-    Q_PROPERTY(bool showsIssuerField READ showsIssuerField NOTIFY changed FINAL)
+    // The details card; a synced account's institution is its bank's.
+    Q_PROPERTY(fenlark::accounts::AccountDetailsCard details READ details NOTIFY changed FINAL)
     // The institution chooser's list; it follows the issuer.
     Q_PROPERTY(fenlark::shell::InstitutionChooserModel *institutionChooser READ institutionChooser CONSTANT FINAL)
-    Q_PROPERTY(QString last4 READ last4 WRITE setLast4 NOTIFY changed FINAL)
     Q_PROPERTY(bool isCreditType READ isCreditType NOTIFY changed FINAL)
     Q_PROPERTY(QVariant creditLimitAmount READ creditLimitAmount NOTIFY changed FINAL)
     Q_PROPERTY(QString trackingText READ trackingText CONSTANT FINAL)
-    Q_PROPERTY(QString visibility READ visibility WRITE setVisibility NOTIFY changed FINAL)
-    Q_PROPERTY(bool isPrivate READ isPrivate NOTIFY changed FINAL)
     // [{value, title, detail, icon}]
     Q_PROPERTY(QVariantList visibilityOptions READ visibilityOptions CONSTANT FINAL)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed FINAL)
@@ -151,22 +144,18 @@ public:
     bool showsImporter() const { return editsAsLoan() || editsAsInvestment(); }
     BalanceHistoryImporter *importer() const { return m_importer; }
 
+    AccountDetailsCard details() const;
     const QString &issuer() const { return m_issuer; }
-    void setIssuer(const QString &issuer);
-    QString institutionText() const;
-    bool institutionChosen() const;
-    QString institutionLogoName() const;
-    bool showsIssuerField() const;
+    Q_INVOKABLE void setIssuer(const QString &issuer);
     shell::InstitutionChooserModel *institutionChooser() const { return m_chooser; }
     const QString &last4() const { return m_last4; }
     // Every edit is filtered: only the first four digits stay.
-    void setLast4(const QString &typed);
+    Q_INVOKABLE void setLast4(const QString &typed);
     bool isCreditType() const { return m_typeValue.toLower().contains(QLatin1String("credit")); }
     QVariant creditLimitAmount() const;
     QString trackingText() const;
     const QString &visibility() const { return m_visibility; }
-    void setVisibility(const QString &visibility);
-    bool isPrivate() const;
+    Q_INVOKABLE void setVisibility(const QString &visibility);
     static QVariantList visibilityOptions();
 
     const QString &errorMessage() const { return m_errorMessage; }

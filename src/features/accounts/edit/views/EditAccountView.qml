@@ -374,7 +374,7 @@ FocusScope {
                         implicitHeight: institutionRow.implicitHeight + 2 * EditAccountMetrics.institutionPadding
                         opacity: root.form.isSaving ? Kit.disabledOpacity : 1
                         Accessible.role: root.form.isSynced ? Accessible.StaticText : Accessible.Button
-                        Accessible.name: root.form.institutionText
+                        Accessible.name: root.form.details.institutionText
                         Accessible.onPressAction: root.form.toggleExpanded(EditAccountForm.Institution)
 
                         Row {
@@ -390,7 +390,7 @@ FocusScope {
 
                                 anchors.verticalCenter: parent.verticalCenter
                                 catalog: root.catalog
-                                institution: root.form.institutionLogoName
+                                institution: root.form.details.institutionLogoName
                                 accountType: root.form.typeValue
                                 style: InstitutionIconModel.Picker
                             }
@@ -404,10 +404,10 @@ FocusScope {
 
                                 Text {
                                     width: parent.width
-                                    text: root.form.institutionText
+                                    text: root.form.details.institutionText
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
-                                    color: root.form.institutionChosen ? Theme.textPrimary : Theme.textSecondary
+                                    color: root.form.details.institutionChosen ? Theme.textPrimary : Theme.textSecondary
                                     font: Theme.textFont(Theme.Subheadline, Font.Medium)
                                 }
                             }
@@ -447,16 +447,16 @@ FocusScope {
                             chooser: root.form.institutionChooser
                             accountType: root.form.typeValue
                             disabled: root.form.isSaving
-                            onIssuerChosen: issuer => root.form.issuer = issuer
+                            onIssuerChosen: issuer => root.form.setIssuer(issuer)
                             onSelected: root.form.collapseExpanded()
                         }
 
                         Rule {
-                            visible: root.form.showsIssuerField
+                            visible: root.form.details.showsIssuerField
                         }
 
                         Item {
-                            visible: root.form.showsIssuerField
+                            visible: root.form.details.showsIssuerField
                             width: parent.width
                             implicitHeight: EditAccountMetrics.fieldHeight + 2 * EditAccountMetrics.pickerPadding
 
@@ -468,9 +468,9 @@ FocusScope {
                                 height: EditAccountMetrics.fieldHeight
                                 placeholder: qsTr("Enter institution name")
                                 accessibilityLabel: qsTr("Institution name")
-                                text: root.form.issuer
+                                text: root.form.details.issuer
                                 isDisabled: root.form.isSaving
-                                onTextChanged: root.form.issuer = text
+                                onTextChanged: root.form.setIssuer(text)
                             }
                         }
                     }
@@ -492,14 +492,14 @@ FocusScope {
 
                                 objectName: "edit-account-last4"
                                 width: parent.width - 2 * parent.padding
-                                text: root.form.last4
+                                text: root.form.details.last4
                                 enabled: !root.form.isSaving
                                 selectByMouse: true
                                 color: Theme.textPrimary
                                 selectionColor: Theme.accent
                                 font: Theme.textFont(Theme.Subheadline, Font.Medium)
                                 Accessible.name: qsTr("Last 4 digits")
-                                onTextEdited: root.form.last4 = text
+                                onTextEdited: root.form.setLast4(text)
 
                                 Text {
                                     visible: parent.text === ""
@@ -557,11 +557,11 @@ FocusScope {
                 AccountVisibilityPicker {
                     objectName: "edit-account-visibility"
                     width: parent.width
-                    selection: root.form.visibility
-                    isPrivate: root.form.isPrivate
+                    selection: root.form.details.visibility
+                    isPrivate: root.form.details.isPrivate
                     options: root.form.visibilityOptions
                     isDisabled: root.form.isSaving
-                    onChoose: value => root.form.visibility = value
+                    onChoose: value => root.form.setVisibility(value)
                 }
             }
 

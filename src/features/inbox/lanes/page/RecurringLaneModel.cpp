@@ -1,15 +1,11 @@
 #include "features/inbox/lanes/page/RecurringLaneModel.h"
 
-#include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendCalls.h"
-#include "backend/records/PosixDateFormatter.h"
 #include "backend/records/QtText.h"
-#include "features/inbox/lanes/page/LaneCall.h"
 #include "features/inbox/lanes/rules/LaneTexts.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
 #include "navigation/SectionNavigator.h"
 #include "platform/listmodel/ListRoles.h"
-#include "shell/SettingsToaster.h"
 
 #include <QCoreApplication>
 
@@ -36,12 +32,10 @@ listmodel::KeyedList<RecurringSuggestionRow>::Roles recurringSuggestionRoles()
 } // namespace
 
 RecurringLaneModel::RecurringLaneModel(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+    : LaneModel(dependencies.toaster, std::move(dependencies.now), parent)
     , m_backend(dependencies.backend)
     , m_recurring(dependencies.recurring)
     , m_navigator(dependencies.navigator)
-    , m_toaster(dependencies.toaster)
-    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
     , m_rows(recurringSuggestionRoles())
 {
     if (m_recurring) {
@@ -77,7 +71,7 @@ void RecurringLaneModel::refresh()
     std::vector<RecurringSuggestionRow> rows;
     Display display = Display::Loading;
     if (series) {
-        const std::string today = records::dayKeyFormatter().format(m_now());
+        const std::string today = this->today();
         for (const auto *item : visibleSeries(*series, m_overrides)) {
             const KindChip chip = kindChip(item->kind);
             const double amount = signedSeriesAmount(*item);
@@ -85,7 +79,7 @@ void RecurringLaneModel::refresh()
             rows.push_back({qstr(id), seriesIcon(item->kind), qstr(item->displayName), chip.text, chip.tone == ChipTone::Positive,
                             statusBadge(item->status), seriesDetail(*item, today), money(amount), amount >= 0.005,
                             confidenceDots(item->confidence).filled, confidenceTooltip(item->occurrenceCount, item->confidence),
-                            confidenceLabel(item->confidence), m_busyId == id, !rows.empty()});
+                            confidenceLabel(item->confidence), isBusy(id), !rows.empty()});
         }
         display = rows.empty() ? Display::Empty : Display::Rows;
     } else if (m_recurring && m_recurring->loadErrorMessage()) {
@@ -98,18 +92,9 @@ void RecurringLaneModel::refresh()
     }
 }
 
-void RecurringLaneModel::setBusyId(std::optional<std::string> id)
-{
-    if (id == m_busyId)
-        return;
-    m_busyId = std::move(id);
-    Q_EMIT busyIdChanged();
-    refresh();
-}
-
 void RecurringLaneModel::resolve(const QString &seriesId, bool confirm)
 {
-    if (!m_canEdit)
+    if (!canEdit())
         return;
     if (!m_backend || !m_recurring || !m_recurring->series())
         return;
@@ -118,47 +103,19 @@ void RecurringLaneModel::resolve(const QString &seriesId, bool confirm)
     if (found == series.end())
         return;
     const std::string id = found->id.str();
-    const QString successTitle = confirm ? RecurringTr::tr("Recurring confirmed") : RecurringTr::tr("Not recurring");
-    const QString successText = confirm ? RecurringTr::tr("%1 · %2").arg(qstr(found->displayName), qstr(found->cadenceLabel))
-                                        : RecurringTr::tr("We won't suggest this pattern again.");
-    const QString failureTitle = confirm ? RecurringTr::tr("Couldn't confirm") : RecurringTr::tr("Couldn't dismiss");
-    setBusyId(id);
-
-    auto call = m_backend->mutation(confirm ? "recurring:confirmSeries" : "recurring:dismissSeries",
-                                    backend::BackendArgs().set("seriesId", id));
-    QPointer<RecurringLaneModel> self(this);
-    QPointer<shell::SettingsToaster> toaster(m_toaster);
-    LaneCall::run(m_toaster, std::move(call),
-                  [self, toaster, id, confirm, successTitle, successText, failureTitle](const std::optional<realtime::ClientError> &failure) {
-                      if (toaster) {
-                          if (failure)
-                              toaster->show(failureTitle,
-                                            QString::fromStdString(backend::userFacingErrorMessage(*failure, tryAgain().toStdString())),
-                                            true);
-                          else
-                              toaster->show(successTitle, successText, false);
-                      }
-                      if (!self)
-                          return;
-                      if (!failure)
-                          self->m_overrides[id] = confirm ? "confirmed" : "suppressed";
-                      self->setBusyId(std::nullopt);
-                      self->refresh();
-                  });
+    Toasts toasts{confirm ? RecurringTr::tr("Recurring confirmed") : RecurringTr::tr("Not recurring"),
+                  confirm ? RecurringTr::tr("%1 · %2").arg(qstr(found->displayName), qstr(found->cadenceLabel))
+                          : RecurringTr::tr("We won't suggest this pattern again."),
+                  confirm ? RecurringTr::tr("Couldn't confirm") : RecurringTr::tr("Couldn't dismiss")};
+    send(id,
+         m_backend->mutation(confirm ? "recurring:confirmSeries" : "recurring:dismissSeries", backend::BackendArgs().set("seriesId", id)),
+         std::move(toasts), [this, id, confirm] { m_overrides[id] = confirm ? "confirmed" : "suppressed"; });
 }
 
 void RecurringLaneModel::manageRecurring()
 {
     if (m_navigator)
         m_navigator->setPendingSection(navigation::AuthenticatedSection::Recurring);
-}
-
-void RecurringLaneModel::setCanEdit(bool canEdit)
-{
-    if (m_canEdit == canEdit)
-        return;
-    m_canEdit = canEdit;
-    Q_EMIT canEditChanged();
 }
 
 } // namespace fenlark::inbox::lanes

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/inbox/lanes/page/LaneModel.h"
 #include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
@@ -52,14 +53,14 @@ struct RecurringSuggestionRow
 // The recurring-detected lane: the household's series still to decide (detected, then overdue,
 // then ended), each confirmed ("Confirm") or dismissed ("Not recurring"). A decided series is
 // hidden at once by the status it was given here, until the live list reports it; nothing is
-// reloaded. "Manage recurring →" opens the Recurring section. Main thread only.
-class RecurringLaneModel : public QObject
+// reloaded. "Manage recurring →" opens the Recurring section. A viewer sees the patterns only.
+// The base is named in full: the QML type registration reads it as written. Main thread only.
+class RecurringLaneModel : public fenlark::inbox::lanes::LaneModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the inbox page")
     Q_PROPERTY(Display display READ display NOTIFY displayChanged FINAL)
-    Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
     // Roles: key, iconName, title, chipText, chipPositive, badgeText, detailText, amountText,
     // amountPositive, dotsFilled, confidenceTooltip, confidenceLabel, busy, showsDivider.
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
@@ -67,8 +68,6 @@ class RecurringLaneModel : public QObject
     // The empty list's message, or the failed load's.
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY displayChanged FINAL)
     Q_PROPERTY(QString manageText READ manageText CONSTANT FINAL)
-    // Whether the member may confirm or dismiss a pattern; a viewer sees them only.
-    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
     // Rows; the empty state (with the link to the Recurring page); the load failure; the spinner.
@@ -83,14 +82,13 @@ public:
         // Where the toasts go; it also keeps a running call to its end once the lane has gone.
         shell::SettingsToaster *toaster = nullptr;
         // The clock of the day labels' current year; none: the system clock.
-        std::function<std::chrono::system_clock::time_point()> now = {};
+        Clock now = {};
     };
 
     explicit RecurringLaneModel(Dependencies dependencies, QObject *parent = nullptr);
     ~RecurringLaneModel() override;
 
     Display display() const { return m_display; }
-    QString busyId() const { return QString::fromStdString(m_busyId.value_or(std::string())); }
     listmodel::KeyedListModel *rows() { return &m_rows; }
     QString emptyTitle() const;
     QString emptyMessage() const;
@@ -103,29 +101,18 @@ public:
     Q_INVOKABLE void dismiss(const QString &seriesId) { resolve(seriesId, false); }
     Q_INVOKABLE void manageRecurring();
 
-    bool canEdit() const { return m_canEdit; }
-    // The page follows the household's access.
-    void setCanEdit(bool canEdit);
-
 Q_SIGNALS:
-    void canEditChanged();
     void displayChanged();
-    void busyIdChanged();
 
 private:
-    void refresh();
-    void setBusyId(std::optional<std::string> id);
+    void refresh() override;
 
     QPointer<backend::BackendCalls> m_backend;
     QPointer<recurring::RecurringSeriesList> m_recurring;
     QPointer<navigation::SectionNavigator> m_navigator;
-    QPointer<shell::SettingsToaster> m_toaster;
-    std::function<std::chrono::system_clock::time_point()> m_now;
     std::map<std::string, std::string> m_overrides;
-    std::optional<std::string> m_busyId;
     Display m_display = Display::Loading;
     listmodel::KeyedList<RecurringSuggestionRow> m_rows;
-    bool m_canEdit = true;
 };
 
 } // namespace fenlark::inbox::lanes

@@ -1,14 +1,10 @@
 #include "features/inbox/lanes/page/SetAsidesLaneModel.h"
 
-#include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendCalls.h"
-#include "backend/records/PosixDateFormatter.h"
 #include "backend/records/QtText.h"
-#include "features/inbox/lanes/page/LaneCall.h"
 #include "features/inbox/lanes/rules/LaneTexts.h"
 #include "features/inbox/store/InboxStore.h"
 #include "platform/listmodel/ListRoles.h"
-#include "shell/SettingsToaster.h"
 
 #include <QCoreApplication>
 
@@ -41,11 +37,9 @@ listmodel::KeyedList<TrackedSetAsideRow>::Roles trackedRoles()
 } // namespace
 
 SetAsidesLaneModel::SetAsidesLaneModel(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+    : LaneModel(dependencies.toaster, std::move(dependencies.now), parent)
     , m_backend(dependencies.backend)
     , m_store(dependencies.store)
-    , m_toaster(dependencies.toaster)
-    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
     , m_releases(suggestionRoles())
     , m_inferred(suggestionRoles())
     , m_tracked(trackedRoles())
@@ -102,20 +96,20 @@ void SetAsidesLaneModel::refresh()
     std::vector<SetAsideSuggestionRow> releases, inferred;
     std::vector<TrackedSetAsideRow> tracked;
     if (delivered) {
-        const std::string today = records::dayKeyFormatter().format(m_now());
+        const std::string today = this->today();
         for (const auto &release : *m_store->releases()) {
             const std::string key = release.identity();
             if (m_handledReleaseIds.count(key))
                 continue;
             releases.push_back({qstr(key), releaseTitle(release), releaseDetail(release, today), money(release.amount),
-                                m_busyId == key, !releases.empty()});
+                                isBusy(key), !releases.empty()});
         }
         for (const auto &entry : *m_store->inferred()) {
             const std::string key = entry.recurringSeriesId.str();
             if (m_handledSeriesIds.count(key))
                 continue;
             inferred.push_back({qstr(key), qstr(entry.name), inferredDetail(entry, today), perMonth(entry.monthlyAccrual),
-                                m_busyId == key, !inferred.empty()});
+                                isBusy(key), !inferred.empty()});
         }
         for (const auto &item : m_store->accruals()->accruals) {
             if (item.status == "archived")
@@ -141,47 +135,11 @@ void SetAsidesLaneModel::refresh()
     }
 }
 
-void SetAsidesLaneModel::setBusyId(std::optional<std::string> id)
-{
-    if (id == m_busyId)
-        return;
-    m_busyId = std::move(id);
-    Q_EMIT busyIdChanged();
-    refresh();
-}
-
-void SetAsidesLaneModel::send(const std::string &key, const char *function, const backend::BackendArgs &args, QString successTitle,
-                              QString successText, QString failureTitle, Ended ended)
-{
-    if (!m_backend)
-        return;
-    setBusyId(key);
-    QPointer<SetAsidesLaneModel> self(this);
-    QPointer<shell::SettingsToaster> toaster(m_toaster);
-    LaneCall::run(m_toaster, m_backend->mutation(function, args),
-                  [self, toaster, successTitle, successText, failureTitle,
-                   ended = std::move(ended)](const std::optional<realtime::ClientError> &failure) {
-                      if (toaster) {
-                          if (failure)
-                              toaster->show(failureTitle,
-                                            QString::fromStdString(backend::userFacingErrorMessage(*failure, tryAgain().toStdString())),
-                                            true);
-                          else
-                              toaster->show(successTitle, successText, false);
-                      }
-                      if (!self)
-                          return;
-                      ended(!failure);
-                      self->setBusyId(std::nullopt);
-                      self->refresh();
-                  });
-}
-
 void SetAsidesLaneModel::resolveRelease(const QString &key, bool confirm)
 {
-    if (!m_canEdit)
+    if (!canEdit())
         return;
-    if (!m_store || !m_store->releases())
+    if (!m_backend || !m_store || !m_store->releases())
         return;
     const auto &releases = *m_store->releases();
     const auto found = std::find_if(releases.begin(), releases.end(), [&](const auto &r) { return r.identity() == key.toStdString(); });
@@ -189,22 +147,19 @@ void SetAsidesLaneModel::resolveRelease(const QString &key, bool confirm)
         return;
     const std::string id = found->identity();
     const auto args = backend::BackendArgs().set("accrualId", found->accrualId.str()).set("transactionId", found->transactionId.str());
-    const QString successTitle = confirm ? SetAsidesTr::tr("Paid from the reserve") : SetAsidesTr::tr("Got it");
-    const QString successText = confirm ? SetAsidesTr::tr("%1 · %2 covered by what you set aside.").arg(qstr(found->accrualName), money(found->amount))
-                                        : SetAsidesTr::tr("We won't suggest that bill for this set-aside again.");
-    const QString failureTitle = confirm ? SetAsidesTr::tr("Couldn't confirm") : SetAsidesTr::tr("Couldn't dismiss");
-    send(id, confirm ? "accruals:confirmRelease" : "accruals:dismissRelease", args, successTitle, successText, failureTitle,
-         [this, id](bool succeeded) {
-             if (succeeded)
-                 m_handledReleaseIds.insert(id);
-         });
+    Toasts toasts{confirm ? SetAsidesTr::tr("Paid from the reserve") : SetAsidesTr::tr("Got it"),
+                  confirm ? SetAsidesTr::tr("%1 · %2 covered by what you set aside.").arg(qstr(found->accrualName), money(found->amount))
+                          : SetAsidesTr::tr("We won't suggest that bill for this set-aside again."),
+                  confirm ? SetAsidesTr::tr("Couldn't confirm") : SetAsidesTr::tr("Couldn't dismiss")};
+    send(id, m_backend->mutation(confirm ? "accruals:confirmRelease" : "accruals:dismissRelease", args), std::move(toasts),
+         [this, id] { m_handledReleaseIds.insert(id); });
 }
 
 void SetAsidesLaneModel::startSetAside(const QString &seriesId)
 {
-    if (!m_canEdit)
+    if (!canEdit())
         return;
-    if (!m_store || !m_store->inferred())
+    if (!m_backend || !m_store || !m_store->inferred())
         return;
     const auto &inferred = *m_store->inferred();
     const auto found = std::find_if(inferred.begin(), inferred.end(),
@@ -212,12 +167,10 @@ void SetAsidesLaneModel::startSetAside(const QString &seriesId)
     if (found == inferred.end())
         return;
     const std::string id = found->recurringSeriesId.str();
-    send(id, "accruals:acceptAccrualSuggestion", backend::BackendArgs().set("recurringSeriesId", id), SetAsidesTr::tr("Set-aside started"),
-         SetAsidesTr::tr("We'll set aside %1 for %2.").arg(perMonth(found->monthlyAccrual), qstr(found->name)),
-         SetAsidesTr::tr("Couldn't start the set-aside"), [this, id](bool succeeded) {
-             if (succeeded)
-                 m_handledSeriesIds.insert(id);
-         });
+    send(id, m_backend->mutation("accruals:acceptAccrualSuggestion", backend::BackendArgs().set("recurringSeriesId", id)),
+         {SetAsidesTr::tr("Set-aside started"), SetAsidesTr::tr("We'll set aside %1 for %2.").arg(perMonth(found->monthlyAccrual), qstr(found->name)),
+          SetAsidesTr::tr("Couldn't start the set-aside")},
+         [this, id] { m_handledSeriesIds.insert(id); });
 }
 
 void SetAsidesLaneModel::dismissInferred(const QString &seriesId)
@@ -228,7 +181,7 @@ void SetAsidesLaneModel::dismissInferred(const QString &seriesId)
 
 void SetAsidesLaneModel::editSetAside(const QString &id)
 {
-    if (!m_canEdit)
+    if (!canEdit())
         return;
     if (!m_store || !m_store->accruals())
         return;
@@ -236,14 +189,6 @@ void SetAsidesLaneModel::editSetAside(const QString &id)
     const auto found = std::find_if(items.begin(), items.end(), [&](const auto &item) { return item.id == id.toStdString(); });
     if (found != items.end())
         Q_EMIT edit(*found);
-}
-
-void SetAsidesLaneModel::setCanEdit(bool canEdit)
-{
-    if (m_canEdit == canEdit)
-        return;
-    m_canEdit = canEdit;
-    Q_EMIT canEditChanged();
 }
 
 } // namespace fenlark::inbox::lanes

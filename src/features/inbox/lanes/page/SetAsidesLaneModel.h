@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/inbox/lanes/page/LaneModel.h"
 #include "features/inbox/records/AccrualItem.h"
 #include "platform/listmodel/KeyedList.h"
 
@@ -60,14 +61,14 @@ struct TrackedSetAsideRow
 // The set-asides lane over the inbox store's feeds: bills a reserve can pay (paid from the
 // reserve or turned down), set-asides inferred from the history (started, or dismissed here
 // only) and the tracked set-asides, each with its edit button. An item acted on is hidden at
-// once and the next live value drops it; nothing is reloaded. Main thread only.
-class SetAsidesLaneModel : public QObject
+// once and the next live value drops it; nothing is reloaded. A viewer sees them only.
+// The base is named in full: the QML type registration reads it as written. Main thread only.
+class SetAsidesLaneModel : public fenlark::inbox::lanes::LaneModel
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the inbox page")
     Q_PROPERTY(Display display READ display NOTIFY displayChanged FINAL)
-    Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
     // Roles: key, title, detailText, amountText, busy, showsDivider.
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *releases READ releases CONSTANT FINAL)
     // Roles: key, title, detailText, amountText, busy, showsDivider.
@@ -82,8 +83,6 @@ class SetAsidesLaneModel : public QObject
     Q_PROPERTY(QString inferredNote READ inferredNote CONSTANT FINAL)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
     Q_PROPERTY(QString emptyMessage READ emptyMessage CONSTANT FINAL)
-    // Whether the member may book, start or edit a set-aside; a viewer sees them only.
-    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
     // Nothing at all until the three feeds have delivered; the empty state; the sections.
@@ -97,14 +96,13 @@ public:
         // Where the toasts go; it also keeps a running call to its end once the lane has gone.
         shell::SettingsToaster *toaster = nullptr;
         // The clock of the day labels' current year; none: the system clock.
-        std::function<std::chrono::system_clock::time_point()> now = {};
+        Clock now = {};
     };
 
     explicit SetAsidesLaneModel(Dependencies dependencies, QObject *parent = nullptr);
     ~SetAsidesLaneModel() override;
 
     Display display() const { return m_display; }
-    QString busyId() const { return QString::fromStdString(m_busyId.value_or(std::string())); }
     listmodel::KeyedListModel *releases() { return &m_releases; }
     listmodel::KeyedListModel *inferred() { return &m_inferred; }
     listmodel::KeyedListModel *tracked() { return &m_tracked; }
@@ -127,38 +125,22 @@ public:
     // Asks the page to edit the tracked set-aside of that id.
     Q_INVOKABLE void editSetAside(const QString &id);
 
-    bool canEdit() const { return m_canEdit; }
-    // The page follows the household's access.
-    void setCanEdit(bool canEdit);
-
 Q_SIGNALS:
-    void canEditChanged();
     void displayChanged();
-    void busyIdChanged();
     void countsChanged();
     void edit(const fenlark::inbox::AccrualItem &accrual);
 
 private:
-    using Ended = std::function<void(bool succeeded)>;
-    void refresh();
-    void setBusyId(std::optional<std::string> id);
-    // Runs the mutation for the item of `key` as its busy row and toasts the outcome; `ended`
-    // then updates the lane's state while the lane still exists.
-    void send(const std::string &key, const char *function, const backend::BackendArgs &args, QString successTitle,
-              QString successText, QString failureTitle, Ended ended);
+    void refresh() override;
 
     QPointer<backend::BackendCalls> m_backend;
     QPointer<inbox::InboxStore> m_store;
-    QPointer<shell::SettingsToaster> m_toaster;
-    std::function<std::chrono::system_clock::time_point()> m_now;
     std::set<std::string> m_handledReleaseIds;
     std::set<std::string> m_handledSeriesIds;
-    std::optional<std::string> m_busyId;
     Display m_display = Display::Blank;
     listmodel::KeyedList<SetAsideSuggestionRow> m_releases;
     listmodel::KeyedList<SetAsideSuggestionRow> m_inferred;
     listmodel::KeyedList<TrackedSetAsideRow> m_tracked;
-    bool m_canEdit = true;
 };
 
 } // namespace fenlark::inbox::lanes

@@ -1,15 +1,11 @@
 #include "features/inbox/lanes/page/TransfersLaneModel.h"
 
-#include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendSession.h"
 #include "backend/facade/ReviewQueueModel.h"
-#include "backend/records/PosixDateFormatter.h"
 #include "backend/records/QtText.h"
-#include "features/inbox/lanes/page/LaneCall.h"
 #include "features/inbox/lanes/rules/LaneTexts.h"
 #include "features/inbox/store/InboxCalls.h"
 #include "platform/listmodel/ListRoles.h"
-#include "shell/SettingsToaster.h"
 
 #include <QCoreApplication>
 
@@ -35,11 +31,9 @@ listmodel::KeyedList<TransferSuggestionRow>::Roles transferSuggestionRoles()
 } // namespace
 
 TransfersLaneModel::TransfersLaneModel(Dependencies dependencies, QObject *parent)
-    : QObject(parent)
+    : LaneModel(dependencies.toaster, std::move(dependencies.now), parent)
     , m_facade(dependencies.facade)
     , m_review(dependencies.facade ? &dependencies.facade->review() : nullptr)
-    , m_toaster(dependencies.toaster)
-    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
     , m_rows(transferSuggestionRoles())
 {
     if (m_review)
@@ -72,7 +66,7 @@ void TransfersLaneModel::refresh()
 {
     static const std::vector<records::TransferSuggestion> none;
     const auto &suggestions = m_review ? m_review->reviewTransferSuggestions() : none;
-    const std::string today = records::dayKeyFormatter().format(m_now());
+    const std::string today = this->today();
     std::vector<TransferSuggestionRow> rows;
     for (const auto &suggestion : suggestions) {
         const std::string id = suggestion.outflowTxnId.str();
@@ -80,7 +74,7 @@ void TransfersLaneModel::refresh()
             continue;
         rows.push_back({qstr(id), transferIcon(suggestion), qstr(suggestion.suggestedLabel),
                         dayLabel(suggestion.outflowDate, today), qstr(suggestion.fromAccount.name),
-                        qstr(suggestion.toAccount.name), money(suggestion.amount), m_busyId == id, !rows.empty()});
+                        qstr(suggestion.toAccount.name), money(suggestion.amount), isBusy(id), !rows.empty()});
     }
     Display display = Display::Empty;
     if (!rows.empty())
@@ -94,18 +88,9 @@ void TransfersLaneModel::refresh()
     }
 }
 
-void TransfersLaneModel::setBusyId(std::optional<std::string> id)
-{
-    if (id == m_busyId)
-        return;
-    m_busyId = std::move(id);
-    Q_EMIT busyIdChanged();
-    refresh();
-}
-
 void TransfersLaneModel::resolve(const QString &outflowTxnId, bool link)
 {
-    if (!m_canEdit)
+    if (!canEdit())
         return;
     if (!m_facade || !m_review)
         return;
@@ -116,42 +101,19 @@ void TransfersLaneModel::resolve(const QString &outflowTxnId, bool link)
         return;
     const records::TransferSuggestion suggestion = *found;
     const std::string id = suggestion.outflowTxnId.str();
-    setBusyId(id);
-
     InboxCalls calls(*m_facade);
     auto call = link ? calls.confirmTransferMatch(id, suggestion.inflowTxnId.str())
                      : calls.rejectTransferMatch(id, suggestion.inflowTxnId.str());
-    QPointer<TransfersLaneModel> self(this);
-    QPointer<shell::SettingsToaster> toaster(m_toaster);
-    LaneCall::run(m_toaster, std::move(call), [self, toaster, suggestion, id, link](const std::optional<realtime::ClientError> &failure) {
-        if (failure) {
-            if (toaster)
-                toaster->show(link ? TransfersTr::tr("Couldn't link") : TransfersTr::tr("Couldn't dismiss"),
-                              QString::fromStdString(backend::userFacingErrorMessage(*failure, tryAgain().toStdString())), true);
-        } else if (link) {
-            if (self)
-                Q_EMIT self->cleared(transferReceipt(suggestion));
-            if (toaster)
-                toaster->show(TransfersTr::tr("%1 linked").arg(qstr(suggestion.suggestedLabel)), transferRoute(suggestion), false);
-        } else if (toaster) {
-            toaster->show(TransfersTr::tr("Not a transfer"), TransfersTr::tr("We won't suggest this pair again."), false);
-        }
-        if (!self)
-            return;
-        if (!failure)
-            self->m_resolvedIds.insert(id);
-        // Whichever call ends first clears the busy row, as the page's other lists do.
-        self->setBusyId(std::nullopt);
-        self->refresh();
+    Toasts toasts = link ? Toasts{TransfersTr::tr("%1 linked").arg(qstr(suggestion.suggestedLabel)), transferRoute(suggestion),
+                                  TransfersTr::tr("Couldn't link")}
+                         : Toasts{TransfersTr::tr("Not a transfer"), TransfersTr::tr("We won't suggest this pair again."),
+                                  TransfersTr::tr("Couldn't dismiss")};
+    send(id, std::move(call), std::move(toasts), [this, suggestion, id, link] {
+        m_resolvedIds.insert(id);
+        // The page adds the pair to what was cleared before the toast tells of it.
+        if (link)
+            Q_EMIT cleared(transferReceipt(suggestion));
     });
-}
-
-void TransfersLaneModel::setCanEdit(bool canEdit)
-{
-    if (m_canEdit == canEdit)
-        return;
-    m_canEdit = canEdit;
-    Q_EMIT canEditChanged();
 }
 
 } // namespace fenlark::inbox::lanes

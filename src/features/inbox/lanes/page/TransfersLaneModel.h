@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/inbox/lanes/page/LaneModel.h"
 #include "features/inbox/records/InboxReceipt.h"
 #include "platform/listmodel/KeyedList.h"
 
@@ -42,9 +43,10 @@ struct TransferSuggestionRow
 
 // The possible-transfers lane: the facade's live transfer suggestions less the pairs linked or
 // rejected here, each linked ("Link") or rejected ("Not a transfer") through the inbox's calls.
-// A settled pair is hidden at once and the next live list drops it; nothing is reloaded. Main
-// thread only.
-class TransfersLaneModel : public QObject
+// A settled pair is hidden at once and the next live list drops it; nothing is reloaded. A
+// viewer sees the pairs only. The base is named in full: the QML type registration reads it as
+// written. Main thread only.
+class TransfersLaneModel : public fenlark::inbox::lanes::LaneModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -52,13 +54,10 @@ class TransfersLaneModel : public QObject
     Q_PROPERTY(Display display READ display NOTIFY displayChanged FINAL)
     // How many suggestions the review counts announce; the page keeps it current.
     Q_PROPERTY(int expected READ expected WRITE setExpected NOTIFY expectedChanged FINAL)
-    Q_PROPERTY(QString busyId READ busyId NOTIFY busyIdChanged FINAL)
     // Roles: key, iconName, title, dateText, fromName, toName, amountText, busy, showsDivider.
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT FINAL)
     Q_PROPERTY(QString emptyMessage READ emptyMessage CONSTANT FINAL)
-    // Whether the member may link or reject a pair; a viewer sees the pairs only.
-    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
     // Rows; the spinner while the counts announce pairs the list has not brought yet; the empty state.
@@ -71,7 +70,7 @@ public:
         // Where the toasts go; it also keeps a running call to its end once the lane has gone.
         shell::SettingsToaster *toaster = nullptr;
         // The clock of the day labels' current year; none: the system clock.
-        std::function<std::chrono::system_clock::time_point()> now = {};
+        Clock now = {};
     };
 
     explicit TransfersLaneModel(Dependencies dependencies, QObject *parent = nullptr);
@@ -80,7 +79,6 @@ public:
     Display display() const { return m_display; }
     int expected() const { return m_expected; }
     void setExpected(int expected);
-    QString busyId() const { return QString::fromStdString(m_busyId.value_or(std::string())); }
     listmodel::KeyedListModel *rows() { return &m_rows; }
     QString emptyTitle() const;
     QString emptyMessage() const;
@@ -91,32 +89,21 @@ public:
     Q_INVOKABLE void link(const QString &outflowTxnId) { resolve(outflowTxnId, true); }
     Q_INVOKABLE void reject(const QString &outflowTxnId) { resolve(outflowTxnId, false); }
 
-    bool canEdit() const { return m_canEdit; }
-    // The page follows the household's access.
-    void setCanEdit(bool canEdit);
-
 Q_SIGNALS:
-    void canEditChanged();
     void displayChanged();
     void expectedChanged();
-    void busyIdChanged();
     // A pair was linked: the page adds it to what was cleared this visit. Sent before the toast.
     void cleared(const fenlark::inbox::InboxReceipt &receipt);
 
 private:
-    void refresh();
-    void setBusyId(std::optional<std::string> id);
+    void refresh() override;
 
     QPointer<backend::BackendSession> m_facade;
     QPointer<backend::ReviewQueueModel> m_review;
-    QPointer<shell::SettingsToaster> m_toaster;
-    std::function<std::chrono::system_clock::time_point()> m_now;
     int m_expected = 0;
     std::set<std::string> m_resolvedIds;
-    std::optional<std::string> m_busyId;
     Display m_display = Display::Empty;
     listmodel::KeyedList<TransferSuggestionRow> m_rows;
-    bool m_canEdit = true;
 };
 
 } // namespace fenlark::inbox::lanes

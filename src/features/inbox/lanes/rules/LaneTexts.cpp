@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -208,8 +207,6 @@ QString releaseDetail(const AccrualReleaseSuggestion &release, std::string_view 
 
 QString shortMonthName(std::string_view date)
 {
-    static constexpr std::array<const char *, 12> names{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const auto first = date.find('-');
     if (first == std::string_view::npos)
         return {};
@@ -219,7 +216,7 @@ QString shortMonthName(std::string_view date)
     const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), month);
     if (piece.empty() || error != std::errc() || end != piece.data() + piece.size() || month < 1 || month > 12)
         return {};
-    return QString::fromLatin1(names[std::size_t(month - 1)]);
+    return ui::DateText::shortNameOfMonth(month);
 }
 
 QString cadencePhrase(const InferredAccrual &inferred)

@@ -74,7 +74,7 @@ std::optional<double> monthlyAmount(double expectedAmount, std::string_view freq
 
 QString releaseTitle(const AccrualReleaseSuggestion &release);
 QString releaseDetail(const AccrualReleaseSuggestion &release, std::string_view todayKey);
-// "Jan" to "Dec" from the month of a "yyyy-MM-dd" text; empty when it has none.
+// "Jan" to "Dec", in the user's language, from the month of a "yyyy-MM-dd" text; empty when it has none.
 QString shortMonthName(std::string_view date);
 QString cadencePhrase(const InferredAccrual &inferred);
 QString inferredDetail(const InferredAccrual &inferred, std::string_view todayKey);

@@ -23,7 +23,7 @@ namespace {
 
 using Kind = records::BackendConnectionState::Kind;
 
-// "June" of a key, English whatever the device's language; any other text as it is.
+// "June" of a key, in the user's language; any other text as it is.
 QString shortMonthName(const std::string &monthKey)
 {
     return monthpicker::monthKeyShortLabel(QString::fromStdString(monthKey));

@@ -15,7 +15,7 @@ namespace fenlark::insights {
 
 // What the page hands the flow section: the month's income and spending (the dashboard's
 // summary), its spending categories, whether the backend is still totalling its history, and the
-// month's English name.
+// month's name.
 struct CashFlowFlowSection
 {
     double income = 0;

@@ -281,21 +281,31 @@ void TeamSectionsModel::askToRemove(const QString &userId)
     }
 }
 
-void TeamSectionsModel::removeSheetClosed()
+template<class T>
+void TeamSectionsModel::closeSheet(ui::ConfirmTarget<T> &target)
 {
-    if (!m_removing.close())
+    if (!target.close())
         return;
     updateValues();
 }
 
+template<class T>
+void TeamSectionsModel::confirmSheet(ui::ConfirmTarget<T> &target, teamtexts::Action action,
+                                     void (household::HouseholdTeam::*send)(const T &))
+{
+    const std::optional<T> item = target.take();
+    closeSheet(target);
+    if (!item || !m_deps.team || !mayChange())
+        return;
+    m_lastAction = action;
+    (m_deps.team->*send)(*item);
+}
+
+void TeamSectionsModel::removeSheetClosed() { closeSheet(m_removing); }
+
 void TeamSectionsModel::confirmRemoval()
 {
-    const auto member = m_removing.take();
-    removeSheetClosed();
-    if (!member || !m_deps.team || !mayChange())
-        return;
-    m_lastAction = teamtexts::Action::Remove;
-    m_deps.team->removeMember(*member);
+    confirmSheet(m_removing, teamtexts::Action::Remove, &household::HouseholdTeam::removeMember);
 }
 
 void TeamSectionsModel::askToRevoke(const QString &invitationId)
@@ -311,21 +321,11 @@ void TeamSectionsModel::askToRevoke(const QString &invitationId)
     }
 }
 
-void TeamSectionsModel::revokeSheetClosed()
-{
-    if (!m_revoking.close())
-        return;
-    updateValues();
-}
+void TeamSectionsModel::revokeSheetClosed() { closeSheet(m_revoking); }
 
 void TeamSectionsModel::confirmRevocation()
 {
-    const auto invitation = m_revoking.take();
-    revokeSheetClosed();
-    if (!invitation || !m_deps.team || !mayChange())
-        return;
-    m_lastAction = teamtexts::Action::Revoke;
-    m_deps.team->revokeInvitation(*invitation);
+    confirmSheet(m_revoking, teamtexts::Action::Revoke, &household::HouseholdTeam::revokeInvitation);
 }
 
 void TeamSectionsModel::infoArrived()

@@ -124,6 +124,12 @@ private:
     void errorArrived();
     void changeRole(const QString &userId, household::TeamMemberRole role);
     bool mayChange() const;
+    // The sheet of `target` closed without a choice.
+    template<class T>
+    void closeSheet(ui::ConfirmTarget<T> &target);
+    // The sheet of `target` confirmed: its item goes to the team by `send`, once.
+    template<class T>
+    void confirmSheet(ui::ConfirmTarget<T> &target, teamtexts::Action action, void (household::HouseholdTeam::*send)(const T &));
 
     Dependencies m_deps;
     std::unique_ptr<State> m_state;

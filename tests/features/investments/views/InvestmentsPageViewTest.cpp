@@ -8,6 +8,7 @@
 #include "features/investments/page/InvestmentsPageServices.h"
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/investments/store/MonthlyInvestingStore.h"
+#include "support/QuickItemSearch.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
 #include "support/SceneRenders.h"
@@ -277,7 +278,16 @@ TEST_F(InvestmentsPageViewTest, ReadOnlyWithASinglePoint)
     send(InvestmentsStore::kOverview, householdOverview());
     send(InvestmentsStore::kHistory, R"({"total":[{"date":"2025-03-12","value":81000}],"accounts":[]})");
     page.servicesChanged();
-    renderAll("viewer", "investment-account-row");
+    // The lone point's date sits centred under its dot, placed once the chart has its size.
+    renders.render("viewer", "investment-account-row", [&](QuickViewWindow &view) {
+        QuickViewWindow::settle();
+        QQuickItem *chart = view.find(QStringLiteral("investments.history.chart"));
+        ASSERT_TRUE(chart);
+        QQuickItem *date = fenlark::testing::findItemWhere(
+            chart, [](const QQuickItem &item) { return item.property("text").toString() == QStringLiteral("Mar 12"); });
+        ASSERT_TRUE(date);
+        EXPECT_NEAR(date->x() + date->width() / 2, page.chart()->frame().mapX(0), 1) << "width " << chart->width();
+    });
 }
 
 } // namespace

@@ -78,6 +78,19 @@ TEST(DateTextTest, UsEnglishTextsFollowTheTable)
         EXPECT_EQ(c.text(kDateDay), QString::fromUtf8(c.us)) << c.name;
 }
 
+TEST(DateTextTest, EveryMonthHasItsUsEnglishNames)
+{
+    const char *const names[] = {"January", "February", "March", "April", "May", "June", "July", "August",
+                                 "September", "October", "November", "December"};
+    const char *const shortNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int month = 1; month <= 12; ++month) {
+        EXPECT_EQ(DateText::nameOfMonth(month), QString::fromLatin1(names[month - 1])) << month;
+        EXPECT_EQ(DateText::shortNameOfMonth(month), QString::fromLatin1(shortNames[month - 1])) << month;
+        EXPECT_EQ(DateText::shortMonth(QDate(2025, month, 1)), QStringLiteral("%1 2025").arg(QString::fromLatin1(shortNames[month - 1])))
+            << month;
+    }
+}
+
 TEST(DateTextTest, AGermanUserReadsDatesAndMoneyInGerman)
 {
     const GermanLocale german;

@@ -90,6 +90,10 @@
         <source>Credit balance</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Transfer and credit card payment categories are fixed</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccountDetailScreen</name>
@@ -417,13 +421,6 @@
     </message>
     <message>
         <source>Debts</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AccountTransactionRow</name>
-    <message>
-        <source>Transfer and credit card payment categories are fixed</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1050,10 +1047,6 @@
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown category</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -192,13 +192,23 @@ TEST(AccountDetailPanel, RowsGroupTheTransactionsAndReadOnlyMembersGetNoPicker)
     QAbstractItemModelTester tester(p.detail().rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     p.model->setTransactions({transaction("t1", "food"), transaction("t2", "food", "Transfer")});
     EXPECT_EQ(column("label"), (std::vector<QString>{"February 2026", "YESTERDAY", "Row t1", "Row t2"}));
-    EXPECT_EQ(column("control"), (std::vector<QString>{"0", "0", "0", "1"}));
+    EXPECT_EQ(column("opensPicker"), (std::vector<QString>{"false", "false", "true", "false"}));
+    EXPECT_EQ(column("isFixed"), (std::vector<QString>{"false", "false", "false", "true"}));
+    EXPECT_EQ(column("chipAccessibleName")[2], "Category: Category food. Change category");
     EXPECT_NE(p.detail().makePicker(QStringLiteral("t1")), nullptr);
     EXPECT_EQ(p.detail().makePicker(QStringLiteral("t2")), nullptr) << "a transfer keeps its category";
+    // The pills' colours are the appearance's the view tells.
+    const auto pillText = [&] { return p.detail().rows()->value(2, "pills").toList().value(0).toMap().value("text").value<QColor>(); };
+    const QColor light = pillText();
+    EXPECT_TRUE(light.isValid());
+    p.detail().setDark(true);
+    EXPECT_NE(pillText(), light);
 
     p.services.readOnly = true;
     p.host->dataChanged();
-    EXPECT_EQ(column("control"), (std::vector<QString>{"0", "0", "1", "1"}));
+    EXPECT_EQ(column("opensPicker"), (std::vector<QString>{"false", "false", "false", "false"}));
+    EXPECT_EQ(column("isFixed"), (std::vector<QString>{"false", "false", "false", "true"}))
+        << "a viewer's row is not called a transfer";
     EXPECT_EQ(p.detail().makePicker(QStringLiteral("t1")), nullptr);
     EXPECT_FALSE(p.detail().canEdit());
 }

@@ -70,7 +70,7 @@ TEST(AccountPanelRules, DayLabels)
         EXPECT_EQ(dayLabel(day, kToday), label) << day.toString(Qt::ISODate).toStdString();
 }
 
-TEST(AccountPanelRules, CategoryControlsAndSplitBadges)
+TEST(AccountPanelRules, CategoryControlsAndSplitPills)
 {
     auto transfer = transaction("t", "2026-02-01", 1);
     transfer.isTransfer = true;
@@ -89,10 +89,19 @@ TEST(AccountPanelRules, CategoryControlsAndSplitBadges)
     for (const auto &[row, control] : cases)
         EXPECT_EQ(categoryControl(row), control) << row.id.str();
 
+    // A split's pills name each of its categories once; without lines, its own.
+    const auto pillsOf = [](const records::BudgetTransaction &row) {
+        std::vector<std::string> out;
+        for (const auto &item : transactions::buildTransactionFeedItems(
+                 {row}, transactions::transactionFeedCategoryIndex({category("rent", "Rent")}), "2026-02-10", {}, feedLayout(kToday)))
+            for (const auto &pill : item.pills)
+                out.push_back(pill.name.toStdString());
+        return out;
+    };
     split.category = category("own", "Own");
-    EXPECT_EQ(splitCategoryIds(split), std::vector<std::string>{"own"}) << "no lines: its own category";
-    split.categoryLines = {{"food", 1}, {"rent", 2}, {"food", 3}};
-    EXPECT_EQ(splitCategoryIds(split), (std::vector<std::string>{"food", "rent"}));
+    EXPECT_EQ(pillsOf(split), std::vector<std::string>{"Own"}) << "no lines: its own category";
+    split.categoryLines = {{"own", 1}, {"rent", 2}, {"own", 3}, {"gone", 4}};
+    EXPECT_EQ(pillsOf(split), (std::vector<std::string>{"Own", "Rent", "Unknown category"}));
 }
 
 TEST(AccountPanelRules, PickerCandidatesFollowTheTypeAndTheSearch)
@@ -108,17 +117,6 @@ TEST(AccountPanelRules, PickerCandidatesFollowTheTypeAndTheSearch)
         {"", {"food", "pay", "fun"}}, {" \t ", {"food", "pay", "fun"}}, {" FUN\t", {"fun"}}, {"o", {"food", "fun"}}, {"zzz", {}}};
     for (const auto &[search, expected] : bySearch)
         EXPECT_EQ(ids(matchingCategories(all, QString::fromUtf8(search))), expected) << search;
-}
-
-TEST(AccountPanelRules, BadgeColoursReadThreeOrSixDigits)
-{
-    const std::pair<std::optional<std::string>, std::optional<QColor>> cases[] = {
-        {"#abc", QColor(0xaa, 0xbb, 0xcc)}, {" 0477D9 ", QColor(0x04, 0x77, 0xd9)}, {"#12345", std::nullopt},
-        {"blue", std::nullopt}, {std::nullopt, std::nullopt}};
-    for (const auto &[text, expected] : cases) {
-        const auto color = badgeColor(text ? std::optional(records::Text(*text)) : std::nullopt);
-        EXPECT_EQ(color, expected) << text.value_or("none");
-    }
 }
 
 TEST(AccountPanelRules, BalanceTexts)

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QStringList>
@@ -220,6 +221,18 @@ TEST(AccountPanelView, TheAssistantsButtonAsksAboutTheAccountAfterClosingThePane
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+// A shown transaction row of the panel by its title; null when none shows.
+QQuickItem *shownRow(QQuickItem *from, const QString &title)
+{
+    if (from->objectName() == QLatin1String("accounts-transaction-row") && from->isVisible()
+        && from->property("title").toString() == title)
+        return from;
+    for (QQuickItem *child : from->childItems())
+        if (QQuickItem *found = shownRow(child, title))
+            return found;
+    return nullptr;
+}
+
 records::BudgetCategory category(const char *name, const char *type)
 {
     records::BudgetCategory c;
@@ -253,7 +266,8 @@ TEST(AccountPanelView, TheCategoryDropdownFollowsTheKeyboard)
     ASSERT_TRUE(presenter);
 
     const auto open = [&] {
-        view.click(view.find(QStringLiteral("accounts-row-category")));
+        QQuickItem *row = shownRow(view.window.contentItem(), QStringLiteral("Blue Bottle Coffee"));
+        view.click(row ? view.find(QStringLiteral("transactionCategoryChip"), row) : nullptr);
         return QTest::qWaitFor([&] {
             QQuickItem *search = presenter->panel() && presenter->panel()->isVisible()
                 ? fenlark::testing::findItem(presenter->panel()->contentItem(), QStringLiteral("accounts-category-search"))
@@ -321,6 +335,108 @@ TEST(AccountPanelView, TheCategoryDropdownFollowsTheKeyboard)
                                                                    .arg(QString::fromLatin1(theme))));
     }
     press(Qt::Key_Escape);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// A click on a row's category pill opens the dropdown for that row's transaction, with the
+// categories its type may move to; the pill of a transfer or a split is no button, so the click
+// opens the row's transaction instead; a viewer's pills open nothing but the row.
+TEST(AccountPanelView, ARowsCategoryPillOpensThePickerForItsTransaction)
+{
+    QQmlEngine *engine = QuickViewEnvironment::get().engine; // made before warnings are watched
+    const fenlark::testing::ViewWarnings warnings;
+    auto *presenter = engine->singletonInstance<ui::DropdownPresenter *>(qmlTypeId("Fenlark.Ui", 1, 0, "DropdownPresenter"));
+    ASSERT_TRUE(presenter);
+    struct Case
+    {
+        const char *title;
+        bool viewer;
+        const char *pill; // the pill's objectName
+        const char *picked; // the picker's transaction; empty: the row's editor opens instead
+        int candidates;
+        const char *edited;
+    };
+    const Case cases[] = {
+        {"Blue Bottle Coffee", false, "transactionCategoryChip", "t1", 3, ""},
+        {"City Utilities", false, "transactionCategoryChip", "t4", 3, ""},
+        {"Payroll Acme", false, "transactionCategoryChip", "t2", 1, ""},
+        {"Transfer to savings", false, "transactionCategoryChip", "", 0, "t3"},
+        {"Costco", false, "transactionCategoryBadges", "", 0, "t5"},
+        {"Blue Bottle Coffee", true, "transactionCategoryChip", "", 0, "t1"},
+    };
+    for (const Case &c : cases) {
+        FakePanelServices world;
+        world.readOnly = c.viewer;
+        world.accountList = {named(account("a", "Checking", 4210.55, "plaid"), "Everyday Checking", "Harbor Bank")};
+        world.categoryList = {category("Groceries", "Expense"), category("Salary", "Income"), category("Dining", "Expense"),
+                              category("Home", "Expense")};
+        fenlark::testing::FakeTimers timers;
+        AccountPanelHost host(world, new AccountValuesStore({timers}));
+        host.setAccountId(QStringLiteral("a"));
+        fillActivity(*world.models.at("a"));
+        QuickViewWindow view("import Fenlark.Accounts\nAccountSidePanel {}\n",
+                             {{QStringLiteral("host"), QVariant::fromValue<QObject *>(&host)}}, QSize(520, 900),
+                             QStringLiteral(ACCOUNTS_RENDER_DIR));
+        QuickViewWindow::settle();
+        const std::string label = std::string(c.title) + (c.viewer ? " as a viewer" : "");
+        QQuickItem *row = shownRow(view.window.contentItem(), QString::fromLatin1(c.title));
+        ASSERT_TRUE(row) << label;
+        view.click(view.find(QString::fromLatin1(c.pill), row));
+        QuickViewWindow::settle();
+        if (*c.picked) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return presenter->openAnchor() != nullptr; })) << label;
+            ASSERT_TRUE(host.detail()->picker()) << label;
+            EXPECT_EQ(host.detail()->picker()->transactionId(), QString::fromLatin1(c.picked)) << label;
+            EXPECT_EQ(host.detail()->picker()->rows()->count(), c.candidates) << label;
+            EXPECT_EQ(host.detail()->editingTransactionId(), QString()) << label << ": the pill does not open the row";
+            presenter->dismiss();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !presenter->openAnchor(); })) << label;
+        } else {
+            EXPECT_FALSE(presenter->openAnchor()) << label;
+            EXPECT_EQ(host.detail()->editingTransactionId(), QString::fromLatin1(c.edited)) << label;
+        }
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// The pill and the row are buttons to assistive technology too: the pill's press opens the
+// dropdown for its row, the row's opens the transaction.
+TEST(AccountPanelView, ThePillAndTheRowArePressableButtons)
+{
+    QQmlEngine *engine = QuickViewEnvironment::get().engine;
+    const fenlark::testing::ViewWarnings warnings;
+    auto *presenter = engine->singletonInstance<ui::DropdownPresenter *>(qmlTypeId("Fenlark.Ui", 1, 0, "DropdownPresenter"));
+    ASSERT_TRUE(presenter);
+    FakePanelServices world;
+    world.accountList = {named(account("a", "Checking", 4210.55, "plaid"), "Everyday Checking", "Harbor Bank")};
+    world.categoryList = {category("Dining", "Expense"), category("Utilities", "Expense")};
+    fenlark::testing::FakeTimers timers;
+    AccountPanelHost host(world, new AccountValuesStore({timers}));
+    host.setAccountId(QStringLiteral("a"));
+    fillActivity(*world.models.at("a"));
+    QuickViewWindow view("import Fenlark.Accounts\nAccountSidePanel {}\n",
+                         {{QStringLiteral("host"), QVariant::fromValue<QObject *>(&host)}}, QSize(520, 900),
+                         QStringLiteral(ACCOUNTS_RENDER_DIR));
+    QuickViewWindow::settle();
+    QQuickItem *utilities = shownRow(view.window.contentItem(), QStringLiteral("City Utilities"));
+    ASSERT_TRUE(utilities);
+    QAccessibleInterface *pill = QAccessible::queryAccessibleInterface(view.find(QStringLiteral("transactionCategoryChip"), utilities));
+    ASSERT_TRUE(pill && pill->actionInterface());
+    EXPECT_EQ(pill->role(), QAccessible::Button);
+    EXPECT_EQ(pill->text(QAccessible::Name), QStringLiteral("Category: Utilities. Change category"));
+    pill->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presenter->openAnchor() != nullptr; }));
+    ASSERT_TRUE(host.detail()->picker());
+    EXPECT_EQ(host.detail()->picker()->transactionId(), QStringLiteral("t4"));
+    presenter->dismiss();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !presenter->openAnchor(); }));
+
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(utilities);
+    ASSERT_TRUE(row && row->actionInterface());
+    EXPECT_EQ(row->role(), QAccessible::Button);
+    row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QuickViewWindow::settle();
+    EXPECT_EQ(host.detail()->editingTransactionId(), QStringLiteral("t4"));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

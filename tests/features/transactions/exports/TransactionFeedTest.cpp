@@ -236,6 +236,38 @@ TEST(TransactionFeedItems, SplitRowsNameTheirLinesFromTheIndex)
         EXPECT_EQ(entry(items, c.id).splitBreakdown, c.breakdown) << c.id;
 }
 
+// A split row has a pill per line, or per category its lines name where the feed asks for that
+// (the first line of each); a split without lines shows its own category.
+TEST(TransactionFeedItems, SplitPillsAreItsLinesOrItsCategories)
+{
+    const TransactionFeedCategoryIndex index = transactionFeedCategoryIndex({category("food", "Groceries"), category("home", "Home")});
+    const std::vector<records::TransactionCategoryLine> lines = {
+        {records::SharedText("food"), -5}, {records::SharedText("home"), -3}, {records::SharedText("food"), -2},
+        {records::SharedText("gone"), -1}};
+    const struct
+    {
+        SplitPills split;
+        std::vector<records::TransactionCategoryLine> lines;
+        std::vector<std::string> pills;
+    } cases[] = {
+        {SplitPills::EachLine, lines, {"0-food Groceries", "1-home Home", "2-food Groceries", "3-gone Unknown category"}},
+        {SplitPills::EachCategory, lines, {"0-food Groceries", "1-home Home", "3-gone Unknown category"}},
+        {SplitPills::EachCategory, {}, {"cat Category"}},
+    };
+    for (const auto &c : cases) {
+        records::BudgetTransaction t = split("s", c.lines);
+        records::BudgetCategory own = category("cat", "Category");
+        t.category = own;
+        TransactionFeedLayout layout;
+        layout.splitPills = c.split;
+        const auto items = buildTransactionFeedItems({t}, index, "2026-03-15", {}, layout);
+        std::vector<std::string> pills;
+        for (const CategoryPillModel &pill : entry(items, "s").pills)
+            pills.push_back(pill.id + " " + pill.name.toStdString());
+        EXPECT_EQ(pills, c.pills) << int(c.split) << " with " << c.lines.size() << " lines";
+    }
+}
+
 TEST(TransactionFeedRules, Taps)
 {
     EXPECT_EQ(Model::tapOf(false, false), Model::Tap::Open);

@@ -522,13 +522,15 @@ TEST(PillColorsTest, MixesByLuminanceAndFallsBackToNeutral)
 
     const PillColors &neutral = PillColors::forHex(std::nullopt);
     EXPECT_EQ(&PillColors::forHex(std::string_view("")), &neutral) << "absent and empty share one entry";
-    for (const char *bad : {"12345", "#GGGGGG", "##123456"})
+    for (const char *bad : {"12345", "#12345", "blue", "#GGGGGG", "##123456"})
         EXPECT_EQ(PillColors::forHex(std::string_view(bad)), neutral) << bad;
     EXPECT_EQ(neutral.dot, QColor::fromRgbF(0.5f, 0.5f, 0.5f));
     EXPECT_NE(neutral.text[0], neutral.text[1]) << "the neutral label differs per appearance";
 
     const PillColors &blue = PillColors::forHex(std::string_view(" 1e293b "));
     EXPECT_EQ(blue.dot, QColor(30, 41, 59));
+    EXPECT_EQ(PillColors::forHex(std::string_view("#abc")).dot, QColor(0xaa, 0xbb, 0xcc)) << "three digits stand for six";
+    EXPECT_EQ(PillColors::forHex(std::string_view(" #0477D9\t")).dot, QColor(0x04, 0x77, 0xd9));
     EXPECT_NEAR(blue.fill[0].alphaF(), 0.125, 0.001);
     EXPECT_NEAR(blue.border[1].alphaF(), 0.25, 0.001);
 }

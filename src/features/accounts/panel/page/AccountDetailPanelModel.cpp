@@ -6,6 +6,7 @@
 #include "features/accounts/panel/rules/AccountPanelRules.h"
 #include "features/accounts/panel/page/AccountPanelServices.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "features/ledgerkit/feed/page/TransactionFeedListModel.h"
 #include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/listmodel/ListRoles.h"
@@ -17,46 +18,35 @@
 namespace fenlark::accounts {
 
 // One row of the panel's activity: the values block, a month, a day, a transaction or the footer.
+// A transaction's row is what the ledger kit's row draws: its title (the label), its category
+// pills in the current appearance, whether they are a split's badges or a fixed category, and
+// whether its pill opens the category picker.
 struct AccountPanelRow
 {
     QString key;
     int kind = 0;
     QString label;
     QString amountText;
-    bool amountPositive = false;
+    bool isInflow = false;
     QString transactionId;
-    int control = 0;
-    QString categoryName;
-    QString categoryIcon;
-    std::optional<QColor> categoryColor;
-    QVariantList badges;
-    QString accessibleCategory;
+    QVariantList pills;
+    bool isSplit = false;
+    bool isFixed = false;
+    bool opensPicker = false;
+    QString accessibleName;
+    QString chipAccessibleName;
+    QString amountAccessibleName;
 
     bool operator==(const AccountPanelRow &) const = default;
 };
 
 namespace {
 
-QVariant colorValue(const std::optional<QColor> &color)
-{
-    return color ? QVariant(*color) : QVariant();
-}
-
-QVariantMap badge(const records::BudgetCategory *category)
-{
-    if (!category)
-        return {{QStringLiteral("name"), AccountsTr::tr("Unknown category")}, {QStringLiteral("icon"), QString()},
-                {QStringLiteral("color"), QVariant()}};
-    return {{QStringLiteral("name"), records::qstr(category->name)},
-            {QStringLiteral("icon"), category->icon ? records::qstr(*category->icon) : QString()},
-            {QStringLiteral("color"), colorValue(panel::badgeColor(category->color))}};
-}
-
 listmodel::KeyedList<AccountPanelRow>::Roles panelRoles()
 {
     using R = AccountPanelRow;
-    return FENLARK_LIST_ROLES(R, key, kind, label, amountText, amountPositive, transactionId, control, categoryName,
-                                 categoryIcon, categoryColor, badges, accessibleCategory);
+    return FENLARK_LIST_ROLES(R, key, kind, label, amountText, isInflow, transactionId, pills, isSplit, isFixed, opensPicker,
+                                 accessibleName, chipAccessibleName, amountAccessibleName);
 }
 
 } // namespace
@@ -373,6 +363,15 @@ void AccountDetailPanelModel::transactionsChanged()
     Q_EMIT activityChanged();
 }
 
+void AccountDetailPanelModel::setDark(bool dark)
+{
+    if (dark == m_isDark)
+        return;
+    m_isDark = dark;
+    Q_EMIT isDarkChanged();
+    refreshRows();
+}
+
 listmodel::KeyedListModel *AccountDetailPanelModel::rows() const
 {
     return m_rows;
@@ -391,11 +390,10 @@ void AccountDetailPanelModel::refreshRows()
     if (m_detail && activity() == Activity::Transactions) {
         if (isInvestment())
             rows.push_back(plain(QStringLiteral("values"), RowKind::ValueBlock, QString()));
-        const auto &categories = m_services.categories();
         const QDate today = m_services.today();
         const auto items = transactions::buildTransactionFeedItems(
-            panel::readablyDated(m_detail->transactions()), {}, today.toString(Qt::ISODate).toStdString(), {},
-            panel::feedLayout(today));
+            panel::readablyDated(m_detail->transactions()), transactions::transactionFeedCategoryIndex(m_services.categories()),
+            today.toString(Qt::ISODate).toStdString(), {}, panel::feedLayout(today));
         for (const auto &item : items) {
             using Kind = transactions::TransactionFeedItem::Kind;
             if (item.kind == Kind::MonthHeader) {
@@ -408,30 +406,21 @@ void AccountDetailPanelModel::refreshRows()
                 rows.push_back(plain(QStringLiteral("d:") + records::qstr(std::string_view(item.id).substr(4)), RowKind::Day, item.label.toUpper()));
             } else {
                 const auto &transaction = item.transaction;
-                auto control = panel::categoryControl(transaction);
-                if (control == panel::CategoryControl::Picker && !canEdit())
-                    control = panel::CategoryControl::Fixed;
-                QVariantList badges;
-                if (control == panel::CategoryControl::Split)
-                    for (const auto &id : panel::splitCategoryIds(transaction)) {
-                        const records::BudgetCategory *category = nullptr;
-                        if (transaction.category->id == id)
-                            category = &transaction.category.get();
-                        else if (const auto it = std::find_if(categories.begin(), categories.end(),
-                                                              [&](const auto &c) { return c.id == id; });
-                                 it != categories.end())
-                            category = &*it;
-                        badges.push_back(badge(category));
-                    }
-                const auto &category = transaction.category.get();
-                const QString title = records::qstr(transaction.displayName ? *transaction.displayName : transaction.description);
-                const QString categoryName = records::qstr(category.name);
-                rows.push_back({QStringLiteral("t:") + records::qstr(transaction.id), int(RowKind::Transaction), title,
-                                ui::MoneyText::full(transaction.amount), transaction.amount >= 0.005,
-                                records::qstr(transaction.id), int(control), categoryName,
-                                category.icon ? records::qstr(*category.icon) : QString(),
-                                panel::badgeColor(category.color), badges,
-                                AccountsTr::tr("Category: %1. Change category").arg(categoryName)});
+                const auto control = panel::categoryControl(transaction);
+                AccountPanelRow row = plain(QStringLiteral("t:") + records::qstr(transaction.id), RowKind::Transaction,
+                                            records::qstr(transaction.resolvedTitle()));
+                row.amountText = ui::MoneyText::full(transaction.amount);
+                row.isInflow = transactions::TransactionFeedListModel::isInflow(transaction);
+                row.transactionId = records::qstr(transaction.id);
+                row.pills = transactions::TransactionFeedListModel::pillValues(item.pills, m_isDark);
+                row.isSplit = transactions::TransactionFeedListModel::isSplitRow(transaction);
+                row.isFixed = control == panel::CategoryControl::Fixed;
+                // A viewer's pill is a plain label: the category cannot change.
+                row.opensPicker = control == panel::CategoryControl::Picker && canEdit();
+                row.accessibleName = transactions::TransactionFeedListModel::accessibilityLabel(item, false, false);
+                row.chipAccessibleName = AccountsTr::tr("Category: %1. Change category").arg(records::qstr(transaction.category->name));
+                row.amountAccessibleName = ui::MoneyText::receivedOrSpent(transaction.amount);
+                rows.push_back(std::move(row));
             }
         }
         // Keyed by the number of rows, so that each new page makes a new footer that asks again.

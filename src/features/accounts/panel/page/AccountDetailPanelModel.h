@@ -75,10 +75,12 @@ class AccountDetailPanelModel : public QObject
     Q_PROPERTY(Activity activity READ activity NOTIFY activityChanged FINAL)
     Q_PROPERTY(bool showsFooter READ showsFooter NOTIFY activityChanged FINAL)
     Q_PROPERTY(QString footerText READ footerText NOTIFY activityChanged FINAL)
-    // Rows: key, kind, label, amountText, amountPositive, transactionId, control, categoryName,
-    // categoryIcon, categoryColor (none when unreadable), badges ({name, icon, color} per split
-    // category), accessibleCategory.
+    // Rows: key, kind, label (a transaction's title), amountText, isInflow, transactionId, pills
+    // ({id, name, icon, text, fill, border, dot} per pill), isSplit, isFixed, opensPicker,
+    // accessibleName, chipAccessibleName, amountAccessibleName.
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
+    // The appearance the pills' colours are resolved for; the view tells it.
+    Q_PROPERTY(bool isDark READ isDark WRITE setDark NOTIFY isDarkChanged FINAL)
     Q_PROPERTY(fenlark::shell::SlideOverPresenter *transactionPresenter READ transactionPresenter CONSTANT FINAL)
     Q_PROPERTY(QString editingTransactionId READ editingTransactionId NOTIFY editingChanged FINAL)
     Q_PROPERTY(fenlark::accounts::AccountCategoryPicker *picker READ picker NOTIFY pickerChanged FINAL)
@@ -89,8 +91,6 @@ public:
     // The value block leads an investment's list; the footer ends a list with more pages.
     enum class RowKind { Month, Day, Transaction, ValueBlock, Footer };
     Q_ENUM(RowKind)
-    enum class Control { Picker, Fixed, Split };
-    Q_ENUM(Control)
 
     static constexpr const char *kRanges[] = {"1W", "1M", "3M", "YTD", "1Y", "ALL"};
 
@@ -135,6 +135,8 @@ public:
     bool showsFooter() const;
     QString footerText() const;
     listmodel::KeyedListModel *rows() const;
+    bool isDark() const { return m_isDark; }
+    void setDark(bool dark);
     shell::SlideOverPresenter *transactionPresenter() const { return m_presenter; }
     const QString &editingTransactionId() const { return m_editingId; }
     AccountCategoryPicker *picker() const { return m_picker; }
@@ -165,6 +167,7 @@ Q_SIGNALS:
     void activityChanged();
     void editingChanged();
     void pickerChanged();
+    void isDarkChanged();
     // The page's toaster shows it.
     void toastRequested(const QString &title, const QString &description, bool destructive);
     void updateValueRequested();
@@ -187,6 +190,7 @@ private:
     shell::SlideOverPresenter *m_presenter;
     QString m_editingId;
     AccountCategoryPicker *m_picker = nullptr;
+    bool m_isDark = false;
 };
 
 } // namespace fenlark::accounts

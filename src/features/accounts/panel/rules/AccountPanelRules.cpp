@@ -6,14 +6,12 @@
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"
 #include "ui/controls/AmountFieldLogic.h"
-#include "ui/kit/ColorMath.h"
 #include "ui/text/SpacesAndTabs.h"
 
 #include <QDateTime>
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace fenlark::accounts::panel {
 
@@ -60,7 +58,7 @@ transactions::TransactionFeedLayout feedLayout(QDate today)
                 const auto day = dayOf(date);
                 return day ? dayLabel(*day, today) : QString();
             },
-            true};
+            true, transactions::SplitPills::EachCategory};
 }
 
 QString dayLabel(QDate date, QDate today)
@@ -73,13 +71,6 @@ QString dayLabel(QDate date, QDate today)
     return ui::DateText::weekdayLongDay(date);
 }
 
-std::optional<QColor> badgeColor(const std::optional<records::Text> &hex)
-{
-    if (!hex)
-        return std::nullopt;
-    return ui::kit::colorFromHex(records::qstr(*hex), ui::kit::HexColorOptions::category());
-}
-
 CategoryControl categoryControl(const records::BudgetTransaction &transaction)
 {
     if (transaction.isCategorySplit)
@@ -88,17 +79,6 @@ CategoryControl categoryControl(const records::BudgetTransaction &transaction)
     if (transaction.isTransfer.value_or(false) || type == "Transfer" || type == "Credit Card Payment" || type == "Loan Payment")
         return CategoryControl::Fixed;
     return CategoryControl::Picker;
-}
-
-std::vector<std::string> splitCategoryIds(const records::BudgetTransaction &transaction)
-{
-    if (transaction.categoryLines.empty())
-        return {transaction.category->id};
-    std::vector<std::string> ids;
-    for (const auto &line : transaction.categoryLines)
-        if (std::find(ids.begin(), ids.end(), line.categoryId.view()) == ids.end())
-            ids.push_back(line.categoryId.str());
-    return ids;
 }
 
 std::vector<records::BudgetCategory> pickerCandidates(std::string_view type, const std::vector<records::BudgetCategory> &categories)

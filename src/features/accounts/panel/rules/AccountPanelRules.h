@@ -7,7 +7,6 @@
 #include "backend/records/BudgetTransaction.h"
 #include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
 
-#include <QColor>
 #include <QDate>
 #include <QLocale>
 #include <QString>
@@ -24,20 +23,15 @@ namespace fenlark::accounts::panel {
 // The rows the panel groups by month and day: those whose date begins with a readable
 // "yyyy-MM-dd", in the order given.
 std::vector<records::BudgetTransaction> readablyDated(const std::vector<records::BudgetTransaction> &transactions);
-// The panel's months and days keep the order they first appear in and its days read "Today",
-// "Yesterday" or the weekday and date.
+// The panel's months and days keep the order they first appear in, its days read "Today",
+// "Yesterday" or the weekday and date, and a split row has one pill per category.
 transactions::TransactionFeedLayout feedLayout(QDate today);
 // "Today", "Yesterday", else "Monday, January 5" (future days too).
 QString dayLabel(QDate date, QDate today);
 
-// A category's capsule colour: six hex digits, or three that stand for six.
-std::optional<QColor> badgeColor(const std::optional<records::Text> &hex);
-
 enum class CategoryControl { Picker, Fixed, Split };
-// Transfers and payments keep their category; a split shows one badge per category.
+// Transfers and payments keep their category; a split's category is its lines'.
 CategoryControl categoryControl(const records::BudgetTransaction &transaction);
-// The split's category ids without repeats, in order; the row's own category when it has no lines.
-std::vector<std::string> splitCategoryIds(const records::BudgetTransaction &transaction);
 // The categories a row may move to: income rows to income ones, expenses and refunds to expense
 // ones, any other type to every category.
 std::vector<records::BudgetCategory> pickerCandidates(std::string_view type, const std::vector<records::BudgetCategory> &categories);

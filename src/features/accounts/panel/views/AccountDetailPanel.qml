@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls as Controls
 import Fenlark.Ui
 import Fenlark.Shell
+import Fenlark.LedgerKit.Feed
 import Fenlark.Accounts
 
 // One account in the accounts page's side panel: the header bar with the account's controls, the
@@ -26,6 +27,13 @@ Item {
 
     Component.onCompleted: root.model.setShown(true)
     Component.onDestruction: root.model.setShown(false)
+
+    // The model resolves the rows' pill colours for the appearance it is told.
+    Binding {
+        target: root.model
+        property: "isDark"
+        value: Theme.dark
+    }
 
     Rectangle {
         id: header
@@ -512,20 +520,21 @@ Item {
                     required property int kind
                     required property string label
                     required property string amountText
-                    required property bool amountPositive
+                    required property bool isInflow
                     required property string transactionId
-                    required property int control
-                    required property string categoryName
-                    required property string categoryIcon
-                    required property var categoryColor
-                    required property var badges
-                    required property string accessibleCategory
+                    required property var pills
+                    required property bool isSplit
+                    required property bool isFixed
+                    required property bool opensPicker
+                    required property string accessibleName
+                    required property string chipAccessibleName
+                    required property string amountAccessibleName
 
                     width: list.width - list.leftMargin - list.rightMargin
                     height: entry.kind === AccountDetailPanelModel.Month ? month.height
                           : entry.kind === AccountDetailPanelModel.Day ? day.height
                           : entry.kind === AccountDetailPanelModel.ValueBlock ? values.implicitHeight + AccountPanelMetrics.groupSpacing
-                          : entry.kind === AccountDetailPanelModel.Footer ? footer.implicitHeight : row.height
+                          : entry.kind === AccountDetailPanelModel.Footer ? footer.implicitHeight : row.implicitHeight
 
                     Component.onCompleted: {
                         if (entry.kind === AccountDetailPanelModel.Transaction)
@@ -609,22 +618,41 @@ Item {
                         color: Qt.alpha(AccountsPalette.inkSecondary, AccountPanelMetrics.dayOpacity)
                     }
 
-                    AccountTransactionRow {
+                    TransactionRow {
                         id: row
 
+                        objectName: "accounts-transaction-row"
                         visible: entry.kind === AccountDetailPanelModel.Transaction
                         width: parent.width
+                        density: TransactionRowLook.Compact
+                        selection: TransactionRowLook.None
                         title: entry.label
+                        isPending: false
+                        accountName: ""
+                        accountInline: false
+                        note: ""
+                        splitBreakdown: ""
+                        tags: []
+                        extraTagText: ""
+                        pills: entry.pills
+                        isSplit: entry.isSplit
+                        isTransfer: entry.isFixed
                         amountText: entry.amountText
-                        amountPositive: entry.amountPositive
-                        control: entry.control
-                        categoryName: entry.categoryName
-                        categoryIcon: entry.categoryIcon
-                        categoryColor: entry.categoryColor
-                        badges: entry.badges
-                        accessibleCategory: entry.accessibleCategory
-                        onOpened: root.model.openTransaction(entry.transactionId)
-                        onCategoryPressed: (chip) => root.pickCategory(entry.transactionId, chip)
+                        isInflow: entry.isInflow
+                        isSelectable: true
+                        isSelected: false
+                        hasOpenQuestion: false
+                        categoryWidth: TransactionFeedMetrics.categoryWideWidth
+                        amountWidth: TransactionFeedMetrics.amountWidth
+                        trailingGap: TransactionRowMetrics.compactRowSpacing
+                        accessibleName: entry.accessibleName
+                        chipAccessibleName: entry.chipAccessibleName
+                        amountAccessibleName: entry.amountAccessibleName
+                        transferChipHelp: qsTr("Transfer and credit card payment categories are fixed")
+                        opensCategoryPicker: entry.opensPicker
+                        rowCursor: Qt.PointingHandCursor
+                        onRowClicked: root.model.openTransaction(entry.transactionId)
+                        onChipClicked: root.pickCategory(entry.transactionId, row.categoryChip)
                     }
                 }
             }

@@ -90,29 +90,8 @@ QtObject {
     readonly property real linkRadius: 12
     readonly property real linkFillOpacity: 0.5
 
-    // transaction row
-    readonly property real accountPanelRowSpacing: 10
+    // the month header's total stands this far in from the rows' amounts
     readonly property real rowPadding: 8
-    readonly property real rowRadius: 12
-    readonly property real rowTitleSize: 14
-    readonly property real rowAmountSize: 14
-    readonly property real rowAmountMinWidth: 92
-    readonly property int rowHoverDuration: 150
-    readonly property real fixedOpacity: 0.65
-    readonly property real splitSpacing: 4
-    readonly property real splitMaxWidth: 320
-
-    // category badge
-    readonly property real badgeSpacing: 4
-    readonly property real badgeIconSize: 18
-    readonly property real badgeTextSize: 11
-    readonly property real badgePaddingLeading: 6
-    readonly property real badgePaddingTrailing: 10
-    readonly property real badgePaddingV: 1
-    readonly property real badgeMaxWidth: 144
-    readonly property real badgeFillOpacity: 0.125
-    readonly property real badgeBorderOpacity: 0.25
-    readonly property real badgeTextMix: 0.48
 
     // category picker
     readonly property real pickerWidth: 256

@@ -14,8 +14,4 @@ QtObject {
     readonly property color panelSurface: dark ? Qt.rgba(19 / 255, 28 / 255, 41 / 255, 0.92) : Qt.rgba(252 / 255, 253 / 255, 1, 0.88)
     readonly property color panelBackground: dark ? "#0F1723" : "#FAFBFD"
     readonly property color categoryGray: "#8E8E93"
-    // A category's capsule without a readable colour; the same in both appearances.
-    readonly property color badgeFallbackText: "#475569"
-    readonly property color badgeFallbackFill: "#F1F5F9"
-    readonly property color badgeFallbackBorder: "#E2E8F0"
 }

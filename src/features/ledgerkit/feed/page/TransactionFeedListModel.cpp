@@ -50,6 +50,31 @@ TransactionFeedListModel::Tap TransactionFeedListModel::tapOf(bool isBulkMode, b
     return isSelectable ? Tap::ToggleSelection : Tap::Nothing;
 }
 
+bool TransactionFeedListModel::isSplitRow(const records::BudgetTransaction &transaction)
+{
+    return transaction.isCategorySplit && !transaction.categoryLines.empty();
+}
+
+bool TransactionFeedListModel::isInflow(const records::BudgetTransaction &transaction)
+{
+    return transaction.amount >= 0.005;
+}
+
+QVariantList TransactionFeedListModel::pillValues(const std::vector<CategoryPillModel> &pills, bool isDark)
+{
+    const int appearance = isDark ? 1 : 0;
+    QVariantList values;
+    for (const CategoryPillModel &pill : pills)
+        values << QVariantMap{{QStringLiteral("id"), records::qstr(pill.id)},
+                              {QStringLiteral("name"), pill.name},
+                              {QStringLiteral("icon"), pill.icon.value_or(QString())},
+                              {QStringLiteral("text"), pill.colors->text[appearance]},
+                              {QStringLiteral("fill"), pill.colors->fill[appearance]},
+                              {QStringLiteral("border"), pill.colors->border[appearance]},
+                              {QStringLiteral("dot"), pill.colors->dot}};
+    return values;
+}
+
 QString TransactionFeedListModel::accessibilityLabel(const TransactionFeedItem &row, bool hasOpenQuestion, bool isBulkMode)
 {
     const records::BudgetTransaction &t = row.transaction;
@@ -203,7 +228,7 @@ QVariant TransactionFeedListModel::data(const QModelIndex &index, int role) cons
     case IsPendingRole: return t.isPending.value_or(false);
     case AccountNameRole: return row && m_showsAccountNames ? records::qstr(t.account->name) : QString();
     case NoteRole: return noteOf(t);
-    case IsSplitRole: return row && t.isCategorySplit && !t.categoryLines.empty();
+    case IsSplitRole: return row && isSplitRow(t);
     case SplitBreakdownRole: return item.splitBreakdown.value_or(QString());
     case SplitAccessibleNameRole: return FeedTr::tr("Split: %1").arg(item.splitBreakdown.value_or(QString()));
     case TagsRole: {
@@ -215,21 +240,9 @@ QVariant TransactionFeedListModel::data(const QModelIndex &index, int role) cons
     }
     case ExtraTagTextRole: return t.tags.size() > 2 ? FeedTr::tr("+%1").arg(t.tags.size() - 2) : QString();
     case CategoryNameRole: return row ? records::qstr(t.category->name) : QString();
-    case PillsRole: {
-        const int appearance = m_isDark ? 1 : 0;
-        QVariantList pills;
-        for (const CategoryPillModel &pill : item.pills)
-            pills << QVariantMap{{QStringLiteral("id"), records::qstr(pill.id)},
-                                 {QStringLiteral("name"), pill.name},
-                                 {QStringLiteral("icon"), pill.icon.value_or(QString())},
-                                 {QStringLiteral("text"), pill.colors->text[appearance]},
-                                 {QStringLiteral("fill"), pill.colors->fill[appearance]},
-                                 {QStringLiteral("border"), pill.colors->border[appearance]},
-                                 {QStringLiteral("dot"), pill.colors->dot}};
-        return pills;
-    }
+    case PillsRole: return pillValues(item.pills, m_isDark);
     case AmountTextRole: return row ? ui::MoneyText::full(t.amount) : QString();
-    case IsInflowRole: return t.amount >= 0.005;
+    case IsInflowRole: return isInflow(t);
     case AmountAccessibleNameRole: return row ? ui::MoneyText::receivedOrSpent(t.amount) : QString();
     case AccessibleNameRole:
         return row ? accessibilityLabel(item, contains(m_openQuestions, item.id), m_bulkMode) : item.label;

@@ -4,6 +4,7 @@
 #include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
 
 #include <QAbstractListModel>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <set>
@@ -89,6 +90,12 @@ public:
     void setShowsAccountNames(bool shows);
 
     static Tap tapOf(bool isBulkMode, bool isSelectable);
+    // A row whose pills are its split lines' badges; one whose amount shows as money in.
+    static bool isSplitRow(const records::BudgetTransaction &transaction);
+    static bool isInflow(const records::BudgetTransaction &transaction);
+    // What a row's `pills` role holds for its pills in the light or the dark appearance:
+    // [{id, name, icon, text, fill, border, dot}].
+    static QVariantList pillValues(const std::vector<CategoryPillModel> &pills, bool isDark);
     // The spoken label of a row: title, category, split, amount, pending, note, tags, open
     // question, and in bulk mode whether it cannot be selected; joined with ", ".
     static QString accessibilityLabel(const TransactionFeedItem &row, bool hasOpenQuestion, bool isBulkMode);

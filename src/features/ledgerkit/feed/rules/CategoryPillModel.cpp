@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace fenlark::transactions {
 
 CategoryPillModel makePillModel(const records::BudgetCategory &category, std::string pillId)
@@ -29,7 +31,8 @@ CategoryPillModel unknownCategoryPill(std::string pillId)
     return pill;
 }
 
-std::vector<CategoryPillModel> rowPills(const records::BudgetTransaction &transaction, const PillCategoryLookup &categoryOf)
+std::vector<CategoryPillModel> rowPills(const records::BudgetTransaction &transaction, const PillCategoryLookup &categoryOf,
+                                        SplitPills split)
 {
     std::vector<CategoryPillModel> pills;
     if (!transaction.isCategorySplit || transaction.categoryLines.empty()) {
@@ -39,6 +42,10 @@ std::vector<CategoryPillModel> rowPills(const records::BudgetTransaction &transa
     pills.reserve(transaction.categoryLines.size());
     for (std::size_t i = 0; i < transaction.categoryLines.size(); ++i) {
         const records::SharedText &categoryId = transaction.categoryLines[i].categoryId;
+        if (split == SplitPills::EachCategory
+            && std::any_of(transaction.categoryLines.begin(), transaction.categoryLines.begin() + std::ptrdiff_t(i),
+                           [&](const records::TransactionCategoryLine &line) { return line.categoryId == categoryId; }))
+            continue;
         std::string pillId = std::to_string(i) + "-" + categoryId.str();
         if (categoryId == transaction.category->id)
             pills.push_back(makePillModel(*transaction.category, std::move(pillId)));

@@ -36,9 +36,14 @@ CategoryPillModel unknownCategoryPill(std::string pillId);
 // A household category by its id; null when the household has none of that id.
 using PillCategoryLookup = std::function<const records::BudgetCategory *(std::string_view id)>;
 
+// How many pills a split row has: one per line, or one per category its lines name (the first
+// line of each, in line order).
+enum class SplitPills { EachLine, EachCategory };
+
 // The pills of a transaction's row: a split row (one with lines) has one per line, in line
 // order, named by the line's category (the row's own, else the household's, else unknown);
 // any other row has its category's one.
-std::vector<CategoryPillModel> rowPills(const records::BudgetTransaction &transaction, const PillCategoryLookup &categoryOf);
+std::vector<CategoryPillModel> rowPills(const records::BudgetTransaction &transaction, const PillCategoryLookup &categoryOf,
+                                        SplitPills split = SplitPills::EachLine);
 
 } // namespace fenlark::transactions

@@ -130,7 +130,7 @@ std::vector<TransactionFeedItem> buildTransactionFeedItems(const std::vector<rec
                 row.transaction = transaction;
                 if (transaction.isCategorySplit)
                     row.splitBreakdown = splitBreakdownOf(transaction, categories);
-                row.pills = rowPills(transaction, categoryOf);
+                row.pills = rowPills(transaction, categoryOf, layout.splitPills);
                 items.push_back(std::move(row));
             }
         }

@@ -48,6 +48,7 @@ struct TransactionFeedLayout
     std::function<QString(std::string_view date)> dayLabel;
     // Months, and days within a month, in order of first appearance rather than newest first.
     bool keepsGivenOrder = false;
+    SplitPills splitPills = SplitPills::EachLine;
 };
 
 // The entries of a feed of `transactions`, grouped by the feeds' one group builder: months newest

@@ -5,7 +5,7 @@ import QtQuick.Controls as Controls
 import Fenlark.Ui
 import Fenlark.LedgerKit.Feed
 
-// One transaction of a feed, the ledger's or one embedded in another screen: in bulk mode the
+// One transaction of a feed, the ledger's or one in another screen or the account panel: in bulk mode the
 // selection mark, then the title block (title, question marker, account, note, split breakdown,
 // tags), the category pills and the amount. The feed's model decides its density and selection
 // mark. It reports where it was clicked; the feed decides what a click means.
@@ -43,6 +43,9 @@ Item {
     property string splitAccessibleName: ""
     property string amountAccessibleName: ""
     property string transferChipHelp: ""
+    // Whether a compact row's category pill is a button of its own (its owner's picker); the
+    // ledger's pill is one unless the row is split or a transfer.
+    property bool opensCategoryPicker: false
     // Where the row's category picker opens.
     readonly property Item categoryChip: chip
     readonly property bool isLedger: root.density === TransactionRowLook.Ledger
@@ -65,6 +68,7 @@ Item {
     Accessible.ignored: root.isLedger
     Accessible.selectable: root.selection === TransactionRowLook.Circle
     Accessible.selected: root.isSelected
+    Accessible.onPressAction: root.rowClicked()
 
     Rectangle {
         objectName: "transactionRowBackground"
@@ -367,7 +371,7 @@ Item {
 
                     objectName: "transactionCategoryChip"
 
-                    readonly property bool pickable: root.isLedger && !root.isSplit && !root.isTransfer
+                    readonly property bool pickable: root.isLedger ? !root.isSplit && !root.isTransfer : root.opensCategoryPicker
 
                     visible: !root.isSplit && root.pills.length > 0
                     width: Math.min(implicitWidth, categoryColumn.width)
@@ -376,6 +380,10 @@ Item {
                                              : (root.selection !== TransactionRowLook.None ? TransactionRowMetrics.bulkChipOpacity : 1)
                     Accessible.role: pickable ? Accessible.Button : Accessible.StaticText
                     Accessible.name: pickable ? root.chipAccessibleName : ""
+                    Accessible.onPressAction: {
+                        if (chip.pickable)
+                            root.chipClicked(chip.width / 2, chip.height / 2);
+                    }
                     // The window's one shared tooltip: rows are many, a tooltip each would cost.
                     Controls.ToolTip.visible: root.isTransfer && root.transferChipHelp !== "" && chipHover.hovered
                     Controls.ToolTip.text: root.transferChipHelp
@@ -383,12 +391,13 @@ Item {
                     HoverHandler {
                         id: chipHover
 
-                        enabled: root.isLedger
+                        enabled: root.isTransfer && root.transferChipHelp !== ""
                     }
 
                     MouseArea {
                         anchors.fill: parent
                         enabled: chip.pickable
+                        cursorShape: root.rowCursor
                         onClicked: (mouse) => root.chipClicked(mouse.x, mouse.y)
                     }
                 }
@@ -396,6 +405,7 @@ Item {
                 Flow {
                     id: badges
 
+                    objectName: "transactionCategoryBadges"
                     visible: root.isSplit
                     width: categoryColumn.width
                     spacing: TransactionRowMetrics.badgeSpacing

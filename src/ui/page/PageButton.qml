@@ -12,8 +12,9 @@ import Fenlark.Ui
 // The ink look draws at card scale in the page's own colours: primary on the page ink in bold,
 // outlined in the page ink on the page surface (raised under the pointer) in demibold. Soft draws
 // the outline in the track colour and the title in the secondary text until hovered. A feature
-// may give its own radius, icon spacing and colours (`inkColor`, `fillColor`, `borderColor`,
-// bound to `isHovered` as it needs) where only those differ from a style.
+// may give its own radius, icon spacing, title font (`titleFont`, for a face other than Manrope at
+// a size) and colours (`inkColor`, `fillColor`, `borderColor`, bound to `isHovered` as it needs)
+// where only those differ from a style.
 T.AbstractButton {
     id: root
 
@@ -31,6 +32,7 @@ T.AbstractButton {
     property bool isDisabled: false
     property real cornerRadius: isInk ? PageMetrics.inkButtonRadius : PageMetrics.controlRadius
     property real iconSpacing: PageMetrics.buttonIconSpacing
+    property font titleFont: Theme.manrope(root.textSize, root.textWeight)
 
     readonly property bool isHovered: hovered
     property color inkColor: isPrimary ? (isInk ? Theme.page.onInk : Theme.control.primaryForeground)
@@ -87,7 +89,7 @@ T.AbstractButton {
             textFormat: Text.PlainText
             maximumLineCount: 1
             color: root.ink
-            font: Theme.manrope(root.textSize, root.textWeight)
+            font: root.titleFont
         }
     }
 }

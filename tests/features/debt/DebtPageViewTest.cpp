@@ -217,6 +217,28 @@ TEST_F(DebtPageViewTest, RecordPaymentWithTheBreakdownAndEachNote)
     renderPanel("import Fenlark.Debt\nDebtRecordPaymentView {}\n", "form", &form, "payment-calendar", "debt-payment-calendar");
 }
 
+// "Pay minimum" puts the minimum in cents into the amount; while a payment saves it does nothing.
+TEST_F(DebtPageViewTest, PayMinimumFillsInTheMinimumUnlessAPaymentSaves)
+{
+    DebtItem debt;
+    debt.id = "b";
+    debt.name = "Sapphire Preferred";
+    debt.minimumPayment = 35.678;
+    DebtRecordPaymentForm form({&store, debt, {}, [] { return QDate(2025, 3, 15); }});
+    form.setAmount(412.5);
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    fenlark::testing::QuickViewWindow view("import Fenlark.Debt\nDebtRecordPaymentView {}\n", {{QStringLiteral("form"), QVariant::fromValue(&form)}},
+                                           QSize(520, 900), QStringLiteral(DEBT_RENDER_DIR));
+    view.settle();
+    view.click(view.find(QStringLiteral("debt-pay-minimum")));
+    EXPECT_EQ(form.amount(), 35.68);
+    form.setAmount(412.5);
+    form.save();
+    ASSERT_TRUE(form.isSaving());
+    view.click(view.find(QStringLiteral("debt-pay-minimum")));
+    EXPECT_EQ(form.amount(), 412.5);
+}
+
 TEST_F(DebtPageViewTest, AddWithTheAccountPicker)
 {
     records::BudgetAccount card;

@@ -96,30 +96,19 @@ Flickable {
                     color: CategoriesPalette.textTertiary
                 }
 
-                Rectangle {
+                PageButton {
                     objectName: "categories-add"
                     visible: page.model.canEdit
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: addLabel.implicitWidth + 2 * CategoriesMetrics.addButtonPaddingH
-                    height: CategoriesMetrics.addButtonHeight
-                    radius: CategoriesMetrics.addButtonRadius
-                    color: Theme.accent
-                    Accessible.role: Accessible.Button
-                    Accessible.name: addLabel.text
-
-                    Text {
-                        id: addLabel
-
-                        anchors.centerIn: parent
-                        text: qsTr("Add Category")
-                        textFormat: Text.PlainText
-                        font: Theme.manrope(CategoriesMetrics.stateTextSize, Font.DemiBold)
-                        color: Theme.confirmLabelOnFill
-                    }
-
-                    TapHandler {
-                        onTapped: page.model.addCategory()
-                    }
+                    title: qsTr("Add Category")
+                    textSize: CategoriesMetrics.stateTextSize
+                    textWeight: Font.DemiBold
+                    buttonHeight: CategoriesMetrics.addButtonHeight
+                    leftPadding: CategoriesMetrics.addButtonPaddingH
+                    cornerRadius: CategoriesMetrics.addButtonRadius
+                    inkColor: Theme.confirmLabelOnFill
+                    fillColor: Theme.accent
+                    onClicked: page.model.addCategory()
                 }
             }
 

@@ -73,32 +73,23 @@ FocusScope {
                     onEdited: amount => root.form.setAmount(amount)
                 }
 
-                Rectangle {
+                PageButton {
+                    id: payMinimum
+
                     objectName: "debt-pay-minimum"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: pill.implicitWidth + 2 * DebtMetrics.minimumPillPaddingH
-                    height: DebtMetrics.pillHeight
-                    radius: height / 2
-                    color: Qt.alpha(Theme.accent, 0.12)
-                    Accessible.role: Accessible.Button
-                    Accessible.name: pill.text
-
-                    Text {
-                        id: pill
-
-                        anchors.centerIn: parent
-                        text: root.form.payMinimumText
-                        textFormat: Text.PlainText
-                        font: Theme.textFontSized(Theme.Body, DebtMetrics.pillTextSize, Font.DemiBold)
-                        color: Theme.accentText
-                    }
-
-                    TapHandler {
-                        enabled: !root.form.isSaving
-                        onTapped: {
-                            root.endTextEditing();
-                            root.form.payMinimum();
-                        }
+                    title: root.form.payMinimumText
+                    titleFont: Theme.textFontSized(Theme.Body, DebtMetrics.pillTextSize, Font.DemiBold)
+                    buttonHeight: DebtMetrics.pillHeight
+                    leftPadding: DebtMetrics.minimumPillPaddingH
+                    cornerRadius: payMinimum.height / 2
+                    inkColor: Theme.accentText
+                    fillColor: Qt.alpha(Theme.accent, 0.12)
+                    // Not dimmed while a payment saves: it only stops answering.
+                    enabled: !root.form.isSaving
+                    onClicked: {
+                        root.endTextEditing();
+                        root.form.payMinimum();
                     }
                 }
             }

@@ -71,6 +71,9 @@ QtObject {
     // The assistant's memory section and its introduction pages.
     readonly property real memoryDescriptionBottom: 4
     readonly property real memoryLoadingHeight: 52
+    readonly property real memoryActionTextSize: 13
+    readonly property real memoryActionPaddingH: 10
+    readonly property real memoryActionPaddingV: 4
     readonly property real introPagePadding: 6
     readonly property real introPageSpacing: 12
     readonly property real introTitleTop: 7

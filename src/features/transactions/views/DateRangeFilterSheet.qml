@@ -88,37 +88,22 @@ Rectangle {
                         Repeater {
                             model: sheet.range.presets
 
-                            Rectangle {
+                            PageButton {
                                 id: chip
 
                                 required property var modelData
 
                                 objectName: "datePreset-" + modelData.key
-                                width: chipLabel.implicitWidth + 2 * LedgerSheetMetrics.chipInsetH
-                                height: chipLabel.implicitHeight + 2 * LedgerSheetMetrics.chipInsetV
-                                radius: height / 2
-                                color: chipHover.hovered ? Theme.hoverFill : Theme.surface
-                                border.width: Kit.hairlineWidth
-                                border.color: Theme.hairline
-                                Accessible.role: Accessible.Button
-                                Accessible.name: modelData.label
-
-                                Text {
-                                    id: chipLabel
-
-                                    anchors.centerIn: parent
-                                    text: chip.modelData.label
-                                    color: Theme.textPrimary
-                                    font: Theme.textFont(Theme.Caption, Font.DemiBold)
-                                }
-
-                                HoverHandler {
-                                    id: chipHover
-                                }
-
-                                TapHandler {
-                                    onTapped: sheet.range.applyPreset(chip.modelData.key)
-                                }
+                                title: chip.modelData.label
+                                isOutlined: true
+                                titleFont: Theme.textFont(Theme.Caption, Font.DemiBold)
+                                buttonHeight: chip.implicitContentHeight + 2 * LedgerSheetMetrics.chipInsetV
+                                leftPadding: LedgerSheetMetrics.chipInsetH
+                                cornerRadius: chip.height / 2
+                                inkColor: Theme.textPrimary
+                                fillColor: chip.isHovered ? Theme.hoverFill : Theme.surface
+                                borderColor: Theme.hairline
+                                onClicked: sheet.range.applyPreset(chip.modelData.key)
                             }
                         }
                     }

@@ -100,6 +100,12 @@ TEST_F(CategoriesPageViewTest, EmptyHousehold)
     page.setShown(true);
     timers.fire(std::chrono::seconds(3));
     renderAll("empty", "categories-empty");
+    fenlark::testing::QuickViewWindow view("import Fenlark.Categories\nCategoriesPage {}\n",
+                                           {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&page)}}, QSize(1440, 900),
+                                           QStringLiteral(CATEGORIES_RENDER_DIR));
+    view.settle();
+    view.click(view.find(QStringLiteral("categories-add")));
+    EXPECT_EQ(services.adds, 1) << "the empty state's button adds a category";
 }
 
 TEST_F(CategoriesPageViewTest, SectionsInOneOrTwoColumns)

@@ -208,6 +208,37 @@ TEST(SettingsCategoriesView, PreferencesAnswerClicks)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+// The memory section's text actions: a fact's Delete, and Clear all asking first with Keep beside
+// it; a second Delete of a fact on its way out sends nothing more.
+TEST(SettingsCategoriesView, TheMemoryActionsAnswerClicks)
+{
+    using Memory = assistant::IntelligenceAssistant::Memory;
+    fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    fenlark::testing::ViewWarnings warnings;
+    Scene s;
+    s.assistant.setStatus(assistant::IntelligenceAssistant::Status{"ready", true, 12, 100});
+    s.assistant.onList = [](auto done) { done(std::vector<Memory>{{"m1", "Saving for a house"}, {"m2", "Two kids"}}); };
+    QuickViewWindow view = s.show("SettingsIntelligenceSubpage", "Fenlark Intelligence", {1440, 900});
+    QuickViewWindow::settle();
+    QQuickItem *deleteSecond = view.find(QStringLiteral("settings-memory-delete-m2"));
+    view.click(deleteSecond);
+    EXPECT_EQ(s.assistant.deleted, QStringList{QStringLiteral("m2")});
+    EXPECT_FALSE(deleteSecond->isEnabled()) << "disabled while it deletes";
+    view.click(deleteSecond);
+    EXPECT_EQ(s.assistant.deleted, QStringList{QStringLiteral("m2")});
+
+    EXPECT_FALSE(view.find(QStringLiteral("settings-memory-keep")));
+    view.click(view.find(QStringLiteral("settings-memory-clear")));
+    EXPECT_EQ(s.assistant.clears, 0) << "the first click asks";
+    view.click(view.find(QStringLiteral("settings-memory-keep")));
+    EXPECT_FALSE(view.find(QStringLiteral("settings-memory-keep")));
+    EXPECT_EQ(s.assistant.clears, 0);
+    view.click(view.find(QStringLiteral("settings-memory-clear")));
+    view.click(view.find(QStringLiteral("settings-memory-clear")));
+    EXPECT_EQ(s.assistant.clears, 1);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 TEST(SettingsCategoriesView, AssistantSubpagesRenderEachStateLightAndDark)
 {
     using Status = assistant::IntelligenceAssistant::Status;

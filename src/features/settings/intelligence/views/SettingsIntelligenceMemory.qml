@@ -27,6 +27,22 @@ ColumnLayout {
 
     Component.onCompleted: memory.load()
 
+    // "Delete", "Clear all" and "Keep": the title in a tone on a capsule that takes the hover fill
+    // under the pointer.
+    component MemoryAction: PageButton {
+        id: action
+
+        property int tone: SettingsTone.Muted
+
+        textSize: SettingsMetrics.memoryActionTextSize
+        textWeight: Font.DemiBold
+        leftPadding: SettingsMetrics.memoryActionPaddingH
+        buttonHeight: action.implicitContentHeight + 2 * SettingsMetrics.memoryActionPaddingV
+        cornerRadius: action.height / 2
+        inkColor: SettingsTone.textColor(action.tone, Theme.dark, Theme.desktop.muted)
+        fillColor: action.isHovered && !action.isDisabled ? Theme.hoverFill : "transparent"
+    }
+
     RowLayout {
         Layout.fillWidth: true
         spacing: 0
@@ -40,19 +56,19 @@ ColumnLayout {
             visible: memory.body === IntelligenceMemoryModel.Listed
             Layout.alignment: Qt.AlignBottom
 
-            SettingsTextActionButton {
+            MemoryAction {
                 objectName: "settings-memory-clear"
                 title: memory.isClearing ? qsTr("Clearing…") : qsTr("Clear all")
                 tone: memory.isConfirmingClear ? SettingsTone.Negative : SettingsTone.Muted
                 isDisabled: memory.isClearing
-                onAction: memory.isConfirmingClear ? memory.clearAll() : memory.askClear()
+                onClicked: memory.isConfirmingClear ? memory.clearAll() : memory.askClear()
             }
 
-            SettingsTextActionButton {
+            MemoryAction {
                 objectName: "settings-memory-keep"
                 visible: memory.isConfirmingClear
                 title: qsTr("Keep")
-                onAction: memory.keep()
+                onClicked: memory.keep()
             }
         }
     }
@@ -98,11 +114,12 @@ ColumnLayout {
                     color: Theme.desktop.textPrimary
                     font: Theme.manrope(13.5, Font.Normal)
                 }
-                control: SettingsTextActionButton {
+                control: MemoryAction {
+                    objectName: "settings-memory-delete-" + fact.memoryId
                     title: qsTr("Delete")
                     isDisabled: fact.isDeleting
                     Accessible.name: fact.deleteLabel
-                    onAction: memory.remove(fact.memoryId)
+                    onClicked: memory.remove(fact.memoryId)
                 }
             }
         }

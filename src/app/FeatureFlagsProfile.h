@@ -14,9 +14,9 @@ struct FeatureFlagsProfile
 
     bool operator==(const FeatureFlagsProfile &) const = default;
 
+    template<class R = FeatureFlagsProfile>
     static constexpr auto jsonFields()
     {
-        using R = FeatureFlagsProfile;
         using records::fieldList;
         using records::optional;
         return fieldList(optional("isAdmin", &R::isAdmin), optional("isSuperAdmin", &R::isSuperAdmin));

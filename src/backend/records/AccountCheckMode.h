@@ -11,7 +11,8 @@ struct AccountCheckMode
 
     bool operator==(const AccountCheckMode &) const = default;
 
-    static constexpr auto jsonFields() { return fieldList(required("automatic", &AccountCheckMode::automatic)); }
+    template<class R = AccountCheckMode>
+    static constexpr auto jsonFields() { return fieldList(required("automatic", &R::automatic)); }
 };
 
 } // namespace fenlark::records

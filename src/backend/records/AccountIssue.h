@@ -32,9 +32,9 @@ struct AccountIssue
 
     bool operator==(const AccountIssue &) const = default;
 
+    template<class R = AccountIssue>
     static constexpr auto jsonFields()
     {
-        using R = AccountIssue;
         return fieldList(required("id", &R::id),
                          required("accountId", &R::accountId),
                          required("accountName", &R::accountName),

@@ -13,9 +13,9 @@ struct AccountTrend
     std::vector<AccountTrendPoint> points;
     double deltaPercent = 0;
 
+    template<class R = AccountTrend>
     static constexpr auto jsonFields()
     {
-        using R = AccountTrend;
         return fieldList(required("points", &R::points), required("deltaPercent", &R::deltaPercent));
     }
 };

@@ -15,9 +15,9 @@ struct AccountTrendPoint
 
     bool operator==(const AccountTrendPoint &) const = default;
 
+    template<class R = AccountTrendPoint>
     static constexpr auto jsonFields()
     {
-        using R = AccountTrendPoint;
         return fieldList(required("bucketKey", &R::bucketKey), required("label", &R::label), required("balance", &R::balance));
     }
 };

@@ -32,9 +32,9 @@ struct AccountTrustState
 
     bool operator==(const AccountTrustState &) const = default;
 
+    template<class R = AccountTrustState>
     static constexpr auto jsonFields()
     {
-        using R = AccountTrustState;
         return fieldList(optional("automatic", &R::automatic),
                          required("accountId", &R::accountId),
                          required("state", &R::state),

@@ -16,9 +16,9 @@ struct AccountValueEntry
 
     bool operator==(const AccountValueEntry &) const = default;
 
+    template<class R = AccountValueEntry>
     static constexpr auto jsonFields()
     {
-        using R = AccountValueEntry;
         return fieldList(required("_id", &R::id), required("date", &R::date), required("value", &R::value),
                          required("source", &R::source));
     }

@@ -17,9 +17,9 @@ struct AutomaticBankCheck
     bool isMatched() const { return state == "matched"; }
     bool isDiscrepancy() const { return state == "discrepancy"; }
 
+    template<class R = AutomaticBankCheck>
     static constexpr auto jsonFields()
     {
-        using R = AutomaticBankCheck;
         return fieldList(required("state", &R::state), required("message", &R::message), optional("difference", &R::difference));
     }
 };

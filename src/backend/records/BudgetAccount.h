@@ -48,9 +48,9 @@ struct BudgetAccount
 
     bool operator==(const BudgetAccount &) const = default;
 
+    template<class R = BudgetAccount>
     static constexpr auto jsonFields()
     {
-        using R = BudgetAccount;
         return fieldList(required("_id", &R::id),
                          required("name", &R::name),
                          required("type", &R::type),

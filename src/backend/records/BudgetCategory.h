@@ -26,9 +26,9 @@ struct BudgetCategory
 
     bool operator==(const BudgetCategory &) const = default;
 
+    template<class R = BudgetCategory>
     static constexpr auto jsonFields()
     {
-        using R = BudgetCategory;
         return fieldList(required("_id", &R::id),
                          required("name", &R::name),
                          required("type", &R::type),

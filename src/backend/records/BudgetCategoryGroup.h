@@ -30,9 +30,9 @@ struct BudgetCategoryGroup
 
     bool operator==(const BudgetCategoryGroup &) const = default;
 
+    template<class R = BudgetCategoryGroup>
     static constexpr auto jsonFields()
     {
-        using R = BudgetCategoryGroup;
         return fieldList(required("_id", &R::id),
                          required("name", &R::name),
                          required("type", &R::type),

@@ -44,9 +44,9 @@ struct BudgetRolloverMonthlySummary
 
     bool operator==(const BudgetRolloverMonthlySummary &) const = default;
 
+    template<class R = BudgetRolloverMonthlySummary>
     static constexpr auto jsonFields()
     {
-        using R = BudgetRolloverMonthlySummary;
         return fieldList(required("policyId", &R::policyId),
                          required("categoryId", &R::categoryId),
                          required("categoryName", &R::categoryName),

@@ -15,9 +15,9 @@ struct BudgetTag
 
     bool operator==(const BudgetTag &) const = default;
 
+    template<class R = BudgetTag>
     static constexpr auto jsonFields()
     {
-        using R = BudgetTag;
         return fieldList(required("_id", &R::id), required("name", &R::name), required("color", &R::color));
     }
 };

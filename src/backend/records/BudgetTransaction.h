@@ -52,9 +52,9 @@ struct BudgetTransaction
 
     bool operator==(const BudgetTransaction &) const = default;
 
+    template<class R = BudgetTransaction>
     static constexpr auto jsonFields()
     {
-        using R = BudgetTransaction;
         return fieldList(required("_id", &R::id),
                          optional("_creationTime", &R::creationTime),
                          required("accountId", &R::accountId),

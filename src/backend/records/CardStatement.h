@@ -26,9 +26,9 @@ struct CardStatement
 
     bool isAvailable() const { return availability == "available"; }
 
+    template<class R = CardStatement>
     static constexpr auto jsonFields()
     {
-        using R = CardStatement;
         return decodeOnlyFieldList(optional("statementBalance", &R::statementBalance),
                                    optional("statementDate", &R::statementDate),
                                    optional("dueDate", &R::dueDate),

@@ -15,9 +15,9 @@ struct CategoryAnnualBill
 
     bool operator==(const CategoryAnnualBill &) const = default;
 
+    template<class R = CategoryAnnualBill>
     static constexpr auto jsonFields()
     {
-        using R = CategoryAnnualBill;
         return fieldList(required("categoryId", &R::categoryId), required("lumpAmount", &R::lumpAmount),
                          required("hasActiveAccrual", &R::hasActiveAccrual));
     }

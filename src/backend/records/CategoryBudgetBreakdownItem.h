@@ -31,9 +31,9 @@ struct CategoryBudgetBreakdownItem
 
     bool operator==(const CategoryBudgetBreakdownItem &) const = default;
 
+    template<class R = CategoryBudgetBreakdownItem>
     static constexpr auto jsonFields()
     {
-        using R = CategoryBudgetBreakdownItem;
         return fieldList(required("categoryId", &R::categoryId),
                          required("categoryName", &R::categoryName),
                          required("categoryType", &R::categoryType),

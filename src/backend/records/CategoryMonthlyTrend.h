@@ -16,9 +16,9 @@ struct CategoryMonthlyTrend
 
     const Text &id() const { return month; }
 
+    template<class R = CategoryMonthlyTrend>
     static constexpr auto jsonFields()
     {
-        using R = CategoryMonthlyTrend;
         return fieldList(required("month", &R::month), required("monthName", &R::monthName), required("spent", &R::spent),
                          required("budget", &R::budget));
     }

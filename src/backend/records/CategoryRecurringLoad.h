@@ -16,9 +16,9 @@ struct CategoryRecurringLoad
 
     bool operator==(const CategoryRecurringLoad &) const = default;
 
+    template<class R = CategoryRecurringLoad>
     static constexpr auto jsonFields()
     {
-        using R = CategoryRecurringLoad;
         return fieldList(required("categoryId", &R::categoryId), required("monthlyCommitted", &R::monthlyCommitted),
                          required("seriesCount", &R::seriesCount));
     }

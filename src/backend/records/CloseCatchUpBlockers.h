@@ -13,9 +13,9 @@ struct CloseCatchUpBlockers
 
     bool operator==(const CloseCatchUpBlockers &) const = default;
 
+    template<class R = CloseCatchUpBlockers>
     static constexpr auto jsonFields()
     {
-        using R = CloseCatchUpBlockers;
         return fieldList(required("transfers", &R::transfers), required("pending", &R::pending),
                          required("unreconciledAccounts", &R::unreconciledAccounts));
     }

@@ -19,9 +19,9 @@ struct CloseCatchUpCandidate
 
     bool operator==(const CloseCatchUpCandidate &) const = default;
 
+    template<class R = CloseCatchUpCandidate>
     static constexpr auto jsonFields()
     {
-        using R = CloseCatchUpCandidate;
         return fieldList(required("month", &R::month), required("monthLabel", &R::monthLabel), required("clean", &R::clean),
                          required("blockers", &R::blockers));
     }

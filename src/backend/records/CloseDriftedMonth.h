@@ -19,9 +19,9 @@ struct CloseDriftedMonth
 
     bool operator==(const CloseDriftedMonth &) const = default;
 
+    template<class R = CloseDriftedMonth>
     static constexpr auto jsonFields()
     {
-        using R = CloseDriftedMonth;
         return fieldList(required("month", &R::month), required("monthLabel", &R::monthLabel), required("driftedAt", &R::driftedAt),
                          optional("driftReason", &R::driftReason));
     }

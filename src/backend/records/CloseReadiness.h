@@ -33,9 +33,9 @@ struct CloseReadiness
 
     bool operator==(const CloseReadiness &) const = default;
 
+    template<class R = CloseReadiness>
     static constexpr auto jsonFields()
     {
-        using R = CloseReadiness;
         return fieldList(required("currentMonth", &R::currentMonth),
                          optional("firstCloseableMonth", &R::firstCloseableMonth),
                          optional("targetMonth", &R::targetMonth),

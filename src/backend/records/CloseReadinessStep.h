@@ -20,9 +20,9 @@ struct CloseReadinessStep
 
     bool operator==(const CloseReadinessStep &) const = default;
 
+    template<class R = CloseReadinessStep>
     static constexpr auto jsonFields()
     {
-        using R = CloseReadinessStep;
         return fieldList(required("key", &R::key), required("label", &R::label), required("detail", &R::detail),
                          required("count", &R::count), required("done", &R::done), required("blocking", &R::blocking));
     }

@@ -24,9 +24,9 @@ struct ImportHistoryItem
 
     bool operator==(const ImportHistoryItem &) const = default;
 
+    template<class R = ImportHistoryItem>
     static constexpr auto jsonFields()
     {
-        using R = ImportHistoryItem;
         return fieldList(required("_id", &R::id),
                          required("_creationTime", &R::creationTime),
                          required("importType", &R::importType),

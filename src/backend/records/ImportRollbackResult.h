@@ -12,9 +12,9 @@ struct ImportRollbackResult
     double deletedCount = 0;
     Text message;
 
+    template<class R = ImportRollbackResult>
     static constexpr auto jsonFields()
     {
-        using R = ImportRollbackResult;
         return fieldList(required("deletedCount", &R::deletedCount), required("message", &R::message));
     }
 };

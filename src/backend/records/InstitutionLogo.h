@@ -17,9 +17,9 @@ struct InstitutionLogo
 
     bool operator==(const InstitutionLogo &) const = default;
 
+    template<class R = InstitutionLogo>
     static constexpr auto jsonFields()
     {
-        using R = InstitutionLogo;
         return fieldList(required("institutionId", &R::institutionId),
                          required("institutionName", &R::institutionName),
                          optional("logo", &R::logo),

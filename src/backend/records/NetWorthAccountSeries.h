@@ -14,9 +14,9 @@ struct NetWorthAccountSeries
     Text accountId;
     std::vector<AccountTrendPoint> points;
 
+    template<class R = NetWorthAccountSeries>
     static constexpr auto jsonFields()
     {
-        using R = NetWorthAccountSeries;
         return fieldList(required("accountId", &R::accountId), required("points", &R::points));
     }
 };

@@ -35,9 +35,9 @@ struct NetWorthHistory
     // no part.
     bool operator==(const NetWorthHistory &other) const;
 
+    template<class R = NetWorthHistory>
     static constexpr auto jsonFields()
     {
-        using R = NetWorthHistory;
         return fieldList(required("range", &R::range),
                          required("asOf", &R::asOf),
                          required("requestedStart", &R::requestedStart),

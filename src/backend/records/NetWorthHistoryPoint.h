@@ -24,9 +24,9 @@ struct NetWorthHistoryPoint
 
     bool operator==(const NetWorthHistoryPoint &) const = default;
 
+    template<class R = NetWorthHistoryPoint>
     static constexpr auto jsonFields()
     {
-        using R = NetWorthHistoryPoint;
         return fieldList(required("bucketKey", &R::bucketKey),
                          required("label", &R::label),
                          optional("assets", &R::assets),

@@ -23,9 +23,9 @@ struct PaginatedPage
         return continueCursor.empty() ? std::nullopt : std::optional<std::string>(continueCursor);
     }
 
+    template<class R = PaginatedPage>
     static constexpr auto jsonFields()
     {
-        using R = PaginatedPage;
         return fieldList(required("page", &R::page), required("isDone", &R::isDone),
                          required("continueCursor", &R::continueCursor));
     }

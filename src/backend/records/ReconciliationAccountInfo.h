@@ -16,9 +16,9 @@ struct ReconciliationAccountInfo
     Text last4;
     std::optional<Text> syncProvider;
 
+    template<class R = ReconciliationAccountInfo>
     static constexpr auto jsonFields()
     {
-        using R = ReconciliationAccountInfo;
         return fieldList(required("_id", &R::id), required("name", &R::name), required("type", &R::type),
                          required("last4", &R::last4), optional("syncProvider", &R::syncProvider));
     }

@@ -11,7 +11,8 @@ struct ReconciliationBankReference
 {
     Text source;
 
-    static constexpr auto jsonFields() { return fieldList(required("source", &ReconciliationBankReference::source)); }
+    template<class R = ReconciliationBankReference>
+    static constexpr auto jsonFields() { return fieldList(required("source", &R::source)); }
 };
 
 } // namespace fenlark::records

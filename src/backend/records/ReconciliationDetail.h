@@ -24,9 +24,9 @@ struct ReconciliationDetail
     // The open difference counts as zero below half a cent.
     bool isBalanced() const { return std::fabs(liveDifference) < 0.005; }
 
+    template<class R = ReconciliationDetail>
     static constexpr auto jsonFields()
     {
-        using R = ReconciliationDetail;
         return fieldList(required("session", &R::session),
                          required("account", &R::account),
                          required("clearedBalance", &R::clearedBalance),

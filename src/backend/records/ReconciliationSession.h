@@ -27,9 +27,9 @@ struct ReconciliationSession
     // The label of the row that shows statementEndBalance.
     const char *balanceRowLabel() const { return bankReference ? "Bank-derived month end" : "Statement balance"; }
 
+    template<class R = ReconciliationSession>
     static constexpr auto jsonFields()
     {
-        using R = ReconciliationSession;
         return fieldList(required("_id", &R::id),
                          required("accountId", &R::accountId),
                          required("month", &R::month),

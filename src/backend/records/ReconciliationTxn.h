@@ -29,9 +29,9 @@ struct ReconciliationTxn
     // The row's caption: the category name, with " · Pending" for a pending transaction.
     std::string caption() const { return isPending == true ? categoryName + " \u00B7 Pending" : categoryName.str(); }
 
+    template<class R = ReconciliationTxn>
     static constexpr auto jsonFields()
     {
-        using R = ReconciliationTxn;
         return fieldList(required("_id", &R::id),
                          required("type", &R::type),
                          required("amount", &R::amount),

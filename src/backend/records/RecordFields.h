@@ -11,13 +11,14 @@
 // The one declaration from which a record's JSON coding is derived. A record lists its
 // fields as
 //
+//     template<class R = BudgetTag>
 //     static constexpr auto jsonFields()
 //     {
-//         using R = BudgetTag;
 //         return fieldList(required("_id", &R::id), required("name", &R::name), ...);
 //     }
 //
-// in key order (the order in which they are written). The kind of each field follows from
+// in key order (the order in which they are written). As a template the list is built only
+// where a codec asks for it, not in every file that merely includes the record. The kind of each field follows from
 // the member type: Text (or std::string) is text, double a number, std::int64_t an integer, bool a
 // flag, std::vector a list, std::map<std::string, T> an object keyed by data, any type with
 // jsonFields() a nested record.

@@ -21,9 +21,9 @@ struct RecurringCalendarOccurrence
 
     bool operator==(const RecurringCalendarOccurrence &) const = default;
 
+    template<class R = RecurringCalendarOccurrence>
     static constexpr auto jsonFields()
     {
-        using R = RecurringCalendarOccurrence;
         return decodeOnlyFieldList(required("seriesId", &R::seriesId), required("name", &R::name), required("date", &R::date),
                                    required("amount", &R::amount), required("direction", &R::direction));
     }

@@ -15,9 +15,9 @@ struct RecurringCategoryImpact
 
     bool operator==(const RecurringCategoryImpact &) const = default;
 
+    template<class R = RecurringCategoryImpact>
     static constexpr auto jsonFields()
     {
-        using R = RecurringCategoryImpact;
         return fieldList(required("total", &R::total), required("toChange", &R::toChange));
     }
 };

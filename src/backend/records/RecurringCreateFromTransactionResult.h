@@ -18,9 +18,9 @@ struct RecurringCreateFromTransactionResult
 
     bool operator==(const RecurringCreateFromTransactionResult &) const = default;
 
+    template<class R = RecurringCreateFromTransactionResult>
     static constexpr auto jsonFields()
     {
-        using R = RecurringCreateFromTransactionResult;
         return fieldList(required("seriesId", &R::seriesId), required("created", &R::created),
                          required("linkedCount", &R::linkedCount), required("linkedTransactionIds", &R::linkedTransactionIds));
     }

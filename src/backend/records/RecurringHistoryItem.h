@@ -18,9 +18,9 @@ struct RecurringHistoryItem
 
         bool operator==(const AccountSummary &) const = default;
 
+        template<class R = AccountSummary>
         static constexpr auto jsonFields()
         {
-            using R = AccountSummary;
             return fieldList(required("_id", &R::id), required("name", &R::name), required("last4", &R::last4));
         }
     };
@@ -34,9 +34,9 @@ struct RecurringHistoryItem
 
         bool operator==(const CategorySummary &) const = default;
 
+        template<class R = CategorySummary>
         static constexpr auto jsonFields()
         {
-            using R = CategorySummary;
             return fieldList(required("_id", &R::id), required("name", &R::name), optional("color", &R::color),
                              optional("icon", &R::icon));
         }
@@ -52,9 +52,9 @@ struct RecurringHistoryItem
 
     bool operator==(const RecurringHistoryItem &) const = default;
 
+    template<class R = RecurringHistoryItem>
     static constexpr auto jsonFields()
     {
-        using R = RecurringHistoryItem;
         return fieldList(required("_id", &R::id), required("date", &R::date), required("amount", &R::amount),
                          required("description", &R::description), optional("merchantName", &R::merchantName),
                          required("account", &R::account), required("category", &R::category));

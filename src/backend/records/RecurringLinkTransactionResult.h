@@ -19,9 +19,9 @@ struct RecurringLinkTransactionResult
 
     bool operator==(const RecurringLinkTransactionResult &) const = default;
 
+    template<class R = RecurringLinkTransactionResult>
     static constexpr auto jsonFields()
     {
-        using R = RecurringLinkTransactionResult;
         return fieldList(required("linkedCount", &R::linkedCount), required("linkedTransactionIds", &R::linkedTransactionIds),
                          optional("categoryId", &R::categoryId),
                          optional("categorizedTransactionIds", &R::categorizedTransactionIds));

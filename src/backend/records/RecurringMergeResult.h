@@ -11,9 +11,9 @@ struct RecurringMergeResult
 {
     std::int64_t movedCount = 0;
 
+    template<class R = RecurringMergeResult>
     static constexpr auto jsonFields()
     {
-        using R = RecurringMergeResult;
         return fieldList(required("movedCount", &R::movedCount));
     }
 };

@@ -26,9 +26,9 @@ struct RecurringSeriesItem
 
         bool operator==(const AccountSummary &) const = default;
 
+        template<class R = AccountSummary>
         static constexpr auto jsonFields()
         {
-            using R = AccountSummary;
             return fieldList(required("_id", &R::id), required("name", &R::name), required("type", &R::type),
                              required("last4", &R::last4));
         }
@@ -62,9 +62,9 @@ struct RecurringSeriesItem
 
     bool operator==(const RecurringSeriesItem &) const = default;
 
+    template<class R = RecurringSeriesItem>
     static constexpr auto jsonFields()
     {
-        using R = RecurringSeriesItem;
         return fieldList(required("_id", &R::id), required("matchKind", &R::matchKind), required("matchValue", &R::matchValue),
                          required("displayName", &R::displayName), required("direction", &R::direction),
                          required("kind", &R::kind), required("cadence", &R::cadence),

@@ -11,9 +11,9 @@ struct RecurringSetCategoryResult
 {
     std::int64_t updatedCount = 0;
 
+    template<class R = RecurringSetCategoryResult>
     static constexpr auto jsonFields()
     {
-        using R = RecurringSetCategoryResult;
         return fieldList(required("updatedCount", &R::updatedCount));
     }
 };

@@ -16,9 +16,9 @@ struct ReviewAccountSummary
 
     bool operator==(const ReviewAccountSummary &) const = default;
 
+    template<class R = ReviewAccountSummary>
     static constexpr auto jsonFields()
     {
-        using R = ReviewAccountSummary;
         return fieldList(required("_id", &R::id), required("name", &R::name), required("type", &R::type), required("last4", &R::last4));
     }
 };

@@ -18,9 +18,9 @@ struct ReviewCategorySummary
 
     bool operator==(const ReviewCategorySummary &) const = default;
 
+    template<class R = ReviewCategorySummary>
     static constexpr auto jsonFields()
     {
-        using R = ReviewCategorySummary;
         return fieldList(required("_id", &R::id), required("name", &R::name), required("type", &R::type),
                          optional("color", &R::color), optional("icon", &R::icon));
     }

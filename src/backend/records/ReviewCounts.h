@@ -20,9 +20,9 @@ struct ReviewCounts
 
     bool operator==(const ReviewCounts &) const = default;
 
+    template<class R = ReviewCounts>
     static constexpr auto jsonFields()
     {
-        using R = ReviewCounts;
         return fieldList(required("pending", &R::pending), required("flagged", &R::flagged),
                          required("transferSuggestions", &R::transferSuggestions), required("total", &R::total),
                          optional("recurringSuggestions", &R::recurringSuggestions),

@@ -56,9 +56,9 @@ struct ReviewQueueItem
 
     bool operator==(const ReviewQueueItem &) const = default;
 
+    template<class R = ReviewQueueItem>
     static constexpr auto jsonFields()
     {
-        using R = ReviewQueueItem;
         return fieldList(required("_id", &R::id),
                          optional("categoryLines", &R::categoryLines),
                          required("accountId", &R::accountId),

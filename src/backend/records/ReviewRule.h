@@ -34,9 +34,9 @@ struct ReviewRule
 
     bool operator==(const ReviewRule &) const = default;
 
+    template<class R = ReviewRule>
     static constexpr auto jsonFields()
     {
-        using R = ReviewRule;
         return fieldList(required("_id", &R::id),
                          required("matchType", &R::matchType),
                          required("matchValue", &R::matchValue),

@@ -18,9 +18,9 @@ struct ReviewRuleCategory
 
     bool operator==(const ReviewRuleCategory &) const = default;
 
+    template<class R = ReviewRuleCategory>
     static constexpr auto jsonFields()
     {
-        using R = ReviewRuleCategory;
         return fieldList(required("_id", &R::id), required("name", &R::name), required("type", &R::type),
                          optional("color", &R::color), optional("icon", &R::icon));
     }

@@ -17,9 +17,9 @@ struct TransactionAccount
 
     bool operator==(const TransactionAccount &) const = default;
 
+    template<class R = TransactionAccount>
     static constexpr auto jsonFields()
     {
-        using R = TransactionAccount;
         return fieldList(required("_id", &R::id),
                          required("name", &R::name),
                          required("type", &R::type),

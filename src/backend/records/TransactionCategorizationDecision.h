@@ -20,9 +20,9 @@ struct TransactionCategorizationDecision
 
     bool operator==(const TransactionCategorizationDecision &) const = default;
 
+    template<class R = TransactionCategorizationDecision>
     static constexpr auto jsonFields()
     {
-        using R = TransactionCategorizationDecision;
         return fieldList(required("version", &R::version),
                          required("source", &R::source),
                          required("resolution", &R::resolution));

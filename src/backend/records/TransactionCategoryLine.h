@@ -15,9 +15,9 @@ struct TransactionCategoryLine
 
     bool operator==(const TransactionCategoryLine &) const = default;
 
+    template<class R = TransactionCategoryLine>
     static constexpr auto jsonFields()
     {
-        using R = TransactionCategoryLine;
         return fieldList(required("categoryId", &R::categoryId), required("amount", &R::amount));
     }
 };

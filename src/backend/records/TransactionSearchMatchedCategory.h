@@ -16,9 +16,9 @@ struct TransactionSearchMatchedCategory
 
     bool operator==(const TransactionSearchMatchedCategory &) const = default;
 
+    template<class R = TransactionSearchMatchedCategory>
     static constexpr auto jsonFields()
     {
-        using R = TransactionSearchMatchedCategory;
         return decodeOnlyFieldList(required("_id", &R::id), required("name", &R::name), optional("icon", &R::icon));
     }
 };

@@ -18,9 +18,9 @@ struct TransactionSearchPage
     std::optional<Text> nextCursor; // no value: the search reached its end
     std::optional<Text> scope;
 
+    template<class R = TransactionSearchPage>
     static constexpr auto jsonFields()
     {
-        using R = TransactionSearchPage;
         return decodeOnlyFieldList(required("transactions", &R::transactions),
                                    required("matchedCategories", &R::matchedCategories),
                                    optional("nextCursor", &R::nextCursor),

@@ -16,9 +16,9 @@ struct TransactionSearchResponse
     std::vector<Text> categoryMatchIds; // not cross-checked against `transactions`
     std::vector<TransactionSearchMatchedCategory> matchedCategories;
 
+    template<class R = TransactionSearchResponse>
     static constexpr auto jsonFields()
     {
-        using R = TransactionSearchResponse;
         return decodeOnlyFieldList(required("transactions", &R::transactions),
                                    required("categoryMatchIds", &R::categoryMatchIds),
                                    required("matchedCategories", &R::matchedCategories));

@@ -19,9 +19,9 @@ struct TransactionSummary
 
     bool operator==(const TransactionSummary &) const = default;
 
+    template<class R = TransactionSummary>
     static constexpr auto jsonFields()
     {
-        using R = TransactionSummary;
         return fieldList(required("totalIncome", &R::totalIncome),
                          required("totalExpenses", &R::totalExpenses),
                          required("netChange", &R::netChange),

@@ -27,9 +27,9 @@ struct TransferSuggestion
 
     bool operator==(const TransferSuggestion &) const = default;
 
+    template<class R = TransferSuggestion>
     static constexpr auto jsonFields()
     {
-        using R = TransferSuggestion;
         return fieldList(required("outflowTxnId", &R::outflowTxnId),
                          required("inflowTxnId", &R::inflowTxnId),
                          required("amount", &R::amount),

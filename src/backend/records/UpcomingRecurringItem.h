@@ -24,9 +24,9 @@ struct UpcomingRecurringItem
 
     bool operator==(const UpcomingRecurringItem &) const = default;
 
+    template<class R = UpcomingRecurringItem>
     static constexpr auto jsonFields()
     {
-        using R = UpcomingRecurringItem;
         using namespace records;
         return fieldList(required("seriesId", &R::seriesId), required("displayName", &R::displayName),
                          required("kind", &R::kind), required("direction", &R::direction), required("amount", &R::amount),

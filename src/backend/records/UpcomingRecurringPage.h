@@ -15,9 +15,9 @@ struct UpcomingRecurringPage
 
     bool operator==(const UpcomingRecurringPage &) const = default;
 
+    template<class R = UpcomingRecurringPage>
     static constexpr auto jsonFields()
     {
-        using R = UpcomingRecurringPage;
         using namespace records;
         return fieldList(required("items", &R::items), required("totalOutflow", &R::totalOutflow),
                          required("totalInflow", &R::totalInflow));

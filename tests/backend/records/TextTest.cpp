@@ -90,10 +90,11 @@ struct Named
 
     bool operator==(const Named &) const = default;
 
+    template<class R = Named>
     static constexpr auto jsonFields()
     {
         using namespace fenlark::records;
-        return fieldList(required("_id", &Named::id), optional("note", &Named::note));
+        return fieldList(required("_id", &R::id), optional("note", &R::note));
     }
 };
 

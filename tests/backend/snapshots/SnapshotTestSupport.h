@@ -28,9 +28,9 @@ struct Draft
 
     bool operator==(const Draft &) const = default;
 
+    template<class R = Draft>
     static constexpr auto jsonFields()
     {
-        using R = Draft;
         return records::fieldList(records::required("_id", &R::id), records::required("amount", &R::amount));
     }
 };

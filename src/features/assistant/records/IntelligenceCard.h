@@ -18,10 +18,11 @@ struct IntelligenceProposalRow
         std::string from;
         std::string to;
         bool operator==(const TypeChange &) const = default;
+        template<class R = TypeChange>
         static constexpr auto jsonFields()
         {
             using namespace records;
-            return decodeOnlyFieldList(required("from", &TypeChange::from), required("to", &TypeChange::to));
+            return decodeOnlyFieldList(required("from", &R::from), required("to", &R::to));
         }
     };
 
@@ -38,9 +39,9 @@ struct IntelligenceProposalRow
     const std::string &id() const { return transactionId; }
     bool operator==(const IntelligenceProposalRow &) const = default;
 
+    template<class R = IntelligenceProposalRow>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceProposalRow;
         using namespace records;
         return decodeOnlyFieldList(required("transactionId", &R::transactionId), required("date", &R::date),
                                    required("merchant", &R::merchant), required("amount", &R::amount),
@@ -66,9 +67,9 @@ struct IntelligenceBudgetRow
     std::string id() const { return categoryId + ':' + scope; }
     bool operator==(const IntelligenceBudgetRow &) const = default;
 
+    template<class R = IntelligenceBudgetRow>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceBudgetRow;
         using namespace records;
         return decodeOnlyFieldList(required("categoryId", &R::categoryId), required("category", &R::category),
                                    required("scope", &R::scope), required("month", &R::month), optional("from", &R::from),
@@ -88,9 +89,9 @@ struct IntelligenceChangeRow
 
     bool operator==(const IntelligenceChangeRow &) const = default;
 
+    template<class R = IntelligenceChangeRow>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceChangeRow;
         using namespace records;
         return decodeOnlyFieldList(required("title", &R::title), required("change", &R::change), optional("reason", &R::reason),
                                    optional("outcome", &R::outcome), optional("undoable", &R::undoable));
@@ -123,9 +124,9 @@ struct IntelligenceCard
 
     bool operator==(const IntelligenceCard &) const = default;
 
+    template<class R = IntelligenceCard>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceCard;
         using namespace records;
         return decodeOnlyFieldList(required("id", &R::id), required("status", &R::status), required("summary", &R::summary),
                                    optional("cardKind", &R::cardKind), defaulted("rows", &R::rows),

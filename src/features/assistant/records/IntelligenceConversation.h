@@ -41,9 +41,9 @@ struct IntelligenceMessage
     bool isUser() const { return role.isUser; }
     bool operator==(const IntelligenceMessage &) const = default;
 
+    template<class R = IntelligenceMessage>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceMessage;
         using namespace records;
         return decodeOnlyFieldList(required("id", &R::id), required("role", &R::role), required("text", &R::text),
                                    defaulted("failed", &R::failed), defaulted("segments", &R::segments),
@@ -62,9 +62,9 @@ struct IntelligenceReminder
 
     bool operator==(const IntelligenceReminder &) const = default;
 
+    template<class R = IntelligenceReminder>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceReminder;
         using namespace records;
         return decodeOnlyFieldList(required("id", &R::id), required("text", &R::text), required("when", &R::when),
                                    required("status", &R::status));
@@ -80,9 +80,9 @@ struct IntelligenceLink
 
     bool operator==(const IntelligenceLink &) const = default;
 
+    template<class R = IntelligenceLink>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceLink;
         using namespace records;
         return decodeOnlyFieldList(required("id", &R::id), required("label", &R::label), required("path", &R::path));
     }
@@ -122,11 +122,12 @@ struct IntelligenceConversation
 
         bool operator==(const Live &) const = default;
 
+        template<class R = Live>
         static constexpr auto jsonFields()
         {
             using namespace records;
-            return decodeOnlyFieldList(defaulted("text", &Live::text), optional("activity", &Live::activity),
-                                       defaulted("steps", &Live::steps));
+            return decodeOnlyFieldList(defaulted("text", &R::text), optional("activity", &R::activity),
+                                       defaulted("steps", &R::steps));
         }
     };
 
@@ -141,9 +142,9 @@ struct IntelligenceConversation
 
     bool operator==(const IntelligenceConversation &) const = default;
 
+    template<class R = IntelligenceConversation>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceConversation;
         using namespace records;
         return decodeOnlyFieldList(required("threadId", &R::threadId), required("items", &R::items),
                                    optional("live", &R::live), optional("busy", &R::busy));

@@ -20,9 +20,9 @@ struct IntelligenceSettings
 
     bool operator==(const IntelligenceSettings &) const = default;
 
+    template<class R = IntelligenceSettings>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceSettings;
         using namespace records;
         return decodeOnlyFieldList(optional("autoApply", &R::autoApply), defaulted("weeklyNote", &R::weeklyNote));
     }
@@ -39,9 +39,9 @@ struct IntelligenceThreadRow
     const std::string &id() const { return threadId; }
     bool operator==(const IntelligenceThreadRow &) const = default;
 
+    template<class R = IntelligenceThreadRow>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceThreadRow;
         using namespace records;
         return decodeOnlyFieldList(required("threadId", &R::threadId), required("title", &R::title),
                                    required("lastMessageAt", &R::lastMessageAt), optional("preview", &R::preview));
@@ -58,9 +58,9 @@ struct IntelligenceReminderRow
     const std::string &id() const { return reminderId; }
     bool operator==(const IntelligenceReminderRow &) const = default;
 
+    template<class R = IntelligenceReminderRow>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceReminderRow;
         using namespace records;
         return decodeOnlyFieldList(required("reminderId", &R::reminderId), required("text", &R::text),
                                    required("when", &R::when));
@@ -77,9 +77,9 @@ struct IntelligenceMemory
     const std::string &id() const { return memoryId; }
     bool operator==(const IntelligenceMemory &) const = default;
 
+    template<class R = IntelligenceMemory>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceMemory;
         using namespace records;
         return decodeOnlyFieldList(required("memoryId", &R::memoryId), required("text", &R::text),
                                    required("createdAt", &R::createdAt));
@@ -91,10 +91,11 @@ struct IntelligenceThreadRef
 {
     std::string threadId;
     bool operator==(const IntelligenceThreadRef &) const = default;
+    template<class R = IntelligenceThreadRef>
     static constexpr auto jsonFields()
     {
         using namespace records;
-        return decodeOnlyFieldList(required("threadId", &IntelligenceThreadRef::threadId));
+        return decodeOnlyFieldList(required("threadId", &R::threadId));
     }
 };
 
@@ -104,9 +105,9 @@ struct IntelligenceApplyResult
     double applied = 0;
     double skipped = 0;
     bool operator==(const IntelligenceApplyResult &) const = default;
+    template<class R = IntelligenceApplyResult>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceApplyResult;
         using namespace records;
         return decodeOnlyFieldList(required("applied", &R::applied), required("skipped", &R::skipped));
     }
@@ -117,9 +118,9 @@ struct IntelligenceUndoResult
     double undone = 0;
     double skipped = 0;
     bool operator==(const IntelligenceUndoResult &) const = default;
+    template<class R = IntelligenceUndoResult>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceUndoResult;
         using namespace records;
         return decodeOnlyFieldList(required("undone", &R::undone), required("skipped", &R::skipped));
     }

@@ -22,9 +22,9 @@ struct IntelligenceEntityChip
 
     bool operator==(const IntelligenceEntityChip &) const = default;
 
+    template<class R = IntelligenceEntityChip>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceEntityChip;
         using namespace records;
         return decodeOnlyFieldList(required("entity", &R::entity), required("id", &R::id), required("label", &R::label),
                                    required("path", &R::path), optional("emoji", &R::emoji), optional("color", &R::color));
@@ -42,10 +42,11 @@ struct IntelligenceChart
         std::string label;
         double value = 0;
         bool operator==(const Point &) const = default;
+        template<class R = Point>
         static constexpr auto jsonFields()
         {
             using namespace records;
-            return decodeOnlyFieldList(required("label", &Point::label), required("value", &Point::value));
+            return decodeOnlyFieldList(required("label", &R::label), required("value", &R::value));
         }
     };
     struct Series
@@ -53,10 +54,11 @@ struct IntelligenceChart
         std::string name;
         std::vector<Point> points;
         bool operator==(const Series &) const = default;
+        template<class R = Series>
         static constexpr auto jsonFields()
         {
             using namespace records;
-            return decodeOnlyFieldList(required("name", &Series::name), required("points", &Series::points));
+            return decodeOnlyFieldList(required("name", &R::name), required("points", &R::points));
         }
     };
 
@@ -71,9 +73,9 @@ struct IntelligenceChart
 
     bool operator==(const IntelligenceChart &) const = default;
 
+    template<class R = IntelligenceChart>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceChart;
         using namespace records;
         return decodeOnlyFieldList(required("id", &R::id), defaulted("title", &R::title), defaulted("subtitle", &R::subtitle),
                                    optional("chartType", &R::chartType), required("series", &R::series));
@@ -88,10 +90,11 @@ struct IntelligenceTable
         std::string label;
         std::string role;
         bool operator==(const Column &) const = default;
+        template<class R = Column>
         static constexpr auto jsonFields()
         {
             using namespace records;
-            return decodeOnlyFieldList(required("label", &Column::label), required("role", &Column::role));
+            return decodeOnlyFieldList(required("label", &R::label), required("role", &R::role));
         }
     };
     struct Row
@@ -99,10 +102,11 @@ struct IntelligenceTable
         std::vector<std::string> cells;
         std::optional<std::string> path;
         bool operator==(const Row &) const = default;
+        template<class R = Row>
         static constexpr auto jsonFields()
         {
             using namespace records;
-            return decodeOnlyFieldList(required("cells", &Row::cells), optional("path", &Row::path));
+            return decodeOnlyFieldList(required("cells", &R::cells), optional("path", &R::path));
         }
     };
 
@@ -115,9 +119,9 @@ struct IntelligenceTable
 
     bool operator==(const IntelligenceTable &) const = default;
 
+    template<class R = IntelligenceTable>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceTable;
         using namespace records;
         return decodeOnlyFieldList(required("id", &R::id), defaulted("title", &R::title), defaulted("subtitle", &R::subtitle),
                                    optional("footnote", &R::footnote), required("columns", &R::columns),

@@ -19,9 +19,9 @@ struct IntelligenceStatus
 
     bool operator==(const IntelligenceStatus &) const = default;
 
+    template<class R = IntelligenceStatus>
     static constexpr auto jsonFields()
     {
-        using R = IntelligenceStatus;
         using namespace records;
         return decodeOnlyFieldList(required("state", &R::state), required("canApplyChanges", &R::canApplyChanges),
                                    required("messagesUsed", &R::messagesUsed), required("messageLimit", &R::messageLimit));

@@ -30,9 +30,9 @@ struct BankConnection
 
     bool operator==(const BankConnection &) const = default;
 
+    template<class R = BankConnection>
     static constexpr auto jsonFields()
     {
-        using R = BankConnection;
         using namespace records;
         return fieldList(required("itemId", &R::itemId), optional("institutionId", &R::institutionId),
                          optional("institutionName", &R::institutionName), required("status", &R::status),

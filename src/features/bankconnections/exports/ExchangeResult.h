@@ -15,9 +15,9 @@ struct ExchangeResult
 
     bool operator==(const ExchangeResult &) const = default;
 
+    template<class R = ExchangeResult>
     static constexpr auto jsonFields()
     {
-        using R = ExchangeResult;
         using namespace records;
         return fieldList(required("itemId", &R::itemId), required("status", &R::status));
     }

@@ -20,9 +20,9 @@ struct PendingAccountSetup
 
         bool operator==(const Candidate &) const = default;
 
+        template<class R = Candidate>
         static constexpr auto jsonFields()
         {
-            using R = Candidate;
             using namespace records;
             return decodeOnlyFieldList(required("accountId", &R::accountId), required("matchedOnLast4", &R::matchedOnLast4));
         }
@@ -40,9 +40,9 @@ struct PendingAccountSetup
 
         bool operator==(const IncomingAccount &) const = default;
 
+        template<class R = IncomingAccount>
         static constexpr auto jsonFields()
         {
-            using R = IncomingAccount;
             using namespace records;
             return decodeOnlyFieldList(required("externalAccountId", &R::externalAccountId), required("name", &R::name),
                                        optional("officialName", &R::officialName), optional("mask", &R::mask),
@@ -63,9 +63,9 @@ struct PendingAccountSetup
 
         bool operator==(const LinkableAccount &) const = default;
 
+        template<class R = LinkableAccount>
         static constexpr auto jsonFields()
         {
-            using R = LinkableAccount;
             using namespace records;
             return decodeOnlyFieldList(required("accountId", &R::accountId), required("name", &R::name),
                                        required("type", &R::type), required("issuer", &R::issuer),
@@ -79,9 +79,9 @@ struct PendingAccountSetup
 
     bool operator==(const PendingAccountSetup &) const = default;
 
+    template<class R = PendingAccountSetup>
     static constexpr auto jsonFields()
     {
-        using R = PendingAccountSetup;
         using namespace records;
         return decodeOnlyFieldList(optional("institutionName", &R::institutionName), required("accounts", &R::accounts),
                                    required("linkableAccounts", &R::linkableAccounts));

@@ -16,9 +16,9 @@ struct PlaidLinkExitError
 
     bool operator==(const PlaidLinkExitError &) const = default;
 
+    template<class R = PlaidLinkExitError>
     static constexpr auto jsonFields()
     {
-        using R = PlaidLinkExitError;
         using namespace records;
         return fieldList(optional("errorType", &R::errorType), optional("errorCode", &R::errorCode),
                          optional("displayMessage", &R::displayMessage));

@@ -18,9 +18,9 @@ struct PlaidLinkExitInput
 
     bool operator==(const PlaidLinkExitInput &) const = default;
 
+    template<class R = PlaidLinkExitInput>
     static constexpr auto jsonFields()
     {
-        using R = PlaidLinkExitInput;
         using namespace records;
         return fieldList(optional("error", &R::error), optional("status", &R::status),
                          optional("institutionName", &R::institutionName));

@@ -15,9 +15,9 @@ struct SyncRequestResult
 
     bool operator==(const SyncRequestResult &) const = default;
 
+    template<class R = SyncRequestResult>
     static constexpr auto jsonFields()
     {
-        using R = SyncRequestResult;
         using namespace records;
         return fieldList(required("scheduled", &R::scheduled), optional("retryAfterMs", &R::retryAfterMs));
     }

@@ -22,9 +22,9 @@ struct AppleWalletConnection
 
         bool operator==(const Account &) const = default;
 
+        template<class R = Account>
         static constexpr auto jsonFields()
         {
-            using R = Account;
             using namespace records;
             return decodeOnlyFieldList(required("accountId", &R::accountId), required("name", &R::name),
                                        required("type", &R::type), required("financeKitAccountId", &R::financeKitAccountId),
@@ -45,9 +45,9 @@ struct AppleWalletConnection
 
     bool operator==(const AppleWalletConnection &) const = default;
 
+    template<class R = AppleWalletConnection>
     static constexpr auto jsonFields()
     {
-        using R = AppleWalletConnection;
         using namespace records;
         return decodeOnlyFieldList(required("connectionId", &R::connectionId), required("userId", &R::userId),
                                    required("isMine", &R::isMine), required("status", &R::status),
@@ -65,9 +65,9 @@ struct AppleWalletConnectionsResponse
 
     bool operator==(const AppleWalletConnectionsResponse &) const = default;
 
+    template<class R = AppleWalletConnectionsResponse>
     static constexpr auto jsonFields()
     {
-        using R = AppleWalletConnectionsResponse;
         using namespace records;
         return decodeOnlyFieldList(required("live", &R::live), required("connections", &R::connections));
     }

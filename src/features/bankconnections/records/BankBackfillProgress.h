@@ -17,9 +17,9 @@ struct BankBackfillProgress
 
     bool operator==(const BankBackfillProgress &) const = default;
 
+    template<class R = BankBackfillProgress>
     static constexpr auto jsonFields()
     {
-        using R = BankBackfillProgress;
         using namespace records;
         return decodeOnlyFieldList(required("stage", &R::stage), optional("institutionName", &R::institutionName),
                                    required("accountCount", &R::accountCount), optional("earliestDate", &R::earliestDate));

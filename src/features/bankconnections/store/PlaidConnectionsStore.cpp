@@ -25,9 +25,9 @@ struct DuplicateInstitutionPayload
     records::Text code;
     std::optional<records::Text> institutionName;
 
+    template<class R = DuplicateInstitutionPayload>
     static constexpr auto jsonFields()
     {
-        using R = DuplicateInstitutionPayload;
         using namespace records;
         return fieldList(required("code", &R::code), optional("institutionName", &R::institutionName));
     }

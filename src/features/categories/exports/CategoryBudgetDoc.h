@@ -17,9 +17,9 @@ struct CategoryBudgetDoc
 
     bool operator==(const CategoryBudgetDoc &) const = default;
 
+    template<class R = CategoryBudgetDoc>
     static constexpr auto jsonFields()
     {
-        using R = CategoryBudgetDoc;
         using namespace records;
         return fieldList(defaulted("_id", &R::id), required("categoryId", &R::categoryId), optional("scope", &R::scope),
                          required("amount", &R::amount), optional("categoryType", &R::categoryType));

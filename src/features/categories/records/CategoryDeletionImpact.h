@@ -12,9 +12,9 @@ struct CategoryDeletionImpact
 
     bool operator==(const CategoryDeletionImpact &) const = default;
 
+    template<class R = CategoryDeletionImpact>
     static constexpr auto jsonFields()
     {
-        using R = CategoryDeletionImpact;
         using namespace records;
         return fieldList(required("transactionCount", &R::transactionCount), required("fallbackName", &R::fallbackName));
     }

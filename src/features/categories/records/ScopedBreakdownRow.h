@@ -14,9 +14,9 @@ struct ScopedBreakdownRow
 
     bool operator==(const ScopedBreakdownRow &) const = default;
 
+    template<class R = ScopedBreakdownRow>
     static constexpr auto jsonFields()
     {
-        using R = ScopedBreakdownRow;
         using namespace records;
         return fieldList(required("categoryId", &R::categoryId), defaulted("scope", &R::scope),
                          required("budgeted", &R::budgeted), required("actual", &R::actual));

@@ -21,9 +21,9 @@ struct BudgetDraft
 
     bool operator==(const BudgetDraft &) const = default;
 
+    template<class R = BudgetDraft>
     static constexpr auto jsonFields()
     {
-        using R = BudgetDraft;
         using namespace records;
         return fieldList(required("_id", &R::id), optional("kind", &R::kind), required("targetMonth", &R::targetMonth),
                          required("proposedTotal", &R::proposedTotal),

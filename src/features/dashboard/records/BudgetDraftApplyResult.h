@@ -17,9 +17,9 @@ struct BudgetDraftApplyResult
 
     bool operator==(const BudgetDraftApplyResult &) const = default;
 
+    template<class R = BudgetDraftApplyResult>
     static constexpr auto jsonFields()
     {
-        using R = BudgetDraftApplyResult;
         using namespace records;
         return decodeOnlyFieldList(required("targetMonth", &R::targetMonth), required("appliedCount", &R::appliedCount),
                                    required("skippedCount", &R::skippedCount), required("lumpyCount", &R::lumpyCount),

@@ -30,9 +30,9 @@ struct BudgetDraftLine
 
     bool operator==(const BudgetDraftLine &) const = default;
 
+    template<class R = BudgetDraftLine>
     static constexpr auto jsonFields()
     {
-        using R = BudgetDraftLine;
         using namespace records;
         return fieldList(required("categoryId", &R::categoryId), required("categoryName", &R::categoryName),
                          optional("categoryIcon", &R::categoryIcon), required("classification", &R::classification),

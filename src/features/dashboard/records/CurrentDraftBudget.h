@@ -17,9 +17,9 @@ struct CurrentDraftBudget
 
     bool operator==(const CurrentDraftBudget &) const = default;
 
+    template<class R = CurrentDraftBudget>
     static constexpr auto jsonFields()
     {
-        using R = CurrentDraftBudget;
         using namespace records;
         return decodeOnlyFieldList(required("categoryId", &R::categoryId), required("amount", &R::amount),
                                    optional("scope", &R::scope), required("categoryType", &R::categoryType));

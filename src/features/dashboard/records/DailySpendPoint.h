@@ -17,9 +17,9 @@ struct DailySpendPoint
 
     bool operator==(const DailySpendPoint &) const = default;
 
+    template<class R = DailySpendPoint>
     static constexpr auto jsonFields()
     {
-        using R = DailySpendPoint;
         using namespace records;
         return fieldList(required("date", &R::date), required("spent", &R::spent), required("cumulative", &R::cumulative),
                          optional("netCumulative", &R::netCumulative));

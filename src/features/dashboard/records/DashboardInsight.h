@@ -22,9 +22,9 @@ struct DashboardInsight
 
     bool operator==(const DashboardInsight &) const = default;
 
+    template<class R = DashboardInsight>
     static constexpr auto jsonFields()
     {
-        using R = DashboardInsight;
         using namespace records;
         return fieldList(required("id", &R::id), required("kind", &R::kind), required("severity", &R::severity),
                          required("title", &R::title), required("body", &R::body), optional("action", &R::action),

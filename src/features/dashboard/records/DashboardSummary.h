@@ -23,9 +23,9 @@ struct DashboardSummary
 
         bool operator==(const CategoryRow &) const = default;
 
+        template<class R = CategoryRow>
         static constexpr auto jsonFields()
         {
-            using R = CategoryRow;
             using namespace records;
             return decodeOnlyFieldList(required("categoryId", &R::categoryId), required("categoryName", &R::categoryName),
                                        required("amount", &R::amount), optional("color", &R::color), optional("icon", &R::icon));
@@ -41,9 +41,9 @@ struct DashboardSummary
 
     bool operator==(const DashboardSummary &) const = default;
 
+    template<class R = DashboardSummary>
     static constexpr auto jsonFields()
     {
-        using R = DashboardSummary;
         using namespace records;
         return decodeOnlyFieldList(required("totalIncome", &R::totalIncome), required("totalExpenses", &R::totalExpenses),
                                    required("netChange", &R::netChange), optional("netExpenses", &R::netExpenses),

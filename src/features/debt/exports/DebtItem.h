@@ -43,9 +43,9 @@ struct DebtItem
 
     bool operator==(const DebtItem &) const = default;
 
+    template<class R = DebtItem>
     static constexpr auto jsonFields()
     {
-        using R = DebtItem;
         using namespace records;
         return fieldList(required("_id", &R::id), required("name", &R::name), required("type", &R::type),
                          optional("accountId", &R::accountId), required("originalBalance", &R::originalBalance),

@@ -25,9 +25,9 @@ struct DebtLinkedAccountContext
 
     bool operator==(const DebtLinkedAccountContext &) const = default;
 
+    template<class R = DebtLinkedAccountContext>
     static constexpr auto jsonFields()
     {
-        using R = DebtLinkedAccountContext;
         using namespace records;
         return fieldList(required("accountId", &R::accountId), required("name", &R::name), required("type", &R::type),
                          optional("subtype", &R::subtype), required("institution", &R::institution),

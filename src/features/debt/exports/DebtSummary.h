@@ -16,9 +16,9 @@ struct DebtSummary
     std::int64_t activeDebtCount = 0;
     std::int64_t estimatedPayoffMonths = 0;
 
+    template<class R = DebtSummary>
     static constexpr auto jsonFields()
     {
-        using R = DebtSummary;
         using namespace records;
         return fieldList(required("totalDebt", &R::totalDebt), required("totalMinimumPayments", &R::totalMinimumPayments),
                          required("weightedAverageAPR", &R::weightedAverageAPR),

@@ -15,10 +15,11 @@ struct PayoffRunByDebt : PayoffRunTotals
 
     bool operator==(const PayoffRunByDebt &) const = default;
 
+    template<class R = PayoffRunByDebt>
     static constexpr auto jsonFields()
     {
         using namespace records;
-        return std::apply([](auto... totals) { return fieldList(totals..., required("perDebt", &PayoffRunByDebt::perDebt)); },
+        return std::apply([](auto... totals) { return fieldList(totals..., required("perDebt", &R::perDebt)); },
                           PayoffRunTotals::jsonFields().fields);
     }
 };

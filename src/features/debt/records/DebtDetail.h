@@ -29,9 +29,9 @@ struct DebtDetail
         records::Text startDate;
         std::optional<records::Text> notes;
 
+        template<class R = Core>
         static constexpr auto jsonFields()
         {
-            using R = Core;
             using namespace records;
             return fieldList(required("_id", &R::id), required("name", &R::name), required("type", &R::type),
                              optional("accountId", &R::accountId), required("originalBalance", &R::originalBalance),
@@ -47,9 +47,9 @@ struct DebtDetail
     double totalPaid = 0;
     double totalInterestPaid = 0;
 
+    template<class R = DebtDetail>
     static constexpr auto jsonFields()
     {
-        using R = DebtDetail;
         using namespace records;
         return fieldList(required("debt", &R::debt), required("payments", &R::payments), required("totalPaid", &R::totalPaid),
                          required("totalInterestPaid", &R::totalInterestPaid));

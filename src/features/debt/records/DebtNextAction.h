@@ -26,9 +26,9 @@ struct DebtNextAction
         return kind + "-" + debtId.value_or("global") + "-" + std::to_string(priority) + "-" + headline;
     }
 
+    template<class R = DebtNextAction>
     static constexpr auto jsonFields()
     {
-        using R = DebtNextAction;
         using namespace records;
         return fieldList(required("kind", &R::kind), required("priority", &R::priority), required("headline", &R::headline),
                          required("detail", &R::detail), optional("debtId", &R::debtId), optional("deepLink", &R::deepLink));

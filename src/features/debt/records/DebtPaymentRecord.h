@@ -19,9 +19,9 @@ struct DebtPaymentRecord
     std::optional<records::Text> allocationSource; // "statement" when the lender's statement split it
     records::Text date;
 
+    template<class R = DebtPaymentRecord>
     static constexpr auto jsonFields()
     {
-        using R = DebtPaymentRecord;
         using namespace records;
         return fieldList(required("_id", &R::id), required("amount", &R::amount), required("principalPaid", &R::principalPaid),
                          required("interestPaid", &R::interestPaid), optional("escrowPaid", &R::escrowPaid),

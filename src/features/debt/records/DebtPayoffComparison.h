@@ -21,9 +21,9 @@ struct PayoffOutcome
 
     bool operator==(const PayoffOutcome &) const = default;
 
+    template<class R = PayoffOutcome>
     static constexpr auto jsonFields()
     {
-        using R = PayoffOutcome;
         using namespace records;
         return fieldList(required("debtId", &R::debtId), required("name", &R::name), required("position", &R::position),
                          required("startingBalance", &R::startingBalance), required("paymentUsed", &R::paymentUsed),
@@ -43,9 +43,9 @@ struct PayoffRunTotals
 
     bool operator==(const PayoffRunTotals &) const = default;
 
+    template<class R = PayoffRunTotals>
     static constexpr auto jsonFields()
     {
-        using R = PayoffRunTotals;
         using namespace records;
         return fieldList(required("strategy", &R::strategy), required("totalInterestPaid", &R::totalInterestPaid),
                          required("totalMonthsToPay", &R::totalMonthsToPay), required("totalPaid", &R::totalPaid),
@@ -62,9 +62,9 @@ struct PayoffVerdict
 
     bool operator==(const PayoffVerdict &) const = default;
 
+    template<class R = PayoffVerdict>
     static constexpr auto jsonFields()
     {
-        using R = PayoffVerdict;
         using namespace records;
         return fieldList(required("recommended", &R::recommended), required("interestSaved", &R::interestSaved),
                          required("monthsSaved", &R::monthsSaved), required("reason", &R::reason));
@@ -88,9 +88,9 @@ struct PayoffComparisonOf
 
     bool operator==(const PayoffComparisonOf &) const = default;
 
+    template<class R = PayoffComparisonOf>
     static constexpr auto jsonFields()
     {
-        using R = PayoffComparisonOf;
         using namespace records;
         return fieldList(required("hasDebts", &R::hasDebts), required("monthlyExtraPayment", &R::monthlyExtraPayment),
                          required("avalanche", &R::avalanche), required("snowball", &R::snowball),

@@ -19,9 +19,9 @@ struct DebtPayoffStrategy
 
     bool operator==(const DebtPayoffStrategy &) const = default;
 
+    template<class R = DebtPayoffStrategy>
     static constexpr auto jsonFields()
     {
-        using R = DebtPayoffStrategy;
         using namespace records;
         return fieldList(required("_id", &R::id), required("strategy", &R::strategy),
                          optional("customPriorityOrder", &R::customPriorityOrder),

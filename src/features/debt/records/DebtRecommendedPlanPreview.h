@@ -20,9 +20,9 @@ struct DebtPlanTarget
 
     bool operator==(const DebtPlanTarget &) const = default;
 
+    template<class R = DebtPlanTarget>
     static constexpr auto jsonFields()
     {
-        using R = DebtPlanTarget;
         using namespace records;
         return fieldList(required("targetPayoffDate", &R::targetPayoffDate), required("achievable", &R::achievable),
                          optional("requiredMonthlyExtra", &R::requiredMonthlyExtra),
@@ -39,9 +39,9 @@ struct DebtRecommendedPlanPreview
 
     bool operator==(const DebtRecommendedPlanPreview &) const = default;
 
+    template<class R = DebtRecommendedPlanPreview>
     static constexpr auto jsonFields()
     {
-        using R = DebtRecommendedPlanPreview;
         using namespace records;
         return fieldList(optional("target", &R::target));
     }

@@ -26,9 +26,9 @@ struct DebtSimulation
 
         bool operator==(const MonthDebt &) const = default;
 
+        template<class R = MonthDebt>
         static constexpr auto jsonFields()
         {
-            using R = MonthDebt;
             using namespace records;
             return fieldList(required("debtId", &R::debtId), required("debtName", &R::debtName), required("balance", &R::balance),
                              required("principalPaid", &R::principalPaid), required("isPaidOff", &R::isPaidOff));
@@ -44,9 +44,9 @@ struct DebtSimulation
 
         bool operator==(const Month &) const = default;
 
+        template<class R = Month>
         static constexpr auto jsonFields()
         {
-            using R = Month;
             using namespace records;
             return fieldList(required("month", &R::month), required("debts", &R::debts), required("totalPayment", &R::totalPayment),
                              required("totalInterestThisMonth", &R::totalInterestThisMonth));
@@ -61,9 +61,9 @@ struct DebtSimulation
 
     bool operator==(const DebtSimulation &) const = default;
 
+    template<class R = DebtSimulation>
     static constexpr auto jsonFields()
     {
-        using R = DebtSimulation;
         using namespace records;
         return fieldList(required("strategy", &R::strategy), required("totalInterestPaid", &R::totalInterestPaid),
                          required("totalMonthsToPay", &R::totalMonthsToPay), required("totalPaid", &R::totalPaid),

@@ -10,9 +10,9 @@ struct DebtSyncResult
     double created = 0;
     double updated = 0;
 
+    template<class R = DebtSyncResult>
     static constexpr auto jsonFields()
     {
-        using R = DebtSyncResult;
         using namespace records;
         return decodeOnlyFieldList(required("created", &R::created), required("updated", &R::updated));
     }

@@ -20,9 +20,9 @@ struct TeamInvitation
 
     bool operator==(const TeamInvitation &) const = default;
 
+    template<class R = TeamInvitation>
     static constexpr auto jsonFields()
     {
-        using R = TeamInvitation;
         using namespace records;
         return fieldList(required("clerkInvitationId", &R::clerkInvitationId),
                          required("emailAddress", &R::emailAddress), required("role", &R::role),

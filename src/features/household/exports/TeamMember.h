@@ -18,9 +18,9 @@ struct TeamMember
 
     bool operator==(const TeamMember &) const = default;
 
+    template<class R = TeamMember>
     static constexpr auto jsonFields()
     {
-        using R = TeamMember;
         using namespace records;
         return fieldList(required("clerkUserId", &R::clerkUserId), required("role", &R::role),
                          required("isOwner", &R::isOwner), optional("name", &R::name), optional("email", &R::email),

@@ -21,9 +21,9 @@ struct TeamOrganization
 
     bool operator==(const TeamOrganization &) const = default;
 
+    template<class R = TeamOrganization>
     static constexpr auto jsonFields()
     {
-        using R = TeamOrganization;
         using namespace records;
         return fieldList(required("clerkOrgId", &R::clerkOrgId), required("name", &R::name),
                          required("isPersonal", &R::isPersonal), required("currentUserRole", &R::currentUserRole),

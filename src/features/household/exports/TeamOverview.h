@@ -19,9 +19,9 @@ struct TeamOverview
 
     bool operator==(const TeamOverview &) const = default;
 
+    template<class R = TeamOverview>
     static constexpr auto jsonFields()
     {
-        using R = TeamOverview;
         using namespace records;
         return fieldList(required("organization", &R::organization), required("members", &R::members),
                          required("invitations", &R::invitations));

@@ -19,9 +19,9 @@ struct HouseholdMember
 
     bool operator==(const HouseholdMember &) const = default;
 
+    template<class R = HouseholdMember>
     static constexpr auto jsonFields()
     {
-        using R = HouseholdMember;
         using namespace records;
         return fieldList(required("clerkUserId", &R::clerkUserId), required("role", &R::role), required("isOwner", &R::isOwner),
                          optional("name", &R::name), optional("email", &R::email));
@@ -38,9 +38,9 @@ struct HouseholdAccessSnapshot
 
         bool operator==(const Organization &) const = default;
 
+        template<class R = Organization>
         static constexpr auto jsonFields()
         {
-            using R = Organization;
             using namespace records;
             return fieldList(required("canWrite", &R::canWrite));
         }
@@ -51,9 +51,9 @@ struct HouseholdAccessSnapshot
 
     bool operator==(const HouseholdAccessSnapshot &) const = default;
 
+    template<class R = HouseholdAccessSnapshot>
     static constexpr auto jsonFields()
     {
-        using R = HouseholdAccessSnapshot;
         using namespace records;
         return fieldList(required("organization", &R::organization), required("members", &R::members));
     }

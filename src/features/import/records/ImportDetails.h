@@ -23,9 +23,9 @@ struct ImportDetails
 
     bool operator==(const ImportDetails &) const = default;
 
+    template<class R = ImportDetails>
     static constexpr auto jsonFields()
     {
-        using R = ImportDetails;
         using namespace records;
         return fieldList(required("_id", &R::id), required("_creationTime", &R::creationTime),
                          required("importType", &R::importType), required("fileName", &R::fileName),

@@ -23,9 +23,9 @@ struct ImportAccountRow
 
     bool operator==(const ImportAccountRow &) const = default;
 
+    template<class R = ImportAccountRow>
     static constexpr auto jsonFields()
     {
-        using R = ImportAccountRow;
         using namespace records;
         return fieldList(required("name", &R::name), required("type", &R::type), required("issuer", &R::issuer),
                          required("last4", &R::last4), required("openingBalance", &R::openingBalance),
@@ -47,9 +47,9 @@ struct ImportTransactionRow
 
     bool operator==(const ImportTransactionRow &) const = default;
 
+    template<class R = ImportTransactionRow>
     static constexpr auto jsonFields()
     {
-        using R = ImportTransactionRow;
         using namespace records;
         return fieldList(required("date", &R::date), required("account", &R::account), required("type", &R::type),
                          required("amount", &R::amount), required("category", &R::category),

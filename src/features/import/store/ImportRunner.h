@@ -27,9 +27,9 @@ struct ImportMutationResult
     std::int64_t failedCount = 0;
     std::vector<records::Text> errors;
 
+    template<class R = ImportMutationResult>
     static constexpr auto jsonFields()
     {
-        using R = ImportMutationResult;
         using namespace records;
         return fieldList(required("successCount", &R::successCount), required("failedCount", &R::failedCount),
                          required("errors", &R::errors));

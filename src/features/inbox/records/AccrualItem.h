@@ -24,9 +24,9 @@ struct AccrualItem
 
     bool operator==(const AccrualItem &) const = default;
 
+    template<class R = AccrualItem>
     static constexpr auto jsonFields()
     {
-        using R = AccrualItem;
         using namespace records;
         return decodeOnlyFieldList(required("_id", &R::id), required("name", &R::name), required("categoryId", &R::categoryId),
                                    optional("categoryName", &R::categoryName), required("status", &R::status),

@@ -14,9 +14,9 @@ struct AccrualList
 
     bool operator==(const AccrualList &) const = default;
 
+    template<class R = AccrualList>
     static constexpr auto jsonFields()
     {
-        using R = AccrualList;
         using namespace records;
         return decodeOnlyFieldList(required("needsPosting", &R::needsPosting), required("accruals", &R::accruals));
     }

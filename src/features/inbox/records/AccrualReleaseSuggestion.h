@@ -29,9 +29,9 @@ struct AccrualReleaseSuggestion
 
     bool operator==(const AccrualReleaseSuggestion &) const = default;
 
+    template<class R = AccrualReleaseSuggestion>
     static constexpr auto jsonFields()
     {
-        using R = AccrualReleaseSuggestion;
         using namespace records;
         return decodeOnlyFieldList(required("accrualId", &R::accrualId), required("accrualName", &R::accrualName),
                                    required("categoryId", &R::categoryId), optional("categoryName", &R::categoryName),

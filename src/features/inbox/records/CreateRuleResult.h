@@ -19,9 +19,9 @@ struct CreateRuleResult
 
     bool operator==(const CreateRuleResult &) const = default;
 
+    template<class R = CreateRuleResult>
     static constexpr auto jsonFields()
     {
-        using R = CreateRuleResult;
         using namespace records;
         return decodeOnlyFieldList(required("ruleId", &R::ruleId), required("runId", &R::runId), required("done", &R::done),
                                    required("status", &R::status), required("refiled", &R::refiled),

@@ -24,9 +24,9 @@ struct InferredAccrual
 
     bool operator==(const InferredAccrual &) const = default;
 
+    template<class R = InferredAccrual>
     static constexpr auto jsonFields()
     {
-        using R = InferredAccrual;
         using namespace records;
         return decodeOnlyFieldList(required("recurringSeriesId", &R::recurringSeriesId), required("name", &R::name),
                                    required("categoryId", &R::categoryId), optional("categoryName", &R::categoryName),

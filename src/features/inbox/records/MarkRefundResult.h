@@ -21,9 +21,9 @@ struct MarkRefundResult
 
     bool operator==(const MarkRefundResult &) const = default;
 
+    template<class R = MarkRefundResult>
     static constexpr auto jsonFields()
     {
-        using R = MarkRefundResult;
         using namespace records;
         return decodeOnlyFieldList(required("runId", &R::runId), required("done", &R::done), required("status", &R::status),
                                    required("retyped", &R::retyped), required("alreadyRefund", &R::alreadyRefund),

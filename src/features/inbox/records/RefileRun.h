@@ -29,9 +29,9 @@ struct RefileRun
 
     bool operator==(const RefileRun &) const = default;
 
+    template<class R = RefileRun>
     static constexpr auto jsonFields()
     {
-        using R = RefileRun;
         using namespace records;
         return decodeOnlyFieldList(required("status", &R::status), optional("stopReason", &R::stopReason),
                                    optional("resultRuleId", &R::resultRuleId), optional("seriesTracked", &R::seriesTracked),

@@ -24,9 +24,9 @@ struct RulePreview
 
         bool operator==(const Outcomes &) const = default;
 
+        template<class R = Outcomes>
         static constexpr auto jsonFields()
         {
-            using R = Outcomes;
             using namespace records;
             return decodeOnlyFieldList(required("refile", &R::refile), required("confirmed", &R::confirmed),
                                        required("same", &R::same), required("sealed", &R::sealed),
@@ -50,9 +50,9 @@ struct RulePreview
 
         bool operator==(const Sample &) const = default;
 
+        template<class R = Sample>
         static constexpr auto jsonFields()
         {
-            using R = Sample;
             using namespace records;
             return decodeOnlyFieldList(required("_id", &R::id), required("date", &R::date), required("amount", &R::amount),
                                        required("type", &R::type), required("displayName", &R::displayName),
@@ -71,9 +71,9 @@ struct RulePreview
 
     bool operator==(const RulePreview &) const = default;
 
+    template<class R = RulePreview>
     static constexpr auto jsonFields()
     {
-        using R = RulePreview;
         using namespace records;
         return decodeOnlyFieldList(required("valid", &R::valid), required("matches", &R::matches), required("capped", &R::capped),
                                    required("incomplete", &R::incomplete), required("merchantCount", &R::merchantCount),

@@ -23,9 +23,9 @@ struct SecondLookList
 
         bool operator==(const Series &) const = default;
 
+        template<class R = Series>
         static constexpr auto jsonFields()
         {
-            using R = Series;
             using namespace records;
             return decodeOnlyFieldList(required("seriesId", &R::seriesId), required("name", &R::name), required("amount", &R::amount),
                                        required("lastSeenDate", &R::lastSeenDate), required("cadenceLabel", &R::cadenceLabel),
@@ -43,9 +43,9 @@ struct SecondLookList
 
         bool operator==(const Charge &) const = default;
 
+        template<class R = Charge>
         static constexpr auto jsonFields()
         {
-            using R = Charge;
             using namespace records;
             return decodeOnlyFieldList(required("transactionId", &R::transactionId), required("name", &R::name),
                                        required("amount", &R::amount), required("date", &R::date),
@@ -58,9 +58,9 @@ struct SecondLookList
 
     bool operator==(const SecondLookList &) const = default;
 
+    template<class R = SecondLookList>
     static constexpr auto jsonFields()
     {
-        using R = SecondLookList;
         using namespace records;
         return decodeOnlyFieldList(required("series", &R::series), required("charges", &R::charges));
     }

@@ -23,9 +23,9 @@ struct AnalyticsHistoricalPoint
 
     bool operator==(const AnalyticsHistoricalPoint &) const = default;
 
+    template<class R = AnalyticsHistoricalPoint>
     static constexpr auto jsonFields()
     {
-        using R = AnalyticsHistoricalPoint;
         using namespace records;
         return fieldList(required("month", &R::month), required("monthName", &R::monthName), required("income", &R::income),
                          required("expenses", &R::expenses), required("netSpending", &R::netSpending),
@@ -44,9 +44,9 @@ struct AnalyticsMonthlyComparison
 
     bool operator==(const AnalyticsMonthlyComparison &) const = default;
 
+    template<class R = AnalyticsMonthlyComparison>
     static constexpr auto jsonFields()
     {
-        using R = AnalyticsMonthlyComparison;
         using namespace records;
         return fieldList(required("month", &R::month), required("monthName", &R::monthName),
                          required("totalBudgeted", &R::totalBudgeted), required("totalActual", &R::totalActual),
@@ -66,9 +66,9 @@ struct AnalyticsCategoryTrend
 
     bool operator==(const AnalyticsCategoryTrend &) const = default;
 
+    template<class R = AnalyticsCategoryTrend>
     static constexpr auto jsonFields()
     {
-        using R = AnalyticsCategoryTrend;
         using namespace records;
         return fieldList(required("categoryId", &R::categoryId), required("categoryName", &R::categoryName),
                          required("trend", &R::trend), required("percentChange", &R::percentChange),
@@ -87,9 +87,9 @@ struct AnalyticsAdherenceMonth
 
     bool operator==(const AnalyticsAdherenceMonth &) const = default;
 
+    template<class R = AnalyticsAdherenceMonth>
     static constexpr auto jsonFields()
     {
-        using R = AnalyticsAdherenceMonth;
         using namespace records;
         return fieldList(required("month", &R::month), required("monthName", &R::monthName),
                          required("onTrackCount", &R::onTrackCount), required("totalCount", &R::totalCount),
@@ -105,9 +105,9 @@ struct AnalyticsTrendAnalysis
 
     bool operator==(const AnalyticsTrendAnalysis &) const = default;
 
+    template<class R = AnalyticsTrendAnalysis>
     static constexpr auto jsonFields()
     {
-        using R = AnalyticsTrendAnalysis;
         using namespace records;
         return fieldList(required("monthlyComparison", &R::monthlyComparison), required("categoryTrends", &R::categoryTrends),
                          required("adherenceRate", &R::adherenceRate));
@@ -123,9 +123,9 @@ struct AnalyticsPaceBaselineMonth
 
     bool operator==(const AnalyticsPaceBaselineMonth &) const = default;
 
+    template<class R = AnalyticsPaceBaselineMonth>
     static constexpr auto jsonFields()
     {
-        using R = AnalyticsPaceBaselineMonth;
         using namespace records;
         return fieldList(required("month", &R::month), required("spentThroughDay", &R::spentThroughDay),
                          required("spentFullMonth", &R::spentFullMonth));
@@ -147,9 +147,9 @@ struct AnalyticsDashboardPayload
 
     bool operator==(const AnalyticsDashboardPayload &) const = default;
 
+    template<class R = AnalyticsDashboardPayload>
     static constexpr auto jsonFields()
     {
-        using R = AnalyticsDashboardPayload;
         using namespace records;
         return fieldList(required("selectedMonth", &R::selectedMonth), required("previousMonth", &R::previousMonth),
                          required("hasActivity", &R::hasActivity), required("availableMonths", &R::availableMonths),

@@ -20,9 +20,9 @@ struct CashFlowRangeInfo
     records::Text comparisonEndDate;
     records::Text bucketSize; // "day", "week"; anything else reads as a month
 
+    template<class R = CashFlowRangeInfo>
     static constexpr auto jsonFields()
     {
-        using R = CashFlowRangeInfo;
         using namespace records;
         return fieldList(required("startDate", &R::startDate), required("endDate", &R::endDate),
                          required("comparisonStartDate", &R::comparisonStartDate),
@@ -37,9 +37,9 @@ struct CashFlowTotals
     double netIncome = 0;
     std::int64_t transactionCount = 0; // a whole count: a fraction fails the reply
 
+    template<class R = CashFlowTotals>
     static constexpr auto jsonFields()
     {
-        using R = CashFlowTotals;
         using namespace records;
         return fieldList(required("income", &R::income), required("spend", &R::spend), required("netIncome", &R::netIncome),
                          required("transactionCount", &R::transactionCount));
@@ -55,9 +55,9 @@ struct CashFlowDeltas
     double spendPercent = 0;
     double netIncomePercent = 0;
 
+    template<class R = CashFlowDeltas>
     static constexpr auto jsonFields()
     {
-        using R = CashFlowDeltas;
         using namespace records;
         return fieldList(required("income", &R::income), required("spend", &R::spend), required("netIncome", &R::netIncome),
                          required("incomePercent", &R::incomePercent), required("spendPercent", &R::spendPercent),
@@ -84,9 +84,9 @@ struct CashFlowCategorySlice
     }
     bool operator==(const CashFlowCategorySlice &) const = default;
 
+    template<class R = CashFlowCategorySlice>
     static constexpr auto jsonFields()
     {
-        using R = CashFlowCategorySlice;
         using namespace records;
         return fieldList(optional("categoryId", &R::categoryId), required("categoryName", &R::categoryName),
                          optional("categoryColor", &R::categoryColor), optional("categoryIcon", &R::categoryIcon),
@@ -109,9 +109,9 @@ struct CashFlowBucket
     const records::Text &id() const { return key; }
     bool operator==(const CashFlowBucket &) const = default;
 
+    template<class R = CashFlowBucket>
     static constexpr auto jsonFields()
     {
-        using R = CashFlowBucket;
         using namespace records;
         return fieldList(required("key", &R::key), required("label", &R::label), required("startDate", &R::startDate),
                          required("endDate", &R::endDate), required("income", &R::income), required("spend", &R::spend),
@@ -132,9 +132,9 @@ struct CashFlowProjection
     double projectedSpend = 0;
     double projectedNetIncome = 0;
 
+    template<class R = CashFlowProjection>
     static constexpr auto jsonFields()
     {
-        using R = CashFlowProjection;
         using namespace records;
         return fieldList(required("bucketKey", &R::bucketKey), required("periodLabel", &R::periodLabel),
                          required("periodEndLabel", &R::periodEndLabel), required("actualIncome", &R::actualIncome),
@@ -156,9 +156,9 @@ struct CashFlowDashboard
     std::optional<CashFlowProjection> projection;
     std::optional<bool> historyPending; // absent reads as false
 
+    template<class R = CashFlowDashboard>
     static constexpr auto jsonFields()
     {
-        using R = CashFlowDashboard;
         using namespace records;
         return fieldList(required("preset", &R::preset), required("range", &R::range), required("summary", &R::summary),
                          required("comparison", &R::comparison), required("deltas", &R::deltas),
@@ -171,9 +171,9 @@ struct CashFlowDashboardsResponse
 {
     std::vector<CashFlowDashboard> dashboards; // in reply order
 
+    template<class R = CashFlowDashboardsResponse>
     static constexpr auto jsonFields()
     {
-        using R = CashFlowDashboardsResponse;
         using namespace records;
         return fieldList(required("dashboards", &R::dashboards));
     }
@@ -189,9 +189,9 @@ struct CashFlowRunwayPoint
 
     bool operator==(const CashFlowRunwayPoint &) const = default;
 
+    template<class R = CashFlowRunwayPoint>
     static constexpr auto jsonFields()
     {
-        using R = CashFlowRunwayPoint;
         using namespace records;
         return fieldList(required("date", &R::date), required("balance", &R::balance), required("projected", &R::projected));
     }
@@ -209,9 +209,9 @@ struct CashFlowRunwayMarker
     std::string id() const { return std::string(name.view()) + "-" + std::string(date.view()); }
     bool operator==(const CashFlowRunwayMarker &) const = default;
 
+    template<class R = CashFlowRunwayMarker>
     static constexpr auto jsonFields()
     {
-        using R = CashFlowRunwayMarker;
         using namespace records;
         return fieldList(required("date", &R::date), required("name", &R::name), required("amount", &R::amount),
                          required("direction", &R::direction), required("overdue", &R::overdue));
@@ -227,9 +227,9 @@ struct CashFlowKeptMonth
 
     bool operator==(const CashFlowKeptMonth &) const = default;
 
+    template<class R = CashFlowKeptMonth>
     static constexpr auto jsonFields()
     {
-        using R = CashFlowKeptMonth;
         using namespace records;
         return fieldList(required("month", &R::month), required("income", &R::income), required("spend", &R::spend),
                          required("kept", &R::kept));
@@ -255,9 +255,9 @@ struct CashFlowIntel
 
     bool operator==(const CashFlowIntel &) const = default;
 
+    template<class R = CashFlowIntel>
     static constexpr auto jsonFields()
     {
-        using R = CashFlowIntel;
         using namespace records;
         return fieldList(required("month", &R::month), required("today", &R::today), required("daysInMonth", &R::daysInMonth),
                          required("checkingBalance", &R::checkingBalance), required("inSoFar", &R::inSoFar),

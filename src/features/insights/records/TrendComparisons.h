@@ -19,9 +19,9 @@ struct TrendRange
 
     bool operator==(const TrendRange &) const = default;
 
+    template<class R = TrendRange>
     static constexpr auto jsonFields()
     {
-        using R = TrendRange;
         using namespace records;
         return fieldList(required("startDate", &R::startDate), required("endDate", &R::endDate),
                          required("comparisonStartDate", &R::comparisonStartDate),
@@ -38,9 +38,9 @@ struct TrendTotals
 
     bool operator==(const TrendTotals &) const = default;
 
+    template<class R = TrendTotals>
     static constexpr auto jsonFields()
     {
-        using R = TrendTotals;
         using namespace records;
         return fieldList(required("income", &R::income), required("spend", &R::spend), required("netIncome", &R::netIncome),
                          required("transactionCount", &R::transactionCount));
@@ -61,9 +61,9 @@ struct TrendPoint
 
     bool operator==(const TrendPoint &) const = default;
 
+    template<class R = TrendPoint>
     static constexpr auto jsonFields()
     {
-        using R = TrendPoint;
         using namespace records;
         return fieldList(required("label", &R::label), optional("comparisonLabel", &R::comparisonLabel),
                          optional("startDate", &R::startDate), optional("comparisonStartDate", &R::comparisonStartDate),
@@ -86,9 +86,9 @@ struct TrendCategory
     const records::Text &id() const { return categoryId; }
     bool operator==(const TrendCategory &) const = default;
 
+    template<class R = TrendCategory>
     static constexpr auto jsonFields()
     {
-        using R = TrendCategory;
         using namespace records;
         return fieldList(required("categoryId", &R::categoryId), required("categoryName", &R::categoryName),
                          required("type", &R::type), required("current", &R::current), required("comparison", &R::comparison),
@@ -108,9 +108,9 @@ struct TrendMerchant
     const records::Text &id() const { return name; }
     bool operator==(const TrendMerchant &) const = default;
 
+    template<class R = TrendMerchant>
     static constexpr auto jsonFields()
     {
-        using R = TrendMerchant;
         using namespace records;
         return fieldList(required("name", &R::name), required("current", &R::current), required("comparison", &R::comparison),
                          required("currentCount", &R::currentCount), required("comparisonCount", &R::comparisonCount));
@@ -130,9 +130,9 @@ struct TrendWindowData
 
     bool operator==(const TrendWindowData &) const = default;
 
+    template<class R = TrendWindowData>
     static constexpr auto jsonFields()
     {
-        using R = TrendWindowData;
         using namespace records;
         return fieldList(required("key", &R::key), required("bucketSize", &R::bucketSize), required("range", &R::range),
                          required("current", &R::current), required("comparison", &R::comparison),
@@ -147,9 +147,9 @@ struct TrendComparisons
 
     bool operator==(const TrendComparisons &) const = default;
 
+    template<class R = TrendComparisons>
     static constexpr auto jsonFields()
     {
-        using R = TrendComparisons;
         using namespace records;
         return fieldList(required("windows", &R::windows));
     }

@@ -16,9 +16,9 @@ struct InvestmentAccountQuestion
 
     bool operator==(const InvestmentAccountQuestion &) const = default;
 
+    template<class R = InvestmentAccountQuestion>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentAccountQuestion;
         using namespace records;
         return fieldList(required("accountId", &R::accountId), required("name", &R::name),
                          optional("institution", &R::institution), optional("last4", &R::last4));

@@ -15,9 +15,9 @@ struct InvestmentValuePoint
 
     bool operator==(const InvestmentValuePoint &) const = default;
 
+    template<class R = InvestmentValuePoint>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentValuePoint;
         using namespace records;
         return fieldList(required("date", &R::date), required("value", &R::value));
     }
@@ -32,9 +32,9 @@ struct InvestmentAccountHistory
 
     bool operator==(const InvestmentAccountHistory &) const = default;
 
+    template<class R = InvestmentAccountHistory>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentAccountHistory;
         using namespace records;
         return fieldList(required("accountId", &R::accountId), required("name", &R::name), required("observed", &R::observed),
                          required("points", &R::points));
@@ -49,9 +49,9 @@ struct InvestmentValueHistory
 
     bool operator==(const InvestmentValueHistory &) const = default;
 
+    template<class R = InvestmentValueHistory>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentValueHistory;
         using namespace records;
         return fieldList(required("total", &R::total), required("accounts", &R::accounts));
     }

@@ -35,9 +35,9 @@ struct InvestmentHolding
 
     bool operator==(const InvestmentHolding &) const = default;
 
+    template<class R = InvestmentHolding>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentHolding;
         using namespace records;
         return fieldList(required("_id", &R::id), optional("tickerSymbol", &R::tickerSymbol),
                          optional("securityName", &R::securityName), required("assetClass", &R::assetClass),
@@ -71,9 +71,9 @@ struct InvestmentSecurity
     // option, expires today or later.
     std::optional<std::string> expiredOptionYear(std::string_view todayKey) const;
 
+    template<class R = InvestmentSecurity>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentSecurity;
         using namespace records;
         return fieldList(required("key", &R::key), optional("tickerSymbol", &R::tickerSymbol),
                          optional("securityName", &R::securityName), required("assetClass", &R::assetClass),
@@ -92,9 +92,9 @@ struct InvestmentAllocationSlice
 
     bool operator==(const InvestmentAllocationSlice &) const = default;
 
+    template<class R = InvestmentAllocationSlice>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentAllocationSlice;
         using namespace records;
         return fieldList(required("assetClass", &R::assetClass), required("value", &R::value), required("weight", &R::weight));
     }
@@ -110,9 +110,9 @@ struct InvestmentAllocationCoverage
     // The count as a whole number: a value that is no finite count counts 0.
     int accountCount() const;
 
+    template<class R = InvestmentAllocationCoverage>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentAllocationCoverage;
         using namespace records;
         return fieldList(required("value", &R::value), required("accounts", &R::accounts));
     }
@@ -126,9 +126,9 @@ struct InvestmentValueEstimate
 
     bool operator==(const InvestmentValueEstimate &) const = default;
 
+    template<class R = InvestmentValueEstimate>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentValueEstimate;
         using namespace records;
         return fieldList(required("value", &R::value), required("asOf", &R::asOf), optional("positions", &R::positions));
     }
@@ -142,9 +142,9 @@ struct InvestmentCheckPosition
 
     bool operator==(const InvestmentCheckPosition &) const = default;
 
+    template<class R = InvestmentCheckPosition>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentCheckPosition;
         using namespace records;
         return fieldList(required("securityKey", &R::securityKey), required("label", &R::label), required("weight", &R::weight));
     }
@@ -172,9 +172,9 @@ struct InvestmentCheck
     // The kind, with ":" and the security key when there is one (also an empty one).
     std::string id() const;
 
+    template<class R = InvestmentCheck>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentCheck;
         using namespace records;
         return fieldList(required("kind", &R::kind), required("title", &R::title), required("message", &R::message),
                          optional("positionsTotal", &R::positionsTotal), optional("balancesTotal", &R::balancesTotal),
@@ -220,9 +220,9 @@ struct InvestmentAccountSummary
     InvestmentAccountStatus holdingsStatus() const { return investmentAccountStatusFromText(status.view()); }
     bool mayShowHoldings() const { return canShowHoldings.value_or(true); }
 
+    template<class R = InvestmentAccountSummary>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentAccountSummary;
         using namespace records;
         return fieldList(required("accountId", &R::accountId), required("name", &R::name),
                          optional("institution", &R::institution), optional("subtype", &R::subtype),
@@ -252,9 +252,9 @@ struct InvestmentsOverview
 
     const InvestmentAccountSummary *account(std::string_view accountId) const;
 
+    template<class R = InvestmentsOverview>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentsOverview;
         using namespace records;
         return fieldList(required("totalValue", &R::totalValue), optional("estimatedTotal", &R::estimatedTotal),
                          required("accounts", &R::accounts), required("allocation", &R::allocation),

@@ -23,9 +23,9 @@ struct InvestingEvent
 
     bool operator==(const InvestingEvent &) const = default;
 
+    template<class R = InvestingEvent>
     static constexpr auto jsonFields()
     {
-        using R = InvestingEvent;
         using namespace records;
         return fieldList(required("key", &R::key), required("kind", &R::kind), required("title", &R::title),
                          required("detail", &R::detail), required("amount", &R::amount), required("date", &R::date),
@@ -54,9 +54,9 @@ struct MonthlyInvesting
 
     bool operator==(const MonthlyInvesting &) const = default;
 
+    template<class R = MonthlyInvesting>
     static constexpr auto jsonFields()
     {
-        using R = MonthlyInvesting;
         using namespace records;
         return fieldList(required("month", &R::month), required("hasInvestments", &R::hasInvestments),
                          required("contributions", &R::contributions), required("withdrawals", &R::withdrawals),
@@ -73,9 +73,9 @@ struct InvestmentSyncRequestResult
 {
     bool scheduled = false;
 
+    template<class R = InvestmentSyncRequestResult>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentSyncRequestResult;
         using namespace records;
         return decodeOnlyFieldList(required("scheduled", &R::scheduled));
     }

@@ -13,9 +13,9 @@ struct NotificationDeliveryCapabilities
 
     bool operator==(const NotificationDeliveryCapabilities &) const = default;
 
+    template<class R = NotificationDeliveryCapabilities>
     static constexpr auto jsonFields()
     {
-        using R = NotificationDeliveryCapabilities;
         using namespace records;
         return fieldList(required("email", &R::email), required("browser", &R::browser), required("push", &R::push));
     }

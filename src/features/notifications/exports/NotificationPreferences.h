@@ -32,9 +32,9 @@ struct NotificationPreferences
     // time zone at that moment.
     static const NotificationPreferences &defaults();
 
+    template<class R = NotificationPreferences>
     static constexpr auto jsonFields()
     {
-        using R = NotificationPreferences;
         using namespace records;
         return fieldList(required("inAppEnabled", &R::inAppEnabled),
                          required("deviceNotificationsEnabled", &R::deviceNotificationsEnabled),

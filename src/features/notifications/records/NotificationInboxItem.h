@@ -24,9 +24,9 @@ struct NotificationInboxItem
 
     bool operator==(const NotificationInboxItem &) const = default;
 
+    template<class R = NotificationInboxItem>
     static constexpr auto jsonFields()
     {
-        using R = NotificationInboxItem;
         using namespace records;
         return fieldList(required("_id", &R::id), required("kind", &R::kind), required("severity", &R::severity),
                          required("title", &R::title), required("body", &R::body), optional("deepLink", &R::deepLink),

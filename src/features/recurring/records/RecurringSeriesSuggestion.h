@@ -22,9 +22,9 @@ struct RecurringSeriesSuggestion
 
     bool operator==(const RecurringSeriesSuggestion &) const = default;
 
+    template<class R = RecurringSeriesSuggestion>
     static constexpr auto jsonFields()
     {
-        using R = RecurringSeriesSuggestion;
         using namespace records;
         return decodeOnlyFieldList(required("_id", &R::id), required("displayName", &R::displayName),
                                    required("direction", &R::direction), required("kind", &R::kind),

@@ -30,9 +30,9 @@ struct SavingsGoalFields
 
     bool operator==(const SavingsGoalFields &) const = default;
 
+    template<class R = SavingsGoalFields>
     static constexpr auto jsonFields()
     {
-        using R = SavingsGoalFields;
         using namespace records;
         return fieldList(required("_id", &R::id), required("_creationTime", &R::creationTime),
                          required("clerkOrgId", &R::clerkOrgId), required("name", &R::name),
@@ -54,9 +54,9 @@ struct SavingsGoal : SavingsGoalFields
 
     bool operator==(const SavingsGoal &) const = default;
 
+    template<class R = SavingsGoal>
     static constexpr auto jsonFields()
     {
-        using R = SavingsGoal;
         using namespace records;
         return std::apply(
             [](auto... fields) {

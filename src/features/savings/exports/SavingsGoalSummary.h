@@ -17,9 +17,9 @@ struct SavingsGoalSummary
 
     bool operator==(const SavingsGoalSummary &) const = default;
 
+    template<class R = SavingsGoalSummary>
     static constexpr auto jsonFields()
     {
-        using R = SavingsGoalSummary;
         using namespace records;
         return fieldList(required("totalGoals", &R::totalGoals), required("activeGoals", &R::activeGoals),
                          required("totalSaved", &R::totalSaved), required("totalTarget", &R::totalTarget),

@@ -25,9 +25,9 @@ struct FundingTarget
 
     bool operator==(const FundingTarget &) const = default;
 
+    template<class R = FundingTarget>
     static constexpr auto jsonFields()
     {
-        using R = FundingTarget;
         using namespace records;
         return fieldList(required("amount", &R::amount), required("cadence", &R::cadence),
                          required("behavior", &R::behavior), required("startDate", &R::startDate),

@@ -25,9 +25,9 @@ struct SavingsContributionRecord
     bool isManual() const { return type == "manual"; }
     bool operator==(const SavingsContributionRecord &) const = default;
 
+    template<class R = SavingsContributionRecord>
     static constexpr auto jsonFields()
     {
-        using R = SavingsContributionRecord;
         using namespace records;
         return fieldList(required("_id", &R::id), required("_creationTime", &R::creationTime), required("amount", &R::amount),
                          required("type", &R::type), optional("transactionId", &R::transactionId),

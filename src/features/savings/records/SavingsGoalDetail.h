@@ -27,9 +27,9 @@ struct SavingsGoalDetail
 
         bool isManual() const { return type == "manual"; }
 
+        template<class R = Contribution>
         static constexpr auto jsonFields()
         {
-            using R = Contribution;
             using namespace records;
             return fieldList(required("_id", &R::id), required("_creationTime", &R::creationTime),
                              required("amount", &R::amount), required("type", &R::type),
@@ -41,9 +41,9 @@ struct SavingsGoalDetail
     Goal goal;
     std::vector<Contribution> contributions; // in the backend's order
 
+    template<class R = SavingsGoalDetail>
     static constexpr auto jsonFields()
     {
-        using R = SavingsGoalDetail;
         using namespace records;
         return fieldList(required("goal", &R::goal), required("contributions", &R::contributions));
     }

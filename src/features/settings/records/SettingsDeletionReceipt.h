@@ -12,9 +12,9 @@ struct SettingsDeletionReceipt
 
     bool operator==(const SettingsDeletionReceipt &) const = default;
 
+    template<class R = SettingsDeletionReceipt>
     static constexpr auto jsonFields()
     {
-        using R = SettingsDeletionReceipt;
         using records::required;
         return records::fieldList(required("success", &R::success),
                                   required("scheduledDeletionDate", &R::scheduledDeletionDate));

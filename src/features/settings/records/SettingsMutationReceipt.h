@@ -11,9 +11,9 @@ struct SettingsMutationReceipt
 
     bool operator==(const SettingsMutationReceipt &) const = default;
 
+    template<class R = SettingsMutationReceipt>
     static constexpr auto jsonFields()
     {
-        using R = SettingsMutationReceipt;
         return records::fieldList(records::required("success", &R::success));
     }
 };

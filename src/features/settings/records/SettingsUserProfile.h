@@ -25,9 +25,9 @@ struct SettingsUserProfile
 
     bool operator==(const SettingsUserProfile &) const = default;
 
+    template<class R = SettingsUserProfile>
     static constexpr auto jsonFields()
     {
-        using R = SettingsUserProfile;
         using records::optional;
         return records::decodeOnlyFieldList(optional("name", &R::name), optional("email", &R::email),
                                             optional("imageUrl", &R::imageUrl),

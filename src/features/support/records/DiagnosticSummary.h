@@ -20,9 +20,9 @@ struct DiagnosticCounts
 
     bool operator==(const DiagnosticCounts &) const = default;
 
+    template<class R = DiagnosticCounts>
     static constexpr auto jsonFields()
     {
-        using R = DiagnosticCounts;
         return records::fieldList(records::required("metricPayloads", &R::metricPayloads),
                                   records::required("crashDiagnostics", &R::crashDiagnostics),
                                   records::required("hangDiagnostics", &R::hangDiagnostics),
@@ -49,9 +49,9 @@ struct DiagnosticSummary
 
     bool operator==(const DiagnosticSummary &) const = default;
 
+    template<class R = DiagnosticSummary>
     static constexpr auto jsonFields()
     {
-        using R = DiagnosticSummary;
         return records::fieldList(records::required("kind", &R::kind), records::required("receivedAt", &R::receivedAt),
                                   records::required("periodStart", &R::periodStart),
                                   records::required("periodEnd", &R::periodEnd),
@@ -72,9 +72,9 @@ struct DiagnosticsExport
     std::string exportedAt;
     std::vector<DiagnosticSummary> records;
 
+    template<class R = DiagnosticsExport>
     static constexpr auto jsonFields()
     {
-        using R = DiagnosticsExport;
         return records::fieldList(records::required("schemaVersion", &R::schemaVersion),
                                   records::required("exportedAt", &R::exportedAt), records::required("records", &R::records));
     }

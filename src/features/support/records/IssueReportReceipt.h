@@ -11,9 +11,9 @@ struct IssueReportReceipt
 
     bool operator==(const IssueReportReceipt &) const = default;
 
+    template<class R = IssueReportReceipt>
     static constexpr auto jsonFields()
     {
-        using R = IssueReportReceipt;
         return records::fieldList(records::required("success", &R::success));
     }
 };

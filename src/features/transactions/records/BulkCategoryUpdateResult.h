@@ -14,9 +14,9 @@ struct BulkCategoryUpdateResult
     std::int64_t updatedCount = 0;
     std::optional<std::int64_t> skippedSealed;
 
+    template<class R = BulkCategoryUpdateResult>
     static constexpr auto jsonFields()
     {
-        using R = BulkCategoryUpdateResult;
         using namespace records;
         return decodeOnlyFieldList(required("updatedCount", &R::updatedCount), optional("skippedSealed", &R::skippedSealed));
     }

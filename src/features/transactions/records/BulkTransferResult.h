@@ -18,9 +18,9 @@ struct BulkTransferResult
         bool counterpartWasSelected = false;
         records::Text label;
 
+        template<class R = Linked>
         static constexpr auto jsonFields()
         {
-            using R = Linked;
             using namespace records;
             return decodeOnlyFieldList(required("transactionId", &R::transactionId), required("counterpartId", &R::counterpartId),
                                        required("counterpartWasSelected", &R::counterpartWasSelected),
@@ -33,9 +33,9 @@ struct BulkTransferResult
         records::Text transactionId;
         records::Text reason;
 
+        template<class R = Outcome>
         static constexpr auto jsonFields()
         {
-            using R = Outcome;
             using namespace records;
             return decodeOnlyFieldList(required("transactionId", &R::transactionId), required("reason", &R::reason));
         }
@@ -46,9 +46,9 @@ struct BulkTransferResult
     std::vector<Outcome> unmatched;
     std::vector<Outcome> skipped;
 
+    template<class R = BulkTransferResult>
     static constexpr auto jsonFields()
     {
-        using R = BulkTransferResult;
         using namespace records;
         return decodeOnlyFieldList(optional("actionId", &R::actionId), required("linked", &R::linked),
                                    required("unmatched", &R::unmatched), required("skipped", &R::skipped));

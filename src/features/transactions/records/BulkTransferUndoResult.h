@@ -11,9 +11,9 @@ struct BulkTransferUndoResult
     double skippedChanged = 0;
     double skippedSealed = 0;
 
+    template<class R = BulkTransferUndoResult>
     static constexpr auto jsonFields()
     {
-        using R = BulkTransferUndoResult;
         using namespace records;
         return decodeOnlyFieldList(required("restored", &R::restored), required("skippedChanged", &R::skippedChanged),
                                    required("skippedSealed", &R::skippedSealed));

@@ -19,9 +19,9 @@ struct TransactionRowMeta
 
     bool operator==(const TransactionRowMeta &) const = default;
 
+    template<class R = TransactionRowMeta>
     static constexpr auto jsonFields()
     {
-        using R = TransactionRowMeta;
         using namespace records;
         return fieldList(required("_id", &R::id), optional("tagIds", &R::tagIds),
                          optional("isTransfer", &R::isTransfer),

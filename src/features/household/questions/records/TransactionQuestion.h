@@ -33,9 +33,9 @@ struct TransactionQuestion
 
     bool operator==(const TransactionQuestion &) const = default;
 
+    template<class R = TransactionQuestion>
     static constexpr auto jsonFields()
     {
-        using R = TransactionQuestion;
         using namespace records;
         return fieldList(required("_id", &R::id), required("transactionId", &R::transactionId),
                          required("askedByUserId", &R::askedByUserId), required("askedByName", &R::askedByName),

@@ -9,9 +9,10 @@ struct TeamCreateInvitationResult
 {
     records::Text invitationId;
 
+    template<class R = TeamCreateInvitationResult>
     static constexpr auto jsonFields()
     {
-        return records::decodeOnlyFieldList(records::required("invitationId", &TeamCreateInvitationResult::invitationId));
+        return records::decodeOnlyFieldList(records::required("invitationId", &R::invitationId));
     }
 };
 

@@ -11,9 +11,9 @@ struct TeamRevokeInvitationResult
     bool success = false;
     bool alreadyResolved = false;
 
+    template<class R = TeamRevokeInvitationResult>
     static constexpr auto jsonFields()
     {
-        using R = TeamRevokeInvitationResult;
         return records::decodeOnlyFieldList(records::required("success", &R::success),
                                             records::required("alreadyResolved", &R::alreadyResolved));
     }

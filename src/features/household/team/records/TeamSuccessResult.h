@@ -10,9 +10,10 @@ struct TeamSuccessResult
 {
     bool success = false;
 
+    template<class R = TeamSuccessResult>
     static constexpr auto jsonFields()
     {
-        return records::decodeOnlyFieldList(records::required("success", &TeamSuccessResult::success));
+        return records::decodeOnlyFieldList(records::required("success", &R::success));
     }
 };
 

@@ -21,9 +21,9 @@ struct AllocationGoalOption
 
     bool isOffered() const { return isActive && (!fundingMode || fundingMode->view() != "accountBalance"); }
 
+    template<class R = AllocationGoalOption>
     static constexpr auto jsonFields()
     {
-        using R = AllocationGoalOption;
         using namespace records;
         return decodeOnlyFieldList(required("_id", &R::id), required("name", &R::name), optional("icon", &R::icon),
                                    required("isActive", &R::isActive), optional("fundingMode", &R::fundingMode));
@@ -37,9 +37,9 @@ struct AllocationRow
     records::Text savingsGoalId;
     double amount = 0;
 
+    template<class R = AllocationRow>
     static constexpr auto jsonFields()
     {
-        using R = AllocationRow;
         using namespace records;
         return decodeOnlyFieldList(required("savingsGoalId", &R::savingsGoalId), required("amount", &R::amount));
     }
@@ -50,9 +50,9 @@ struct AllocationCapacity
 {
     double availableToAllocate = 0;
 
+    template<class R = AllocationCapacity>
     static constexpr auto jsonFields()
     {
-        using R = AllocationCapacity;
         using namespace records;
         return decodeOnlyFieldList(required("availableToAllocate", &R::availableToAllocate));
     }

@@ -11,9 +11,9 @@ struct InvestmentIncomeSettings
 
     bool operator==(const InvestmentIncomeSettings &) const = default;
 
+    template<class R = InvestmentIncomeSettings>
     static constexpr auto jsonFields()
     {
-        using R = InvestmentIncomeSettings;
         return records::fieldList(records::required("countInvestmentIncome", &R::countInvestmentIncome));
     }
 };

@@ -22,9 +22,9 @@ struct TransactionTip
     records::Text status; // "estimated" when the backend derived it itself
     double total = 0;
 
+    template<class R = TransactionTip>
     static constexpr auto jsonFields()
     {
-        using R = TransactionTip;
         using namespace records;
         return decodeOnlyFieldList(required("amount", &R::amount), required("status", &R::status),
                                    required("total", &R::total));

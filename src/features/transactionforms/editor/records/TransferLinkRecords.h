@@ -17,9 +17,9 @@ struct TransferLinkCandidate
 
     bool operator==(const TransferLinkCandidate &) const = default;
 
+    template<class R = TransferLinkCandidate>
     static constexpr auto jsonFields()
     {
-        using R = TransferLinkCandidate;
         using namespace records;
         return decodeOnlyFieldList(required("_id", &R::id), required("date", &R::date),
                                    required("description", &R::description), required("amount", &R::amount));
@@ -37,9 +37,9 @@ struct TransferLinkOptions
 
     bool operator==(const TransferLinkOptions &) const = default;
 
+    template<class R = TransferLinkOptions>
     static constexpr auto jsonFields()
     {
-        using R = TransferLinkOptions;
         using namespace records;
         return decodeOnlyFieldList(required("accountSynced", &R::accountSynced), required("candidates", &R::candidates));
     }

@@ -3,13 +3,17 @@
 #include "features/insights/chart/rules/BandChartFrame.h"
 
 #include <QObject>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <utility>
 
 namespace fenlark::insights {
 
 // What a chart with a band per bucket shows of its bands, as one value (`chart.bands.barWidth`):
 // a band's and a bar's width, the two bars of a pair shifted from the band's centre (the left
-// one first), and where the value labels end and the bucket labels start.
+// one first), where the value labels end and the bucket labels start, and the bucket labels
+// ({label, x}) the chart writes under its bands.
 struct BandValues
 {
     Q_GADGET
@@ -20,6 +24,7 @@ struct BandValues
     Q_PROPERTY(qreal trailingOffset MEMBER trailingOffset)
     Q_PROPERTY(qreal yLabelRight MEMBER yLabelRight)
     Q_PROPERTY(qreal xLabelTop MEMBER xLabelTop)
+    Q_PROPERTY(QVariantList labels MEMBER labels)
 
 public:
     qreal bandWidth = 0;
@@ -28,8 +33,9 @@ public:
     qreal trailingOffset = 0;
     qreal yLabelRight = 0;
     qreal xLabelTop = 0;
+    QVariantList labels;
 
-    static BandValues of(const chart::BandChartFrame &band)
+    static BandValues of(const chart::BandChartFrame &band, QVariantList labels)
     {
         const chart::PlanLayout &layout = band.layout();
         BandValues values;
@@ -39,6 +45,7 @@ public:
         values.trailingOffset = layout.actualOffset;
         values.yLabelRight = layout.plot.left() - chart::kYLabelGap;
         values.xLabelTop = layout.plot.bottom() + chart::kXLabelGap;
+        values.labels = std::move(labels);
         return values;
     }
 

@@ -37,8 +37,7 @@ class PlanVsActualChartModel : public QObject
     Q_PROPERTY(QVariantList legend READ legend NOTIFY monthsChanged FINAL)
     // The plot, its domains, and the value labels at the ticks.
     Q_PROPERTY(fenlark::charts::PlotValues frame READ plotValues NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QVariantList xLabels READ xLabels NOTIFY geometryChanged FINAL)
-    // The months' bands: the budget bar leading, the actual one trailing.
+    // The months' bands: the budget bar leading, the actual one trailing; the months' names.
     Q_PROPERTY(fenlark::insights::BandValues bands READ bandValues NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> budgetPoints READ budgetPoints NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> underPoints READ underPoints NOTIFY geometryChanged FINAL)
@@ -92,7 +91,7 @@ public:
     QVariantList legend() const;
     charts::PlotValues plotValues() const { return charts::PlotValues::of(m_band.frame(), m_band.tickText()); }
     QVariantList xLabels() const;
-    BandValues bandValues() const { return BandValues::of(m_band); }
+    BandValues bandValues() const { return BandValues::of(m_band, xLabels()); }
     QList<QPointF> budgetPoints() const { return pointsOf(Tone::Budget); }
     QList<QPointF> underPoints() const { return pointsOf(Tone::UnderBudget); }
     QList<QPointF> overPoints() const { return pointsOf(Tone::OverBudget); }

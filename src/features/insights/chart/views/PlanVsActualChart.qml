@@ -147,7 +147,7 @@ Item {
     }
 
     Repeater {
-        model: chart.model.xLabels
+        model: chart.model.bands.labels
 
         delegate: AxisLabel {
             required property var modelData

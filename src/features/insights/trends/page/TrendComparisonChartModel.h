@@ -73,8 +73,8 @@ class TrendComparisonChartModel : public QObject
     // The plot, its domains (the scale runs from the first tick to the last; 0 to 1 without
     // ticks), the grid and the value labels.
     Q_PROPERTY(fenlark::charts::PlotValues frame READ plotValues NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QVariantList xLabels READ xLabels NOTIFY geometryChanged FINAL)
-    // The buckets' bands: the comparison's bar leading, the current one trailing.
+    // The buckets' bands: the comparison's bar leading, the current one trailing; the labels at
+    // their step.
     Q_PROPERTY(fenlark::insights::BandValues bands READ bandValues NOTIFY geometryChanged FINAL)
     Q_PROPERTY(qreal referenceY READ referenceY NOTIFY geometryChanged FINAL)
 
@@ -128,7 +128,7 @@ public:
 
     charts::PlotValues plotValues() const;
     QVariantList xLabels() const;
-    BandValues bandValues() const { return BandValues::of(m_band); }
+    BandValues bandValues() const { return BandValues::of(m_band, xLabels()); }
     qreal referenceY() const { return m_band.frame().mapY(referenceValue()); }
     // The plot and its scales, as a canvas over the whole chart with the plot's insets has them.
     charts::ChartFrame frame() const { return m_band.frame().chartFrame(); }

@@ -122,7 +122,7 @@ void BM_HistoryLive(benchmark::State &state)
         std::size_t asked = 0;
         const auto scroll = timed([] {},
                                   [&] {
-                                      if (!history->showsMore())
+                                      if (!history->values().showsMore)
                                           return true;
                                       if (shown() > asked) {
                                           asked = shown();

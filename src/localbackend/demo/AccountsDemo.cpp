@@ -33,12 +33,7 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
         return QJsonObject();
     };
     const auto items = db.select(DocumentQuery::from(kBankLinks).inHousehold(householdId));
-    const auto itemOf = [&](const QString &institutionId) {
-        for (const auto &i : items)
-            if (i.value(u"institutionId"_s).toString() == institutionId)
-                return idOf(i);
-        return QString();
-    };
+    const auto itemOf = [&](const QString &institutionId) { return idOf(firstWith(items, u"institutionId"_s, institutionId)); };
     const auto balanceOf = [&](const QJsonObject &a) {
         double sum = a.value(u"openingBalance"_s).toDouble();
         for (const auto &t : sums::totals(db, DocumentQuery::from(kTransactions).inHousehold(householdId).where(DocumentKey::Account, idOf(a)),

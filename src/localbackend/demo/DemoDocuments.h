@@ -21,13 +21,18 @@ inline QJsonObject withHousehold(QJsonObject doc, const QString &householdId)
     doc.insert(QStringLiteral("householdId"), householdId);
     return doc;
 }
+// The first of `docs` whose `field` is exactly `value`; none: an empty document.
+inline QJsonObject firstWith(const QList<QJsonObject> &docs, const QString &field, const QString &value)
+{
+    for (const QJsonObject &doc : docs)
+        if (doc.value(field).toString() == value)
+            return doc;
+    return {};
+}
 // The first of `docs` called exactly `name`; none: an empty document.
 inline QJsonObject firstNamed(const QList<QJsonObject> &docs, const QString &name)
 {
-    for (const QJsonObject &doc : docs)
-        if (doc.value(QStringLiteral("name")).toString() == name)
-            return doc;
-    return {};
+    return firstWith(docs, QStringLiteral("name"), name);
 }
 
 } // namespace fenlark::localbackend::demo

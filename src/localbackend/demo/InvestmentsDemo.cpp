@@ -47,12 +47,7 @@ void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, con
     const auto accounts = db.select(DocumentQuery::from(kAccounts).inHousehold(householdId));
     const auto accountNamed = [&](const QString &name) { return firstNamed(accounts, name); };
     const auto items = db.select(DocumentQuery::from(kBankLinks).inHousehold(householdId));
-    const auto itemOf = [&](const QString &institutionId) {
-        for (const auto &i : items)
-            if (i.value(u"institutionId"_s).toString() == institutionId)
-                return idOf(i);
-        return QString();
-    };
+    const auto itemOf = [&](const QString &institutionId) { return idOf(firstWith(items, u"institutionId"_s, institutionId)); };
     const QJsonObject brokerage = accountNamed(u"Index Fund Brokerage"_s);
     if (brokerage.isEmpty())
         return;

@@ -60,17 +60,6 @@ QString shown(const QJsonValue &value)
     return text.size() > kShownChars ? text.left(kShownChars) + u"…"_s : text;
 }
 
-// Whether the text has more than `cap` characters as a person counts them (code points).
-bool exceeds(const QString &text, qsizetype cap)
-{
-    if (text.size() <= cap)
-        return false;
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        count += !(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate());
-    return count > cap;
-}
-
 // The number a value encodes: a plain one, or a special float ({"$float": base64 of its eight
 // bytes, little-endian}), which a standard client sends for NaN, the infinities and -0.
 std::optional<double> numberOf(const QJsonValue &value)
@@ -107,7 +96,7 @@ public:
         case ArgKind::String:
             if (!value.isString())
                 return mismatch(value, spec, path);
-            if (exceeds(value.toString(), spec.effectiveCap()))
+            if (exceedsCharacters(value.toString(), spec.effectiveCap()))
                 return refuse(u"Value is longer than %1 characters.\nPath: %2"_s.arg(spec.effectiveCap()).arg(path));
             return value;
         case ArgKind::Number: {
@@ -262,6 +251,16 @@ Expected<QJsonObject, QString> checkArguments(const QJsonObject &args, const std
     if (auto out = checker.fields(args, shape, {}))
         return std::move(*out);
     return Unexpected(checker.problem);
+}
+
+bool exceedsCharacters(const QString &text, qsizetype cap)
+{
+    if (text.size() <= cap)
+        return false;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        count += !(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate());
+    return count > cap;
 }
 
 } // namespace fenlark::localbackend

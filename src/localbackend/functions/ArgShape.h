@@ -43,6 +43,10 @@ struct ArgSpec {
     QString declarationProblem() const;
 };
 
+// Whether the text has more than `cap` characters as a person counts them (code points, not
+// UTF-16 units): how the string caps count.
+bool exceedsCharacters(const QString &text, qsizetype cap);
+
 // Unnamed shapes for items.
 ArgSpec stringShape(int cap = 0);
 ArgSpec objectShape(std::vector<ArgSpec> fields);

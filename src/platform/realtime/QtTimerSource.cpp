@@ -29,6 +29,14 @@ std::unique_ptr<TimerSource::Handle> QtTimerSource::start(std::chrono::milliseco
     return handle;
 }
 
+TimerSource *lentOrQtTimers(TimerSource *lent, std::shared_ptr<TimerSource> &own)
+{
+    if (lent)
+        return lent;
+    own = std::make_shared<QtTimerSource>();
+    return own.get();
+}
+
 ClientOptions ClientOptions::withDefaults() const
 {
     ClientOptions out = *this;

@@ -2,6 +2,8 @@
 
 #include "platform/realtime/ClientOptions.h"
 
+#include <memory>
+
 namespace fenlark::realtime {
 
 // Timers on the Qt event loop of the calling thread.
@@ -10,5 +12,8 @@ class QtTimerSource : public TimerSource
 public:
     std::unique_ptr<Handle> start(std::chrono::milliseconds delay, std::function<void()> callback) override;
 };
+
+// The timers `lent`, else ones on the calling thread's Qt event loop that `own` keeps alive.
+TimerSource *lentOrQtTimers(TimerSource *lent, std::shared_ptr<TimerSource> &own);
 
 } // namespace fenlark::realtime

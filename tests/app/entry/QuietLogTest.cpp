@@ -9,6 +9,7 @@
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "features/accounts/add/page/AddAccountModel.h"
+#include "features/assistant/page/IntelligenceHistoryModel.h"
 #include "features/assistant/page/IntelligencePanelKinds.h"
 #include "features/assistant/store/IntelligenceStore.h"
 #include "features/bankconnections/exports/BankReconnects.h"
@@ -460,7 +461,9 @@ protected:
         QMetaObject::invokeMethod(history, "setArchived", Q_ARG(QString, before.at(0)), Q_ARG(bool, true));
         ASSERT_TRUE(waitFor([&] { return !conversations().contains(before.at(0)); }));
         QMetaObject::invokeMethod(history, "askToDelete", Q_ARG(QString, before.at(1)));
-        ASSERT_TRUE(waitFor([&] { return !history->property("deletingTitle").toString().isEmpty(); }));
+        ASSERT_TRUE(waitFor([&] {
+            return !history->property("values").value<fenlark::assistant::IntelligenceHistoryValues>().deletingTitle.isEmpty();
+        }));
         drawn();
         QMetaObject::invokeMethod(history, "confirmDelete");
         ASSERT_TRUE(waitFor([&] { return !conversations().contains(before.at(1)); }));

@@ -419,31 +419,31 @@ TEST(AccountsPageModelTest, HeaderAndRangeChange)
     p.world.accountList = {account("s", "Savings", 1000), account("l", "Loan", -400)};
     Model &m = p.make();
     NetWorthHeaderModel &h = *m.header();
-    EXPECT_EQ(h.netWorthText(), "$600.00");
-    EXPECT_EQ(h.assetsText(), "$1,000.00");
-    EXPECT_EQ(h.debtsText(), "$400.00");
-    EXPECT_TRUE(h.isLoadingHistory());
-    EXPECT_FALSE(h.hasChange());
+    EXPECT_EQ(h.values().netWorthText, "$600.00");
+    EXPECT_EQ(h.values().assetsText, "$1,000.00");
+    EXPECT_EQ(h.values().debtsText, "$400.00");
+    EXPECT_TRUE(h.values().isLoadingHistory);
+    EXPECT_FALSE(h.values().hasChange);
     EXPECT_TRUE(h.chart()->loading());
     EXPECT_TRUE(m.leftRows()->value(1, "sparkLoading").toBool());
 
     p.world.history = history("3M", {10000, std::nullopt, 11240});
     m.dataChanged();
-    EXPECT_FALSE(h.hasChange()) << "a missing value with no available values leaves nothing to compare";
+    EXPECT_FALSE(h.values().hasChange) << "a missing value with no available values leaves nothing to compare";
     p.world.history = history("3M", {10000, 10500, 11240});
     m.dataChanged();
-    EXPECT_EQ(h.changeText(), "+$1,240.00 · 3M");
+    EXPECT_EQ(h.values().changeText, "+$1,240.00 · 3M");
     EXPECT_EQ(h.chart()->solidPoints().size(), 3);
 
     h.selectRange("1Y");
     EXPECT_EQ(p.world.range, "1Y");
-    EXPECT_TRUE(h.isSwitchingRange());
-    EXPECT_FALSE(h.hasChange());
+    EXPECT_TRUE(h.values().isSwitchingRange);
+    EXPECT_FALSE(h.values().hasChange);
     p.world.history = history("1Y", {5, 5});
     m.dataChanged();
-    EXPECT_FALSE(h.isSwitchingRange());
-    EXPECT_EQ(h.changeText(), "$0.00 · 1Y");
-    EXPECT_EQ(h.changeTone(), AccountTone::Muted);
+    EXPECT_FALSE(h.values().isSwitchingRange);
+    EXPECT_EQ(h.values().changeText, "$0.00 · 1Y");
+    EXPECT_EQ(h.values().changeTone, AccountTone::Muted);
 }
 
 TEST(AccountsPageModelTest, ChartHoverAndGaps)

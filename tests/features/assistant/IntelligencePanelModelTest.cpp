@@ -378,7 +378,7 @@ TEST(IntelligencePanelModel, TheHistoryPagesBackwardsWithoutRepeatingAThread)
     };
     b.s.h.answer(kList, page(0, 20, "Question "));
     b.s.pump();
-    ASSERT_TRUE(history->showsMore());
+    ASSERT_TRUE(history->values().showsMore);
     history->loadMore();
     b.s.pump();
     // The older page repeats the last thread of the first one.
@@ -388,7 +388,7 @@ TEST(IntelligencePanelModel, TheHistoryPagesBackwardsWithoutRepeatingAThread)
     ASSERT_EQ(shown.size(), 22);
     EXPECT_EQ(shown.at(19), QStringLiteral("Question 19"));
     EXPECT_EQ(shown.mid(20), (QStringList{"Older 20", "Older 21"}));
-    EXPECT_FALSE(history->showsMore());
+    EXPECT_FALSE(history->values().showsMore);
 
     history->reload();
     b.s.pump();

@@ -8,7 +8,7 @@
 namespace fenlark::accounts {
 
 NetWorthHeaderModel::NetWorthHeaderModel(AccountsPageServices &services, QObject *parent)
-    : QObject(parent)
+    : SectionObject(parent)
     , m_services(services)
     , m_chart(new NetWorthChartModel(this))
 {
@@ -25,23 +25,25 @@ QVariantList NetWorthHeaderModel::rangeOptions() const
 void NetWorthHeaderModel::refresh()
 {
     const records::AccountTotals totals = records::accountTotals(m_services.accounts());
-    m_netWorthText = ui::MoneyText::full(totals.netWorth());
-    m_assetsText = ui::MoneyText::full(totals.assets);
-    m_debtsText = ui::MoneyText::full(totals.debts);
+    NetWorthHeaderValues v;
+    v.netWorthText = ui::MoneyText::full(totals.netWorth());
+    v.assetsText = ui::MoneyText::full(totals.assets);
+    v.debtsText = ui::MoneyText::full(totals.debts);
     const records::NetWorthHistory &history = m_services.netWorthHistory();
-    m_selectedRange = m_services.netWorthRange();
-    m_isLoadingHistory = history.asOf.empty();
-    m_isSwitchingRange = !m_isLoadingHistory && records::qstr(history.range) != m_selectedRange;
+    v.selectedRange = m_services.netWorthRange();
+    v.isLoadingHistory = history.asOf.empty();
+    v.isSwitchingRange = !v.isLoadingHistory && records::qstr(history.range) != v.selectedRange;
     std::optional<NetWorthRangeChange> change;
-    if (!m_isLoadingHistory && !m_isSwitchingRange)
+    if (!v.isLoadingHistory && !v.isSwitchingRange)
         change = netWorthRangeChange(history.points);
-    m_changeText = change ? accounts::changeText(*change, records::qstr(history.range)) : QString();
-    m_changeTone = change ? accounts::changeTone(change->change) : AccountTone::Muted;
-    m_changeTooltip = change ? accounts::changeTooltip(*change) : QString();
-    m_excludingText = change && change->excludesAccounts ? accounts::excludingText(history.excludedAccountNames) : QString();
-    m_historyPending = history.historyPending.value_or(false);
-    m_chart->apply(history, m_isLoadingHistory);
-    Q_EMIT changed();
+    v.changeText = change ? accounts::changeText(*change, records::qstr(history.range)) : QString();
+    v.hasChange = !v.changeText.isEmpty();
+    v.changeTone = change ? accounts::changeTone(change->change) : AccountTone::Muted;
+    v.changeTooltip = change ? accounts::changeTooltip(*change) : QString();
+    v.excludingText = change && change->excludesAccounts ? accounts::excludingText(history.excludedAccountNames) : QString();
+    v.historyPending = history.historyPending.value_or(false);
+    m_chart->apply(history, v.isLoadingHistory);
+    set(std::move(v));
 }
 
 void NetWorthHeaderModel::selectRange(const QString &range)

@@ -22,8 +22,8 @@ Item {
 
         Repeater {
             model: [
-                {label: qsTr("Assets"), value: totals.header.assetsText, first: true},
-                {label: qsTr("Debts"), value: totals.header.debtsText, first: false}
+                {label: qsTr("Assets"), value: totals.header.values.assetsText, first: true},
+                {label: qsTr("Debts"), value: totals.header.values.debtsText, first: false}
             ]
 
             Item {

@@ -108,16 +108,16 @@ HeroCard {
                 id: changeLabel
 
                 anchors.right: parent.right
-                visible: hero.header.isSwitchingRange || hero.header.hasChange
-                text: hero.header.isSwitchingRange ? qsTr("Updating…") : hero.header.changeText
+                visible: hero.header.values.isSwitchingRange || hero.header.values.hasChange
+                text: hero.header.values.isSwitchingRange ? qsTr("Updating…") : hero.header.values.changeText
                 textFormat: Text.PlainText
-                font: hero.header.isSwitchingRange
+                font: hero.header.values.isSwitchingRange
                       ? Theme.manrope(AccountsMetrics.heroChangeSize, Font.Bold)
                       : Theme.displayFontSized(Theme.Title2, AccountsMetrics.heroChangeSize / AccountsMetrics.displayDrawnScale,
                                                Font.Black, true)
-                color: hero.header.isSwitchingRange ? AccountsPalette.inkMuted : AccountsPalette.tone(hero.header.changeTone)
-                Controls.ToolTip.visible: changeHover.hovered && !hero.header.isSwitchingRange
-                Controls.ToolTip.text: hero.header.changeTooltip
+                color: hero.header.values.isSwitchingRange ? AccountsPalette.inkMuted : AccountsPalette.tone(hero.header.values.changeTone)
+                Controls.ToolTip.visible: changeHover.hovered && !hero.header.values.isSwitchingRange
+                Controls.ToolTip.text: hero.header.values.changeTooltip
 
                 HoverHandler {
                     id: changeHover
@@ -128,7 +128,7 @@ HeroCard {
         Text {
             objectName: "net-worth-figure"
             width: stack.width
-            text: hero.header.netWorthText
+            text: hero.header.values.netWorthText
             textFormat: Text.PlainText
             font: Theme.tracked(Theme.displayFontSized(Theme.Title2, AccountsMetrics.heroFigureSize / AccountsMetrics.displayDrawnScale,
                                                        Font.DemiBold, true), AccountsMetrics.heroFigureTracking)
@@ -139,9 +139,9 @@ HeroCard {
         }
 
         Text {
-            visible: hero.header.excludingText !== ""
+            visible: hero.header.values.excludingText !== ""
             width: stack.width
-            text: hero.header.excludingText
+            text: hero.header.values.excludingText
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font: Theme.manrope(AccountsMetrics.heroSmallSize, Font.Normal)
@@ -149,7 +149,7 @@ HeroCard {
         }
 
         Row {
-            visible: hero.header.historyPending
+            visible: hero.header.values.historyPending
             spacing: AccountsMetrics.heroSpacing
 
             AccountsSpinningIcon {
@@ -178,7 +178,7 @@ HeroCard {
                 y: AccountsMetrics.heroTopPadding
                 width: parent.width
                 chart: hero.header.chart
-                opacity: hero.header.isSwitchingRange ? AccountsMetrics.switchingOpacity : 1
+                opacity: hero.header.values.isSwitchingRange ? AccountsMetrics.switchingOpacity : 1
 
                 Behavior on opacity {
                     NumberAnimation { duration: AccountsMetrics.switchingDuration * Kit.motionScale; easing.type: Easing.OutQuad }
@@ -196,7 +196,7 @@ HeroCard {
                 objectName: "net-worth-range"
                 y: AccountsMetrics.heroTopPadding
                 options: hero.header.rangeOptions
-                selection: hero.header.selectedRange
+                selection: hero.header.values.selectedRange
                 accessibilityLabel: qsTr("Net worth range")
                 onSelected: (value) => hero.header.selectRange(value)
             }

@@ -74,28 +74,25 @@ void IntelligenceHistoryModel::setSearch(const QString &search)
     m_searchPause = m_timers.start(kSearchPause, [this] { reload(); });
 }
 
-QString IntelligenceHistoryModel::searchPrompt() const
+IntelligenceHistoryValues IntelligenceHistoryModel::values() const
 {
-    return m_showsArchived ? IntelligenceHistoryModelTexts::tr("Search archived") : IntelligenceHistoryModelTexts::tr("Search conversations");
-}
-
-QString IntelligenceHistoryModel::emptyText() const
-{
+    IntelligenceHistoryValues v;
+    v.showsArchived = m_showsArchived;
+    v.searchPrompt = m_showsArchived ? IntelligenceHistoryModelTexts::tr("Search archived")
+                                     : IntelligenceHistoryModelTexts::tr("Search conversations");
+    v.isLoading = !m_rows && !m_loadFailed;
+    v.loadFailed = m_loadFailed;
     if (!query().isEmpty())
-        return IntelligenceHistoryModelTexts::tr("No conversations match that.");
-    if (m_showsArchived)
-        return IntelligenceHistoryModelTexts::tr("Nothing archived. Right-click a conversation to archive it.");
-    return IntelligenceHistoryModelTexts::tr("No conversations yet. Ask a question to start one.");
-}
-
-QString IntelligenceHistoryModel::moreLabel() const
-{
-    return m_isLoadingMore ? IntelligenceHistoryModelTexts::tr("Loading\u2026") : IntelligenceHistoryModelTexts::tr("Show older");
-}
-
-bool IntelligenceHistoryModel::busyNote() const
-{
-    return m_store.isResponding();
+        v.emptyText = IntelligenceHistoryModelTexts::tr("No conversations match that.");
+    else if (m_showsArchived)
+        v.emptyText = IntelligenceHistoryModelTexts::tr("Nothing archived. Right-click a conversation to archive it.");
+    else
+        v.emptyText = IntelligenceHistoryModelTexts::tr("No conversations yet. Ask a question to start one.");
+    v.showsMore = m_hasMore && query().isEmpty();
+    v.moreLabel = m_isLoadingMore ? IntelligenceHistoryModelTexts::tr("Loading\u2026") : IntelligenceHistoryModelTexts::tr("Show older");
+    v.busyNote = m_store.isResponding();
+    v.deletingTitle = m_deleting ? QString::fromStdString(m_deleting->title) : QString();
+    return v;
 }
 
 void IntelligenceHistoryModel::scopeChanged()

@@ -3,6 +3,7 @@
 #include "features/assistant/records/IntelligenceLists.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientOptions.h"
+#include "ui/page/SectionValue.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -36,6 +37,25 @@ struct IntelligenceHistoryRow
     bool operator==(const IntelligenceHistoryRow &) const = default;
 };
 
+struct IntelligenceHistoryValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(bool, showsArchived);
+    FENLARK_VALUE(QString, searchPrompt);
+    FENLARK_VALUE(bool, isLoading);
+    FENLARK_VALUE(bool, loadFailed);
+    FENLARK_VALUE(QString, emptyText);
+    // Older conversations to page in; never while searching.
+    FENLARK_VALUE(bool, showsMore);
+    FENLARK_VALUE(QString, moreLabel);
+    // An answer is still being written: archiving and deleting wait for it.
+    FENLARK_VALUE(bool, busyNote);
+    // The conversation the delete confirmation names; empty without one.
+    FENLARK_VALUE(QString, deletingTitle);
+    bool operator==(const IntelligenceHistoryValues &) const = default;
+};
+
 // The conversation history: recent or archived, searched after a pause, grouped by day and
 // month, paged backwards, with archive, restore and delete. Answers for a scope no longer shown
 // are dropped.
@@ -45,15 +65,7 @@ class IntelligenceHistoryModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the assistant panel")
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY changed FINAL)
-    Q_PROPERTY(bool showsArchived READ showsArchived NOTIFY changed FINAL)
-    Q_PROPERTY(QString searchPrompt READ searchPrompt NOTIFY changed FINAL)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed FINAL)
-    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY changed FINAL)
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed FINAL)
-    Q_PROPERTY(bool showsMore READ showsMore NOTIFY changed FINAL)
-    Q_PROPERTY(QString moreLabel READ moreLabel NOTIFY changed FINAL)
-    Q_PROPERTY(bool busyNote READ busyNote NOTIFY changed FINAL)
-    Q_PROPERTY(QString deletingTitle READ deletingTitle NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::assistant::IntelligenceHistoryValues values READ values NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
@@ -72,15 +84,7 @@ public:
 
     QString search() const { return m_search; }
     void setSearch(const QString &search);
-    bool showsArchived() const { return m_showsArchived; }
-    QString searchPrompt() const;
-    bool isLoading() const { return !m_rows && !m_loadFailed; }
-    bool loadFailed() const { return m_loadFailed; }
-    QString emptyText() const;
-    bool showsMore() const { return m_hasMore && query().isEmpty(); }
-    QString moreLabel() const;
-    bool busyNote() const;
-    QString deletingTitle() const { return m_deleting ? QString::fromStdString(m_deleting->title) : QString(); }
+    IntelligenceHistoryValues values() const;
     listmodel::KeyedListModel *rows() const { return m_list.get(); }
     const std::optional<std::vector<IntelligenceThreadRow>> &threads() const { return m_rows; }
 

@@ -44,7 +44,7 @@ Item {
                 objectName: "intelligenceHistorySearch"
                 width: parent.width
                 style: WebSearchFieldStyle.Pill
-                prompt: view.history ? view.history.searchPrompt : ""
+                prompt: view.history ? view.history.values.searchPrompt : ""
                 onTextChanged: if (view.history) view.history.search = text
             }
 
@@ -54,21 +54,21 @@ Item {
                 ListFilterPill {
                     text: qsTr("Recent")
                     tint: Theme.textSecondary
-                    isSelected: view.history ? !view.history.showsArchived : true
+                    isSelected: view.history ? !view.history.values.showsArchived : true
                     onClicked: view.history.showRecent()
                 }
 
                 ListFilterPill {
                     text: qsTr("Archived")
                     tint: Theme.textSecondary
-                    isSelected: view.history ? view.history.showsArchived : false
+                    isSelected: view.history ? view.history.values.showsArchived : false
                     onClicked: view.history.showArchived()
                 }
             }
 
             Text {
                 width: parent.width
-                visible: view.history ? view.history.busyNote : false
+                visible: view.history ? view.history.values.busyNote : false
                 text: qsTr("Still finishing the last answer. You can switch conversations in a moment.")
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -78,11 +78,11 @@ Item {
 
             IntelligenceLoading {
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: view.history ? view.history.isLoading : true
+                visible: view.history ? view.history.values.isLoading : true
             }
 
             Column {
-                visible: view.history ? view.history.loadFailed : false
+                visible: view.history ? view.history.values.loadFailed : false
                 spacing: Kit.spacingInline
 
                 Text {
@@ -100,8 +100,8 @@ Item {
 
             Text {
                 width: parent.width
-                visible: view.history ? !view.history.isLoading && !view.history.loadFailed && entries.count === 0 : false
-                text: view.history ? view.history.emptyText : ""
+                visible: view.history ? !view.history.values.isLoading && !view.history.values.loadFailed && entries.count === 0 : false
+                text: view.history ? view.history.values.emptyText : ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.textSecondary
@@ -219,16 +219,16 @@ Item {
                 content: Component {
                     Column {
                         MenuItemRow {
-                            text: view.history.showsArchived ? qsTr("Unarchive") : qsTr("Archive")
-                            icon: view.history.showsArchived ? "archive-restore" : "archive"
-                            enabled: view.history.showsArchived || !view.history.busyNote
-                            onAction: view.history.setArchived(entry.key, !view.history.showsArchived)
+                            text: view.history.values.showsArchived ? qsTr("Unarchive") : qsTr("Archive")
+                            icon: view.history.values.showsArchived ? "archive-restore" : "archive"
+                            enabled: view.history.values.showsArchived || !view.history.values.busyNote
+                            onAction: view.history.setArchived(entry.key, !view.history.values.showsArchived)
                         }
                         MenuItemRow {
                             text: qsTr("Delete")
                             icon: "trash-2"
                             isDestructive: true
-                            enabled: !view.history.busyNote
+                            enabled: !view.history.values.busyNote
                             onAction: view.history.askToDelete(entry.key)
                         }
                     }
@@ -247,8 +247,8 @@ Item {
 
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: IntelligenceMetrics.transcriptSpacing
-                visible: view.history ? view.history.showsMore : false
-                text: view.history ? view.history.moreLabel : ""
+                visible: view.history ? view.history.values.showsMore : false
+                text: view.history ? view.history.values.moreLabel : ""
                 onClicked: view.history.loadMore()
             }
         }
@@ -256,7 +256,7 @@ Item {
     }
 
     Repeater {
-        model: view.history && view.history.deletingTitle.length > 0 ? 1 : 0
+        model: view.history && view.history.values.deletingTitle.length > 0 ? 1 : 0
 
         Item {
             PremiumConfirmSheet {

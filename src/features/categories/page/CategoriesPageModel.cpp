@@ -68,10 +68,7 @@ CategoriesPageModel::CategoriesPageModel(Dependencies dependencies, QObject *par
     , m_expenses(PageTr::tr("Expenses"), true, this)
     , m_hidden(hiddenRoles(), [](const HiddenCategoryRow &r) -> listmodel::ListKey { return r.id; }, this)
 {
-    if (!m_timers) {
-        m_ownTimers = std::make_shared<realtime::QtTimerSource>();
-        m_timers = m_ownTimers.get();
-    }
+    m_timers = realtime::lentOrQtTimers(m_timers, m_ownTimers);
     if (m_store) {
         connect(m_store, &CategoriesStore::budgetsChanged, this, &CategoriesPageModel::rebuild);
         connect(m_store, &CategoriesStore::hiddenCategoriesChanged, this, &CategoriesPageModel::rebuild);

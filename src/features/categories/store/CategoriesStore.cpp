@@ -27,10 +27,7 @@ CategoriesStore::CategoriesStore(Dependencies dependencies, QObject *parent)
     , m_timers(dependencies.timers)
     , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
 {
-    if (!m_timers) {
-        m_ownTimers = std::make_shared<realtime::QtTimerSource>();
-        m_timers = m_ownTimers.get();
-    }
+    m_timers = realtime::lentOrQtTimers(m_timers, m_ownTimers);
     for (auto &feeds : m_feeds)
         feeds.setBackend(dependencies.calls ? dependencies.calls : backend::callsOf(dependencies.backend));
 }

@@ -706,30 +706,39 @@ void DashboardPageModel::openSavingsGoal(int row)
     m_slideOver->present(goalDetailRoute(m_goalDetail, m_savings, m_topGoals[std::size_t(row)]));
 }
 
-DashboardPageModel::SavingsState DashboardPageModel::savingsState() const
+DashboardSavingsValues DashboardPageModel::savings() const
 {
+    DashboardSavingsValues v;
     switch (m_savingsView.state.kind) {
     case DashboardRules::SavingsState::Kind::empty:
-        return SavingsState::SavingsEmpty;
+        v.state = SavingsState::SavingsEmpty;
+        break;
     case DashboardRules::SavingsState::Kind::ready:
-        return SavingsState::SavingsReady;
+        v.state = SavingsState::SavingsReady;
+        break;
     case DashboardRules::SavingsState::Kind::loading:
         break;
     }
-    return SavingsState::SavingsLoading;
-}
-
-DashboardPageModel::SavingsTotals DashboardPageModel::savingsTotalsKind() const
-{
-    switch (m_savingsView.totals.kind) {
+    const DashboardSavingsSection::Totals &totals = m_savingsView.totals;
+    switch (totals.kind) {
     case DashboardSavingsSection::Totals::Kind::loading:
-        return SavingsTotals::TotalsLoading;
+        v.totalsKind = SavingsTotals::TotalsLoading;
+        break;
     case DashboardSavingsSection::Totals::Kind::ready:
-        return SavingsTotals::TotalsReady;
+        v.totalsKind = SavingsTotals::TotalsReady;
+        break;
     case DashboardSavingsSection::Totals::Kind::none:
         break;
     }
-    return SavingsTotals::TotalsNone;
+    v.reachedText = QString::fromStdString(m_savingsView.reachedText);
+    v.totalsSubtitle = QString::fromStdString(totals.subtitle);
+    v.totalsSavedText = QString::fromStdString(totals.savedText);
+    v.totalsBarValue = totals.barValue;
+    v.totalsBarMax = totals.barMax;
+    v.totalsBarValueText = QString::fromStdString(totals.barValueText);
+    v.totalsShowsDivider = totals.showsDivider;
+    v.goalsMessage = QString::fromStdString(m_savingsView.goalsMessage);
+    return v;
 }
 
 void DashboardPageModel::openDebtRow(int row)

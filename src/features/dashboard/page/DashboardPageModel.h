@@ -11,6 +11,7 @@
 #include "shell/RouteKind.h"
 
 #include "ui/page/PageTone.h"
+#include "ui/page/SectionValue.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -49,6 +50,7 @@ namespace fenlark::dashboard {
 class DashboardIntelStore;
 class DashboardSavingsSummaryStore;
 class DashboardStore;
+struct DashboardSavingsValues;
 
 // What the dashboard page draws, derived from the stores on every change: the hero and its
 // chart points, the needs-attention list and the upcoming, recent and spending rows. It
@@ -90,16 +92,7 @@ class DashboardPageModel : public QObject
     Q_PROPERTY(bool isSpendingLoaded READ isSpendingLoaded NOTIFY changed)
     Q_PROPERTY(QString spendingMessage READ spendingMessage NOTIFY changed)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *spending READ spending CONSTANT)
-    Q_PROPERTY(SavingsState savingsState READ savingsState NOTIFY changed)
-    Q_PROPERTY(QString savingsReachedText READ savingsReachedText NOTIFY changed)
-    Q_PROPERTY(SavingsTotals savingsTotalsKind READ savingsTotalsKind NOTIFY changed)
-    Q_PROPERTY(QString savingsTotalsSubtitle READ savingsTotalsSubtitle NOTIFY changed)
-    Q_PROPERTY(QString savingsTotalsSavedText READ savingsTotalsSavedText NOTIFY changed)
-    Q_PROPERTY(double savingsTotalsBarValue READ savingsTotalsBarValue NOTIFY changed)
-    Q_PROPERTY(double savingsTotalsBarMax READ savingsTotalsBarMax NOTIFY changed)
-    Q_PROPERTY(QString savingsTotalsBarValueText READ savingsTotalsBarValueText NOTIFY changed)
-    Q_PROPERTY(bool savingsTotalsShowsDivider READ savingsTotalsShowsDivider NOTIFY changed)
-    Q_PROPERTY(QString savingsGoalsMessage READ savingsGoalsMessage NOTIFY changed)
+    Q_PROPERTY(fenlark::dashboard::DashboardSavingsValues savings READ savings NOTIFY changed)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *savingsGoals READ savingsGoals CONSTANT)
     Q_PROPERTY(bool hasDebtSection READ hasDebtSection NOTIFY changed)
     Q_PROPERTY(QString debtSectionTitle READ debtSectionTitle NOTIFY changed)
@@ -207,16 +200,7 @@ public:
     bool isSpendingLoaded() const { return m_isSpendingLoaded; }
     QString spendingMessage() const;
     listmodel::KeyedListModel *spending() { return &m_spending; }
-    SavingsState savingsState() const;
-    QString savingsReachedText() const { return QString::fromStdString(m_savingsView.reachedText); }
-    SavingsTotals savingsTotalsKind() const;
-    QString savingsTotalsSubtitle() const { return QString::fromStdString(m_savingsView.totals.subtitle); }
-    QString savingsTotalsSavedText() const { return QString::fromStdString(m_savingsView.totals.savedText); }
-    double savingsTotalsBarValue() const { return m_savingsView.totals.barValue; }
-    double savingsTotalsBarMax() const { return m_savingsView.totals.barMax; }
-    QString savingsTotalsBarValueText() const { return QString::fromStdString(m_savingsView.totals.barValueText); }
-    bool savingsTotalsShowsDivider() const { return m_savingsView.totals.showsDivider; }
-    QString savingsGoalsMessage() const { return QString::fromStdString(m_savingsView.goalsMessage); }
+    DashboardSavingsValues savings() const;
     listmodel::KeyedListModel *savingsGoals() { return &m_savingsGoals; }
     bool hasDebtSection() const { return m_debtSection.isShown; }
     QString debtSectionTitle() const { return QString::fromStdString(m_debtSection.title); }
@@ -322,6 +306,28 @@ private:
     std::vector<SavingsGoal> m_topGoals; // the goals behind the section's rows
     listmodel::KeyedList<SavingsGoalRow> m_savingsGoals;
     listmodel::KeyedList<DebtDisplayRow> m_debtRows;
+};
+
+// The savings goals section's values: the reached count, the "Saved" totals row and the
+// message over the goals.
+struct DashboardSavingsValues
+{
+    Q_GADGET
+    QML_VALUE_TYPE(dashboardSavings)
+    // Named in full: QML finds the enums under the page model.
+    FENLARK_VALUE_OR(fenlark::dashboard::DashboardPageModel::SavingsState, state,
+                     fenlark::dashboard::DashboardPageModel::SavingsState::SavingsLoading);
+    FENLARK_VALUE(QString, reachedText);
+    FENLARK_VALUE_OR(fenlark::dashboard::DashboardPageModel::SavingsTotals, totalsKind,
+                     fenlark::dashboard::DashboardPageModel::SavingsTotals::TotalsNone);
+    FENLARK_VALUE(QString, totalsSubtitle);
+    FENLARK_VALUE(QString, totalsSavedText);
+    FENLARK_VALUE(double, totalsBarValue);
+    FENLARK_VALUE(double, totalsBarMax);
+    FENLARK_VALUE(QString, totalsBarValueText);
+    FENLARK_VALUE(bool, totalsShowsDivider);
+    FENLARK_VALUE(QString, goalsMessage);
+    bool operator==(const DashboardSavingsValues &) const = default;
 };
 
 } // namespace fenlark::dashboard

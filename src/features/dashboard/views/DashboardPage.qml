@@ -249,16 +249,7 @@ Item {
                                 DashboardSavingsSection {
                                     width: rightColumn.width
                                     topPadding: Kit.listSectionTopPadding
-                                    savingsState: page.pageModel.savingsState
-                                    reachedText: page.pageModel.savingsReachedText
-                                    totalsKind: page.pageModel.savingsTotalsKind
-                                    totalsSubtitle: page.pageModel.savingsTotalsSubtitle
-                                    totalsSavedText: page.pageModel.savingsTotalsSavedText
-                                    totalsBarValue: page.pageModel.savingsTotalsBarValue
-                                    totalsBarMax: page.pageModel.savingsTotalsBarMax
-                                    totalsBarValueText: page.pageModel.savingsTotalsBarValueText
-                                    totalsShowsDivider: page.pageModel.savingsTotalsShowsDivider
-                                    goalsMessage: page.pageModel.savingsGoalsMessage
+                                    values: page.pageModel.savings
                                     goalsModel: page.pageModel.savingsGoals
                                     onSavingsRequested: page.pageModel.sectionRequested("savings")
                                     onGoalOpened: (row) => page.pageModel.openSavingsGoal(row)

@@ -9,18 +9,7 @@ import Fenlark.Dashboard
 PageSection {
     id: section
 
-    // A DashboardPageModel.SavingsState.
-    property int savingsState: DashboardPageModel.SavingsLoading
-    property string reachedText
-    // A DashboardPageModel.SavingsTotals.
-    property int totalsKind: DashboardPageModel.TotalsNone
-    property string totalsSubtitle
-    property string totalsSavedText
-    property real totalsBarValue: 0
-    property real totalsBarMax: 0
-    property string totalsBarValueText
-    property bool totalsShowsDivider: false
-    property string goalsMessage
+    required property dashboardSavings values
     property alias goalsModel: repeater.model
 
     // The savings page; a goal's panel by its row.
@@ -33,22 +22,22 @@ PageSection {
     onActionTriggered: section.savingsRequested()
 
     trailing: Text {
-        visible: section.reachedText !== ""
-        text: section.reachedText
+        visible: section.values.reachedText !== ""
+        text: section.values.reachedText
         textFormat: Text.PlainText
         color: Theme.page.tertiaryText
         font: section.trailingFont
     }
 
     PageMessageRow {
-        visible: section.savingsState === DashboardPageModel.SavingsLoading
+        visible: section.values.state === DashboardPageModel.SavingsLoading
         width: section.width
         text: qsTr("Loading\u2026")
     }
 
     PageRow {
         objectName: "savings-empty"
-        visible: section.savingsState === DashboardPageModel.SavingsEmpty
+        visible: section.values.state === DashboardPageModel.SavingsEmpty
         width: section.width
         interactive: true
         chevron: true
@@ -59,13 +48,13 @@ PageSection {
 
     PageRow {
         objectName: "savings-totals"
-        visible: section.savingsState === DashboardPageModel.SavingsReady && section.totalsKind === DashboardPageModel.TotalsReady
+        visible: section.values.state === DashboardPageModel.SavingsReady && section.values.totalsKind === DashboardPageModel.TotalsReady
         width: section.width
         interactive: true
         title: qsTr("Saved")
-        subtitle: section.totalsSubtitle
-        trailingText: section.totalsSavedText
-        showsDivider: section.totalsShowsDivider
+        subtitle: section.values.totalsSubtitle
+        trailingText: section.values.totalsSavedText
+        showsDivider: section.values.totalsShowsDivider
         hasExtra: true
         onActivated: section.savingsRequested()
 
@@ -76,17 +65,17 @@ PageSection {
 
         extra: PagePaceBar {
             width: parent ? parent.width : 0
-            value: section.totalsBarValue
-            max: section.totalsBarMax
+            value: section.values.totalsBarValue
+            max: section.values.totalsBarMax
             tone: PageTone.Positive
             label: qsTr("All savings goals")
-            valueText: section.totalsBarValueText
+            valueText: section.values.totalsBarValueText
         }
     }
 
     PageRow {
         objectName: "savings-totals-loading"
-        visible: section.savingsState === DashboardPageModel.SavingsReady && section.totalsKind === DashboardPageModel.TotalsLoading
+        visible: section.values.state === DashboardPageModel.SavingsReady && section.values.totalsKind === DashboardPageModel.TotalsLoading
         width: section.width
         title: qsTr("Saved")
         subtitle: qsTr("Loading totals\u2026")
@@ -101,9 +90,9 @@ PageSection {
     }
 
     PageMessageRow {
-        visible: section.savingsState === DashboardPageModel.SavingsReady && section.goalsMessage !== ""
+        visible: section.values.state === DashboardPageModel.SavingsReady && section.values.goalsMessage !== ""
         width: section.width
-        text: section.goalsMessage
+        text: section.values.goalsMessage
     }
 
     Repeater {
@@ -129,7 +118,7 @@ PageSection {
             required showsDivider
 
             objectName: "dashboard-goal-row"
-            visible: section.savingsState === DashboardPageModel.SavingsReady
+            visible: section.values.state === DashboardPageModel.SavingsReady
             width: section.width
             interactive: true
             hasExtra: true

@@ -185,27 +185,29 @@ void HouseholdAccessGate::accept(const QString &invitationId)
     });
 }
 
-void HouseholdAccessGate::switchHousehold(const QString &organizationId, SwitchDone done)
+std::optional<auth::AuthUser> HouseholdAccessGate::beginSwitch(SwitchDone done)
 {
-    const auto user = m_deps.auth->currentUser();
+    auto user = m_deps.auth->currentUser();
     if (m_switchDone || !user) {
         if (done)
             done(QString());
-        return;
+        return std::nullopt;
     }
     m_switchDone = std::move(done);
-    openHousehold(organizationId, *user, Routine::Switch);
+    return user;
+}
+
+void HouseholdAccessGate::switchHousehold(const QString &organizationId, SwitchDone done)
+{
+    if (const auto user = beginSwitch(std::move(done)))
+        openHousehold(organizationId, *user, Routine::Switch);
 }
 
 void HouseholdAccessGate::acceptAndSwitch(const QString &invitationId, const QString &organizationId, SwitchDone done)
 {
-    const auto user = m_deps.auth->currentUser();
-    if (m_switchDone || !user) {
-        if (done)
-            done(QString());
+    const auto user = beginSwitch(std::move(done));
+    if (!user)
         return;
-    }
-    m_switchDone = std::move(done);
     QPointer<HouseholdAccessGate> self(this);
     m_deps.auth->acceptInvitation(invitationId, [self, organizationId, user = *user](std::optional<QString> error) {
         if (!self)

@@ -97,6 +97,9 @@ private:
     enum class Routine { Load, Accept, Switch };
 
     bool offlineWithActiveHousehold() const;
+    // Keeps `done` for the switch that starts and gives the signed-in person; none, with `done`
+    // told at once, while another switch runs or nobody is signed in.
+    std::optional<auth::AuthUser> beginSwitch(SwitchDone done);
     void openHousehold(const QString &organizationId, const auth::AuthUser &user, Routine routine);
     void bootstrap(const auth::AuthUser &user, bool force, Routine routine);
     void afterMemberships(const auth::AuthUser &user);

@@ -67,10 +67,7 @@ AnalyticsStore::AnalyticsStore(Dependencies dependencies, QObject *parent)
     , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
     , m_feeds(backend::callsOf(dependencies.backend))
 {
-    if (!m_timers) {
-        m_ownTimers = std::make_shared<realtime::QtTimerSource>();
-        m_timers = m_ownTimers.get();
-    }
+    m_timers = realtime::lentOrQtTimers(m_timers, m_ownTimers);
     m_initial = AnalyticsPresentation::initial(today());
     m_selectedMonth = todayMonth();
     m_presentation = m_initial;

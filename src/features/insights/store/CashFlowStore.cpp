@@ -51,10 +51,7 @@ CashFlowStore::CashFlowStore(Dependencies dependencies, QObject *parent)
     , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
     , m_feeds(backend::callsOf(dependencies.backend))
 {
-    if (!m_timers) {
-        m_ownTimers = std::make_shared<realtime::QtTimerSource>();
-        m_timers = m_ownTimers.get();
-    }
+    m_timers = realtime::lentOrQtTimers(m_timers, m_ownTimers);
     m_month = monthKeyOf(today());
     m_range = resolveCashFlowMonthRange(m_month, today());
 }

@@ -10,10 +10,7 @@ ReviewRecurringStore::ReviewRecurringStore(Dependencies dependencies, QObject *p
     , m_feeds(dependencies.backend)
     , m_timers(dependencies.timers)
 {
-    if (!m_timers) {
-        m_ownTimers = std::make_shared<realtime::QtTimerSource>();
-        m_timers = m_ownTimers.get();
-    }
+    m_timers = realtime::lentOrQtTimers(m_timers, m_ownTimers);
 }
 
 ReviewRecurringStore::~ReviewRecurringStore() = default;

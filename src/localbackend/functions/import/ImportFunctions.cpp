@@ -1,5 +1,6 @@
 #include "localbackend/functions/import/ImportFunctions.h"
 
+#include "localbackend/functions/ArgShape.h"
 #include "localbackend/functions/Wording.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -45,18 +46,6 @@ const QString kFailed = u"failed"_s;
 const QString kInterrupted = u"interrupted"_s;
 
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
-
-// Whether the text has more than `cap` characters as a person counts them (code points, not
-// UTF-16 units).
-bool exceeds(const QString &text, qsizetype cap)
-{
-    if (text.size() <= cap)
-        return false;
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        count += !(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate());
-    return count > cap;
-}
 
 // A real day written "yyyy-MM-dd", read without a format parser: every row has one.
 QDate dayOf(const QString &text)
@@ -119,7 +108,7 @@ FunctionResult createImportSession(CallContext &ctx, const QJsonObject &args)
     if (type != kAccountsImport && type != kTransactionsImport)
         return Unexpected(refuse(u"INVALID_IMPORT_TYPE"_s, u"An import holds accounts or transactions."_s));
     const QString fileName = args.value(u"fileName"_s).toString();
-    if (fileName.trimmed().isEmpty() || exceeds(fileName, kMaxFileName))
+    if (fileName.trimmed().isEmpty() || exceedsCharacters(fileName, kMaxFileName))
         return Unexpected(refuse(u"INVALID_FILE_NAME"_s, u"A file name has 1 to 255 characters."_s));
     const double total = args.value(u"totalRows"_s).toDouble();
     if (!(total >= 1 && total <= kMaxTotalRows) || total != std::floor(total))

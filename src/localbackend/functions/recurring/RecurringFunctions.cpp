@@ -326,17 +326,32 @@ bool movesTo(const QJsonObject &row, const QJsonObject &category, const SealedMo
         && (type != u"Refund/Return"_s || category.value(u"type"_s).toString().compare(u"Expense"_s, Qt::CaseInsensitive) == 0);
 }
 
-FunctionResult getSeriesCategoryImpact(CallContext &ctx, const QJsonObject &args)
+struct SeriesAndCategory
 {
-    const auto series = ownedSeries(ctx, args.value(u"seriesId"_s).toString());
+    QJsonObject series, category;
+};
+
+// The series and the category the arguments name, both the caller's household's.
+Expected<SeriesAndCategory, FunctionFailure> seriesAndCategory(const CallContext &ctx, const QJsonObject &args)
+{
+    auto series = ownedSeries(ctx, args.value(u"seriesId"_s).toString());
     if (!series)
         return Unexpected(seriesNotFound());
-    const auto category = ctx.owned(u"categories"_s, args.value(u"categoryId"_s).toString());
+    auto category = ctx.owned(u"categories"_s, args.value(u"categoryId"_s).toString());
     if (!category)
         return Unexpected(FunctionFailure::notFound(u"This category does not exist."_s));
-    const auto rows = ctx.children(kTransactions, series->value(u"_id"_s).toString());
+    return SeriesAndCategory{std::move(*series), std::move(*category)};
+}
+
+FunctionResult getSeriesCategoryImpact(CallContext &ctx, const QJsonObject &args)
+{
+    const auto found = seriesAndCategory(ctx, args);
+    if (!found)
+        return Unexpected(found.error());
+    const auto rows = ctx.children(kTransactions, found->series.value(u"_id"_s).toString());
     const SealedMonths sealed = ctx.sealedMonths();
-    const auto toChange = std::count_if(rows.begin(), rows.end(), [&](const QJsonObject &t) { return movesTo(t, *category, sealed); });
+    const auto toChange =
+        std::count_if(rows.begin(), rows.end(), [&](const QJsonObject &t) { return movesTo(t, found->category, sealed); });
     return QJsonValue(QJsonObject{{u"total"_s, double(rows.size())}, {u"toChange"_s, double(toChange)}});
 }
 
@@ -351,19 +366,17 @@ QJsonObject pinned(const QJsonObject &series, const QStringList &fields)
 
 FunctionResult setSeriesCategory(CallContext &ctx, const QJsonObject &args)
 {
-    const auto series = ownedSeries(ctx, args.value(u"seriesId"_s).toString());
-    if (!series)
-        return Unexpected(seriesNotFound());
-    const auto category = ctx.owned(u"categories"_s, args.value(u"categoryId"_s).toString());
-    if (!category)
-        return Unexpected(FunctionFailure::notFound(u"This category does not exist."_s));
-    const QString seriesId = series->value(u"_id"_s).toString(), categoryId = category->value(u"_id"_s).toString();
-    ctx.db.patch(kRecurringSeries, seriesId, {{u"categoryId"_s, categoryId}, {u"fieldSources"_s, pinned(*series, {u"categoryId"_s})}});
+    const auto found = seriesAndCategory(ctx, args);
+    if (!found)
+        return Unexpected(found.error());
+    const QString seriesId = found->series.value(u"_id"_s).toString(), categoryId = found->category.value(u"_id"_s).toString();
+    ctx.db.patch(kRecurringSeries, seriesId,
+                 {{u"categoryId"_s, categoryId}, {u"fieldSources"_s, pinned(found->series, {u"categoryId"_s})}});
     qint64 updated = 0;
     if (args.value(u"applyToHistory"_s).toBool()) {
         const SealedMonths sealed = ctx.sealedMonths();
         for (const auto &t : ctx.children(kTransactions, seriesId))
-            if (movesTo(t, *category, sealed) && ctx.db.patch(kTransactions, t.value(u"_id"_s).toString(), {{u"categoryId"_s, categoryId}}))
+            if (movesTo(t, found->category, sealed) && ctx.db.patch(kTransactions, t.value(u"_id"_s).toString(), {{u"categoryId"_s, categoryId}}))
                 ++updated;
     }
     return QJsonValue(QJsonObject{{u"updatedCount"_s, double(updated)}});

@@ -397,6 +397,19 @@ void SavingsGoalFormModel::fail(const QString &message)
     Q_EMIT changed();
 }
 
+void SavingsGoalFormModel::fail(const realtime::ClientError &error)
+{
+    fail(QString::fromStdString(backend::userFacingErrorMessage(error, tryAgain().toStdString())));
+}
+
+void SavingsGoalFormModel::failOrClose(const std::optional<realtime::ClientError> &error)
+{
+    if (error)
+        fail(*error);
+    else
+        closePanel();
+}
+
 void SavingsGoalFormModel::save()
 {
     if (!isSaveEnabled() || !m_store)
@@ -416,10 +429,7 @@ void SavingsGoalFormModel::save()
                      [self](const std::optional<realtime::ClientError> &error) {
                          if (!self)
                              return;
-                         if (error)
-                             self->fail(QString::fromStdString(backend::userFacingErrorMessage(*error, tryAgain().toStdString())));
-                         else
-                             self->closePanel();
+                         self->failOrClose(error);
                          self->finishSave();
                      });
         return;
@@ -430,7 +440,7 @@ void SavingsGoalFormModel::save()
                      if (!self)
                          return;
                      if (error) {
-                         self->fail(QString::fromStdString(backend::userFacingErrorMessage(*error, tryAgain().toStdString())));
+                         self->fail(*error);
                          self->finishSave();
                          return;
                      }
@@ -525,10 +535,7 @@ void SavingsGoalFormModel::restore()
     m_calls->run(m_store->restoreGoal(m_goal->id), [self](const std::optional<realtime::ClientError> &error) {
         if (!self)
             return;
-        if (error)
-            self->fail(QString::fromStdString(backend::userFacingErrorMessage(*error, tryAgain().toStdString())));
-        else
-            self->closePanel();
+        self->failOrClose(error);
         self->m_isRestoring = false;
         self->refreshBusy();
         Q_EMIT self->changed();
@@ -550,7 +557,7 @@ void SavingsGoalFormModel::startAction(Confirm action)
             return;
         if (error) {
             self->m_action = Confirm::NoConfirm;
-            self->fail(QString::fromStdString(backend::userFacingErrorMessage(*error, tryAgain().toStdString())));
+            self->fail(*error);
         } else {
             self->closePanel();
             // A deleted goal's panel is gone: the delete stays running so nothing more is offered.

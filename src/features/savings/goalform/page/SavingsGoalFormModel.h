@@ -5,6 +5,7 @@
 #include "features/savings/goalform/page/GoalFormArea.h"
 #include "features/savings/rules/GoalFormRules.h"
 #include "platform/listmodel/KeyedList.h"
+#include "platform/realtime/ClientError.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -206,6 +207,10 @@ private:
     void refreshAccounts();
     void refreshBusy();
     void fail(const QString &message);
+    // The backend's refusal in the person's words.
+    void fail(const realtime::ClientError &error);
+    // A call's end: its failure shown, else the panel closes.
+    void failOrClose(const std::optional<realtime::ClientError> &error);
     void startAction(Confirm action);
     void finishSave();
 

@@ -193,9 +193,8 @@ static void BM_MirrorChart53Weeks(benchmark::State &state)
     std::size_t round = 0;
     for (auto _ : state) {
         chart.setBuckets(sets[round++ % 2]);
-        benchmark::DoNotOptimize(chart.ticks());
+        benchmark::DoNotOptimize(chart.plotValues());
         benchmark::DoNotOptimize(chart.columnLabels());
-        benchmark::DoNotOptimize(chart.gridPoints());
         benchmark::DoNotOptimize(chart.incomePoints());
         benchmark::DoNotOptimize(chart.incomeDimPoints());
         benchmark::DoNotOptimize(chart.spendPoints());

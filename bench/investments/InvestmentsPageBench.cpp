@@ -115,10 +115,10 @@ void BM_ChartLinePath_3650Points(benchmark::State &state)
     const std::vector<QPointF> points(chart->points().begin(), chart->points().end());
     if (points.size() + 1 < std::size_t(kDays))
         return state.SkipWithError("the chart did not take the history");
-    const charts::LinearScale x{chart->xMin(), chart->xMax(), 0, 1100};
-    const charts::LinearScale y{chart->yMin(), chart->yMax(), 170, 0};
+    const charts::LinearScale x{chart->frame().xMin(), chart->frame().xMax(), 0, 1100};
+    const charts::LinearScale y{chart->frame().yMin(), chart->frame().yMax(), 170, 0};
     for (auto _ : state) {
-        QPainterPath area = charts::areaPath(points, x, y, y.map(chart->yMin()));
+        QPainterPath area = charts::areaPath(points, x, y, y.map(chart->frame().yMin()));
         QPainterPath line = charts::linePath(points, x, y);
         benchmark::DoNotOptimize(area);
         benchmark::DoNotOptimize(line);
@@ -132,14 +132,14 @@ void BM_ChartLinePathFloor_3650Points(benchmark::State &state)
     Page page;
     page.model.chooseRange(QStringLiteral("All"));
     const auto *chart = page.model.chart();
-    const charts::LinearScale x{chart->xMin(), chart->xMax(), 0, 1100};
-    const charts::LinearScale y{chart->yMin(), chart->yMax(), 170, 0};
+    const charts::LinearScale x{chart->frame().xMin(), chart->frame().xMax(), 0, 1100};
+    const charts::LinearScale y{chart->frame().yMin(), chart->frame().yMax(), 170, 0};
     std::vector<QPointF> pixels;
     for (const QPointF &p : chart->points())
         pixels.emplace_back(x.map(p.x()), y.map(p.y()));
     if (pixels.size() + 1 < std::size_t(kDays))
         return state.SkipWithError("the chart did not take the history");
-    const double baseline = y.map(chart->yMin());
+    const double baseline = y.map(chart->frame().yMin());
     for (auto _ : state) {
         QPainterPath area(pixels.front());
         QPainterPath line(pixels.front());

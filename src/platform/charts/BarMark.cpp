@@ -7,8 +7,6 @@
 
 namespace fenlark::charts {
 
-void BarMark::setPoints(const QList<QPointF> &points) { assign(m_points, points); }
-void BarMark::setColor(const QColor &color) { assign(m_color, color); }
 void BarMark::setBarWidth(qreal width) { assign(m_barWidth, width); }
 void BarMark::setBaselineValue(qreal value) { assign(m_baselineValue, value); }
 void BarMark::setBandOffset(qreal offset) { assign(m_bandOffset, offset); }
@@ -29,21 +27,21 @@ QPainterPath BarMark::barShape(QPointF point, const ChartFrame &frame) const
 
 QRectF BarMark::barRectAt(int index, const ChartFrame &frame) const
 {
-    if (index < 0 || index >= m_points.size())
+    if (index < 0 || index >= points().size())
         return {};
     return rectFor(shifted(index), index < m_baselines.size() ? m_baselines[index] : m_baselineValue, m_bandOffset, frame);
 }
 
 QPainterPath BarMark::barShapeAt(int index, const ChartFrame &frame) const
 {
-    if (index < 0 || index >= m_points.size())
+    if (index < 0 || index >= points().size())
         return {};
     return shapeFor(shifted(index), index < m_baselines.size() ? m_baselines[index] : m_baselineValue, m_bandOffset, frame);
 }
 
 QPointF BarMark::shifted(int index) const
 {
-    const QPointF point = m_points[index];
+    const QPointF point = points()[index];
     return index < m_offsets.size() ? QPointF(point.x() + m_offsets[index], point.y()) : point;
 }
 
@@ -98,11 +96,11 @@ QPainterPath BarMark::shapeFor(QPointF point, qreal baseline, qreal offset, cons
 void BarMark::paint(QPainter &painter, const ChartFrame &frame) const
 {
     painter.setPen(Qt::NoPen);
-    for (int i = 0; i < m_points.size(); ++i) {
+    for (int i = 0; i < points().size(); ++i) {
         const QPainterPath bar = barShapeAt(i, frame);
         if (bar.isEmpty())
             continue;
-        painter.setBrush(i < m_colors.size() ? m_colors[i] : m_color);
+        painter.setBrush(i < m_colors.size() ? m_colors[i] : color());
         painter.drawPath(bar);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/charts/ChartMark.h"
+#include "platform/charts/FilledMark.h"
 
 #include <QColor>
 #include <QList>
@@ -16,12 +16,10 @@ namespace fenlark::charts {
 // series in one mark: `baselines` gives each point its own base (a stack: each bar starts where
 // the one below ends), `offsets` its own shift along x in data values (side by side) and
 // `colors` its own colour; a list shorter than the points leaves the rest to the single values.
-class BarMark : public fenlark::charts::ChartMark
+class BarMark : public fenlark::charts::FilledPointsMark
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QList<QPointF> points READ points WRITE setPoints NOTIFY changed FINAL)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed FINAL)
     Q_PROPERTY(qreal barWidth READ barWidth WRITE setBarWidth NOTIFY changed FINAL)
     Q_PROPERTY(qreal baselineValue READ baselineValue WRITE setBaselineValue NOTIFY changed FINAL)
     Q_PROPERTY(qreal bandOffset READ bandOffset WRITE setBandOffset NOTIFY changed FINAL)
@@ -31,12 +29,8 @@ class BarMark : public fenlark::charts::ChartMark
     Q_PROPERTY(QList<QColor> colors READ colors WRITE setColors NOTIFY changed FINAL)
 
 public:
-    using ChartMark::ChartMark;
+    using FilledPointsMark::FilledPointsMark;
 
-    QList<QPointF> points() const { return m_points; }
-    void setPoints(const QList<QPointF> &points);
-    QColor color() const { return m_color; }
-    void setColor(const QColor &color);
     qreal barWidth() const { return m_barWidth; }
     void setBarWidth(qreal width);
     qreal baselineValue() const { return m_baselineValue; }
@@ -65,8 +59,6 @@ protected:
     void paint(QPainter &painter, const ChartFrame &frame) const override;
 
 private:
-    QList<QPointF> m_points;
-    QColor m_color = Qt::black;
     qreal m_barWidth = 8;
     qreal m_baselineValue = 0;
     qreal m_bandOffset = 0;

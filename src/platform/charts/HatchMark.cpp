@@ -17,7 +17,6 @@ constexpr int kMaxStripes = 4096;
 
 void HatchMark::setRect(const QRectF &rect) { assign(m_rect, rect); }
 void HatchMark::setCornerRadius(qreal radius) { assign(m_cornerRadius, radius); }
-void HatchMark::setColor(const QColor &color) { assign(m_color, color); }
 void HatchMark::setSpacing(qreal spacing) { assign(m_spacing, spacing); }
 void HatchMark::setLineWidth(qreal width) { assign(m_lineWidth, width); }
 
@@ -66,7 +65,7 @@ void HatchMark::paint(QPainter &painter, const ChartFrame &frame) const
     if (lines.isEmpty())
         return;
     painter.setClipPath(clip, Qt::IntersectClip);
-    QPen pen(m_color, std::max(double(m_lineWidth), 0.0));
+    QPen pen(color(), std::max(double(m_lineWidth), 0.0));
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

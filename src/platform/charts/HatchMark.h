@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/charts/ChartMark.h"
+#include "platform/charts/FilledMark.h"
 
-#include <QColor>
 #include <QLineF>
 #include <QList>
 #include <QPainterPath>
@@ -13,25 +12,22 @@ namespace fenlark::charts {
 // Stripes at 45 degrees, rising to the right, `spacing` pixels apart along x and `lineWidth`
 // wide, filling `rect` (data values) and clipped to it with its corners rounded by
 // `cornerRadius` pixels: the fill of a bar drawn larger than its amount.
-class HatchMark : public fenlark::charts::ChartMark
+class HatchMark : public fenlark::charts::FilledMark
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QRectF rect READ rect WRITE setRect NOTIFY changed FINAL)
     Q_PROPERTY(qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY changed FINAL)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed FINAL)
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY changed FINAL)
     Q_PROPERTY(qreal lineWidth READ lineWidth WRITE setLineWidth NOTIFY changed FINAL)
 
 public:
-    using ChartMark::ChartMark;
+    using FilledMark::FilledMark;
 
     QRectF rect() const { return m_rect; }
     void setRect(const QRectF &rect);
     qreal cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(qreal radius);
-    QColor color() const { return m_color; }
-    void setColor(const QColor &color);
     qreal spacing() const { return m_spacing; }
     void setSpacing(qreal spacing);
     qreal lineWidth() const { return m_lineWidth; }
@@ -52,7 +48,6 @@ protected:
 private:
     QRectF m_rect;
     qreal m_cornerRadius = 0;
-    QColor m_color = Qt::black;
     qreal m_spacing = 5.6568;
     qreal m_lineWidth = 2;
 };

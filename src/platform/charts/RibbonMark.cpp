@@ -12,7 +12,6 @@ void RibbonMark::setEndX(qreal x) { assign(m_endX, x); }
 void RibbonMark::setLeftY(qreal y) { assign(m_leftY, y); }
 void RibbonMark::setRightY(qreal y) { assign(m_rightY, y); }
 void RibbonMark::setThickness(qreal thickness) { assign(m_thickness, thickness); }
-void RibbonMark::setColor(const QColor &color) { assign(m_color, color); }
 
 QPainterPath RibbonMark::ribbonPath(const ChartFrame &frame) const
 {
@@ -43,7 +42,7 @@ void RibbonMark::paint(QPainter &painter, const ChartFrame &frame) const
     if (path.isEmpty())
         return;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_color);
+    painter.setBrush(color());
     painter.drawPath(path);
 }
 

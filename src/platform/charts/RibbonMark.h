@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/charts/ChartMark.h"
+#include "platform/charts/FilledMark.h"
 
-#include <QColor>
 #include <QPainterPath>
 
 namespace fenlark::charts {
@@ -11,7 +10,7 @@ namespace fenlark::charts {
 // start runs from `leftY` to `leftY` + `thickness`, the one at the end from `rightY` to
 // `rightY` + `thickness`; the two edges are cubic curves whose control points sit halfway
 // across at the height of their own end, so the band leaves and arrives level.
-class RibbonMark : public fenlark::charts::ChartMark
+class RibbonMark : public fenlark::charts::FilledMark
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,10 +19,9 @@ class RibbonMark : public fenlark::charts::ChartMark
     Q_PROPERTY(qreal leftY READ leftY WRITE setLeftY NOTIFY changed FINAL)
     Q_PROPERTY(qreal rightY READ rightY WRITE setRightY NOTIFY changed FINAL)
     Q_PROPERTY(qreal thickness READ thickness WRITE setThickness NOTIFY changed FINAL)
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed FINAL)
 
 public:
-    using ChartMark::ChartMark;
+    using FilledMark::FilledMark;
 
     qreal startX() const { return m_startX; }
     void setStartX(qreal x);
@@ -35,8 +33,6 @@ public:
     void setRightY(qreal y);
     qreal thickness() const { return m_thickness; }
     void setThickness(qreal thickness);
-    QColor color() const { return m_color; }
-    void setColor(const QColor &color);
 
     // The band's outline in the frame's pixels; empty when a value is not finite. A negative
     // thickness draws as none.
@@ -51,7 +47,6 @@ private:
     qreal m_leftY = 0;
     qreal m_rightY = 0;
     qreal m_thickness = 0;
-    QColor m_color = Qt::black;
 };
 
 } // namespace fenlark::charts

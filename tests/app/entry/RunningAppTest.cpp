@@ -937,7 +937,7 @@ TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
     QTest::mouseMove(window, middle - QPoint(4, 0));
     QTest::mouseMove(window, middle);
     ASSERT_TRUE(waitFor([&] { return shown("investments.history.readout"); }));
-    EXPECT_FALSE(page->chart()->hoverDateText().isEmpty());
+    EXPECT_FALSE(page->chart()->hoverValues().title.isEmpty());
     render("running-app-investments-chart-hovered.png");
     QTest::mouseMove(window, QPoint(4, 4));
     EXPECT_TRUE(waitFor([&] { return !shown("investments.history.readout"); })) << "the read-out leaves with the pointer";

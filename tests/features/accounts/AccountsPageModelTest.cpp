@@ -457,25 +457,26 @@ TEST(AccountsPageModelTest, ChartHoverAndGaps)
     ASSERT_EQ(points.size(), 4);
     EXPECT_TRUE(std::isnan(points[1].y())) << "a gap between the runs";
     EXPECT_TRUE(chart.lonePoints().isEmpty()) << "three buckets have a net worth";
-    chart.hover(99);
-    EXPECT_EQ(chart.hoverIndex(), 3);
-    EXPECT_EQ(chart.hoverNetWorthText(), "$13.00");
-    EXPECT_EQ(chart.hoverTitle(), "May 4, 2025");
-    EXPECT_EQ(chart.hoverSolidMarks(), (QList<QPointF>{{3, 13}}));
+    chart.setHoverIndex(99);
+    EXPECT_EQ(chart.hoverValues().index, 3);
+    EXPECT_EQ(chart.hoverValues().text, "$13.00");
+    EXPECT_EQ(chart.hoverValues().title, "May 4, 2025");
+    EXPECT_EQ(chart.hoverValues().points, (QList<QPointF>{{3, 13}}));
     EXPECT_TRUE(chart.hoverAvailableMarks().isEmpty()) << "no dashed line";
-    chart.hover(1);
-    EXPECT_TRUE(chart.hoverNetWorthText().isEmpty());
+    chart.setHoverIndex(1);
+    EXPECT_TRUE(chart.hoverValues().text.isEmpty());
     EXPECT_TRUE(std::isnan(chart.hoverSolidPoint().x()));
-    EXPECT_TRUE(chart.hoverSolidMarks().isEmpty());
-    chart.hover(-1);
-    EXPECT_EQ(chart.hoverIndex(), -1);
+    EXPECT_TRUE(chart.hoverValues().points.isEmpty());
+    chart.setHoverIndex(-1);
+    EXPECT_EQ(chart.hoverValues().index, -1);
 
     // The grid: each value across the x domain, broken between values.
-    const QList<QPointF> grid = chart.gridLines();
-    ASSERT_EQ(grid.size(), 3 * chart.gridValues().size() - 1);
-    for (qsizetype i = 0; i < chart.gridValues().size(); ++i) {
-        EXPECT_EQ(grid[3 * i], QPointF(0, chart.gridValues()[i]));
-        EXPECT_EQ(grid[3 * i + 1], QPointF(chart.xMax(), chart.gridValues()[i]));
+    const fenlark::charts::PlotValues frame = chart.plotValues();
+    const QList<QPointF> grid = frame.gridLines;
+    ASSERT_EQ(grid.size(), 3 * frame.yTicks.size() - 1);
+    for (qsizetype i = 0; i < frame.yTicks.size(); ++i) {
+        EXPECT_EQ(grid[3 * i], QPointF(0, frame.yTicks[i]));
+        EXPECT_EQ(grid[3 * i + 1], QPointF(frame.xMax, frame.yTicks[i]));
         if (i > 0) {
             EXPECT_TRUE(std::isnan(grid[3 * i - 1].y()));
         }

@@ -119,7 +119,7 @@ TEST(AccountsPageView, RendersEveryStateQuietly)
          [](FakeAccountsServices &w) { fillHousehold(w); },
          [](AccountsPageModel &m) {
              m.trustAction(QStringLiteral("loan"));
-             m.header()->chart()->hover(8);
+             m.header()->chart()->setHoverIndex(8);
          }},
     };
     const fenlark::testing::ViewWarnings warnings;

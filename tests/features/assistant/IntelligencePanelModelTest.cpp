@@ -442,13 +442,13 @@ TEST(IntelligenceChartModel, TheGridRunsAcrossThePlotAtEachTick)
     chart.series = {{"Balance", {{"Jan", 1900}, {"Feb", 3100}, {"Mar", 2600}}}};
     IntelligenceChartModel model;
     model.update(chart);
-    const QList<qreal> ticks = model.yTicks();
+    const QList<qreal> ticks = model.plotValues().yTicks;
     ASSERT_GE(ticks.size(), 2);
-    const QList<QPointF> grid = model.gridLines();
+    const QList<QPointF> grid = model.plotValues().gridLines;
     ASSERT_EQ(grid.size(), ticks.size() * 3 - 1);
     for (qsizetype i = 0; i < ticks.size(); ++i) {
-        EXPECT_EQ(grid[i * 3], QPointF(model.xMin(), ticks[i])) << i;
-        EXPECT_EQ(grid[i * 3 + 1], QPointF(model.xMax(), ticks[i])) << i;
+        EXPECT_EQ(grid[i * 3], QPointF(model.plotValues().xMin, ticks[i])) << i;
+        EXPECT_EQ(grid[i * 3 + 1], QPointF(model.plotValues().xMax, ticks[i])) << i;
         if (i + 1 < ticks.size()) {
             EXPECT_TRUE(std::isnan(grid[i * 3 + 2].x()) && std::isnan(grid[i * 3 + 2].y())) << i;
         }

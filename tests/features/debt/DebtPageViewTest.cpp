@@ -129,7 +129,7 @@ TEST_F(DebtPageViewTest, StackedBesideAPanelWithTheChartHovered)
     load();
     services.panelOpen = true;
     page.servicesChanged();
-    page.chart()->hover(9);
+    page.chart()->setHoverIndex(9);
     renderAll("stacked", "debt-chart-readout", {QSize(1440, 900)});
     // The chart alone, hovered, so that the read-out is in the picture.
     for (const char *scheme : {"light", "dark"}) {

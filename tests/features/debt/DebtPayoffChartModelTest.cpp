@@ -40,9 +40,9 @@ TEST(DebtPayoffChartModelTest, AnEmptySimulationDrawsTheStartAlone)
     DebtPayoffChartModel chart;
     chart.apply(DebtSimulation{}, "Avalanche");
     EXPECT_EQ(chart.pointCount(), 1);
-    EXPECT_EQ(chart.yMax(), 4) << "ticks 0 to 4";
+    EXPECT_EQ(chart.plotValues().yMax, 4) << "ticks 0 to 4";
     EXPECT_EQ(chart.scale(), 4) << "count ticks 0, 1";
-    EXPECT_EQ(chart.xMax(), 1);
+    EXPECT_EQ(chart.plotValues().xMax, 1);
     EXPECT_EQ(xs(chart.monthTicks()), QList<int>{0});
     EXPECT_EQ(chart.startText(), "$0.00");
     EXPECT_EQ(chart.title(), QString::fromUtf8("PAYOFF TIMELINE — AVALANCHE"));
@@ -64,21 +64,21 @@ TEST(DebtPayoffChartModelTest, TheCountAxisMeetsTheTopBalanceTickAndHoverClamps)
     DebtPayoffChartModel chart;
     chart.apply(monthsOf(4, 7), "Avalanche");
     // 7 debts of 1000: the top balance tick is 8000 and the count ticks run to 8.
-    EXPECT_EQ(chart.yMax(), 8000);
+    EXPECT_EQ(chart.plotValues().yMax, 8000);
     EXPECT_EQ(chart.scale(), 1000);
     EXPECT_EQ(chart.debtPoints().front(), QPointF(0, 7000));
-    chart.hover(99);
-    EXPECT_EQ(chart.hoverIndex(), 4);
-    EXPECT_EQ(chart.hoverTitle(), "Month 4");
+    chart.setHoverIndex(99);
+    EXPECT_EQ(chart.hoverValues().index, 4);
+    EXPECT_EQ(chart.hoverValues().title, "Month 4");
     EXPECT_EQ(chart.hoverDebtsText(), "Debts remaining : 0");
-    chart.hover(0);
-    EXPECT_EQ(chart.hoverTitle(), "Starting balance");
-    EXPECT_EQ(chart.hoverBalanceText(), "Remaining balance : $7,000.00");
-    chart.hover(-1);
-    EXPECT_TRUE(chart.hoverBalanceMarks().isEmpty());
-    chart.hover(4);
+    chart.setHoverIndex(0);
+    EXPECT_EQ(chart.hoverValues().title, "Starting balance");
+    EXPECT_EQ(chart.hoverValues().text, "Remaining balance : $7,000.00");
+    chart.setHoverIndex(-1);
+    EXPECT_TRUE(chart.hoverValues().points.isEmpty());
+    chart.setHoverIndex(4);
     chart.apply(monthsOf(1), "Avalanche");
-    EXPECT_EQ(chart.hoverIndex(), -1) << "a hover past the new points is dropped";
+    EXPECT_EQ(chart.hoverValues().index, -1) << "a hover past the new points is dropped";
 }
 
 } // namespace chartmodel

@@ -89,10 +89,10 @@ TEST(InvestmentsValueChart, TheDomainPadsTheFiniteValues)
     for (const auto &c : cases) {
         InvestmentsValueChartModel chart;
         chart.setPoints(series(c.values));
-        EXPECT_EQ(chart.yMin(), c.lower) << c.name;
-        EXPECT_EQ(chart.yMax(), c.upper) << c.name;
-        EXPECT_EQ(chart.xMin(), c.xMin) << c.name;
-        EXPECT_EQ(chart.xMax(), c.xMax) << c.name;
+        EXPECT_EQ(chart.plotValues().yMin, c.lower) << c.name;
+        EXPECT_EQ(chart.plotValues().yMax, c.upper) << c.name;
+        EXPECT_EQ(chart.plotValues().xMin, c.xMin) << c.name;
+        EXPECT_EQ(chart.plotValues().xMax, c.xMax) << c.name;
         EXPECT_EQ(chart.frame().yTicks().size(), 5u) << c.name << ": five value labels, both bounds among them";
         EXPECT_EQ(chart.lonePoints().size(), c.values.size() == 1 ? 1 : 0) << c.name;
     }
@@ -109,7 +109,7 @@ TEST(InvestmentsValueChart, LabelsReadAsDatesAndCompactMoneyAndFollowTheWidth)
     EXPECT_EQ(dates.front().toMap().value("anchor").toInt(), int(InvestmentsValueChartModel::LabelAnchor::TopLeading));
     EXPECT_EQ(dates.back().toMap().value("anchor").toInt(), int(InvestmentsValueChartModel::LabelAnchor::TopTrailing));
     QStringList values;
-    for (const QVariant &label : chart.valueLabels())
+    for (const QVariant &label : chart.plotValues().tickLabels)
         values << label.toMap().value("label").toString();
     EXPECT_EQ(values.front(), "-$119K");
     EXPECT_EQ(values.back(), "$1.3M");
@@ -126,7 +126,7 @@ TEST(InvestmentsValueChart, HoverPicksTheNearestPointWithinThePlot)
 {
     InvestmentsValueChartModel chart;
     chart.hoverAt(100);
-    EXPECT_EQ(chart.hoverIndex(), -1) << "no points, nothing hovered";
+    EXPECT_EQ(chart.hoverValues().index, -1) << "no points, nothing hovered";
 
     chart.setSize({480, 170}); // a plot of 428 points: 107 a point
     chart.setPoints(series({100, 200, 300, 400, 500}));
@@ -137,29 +137,29 @@ TEST(InvestmentsValueChart, HoverPicksTheNearestPointWithinThePlot)
     } cases[] = {{-40, 0}, {0, 0}, {53, 0}, {54, 1}, {214, 2}, {427, 4}, {470, 4}, {2000, 4}};
     for (const auto &c : cases) {
         chart.hoverAt(c.x);
-        EXPECT_EQ(chart.hoverIndex(), c.index) << "at x " << c.x;
+        EXPECT_EQ(chart.hoverValues().index, c.index) << "at x " << c.x;
     }
     chart.hoverAt(214);
-    EXPECT_EQ(chart.hoverDateText(), "Mar 3, 2025");
-    EXPECT_EQ(chart.hoverValueText(), "$300.00");
-    EXPECT_EQ(chart.hoverMarks(), (QList<QPointF>{{2, 300}}));
+    EXPECT_EQ(chart.hoverValues().title, "Mar 3, 2025");
+    EXPECT_EQ(chart.hoverValues().text, "$300.00");
+    EXPECT_EQ(chart.hoverValues().points, (QList<QPointF>{{2, 300}}));
 
     QSignalSpy hover(&chart, &InvestmentsValueChartModel::hoverChanged);
     chart.hoverAt(220);
     EXPECT_EQ(hover.count(), 0) << "within the same point's reach nothing is redrawn";
 
     chart.setPoints(series({100, 200, 300}));
-    EXPECT_EQ(chart.hoverIndex(), -1) << "new points drop the hover";
-    EXPECT_TRUE(chart.hoverMarks().isEmpty());
+    EXPECT_EQ(chart.hoverValues().index, -1) << "new points drop the hover";
+    EXPECT_TRUE(chart.hoverValues().points.isEmpty());
     chart.hoverAt(300);
     chart.endHover();
-    EXPECT_EQ(chart.hoverIndex(), -1);
-    EXPECT_TRUE(chart.hoverDateText().isEmpty());
+    EXPECT_EQ(chart.hoverValues().index, -1);
+    EXPECT_TRUE(chart.hoverValues().title.isEmpty());
 
     chart.setPoints(series({700}));
     for (const double x : {0.0, 214.0, 480.0}) {
         chart.hoverAt(x);
-        EXPECT_EQ(chart.hoverIndex(), 0) << "a lone point answers everywhere, at x " << x;
+        EXPECT_EQ(chart.hoverValues().index, 0) << "a lone point answers everywhere, at x " << x;
     }
 }
 

@@ -17,6 +17,11 @@ constexpr double kGap = std::numeric_limits<double>::quiet_NaN();
 
 bool usable(const std::optional<double> &value) { return value && std::isfinite(*value); }
 
+QList<QPointF> markAt(QPointF point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y()) ? QList<QPointF>{point} : QList<QPointF>();
+}
+
 // The samples as chart points, a gap between runs.
 QList<QPointF> pointsOf(const std::vector<ChartSample> &samples)
 {
@@ -82,7 +87,7 @@ void NetWorthChartModel::apply(const records::NetWorthHistory &history, bool loa
     // Grid lines at about five round values inside the domain, across every bucket.
     m_frame.setYTicks(domain.upper > domain.lower ? charts::niceTicks(domain.lower, domain.upper, 5) : std::vector<double>());
     m_frame.setYDomain(domain.lower, domain.upper);
-    m_frame.setXDomain(0, xMax());
+    m_frame.setXDomain(0, std::max(pointCount() - 1, 1));
     m_note.clear();
     if (m_dashedMode)
         if (const auto note = history.chartNote([](const std::string &day) {
@@ -100,7 +105,7 @@ const records::NetWorthHistoryPoint *NetWorthChartModel::hoveredPoint() const
     return &m_history.points[std::size_t(m_hoverIndex)];
 }
 
-void NetWorthChartModel::hover(int index)
+void NetWorthChartModel::setHoverIndex(int index)
 {
     const int count = pointCount();
     const int clamped = index < 0 || count == 0 ? -1 : std::min(index, count - 1);
@@ -110,16 +115,18 @@ void NetWorthChartModel::hover(int index)
     Q_EMIT hoverChanged();
 }
 
-QString NetWorthChartModel::hoverTitle() const
+charts::HoverValues NetWorthChartModel::hoverValues() const
 {
+    charts::HoverValues hover;
+    hover.index = m_hoverIndex;
     const auto *point = hoveredPoint();
-    return point ? accountsDateLabel(records::qstr(point->bucketKey), true) : QString();
-}
-
-QString NetWorthChartModel::hoverNetWorthText() const
-{
-    const auto *point = hoveredPoint();
-    return point && point->netWorth ? ui::MoneyText::full(*point->netWorth) : QString();
+    hover.shown = point != nullptr;
+    if (point)
+        hover.title = accountsDateLabel(records::qstr(point->bucketKey), true);
+    if (point && point->netWorth)
+        hover.text = ui::MoneyText::full(*point->netWorth);
+    hover.points = markAt(hoverSolidPoint());
+    return hover;
 }
 
 QString NetWorthChartModel::hoverAvailableText() const
@@ -143,17 +150,6 @@ QPointF NetWorthChartModel::hoverAvailablePoint() const
         return {kGap, kGap};
     return {qreal(m_hoverIndex), *point->availableNetWorth};
 }
-
-namespace {
-
-QList<QPointF> markAt(QPointF point)
-{
-    return std::isfinite(point.x()) && std::isfinite(point.y()) ? QList<QPointF>{point} : QList<QPointF>();
-}
-
-} // namespace
-
-QList<QPointF> NetWorthChartModel::hoverSolidMarks() const { return markAt(hoverSolidPoint()); }
 
 QList<QPointF> NetWorthChartModel::hoverAvailableMarks() const { return markAt(hoverAvailablePoint()); }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "backend/records/NetWorthHistory.h"
+#include "platform/charts/HoverValues.h"
 #include "platform/charts/PlotFrame.h"
+#include "platform/charts/PlotValues.h"
 
 #include <QList>
 #include <QObject>
@@ -28,26 +30,18 @@ class NetWorthChartModel : public QObject
     Q_PROPERTY(QList<QPointF> solidPoints READ solidPoints NOTIFY changed FINAL)
     Q_PROPERTY(QList<QPointF> availablePoints READ availablePoints NOTIFY changed FINAL)
     Q_PROPERTY(int pointCount READ pointCount NOTIFY changed FINAL)
-    Q_PROPERTY(qreal xMax READ xMax NOTIFY changed FINAL)
-    Q_PROPERTY(qreal yMin READ yMin NOTIFY changed FINAL)
-    Q_PROPERTY(qreal yMax READ yMax NOTIFY changed FINAL)
+    // The domains and the grid; the view lays the plot out itself.
+    Q_PROPERTY(fenlark::charts::PlotValues frame READ plotValues NOTIFY changed FINAL)
     // {x, label} for each x-axis label.
     Q_PROPERTY(QVariantList ticks READ ticks NOTIFY changed FINAL)
-    Q_PROPERTY(QList<qreal> gridValues READ gridValues NOTIFY changed FINAL)
-    // The grid as one broken line: each value across the x domain, a gap between them.
-    Q_PROPERTY(QList<QPointF> gridLines READ gridLines NOTIFY changed FINAL)
     // The dot of a lone bucket: the solid points when only one has a net worth, else none.
     Q_PROPERTY(QList<QPointF> lonePoints READ lonePoints NOTIFY changed FINAL)
     Q_PROPERTY(QString note READ note NOTIFY changed FINAL)
-    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QString hoverTitle READ hoverTitle NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QString hoverNetWorthText READ hoverNetWorthText NOTIFY hoverChanged FINAL)
+    // The hovered bucket; its text the net worth, its points the full line's mark, empty where
+    // it has none.
+    Q_PROPERTY(fenlark::charts::HoverValues hover READ hoverValues NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QString hoverAvailableText READ hoverAvailableText NOTIFY hoverChanged FINAL)
-    // The hovered bucket's marks; an invalid point (NaN) for none.
-    Q_PROPERTY(QPointF hoverSolidPoint READ hoverSolidPoint NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QPointF hoverAvailablePoint READ hoverAvailablePoint NOTIFY hoverChanged FINAL)
-    // The hovered bucket's marks as point lists, empty where it has none.
-    Q_PROPERTY(QList<QPointF> hoverSolidMarks READ hoverSolidMarks NOTIFY hoverChanged FINAL)
+    // The available line's mark of the hovered bucket, empty where it has none.
     Q_PROPERTY(QList<QPointF> hoverAvailableMarks READ hoverAvailableMarks NOTIFY hoverChanged FINAL)
 
 public:
@@ -63,25 +57,19 @@ public:
     const QList<QPointF> &solidPoints() const { return m_solid; }
     const QList<QPointF> &availablePoints() const { return m_available; }
     int pointCount() const { return int(m_history.points.size()); }
-    qreal xMax() const { return std::max<qreal>(pointCount() - 1, 1); }
-    qreal yMin() const { return m_frame.yMin(); }
-    qreal yMax() const { return m_frame.yMax(); }
+    charts::PlotValues plotValues() const { return charts::PlotValues::of(m_frame); }
     const QVariantList &ticks() const { return m_ticks; }
-    QList<qreal> gridValues() const { return QList<qreal>(m_frame.yTicks().begin(), m_frame.yTicks().end()); }
-    QList<QPointF> gridLines() const { return m_frame.gridLines(); }
     QList<QPointF> lonePoints() const { return m_singlePoint ? m_solid : QList<QPointF>(); }
     const QString &note() const { return m_note; }
 
-    int hoverIndex() const { return m_hoverIndex; }
-    QString hoverTitle() const;
-    QString hoverNetWorthText() const;
+    charts::HoverValues hoverValues() const;
     QString hoverAvailableText() const;
+    // The hovered bucket's marks; an invalid point (NaN) for none.
     QPointF hoverSolidPoint() const;
     QPointF hoverAvailablePoint() const;
-    QList<QPointF> hoverSolidMarks() const;
     QList<QPointF> hoverAvailableMarks() const;
     // The bucket under the pointer, -1 when it left; clamped to the buckets there are.
-    Q_INVOKABLE void hover(int index);
+    Q_INVOKABLE void setHoverIndex(int index);
 
 Q_SIGNALS:
     void changed();
@@ -98,7 +86,6 @@ private:
     bool m_singlePoint = false;
     QList<QPointF> m_solid;
     QList<QPointF> m_available;
-    // The domains and the grid values; the view lays the plot out itself.
     charts::PlotFrame m_frame;
     QVariantList m_ticks;
     QString m_note;

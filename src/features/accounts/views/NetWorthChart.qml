@@ -45,10 +45,10 @@ Column {
             id: canvas
 
             anchors.fill: parent
-            xMin: 0
-            xMax: chartView.chart.xMax
-            yMin: chartView.chart.yMin
-            yMax: chartView.chart.yMax
+            xMin: chartView.chart.frame.xMin
+            xMax: chartView.chart.frame.xMax
+            yMin: chartView.chart.frame.yMin
+            yMax: chartView.chart.frame.yMax
             insetLeft: AccountsMetrics.chartInsetStart
             insetRight: AccountsMetrics.chartInsetEnd
             insetTop: AccountsMetrics.chartInsetTop
@@ -66,7 +66,7 @@ Column {
             }
 
             LineMark {
-                points: chartView.chart.gridLines
+                points: chartView.chart.frame.gridLines
                 color: AccountsPalette.hairline
                 lineWidth: AccountsMetrics.chartGridWidth
                 dashes: [3, 3]
@@ -94,16 +94,16 @@ Column {
             }
 
             RuleMark {
-                visible: chartView.chart.hoverIndex >= 0
+                visible: chartView.chart.hover.index >= 0
                 orientation: Qt.Vertical
-                value: chartView.chart.hoverIndex
+                value: chartView.chart.hover.index
                 color: AccountsPalette.inkSecondary
                 lineWidth: AccountsMetrics.chartRuleWidth
                 dashes: [3, 3]
             }
 
             PointMark {
-                points: chartView.chart.hoverSolidMarks
+                points: chartView.chart.hover.points
                 color: AccountsPalette.chartLine
                 symbolSize: AccountsMetrics.chartDotSymbol
             }
@@ -136,9 +136,9 @@ Column {
         // The read-out card on the rule, kept inside the chart.
         ChartAnnotation {
             objectName: "net-worth-readout"
-            visible: chartView.chart.hoverIndex >= 0
+            visible: chartView.chart.hover.index >= 0
             canvas: canvas
-            value: Qt.point(chartView.chart.hoverIndex, chartView.chart.yMax)
+            value: Qt.point(chartView.chart.hover.index, chartView.chart.frame.yMax)
             placement: ChartAnnotation.Top
             width: callout.width
             height: callout.height
@@ -161,7 +161,7 @@ Column {
                     spacing: AccountsMetrics.calloutSpacing
 
                     Text {
-                        text: chartView.chart.hoverTitle
+                        text: chartView.chart.hover.title
                         textFormat: Text.PlainText
                         font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.DemiBold)
                         color: AccountsPalette.inkSecondary
@@ -169,7 +169,7 @@ Column {
 
                     Repeater {
                         model: [
-                            {name: qsTr("Net worth"), value: chartView.chart.hoverNetWorthText, dot: AccountsPalette.chartLine},
+                            {name: qsTr("Net worth"), value: chartView.chart.hover.text, dot: AccountsPalette.chartLine},
                             {name: qsTr("Available accounts"), value: chartView.chart.hoverAvailableText, dot: AccountsPalette.inkSecondary}
                         ]
 
@@ -218,11 +218,11 @@ Column {
 
             onPointChanged: {
                 if (hovered)
-                    chartView.chart.hover(canvas.sampleIndexAt(point.position.x, chartView.chart.pointCount));
+                    chartView.chart.setHoverIndex(canvas.sampleIndexAt(point.position.x, chartView.chart.pointCount));
             }
             onHoveredChanged: {
                 if (!hovered)
-                    chartView.chart.hover(-1);
+                    chartView.chart.setHoverIndex(-1);
             }
         }
     }

@@ -131,9 +131,7 @@ void IntelligenceChartModel::update(const IntelligenceChart &source)
             }
         }
     }
-    m_yTicks.clear();
-    for (double tick : charts::niceAxisTicks(lo, hi, 4))
-        m_yTicks.append(tick);
+    m_yTicks = charts::niceAxisTicks(lo, hi, 4);
     m_xLabelPositions.clear();
     for (int index : chart::axisLabelIndices(labels))
         m_xLabelPositions.append(index);
@@ -162,31 +160,12 @@ bool IntelligenceChartModel::showsSymbols() const
     return chart::pointLabels(m_chart).size() < 13;
 }
 
-qreal IntelligenceChartModel::xMax() const
+charts::PlotValues IntelligenceChartModel::plotValues() const
 {
-    return std::max<qreal>(0.5, static_cast<qreal>(chart::pointLabels(m_chart).size()) - 0.5);
-}
-
-QList<QPointF> IntelligenceChartModel::gridLines() const
-{
-    const qreal gap = std::numeric_limits<qreal>::quiet_NaN();
-    QList<QPointF> points;
-    points.reserve(m_yTicks.size() * 3);
-    for (qreal tick : m_yTicks) {
-        if (!points.isEmpty())
-            points.append(QPointF(gap, gap));
-        points.append(QPointF(xMin(), tick));
-        points.append(QPointF(xMax(), tick));
-    }
-    return points;
-}
-
-QStringList IntelligenceChartModel::yTickLabels() const
-{
-    QStringList labels;
-    for (qreal tick : m_yTicks)
-        labels.append(chart::axisValueText(tick));
-    return labels;
+    charts::PlotFrame frame;
+    frame.setXDomain(-0.5, std::max<qreal>(0.5, static_cast<qreal>(chart::pointLabels(m_chart).size()) - 0.5));
+    frame.setYTicks(m_yTicks);
+    return charts::PlotValues::of(frame, chart::axisValueText);
 }
 
 QStringList IntelligenceChartModel::xLabels() const

@@ -2,6 +2,7 @@
 
 #include "features/assistant/page/IntelligencePanelKinds.h"
 #include "features/assistant/records/IntelligenceReplyParts.h"
+#include "platform/charts/PlotValues.h"
 #include "platform/listmodel/KeyedList.h"
 
 #include <QColor>
@@ -58,14 +59,9 @@ class IntelligenceChartModel : public QObject
     Q_PROPERTY(QList<QPointF> line1 READ line1 NOTIFY changed FINAL)
     Q_PROPERTY(QList<QPointF> lineRest READ lineRest NOTIFY changed FINAL)
     Q_PROPERTY(bool showsSymbols READ showsSymbols NOTIFY changed FINAL)
-    Q_PROPERTY(qreal xMin READ xMin NOTIFY changed FINAL)
-    Q_PROPERTY(qreal xMax READ xMax NOTIFY changed FINAL)
-    Q_PROPERTY(qreal yMax READ yMax NOTIFY changed FINAL)
-    Q_PROPERTY(qreal yMin READ yMin NOTIFY changed FINAL)
-    Q_PROPERTY(QList<qreal> yTicks READ yTicks NOTIFY changed FINAL)
-    // One rule across the plot at each tick, the rules apart by gaps, for one dashed line mark.
-    Q_PROPERTY(QList<QPointF> gridLines READ gridLines NOTIFY changed FINAL)
-    Q_PROPERTY(QStringList yTickLabels READ yTickLabels NOTIFY changed FINAL)
+    // The domains (x a band per label), the value ticks in compact dollars and their grid; the
+    // view keeps its own axis room.
+    Q_PROPERTY(fenlark::charts::PlotValues frame READ plotValues NOTIFY changed FINAL)
     Q_PROPERTY(QList<int> xLabelPositions READ xLabelPositions NOTIFY changed FINAL)
     Q_PROPERTY(QStringList xLabels READ xLabels NOTIFY changed FINAL)
     Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY changed FINAL)
@@ -95,13 +91,7 @@ public:
     const QList<QPointF> &line1() const { return m_lines[1]; }
     const QList<QPointF> &lineRest() const { return m_lines[2]; }
     bool showsSymbols() const;
-    qreal xMin() const { return -0.5; }
-    qreal xMax() const;
-    qreal yMin() const { return m_yTicks.isEmpty() ? 0 : m_yTicks.front(); }
-    qreal yMax() const { return m_yTicks.isEmpty() ? 1 : m_yTicks.back(); }
-    const QList<qreal> &yTicks() const { return m_yTicks; }
-    QList<QPointF> gridLines() const;
-    QStringList yTickLabels() const;
+    charts::PlotValues plotValues() const;
     const QList<int> &xLabelPositions() const { return m_xLabelPositions; }
     QStringList xLabels() const;
     QString accessibleName() const;
@@ -120,7 +110,7 @@ private:
     QList<qreal> m_barOffsets;
     QList<int> m_barColours;
     QList<QPointF> m_lines[3];
-    QList<qreal> m_yTicks;
+    std::vector<double> m_yTicks;
     QList<int> m_xLabelPositions;
 };
 

@@ -188,16 +188,16 @@ Rectangle {
                 id: canvas
 
                 anchors.fill: parent
-                xMin: card.chart.xMin
-                xMax: card.chart.xMax
-                yMin: card.chart.yMin
-                yMax: card.chart.yMax
+                xMin: card.chart.frame.xMin
+                xMax: card.chart.frame.xMax
+                yMin: card.chart.frame.yMin
+                yMax: card.chart.frame.yMax
                 insetLeft: IntelligenceMetrics.chartYAxisWidth
                 insetBottom: IntelligenceMetrics.chartXAxisHeight
 
                 // The dashed grid, first so that the marks draw over it.
                 LineMark {
-                    points: card.chart.gridLines
+                    points: card.chart.frame.gridLines
                     color: Theme.hairline
                     lineWidth: IntelligenceMetrics.gridLineWidth
                     dashes: [IntelligenceMetrics.gridDash, IntelligenceMetrics.gridDash]
@@ -211,7 +211,7 @@ Rectangle {
                     colors: card.chart.barColoursFrom([Theme.accent, Theme.textSecondary, IntelligencePalette.amber,
                                                        Theme.chartSeries[0], Theme.chartSeries[1], Theme.chartSeries[2],
                                                        Theme.chartSeries[3], Theme.chartOther])
-                    barWidth: card.chart.barWidthRatio * (canvas.width - canvas.insetLeft) / Math.max(1, card.chart.xMax - card.chart.xMin)
+                    barWidth: card.chart.barWidthRatio * (canvas.width - canvas.insetLeft) / Math.max(1, card.chart.frame.xMax - card.chart.frame.xMin)
                     cornerRadius: card.chart.kind === IntelligencePanel.GroupedBars ? IntelligenceMetrics.barCorner : 0
                 }
 
@@ -257,7 +257,7 @@ Rectangle {
 
             // The value axis at the leading edge.
             Repeater {
-                model: card.chart.yTicks.length
+                model: card.chart.frame.tickLabels.length
 
                 Item {
                     id: tick
@@ -265,7 +265,7 @@ Rectangle {
                     required property int index
                     // The canvas's size and range are named so the position follows them.
                     readonly property real at: canvas.height > 0 && canvas.yMax > canvas.yMin
-                                               ? canvas.pixelFor(Qt.point(canvas.xMin, card.chart.yTicks[tick.index])).y : 0
+                                               ? canvas.pixelFor(Qt.point(canvas.xMin, card.chart.frame.tickLabels[tick.index].value)).y : 0
 
                     width: canvas.width
                     height: 1
@@ -275,7 +275,7 @@ Rectangle {
                         y: tick.at - height / 2
                         width: IntelligenceMetrics.chartYAxisWidth - IntelligenceMetrics.chartAxisGap
                         horizontalAlignment: Text.AlignRight
-                        text: card.chart.yTickLabels[tick.index]
+                        text: card.chart.frame.tickLabels[tick.index].label
                         textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font: Theme.textFont(Theme.Caption2)

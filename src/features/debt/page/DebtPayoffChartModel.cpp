@@ -38,10 +38,11 @@ void DebtPayoffChartModel::apply(const DebtSimulation &simulation, const QString
         topBalance = std::max(topBalance, p.remainingBalance);
         topDebts = std::max(topDebts, p.remainingDebts);
     }
-    m_gridValues = charts::niceAxisTicksFromZero(kTickCount, topBalance);
+    const std::vector<double> balanceTicks = charts::niceAxisTicksFromZero(kTickCount, topBalance);
     const std::vector<int> debtTicks = charts::integerAxisTicksFromZero(topDebts, kTickCount);
-    m_yMax = m_gridValues.back();
-    m_scale = m_yMax / std::max(debtTicks.back(), 1);
+    m_frame.setYTicks(balanceTicks);
+    m_frame.setXDomain(0, std::max(int(m_points.size()) - 1, 1));
+    m_scale = m_frame.yMax() / std::max(debtTicks.back(), 1);
 
     m_balance.clear();
     m_debts.clear();
@@ -50,7 +51,7 @@ void DebtPayoffChartModel::apply(const DebtSimulation &simulation, const QString
         m_debts << QPointF(p.index, p.remainingDebts * m_scale);
     }
     m_balanceTicks.clear();
-    for (double value : m_gridValues)
+    for (double value : balanceTicks)
         m_balanceTicks << QVariantMap{{QStringLiteral("value"), value}, {QStringLiteral("label"), ui::MoneyText::full(value)}};
     m_debtTicks.clear();
     for (int tick : debtTicks)
@@ -77,19 +78,6 @@ void DebtPayoffChartModel::apply(const DebtSimulation &simulation, const QString
     Q_EMIT hoverChanged();
 }
 
-QList<QPointF> DebtPayoffChartModel::gridLines() const
-{
-    // One broken line: each grid value across the x domain, a gap between them.
-    QList<QPointF> lines;
-    const double gap = std::numeric_limits<double>::quiet_NaN();
-    for (double value : m_gridValues) {
-        if (!lines.isEmpty())
-            lines << QPointF(gap, gap);
-        lines << QPointF(0, value) << QPointF(xMax(), value);
-    }
-    return lines;
-}
-
 const DebtChartPoint *DebtPayoffChartModel::hovered() const
 {
     if (m_hoverIndex < 0 || m_hoverIndex >= pointCount())
@@ -97,7 +85,7 @@ const DebtChartPoint *DebtPayoffChartModel::hovered() const
     return &m_points[std::size_t(m_hoverIndex)];
 }
 
-void DebtPayoffChartModel::hover(int index)
+void DebtPayoffChartModel::setHoverIndex(int index)
 {
     const int clamped = index < 0 ? -1 : std::min(index, pointCount() - 1);
     if (clamped == m_hoverIndex)
@@ -106,30 +94,23 @@ void DebtPayoffChartModel::hover(int index)
     Q_EMIT hoverChanged();
 }
 
-QString DebtPayoffChartModel::hoverTitle() const
+charts::HoverValues DebtPayoffChartModel::hoverValues() const
 {
-    const DebtChartPoint *p = hovered();
-    if (!p)
-        return QString();
-    return p->index == 0 ? ChartTr::tr("Starting balance") : ChartTr::tr("Month %1").arg(p->label.mid(1));
-}
-
-QString DebtPayoffChartModel::hoverBalanceText() const
-{
-    const DebtChartPoint *p = hovered();
-    return p ? ChartTr::tr("Remaining balance : %1").arg(ui::MoneyText::full(p->remainingBalance)) : QString();
+    charts::HoverValues hover;
+    hover.index = m_hoverIndex;
+    if (const DebtChartPoint *p = hovered()) {
+        hover.shown = true;
+        hover.title = p->index == 0 ? ChartTr::tr("Starting balance") : ChartTr::tr("Month %1").arg(p->label.mid(1));
+        hover.text = ChartTr::tr("Remaining balance : %1").arg(ui::MoneyText::full(p->remainingBalance));
+        hover.points = {QPointF(p->index, p->remainingBalance)};
+    }
+    return hover;
 }
 
 QString DebtPayoffChartModel::hoverDebtsText() const
 {
     const DebtChartPoint *p = hovered();
     return p ? ChartTr::tr("Debts remaining : %1").arg(p->remainingDebts) : QString();
-}
-
-QList<QPointF> DebtPayoffChartModel::hoverBalanceMarks() const
-{
-    const DebtChartPoint *p = hovered();
-    return p ? QList<QPointF>{QPointF(p->index, p->remainingBalance)} : QList<QPointF>();
 }
 
 QList<QPointF> DebtPayoffChartModel::hoverDebtMarks() const

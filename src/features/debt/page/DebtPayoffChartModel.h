@@ -2,6 +2,9 @@
 
 #include "features/debt/records/DebtSimulation.h"
 #include "features/debt/rules/DebtChartPoints.h"
+#include "platform/charts/HoverValues.h"
+#include "platform/charts/PlotFrame.h"
+#include "platform/charts/PlotValues.h"
 
 #include <QList>
 #include <QObject>
@@ -27,22 +30,19 @@ class DebtPayoffChartModel : public QObject
     Q_PROPERTY(QList<QPointF> balancePoints READ balancePoints NOTIFY changed FINAL)
     Q_PROPERTY(QList<QPointF> debtPoints READ debtPoints NOTIFY changed FINAL)
     Q_PROPERTY(int pointCount READ pointCount NOTIFY changed FINAL)
-    Q_PROPERTY(qreal xMax READ xMax NOTIFY changed FINAL)
-    Q_PROPERTY(qreal yMax READ yMax NOTIFY changed FINAL)
+    // The domains from zero and the grid at the money axis' ticks.
+    Q_PROPERTY(fenlark::charts::PlotValues frame READ plotValues NOTIFY changed FINAL)
     // {value, label} of the money axis (grid lines there), of the count axis (at the scaled
     // value) and {x, label} of the months.
     Q_PROPERTY(QVariantList balanceTicks READ balanceTicks NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList debtTicks READ debtTicks NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList monthTicks READ monthTicks NOTIFY changed FINAL)
-    Q_PROPERTY(QList<QPointF> gridLines READ gridLines NOTIFY changed FINAL)
     Q_PROPERTY(QString startText READ startText NOTIFY changed FINAL)
     Q_PROPERTY(QString interestText READ interestText NOTIFY changed FINAL)
     Q_PROPERTY(QString timelineText READ timelineText NOTIFY changed FINAL)
-    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QString hoverTitle READ hoverTitle NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QString hoverBalanceText READ hoverBalanceText NOTIFY hoverChanged FINAL)
+    // The hovered month; its text the remaining balance, its points the balance's mark.
+    Q_PROPERTY(fenlark::charts::HoverValues hover READ hoverValues NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QString hoverDebtsText READ hoverDebtsText NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QList<QPointF> hoverMarks READ hoverBalanceMarks NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QList<QPointF> hoverDebtMarks READ hoverDebtMarks NOTIFY hoverChanged FINAL)
 
 public:
@@ -57,24 +57,19 @@ public:
     const QList<QPointF> &balancePoints() const { return m_balance; }
     const QList<QPointF> &debtPoints() const { return m_debts; }
     int pointCount() const { return int(m_points.size()); }
-    qreal xMax() const { return std::max<qreal>(pointCount() - 1, 1); }
-    qreal yMax() const { return m_yMax; }
+    charts::PlotValues plotValues() const { return charts::PlotValues::of(m_frame); }
     const QVariantList &balanceTicks() const { return m_balanceTicks; }
     const QVariantList &debtTicks() const { return m_debtTicks; }
     const QVariantList &monthTicks() const { return m_monthTicks; }
-    QList<QPointF> gridLines() const;
     QString startText() const { return m_startText; }
     QString interestText() const { return m_interestText; }
     QString timelineText() const { return m_timelineText; }
 
-    int hoverIndex() const { return m_hoverIndex; }
-    QString hoverTitle() const;
-    QString hoverBalanceText() const;
+    charts::HoverValues hoverValues() const;
     QString hoverDebtsText() const;
-    QList<QPointF> hoverBalanceMarks() const;
     QList<QPointF> hoverDebtMarks() const;
     // The month under the pointer, -1 when it left; clamped to the points there are.
-    Q_INVOKABLE void hover(int index);
+    Q_INVOKABLE void setHoverIndex(int index);
 
 Q_SIGNALS:
     void changed();
@@ -85,7 +80,8 @@ private:
 
     std::vector<DebtChartPoint> m_points;
     double m_scale = 1;
-    qreal m_yMax = 4;
+    // From zero to the last money tick across the months.
+    charts::PlotFrame m_frame;
     QString m_title;
     QString m_accessibleName;
     QList<QPointF> m_balance;
@@ -93,7 +89,6 @@ private:
     QVariantList m_balanceTicks;
     QVariantList m_debtTicks;
     QVariantList m_monthTicks;
-    std::vector<double> m_gridValues;
     QString m_startText;
     QString m_interestText;
     QString m_timelineText;

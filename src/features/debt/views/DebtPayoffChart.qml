@@ -39,17 +39,17 @@ Column {
             id: canvas
 
             anchors.fill: parent
-            xMin: 0
-            xMax: view.chart.xMax
-            yMin: 0
-            yMax: view.chart.yMax
+            xMin: view.chart.frame.xMin
+            xMax: view.chart.frame.xMax
+            yMin: view.chart.frame.yMin
+            yMax: view.chart.frame.yMax
             insetLeft: DebtMetrics.chartInsetStart
             insetRight: DebtMetrics.chartInsetEnd
             insetTop: DebtMetrics.chartInsetTop
             insetBottom: DebtMetrics.chartInsetBottom
 
             LineMark {
-                points: view.chart.gridLines
+                points: view.chart.frame.gridLines
                 color: Qt.alpha(Theme.page.track, DebtMetrics.chartGridOpacity)
                 lineWidth: Kit.hairlineWidth
                 dashes: [3, 3]
@@ -77,15 +77,15 @@ Column {
             }
 
             RuleMark {
-                visible: view.chart.hoverIndex >= 0
+                visible: view.chart.hover.index >= 0
                 orientation: Qt.Vertical
-                value: view.chart.hoverIndex
+                value: view.chart.hover.index
                 color: Theme.page.track
                 lineWidth: DebtMetrics.chartRuleWidth
             }
 
             PointMark {
-                points: view.chart.hoverMarks
+                points: view.chart.hover.points
                 color: DebtPalette.green
                 symbolSize: DebtMetrics.chartDotSymbol
             }
@@ -151,9 +151,9 @@ Column {
 
         ChartAnnotation {
             objectName: "debt-chart-readout"
-            visible: view.chart.hoverIndex >= 0
+            visible: view.chart.hover.index >= 0
             canvas: canvas
-            value: Qt.point(view.chart.hoverIndex, view.chart.yMax)
+            value: Qt.point(view.chart.hover.index, view.chart.frame.yMax)
             placement: ChartAnnotation.Top
             width: callout.width
             height: callout.height
@@ -176,14 +176,14 @@ Column {
                     spacing: DebtMetrics.calloutSpacing
 
                     Text {
-                        text: view.chart.hoverTitle
+                        text: view.chart.hover.title
                         textFormat: Text.PlainText
                         font: Theme.manrope(DebtMetrics.calloutTextSize, Font.DemiBold)
                         color: Theme.page.ink
                     }
 
                     Text {
-                        text: view.chart.hoverBalanceText
+                        text: view.chart.hover.text
                         textFormat: Text.PlainText
                         font: Theme.manrope(DebtMetrics.calloutTextSize, Font.Normal)
                         color: DebtPalette.green
@@ -202,11 +202,11 @@ Column {
         HoverHandler {
             onPointChanged: {
                 if (hovered)
-                    view.chart.hover(canvas.sampleIndexAt(point.position.x, view.chart.pointCount));
+                    view.chart.setHoverIndex(canvas.sampleIndexAt(point.position.x, view.chart.pointCount));
             }
             onHoveredChanged: {
                 if (!hovered)
-                    view.chart.hover(-1);
+                    view.chart.setHoverIndex(-1);
             }
         }
     }

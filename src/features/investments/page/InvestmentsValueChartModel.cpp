@@ -94,13 +94,9 @@ QList<QPointF> InvestmentsValueChartModel::lonePoints() const
     return m_chartPoints.size() == 1 ? m_chartPoints : QList<QPointF>();
 }
 
-qreal InvestmentsValueChartModel::insetTop() const { return kInsets.top; }
-qreal InvestmentsValueChartModel::insetRight() const { return kInsets.right; }
-qreal InvestmentsValueChartModel::insetBottom() const { return kInsets.bottom; }
-
-QVariantList InvestmentsValueChartModel::valueLabels() const
+charts::PlotValues InvestmentsValueChartModel::plotValues() const
 {
-    return m_frame.tickLabels([](double v) { return ui::MoneyText::compact(v); });
+    return charts::PlotValues::of(m_frame, [](double v) { return ui::MoneyText::compact(v); });
 }
 
 const InvestmentValuePoint *InvestmentsValueChartModel::hoveredPoint() const
@@ -108,23 +104,17 @@ const InvestmentValuePoint *InvestmentsValueChartModel::hoveredPoint() const
     return m_hoverIndex >= 0 && std::size_t(m_hoverIndex) < m_points.size() ? &m_points[std::size_t(m_hoverIndex)] : nullptr;
 }
 
-QList<QPointF> InvestmentsValueChartModel::hoverMarks() const
+charts::HoverValues InvestmentsValueChartModel::hoverValues() const
 {
-    if (!hoveredPoint())
-        return {};
-    return {m_chartPoints[m_hoverIndex]};
-}
-
-QString InvestmentsValueChartModel::hoverDateText() const
-{
-    const auto *p = hoveredPoint();
-    return p ? formatPriceDate(p->date.view()) : QString();
-}
-
-QString InvestmentsValueChartModel::hoverValueText() const
-{
-    const auto *p = hoveredPoint();
-    return p ? ui::MoneyText::full(p->value) : QString();
+    charts::HoverValues hover;
+    hover.index = m_hoverIndex;
+    if (const auto *p = hoveredPoint()) {
+        hover.shown = true;
+        hover.title = formatPriceDate(p->date.view());
+        hover.text = ui::MoneyText::full(p->value);
+        hover.points = {m_chartPoints[m_hoverIndex]};
+    }
+    return hover;
 }
 
 void InvestmentsValueChartModel::hoverAt(qreal x)

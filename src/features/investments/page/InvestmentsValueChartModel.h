@@ -1,7 +1,9 @@
 #pragma once
 
 #include "features/investments/exports/InvestmentValueHistory.h"
+#include "platform/charts/HoverValues.h"
 #include "platform/charts/PlotFrame.h"
+#include "platform/charts/PlotValues.h"
 
 #include <QList>
 #include <QObject>
@@ -27,22 +29,12 @@ class InvestmentsValueChartModel : public QObject
     Q_PROPERTY(QList<QPointF> points READ points NOTIFY pointsChanged FINAL)
     // The dot of a lone point, else empty.
     Q_PROPERTY(QList<QPointF> lonePoints READ lonePoints NOTIFY pointsChanged FINAL)
-    Q_PROPERTY(qreal xMin READ xMin NOTIFY pointsChanged FINAL)
-    Q_PROPERTY(qreal xMax READ xMax NOTIFY pointsChanged FINAL)
-    Q_PROPERTY(qreal yMin READ yMin NOTIFY pointsChanged FINAL)
-    Q_PROPERTY(qreal yMax READ yMax NOTIFY pointsChanged FINAL)
-    Q_PROPERTY(qreal insetTop READ insetTop CONSTANT FINAL)
-    Q_PROPERTY(qreal insetRight READ insetRight CONSTANT FINAL)
-    Q_PROPERTY(qreal insetBottom READ insetBottom CONSTANT FINAL)
-    Q_PROPERTY(QList<QPointF> gridLines READ gridLines NOTIFY pointsChanged FINAL)
-    // {value, label, y} on the trailing edge, bottom to top; y the label's pixel.
-    Q_PROPERTY(QVariantList valueLabels READ valueLabels NOTIFY frameChanged FINAL)
+    // The plot with its grid; its tick labels the value labels on the trailing edge.
+    Q_PROPERTY(fenlark::charts::PlotValues frame READ plotValues NOTIFY frameChanged FINAL)
     // {x, label, anchor} under the plot; anchor a LabelAnchor.
     Q_PROPERTY(QVariantList dateLabels READ dateLabels NOTIFY dateLabelsChanged FINAL)
-    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QList<QPointF> hoverMarks READ hoverMarks NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QString hoverDateText READ hoverDateText NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QString hoverValueText READ hoverValueText NOTIFY hoverChanged FINAL)
+    // The hovered point: its date as the title, its value as the text, its dot.
+    Q_PROPERTY(fenlark::charts::HoverValues hover READ hoverValues NOTIFY hoverChanged FINAL)
 
 public:
     enum class LabelAnchor { Top, TopLeading, TopTrailing };
@@ -60,21 +52,10 @@ public:
 
     const QList<QPointF> &points() const { return m_chartPoints; }
     QList<QPointF> lonePoints() const;
-    qreal xMin() const { return m_frame.xMin(); }
-    qreal xMax() const { return m_frame.xMax(); }
-    qreal yMin() const { return m_frame.yMin(); }
-    qreal yMax() const { return m_frame.yMax(); }
-    qreal insetTop() const;
-    qreal insetRight() const;
-    qreal insetBottom() const;
-    QList<QPointF> gridLines() const { return m_frame.gridLines(); }
-    QVariantList valueLabels() const;
+    charts::PlotValues plotValues() const;
     const QVariantList &dateLabels() const { return m_dateLabels; }
 
-    int hoverIndex() const { return m_hoverIndex; }
-    QList<QPointF> hoverMarks() const;
-    QString hoverDateText() const;
-    QString hoverValueText() const;
+    charts::HoverValues hoverValues() const;
     // The point nearest the pointer at chart x `x`, clamped to the points; nothing before the
     // chart has a size or without points.
     Q_INVOKABLE void hoverAt(qreal x);

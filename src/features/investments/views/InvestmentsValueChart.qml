@@ -34,16 +34,16 @@ Item {
         id: canvas
 
         anchors.fill: parent
-        xMin: chartView.chart.xMin
-        xMax: chartView.chart.xMax
-        yMin: chartView.chart.yMin
-        yMax: chartView.chart.yMax
-        insetTop: chartView.chart.insetTop
-        insetRight: chartView.chart.insetRight
-        insetBottom: chartView.chart.insetBottom
+        xMin: chartView.chart.frame.xMin
+        xMax: chartView.chart.frame.xMax
+        yMin: chartView.chart.frame.yMin
+        yMax: chartView.chart.frame.yMax
+        insetTop: chartView.chart.frame.insetTop
+        insetRight: chartView.chart.frame.insetRight
+        insetBottom: chartView.chart.frame.insetBottom
 
         LineMark {
-            points: chartView.chart.gridLines
+            points: chartView.chart.frame.gridLines
             color: Theme.page.hairline
             lineWidth: InvestmentsMetrics.chartGridWidth
         }
@@ -51,7 +51,7 @@ Item {
         AreaMark {
             points: chartView.chart.points
             toBottomEdge: false
-            baselineValue: chartView.chart.yMin
+            baselineValue: chartView.chart.frame.yMin
             topColor: Qt.alpha(Theme.page.accent, InvestmentsMetrics.chartAreaOpacity)
             bottomColor: Qt.alpha(Theme.page.accent, 0)
         }
@@ -71,18 +71,18 @@ Item {
         }
 
         RuleMark {
-            visible: chartView.chart.hoverIndex >= 0
+            visible: chartView.chart.hover.index >= 0
             orientation: Qt.Vertical
-            value: chartView.chart.hoverIndex
-            startInset: chartView.chart.insetTop
-            endInset: chartView.chart.insetBottom
+            value: chartView.chart.hover.index
+            startInset: chartView.chart.frame.insetTop
+            endInset: chartView.chart.frame.insetBottom
             color: Theme.page.tertiaryText
             lineWidth: InvestmentsMetrics.chartRuleWidth
             dashes: [3, 3]
         }
 
         PointMark {
-            points: chartView.chart.hoverMarks
+            points: chartView.chart.hover.points
             color: Theme.page.accent
             symbolSize: InvestmentsMetrics.chartDotSymbol
         }
@@ -90,15 +90,15 @@ Item {
 
     // The value labels, each centred on its grid line, kept inside the chart.
     Repeater {
-        model: chartView.chart.valueLabels
+        model: chartView.chart.frame.tickLabels
 
         AxisLabel {
             id: valueLabel
 
             required property var modelData
 
-            x: chartView.width - chartView.chart.insetRight + InvestmentsMetrics.chartLabelGap
-            y: Math.max(0, Math.min(chartView.height - chartView.chart.insetBottom - height, valueLabel.modelData.y - height / 2))
+            x: chartView.width - chartView.chart.frame.insetRight + InvestmentsMetrics.chartLabelGap
+            y: Math.max(0, Math.min(chartView.height - chartView.chart.frame.insetBottom - height, valueLabel.modelData.y - height / 2))
             text: valueLabel.modelData.label
         }
     }
@@ -111,21 +111,21 @@ Item {
             id: dateLabel
 
             required property var modelData
-            readonly property real at: canvas.pixelFor(Qt.point(dateLabel.modelData.x, chartView.chart.yMin)).x
+            readonly property real at: canvas.pixelFor(Qt.point(dateLabel.modelData.x, chartView.chart.frame.yMin)).x
 
             x: dateLabel.modelData.anchor === InvestmentsValueChartModel.TopLeading ? dateLabel.at
                : dateLabel.modelData.anchor === InvestmentsValueChartModel.TopTrailing ? dateLabel.at - width
                : dateLabel.at - width / 2
-            y: chartView.height - chartView.chart.insetBottom + InvestmentsMetrics.chartLabelGap
+            y: chartView.height - chartView.chart.frame.insetBottom + InvestmentsMetrics.chartLabelGap
             text: dateLabel.modelData.label
         }
     }
 
     ChartAnnotation {
         objectName: "investments.history.readout"
-        visible: chartView.chart.hoverIndex >= 0
+        visible: chartView.chart.hover.index >= 0
         canvas: canvas
-        value: Qt.point(chartView.chart.hoverIndex, chartView.chart.yMax)
+        value: Qt.point(chartView.chart.hover.index, chartView.chart.frame.yMax)
         placement: ChartAnnotation.Top
         spacing: InvestmentsMetrics.readoutGap
         width: readout.width
@@ -149,7 +149,7 @@ Item {
                 spacing: InvestmentsMetrics.readoutSpacing
 
                 Text {
-                    text: chartView.chart.hoverDateText
+                    text: chartView.chart.hover.title
                     textFormat: Text.PlainText
                     font: Theme.manrope(InvestmentsMetrics.readoutDateSize, Font.DemiBold)
                     color: Theme.page.tertiaryText
@@ -157,7 +157,7 @@ Item {
                 }
 
                 Text {
-                    text: chartView.chart.hoverValueText
+                    text: chartView.chart.hover.text
                     textFormat: Text.PlainText
                     font: Theme.displayFontSized(Theme.Title2,
                         InvestmentsMetrics.readoutValueSize / InvestmentsMetrics.displayDrawnScale, Font.DemiBold, true)

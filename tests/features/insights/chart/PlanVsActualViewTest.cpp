@@ -104,8 +104,8 @@ TEST(PlanVsActualView, TheChartWithAHoveredMonthInBothSchemesAndSizes)
             EXPECT_FALSE(scene.view.find(QStringLiteral("planVsActualReadout")));
 
             // The pointer over January's band.
-            scene.hover(chart, model.plotLeft() + model.bandWidth() * 3.5);
-            EXPECT_EQ(model.hoverIndex(), 3);
+            scene.hover(chart, model.plotValues().plotLeft() + model.bandValues().bandWidth * 3.5);
+            EXPECT_EQ(model.hoverValues().index, 3);
             QQuickItem *readout = scene.view.find(QStringLiteral("planVsActualReadout"));
             ASSERT_TRUE(readout);
             EXPECT_EQ(scene.view.find(QStringLiteral("planVsActualReadoutPeriod"))->property("text").toString(),
@@ -113,20 +113,20 @@ TEST(PlanVsActualView, TheChartWithAHoveredMonthInBothSchemesAndSizes)
             const QRectF card = readout->mapRectToItem(chart, readout->boundingRect());
             EXPECT_GE(card.left(), 0);
             EXPECT_LE(card.right(), chart->width());
-            EXPECT_NEAR(card.center().x(), model.plotLeft() + model.bandWidth() * 3.5, 1);
+            EXPECT_NEAR(card.center().x(), model.plotValues().plotLeft() + model.bandValues().bandWidth * 3.5, 1);
             EXPECT_TRUE(scene.view.save(QStringLiteral("plan-vs-actual-%1-%2.png").arg(QLatin1String(w.name), QLatin1String(theme))));
 
             // The last month's card is kept inside the chart's right edge.
-            scene.hover(chart, model.plotLeft() + model.plotWidth() - 1);
-            EXPECT_EQ(model.hoverIndex(), 5);
+            scene.hover(chart, model.plotValues().plotLeft() + model.plotValues().plotWidth() - 1);
+            EXPECT_EQ(model.hoverValues().index, 5);
             EXPECT_LE(readout->mapRectToItem(chart, readout->boundingRect()).right(), chart->width() + 0.5);
             if (std::string(w.name) == "960" && std::string(theme) == "light") {
                 EXPECT_TRUE(scene.view.save(QStringLiteral("plan-vs-actual-last-960-light.png")));
             }
 
             // Off the plot, over the y labels, the highlight goes.
-            scene.hover(chart, model.plotLeft() / 2);
-            EXPECT_EQ(model.hoverIndex(), -1);
+            scene.hover(chart, model.plotValues().plotLeft() / 2);
+            EXPECT_EQ(model.hoverValues().index, -1);
             EXPECT_FALSE(scene.view.find(QStringLiteral("planVsActualReadout")));
         }
     }

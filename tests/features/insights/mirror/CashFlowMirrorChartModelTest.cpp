@@ -48,10 +48,10 @@ TEST(CashFlowMirrorChartModel, PlacesBarsNetAndTicksInTheChartsPoints)
     const CashFlowMirrorChartModel &m = chart.model;
     const auto &ticks = m.model().ticks;
     ASSERT_GE(ticks.size(), 2u);
-    EXPECT_DOUBLE_EQ(m.plotWidth(), 400);
+    EXPECT_DOUBLE_EQ(m.plotValues().plotWidth(), 400);
     EXPECT_DOUBLE_EQ(m.slotWidth(), 100);
     EXPECT_DOUBLE_EQ(m.barWidth(), 40);
-    EXPECT_DOUBLE_EQ(m.plotBottom(), 190);
+    EXPECT_DOUBLE_EQ(m.plotValues().plotBottom(), 190);
     const mirror::MirrorPlot &plot = m.plot();
     EXPECT_DOUBLE_EQ(plot.y(ticks.back()), 8);
     EXPECT_DOUBLE_EQ(plot.y(ticks.front()), 190);
@@ -82,7 +82,7 @@ TEST(CashFlowMirrorChartModel, PlacesBarsNetAndTicksInTheChartsPoints)
     EXPECT_TRUE(m.showsOverspentLegend());
 
     // Tick labels, "$0" at zero, centred on their lines.
-    const QVariantList tickList = m.ticks();
+    const QVariantList tickList = m.plotValues().tickLabels;
     ASSERT_EQ(tickList.size(), qsizetype(ticks.size()));
     bool sawZero = false;
     for (const QVariant &tick : tickList) {
@@ -93,7 +93,7 @@ TEST(CashFlowMirrorChartModel, PlacesBarsNetAndTicksInTheChartsPoints)
     }
     EXPECT_TRUE(sawZero);
     // Three points per grid line but the last, which has no break after it.
-    EXPECT_EQ(m.gridPoints().size(), qsizetype(3 * ticks.size() - 1));
+    EXPECT_EQ(m.plotValues().gridLines.size(), qsizetype(3 * ticks.size() - 1));
 }
 
 TEST(CashFlowMirrorChartModel, LabelsEveryColumnUpToSixThenByAStride)
@@ -176,14 +176,14 @@ TEST(CashFlowMirrorChartModel, HoverFindsTheColumnAndFillsTheCard)
 
     m.hoverAt(170, 50);
     EXPECT_DOUBLE_EQ(m.hoverColumnX(), 158);
-    EXPECT_EQ(m.tooltipTitle(), "Week of w2");
+    EXPECT_EQ(m.hoverValues().title, "Week of w2");
     EXPECT_EQ(m.tooltipIncome(), "$300.00");
     EXPECT_EQ(m.tooltipSpend(), "$900.00");
     EXPECT_EQ(m.tooltipNetLabel(), "Overspent");
     EXPECT_EQ(m.tooltipNet(), QStringLiteral("\u2212$600.00"));
     EXPECT_EQ(m.hoverTone(), CashFlowMirrorChartModel::Tone::Negative);
     // The hovered dot is drawn larger, on its own.
-    EXPECT_EQ(m.hoverDot().size(), 1);
+    EXPECT_EQ(m.hoverValues().points.size(), 1);
     EXPECT_TRUE(m.negativeDots().isEmpty());
 
     m.hoverAt(270, 50);
@@ -193,7 +193,7 @@ TEST(CashFlowMirrorChartModel, HoverFindsTheColumnAndFillsTheCard)
 
     m.endHover();
     EXPECT_EQ(m.hoverIndex(), -1);
-    EXPECT_TRUE(m.hoverDot().isEmpty());
+    EXPECT_TRUE(m.hoverValues().points.isEmpty());
 
     // Too narrow for a plot: no hover, no clicks, bars of no width.
     Chart narrow(fourWeeks(), 60);

@@ -134,7 +134,7 @@ TEST(CashFlowSixMonthsModel, MonthLabelsCarryTheYearOutsideTheCurrentOne)
         EXPECT_EQ(labels[0].toMap().value("label").toString(), QString::fromUtf8(c.decTick));
         EXPECT_EQ(labels[1].toMap().value("label").toString(), QString::fromUtf8(c.janTick));
         chart.hoverAt(100, 50);
-        EXPECT_EQ(chart.tooltipTitle(), "December 2024");
+        EXPECT_EQ(chart.hoverValues().title, "December 2024");
     }
 
     // A key no bucket has reads as that key's first day; a key with no month keeps its text.

@@ -90,7 +90,7 @@ TEST(CashFlowWeekByWeekModel, TheChartTextsAndTheChosenWeeksCategories)
     EXPECT_TRUE(chart.selectable());
     chart.setWidth(466);
     chart.hoverAt(100, 50);
-    EXPECT_EQ(chart.tooltipTitle(), "Week of Jun 1");
+    EXPECT_EQ(chart.hoverValues().title, "Week of Jun 1");
     EXPECT_EQ(chart.columnLabels()[0].toMap().value("label").toString(), "Jun 1");
     EXPECT_TRUE(chart.summary().startsWith("Income and spending by week, Jun 1 to Jun 22."));
 

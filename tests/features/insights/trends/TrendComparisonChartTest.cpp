@@ -90,7 +90,7 @@ TEST(TrendComparisonRows, AnEighthOfTheRowsCarryALabelAboveEight)
     for (const QVariant &label : model.xLabels()) {
         labels << label.toMap()["label"].toString();
         const int index = labels.back().toInt() - 1;
-        EXPECT_DOUBLE_EQ(label.toMap()["x"].toDouble(), model.plotLeft() + (index + 0.5) * model.bandWidth());
+        EXPECT_DOUBLE_EQ(label.toMap()["x"].toDouble(), model.plotValues().plotLeft() + (index + 0.5) * model.bandValues().bandWidth);
     }
     EXPECT_EQ(labels, (QStringList{"1", "5", "9", "13", "17", "21", "25", "29"}));
 }
@@ -111,11 +111,11 @@ TEST(TrendComparisonChartModel, ARunningTotalDrawsLinesAndAnythingElseDrawsBars)
     EXPECT_EQ(model.comparisonBars(), (QList<QPointF>{{0, 8}, {2, 4}}));
     model.setWidth(600);
     model.setHeight(280);
-    EXPECT_LT(model.comparisonOffset(), 0) << "the comparison bar sits left of the current one";
-    EXPECT_GT(model.currentOffset(), 0);
-    EXPECT_LE(2 * model.barWidth(), model.bandWidth());
-    EXPECT_DOUBLE_EQ(model.xMin(), -0.5);
-    EXPECT_DOUBLE_EQ(model.xMax(), 2.5);
+    EXPECT_LT(model.bandValues().leadingOffset, 0) << "the comparison bar sits left of the current one";
+    EXPECT_GT(model.bandValues().trailingOffset, 0);
+    EXPECT_LE(2 * model.bandValues().barWidth, model.bandValues().bandWidth);
+    EXPECT_DOUBLE_EQ(model.plotValues().xMin, -0.5);
+    EXPECT_DOUBLE_EQ(model.plotValues().xMax, 2.5);
 }
 
 TEST(TrendComparisonChartModel, TheScaleSpansZeroAndTheDrawnValues)
@@ -139,18 +139,18 @@ TEST(TrendComparisonChartModel, TheScaleSpansZeroAndTheDrawnValues)
         model.setChart(trendChartOf(c.points, c.metric));
         EXPECT_EQ(trendValueRange(model.rows()), (TrendValueRange{c.low, c.high})) << c.row;
         EXPECT_EQ(model.ticks(), charts::niceAxisTicks(c.low, c.high, 4)) << c.row;
-        EXPECT_DOUBLE_EQ(model.yMin(), model.ticks().front()) << c.row;
-        EXPECT_DOUBLE_EQ(model.yMax(), model.ticks().back()) << c.row;
-        EXPECT_LE(model.yMin(), c.low) << c.row;
-        EXPECT_GE(model.yMax(), c.high) << c.row;
+        EXPECT_DOUBLE_EQ(model.plotValues().yMin, model.ticks().front()) << c.row;
+        EXPECT_DOUBLE_EQ(model.plotValues().yMax, model.ticks().back()) << c.row;
+        EXPECT_LE(model.plotValues().yMin, c.low) << c.row;
+        EXPECT_GE(model.plotValues().yMax, c.high) << c.row;
         EXPECT_EQ(model.showsZeroRule(), c.zeroRule) << c.row;
     }
     // Every value 0 or absent: the single tick 0, and a scale from 0 to 0.
     TrendComparisonChartModel flat;
     flat.setChart(trendChartOf({point("W1", nullopt, 0, nullopt)}));
     EXPECT_EQ(flat.ticks(), std::vector<double>{0});
-    EXPECT_EQ(flat.yMin(), 0);
-    EXPECT_EQ(flat.yMax(), 0);
+    EXPECT_EQ(flat.plotValues().yMin, 0);
+    EXPECT_EQ(flat.plotValues().yMax, 0);
 }
 
 TEST(TrendComparisonChartModel, TheValueAxisLabelsSitOnTheirGridLines)
@@ -159,24 +159,24 @@ TEST(TrendComparisonChartModel, TheValueAxisLabelsSitOnTheirGridLines)
     model.setChart(trendChartOf(fixtures::twelveWeeks()));
     model.setWidth(900);
     model.setHeight(280);
-    const QVariantList ticks = model.yTicks();
+    const QVariantList ticks = model.plotValues().tickLabels;
     ASSERT_EQ(ticks.size(), qsizetype(model.ticks().size()));
-    const QList<QPointF> grid = model.gridLines();
+    const QList<QPointF> grid = model.plotValues().gridLines;
     ASSERT_EQ(grid.size(), 3 * ticks.size() - 1);
     for (int i = 0; i < ticks.size(); ++i) {
         const QVariantMap tick = ticks[i].toMap();
         const double value = model.ticks()[std::size_t(i)];
         EXPECT_EQ(tick["label"].toString(), ui::MoneyText::trendAxisAmountLabel(value));
-        const double expectedY = model.plot().bottom() - (value - model.yMin()) / (model.yMax() - model.yMin()) * model.plot().height();
+        const double expectedY = model.plot().bottom() - (value - model.plotValues().yMin) / (model.plotValues().yMax - model.plotValues().yMin) * model.plot().height();
         EXPECT_NEAR(tick["y"].toDouble(), expectedY, 1e-9);
-        EXPECT_EQ(grid[3 * i], QPointF(model.xMin(), value));
-        EXPECT_EQ(grid[3 * i + 1], QPointF(model.xMax(), value));
+        EXPECT_EQ(grid[3 * i], QPointF(model.plotValues().xMin, value));
+        EXPECT_EQ(grid[3 * i + 1], QPointF(model.plotValues().xMax, value));
         if (i > 0) {
             EXPECT_TRUE(std::isnan(grid[3 * i - 1].x())) << "each grid line is its own run";
         }
     }
-    EXPECT_GT(model.plotLeft(), model.yLabelRight()) << "the labels end left of the plot";
-    EXPECT_GT(model.xLabelTop(), model.plot().bottom());
+    EXPECT_GT(model.plotValues().plotLeft(), model.bandValues().yLabelRight) << "the labels end left of the plot";
+    EXPECT_GT(model.bandValues().xLabelTop, model.plot().bottom());
 }
 
 TEST(TrendComparisonChartModel, TheReferenceLineShowsOnlyAboveZeroAndWithinTheScale)
@@ -252,15 +252,15 @@ TEST_F(TrendComparisonHover, ThePointerPicksTheBandUnderItAndClearsOutsideThePlo
     QSignalSpy changes(&model, &TrendComparisonChartModel::hoverChanged);
     for (const auto &c : cases) {
         model.hoverAt(c.x);
-        EXPECT_EQ(model.hoverIndex(), c.index) << c.row;
-        EXPECT_EQ(model.hoverShown(), c.index >= 0) << c.row;
+        EXPECT_EQ(model.hoverValues().index, c.index) << c.row;
+        EXPECT_EQ(model.hoverValues().shown, c.index >= 0) << c.row;
     }
     changes.clear();
     model.hoverAt(left + width * 3.5 / 12);
     model.hoverAt(left + width * 3.6 / 12);
     EXPECT_EQ(changes.count(), 1) << "a move within the same band changes nothing";
     model.endHover();
-    EXPECT_EQ(model.hoverIndex(), -1);
+    EXPECT_EQ(model.hoverValues().index, -1);
 }
 
 TEST_F(TrendComparisonHover, ABandHighlightsTheWholeScaleAndItsTooltipSitsInsideFromTheTop)
@@ -268,14 +268,14 @@ TEST_F(TrendComparisonHover, ABandHighlightsTheWholeScaleAndItsTooltipSitsInside
     TrendComparisonChartModel model;
     lay(model, false);
     model.hoverAt(model.plot().left() + model.plot().width() * 4.5 / 12);
-    ASSERT_EQ(model.hoverIndex(), 4);
-    EXPECT_EQ(model.hoverBand(), (QList<QPointF>{{4, model.yMax()}}));
-    EXPECT_TRUE(model.hoverPoint().isEmpty());
+    ASSERT_EQ(model.hoverValues().index, 4);
+    EXPECT_EQ(model.hoverBand(), (QList<QPointF>{{4, model.plotValues().yMax}}));
+    EXPECT_TRUE(model.hoverValues().points.isEmpty());
     EXPECT_EQ(model.annotationPlacement(), TrendComparisonChartModel::Placement::Below);
     const QSizeF card(200, 90);
     const QRectF rect = model.tooltipRect(card);
     EXPECT_DOUBLE_EQ(rect.top(), model.plot().top() + 4);
-    EXPECT_DOUBLE_EQ(rect.center().x(), model.plot().left() + 4.5 * model.bandWidth());
+    EXPECT_DOUBLE_EQ(rect.center().x(), model.plot().left() + 4.5 * model.bandValues().bandWidth);
 
     // The last band's card is pushed back inside the chart's right edge.
     model.hoverAt(model.plot().right());
@@ -286,13 +286,13 @@ TEST_F(TrendComparisonHover, ARunningTotalShowsARuleWithThePointAndTheTooltipAtT
 {
     TrendComparisonChartModel model;
     lay(model, true);
-    const double band = model.bandWidth();
+    const double band = model.bandValues().bandWidth;
     model.hoverAt(model.plot().left() + band * 9.5);
-    ASSERT_EQ(model.hoverIndex(), 9);
+    ASSERT_EQ(model.hoverValues().index, 9);
     EXPECT_TRUE(model.hoverBand().isEmpty());
-    ASSERT_EQ(model.hoverPoint().size(), 1);
-    EXPECT_EQ(model.hoverPoint()[0].x(), 9);
-    EXPECT_DOUBLE_EQ(model.hoverPoint()[0].y(), model.rows()[9].current.value());
+    ASSERT_EQ(model.hoverValues().points.size(), 1);
+    EXPECT_EQ(model.hoverValues().points[0].x(), 9);
+    EXPECT_DOUBLE_EQ(model.hoverValues().points[0].y(), model.rows()[9].current.value());
     EXPECT_EQ(model.annotationPlacement(), TrendComparisonChartModel::Placement::Top);
     const QRectF rect = model.tooltipRect({200, 90});
     EXPECT_DOUBLE_EQ(rect.top(), 0);
@@ -303,8 +303,8 @@ TEST_F(TrendComparisonHover, ARunningTotalShowsARuleWithThePointAndTheTooltipAtT
 
     // A day past today has no current value: the rule and tooltip, but no point.
     model.hoverAt(model.plot().left() + band * 20.5);
-    EXPECT_TRUE(model.hoverShown());
-    EXPECT_TRUE(model.hoverPoint().isEmpty());
+    EXPECT_TRUE(model.hoverValues().shown);
+    EXPECT_TRUE(model.hoverValues().points.isEmpty());
 }
 
 TEST_F(TrendComparisonHover, AHoveredPositionOutlivesPointsThatNoLongerReachIt)
@@ -312,15 +312,15 @@ TEST_F(TrendComparisonHover, AHoveredPositionOutlivesPointsThatNoLongerReachIt)
     TrendComparisonChartModel model;
     lay(model, false);
     model.hoverAt(model.plot().right());
-    ASSERT_EQ(model.hoverIndex(), 11);
+    ASSERT_EQ(model.hoverValues().index, 11);
     model.setChart(trendChartOf({point("Jun 2", nullopt, 10, 5), point("Jun 9", nullopt, 12, 6)}));
-    EXPECT_EQ(model.hoverIndex(), 11);
-    EXPECT_FALSE(model.hoverShown());
+    EXPECT_EQ(model.hoverValues().index, 11);
+    EXPECT_FALSE(model.hoverValues().shown);
     EXPECT_TRUE(model.hoverBand().isEmpty());
-    EXPECT_EQ(model.tooltipTitle(), "");
+    EXPECT_EQ(model.hoverValues().title, "");
     EXPECT_TRUE(model.tooltipLines().isEmpty());
     model.hoverAt(model.plot().right());
-    EXPECT_EQ(model.hoverIndex(), 1);
+    EXPECT_EQ(model.hoverValues().index, 1);
 }
 
 TEST(TrendComparisonTooltip, TitleAndAmountsFollowWhatTheRowHas)
@@ -361,7 +361,7 @@ TEST(TrendComparisonChartModel, NoPointsShowOnlyTheEmptyText)
     model.setWidth(600);
     model.setHeight(280);
     model.hoverAt(300);
-    EXPECT_EQ(model.hoverIndex(), -1);
+    EXPECT_EQ(model.hoverValues().index, -1);
 }
 
 TEST(TrendComparisonChartModel, TheHeroChartsAWindowNamedByItsTwoRanges)

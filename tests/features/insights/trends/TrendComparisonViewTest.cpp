@@ -143,8 +143,8 @@ TEST(TrendComparisonView, WindowsAsRunningTotalsOrBarsWithAHoveredTooltip)
                 const QString stem = QStringLiteral("trend-chart-%1-%2-%3").arg(QLatin1String(c.name)).arg(window).arg(QLatin1String(theme));
                 EXPECT_TRUE(scene.view.save(stem + QStringLiteral(".png")));
 
-                scene.hover(chart, model.plotLeft() + model.bandWidth() * c.hoverBand);
-                EXPECT_EQ(model.hoverIndex(), int(c.hoverBand));
+                scene.hover(chart, model.plotValues().plotLeft() + model.bandValues().bandWidth * c.hoverBand);
+                EXPECT_EQ(model.hoverValues().index, int(c.hoverBand));
                 QQuickItem *tooltip = scene.view.find(QStringLiteral("trendComparisonTooltip"));
                 ASSERT_TRUE(tooltip);
                 EXPECT_EQ(scene.view.find(QStringLiteral("trendComparisonTooltipTitle"))->property("text").toString(), c.title);
@@ -155,8 +155,8 @@ TEST(TrendComparisonView, WindowsAsRunningTotalsOrBarsWithAHoveredTooltip)
                 EXPECT_LE(card.right(), chart->width() + 0.5);
                 EXPECT_TRUE(scene.view.save(stem + QStringLiteral("-hover.png")));
 
-                scene.hover(chart, model.plotLeft() / 2);
-                EXPECT_EQ(model.hoverIndex(), -1);
+                scene.hover(chart, model.plotValues().plotLeft() / 2);
+                EXPECT_EQ(model.hoverValues().index, -1);
                 EXPECT_FALSE(scene.view.find(QStringLiteral("trendComparisonTooltip")));
             }
         }
@@ -230,8 +230,8 @@ TEST(TrendSignalsView, TheSignalRowsWithTheRunningTotalBesideThem)
             const QString stem = QStringLiteral("trend-signals-%1-%2").arg(size.window).arg(QLatin1String(theme));
             EXPECT_TRUE(scene.view.save(stem + QStringLiteral(".png")));
 
-            scene.hover(chart, model.chart()->plotLeft() + model.chart()->bandWidth() * 13.5);
-            EXPECT_EQ(model.chart()->hoverIndex(), 13);
+            scene.hover(chart, model.chart()->plotValues().plotLeft() + model.chart()->bandValues().bandWidth * 13.5);
+            EXPECT_EQ(model.chart()->hoverValues().index, 13);
             EXPECT_TRUE(scene.view.find(QStringLiteral("trendComparisonTooltip")));
             EXPECT_TRUE(scene.view.save(stem + QStringLiteral("-hover.png")));
 

@@ -262,7 +262,7 @@ TEST(TrendsOverTimeModel, ThePeriodNounAndTheChartsFullLabels)
         EXPECT_DOUBLE_EQ(chart->height(), 260);
         chart->setWidth(600);
         chart->hoverAt(chart->plot().columnCentre(0), 50);
-        EXPECT_EQ(chart->tooltipTitle(), c.title);
+        EXPECT_EQ(chart->hoverValues().title, c.title);
         const QString noun = std::string_view(c.bucketSize) == "week" || std::string_view(c.bucketSize) == "day"
                                  ? QString::fromLatin1(c.bucketSize)
                                  : QStringLiteral("month");

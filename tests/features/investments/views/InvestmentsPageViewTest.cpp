@@ -8,6 +8,7 @@
 #include "features/investments/page/InvestmentsPageServices.h"
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/investments/store/MonthlyInvestingStore.h"
+#include "support/QuickItemSearch.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
 #include "support/SceneRenders.h"
@@ -193,12 +194,12 @@ TEST_F(InvestmentsPageViewTest, TheChartReadsOutTheDayUnderThePointer)
         QQuickItem *chart = view.find(QStringLiteral("investments.history.chart"));
         ASSERT_TRUE(chart);
         EXPECT_DOUBLE_EQ(page.chart()->size().width(), chart->width()) << "the model follows the chart's size";
-        const double x = (chart->width() - page.chart()->insetRight()) * 0.6;
+        const double x = (chart->width() - page.chart()->plotValues().insetRight()) * 0.6;
         QTest::mouseMove(&view.window, chart->mapToScene(QPointF(x, chart->height() / 2)).toPoint());
         QuickViewWindow::settle();
         const int last = int(page.chart()->points().size()) - 1;
-        EXPECT_EQ(page.chart()->hoverIndex(), int(std::lround(0.6 * last)));
-        EXPECT_FALSE(page.chart()->hoverDateText().isEmpty());
+        EXPECT_EQ(page.chart()->hoverValues().index, int(std::lround(0.6 * last)));
+        EXPECT_FALSE(page.chart()->hoverValues().title.isEmpty());
     });
     // The compact layout, under 784 points of page, and the pointer gone again.
     renders.render("compact", "investments.history.chart", {QSize(720, 900)}, [&](QuickViewWindow &view) {
@@ -206,10 +207,10 @@ TEST_F(InvestmentsPageViewTest, TheChartReadsOutTheDayUnderThePointer)
         ASSERT_TRUE(chart);
         QTest::mouseMove(&view.window, chart->mapToScene(QPointF(chart->width() / 3, chart->height() / 2)).toPoint());
         QuickViewWindow::settle();
-        EXPECT_GE(page.chart()->hoverIndex(), 0);
+        EXPECT_GE(page.chart()->hoverValues().index, 0);
         QTest::mouseMove(&view.window, QPoint(2, 2));
         QuickViewWindow::settle();
-        EXPECT_EQ(page.chart()->hoverIndex(), -1) << "the pointer left the chart";
+        EXPECT_EQ(page.chart()->hoverValues().index, -1) << "the pointer left the chart";
         EXPECT_FALSE(view.find(QStringLiteral("investments.history.readout")));
         EXPECT_EQ(page.widthBucket(), InvestmentsPageModel::WidthBucket::Compact);
     });
@@ -277,7 +278,16 @@ TEST_F(InvestmentsPageViewTest, ReadOnlyWithASinglePoint)
     send(InvestmentsStore::kOverview, householdOverview());
     send(InvestmentsStore::kHistory, R"({"total":[{"date":"2025-03-12","value":81000}],"accounts":[]})");
     page.servicesChanged();
-    renderAll("viewer", "investment-account-row");
+    // The lone point's date sits centred under its dot, placed once the chart has its size.
+    renders.render("viewer", "investment-account-row", [&](QuickViewWindow &view) {
+        QuickViewWindow::settle();
+        QQuickItem *chart = view.find(QStringLiteral("investments.history.chart"));
+        ASSERT_TRUE(chart);
+        QQuickItem *date = fenlark::testing::findItemWhere(
+            chart, [](const QQuickItem &item) { return item.property("text").toString() == QStringLiteral("Mar 12"); });
+        ASSERT_TRUE(date);
+        EXPECT_NEAR(date->x() + date->width() / 2, page.chart()->frame().mapX(0), 1) << "width " << chart->width();
+    });
 }
 
 } // namespace

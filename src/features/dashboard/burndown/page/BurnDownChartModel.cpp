@@ -158,8 +158,7 @@ void BurnDownChartModel::update()
     values.last = g.last;
     values.hasBudget = m_budget > 0;
     values.overBudget = g.overBudget;
-    values.topValue = g.topValue;
-    values.dayDomainMax = g.dayDomainMax;
+    values.frame = charts::PlotValues::of(g.frame);
     values.todayX = g.todayX;
     values.crossX = g.crossX;
     values.dotY = g.dotY;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/dashboard/burndown/rules/BurnDownGeometry.h"
+#include "platform/charts/PlotValues.h"
 #include "ui/page/SectionObject.h"
 
 #include <QFont>
@@ -23,8 +24,8 @@ struct BurnDownChartValues
     FENLARK_VALUE(qreal, last);
     FENLARK_VALUE(bool, hasBudget);
     FENLARK_VALUE(bool, overBudget);
-    FENLARK_VALUE(qreal, topValue);
-    FENLARK_VALUE(qreal, dayDomainMax);
+    // The plot box: days 1 to the month's last across, nothing to the top value up.
+    FENLARK_VALUE(fenlark::charts::PlotValues, frame);
     FENLARK_VALUE(qreal, todayX);
     FENLARK_VALUE(qreal, crossX);
     FENLARK_VALUE(qreal, dotY);

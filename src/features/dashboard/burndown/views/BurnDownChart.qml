@@ -78,9 +78,9 @@ Item {
         ChartCanvas {
             anchors.fill: parent
             visible: geometry.values.hasBudget
-            xMin: 1
-            xMax: geometry.values.dayDomainMax
-            yMax: geometry.values.topValue
+            xMin: geometry.values.frame.xMin
+            xMax: geometry.values.frame.xMax
+            yMax: geometry.values.frame.yMax
             insetTop: PageMetrics.chartTopY
             insetBottom: PageMetrics.chartPlotHeight - PageMetrics.chartZeroY
 
@@ -107,9 +107,9 @@ Item {
             ChartCanvas {
                 width: chart.width
                 height: PageMetrics.chartPlotHeight
-                xMin: 1
-                xMax: geometry.values.dayDomainMax
-                yMax: geometry.values.topValue
+                xMin: geometry.values.frame.xMin
+                xMax: geometry.values.frame.xMax
+                yMax: geometry.values.frame.yMax
                 insetTop: PageMetrics.chartTopY
                 insetBottom: PageMetrics.chartPlotHeight - PageMetrics.chartZeroY
 
@@ -152,8 +152,8 @@ Item {
 
         ChartCanvas {
             anchors.fill: parent
-            xMin: 1
-            xMax: geometry.values.dayDomainMax
+            xMin: geometry.values.frame.xMin
+            xMax: geometry.values.frame.xMax
 
             RuleMark {
                 orientation: Qt.Vertical

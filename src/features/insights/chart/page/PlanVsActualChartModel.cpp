@@ -96,11 +96,6 @@ QVariantList PlanVsActualChartModel::legend() const
     return keys;
 }
 
-QVariantList PlanVsActualChartModel::yTicks() const
-{
-    return m_band.tickLabels();
-}
-
 QVariantList PlanVsActualChartModel::xLabels() const
 {
     QVariantList labels;
@@ -117,24 +112,22 @@ QList<QPointF> PlanVsActualChartModel::pointsOf(Tone tone) const
         if (Tone(bar.tone) != tone)
             continue;
         // Bars start at zero: a negative total has nothing to show above the axis.
-        const double value = std::isfinite(bar.value) ? std::clamp(bar.value, 0.0, yMax()) : 0.0;
+        const double value = std::isfinite(bar.value) ? std::clamp(bar.value, 0.0, m_band.frame().yMax()) : 0.0;
         points.append(QPointF(m_bands.bandOfMonth[std::size_t(bar.index)], value));
     }
     return points;
 }
 
-QList<QPointF> PlanVsActualChartModel::hoverPoints() const
+charts::HoverValues PlanVsActualChartModel::hoverValues() const
 {
+    charts::HoverValues hover;
+    hover.index = m_hoverIndex;
     if (m_hoverIndex < 0)
-        return {};
-    return {QPointF(m_bands.bandOfMonth[std::size_t(m_hoverIndex)], yMax())};
-}
-
-QString PlanVsActualChartModel::readoutPeriod() const
-{
-    if (m_hoverIndex < 0)
-        return {};
-    return tr("Period: %1").arg(chart::monthBandLabel(records::qstr(m_months[std::size_t(m_hoverIndex)].monthName)));
+        return hover;
+    hover.shown = true;
+    hover.title = tr("Period: %1").arg(chart::monthBandLabel(records::qstr(m_months[std::size_t(m_hoverIndex)].monthName)));
+    hover.points = {QPointF(m_bands.bandOfMonth[std::size_t(m_hoverIndex)], m_band.frame().yMax())};
+    return hover;
 }
 
 QString PlanVsActualChartModel::readoutBudget() const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "features/insights/chart/page/BandValues.h"
 #include "features/insights/chart/rules/BandChartFrame.h"
+#include "platform/charts/HoverValues.h"
+#include "platform/charts/PlotValues.h"
 
 #include <QFont>
 #include <QList>
@@ -32,30 +35,17 @@ class PlanVsActualChartModel : public QObject
 
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY monthsChanged FINAL)
     Q_PROPERTY(QVariantList legend READ legend NOTIFY monthsChanged FINAL)
-    Q_PROPERTY(QVariantList yTicks READ yTicks NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QVariantList xLabels READ xLabels NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal xMin READ xMin NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal xMax READ xMax NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal yMax READ yMax NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal yLabelRight READ yLabelRight NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal xLabelTop READ xLabelTop NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal plotLeft READ plotLeft NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal plotTop READ plotTop NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal plotWidth READ plotWidth NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal plotHeight READ plotHeight NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal plotBottomInset READ plotBottomInset NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal bandWidth READ bandWidth NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal barWidth READ barWidth NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal budgetOffset READ budgetOffset NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal actualOffset READ actualOffset NOTIFY geometryChanged FINAL)
+    // The plot, its domains, and the value labels at the ticks.
+    Q_PROPERTY(fenlark::charts::PlotValues frame READ plotValues NOTIFY geometryChanged FINAL)
+    // The months' bands: the budget bar leading, the actual one trailing; the months' names.
+    Q_PROPERTY(fenlark::insights::BandValues bands READ bandValues NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> budgetPoints READ budgetPoints NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> underPoints READ underPoints NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> overPoints READ overPoints NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> noBudgetPoints READ noBudgetPoints NOTIFY geometryChanged FINAL)
 
-    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QList<QPointF> hoverPoints READ hoverPoints NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QString readoutPeriod READ readoutPeriod NOTIFY hoverChanged FINAL)
+    // The hovered month: the read-out's period line and its band's highlight.
+    Q_PROPERTY(fenlark::charts::HoverValues hover READ hoverValues NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QString readoutBudget READ readoutBudget NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QString readoutActual READ readoutActual NOTIFY hoverChanged FINAL)
     Q_PROPERTY(Tone readoutActualTone READ readoutActualTone NOTIFY hoverChanged FINAL)
@@ -99,22 +89,9 @@ public:
 
     bool isEmpty() const { return m_months.empty(); }
     QVariantList legend() const;
-    QVariantList yTicks() const;
+    charts::PlotValues plotValues() const { return charts::PlotValues::of(m_band.frame(), m_band.tickText()); }
     QVariantList xLabels() const;
-    qreal xMin() const { return m_band.frame().xMin(); }
-    qreal xMax() const { return m_band.frame().xMax(); }
-    qreal yMax() const { return m_band.frame().yMax(); }
-    qreal yLabelRight() const { return m_band.layout().plot.left() - chart::kYLabelGap; }
-    qreal xLabelTop() const { return m_band.layout().plot.bottom() + chart::kXLabelGap; }
-    qreal plotLeft() const { return m_band.layout().plot.left(); }
-    qreal plotTop() const { return m_band.layout().plot.top(); }
-    qreal plotWidth() const { return m_band.layout().plot.width(); }
-    qreal plotHeight() const { return m_band.layout().plot.height(); }
-    qreal plotBottomInset() const { return m_band.input().size.height() - m_band.layout().plot.bottom(); }
-    qreal bandWidth() const { return m_band.layout().bandWidth; }
-    qreal barWidth() const { return m_band.layout().barWidth; }
-    qreal budgetOffset() const { return m_band.layout().budgetOffset; }
-    qreal actualOffset() const { return m_band.layout().actualOffset; }
+    BandValues bandValues() const { return BandValues::of(m_band, xLabels()); }
     QList<QPointF> budgetPoints() const { return pointsOf(Tone::Budget); }
     QList<QPointF> underPoints() const { return pointsOf(Tone::UnderBudget); }
     QList<QPointF> overPoints() const { return pointsOf(Tone::OverBudget); }
@@ -122,9 +99,7 @@ public:
     const chart::PlanLayout &layout() const { return m_band.layout(); }
     const charts::PlotFrame &frame() const { return m_band.frame(); }
 
-    int hoverIndex() const { return m_hoverIndex; }
-    QList<QPointF> hoverPoints() const;
-    QString readoutPeriod() const;
+    charts::HoverValues hoverValues() const;
     QString readoutBudget() const;
     QString readoutActual() const;
     Tone readoutActualTone() const;

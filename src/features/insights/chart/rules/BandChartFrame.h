@@ -29,8 +29,8 @@ public:
     const std::vector<double> &ticks() const { return m_ticks; }
     const PlanLayout &layout() const { return m_layout; }
     const charts::PlotFrame &frame() const { return m_frame; }
-    // The y ticks as views list them, written by the tick text.
-    QVariantList tickLabels() const { return m_frame.tickLabels(m_tickText); }
+    // How a y tick is written.
+    const std::function<QString(double)> &tickText() const { return m_tickText; }
 
 private:
     void measure();

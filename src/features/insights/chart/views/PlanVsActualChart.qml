@@ -67,7 +67,7 @@ Item {
 
     // Grid lines at the ticks, behind everything.
     Repeater {
-        model: chart.model.yTicks
+        model: chart.model.frame.tickLabels
 
         delegate: ChartCanvas {
             id: grid
@@ -75,13 +75,13 @@ Item {
             required property var modelData
 
             anchors.fill: parent
-            yMax: chart.model.yMax
-            insetTop: chart.model.plotTop
-            insetBottom: chart.model.plotBottomInset
+            yMax: chart.model.frame.yMax
+            insetTop: chart.model.frame.insetTop
+            insetBottom: chart.model.frame.insetBottom
 
             RuleMark {
                 value: grid.modelData.value
-                startInset: chart.model.plotLeft
+                startInset: chart.model.frame.insetLeft
                 color: AnalyticsPalette.chartGrid
                 lineWidth: PlanVsActualMetrics.gridLineWidth
                 dashes: [PlanVsActualMetrics.gridDash, PlanVsActualMetrics.gridDash]
@@ -92,68 +92,68 @@ Item {
     ChartCanvas {
         objectName: "planVsActualBars"
         anchors.fill: parent
-        xMin: chart.model.xMin
-        xMax: chart.model.xMax
-        yMax: chart.model.yMax
-        insetLeft: chart.model.plotLeft
-        insetTop: chart.model.plotTop
-        insetBottom: chart.model.plotBottomInset
+        xMin: chart.model.frame.xMin
+        xMax: chart.model.frame.xMax
+        yMax: chart.model.frame.yMax
+        insetLeft: chart.model.frame.insetLeft
+        insetTop: chart.model.frame.insetTop
+        insetBottom: chart.model.frame.insetBottom
 
         BarMark {
-            points: chart.model.hoverPoints
-            barWidth: chart.model.bandWidth
+            points: chart.model.hover.points
+            barWidth: chart.model.bands.bandWidth
             color: Qt.alpha(Theme.page.panel, PlanVsActualMetrics.hoverBandOpacity)
         }
         BarMark {
             points: chart.model.budgetPoints
-            barWidth: chart.model.barWidth
-            bandOffset: chart.model.budgetOffset
+            barWidth: chart.model.bands.barWidth
+            bandOffset: chart.model.bands.leadingOffset
             cornerRadius: PlanVsActualMetrics.barCornerRadius
             color: AnalyticsPalette.inkFaint
         }
         BarMark {
             points: chart.model.underPoints
-            barWidth: chart.model.barWidth
-            bandOffset: chart.model.actualOffset
+            barWidth: chart.model.bands.barWidth
+            bandOffset: chart.model.bands.trailingOffset
             cornerRadius: PlanVsActualMetrics.barCornerRadius
             color: Qt.alpha(AnalyticsPalette.positive, PlanVsActualMetrics.actualBarOpacity)
         }
         BarMark {
             points: chart.model.overPoints
-            barWidth: chart.model.barWidth
-            bandOffset: chart.model.actualOffset
+            barWidth: chart.model.bands.barWidth
+            bandOffset: chart.model.bands.trailingOffset
             cornerRadius: PlanVsActualMetrics.barCornerRadius
             color: Qt.alpha(AnalyticsPalette.negative, PlanVsActualMetrics.actualBarOpacity)
         }
         BarMark {
             points: chart.model.noBudgetPoints
-            barWidth: chart.model.barWidth
-            bandOffset: chart.model.actualOffset
+            barWidth: chart.model.bands.barWidth
+            bandOffset: chart.model.bands.trailingOffset
             cornerRadius: PlanVsActualMetrics.barCornerRadius
             color: Qt.alpha(AnalyticsPalette.accent, PlanVsActualMetrics.actualBarOpacity)
         }
     }
 
     Repeater {
-        model: chart.model.yTicks
+        model: chart.model.frame.tickLabels
 
         delegate: AxisLabel {
             required property var modelData
 
-            x: chart.model.yLabelRight - implicitWidth
+            x: chart.model.bands.yLabelRight - implicitWidth
             y: modelData.y - implicitHeight / 2
             text: modelData.label
         }
     }
 
     Repeater {
-        model: chart.model.xLabels
+        model: chart.model.bands.labels
 
         delegate: AxisLabel {
             required property var modelData
 
             x: modelData.x - implicitWidth / 2
-            y: chart.model.xLabelTop
+            y: chart.model.bands.xLabelTop
             text: modelData.label
         }
     }
@@ -176,7 +176,7 @@ Item {
 
         x: chart.model.readoutX
         y: chart.model.readoutY
-        visible: chart.model.hoverIndex >= 0
+        visible: chart.model.hover.index >= 0
         model: chart.model
         actualColor: chart.toneColor(chart.model.readoutActualTone)
     }

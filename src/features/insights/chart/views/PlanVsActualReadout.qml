@@ -81,7 +81,7 @@ Rectangle {
             id: period
 
             objectName: "planVsActualReadoutPeriod"
-            text: card.model.readoutPeriod
+            text: card.model.hover.title
             textFormat: Text.PlainText
             font: Theme.manrope(PlanVsActualMetrics.readoutTextSize, Font.DemiBold)
             color: Theme.page.bodyText

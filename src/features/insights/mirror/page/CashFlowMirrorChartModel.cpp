@@ -195,13 +195,24 @@ qreal CashFlowMirrorChartModel::symbolSize(qreal diameter)
     return std::numbers::pi * diameter * diameter / 4;
 }
 
-QVariantList CashFlowMirrorChartModel::ticks() const
+charts::PlotValues CashFlowMirrorChartModel::plotValues() const
 {
-    QVariantList list;
-    for (double tick : m_model.ticks)
-        list.push_back(QVariantMap{{QStringLiteral("y"), m_plot.y(tick)},
-                                   {QStringLiteral("label"), mirror::axisTickText(tick)}});
-    return list;
+    charts::PlotValues values = charts::PlotValues::of(m_plot.frame);
+    // The marks are drawn in the chart's points with y upwards, and so is the grid: one dashed
+    // line per tick, a point that is not finite breaking the path between them.
+    const double gap = std::numeric_limits<double>::quiet_NaN();
+    for (double tick : m_model.ticks) {
+        const double y = m_plot.y(tick);
+        values.yTicks.push_back(tick);
+        values.tickLabels.push_back(QVariantMap{{QStringLiteral("value"), tick},
+                                                {QStringLiteral("y"), y},
+                                                {QStringLiteral("label"), mirror::axisTickText(tick)}});
+        if (!values.gridLines.isEmpty())
+            values.gridLines.push_back({gap, gap});
+        values.gridLines.push_back(data(mirror::kLeftMargin, y));
+        values.gridLines.push_back(data(mirror::kLeftMargin + m_plot.plotWidth, y));
+    }
+    return values;
 }
 
 QVariantList CashFlowMirrorChartModel::columnLabels() const
@@ -215,21 +226,6 @@ QVariantList CashFlowMirrorChartModel::columnLabels() const
                                    {QStringLiteral("label"), m_options.tickLabel ? m_options.tickLabel(row) : row.label}});
     }
     return list;
-}
-
-QList<QPointF> CashFlowMirrorChartModel::gridPoints() const
-{
-    // One dashed line per tick; a point that is not finite breaks the path between them.
-    QList<QPointF> points;
-    const double gap = std::numeric_limits<double>::quiet_NaN();
-    for (double tick : m_model.ticks) {
-        if (!points.isEmpty())
-            points.push_back({gap, gap});
-        const double y = m_plot.y(tick);
-        points.push_back(data(mirror::kLeftMargin, y));
-        points.push_back(data(mirror::kLeftMargin + m_plot.plotWidth, y));
-    }
-    return points;
 }
 
 bool CashFlowMirrorChartModel::isStrong(int index) const
@@ -273,12 +269,17 @@ QList<QPointF> CashFlowMirrorChartModel::dots(Tone tone) const
     return points;
 }
 
-QList<QPointF> CashFlowMirrorChartModel::hoverDot() const
+charts::HoverValues CashFlowMirrorChartModel::hoverValues() const
 {
-    if (!hoveredRow())
-        return {};
-    const int i = m_hover->index;
-    return {data(m_plot.columnCentre(i), m_plot.y(m_shown[std::size_t(i)].net))};
+    charts::HoverValues hover;
+    hover.index = hoverIndex();
+    if (const MirrorRow *row = hoveredRow()) {
+        const int i = m_hover->index;
+        hover.shown = true;
+        hover.title = m_options.fullLabel ? m_options.fullLabel(*row) : row->label;
+        hover.points = {data(m_plot.columnCentre(i), m_plot.y(m_shown[std::size_t(i)].net))};
+    }
+    return hover;
 }
 
 CashFlowMirrorChartModel::Tone CashFlowMirrorChartModel::hoverTone() const
@@ -292,14 +293,6 @@ const MirrorRow *CashFlowMirrorChartModel::hoveredRow() const
     if (!m_hover || m_hover->index >= int(m_model.rows.size()))
         return nullptr;
     return &m_model.rows[std::size_t(m_hover->index)];
-}
-
-QString CashFlowMirrorChartModel::tooltipTitle() const
-{
-    const MirrorRow *row = hoveredRow();
-    if (!row)
-        return {};
-    return m_options.fullLabel ? m_options.fullLabel(*row) : row->label;
 }
 
 QString CashFlowMirrorChartModel::tooltipIncome() const

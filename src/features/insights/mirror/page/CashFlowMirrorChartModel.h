@@ -2,6 +2,8 @@
 
 #include "features/insights/mirror/rules/CashFlowMirrorGeometry.h"
 #include "features/insights/rules/MirrorChartModel.h"
+#include "platform/charts/HoverValues.h"
+#include "platform/charts/PlotValues.h"
 
 #include <QList>
 #include <QObject>
@@ -46,19 +48,15 @@ class CashFlowMirrorChartModel : public QObject
 
     Q_PROPERTY(qreal dotSymbolSize READ dotSymbolSize CONSTANT FINAL)
     Q_PROPERTY(qreal hoverDotSymbolSize READ hoverDotSymbolSize CONSTANT FINAL)
-    Q_PROPERTY(qreal plotLeft READ plotLeft CONSTANT FINAL)
-    Q_PROPERTY(qreal plotTop READ plotTop CONSTANT FINAL)
-    Q_PROPERTY(qreal plotWidth READ plotWidth NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal plotBottom READ plotBottom NOTIFY geometryChanged FINAL)
+    // The plot; the amount ticks with their labels, and the grid in the canvas's data space.
+    Q_PROPERTY(fenlark::charts::PlotValues frame READ plotValues NOTIFY geometryChanged FINAL)
     Q_PROPERTY(qreal slotWidth READ slotWidth NOTIFY geometryChanged FINAL)
     Q_PROPERTY(qreal barWidth READ barWidth NOTIFY geometryChanged FINAL)
     Q_PROPERTY(qreal zeroY READ zeroY NOTIFY geometryChanged FINAL)
     // The canvas's data values of the zero line (the bars' baseline).
     Q_PROPERTY(qreal baselineValue READ baselineValue NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QVariantList ticks READ ticks NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QVariantList columnLabels READ columnLabels NOTIFY geometryChanged FINAL)
     Q_PROPERTY(qreal columnLabelY READ columnLabelY NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QList<QPointF> gridPoints READ gridPoints NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> incomePoints READ incomePoints NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> incomeDimPoints READ incomeDimPoints NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QList<QPointF> spendPoints READ spendPoints NOTIFY geometryChanged FINAL)
@@ -68,11 +66,10 @@ class CashFlowMirrorChartModel : public QObject
     Q_PROPERTY(QList<QPointF> negativeDots READ negativeDots NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QList<QPointF> zeroDots READ zeroDots NOTIFY hoverChanged FINAL)
 
-    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY hoverChanged FINAL)
+    // The hovered column: the tooltip's title and the net's dot.
+    Q_PROPERTY(fenlark::charts::HoverValues hover READ hoverValues NOTIFY hoverChanged FINAL)
     Q_PROPERTY(qreal hoverColumnX READ hoverColumnX NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QList<QPointF> hoverDot READ hoverDot NOTIFY hoverChanged FINAL)
     Q_PROPERTY(Tone hoverTone READ hoverTone NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QString tooltipTitle READ tooltipTitle NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QString tooltipIncome READ tooltipIncome NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QString tooltipSpend READ tooltipSpend NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QString tooltipNetLabel READ tooltipNetLabel NOTIFY hoverChanged FINAL)
@@ -135,18 +132,13 @@ public:
     bool netMixed() const { return m_model.netMixed; }
     Tone netTone() const;
 
-    qreal plotLeft() const { return mirror::kLeftMargin; }
-    qreal plotTop() const { return mirror::kTopInset; }
-    qreal plotWidth() const { return m_plot.plotWidth; }
-    qreal plotBottom() const { return m_plot.bottom; }
+    charts::PlotValues plotValues() const;
     qreal slotWidth() const { return m_plot.slotWidth; }
     qreal barWidth() const { return kBarShare * m_plot.slotWidth; }
     qreal zeroY() const { return m_plot.zeroY(); }
     qreal baselineValue() const { return m_options.height - m_plot.zeroY(); }
-    QVariantList ticks() const;
     QVariantList columnLabels() const;
     qreal columnLabelY() const { return m_plot.bottom + 15; }
-    QList<QPointF> gridPoints() const;
     QList<QPointF> incomePoints() const { return barPoints(true, true); }
     QList<QPointF> incomeDimPoints() const { return barPoints(true, false); }
     QList<QPointF> spendPoints() const { return barPoints(false, true); }
@@ -158,9 +150,8 @@ public:
 
     int hoverIndex() const { return m_hover ? m_hover->index : -1; }
     qreal hoverColumnX() const { return m_hover ? m_plot.columnLeft(m_hover->index) : 0; }
-    QList<QPointF> hoverDot() const;
+    charts::HoverValues hoverValues() const;
     Tone hoverTone() const;
-    QString tooltipTitle() const;
     QString tooltipIncome() const;
     QString tooltipSpend() const;
     QString tooltipNetLabel() const;

@@ -107,11 +107,11 @@ Item {
 
         Rectangle {
             objectName: "cashFlowMirrorHoverColumn"
-            visible: chart.model.hoverIndex >= 0
+            visible: chart.model.hover.index >= 0
             x: chart.model.hoverColumnX
-            y: chart.model.plotTop
+            y: chart.model.frame.plotTop
             width: chart.model.slotWidth
-            height: chart.model.plotBottom - chart.model.plotTop
+            height: chart.model.frame.plotBottom - chart.model.frame.plotTop
             color: AnalyticsPalette.hoverColumn
         }
 
@@ -122,7 +122,7 @@ Item {
             yMax: Math.max(plot.height, 1)
 
             LineMark {
-                points: chart.model.gridPoints
+                points: chart.model.frame.gridLines
                 color: AnalyticsPalette.chartGrid
                 lineWidth: CashFlowMirrorMetrics.gridLineWidth
                 cap: StrokedMark.Butt
@@ -131,7 +131,7 @@ Item {
         }
 
         Repeater {
-            model: chart.model.ticks
+            model: chart.model.frame.tickLabels
 
             delegate: AxisLabel {
                 required property var modelData
@@ -193,9 +193,9 @@ Item {
 
         Rectangle {
             objectName: "cashFlowMirrorZeroLine"
-            x: chart.model.plotLeft
+            x: chart.model.frame.plotLeft
             y: chart.model.zeroY - height / 2
-            width: chart.model.plotWidth
+            width: chart.model.frame.plotWidth
             height: CashFlowMirrorMetrics.zeroLineHeight
             color: AnalyticsPalette.baseline
         }
@@ -253,7 +253,7 @@ Item {
                 symbolSize: chart.model.dotSymbolSize
             }
             PointMark {
-                points: chart.model.hoverDot
+                points: chart.model.hover.points
                 color: chart.toneColor(chart.model.hoverTone)
                 symbolSize: chart.model.hoverDotSymbolSize
             }
@@ -282,7 +282,7 @@ Item {
 
             x: chart.model.tooltipX
             y: chart.model.tooltipY
-            visible: chart.model.hoverIndex >= 0
+            visible: chart.model.hover.index >= 0
             model: chart.model
             incomeColor: chart.incomeColor
             spendColor: chart.spendColor

@@ -85,7 +85,7 @@ Item {
             objectName: "cashFlowMirrorTooltipTitle"
             width: body.width
             bottomPadding: CashFlowMirrorMetrics.tooltipTitlePadding
-            text: card.model.tooltipTitle
+            text: card.model.hover.title
             textFormat: Text.PlainText
             maximumLineCount: 1
             font: Theme.manrope(CashFlowMirrorMetrics.tooltipTitleSize, Font.DemiBold)

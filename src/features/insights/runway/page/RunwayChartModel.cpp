@@ -286,6 +286,25 @@ QPointF RunwayChartModel::hoveredPoint() const
     return m_hovered >= 0 ? up(m_markers[std::size_t(m_hovered)].design) : QPointF();
 }
 
+charts::PlotValues RunwayChartModel::plotValues() const
+{
+    charts::PlotFrame frame(QSizeF(width(), height()), {});
+    frame.setXDomain(0, kDesignWidth);
+    frame.setYDomain(0, kDesignHeight);
+    return charts::PlotValues::of(frame);
+}
+
+charts::HoverValues RunwayChartModel::hoverValues() const
+{
+    charts::HoverValues hover;
+    hover.index = m_hovered;
+    hover.shown = m_hovered >= 0;
+    hover.title = hoveredHelp();
+    if (hover.shown)
+        hover.points = {hoveredPoint()};
+    return hover;
+}
+
 QPointF RunwayChartModel::pixelFor(QPointF point) const
 {
     // The canvas's own scales: the design domain over the item, y growing upwards.

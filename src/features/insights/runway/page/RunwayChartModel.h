@@ -1,7 +1,9 @@
 #pragma once
 
 #include "features/insights/records/CashFlowDashboards.h"
+#include "platform/charts/HoverValues.h"
 #include "platform/charts/PlotFrame.h"
+#include "platform/charts/PlotValues.h"
 
 #include <QFont>
 #include <QList>
@@ -58,8 +60,8 @@ class RunwayChartModel : public QObject
     Q_PROPERTY(qreal hitSize READ hitSize NOTIFY widthChanged FINAL)
     // Whether there is a width to draw at (texts need a size above zero).
     Q_PROPERTY(bool isDrawable READ isDrawable NOTIFY widthChanged FINAL)
-    Q_PROPERTY(qreal designWidth READ designWidth CONSTANT FINAL)
-    Q_PROPERTY(qreal designHeight READ designHeight CONSTANT FINAL)
+    // The chart at its size over the design space: x from 0 to 640, y from 0 to 150 upwards.
+    Q_PROPERTY(fenlark::charts::PlotValues frame READ plotValues NOTIFY widthChanged FINAL)
     // The amounts' font at design size, which the labels are measured in so that none meets another.
     Q_PROPERTY(QFont labelFont READ labelFont WRITE setLabelFont NOTIFY labelsChanged FINAL)
 
@@ -78,9 +80,8 @@ class RunwayChartModel : public QObject
     Q_PROPERTY(QVariantList markers READ markers NOTIFY geometryChanged FINAL)
     Q_PROPERTY(QString accessibilityLabel READ accessibilityLabel NOTIFY geometryChanged FINAL)
 
-    Q_PROPERTY(int hoveredMarker READ hoveredMarker NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QString hoveredHelp READ hoveredHelp NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QPointF hoveredPoint READ hoveredPoint NOTIFY hoverChanged FINAL)
+    // The hovered marker: its help as the title, its point in design units (y up).
+    Q_PROPERTY(fenlark::charts::HoverValues hover READ hoverValues NOTIFY hoverChanged FINAL)
     // The hovered marker's centre in pixels.
     Q_PROPERTY(QPointF hoveredPixel READ hoveredPixel NOTIFY hoverChanged FINAL)
 
@@ -110,8 +111,7 @@ public:
     qreal height() const { return m_width * kDesignHeight / kDesignWidth; }
     qreal scale() const { return m_width / kDesignWidth; }
     bool isDrawable() const { return m_width > 0; }
-    qreal designWidth() const { return kDesignWidth; }
-    qreal designHeight() const { return kDesignHeight; }
+    charts::PlotValues plotValues() const;
 
     const RunwayGeometry &geometry() const { return m_geometry; }
     QList<QPointF> actualLine() const { return m_actual; }
@@ -128,6 +128,7 @@ public:
 
     int hoveredMarker() const { return m_hovered; }
     QString hoveredHelp() const;
+    charts::HoverValues hoverValues() const;
     QPointF hoveredPoint() const;
     QPointF hoveredPixel() const { return pixelFor(hoveredPoint()); }
     // A point in design units (y up) in the chart's pixels: the canvas's scales at this size.

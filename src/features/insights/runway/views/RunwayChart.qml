@@ -59,10 +59,10 @@ Item {
 
         objectName: "runwayCanvas"
         anchors.fill: parent
-        xMin: 0
-        xMax: chart.model.designWidth
-        yMin: 0
-        yMax: chart.model.designHeight
+        xMin: chart.model.frame.xMin
+        xMax: chart.model.frame.xMax
+        yMin: chart.model.frame.yMin
+        yMax: chart.model.frame.yMax
 
         RuleMark {
             visible: chart.model.showsZeroLine
@@ -144,7 +144,7 @@ Item {
         id: target
 
         objectName: "runwayHoveredMarker"
-        visible: chart.model.hoveredMarker >= 0
+        visible: chart.model.hover.index >= 0
         width: chart.model.hitSize
         height: width
         x: chart.model.hoveredPixel.x - width / 2
@@ -153,7 +153,7 @@ Item {
         Controls.ToolTip {
             objectName: "runwayMarkerHelp"
             visible: target.visible
-            text: chart.model.hoveredHelp
+            text: chart.model.hover.title
         }
     }
 }

@@ -86,7 +86,7 @@ QString TrendComparisonChartModel::accessibilityLabel() const
 bool TrendComparisonChartModel::showsReference() const
 {
     const std::optional<double> &value = m_chart.referenceValue;
-    return value && *value > 0 && *value <= yMax();
+    return value && *value > 0 && *value <= m_band.frame().yMax();
 }
 
 QList<QPointF> TrendComparisonChartModel::pointsOf(bool current) const
@@ -100,9 +100,9 @@ QList<QPointF> TrendComparisonChartModel::pointsOf(bool current) const
     return points;
 }
 
-QVariantList TrendComparisonChartModel::yTicks() const
+charts::PlotValues TrendComparisonChartModel::plotValues() const
 {
-    return m_band.tickLabels();
+    return charts::PlotValues::of(m_band.frame(), m_band.tickText());
 }
 
 QVariantList TrendComparisonChartModel::xLabels() const
@@ -120,7 +120,7 @@ QList<QPointF> TrendComparisonChartModel::hoverBand() const
 {
     if (!hoverShown() || m_chart.cumulative)
         return {};
-    return {QPointF(m_hoverIndex, yMax())};
+    return {QPointF(m_hoverIndex, m_band.frame().yMax())};
 }
 
 QList<QPointF> TrendComparisonChartModel::hoverPoint() const
@@ -140,10 +140,15 @@ std::optional<TrendTooltip> TrendComparisonChartModel::tooltip() const
     return trendTooltip(m_rows[std::size_t(m_hoverIndex)], m_chart.cumulative, m_chart.currentName, m_chart.comparisonName);
 }
 
-QString TrendComparisonChartModel::tooltipTitle() const
+charts::HoverValues TrendComparisonChartModel::hoverValues() const
 {
-    const std::optional<TrendTooltip> card = tooltip();
-    return card ? card->title : QString();
+    charts::HoverValues hover;
+    hover.index = m_hoverIndex;
+    hover.shown = hoverShown();
+    if (const std::optional<TrendTooltip> card = tooltip())
+        hover.title = card->title;
+    hover.points = hoverPoint();
+    return hover;
 }
 
 QVariantList TrendComparisonChartModel::tooltipLines() const
@@ -160,7 +165,7 @@ QVariantList TrendComparisonChartModel::tooltipLines() const
 
 QPointF TrendComparisonChartModel::annotationValue() const
 {
-    return {double(std::max(m_hoverIndex, 0)), yMax()};
+    return {double(std::max(m_hoverIndex, 0)), m_band.frame().yMax()};
 }
 
 QRectF TrendComparisonChartModel::tooltipRect(QSizeF size) const

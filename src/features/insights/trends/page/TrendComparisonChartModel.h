@@ -1,10 +1,13 @@
 #pragma once
 
+#include "features/insights/chart/page/BandValues.h"
 #include "features/insights/chart/rules/BandChartFrame.h"
 #include "features/insights/records/TrendComparisons.h"
 #include "features/insights/rules/TrendWindows.h"
 #include "features/insights/trends/rules/TrendComparisonRows.h"
+#include "platform/charts/HoverValues.h"
 #include "platform/charts/PlotFrame.h"
+#include "platform/charts/PlotValues.h"
 
 #include <QDate>
 #include <QFont>
@@ -67,31 +70,17 @@ class TrendComparisonChartModel : public QObject
     Q_PROPERTY(QList<QPointF> comparisonBars READ comparisonBars NOTIFY chartChanged FINAL)
     Q_PROPERTY(QList<QPointF> currentBars READ currentBars NOTIFY chartChanged FINAL)
 
-    Q_PROPERTY(qreal xMin READ xMin NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal xMax READ xMax NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal yMin READ yMin NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal yMax READ yMax NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QVariantList yTicks READ yTicks NOTIFY geometryChanged FINAL)
-    // One line per tick across the plot, the lines parted by a point that is not a number.
-    Q_PROPERTY(QList<QPointF> gridLines READ gridLines NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(QVariantList xLabels READ xLabels NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal plotLeft READ plotLeft NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal plotTop READ plotTop NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal plotRight READ plotRight NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal plotBottomInset READ plotBottomInset NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal yLabelRight READ yLabelRight NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal xLabelTop READ xLabelTop NOTIFY geometryChanged FINAL)
+    // The plot, its domains (the scale runs from the first tick to the last; 0 to 1 without
+    // ticks), the grid and the value labels.
+    Q_PROPERTY(fenlark::charts::PlotValues frame READ plotValues NOTIFY geometryChanged FINAL)
+    // The buckets' bands: the comparison's bar leading, the current one trailing; the labels at
+    // their step.
+    Q_PROPERTY(fenlark::insights::BandValues bands READ bandValues NOTIFY geometryChanged FINAL)
     Q_PROPERTY(qreal referenceY READ referenceY NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal bandWidth READ bandWidth NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal barWidth READ barWidth NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal comparisonOffset READ comparisonOffset NOTIFY geometryChanged FINAL)
-    Q_PROPERTY(qreal currentOffset READ currentOffset NOTIFY geometryChanged FINAL)
 
-    Q_PROPERTY(int hoverIndex READ hoverIndex NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(bool hoverShown READ hoverShown NOTIFY hoverChanged FINAL)
+    // The hovered bucket: its tooltip's title, and the current line's point when cumulative.
+    Q_PROPERTY(fenlark::charts::HoverValues hover READ hoverValues NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QList<QPointF> hoverBand READ hoverBand NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QList<QPointF> hoverPoint READ hoverPoint NOTIFY hoverChanged FINAL)
-    Q_PROPERTY(QString tooltipTitle READ tooltipTitle NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QVariantList tooltipLines READ tooltipLines NOTIFY hoverChanged FINAL)
     Q_PROPERTY(QPointF annotationValue READ annotationValue NOTIFY hoverChanged FINAL)
     Q_PROPERTY(Placement annotationPlacement READ annotationPlacement NOTIFY chartChanged FINAL)
@@ -137,35 +126,17 @@ public:
     QList<QPointF> comparisonBars() const { return m_chart.cumulative ? QList<QPointF>() : pointsOf(false); }
     QList<QPointF> currentBars() const { return m_chart.cumulative ? QList<QPointF>() : pointsOf(true); }
 
-    qreal xMin() const { return m_band.frame().xMin(); }
-    qreal xMax() const { return m_band.frame().xMax(); }
-    // The scale runs from the first tick to the last; 0 to 1 without ticks.
-    qreal yMin() const { return m_band.frame().yMin(); }
-    qreal yMax() const { return m_band.frame().yMax(); }
-    QVariantList yTicks() const;
-    QList<QPointF> gridLines() const { return m_band.frame().gridLines(); }
+    charts::PlotValues plotValues() const;
     QVariantList xLabels() const;
-    qreal plotLeft() const { return m_band.layout().plot.left(); }
-    qreal plotTop() const { return m_band.layout().plot.top(); }
-    qreal plotRight() const { return m_band.layout().plot.right(); }
-    qreal plotBottomInset() const { return m_band.input().size.height() - m_band.layout().plot.bottom(); }
-    qreal yLabelRight() const { return m_band.layout().plot.left() - chart::kYLabelGap; }
-    qreal xLabelTop() const { return m_band.layout().plot.bottom() + chart::kXLabelGap; }
+    BandValues bandValues() const { return BandValues::of(m_band, xLabels()); }
     qreal referenceY() const { return m_band.frame().mapY(referenceValue()); }
-    qreal bandWidth() const { return m_band.layout().bandWidth; }
-    qreal barWidth() const { return m_band.layout().barWidth; }
-    qreal comparisonOffset() const { return m_band.layout().budgetOffset; }
-    qreal currentOffset() const { return m_band.layout().actualOffset; }
     // The plot and its scales, as a canvas over the whole chart with the plot's insets has them.
     charts::ChartFrame frame() const { return m_band.frame().chartFrame(); }
     QRectF plot() const { return m_band.layout().plot; }
 
-    int hoverIndex() const { return m_hoverIndex; }
-    bool hoverShown() const { return m_hoverIndex >= 0 && m_hoverIndex < int(m_rows.size()); }
+    charts::HoverValues hoverValues() const;
     QList<QPointF> hoverBand() const;
-    QList<QPointF> hoverPoint() const;
     std::optional<TrendTooltip> tooltip() const;
-    QString tooltipTitle() const;
     QVariantList tooltipLines() const;
     QPointF annotationValue() const;
     Placement annotationPlacement() const { return m_chart.cumulative ? Placement::Top : Placement::Below; }
@@ -188,6 +159,8 @@ Q_SIGNALS:
 private:
     void relayout();
     void setHoverIndex(int index);
+    bool hoverShown() const { return m_hoverIndex >= 0 && m_hoverIndex < int(m_rows.size()); }
+    QList<QPointF> hoverPoint() const;
     QList<QPointF> pointsOf(bool current) const;
 
     TrendComparisonChartInput m_chart;

@@ -69,50 +69,50 @@ Item {
 
             objectName: "trendComparisonCanvas"
             anchors.fill: parent
-            xMin: chart.model.xMin
-            xMax: chart.model.xMax
-            yMin: chart.model.yMin
-            yMax: chart.model.yMax
-            insetLeft: chart.model.plotLeft
-            insetRight: chart.width - chart.model.plotRight
-            insetTop: chart.model.plotTop
-            insetBottom: chart.model.plotBottomInset
+            xMin: chart.model.frame.xMin
+            xMax: chart.model.frame.xMax
+            yMin: chart.model.frame.yMin
+            yMax: chart.model.frame.yMax
+            insetLeft: chart.model.frame.insetLeft
+            insetRight: chart.model.frame.insetRight
+            insetTop: chart.model.frame.insetTop
+            insetBottom: chart.model.frame.insetBottom
 
             LineMark {
-                points: chart.model.gridLines
+                points: chart.model.frame.gridLines
                 color: AnalyticsPalette.chartGrid
                 lineWidth: TrendsMetrics.gridLineWidth
                 dashes: [TrendsMetrics.gridDash, TrendsMetrics.gridDash]
             }
             BarMark {
                 points: chart.model.hoverBand
-                barWidth: chart.model.bandWidth
-                baselineValue: chart.model.yMin
+                barWidth: chart.model.bands.bandWidth
+                baselineValue: chart.model.frame.yMin
                 // The field fill at that opacity times its own.
                 color: Qt.alpha(Theme.page.panel, Theme.page.panel.a * TrendsMetrics.hoverBandOpacity)
             }
             RuleMark {
-                visible: chart.model.hoverShown && chart.model.cumulative
+                visible: chart.model.hover.shown && chart.model.cumulative
                 orientation: Qt.Vertical
-                value: chart.model.hoverIndex
-                startInset: chart.model.plotTop
-                endInset: chart.model.plotBottomInset
+                value: chart.model.hover.index
+                startInset: chart.model.frame.insetTop
+                endInset: chart.model.frame.insetBottom
                 color: Theme.page.rule
                 lineWidth: TrendsMetrics.hoverRuleWidth
             }
             RuleMark {
                 visible: chart.model.showsZeroRule
                 value: 0
-                startInset: chart.model.plotLeft
-                endInset: chart.width - chart.model.plotRight
+                startInset: chart.model.frame.insetLeft
+                endInset: chart.model.frame.insetRight
                 color: Theme.page.rule
                 lineWidth: TrendsMetrics.zeroRuleWidth
             }
             RuleMark {
                 visible: chart.model.showsReference
                 value: chart.model.referenceValue
-                startInset: chart.model.plotLeft
-                endInset: chart.width - chart.model.plotRight
+                startInset: chart.model.frame.insetLeft
+                endInset: chart.model.frame.insetRight
                 color: Qt.alpha(Theme.page.bodyText, TrendsMetrics.referenceOpacity)
                 lineWidth: TrendsMetrics.referenceLineWidth
                 dashes: [TrendsMetrics.referenceDash, TrendsMetrics.referenceDash]
@@ -133,21 +133,21 @@ Item {
                 join: StrokedMark.Round
             }
             PointMark {
-                points: chart.model.hoverPoint
+                points: chart.model.hover.points
                 color: chart.seriesColor
                 symbolSize: TrendsMetrics.hoverPointSymbol
             }
             BarMark {
                 points: chart.model.comparisonBars
-                barWidth: chart.model.barWidth
-                bandOffset: chart.model.comparisonOffset
+                barWidth: chart.model.bands.barWidth
+                bandOffset: chart.model.bands.leadingOffset
                 cornerRadius: TrendsMetrics.barCornerRadius
                 color: chart.comparisonColor
             }
             BarMark {
                 points: chart.model.currentBars
-                barWidth: chart.model.barWidth
-                bandOffset: chart.model.currentOffset
+                barWidth: chart.model.bands.barWidth
+                bandOffset: chart.model.bands.trailingOffset
                 cornerRadius: TrendsMetrics.barCornerRadius
                 color: chart.seriesColor
             }
@@ -156,31 +156,31 @@ Item {
         AxisLabel {
             objectName: "trendComparisonReferenceLabel"
             visible: chart.model.showsReference && text !== ""
-            x: chart.model.plotRight - implicitWidth
+            x: chart.model.frame.plotRight - implicitWidth
             y: chart.model.referenceY - TrendsMetrics.referenceLabelSpacing - implicitHeight
             text: chart.model.referenceLabel
         }
 
         Repeater {
-            model: chart.model.yTicks
+            model: chart.model.frame.tickLabels
 
             delegate: AxisLabel {
                 required property var modelData
 
-                x: chart.model.yLabelRight - implicitWidth
+                x: chart.model.bands.yLabelRight - implicitWidth
                 y: modelData.y - implicitHeight / 2
                 text: modelData.label
             }
         }
 
         Repeater {
-            model: chart.model.xLabels
+            model: chart.model.bands.labels
 
             delegate: AxisLabel {
                 required property var modelData
 
                 x: modelData.x - implicitWidth / 2
-                y: chart.model.xLabelTop
+                y: chart.model.bands.xLabelTop
                 text: modelData.label
             }
         }
@@ -200,7 +200,7 @@ Item {
 
         ChartAnnotation {
             objectName: "trendComparisonTooltip"
-            visible: chart.model.hoverShown
+            visible: chart.model.hover.shown
             canvas: canvas
             value: chart.model.annotationValue
             placement: chart.model.cumulative ? ChartAnnotation.Top : ChartAnnotation.Below

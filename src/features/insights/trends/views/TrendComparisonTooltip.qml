@@ -43,7 +43,7 @@ Rectangle {
 
             objectName: "trendComparisonTooltipTitle"
             bottomPadding: TrendsMetrics.tooltipTitleBottomPadding
-            text: card.model.tooltipTitle
+            text: card.model.hover.title
             textFormat: Text.PlainText
             font: Theme.manrope(TrendsMetrics.tooltipTextSize, Font.DemiBold)
             color: Theme.page.bodyText

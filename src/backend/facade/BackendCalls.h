@@ -19,7 +19,8 @@ class FenlarkBackend;
 // The generic calls a feature store builds on: live, snapshot-first and one-shot queries,
 // mutations and actions, the wait for a connection and the named retry service. Values reach
 // subscribers on the main thread unless said otherwise. The typed calls decode into T through
-// its record type, so their stream chains are compiled once, behind this interface.
+// its record type, so their stream chains are compiled once, behind this interface, and hand
+// back the decoded values as a DecodedStream of T.
 class BackendCalls : public QObject
 {
     Q_OBJECT
@@ -37,9 +38,9 @@ public:
         return liveValues(std::move(name), std::move(args), type);
     }
     template<class T>
-    rx::Publisher<T, ClientError> liveQuery(std::string name, BackendArgs args = {})
+    DecodedStream<T, ClientError> liveQuery(std::string name, BackendArgs args = {})
     {
-        return typedValues<T>(liveValues(std::move(name), std::move(args), records::recordType<T>()));
+        return DecodedStream<T, ClientError>(liveValues(std::move(name), std::move(args), records::recordType<T>()));
     }
 
     // The value last written under `key` (memory, else a still-current file) first, then the
@@ -51,9 +52,9 @@ public:
         return cachedLiveValues(std::move(name), std::move(args), std::move(key), type);
     }
     template<class T>
-    rx::Publisher<T, ClientError> cachedLiveQuery(std::string name, BackendArgs args, std::string key)
+    DecodedStream<T, ClientError> cachedLiveQuery(std::string name, BackendArgs args, std::string key)
     {
-        return typedValues<T>(cachedLiveValues(std::move(name), std::move(args), std::move(key), records::recordType<T>()));
+        return DecodedStream<T, ClientError>(cachedLiveValues(std::move(name), std::move(args), std::move(key), records::recordType<T>()));
     }
 
     // The two steps of `cachedLiveQuery`, for a store that tells a remembered value from a live
@@ -64,9 +65,9 @@ public:
         return rememberedValues(std::move(key), type);
     }
     template<class T>
-    rx::Publisher<T, ClientError> rememberedValue(std::string key)
+    DecodedStream<T, ClientError> rememberedValue(std::string key)
     {
-        return typedValues<T>(rememberedValues(std::move(key), records::recordType<T>()));
+        return DecodedStream<T, ClientError>(rememberedValues(std::move(key), records::recordType<T>()));
     }
     rx::Publisher<records::AnyValue, ClientError> keptLiveQuery(std::string name, BackendArgs args, std::string key,
                                                                 const records::RecordType &type)
@@ -74,9 +75,9 @@ public:
         return keptLiveValues(std::move(name), std::move(args), std::move(key), type);
     }
     template<class T>
-    rx::Publisher<T, ClientError> keptLiveQuery(std::string name, BackendArgs args, std::string key)
+    DecodedStream<T, ClientError> keptLiveQuery(std::string name, BackendArgs args, std::string key)
     {
-        return typedValues<T>(keptLiveValues(std::move(name), std::move(args), std::move(key), records::recordType<T>()));
+        return DecodedStream<T, ClientError>(keptLiveValues(std::move(name), std::move(args), std::move(key), records::recordType<T>()));
     }
 
     // The first result of a query, on the main thread, whatever the connection state; fails
@@ -86,9 +87,9 @@ public:
         return firstValue(std::move(name), std::move(args), type, false);
     }
     template<class T>
-    rx::Publisher<T, OneShotFailure> oneShotQuery(std::string name, BackendArgs args = {})
+    DecodedStream<T, OneShotFailure> oneShotQuery(std::string name, BackendArgs args = {})
     {
-        return typedValues<T>(firstValue(std::move(name), std::move(args), records::recordType<T>(), false));
+        return DecodedStream<T, OneShotFailure>(firstValue(std::move(name), std::move(args), records::recordType<T>(), false));
     }
     // The same, subscribed on the shared worker pool; the outcome arrives off the main thread.
     rx::Publisher<records::AnyValue, OneShotFailure> backgroundOneShotQuery(std::string name, BackendArgs args,
@@ -97,9 +98,9 @@ public:
         return firstValue(std::move(name), std::move(args), type, true);
     }
     template<class T>
-    rx::Publisher<T, OneShotFailure> backgroundOneShotQuery(std::string name, BackendArgs args = {})
+    DecodedStream<T, OneShotFailure> backgroundOneShotQuery(std::string name, BackendArgs args = {})
     {
-        return typedValues<T>(firstValue(std::move(name), std::move(args), records::recordType<T>(), true));
+        return DecodedStream<T, OneShotFailure>(firstValue(std::move(name), std::move(args), records::recordType<T>(), true));
     }
 
     // Write calls: the decoded result, or the raw JSON text, on the main thread.
@@ -108,9 +109,9 @@ public:
         return call(Call::Mutation, std::move(name), std::move(args), type);
     }
     template<class T>
-    rx::Publisher<T, ClientError> mutation(std::string name, BackendArgs args = {})
+    DecodedStream<T, ClientError> mutation(std::string name, BackendArgs args = {})
     {
-        return typedValues<T>(call(Call::Mutation, std::move(name), std::move(args), records::recordType<T>()));
+        return DecodedStream<T, ClientError>(call(Call::Mutation, std::move(name), std::move(args), records::recordType<T>()));
     }
     rx::Publisher<std::string, ClientError> mutation(std::string name, BackendArgs args = {})
     {
@@ -121,9 +122,9 @@ public:
         return call(Call::Action, std::move(name), std::move(args), type);
     }
     template<class T>
-    rx::Publisher<T, ClientError> action(std::string name, BackendArgs args = {})
+    DecodedStream<T, ClientError> action(std::string name, BackendArgs args = {})
     {
-        return typedValues<T>(call(Call::Action, std::move(name), std::move(args), records::recordType<T>()));
+        return DecodedStream<T, ClientError>(call(Call::Action, std::move(name), std::move(args), records::recordType<T>()));
     }
     rx::Publisher<std::string, ClientError> action(std::string name, BackendArgs args = {})
     {

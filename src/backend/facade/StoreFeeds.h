@@ -64,9 +64,32 @@ public:
                     std::invoke(onEnd, *self, completion);
             });
     }
+    // The same for a typed call's stream: the decoded values are watched as they are and become
+    // a T only for a current owner, so no typed stream is built for T.
+    template<class Owner, class T, class E, class OnValue, class OnEnd>
+    rx::Cancellable watch(Owner &owner, DecodedStream<T, E> values, OnValue onValue, OnEnd onEnd) const
+    {
+        QPointer<Owner> self(&owner);
+        const StoreFeeds *feeds = this;
+        const std::uint64_t generation = m_generation;
+        return values.decoded().subscribe(
+            [self, feeds, generation, onValue = std::move(onValue)](records::AnyValue value) {
+                if (self && feeds->isCurrent(generation))
+                    std::invoke(onValue, *self, DecodedStream<T, E>::take(value));
+            },
+            [self, feeds, generation, onEnd = std::move(onEnd)](rx::Completion<E> completion) {
+                if (self && feeds->isCurrent(generation))
+                    std::invoke(onEnd, *self, completion);
+            });
+    }
     // The same, kept open until `reset`.
     template<class Owner, class T, class E, class OnValue, class OnEnd>
     void keep(Owner &owner, rx::Publisher<T, E> values, OnValue onValue, OnEnd onEnd)
+    {
+        keep(watch(owner, std::move(values), std::move(onValue), std::move(onEnd)));
+    }
+    template<class Owner, class T, class E, class OnValue, class OnEnd>
+    void keep(Owner &owner, DecodedStream<T, E> values, OnValue onValue, OnEnd onEnd)
     {
         keep(watch(owner, std::move(values), std::move(onValue), std::move(onEnd)));
     }

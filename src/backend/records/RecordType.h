@@ -43,4 +43,14 @@ T takeValue(const AnyValue &value)
     return held;
 }
 
+// The same, copying through `type`, so that only the codec file compiles T's copy.
+template<class T>
+T takeValue(const AnyValue &value, const RecordType &type)
+{
+    if (value.use_count() == 1)
+        return std::move(*static_cast<T *>(value.get()));
+    AnyValue copy = type.copy(value.get());
+    return std::move(*static_cast<T *>(copy.get()));
+}
+
 } // namespace fenlark::records

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/facade/DecodedResults.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/Publisher.h"
 
@@ -27,12 +28,33 @@ public:
     template<class T, class E>
     void run(rx::Publisher<T, E> call, std::function<void(T)> onValue, std::function<void(const E &)> onFailure)
     {
+        start(std::move(call), [onValue = std::move(onValue)](T value) {
+            if (onValue)
+                onValue(std::move(value));
+        }, std::move(onFailure));
+    }
+    // A typed call's values stay decoded until the answer is handed over.
+    template<class T, class E>
+    void run(backend::DecodedStream<T, E> call, std::function<void(T)> onValue, std::function<void(const E &)> onFailure)
+    {
+        start(call.decoded(), [onValue = std::move(onValue)](records::AnyValue value) {
+            if (onValue)
+                onValue(backend::DecodedStream<T, E>::take(value));
+        }, std::move(onFailure));
+    }
+
+    std::size_t size() const { return m_calls->size(); }
+
+private:
+    template<class V, class E, class Deliver>
+    void start(rx::Publisher<V, E> call, Deliver deliver, std::function<void(const E &)> onFailure)
+    {
         const std::uint64_t id = ++m_next;
         std::weak_ptr<std::map<std::uint64_t, rx::Cancellable>> calls = m_calls;
         auto finished = std::make_shared<bool>(false);
-        auto value = std::make_shared<std::optional<T>>();
-        auto token = call.subscribe([value](T v) { *value = std::move(v); },
-                                    [calls, id, finished, value, onValue = std::move(onValue),
+        auto value = std::make_shared<std::optional<V>>();
+        auto token = call.subscribe([value](V v) { *value = std::move(v); },
+                                    [calls, id, finished, value, deliver = std::move(deliver),
                                      onFailure = std::move(onFailure)](rx::Completion<E> completion) {
                                         *finished = true;
                                         // The token goes once this delivery is over, not from inside it.
@@ -44,8 +66,7 @@ public:
                                             if (onFailure)
                                                 onFailure(completion.error());
                                         } else if (*value) {
-                                            if (onValue)
-                                                onValue(std::move(**value));
+                                            deliver(std::move(**value));
                                         } else if (onFailure) {
                                             // Finished without an answer.
                                             onFailure(E{});
@@ -55,9 +76,6 @@ public:
             m_calls->emplace(id, std::move(token));
     }
 
-    std::size_t size() const { return m_calls->size(); }
-
-private:
     std::uint64_t m_next = 0;
     std::shared_ptr<std::map<std::uint64_t, rx::Cancellable>> m_calls;
 };

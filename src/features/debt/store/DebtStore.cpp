@@ -24,8 +24,9 @@ rx::Publisher<T, Failure> failWith(Failure failure)
     });
 }
 
-template<class T>
-rx::Publisher<T, Failure> fromOneShot(rx::Publisher<T, backend::OneShotFailure> call)
+// `call` is a one-shot query's stream of T, typed or decoded.
+template<class Call>
+rx::Publisher<typename Call::Value, Failure> fromOneShot(Call call)
 {
     return call.mapError([](const backend::OneShotFailure &e) { return toDebtStoreFailure(e); });
 }

@@ -23,6 +23,7 @@
 #include <QQmlEngine>
 #include <QStringList>
 
+#include <optional>
 #include <tuple>
 
 namespace fenlark::accounts::testing {
@@ -82,6 +83,29 @@ records::BudgetAccount named(records::BudgetAccount a, const char *name, const c
     a.externalInstitutionName = records::Text(institution);
     return a;
 }
+
+// The checking account's panel over its activity, drawn at the panel's size and settled.
+struct CheckingPanel
+{
+    explicit CheckingPanel(std::vector<records::BudgetCategory> categories, bool viewer = false)
+    {
+        world.readOnly = viewer;
+        world.accountList = {named(account("a", "Checking", 4210.55, "plaid"), "Everyday Checking", "Harbor Bank")};
+        world.categoryList = std::move(categories);
+        host.emplace(world, new AccountValuesStore({timers}));
+        host->setAccountId(QStringLiteral("a"));
+        fillActivity(*world.models.at("a"));
+        view.emplace("import Fenlark.Accounts\nAccountSidePanel {}\n",
+                     QVariantMap{{QStringLiteral("host"), QVariant::fromValue<QObject *>(&*host)}}, QSize(520, 900),
+                     QStringLiteral(ACCOUNTS_RENDER_DIR));
+        QuickViewWindow::settle();
+    }
+
+    FakePanelServices world;
+    fenlark::testing::FakeTimers timers;
+    std::optional<AccountPanelHost> host;
+    std::optional<QuickViewWindow> view;
+};
 
 TEST(AccountPanelView, RendersEveryModeQuietly)
 {
@@ -249,19 +273,12 @@ TEST(AccountPanelView, TheCategoryDropdownFollowsTheKeyboard)
 {
     QQmlEngine *engine = QuickViewEnvironment::get().engine; // made before warnings are watched
     const fenlark::testing::ViewWarnings warnings;
-    FakePanelServices world;
-    world.accountList = {named(account("a", "Checking", 4210.55, "plaid"), "Everyday Checking", "Harbor Bank")};
     // The first row is an expense in Dining: the income category is not offered.
-    world.categoryList = {category("Groceries", "Expense"), category("Salary", "Income"), category("Dining", "Expense"),
-                          category("Home", "Expense")};
-    fenlark::testing::FakeTimers timers;
-    AccountPanelHost host(world, new AccountValuesStore({timers}));
-    host.setAccountId(QStringLiteral("a"));
-    fillActivity(*world.models.at("a"));
-    QuickViewWindow view("import Fenlark.Accounts\nAccountSidePanel {}\n",
-                         {{QStringLiteral("host"), QVariant::fromValue<QObject *>(&host)}}, QSize(520, 900),
-                         QStringLiteral(ACCOUNTS_RENDER_DIR));
-    QuickViewWindow::settle();
+    CheckingPanel panel({category("Groceries", "Expense"), category("Salary", "Income"), category("Dining", "Expense"),
+                         category("Home", "Expense")});
+    FakePanelServices &world = panel.world;
+    QuickViewWindow &view = *panel.view;
+    AccountPanelHost &host = *panel.host;
     auto *presenter = engine->singletonInstance<ui::DropdownPresenter *>(qmlTypeId("Fenlark.Ui", 1, 0, "DropdownPresenter"));
     ASSERT_TRUE(presenter);
 
@@ -365,19 +382,11 @@ TEST(AccountPanelView, ARowsCategoryPillOpensThePickerForItsTransaction)
         {"Blue Bottle Coffee", true, "transactionCategoryChip", "", 0, "t1"},
     };
     for (const Case &c : cases) {
-        FakePanelServices world;
-        world.readOnly = c.viewer;
-        world.accountList = {named(account("a", "Checking", 4210.55, "plaid"), "Everyday Checking", "Harbor Bank")};
-        world.categoryList = {category("Groceries", "Expense"), category("Salary", "Income"), category("Dining", "Expense"),
-                              category("Home", "Expense")};
-        fenlark::testing::FakeTimers timers;
-        AccountPanelHost host(world, new AccountValuesStore({timers}));
-        host.setAccountId(QStringLiteral("a"));
-        fillActivity(*world.models.at("a"));
-        QuickViewWindow view("import Fenlark.Accounts\nAccountSidePanel {}\n",
-                             {{QStringLiteral("host"), QVariant::fromValue<QObject *>(&host)}}, QSize(520, 900),
-                             QStringLiteral(ACCOUNTS_RENDER_DIR));
-        QuickViewWindow::settle();
+        CheckingPanel panel({category("Groceries", "Expense"), category("Salary", "Income"), category("Dining", "Expense"),
+                             category("Home", "Expense")},
+                            c.viewer);
+        QuickViewWindow &view = *panel.view;
+        AccountPanelHost &host = *panel.host;
         const std::string label = std::string(c.title) + (c.viewer ? " as a viewer" : "");
         QQuickItem *row = shownRow(view.window.contentItem(), QString::fromLatin1(c.title));
         ASSERT_TRUE(row) << label;
@@ -407,17 +416,9 @@ TEST(AccountPanelView, ThePillAndTheRowArePressableButtons)
     const fenlark::testing::ViewWarnings warnings;
     auto *presenter = engine->singletonInstance<ui::DropdownPresenter *>(qmlTypeId("Fenlark.Ui", 1, 0, "DropdownPresenter"));
     ASSERT_TRUE(presenter);
-    FakePanelServices world;
-    world.accountList = {named(account("a", "Checking", 4210.55, "plaid"), "Everyday Checking", "Harbor Bank")};
-    world.categoryList = {category("Dining", "Expense"), category("Utilities", "Expense")};
-    fenlark::testing::FakeTimers timers;
-    AccountPanelHost host(world, new AccountValuesStore({timers}));
-    host.setAccountId(QStringLiteral("a"));
-    fillActivity(*world.models.at("a"));
-    QuickViewWindow view("import Fenlark.Accounts\nAccountSidePanel {}\n",
-                         {{QStringLiteral("host"), QVariant::fromValue<QObject *>(&host)}}, QSize(520, 900),
-                         QStringLiteral(ACCOUNTS_RENDER_DIR));
-    QuickViewWindow::settle();
+    CheckingPanel panel({category("Dining", "Expense"), category("Utilities", "Expense")});
+    QuickViewWindow &view = *panel.view;
+    AccountPanelHost &host = *panel.host;
     QQuickItem *utilities = shownRow(view.window.contentItem(), QStringLiteral("City Utilities"));
     ASSERT_TRUE(utilities);
     QAccessibleInterface *pill = QAccessible::queryAccessibleInterface(view.find(QStringLiteral("transactionCategoryChip"), utilities));

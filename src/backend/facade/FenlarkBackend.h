@@ -28,8 +28,6 @@
 class QSettings;
 
 namespace fenlark::records {
-struct RecurringCreateFromTransactionResult;
-struct RecurringLinkTransactionResult;
 struct ReviewQueueItem;
 struct TransactionSearchMatchedCategory;
 } // namespace fenlark::records
@@ -39,12 +37,6 @@ class OfflineSnapshotCache;
 }
 
 namespace fenlark::backend {
-
-class AccountDetailModel;
-class ReviewQueueModel;
-class TransactionHistoryModel;
-struct TransactionEdit;
-struct TransactionPatch;
 
 // The one backend facade of the window, on the main thread: the session. It holds the backend
 // client and the snapshot cache, follows the connection state, signs in, bootstraps the

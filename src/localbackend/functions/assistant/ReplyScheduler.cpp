@@ -166,6 +166,10 @@ void weeklyNote(LocalDocumentStore &db, TokenAuthority &tokens, const QJsonObjec
     FunctionTable::resolveHousehold(ctx);
     if (ctx.householdId != household || !assistant::householdHasAssistant(ctx))
         return;
+    // A person at the most the assistant keeps gets no new conversation unasked.
+    if (assistant::ownCount(ctx, kIntelligenceThreads) >= assistant::kMaxThreads
+        || assistant::ownCount(ctx, kIntelligenceMessages) >= assistant::kMaxMessages)
+        return;
     const assistant::Reply reply = assistant::answer(ctx, {u"How am I doing against my budgets this month?"_s, day, u"UTC"_s, std::nullopt});
     const QString thread = db.insert(kIntelligenceThreads, {{u"householdId"_s, household},
                                                             {u"userId"_s, user},

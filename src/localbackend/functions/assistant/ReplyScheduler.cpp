@@ -260,9 +260,16 @@ void ReplyScheduler::sweep()
     onServerThread([&] { sweepOnThread(); });
 }
 
+void ReplyScheduler::alsoSweep(std::function<void(qint64)> work)
+{
+    onServerThread([&] { m_dueWork.push_back(std::move(work)); });
+}
+
 void ReplyScheduler::sweepOnThread()
 {
     const qint64 now = qint64(m_db.clock()());
+    for (const auto &work : m_dueWork)
+        work(now);
     QList<QJsonObject> due = m_db.select(DocumentQuery::from(kIntelligenceReminders).where(DocumentKey::Status, u"scheduled"_s));
     due.removeIf([&](const QJsonObject &r) { return r.value(u"dueAt"_s).toDouble() > double(now) || r.value(u"userId"_s).toString().isEmpty(); });
     const QDate day = QDateTime::fromMSecsSinceEpoch(now, QTimeZone::utc()).date();

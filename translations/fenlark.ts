@@ -4428,6 +4428,10 @@
         <source>Synced %1h ago</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1% promo APR until %2 · %3/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DashboardDebtSection</name>
@@ -5175,6 +5179,14 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 promo APR until %2 · %3/mo (derived)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 promo APR until %2 · %3/mo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8795,6 +8807,10 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Couldn&apos;t answer just now. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete your assistant data.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -36,4 +36,5 @@ QtObject {
     readonly property real thanksIconGap: 4
     readonly property real headerTopSpacing: 8
     readonly property real errorBottomSpacing: 8
+    readonly property real keepActionSpacing: 8
 }

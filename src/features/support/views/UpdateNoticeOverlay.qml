@@ -27,6 +27,13 @@ Item {
     onHasNoticeChanged: if (overlay.hasNotice) sheet.open()
     Component.onCompleted: if (overlay.hasNotice) sheet.open()
 
+    Timer {
+        id: afterClose
+
+        interval: SupportMetrics.nextTurn
+        onTriggered: overlay.dismiss()
+    }
+
     PremiumConfirmSheet {
         id: sheet
 
@@ -45,6 +52,6 @@ Item {
             }
         ]
         // The sheet closes before its action runs: the notice goes once the action has had it.
-        onClosed: Qt.callLater(overlay.dismiss)
+        onClosed: afterClose.restart()
     }
 }

@@ -219,7 +219,8 @@ TEST_F(DashboardPageViewTest, SavingsGoalsShowTheirTotalsAndOpenTheirPanel)
     EXPECT_EQ(model->savings().reachedText, QStringLiteral("1/8 reached"));
     QQuickItem *totals = view.find(QStringLiteral("savings-totals"), section);
     ASSERT_TRUE(totals);
-    EXPECT_EQ(totals->property("trailingText").toString(), QStringLiteral("$39,628.54"));
+    // The rainy-day cushion holds what the emergency fund leaves of their account: no dollar twice.
+    EXPECT_EQ(totals->property("trailingText").toString(), QStringLiteral("$36,828.54"));
     EXPECT_EQ(totals->property("subtitle").toString(), QStringLiteral("of $80,800.00 target"));
 
     // The three most funded of the unreached goals.

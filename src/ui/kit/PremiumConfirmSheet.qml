@@ -4,9 +4,11 @@ import QtQuick
 import QtQuick.Templates as T
 import Fenlark.Ui
 
-// The one confirmation dialog: a modal sheet at the top of the window. Choosing an action closes
-// the sheet first and then triggers the action; "Cancel" closes it and then emits cancelled.
-// Closing it any other way (Escape, a click outside) does neither.
+// The one confirmation dialog: a modal sheet at the top of the window. Choosing an action triggers
+// the action and then closes the sheet; "Cancel" emits cancelled and then closes it. The action
+// comes first because hosts make the sheet only while it is asked for and let it go when it
+// closes: closed first, the action's handler would go with its host before it ran. Closing it
+// any other way (Escape, a click outside) does neither.
 T.Popup {
     id: sheet
 
@@ -53,12 +55,12 @@ T.Popup {
         // Copied element by element: the linter cannot bind one list property to another.
         actions: Array.from(sheet.actions)
         onChosen: action => {
-            sheet.close();
             action.triggered();
+            sheet.close();
         }
         onCancelled: {
-            sheet.close();
             sheet.cancelled();
+            sheet.close();
         }
     }
 }

@@ -5,8 +5,8 @@
 
 namespace fenlark::ui {
 
-// What a confirmation sheet was opened for. The sheet closes before its confirm runs, so the
-// item is kept apart from whether the sheet is shown, until the confirm takes it.
+// What a confirmation sheet was opened for, kept apart from whether the sheet is shown (it closes
+// after its confirm, or by Escape without one) until the confirm takes it.
 template<class T>
 class ConfirmTarget
 {

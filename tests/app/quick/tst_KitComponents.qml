@@ -50,6 +50,45 @@ Item {
             }
         }
 
+        // Made only while it is asked for, as the app's hosts make their sheets: its closing lets
+        // it go, and with it the handlers declared here.
+        Component {
+            id: hostedSheetComponent
+
+            Item {
+                id: asker
+
+                property bool asking: true
+                property var log: []
+                property var sheet: null
+
+                anchors.fill: parent
+
+                Repeater {
+                    model: asker.asking ? 1 : 0
+
+                    Item {
+                        PremiumConfirmSheet {
+                            id: hosted
+
+                            visible: true
+                            title: "Delete tag?"
+                            actions: [
+                                PremiumConfirmAction {
+                                    title: "Delete tag"
+                                    style: PremiumConfirmAction.Destructive
+                                    onTriggered: asker.log.push("deleted")
+                                }
+                            ]
+                            onCancelled: asker.log.push("cancelled")
+                            onClosed: asker.asking = false
+                            Component.onCompleted: asker.sheet = hosted
+                        }
+                    }
+                }
+            }
+        }
+
         Component {
             id: toggleComponent
 
@@ -130,7 +169,7 @@ Item {
             return found;
         }
 
-        function test_confirmSheetListsActionsThenCancelAndClosesBeforeActing(): void {
+        function test_confirmSheetListsActionsThenCancelAndActsBeforeClosing(): void {
             const host = createTemporaryObject(sheetComponent, stage);
             host.sheet.open();
             tryCompare(host.sheet, "opened", true);
@@ -139,12 +178,14 @@ Item {
             compare(findChild(host.sheet.contentItem, "confirmMessage").visible, false);
 
             mouseClick(buttons[0]);
-            compare(host.log, ["delete while open=false"]);
+            compare(host.log, ["delete while open=true"]);
+            tryCompare(host.sheet, "visible", false);
 
             host.sheet.open();
             tryCompare(host.sheet, "opened", true);
             mouseClick(buttonsOf(host.sheet.contentItem, ["confirmCancel"])[0]);
-            compare(host.log, ["delete while open=false", "cancel while open=false"]);
+            compare(host.log, ["delete while open=true", "cancel while open=true"]);
+            tryCompare(host.sheet, "visible", false);
 
             host.sheet.open();
             tryCompare(host.sheet, "opened", true);
@@ -157,6 +198,19 @@ Item {
             host.sheet.open();
             tryCompare(host.sheet, "opened", true);
             compare(buttonsOf(host.sheet.contentItem, ["confirmAction", "confirmCancel"]).map(b => b.text).join("|"), "Delete|Archive");
+        }
+
+        // A host that lets its sheet go as it closes still gets the action, and the cancel.
+        function test_aSheetLetGoAsItClosesStillActs(): void {
+            for (const choice of ["confirmAction", "confirmCancel"]) {
+                const asker = createTemporaryObject(hostedSheetComponent, stage);
+                const sheet = asker.sheet;
+                verify(sheet);
+                tryCompare(sheet, "opened", true);
+                mouseClick(buttonsOf(sheet.contentItem, [choice])[0]);
+                compare(asker.log, [choice === "confirmAction" ? "deleted" : "cancelled"], choice);
+                compare(asker.asking, false, choice);
+            }
         }
 
         function test_segmentedToggleSelectsOnEveryClick(): void {

@@ -68,6 +68,16 @@ TEST_F(TagsCategoryViewTest, TheFormAndTheRowsSendTheirCalls)
     auto *dialog = host->findChild<QObject *>(QStringLiteral("settings-tags-delete-dialog"));
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->property("message").toString(), QStringLiteral("This removes \"Road trip\" from every transaction using it."));
+
+    // Confirmed in the sheet, the tag goes and says so.
+    view->click(view->findAny(QStringLiteral("confirmAction")));
+    pump();
+    ASSERT_TRUE(h.call("tags:deleteTag")) << "the sheet closed without deleting";
+    EXPECT_EQ(h.call("tags:deleteTag")->args, R"({"tagId":"t1"})");
+    reply("tags:deleteTag", "null");
+    EXPECT_EQ(toaster.title(), QStringLiteral("Tag deleted"));
+    fenlark::testing::QuickViewWindow::settle();
+    EXPECT_FALSE(view->findAny(QStringLiteral("settings-tags-delete-host"))) << "the sheet stays";
 }
 
 } // namespace

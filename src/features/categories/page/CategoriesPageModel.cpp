@@ -414,8 +414,8 @@ void CategoriesPageModel::confirmDelete()
 
 void CategoriesPageModel::deleteDialogClosed()
 {
-    // The sheet closes before it runs the chosen action: the category is let go a turn later,
-    // after a confirmation has taken it.
+    // The category is let go a turn later, after the sheet has finished closing and any
+    // confirmation has taken it.
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -167,8 +167,8 @@ public:
     // confirmation closed.
     Q_INVOKABLE void confirmRollback(const QString &importId);
     Q_INVOKABLE void cancelRollback();
-    // The confirmation closed: it closes before it runs its action, so the question is let go a
-    // turn later, after the action has taken it.
+    // The confirmation closed: the question is let go a turn later, after an action that has
+    // taken it.
     Q_INVOKABLE void rollbackDialogClosed();
     Q_INVOKABLE void dismissAlert();
     // Writes the sample of the kind chosen now and offers it.

@@ -117,7 +117,8 @@ public:
     Q_INVOKABLE void askToDeleteContribution(const QString &contributionId);
     Q_INVOKABLE void confirmDelete();
     Q_INVOKABLE void cancelDelete();
-    // The sheet closes before it triggers its action: the pending contribution goes only after.
+    // The sheet closed: the pending contribution goes a turn later, after an action that has
+    // taken it.
     Q_INVOKABLE void deleteDialogClosed();
 
 Q_SIGNALS:

@@ -92,12 +92,11 @@ public:
     void handleLinkExit(const bankconnections::PlaidLinkExitDetails &details);
     // The link sheet closed without an outcome: nothing is reported or shown.
     Q_INVOKABLE void dismissLinkSheet();
-    // The duplicate prompt's "Connect anyway", also just after the prompt closed (its sheet
-    // closes before it runs the action), and the prompt's closing.
+    // The duplicate prompt's "Connect anyway", its dismissal, and the prompt's closing.
     Q_INVOKABLE void connectAnyway();
     Q_INVOKABLE void dismissDuplicatePrompt();
-    // The prompt's sheet closed, by Escape, a click outside or before its action: dismissed a
-    // turn later, so the action still finds the prompt that runs it.
+    // The prompt's sheet closed, by Escape, a click outside or after its action: dismissed a
+    // turn later, once the sheet has finished closing.
     Q_INVOKABLE void duplicatePromptClosed();
     // The setup panel finished or closed: the sheet closes with it.
     Q_INVOKABLE void endAccountSetup();

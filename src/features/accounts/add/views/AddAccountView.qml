@@ -93,7 +93,7 @@ FocusScope {
                     }
                 ]
                 onCancelled: root.model.dismissDuplicatePrompt()
-                // Also before the chosen action runs: the sheet closes first.
+                // Also after the chosen action has run.
                 onClosed: root.model.duplicatePromptClosed()
             }
         }

@@ -247,7 +247,7 @@ void AccountDetailScreenModel::cancelDelete()
 void AccountDetailScreenModel::choose(int index)
 {
     const std::vector<DeleteChoice> choices = detail::deleteChoices(displayedAccount());
-    // The sheet may have closed, and so cleared the confirmation, before it runs its action.
+    // The choice counts whatever the confirmation shows: the sheet's closing clears it.
     if (index < 0 || index >= int(choices.size()))
         return;
     cancelDelete();

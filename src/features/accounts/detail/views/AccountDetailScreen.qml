@@ -311,7 +311,7 @@ Item {
         }
     }
 
-    // The sheet closes before its action runs; closing it any way leaves the confirmation.
+    // The sheet runs its action, then closes; closing it any way leaves the confirmation.
     PremiumConfirmSheet {
         objectName: "accounts-detail-confirm-synced"
         visible: screen.model.confirmingDelete && screen.model.deleteChoices.length > 1

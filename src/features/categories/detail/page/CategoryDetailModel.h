@@ -265,8 +265,8 @@ public:
 
     Q_INVOKABLE void requestDeletion();
     Q_INVOKABLE void cancelDeletion();
-    // The confirmation closed, however: it closes before it runs the chosen action, so this
-    // cancels a turn later, after a confirmation has gone ahead.
+    // The confirmation closed, however: this cancels a turn later, after a confirmation has gone
+    // ahead.
     Q_INVOKABLE void deletionDialogClosed();
     Q_INVOKABLE void confirmDeletion();
 

@@ -236,8 +236,8 @@ Item {
     PremiumConfirmSheet {
         id: confirmation
 
-        // The question it was opened for: the sheet stops it pending as it closes, before its
-        // action runs.
+        // The question it was opened for, kept with the sheet: the card stops it pending as soon
+        // as the sheet closes.
         property string questionId
 
         objectName: "questionWithdrawConfirmation"

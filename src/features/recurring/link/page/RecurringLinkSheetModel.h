@@ -63,8 +63,8 @@ public:
     Q_INVOKABLE void choose(const QString &seriesId);
     // "Link series": the merge starts.
     Q_INVOKABLE void confirm();
-    // The confirmation closed: it closes before it runs its action, so the choice is let go a
-    // turn later, after that action has taken it.
+    // The confirmation closed: the choice is let go a turn later, after an action that has
+    // taken it.
     Q_INVOKABLE void confirmationClosed();
     // The failure's alert closed.
     Q_INVOKABLE void dismissError();

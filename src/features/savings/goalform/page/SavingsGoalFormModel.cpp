@@ -511,7 +511,7 @@ void SavingsGoalFormModel::confirmClosed()
     if (m_confirm == Confirm::NoConfirm)
         return;
     QPointer<SavingsGoalFormModel> self(this);
-    // The sheet closes before its action's click arrives: the choice goes a turn later.
+    // The choice goes a turn later, after the sheet has finished closing.
     QMetaObject::invokeMethod(
         this,
         [self] {

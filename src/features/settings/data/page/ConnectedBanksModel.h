@@ -93,7 +93,7 @@ public:
     Q_INVOKABLE void reconnect(const QString &itemId);
     Q_INVOKABLE void askUnlink(const QString &itemId);
     Q_INVOKABLE void cancelUnlink();
-    // The confirmation closes before its action runs: the target waits for that action.
+    // The confirmation closed: the target it was opened for is kept for its action.
     Q_INVOKABLE void unlinkSheetClosed();
     Q_INVOKABLE void confirmUnlink();
     // The new link's panel, with its link sheet, the accounts' setup and the history import.

@@ -96,7 +96,7 @@ public:
     Q_INVOKABLE void saveEdit();
     // The trash button: the confirmation opens for the tag.
     Q_INVOKABLE void askToDelete(const QString &tagId);
-    // The sheet closed, by its cancel or before its action.
+    // The sheet closed, by its cancel, by Escape or after its action.
     Q_INVOKABLE void deleteSheetClosed();
     // The sheet's action, for the tag it was opened for.
     Q_INVOKABLE void confirmDelete();

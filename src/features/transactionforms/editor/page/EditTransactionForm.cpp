@@ -667,7 +667,7 @@ void EditTransactionForm::requestDelete()
 
 void EditTransactionForm::confirmDelete()
 {
-    // The sheet closes before its action runs, so the request, not the open sheet, is checked.
+    // The request, not the open sheet, is checked: a request goes ahead once.
     m_confirmingDelete = false;
     if (!std::exchange(m_deleteArmed, false))
         return;
@@ -678,7 +678,7 @@ void EditTransactionForm::confirmDelete()
 
 void EditTransactionForm::cancelConfirmation()
 {
-    // A sheet closes before it triggers the action chosen in it: the sheet goes once that has run.
+    // A turn later: a sheet closes after the action chosen in it, and goes once that has run.
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -139,8 +139,8 @@ void RecurringLinkSheet::choose(const QString &seriesId)
 
 void RecurringLinkSheet::cancelConfirmation()
 {
-    // The sheet closes before it triggers the action chosen in it: the host drops the sheet once
-    // that has run, or the action would go with it.
+    // A turn later: the sheet closes after the action chosen in it, and its host drops it only
+    // once that closing has run.
     QMetaObject::invokeMethod(
         this,
         [this] {

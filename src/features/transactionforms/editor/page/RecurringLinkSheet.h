@@ -77,8 +77,8 @@ public:
     QString cadence() const { return m_cadence; }
 
     Q_INVOKABLE void setSearchText(const QString &text);
-    // A row was chosen: its link waits for the confirmation. The confirmation closes before its
-    // action runs, so closing it (cancelConfirmation) keeps the chosen row for that action.
+    // A row was chosen: its link waits for the confirmation. Closing it (cancelConfirmation)
+    // lets the chosen row go a turn later, after an action that has taken it.
     Q_INVOKABLE void choose(const QString &seriesId);
     Q_INVOKABLE void confirmLink();
     Q_INVOKABLE void cancelConfirmation();

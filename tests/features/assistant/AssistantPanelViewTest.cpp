@@ -393,6 +393,55 @@ TEST(AssistantPanelView, TheTranscriptGlidesToNewContentAndItsNotesFade)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+// The user reads back with the mouse wheel over the transcript and with the page keys from the
+// question field; the end of the thread is a page key away.
+TEST(AssistantPanelView, TheWheelAndThePageKeysScrollTheTranscript)
+{
+    Environment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    AssistantBench b;
+    b.store.selectThread(QStringLiteral("t1"));
+    PanelWindow w(b, QSize(1440, 900));
+    w.openPanel(b);
+    b.status("ready");
+    b.s.send("intelligence/chat:getConversation", longThread("t1", 24));
+    w.settle();
+    QQuickItem *transcript = w.findAny(QStringLiteral("intelligenceTranscript"));
+    ASSERT_TRUE(transcript);
+    const auto at = [&] { return transcript->property("contentY").toDouble(); };
+    const double bottom = bottomOf(transcript);
+    ASSERT_GT(bottom, 2 * transcript->height()) << "the thread is three pages long";
+    ASSERT_DOUBLE_EQ(at(), bottom);
+
+    const QPointF centre = transcript->mapToScene(QPointF(transcript->width() / 2, transcript->height() / 2));
+    QWheelEvent wheel(centre, w.window.mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&w.window, &wheel);
+    ASSERT_TRUE(waitUntil([&] { return !transcript->property("moving").toBool() && at() < bottom - 1; })) << "the wheel did not move it";
+    const double wheeled = at();
+
+    QQuickItem *field = w.findAny(QStringLiteral("intelligenceComposerField"));
+    ASSERT_TRUE(field);
+    field->forceActiveFocus();
+    ASSERT_TRUE(field->hasActiveFocus());
+    QTest::keyClick(&w.window, Qt::Key_PageUp);
+    w.settle();
+    EXPECT_LT(at(), wheeled - transcript->height() / 2) << "PgUp did not move it a page";
+    // Read back, new content leaves the place alone.
+    const double read = at();
+    b.s.send("intelligence/chat:getConversation", longThread("t1", 25));
+    w.settle();
+    EXPECT_DOUBLE_EQ(at(), read) << "it went back to the bottom";
+    EXPECT_TRUE(field->hasActiveFocus()) << "a reply come in took the focus from the question field";
+
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&w.window, Qt::Key_PageDown);
+    w.settle();
+    EXPECT_NEAR(at(), bottomOf(transcript), 0.5) << "PgDn did not reach the end";
+    EXPECT_TRUE(field->hasActiveFocus()) << "the page keys took the focus from the field";
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 TEST(AssistantPanelView, RendersEveryStatePart)
 {
     const fenlark::testing::ViewWarnings warnings;

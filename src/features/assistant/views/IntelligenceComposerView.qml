@@ -13,6 +13,9 @@ Column {
     required property IntelligencePanelModel panel
     readonly property IntelligenceComposer values: composer.panel.composer
 
+    // A page key in the field: -1 up, +1 down.
+    signal pageRequested(int direction)
+
     leftPadding: IntelligenceMetrics.composerInsetH
     rightPadding: IntelligenceMetrics.composerInsetH
     topPadding: IntelligenceMetrics.composerInsetTop
@@ -69,6 +72,13 @@ Column {
                 bottomPadding: IntelligenceMetrics.fieldVertical
                 background: null
                 onTextChanged: if (field.text !== composer.values.values.draft) composer.panel.setDraft(field.text)
+                // The page keys read the transcript back, as in any chat; the field has one page.
+                Keys.onPressed: event => {
+                    if (event.key !== Qt.Key_PageUp && event.key !== Qt.Key_PageDown)
+                        return
+                    composer.pageRequested(event.key === Qt.Key_PageUp ? -1 : 1)
+                    event.accepted = true
+                }
                 Keys.onReturnPressed: event => {
                     if (event.modifiers & Qt.ShiftModifier) {
                         event.accepted = false

@@ -42,9 +42,15 @@ Column {
         }
     }
 
+    // The reason takes the focus when it is asked for, not whenever a reply is made: replies
+    // come in while the person types the next question.
     Row {
         visible: feedback.feedback.asking
         spacing: Kit.spacingInline
+        onVisibleChanged: {
+            if (visible)
+                reason.focusField();
+        }
 
         WebTextField {
             id: reason
@@ -52,7 +58,7 @@ Column {
             width: IntelligenceMetrics.reasonWidth
             placeholder: qsTr("What went wrong? (optional)")
             text: feedback.feedback.reason
-            autoFocus: true
+            autoFocus: feedback.feedback.asking
             onTextChanged: feedback.feedback.reason = reason.text
             onSubmit: feedback.feedback.submit()
         }

@@ -5,8 +5,8 @@ import Fenlark.Ui
 import Fenlark.Assistant
 
 // The thread's items in server order, with the empty state above and the pending bubble, the
-// live row and the slow note below. It keeps the newest content in view unless the user drags
-// or wheels away from the bottom.
+// live row and the slow note below. It keeps the newest content in view unless the user drags,
+// wheels or pages away from the bottom; page() moves it a page, for the page keys.
 Flickable {
     id: list
 
@@ -175,22 +175,35 @@ Flickable {
         }
     }
 
-    // Dragged or wheeled by the user: following stops until they come back near the bottom, and
-    // a scroll of ours under way gives way to theirs.
+    // A page up (-1) or down (+1), as the page keys move it: the user's own move, like a drag.
+    function page(direction: int): void {
+        const bottom = Math.max(0, list.contentHeight - list.height)
+        const step = Math.max(list.height - IntelligenceMetrics.nearBottomSlack, list.height / 2)
+        const to = Math.min(bottom, Math.max(0, list.contentY + direction * step))
+        glide.stop()
+        _private.paging = true
+        if (_private.rowDuration === 0 || Math.abs(to - list.contentY) < 0.5) {
+            list.contentY = to
+            _private.paging = false
+            list.panel.scrolled(list.nearBottom, true)
+            return
+        }
+        glide.from = list.contentY
+        glide.to = to
+        glide.start()
+    }
+
+    // Dragged or wheeled by the user (the list's own wheel: a handler here would take the wheel
+    // from it): following stops until they come back near the bottom, and a scroll of ours
+    // under way gives way to theirs.
     onMovementStarted: {
         glide.stop()
+        _private.paging = false
         list.panel.scrolled(list.nearBottom, true)
     }
     onMovementEnded: list.panel.scrolled(list.nearBottom, true)
-    onNearBottomChanged: list.panel.scrolled(list.nearBottom, list.moving)
+    onNearBottomChanged: list.panel.scrolled(list.nearBottom, list.moving || _private.paging)
     onContentHeightChanged: _private.follow(false)
-
-    WheelHandler {
-        onWheel: {
-            glide.stop()
-            list.panel.scrolled(list.nearBottom, true)
-        }
-    }
 
     // The transcript's own scroll: to the bottom, or to a new reply's top.
     NumberAnimation {
@@ -202,6 +215,12 @@ Flickable {
         duration: _private.rowDuration
         easing.type: Easing.BezierSpline
         easing.bezierCurve: Kit.easeOut
+        onFinished: {
+            if (!_private.paging)
+                return
+            _private.paging = false
+            list.panel.scrolled(list.nearBottom, true)
+        }
     }
 
     Connections {
@@ -216,6 +235,8 @@ Flickable {
         id: _private
 
         property string lastKey: ""
+        // A page of the user's under way.
+        property bool paging: false
         // The first place is taken at once; later ones are glided to.
         property bool placed: false
         readonly property int rowDuration: Theme.reduceMotion ? 0 : IntelligenceMetrics.transcriptDuration * Kit.motionScale

@@ -474,10 +474,8 @@ FocusScope {
                     PremiumConfirmAction {
                         title: root.form.deactivateTitle
                         style: PremiumConfirmAction.Destructive
-                        onTriggered: {
-                            root.isConfirmingDeactivate = false;
-                            root.form.deactivate();
-                        }
+                        // The sheet's closing ends the confirmation, after this.
+                        onTriggered: root.form.deactivate()
                     }
                 ]
                 onClosed: root.isConfirmingDeactivate = false

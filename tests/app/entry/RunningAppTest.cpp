@@ -30,6 +30,7 @@
 #include "support/QuickItemSearch.h"
 #include "support/SeededInvitation.h"
 #include "support/SettledClick.h"
+#include "support/ViewWarnings.h"
 
 #include <gtest/gtest.h>
 
@@ -1269,6 +1270,182 @@ TEST_F(RunningAppTest, SomeoneClosesAMonthOfAnInvestmentAccount)
     ASSERT_TRUE(waitFor([&] { return shown("monthclose-bank-agrees"); }));
     EXPECT_FALSE(shown("monthclose-start-button"));
     render("running-app-month-close-bank-agrees.png");
+}
+
+// A checking account's month closed from the accounts page, as its owner would: the account's
+// panel, its detail screen, the month close of last month (the demo's open reconciliation, off
+// by its uncleared rows), each uncleared row of the month ticked, the statement balance corrected
+// to the cleared one, the month closed at a zero difference; then this month, which the bank
+// check gives no verdict on, started from the statement's ending balance.
+TEST_F(RunningAppTest, SomeoneClosesLastMonthOfTheirCheckingAccount)
+{
+    const fenlark::testing::ViewWarnings warnings;
+    ASSERT_NO_FATAL_FAILURE(signUpToTheShell(QStringLiteral("Ines"), QStringLiteral("Alves"), QStringLiteral("ines@example.com")));
+    window->resize(1440, 900);
+    ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
+    item("shell")->setProperty("animates", false);
+    QQuickItem *root = window->contentItem();
+    const auto checkingRow = [&] {
+        return fenlark::testing::findItemWhere(
+            root, [](const QQuickItem &each) {
+                return each.objectName() == u"account-row" && each.parentItem()
+                    && each.parentItem()->property("name").toString() == u"Everyday Checking";
+            },
+            ItemSearch::Shown);
+    };
+    const auto badge = [&] { return checkingRow() ? checkingRow()->parentItem()->property("badgeLabel").toString() : QString(); };
+    const auto text = [&](const char *objectName, const char *property) {
+        QQuickItem *found = item(objectName);
+        return found ? found->property(property).toString() : QString();
+    };
+    // A text below the item that says `words` among what it says.
+    const auto saysIn = [&](const char *objectName, const QString &words) {
+        QQuickItem *container = item(objectName);
+        return container && fenlark::testing::findItemWhere(container, [&](const QQuickItem &each) {
+                   return each.inherits("QQuickText") && each.property("text").toString().contains(words);
+               }) != nullptr;
+    };
+    const auto typeText = [&](const QString &typed) {
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : typed)
+            QTest::keyClick(window, c.toLatin1());
+    };
+    // Rows of the month's own list, not of the earlier months' under it.
+    const auto monthRows = [&] {
+        std::vector<QQuickItem *> rows;
+        const QQuickItem *list = item("monthclose-list");
+        const auto *content = list ? list->property("contentItem").value<QQuickItem *>() : nullptr;
+        fenlark::testing::findItemWhere(
+            root, [&](const QQuickItem &each) {
+                if (each.parentItem() == content && each.objectName().startsWith(QStringLiteral("monthclose-row-")) && each.isVisible())
+                    rows.push_back(const_cast<QQuickItem *>(&each));
+                return false;
+            });
+        return rows;
+    };
+    // "($1,234.56)" as the number typed for it, "-1234.56".
+    const auto typed = [](const QString &amount) {
+        QString number;
+        for (const QChar c : amount)
+            if (c.isDigit() || c == u'.')
+                number += c;
+            else if (c == u'-' || c == u'(' || c == QChar(0x2212))
+                number.prepend(u'-');
+        return number;
+    };
+
+    click("sidebar-row-accounts");
+    ASSERT_TRUE(waitFor([&] { return checkingRow() != nullptr; }));
+    const QString reconciledBefore = badge();
+    EXPECT_TRUE(reconciledBefore.startsWith(QStringLiteral("Reconciled"))) << reconciledBefore.toStdString();
+    // The row's texts lie over its button: it is pressed as a click on them would.
+    QMetaObject::invokeMethod(checkingRow(), "clicked");
+    // Rendered once what slides or fades in has come to rest: two frames alike.
+    const auto renderAtRest = [&](const QString &name) {
+        QImage last;
+        ASSERT_TRUE(waitFor([&] {
+            const QImage now = window->grabWindow();
+            const bool same = now == last;
+            last = now;
+            return same;
+        }));
+        EXPECT_TRUE(last.save(QDir(QStringLiteral(RENDER_OUT)).filePath(name)));
+    };
+    // Light and dark, wide and at the smallest window.
+    const auto renders = [&](const char *name) {
+        for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+            window->resize(size);
+            ASSERT_TRUE(waitFor([&] { return item("shell")->size() == QSizeF(size); }));
+            for (const char *scheme : {"light", "dark"}) {
+                app->theme()->setPreference(QString::fromLatin1(scheme));
+                renderAtRest(QStringLiteral("running-app-checking-%1-%2-%3x%4.png")
+                                 .arg(QLatin1String(name), QLatin1String(scheme))
+                                 .arg(size.width())
+                                 .arg(size.height()));
+            }
+        }
+        app->theme()->setPreference(QStringLiteral("light"));
+        window->resize(1440, 900);
+        ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
+    };
+    // A side panel in place: its right edge at the window's, its full width in.
+    const auto inPlace = [&](const char *objectName) {
+        QQuickItem *panel = item(objectName);
+        const QRectF box = panel ? panel->mapRectToScene(panel->boundingRect()) : QRectF();
+        return !box.isEmpty() && qAbs(box.right() - window->width()) < 0.5 && box.width() > 400;
+    };
+    ASSERT_TRUE(waitFor([&] { return inPlace("accounts-detail-panel") && shown("accounts-account-details"); }));
+    ASSERT_NO_FATAL_FAILURE(renders("panel"));
+    click("accounts-account-details");
+    ASSERT_TRUE(waitFor([&] { return inPlace("accounts-detail-screen") && shown("accounts-detail-month-close"); }))
+        << "the checking account's detail screen offers its month close";
+    ASSERT_NO_FATAL_FAILURE(renders("detail"));
+    scrollIntoView(item("accounts-detail-month-close"));
+    click("accounts-detail-month-close");
+    ASSERT_TRUE(waitFor([&] { return inPlace("monthclose-panel"); }));
+
+    // Last month is open and off: its uncleared rows are ticked, each kept once the backend has it.
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-detail") && shown("monthclose-close-button"); })) << "last month is open";
+    EXPECT_FALSE(item("monthclose-close-button")->property("active").toBool()) << "it does not balance";
+    ASSERT_NO_FATAL_FAILURE(renders("close-open"));
+    int ticked = 0;
+    for (;;) {
+        QQuickItem *open = nullptr;
+        for (QQuickItem *row : monthRows())
+            if (!row->property("cleared").toBool() && !row->property("locked").toBool())
+                open = row;
+        if (!open)
+            break;
+        const QString name = open->objectName();
+        scrollIntoView(open);
+        ASSERT_TRUE(fenlark::testing::clickWhenSettled(open));
+        ASSERT_TRUE(waitFor([&] {
+            QQuickItem *again = item(name.toLatin1().constData());
+            return again && again->property("cleared").toBool() && !again->property("toggling").toBool();
+        })) << name.toStdString();
+        ASSERT_LT(++ticked, 200);
+    }
+    EXPECT_GT(ticked, 0) << "the demo's month has uncleared rows";
+    // The statement corrected with the pencil to the cleared balance: the difference is zero.
+    // The summary heads the list, in its top margin above where its rows start.
+    item("monthclose-list")->setProperty("contentY", -item("monthclose-list")->property("topMargin").toReal());
+    click("monthclose-pencil");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-statement-draft"); }));
+    const QString cleared = typed(text("monthclose-cleared", "amount"));
+    click("monthclose-statement-draft");
+    typeText(cleared);
+    click("monthclose-save");
+    ASSERT_TRUE(waitFor([&] { return item("monthclose-close-button") && item("monthclose-close-button")->property("active").toBool(); }))
+        << "the month balances at " << cleared.toStdString();
+    EXPECT_EQ(typed(text("monthclose-difference", "amount")), QStringLiteral("0.00"));
+    click("monthclose-close-button");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-closed-badge"); })) << "the month closes";
+    EXPECT_FALSE(shown("monthclose-close-button"));
+    for (QQuickItem *row : monthRows())
+        EXPECT_TRUE(row->property("locked").toBool()) << row->objectName().toStdString() << " is left open in a closed month";
+    ASSERT_NO_FATAL_FAILURE(renders("close-closed"));
+
+    // This month: the account has no bank to check it against, so its statement's ending balance
+    // starts it.
+    click("monthclose-next");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-start-button") && shown("monthclose-statement-input"); }));
+    EXPECT_TRUE(saysIn("monthclose-start", QStringLiteral("This account isn't linked to a bank, so its balance can't be checked automatically.")))
+        << "the bank check's word";
+    ASSERT_NO_FATAL_FAILURE(renders("close-statement"));
+    click("monthclose-statement-input");
+    typeText(QStringLiteral("2500"));
+    click("monthclose-start-button");
+    ASSERT_TRUE(waitFor([&] { return shown("monthclose-detail") && shown("monthclose-close-button"); })) << "this month starts";
+    EXPECT_TRUE(saysIn("monthclose-statement-row", QStringLiteral("$2,500.00"))) << "the statement it started from";
+
+    // Back on the accounts page, the account is reconciled through the month closed.
+    for (const char *panel : {"monthclose-panel", "accounts-detail-screen", "accounts-detail-panel"}) {
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(waitFor([&] { return !shown(panel); })) << panel;
+    }
+    ASSERT_TRUE(waitFor([&] { return badge() != reconciledBefore && badge().startsWith(QStringLiteral("Reconciled")); }))
+        << badge().toStdString();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 // The household gate's screen in the window, loaded once someone signs in: a new person with an

@@ -119,6 +119,37 @@ TEST(AccountsPageModelTest, RowsChangeInPlace)
     EXPECT_TRUE(m.leftRows()->value(1, "showsDivider").toBool());
 }
 
+// The account panel's "Account details" lays the shared detail screen over that panel (its month
+// close is there), for the account the panel shows, and the screen goes with that panel.
+TEST(AccountsPageModelTest, TheDetailScreenLiesOverItsAccountsPanelAndGoesWithIt)
+{
+    Page p;
+    p.world.accountList = {account("a", "Checking", 1), account("b", "Savings", 2)};
+    Model &m = p.make();
+    m.openAccountDetail("a");
+    EXPECT_EQ(m.detailAccountId(), "") << "no panel shows it";
+    m.toggleAccountPanel("a");
+    m.openAccountDetail("b");
+    EXPECT_EQ(m.detailAccountId(), "") << "another account than the panel's";
+    m.openAccountDetail("a");
+    EXPECT_EQ(m.detailAccountId(), "a");
+    EXPECT_EQ(m.detailScreen(), p.world.detailScreen);
+    m.closeAccountDetail();
+    EXPECT_EQ(m.detailAccountId(), "");
+
+    const auto closes = [&](const char *what, const std::function<void()> &change) {
+        m.toggleAccountPanel("a");
+        if (m.panelId() != "a")
+            m.toggleAccountPanel("a");
+        m.openAccountDetail("a");
+        ASSERT_EQ(m.detailAccountId(), "a") << what;
+        change();
+        EXPECT_EQ(m.detailAccountId(), "") << what;
+    };
+    closes("another account's panel", [&] { m.toggleAccountPanel("b"); });
+    closes("the panel closed", [&] { m.panelDismissed(); });
+}
+
 TEST(AccountsPageModelTest, PanelFollowsRowsAndLinks)
 {
     Page p;

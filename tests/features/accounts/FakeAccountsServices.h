@@ -11,6 +11,7 @@ namespace fenlark::accounts::testing {
 class FakeAccountsServices : public AccountsPageServices
 {
 public:
+    QUrl detailScreen{QStringLiteral("qrc:/detail/Screen.qml")};
     std::vector<records::BudgetAccount> accountList;
     bool bootstrapping = false;
     std::map<std::string, records::AccountTrustState> trustStates;
@@ -47,6 +48,7 @@ public:
     void clearPendingAccount() override { pending.reset(); }
     void openLink(const QString &path) override { openedLinks << path; }
     void presentAddAccount() override { ++addAccountCount; }
+    QUrl accountDetailScreen() const override { return detailScreen; }
     void deleteAccountAndHistory(const std::string &id, Done done) override { hold("delete:" + id, std::move(done)); }
     void stopSyncing(const std::string &id, Done done) override { hold("stop:" + id, std::move(done)); }
     void disconnectConnection(const std::string &item, Done done) override { hold("disconnect:" + item, std::move(done)); }

@@ -432,6 +432,9 @@ void AccountsPageModel::setPanel(PanelKind kind, const QString &id)
     const QString oldId = m_panelId;
     m_panelKind = kind;
     m_panelId = id;
+    // The detail screen belongs to the account panel it was opened from.
+    if (kind != PanelKind::Account || id != m_detailAccountId)
+        m_detailAccountId.clear();
     // A closed panel has no mode: the next one opens on the account's detail.
     if (kind == PanelKind::None)
         m_panelMode = PanelMode::View;
@@ -481,6 +484,25 @@ void AccountsPageModel::panelDismissed()
 {
     if (m_panelKind != PanelKind::None)
         setPanel(PanelKind::None, {});
+}
+
+QUrl AccountsPageModel::detailScreen() const { return m_services.accountDetailScreen(); }
+
+void AccountsPageModel::openAccountDetail(const QString &accountId)
+{
+    if (m_panelKind != PanelKind::Account || m_panelId != accountId || !account(accountId) || detailScreen().isEmpty()
+        || m_detailAccountId == accountId)
+        return;
+    m_detailAccountId = accountId;
+    Q_EMIT panelChanged();
+}
+
+void AccountsPageModel::closeAccountDetail()
+{
+    if (m_detailAccountId.isEmpty())
+        return;
+    m_detailAccountId.clear();
+    Q_EMIT panelChanged();
 }
 
 void AccountsPageModel::openSetup(const QString &itemId)

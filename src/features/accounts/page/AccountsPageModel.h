@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -58,6 +59,10 @@ class AccountsPageModel : public QObject
     Q_PROPERTY(PanelMode panelMode READ panelMode NOTIFY panelChanged FINAL)
     Q_PROPERTY(QString panelId READ panelId NOTIFY panelChanged FINAL)
     Q_PROPERTY(QString panelTitle READ panelTitle NOTIFY panelChanged FINAL)
+    // The account whose detail screen lies over its panel (its month close is reached there);
+    // empty while none does.
+    Q_PROPERTY(QString detailAccountId READ detailAccountId NOTIFY panelChanged FINAL)
+    Q_PROPERTY(QUrl detailScreen READ detailScreen CONSTANT FINAL)
     Q_PROPERTY(bool isDeleteDialogShown READ isDeleteDialogShown NOTIFY dialogsChanged FINAL)
     Q_PROPERTY(QString deleteMessage READ deleteMessage NOTIFY dialogsChanged FINAL)
     // {title, destructive, kind} per button, in order.
@@ -117,6 +122,8 @@ public:
     PanelMode panelMode() const { return m_panelMode; }
     const QString &panelId() const { return m_panelId; }
     QString panelTitle() const;
+    const QString &detailAccountId() const { return m_detailAccountId; }
+    QUrl detailScreen() const;
     bool isDeleteDialogShown() const { return m_pendingDeletion.has_value(); }
     QString deleteMessage() const;
     QVariantList deleteActions() const;
@@ -139,6 +146,10 @@ public:
     Q_INVOKABLE void closePanel();
     // The user closed the side panel column.
     Q_INVOKABLE void panelDismissed();
+    // The account panel's "Account details": the detail screen of the account it shows, over it.
+    Q_INVOKABLE void openAccountDetail(const QString &accountId);
+    // Its panel closed itself (Escape, its close button, the account deleted there).
+    Q_INVOKABLE void closeAccountDetail();
     Q_INVOKABLE void openSetup(const QString &itemId);
     Q_INVOKABLE void finishSetup();
     Q_INVOKABLE void viewHoldings(const QString &accountId);
@@ -192,6 +203,7 @@ private:
     PanelKind m_panelKind = PanelKind::None;
     PanelMode m_panelMode = PanelMode::View;
     QString m_panelId;
+    QString m_detailAccountId;
     bool m_setupFinished = false;
     std::optional<records::BudgetAccount> m_pendingDeletion;
     std::optional<double> m_pendingDeletionCount;

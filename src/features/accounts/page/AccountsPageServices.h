@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <map>
@@ -48,6 +49,8 @@ public:
     // An in-app link path ("/review?tab=monthend").
     virtual void openLink(const QString &path) = 0;
     virtual void presentAddAccount() = 0;
+    // The shared account detail screen's view (its month close among it); empty where none.
+    virtual QUrl accountDetailScreen() const = 0;
 
     // The writes: `done` gets no text on success, else the text to show.
     using Done = std::function<void(std::optional<QString> failure)>;

@@ -4,6 +4,7 @@
 #include "backend/facade/BackendSession.h"
 #include "backend/facade/LedgerCalls.h"
 #include "backend/records/QtText.h"
+#include "features/accounts/exports/AccountDetailScreenView.h"
 #include "features/accounts/page/AccountsPageModel.h"
 #include "features/accounts/page/AccountsPageServices.h"
 #include "features/accounts/page/RunningWrites.h"
@@ -104,6 +105,11 @@ public:
     {
         if (m_shell)
             m_shell->presentRouteNamed(QStringLiteral("addAccount"));
+    }
+    QUrl accountDetailScreen() const override
+    {
+        const auto *view = m_shell ? m_shell->features().provided().get<AccountDetailScreenView>() : nullptr;
+        return view ? view->screen : QUrl();
     }
 
     void deleteAccountAndHistory(const std::string &accountId, Done done) override

@@ -7,7 +7,8 @@ import Fenlark.Accounts
 import Fenlark.Assistant.Exports
 
 // The accounts page as the signed-in window shows it: the page over the household's stores, its
-// header buttons, its side panel (the account or the bank setup it shows), and its dialogs.
+// header buttons, its side panel (the account or the bank setup it shows) with the account's
+// detail screen over it when asked for, and its dialogs.
 Item {
     id: root
 
@@ -55,6 +56,9 @@ Item {
             AccountSidePanel {
                 width: sidePanel.panelWidth
                 height: sidePanel.height
+                // Covered by the detail screen it takes no pointer: handlers under a panel still
+                // see its clicks.
+                enabled: !detailPanel.isPresented
                 host: root.panelHost
                 shell: root.shell
                 askAboutButton: root.assistant ? askAbout : null
@@ -69,6 +73,41 @@ Item {
                 width: sidePanel.panelWidth
                 height: sidePanel.height
                 model: root.setupModel
+            }
+        }
+    }
+
+    // The account's detail screen (header, status cards with the month close, trend and
+    // transactions), in a panel of its own over the account's; Escape closes it first.
+    ItemSidePanel {
+        id: detailPanel
+
+        objectName: "accounts-account-detail-panel"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        shell: root.shell
+        item: root.model.detailAccountId.length > 0 ? root.model.detailAccountId : null
+        onDismissed: root.model.closeAccountDetail()
+
+        panel: Component {
+            Item {
+                property var item
+
+                // The panel background lets through what is under it: here, the account's panel.
+                Rectangle {
+                    anchors.fill: parent
+                    color: Theme.desktop.canvas
+                }
+
+                Loader {
+                    id: screen
+
+                    anchors.fill: parent
+                    Component.onCompleted: screen.setSource(root.model.detailScreen,
+                                                            {"shell": root.shell, "stores": root.stores, "sidePanel": detailPanel,
+                                                             "accountId": root.model.detailAccountId})
+                }
             }
         }
     }
@@ -146,6 +185,9 @@ Item {
         }
         function onDeleteRequested(accountId: string): void {
             root.model.requestDeletion(accountId);
+        }
+        function onAccountDetailRequested(accountId: string): void {
+            root.model.openAccountDetail(accountId);
         }
     }
 

@@ -59,9 +59,10 @@ Column {
                 objectName: "accounts-detail-footer"
                 visible: section.model.footerShown
                 height: visible ? footerRow.implicitHeight + 2 * AccountDetailMetrics.footerPadding + Kit.cardPadding : 0
+                // A turn later: the page it asks for changes the footer, which this binding reads.
                 onShownChanged: {
                     if (footer.shown)
-                        section.model.footerAppeared();
+                        Qt.callLater(section.model.footerAppeared);
                 }
 
                 // The list changes with each page: the footer asks again when it is still in view.

@@ -271,6 +271,12 @@ void AccountPanelHost::finishValue() { Q_EMIT modeRequested(Mode::View); }
 void AccountPanelHost::manageConnection() { Q_EMIT manageConnectionRequested(m_accountId); }
 void AccountPanelHost::deleteAccount() { Q_EMIT deleteRequested(m_accountId); }
 
+void AccountPanelHost::openAccountDetail()
+{
+    if (account())
+        Q_EMIT accountDetailRequested(m_accountId);
+}
+
 void AccountPanelHost::showToast(const QString &title, const QString &description, bool destructive)
 {
     if (m_toaster)

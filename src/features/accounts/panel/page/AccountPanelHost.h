@@ -107,6 +107,8 @@ public:
     Q_INVOKABLE void finishValue();
     Q_INVOKABLE void manageConnection();
     Q_INVOKABLE void deleteAccount();
+    // "Account details": the shared detail screen of the account, where its month is closed.
+    Q_INVOKABLE void openAccountDetail();
 
 Q_SIGNALS:
     void accountIdChanged();
@@ -120,6 +122,7 @@ Q_SIGNALS:
     void modeRequested(fenlark::accounts::AccountsPageModel::PanelMode mode);
     void manageConnectionRequested(const QString &accountId);
     void deleteRequested(const QString &accountId);
+    void accountDetailRequested(const QString &accountId);
 
 private:
     const records::BudgetAccount *account() const;

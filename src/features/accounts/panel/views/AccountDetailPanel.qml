@@ -96,6 +96,20 @@ Item {
                     }
                 }
 
+                // The shared detail screen of the account, where its month is closed.
+                AccountsButton {
+                    objectName: "accounts-account-details"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Account details")
+                    variant: AccountsButton.Outline
+                    buttonHeight: AccountPanelMetrics.connectionHeight
+                    labelPadding: AccountPanelMetrics.connectionPaddingH
+                    fontSize: AccountPanelMetrics.connectionFontSize
+                    weight: Font.Medium
+                    cornerRadius: AccountPanelMetrics.connectionRadius
+                    onClicked: root.host.openAccountDetail()
+                }
+
                 AccountsButton {
                     objectName: "accounts-manage-connection"
                     anchors.verticalCenter: parent.verticalCenter

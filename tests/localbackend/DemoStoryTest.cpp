@@ -553,6 +553,17 @@ void expectTheGoalsHoldNoMoreThanTheirAccounts(DemoDay &demo)
     EXPECT_NEAR(demo.query("savingsGoals:getSavingsGoalSummary").toObject().value(s("totalSaved")).toDouble(), saved, 0.005);
 }
 
+// A year of history that reaches into the year before, which the month picker pages back to.
+void expectAYearOfHistory(DemoDay &demo)
+{
+    const QJsonArray months =
+        demo.query("analytics:getAnalyticsDashboard", {{s("month"), demo.month(0)}}).toObject().value(s("availableMonths")).toArray();
+    ASSERT_FALSE(months.isEmpty());
+    EXPECT_GE(months.size(), 12);
+    EXPECT_LT(months.first().toString().left(4).toInt(), demo.today.year());
+    EXPECT_EQ(months.last().toString(), demo.month(0));
+}
+
 // Every state the story promises, on the first and last days of months and years, 29 February,
 // the days the clocks change where they do, and days between.
 TEST(DemoStoryOnEveryDay, EveryStateTheStoryPromisesHolds)
@@ -579,6 +590,7 @@ TEST(DemoStoryOnEveryDay, EveryStateTheStoryPromisesHolds)
         expectOneCategoryOverBudget(demo);
         expectRowsToReviewAndAStalePrice(demo);
         expectTheGoalsHoldNoMoreThanTheirAccounts(demo);
+        expectAYearOfHistory(demo);
     }
 }
 

@@ -1109,6 +1109,19 @@ qint64 balanceCentsAt(const CallContext &ctx, const QJsonObject &account, const 
     return wholeCents(account.value(u"openingBalance"_s).toDouble()) + centsThrough(ctx, id, day);
 }
 
+std::optional<qint64> begunBalanceCentsAt(const CallContext &ctx, const QJsonObject &account, const QString &day)
+{
+    const QString id = idOf(account);
+    const QString opening = account.value(u"openingBalanceDate"_s).toString();
+    const bool begun = parseDay(opening).isValid()
+        ? opening <= day
+        : !ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Account, id).days({}, day).take(1)).isEmpty()
+            || !valueMarks(ctx, id, day).empty();
+    if (!begun)
+        return std::nullopt;
+    return balanceCentsAt(ctx, account, day);
+}
+
 std::vector<std::pair<QString, qint64>> balanceCentsByDay(const CallContext &ctx, const QJsonObject &account, const QString &through)
 {
     using balanceat::wholeCents;

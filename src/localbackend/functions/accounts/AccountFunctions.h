@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,10 @@ QHash<QString, double> accountBalances(const CallContext &ctx, const QList<QJson
 // cents: the latest value recorded through the day and the rows after it through the day; without
 // one, the opening balance and every row through the day.
 qint64 balanceCentsAt(const CallContext &ctx, const QJsonObject &account, const QString &day);
+
+// The same, none before the day the account has a balance from (its opening day, else its first
+// row or value).
+std::optional<qint64> begunBalanceCentsAt(const CallContext &ctx, const QJsonObject &account, const QString &day);
 
 // The same at the end of each day through `through` on which it may change (the day the account
 // has a balance from: its opening day, else its first row or value; a row's day; a value's day),

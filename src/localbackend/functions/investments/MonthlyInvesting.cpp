@@ -117,8 +117,8 @@ std::optional<qint64> worthOn(const CallContext &ctx, const QList<QJsonObject> &
 {
     std::optional<qint64> sum;
     for (const auto &a : accounts)
-        if (const auto values = balanceCentsByDay(ctx, a, day); !values.empty())
-            sum = sum.value_or(0) + values.back().second;
+        if (const auto balance = begunBalanceCentsAt(ctx, a, day))
+            sum = sum.value_or(0) + *balance;
     return sum;
 }
 

@@ -450,7 +450,7 @@ WHERE tbl = 'savingsContributions' AND household = ?1 AND json_extract(body, '$.
             QJsonObject plan;
         };
         std::vector<HeldGoal> heldGoals;
-        qint64 activeSaved = 0, activeTarget = 0, reached = 0, active = 0;
+        qint64 activeSaved = 0, activeTarget = 0, reached = 0, active = 0, everyGoal = 0;
         std::vector<std::pair<QString, qint64>> capacities;
         bool allHeld = true; // no goal follows an account whose balance a valuation sets
         backend->store().read([&](const LocalDocumentStore::Reading &r) {
@@ -471,6 +471,7 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
   AND coalesce(json_extract(g.body, '$.accountId'), '') NOT IN (SELECT value FROM json_each(?2)))");
             st.bind(1, demo).bind(2, hiddenAccounts());
             while (st.step() == SqliteStatement::Step::Row) {
+                ++everyGoal;
                 const QString goal = st.text(0), account = st.text(2);
                 const bool follows = st.text(1) == s("accountBalance");
                 if (follows && !balances.count(account)) {
@@ -521,11 +522,12 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
                                {{"goal panel", centsOf(shown("savingsGoals:getSavingsGoal", {{s("goalId"), goal}})
                                                            .toObject().value(s("goal")).toObject().value(s("currentAmount")).toDouble())}}});
         const QJsonObject savingsTotals = shown("savingsGoals:getSavingsGoalSummary").toObject();
-        // Archived goals are out of the totals, their count too.
+        // Archived goals are out of the totals and of the active count, not of the goals'.
         out.push_back({"active goals (a count)", active,
                        {{"savings totals", savingsTotals.value(s("activeGoals")).toInteger(-1)},
-                        {"savings totals' goals", savingsTotals.value(s("totalGoals")).toInteger(-1)},
                         {"goals", shown("savingsGoals:getSavingsGoals", {{s("includeInactive"), false}}).toArray().size()}}});
+        out.push_back({"goals (a count)", everyGoal,
+                       {{"savings totals", savingsTotals.value(s("totalGoals")).toInteger(-1)}, {"goals", qint64(listedGoals.size())}}});
         out.push_back({"target of active goals", activeTarget, {{"savings totals", centsOf(savingsTotals.value(s("totalTarget")).toDouble())}}});
         if (allHeld) {
             out.push_back({"saved in active goals", activeSaved, {{"savings totals", centsOf(savingsTotals.value(s("totalSaved")).toDouble())}}});

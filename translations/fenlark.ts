@@ -8808,6 +8808,10 @@ Excludes it from spending &amp; income.</source>
         <source>Couldn&apos;t answer just now. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Couldn&apos;t delete your assistant data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IntelligenceSuggestedReplies</name>

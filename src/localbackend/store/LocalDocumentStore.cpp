@@ -550,6 +550,20 @@ QList<QJsonObject> LocalDocumentStore::find(const QString &table, const std::fun
     return out;
 }
 
+QStringList LocalDocumentStore::tables() const
+{
+    std::lock_guard lock(m_mutex);
+    QStringList out;
+    SqliteStatement &statement = m_db->cached("SELECT DISTINCT tbl FROM documents");
+    const Use use{statement};
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        out.append(statement.text(0));
+    if (step == SqliteStatement::Step::Failed)
+        fail("listing the tables", m_db->lastError());
+    return out;
+}
+
 // ---- writes ----
 
 QString LocalDocumentStore::newId(const QString &table)

@@ -162,13 +162,13 @@ FunctionResult getPayoffStrategy(CallContext &ctx, const QJsonObject &)
     return QJsonValue(*plan);
 }
 
-// One method's run with each debt's outcome, in payoff order.
+// One method's run with each debt's outcome, in the method's order.
 QJsonObject methodRun(const CallContext &ctx, payoff::Method method, const QList<QJsonObject> &list,
                       const std::vector<payoff::Debt> &engine, const payoff::Totals &r, const std::vector<payoff::Outcome> &outcomes)
 {
     QJsonArray perDebt;
     int position = 0;
-    for (int i : payoff::payoffOrder(engine, method, outcomes)) {
+    for (int i : payoff::payoffOrder(engine, method)) {
         QJsonObject outcome{{u"debtId"_s, list[i].value(u"_id"_s)},
                             {u"name"_s, list[i].value(u"name"_s).toString()},
                             {u"position"_s, ++position},

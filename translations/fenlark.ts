@@ -4428,6 +4428,10 @@
         <source>Synced %1h ago</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1% promo APR until %2 · %3/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DashboardDebtSection</name>
@@ -5175,6 +5179,14 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 promo APR until %2 · %3/mo (derived)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 promo APR until %2 · %3/mo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -326,6 +326,8 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         demo.size = m_options.demoSize;
         demo.years = m_options.demoYears;
         demo.today = m_options.today;
+        // The store's now, when it falls on that day, for what the demo stamps minutes before it.
+        demo.now = QDateTime::fromMSecsSinceEpoch(qint64(store.clock()()));
         demo.assistant = m_options.demoAssistant;
         DemoHouseholdGenerator::generate(store, demo);
     }

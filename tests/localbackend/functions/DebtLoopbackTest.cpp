@@ -214,6 +214,23 @@ TEST_F(DebtLoopbackTest, AComparisonListsEachDebtInItsMethodsOrderTargetFirst)
     EXPECT_TRUE(derived);
 }
 
+// One reading of a promotion for every page: the rate charged now, and whether it is the
+// promotional one, up to the month the promotion ends in.
+TEST_F(DebtLoopbackTest, EachDebtCarriesTheRateChargedNow)
+{
+    const QString summit = debtId(s("Summit Balance Card"));
+    const auto rate = [&] {
+        const QJsonObject d = *debtNamed(s("Summit Balance Card"));
+        return std::pair(d.value(s("currentApr")).toDouble(-1), d.value(s("promoAprApplies")).toBool());
+    };
+    EXPECT_EQ(rate(), std::pair(0.0, true)) << "the demo card's promotion runs";
+    backend->store().patch(s("debts"), summit, {{s("promoAprEndDate"), s("2025-03-31")}});
+    EXPECT_EQ(rate(), std::pair(24.99, false)) << "its end month charges the card's own rate";
+    const QJsonObject car = *debtNamed(s("Car Loan"));
+    EXPECT_DOUBLE_EQ(car.value(s("currentApr")).toDouble(-1), car.value(s("interestRate")).toDouble());
+    EXPECT_FALSE(car.value(s("promoAprApplies")).toBool(true));
+}
+
 TEST_F(DebtLoopbackTest, APlanKeepsWhatASaveLeavesOut)
 {
     const QString car = debtId(s("Car Loan")), student = debtId(s("Student Loan"));

@@ -58,10 +58,12 @@ void appendDebtItem(std::string &out, const QJsonObject &d, double paid, const Q
                                || debts::lists(d, u"estimatedFields"_s, u"interestRate"_s);
     // The figures by key, in the order the keys sort.
     const std::pair<QLatin1StringView, QJsonValue> figures[] = {
+        {"currentApr"_L1, debts::aprInEffect(d, today)},
         {"estimatedPayoffMonths"_L1, payoff::monthsAlone(debts::engineDebt(d, today))},
         {"fieldSources"_L1, fieldSourcesOf(d)},
         {"hasEstimatedRate"_L1, rateUncertain},
         {"progressPercent"_L1, original > 0 ? std::clamp(round2((original - current) / original * 100), 0.0, 100.0) : 0.0},
+        {"promoAprApplies"_L1, debts::promoMonths(d, today) > 0},
         {"remainingPrincipal"_L1, round2(current)},
         {"totalPaid"_L1, round2(paid)},
     };

@@ -226,6 +226,10 @@ TEST(IntelligencePanelModel, TheDraftTakesAPreparedQuestionAndGetsAFailedSendBac
     b.s.pump();
     b.s.refuseWith(kSend, "INTELLIGENCE_BUSY", "Still answering.");
     EXPECT_EQ(b.panel->composer()->values().draft, "How is this category trending?") << "back for another try";
+    // A refusal quicker than the field's late echo: the clearing of that echo does not take the
+    // question back.
+    b.timers.fire();
+    EXPECT_EQ(b.panel->composer()->values().draft, "How is this category trending?") << "cleared after it came back";
     EXPECT_EQ(b.panel->composer()->values().notice, "Still finishing the last answer. You can send in a moment.");
 
     b.s.send(kStatus, status("limit_reached"));

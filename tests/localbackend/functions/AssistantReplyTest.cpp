@@ -401,7 +401,6 @@ TEST_F(AssistantReplyTest, AQuestionIsRefusedWithItsCodeAndNothingWritten)
         {"2,001 characters", owner.get(), with("text", QString(2001, QLatin1Char('a'))), "INVALID_ARGUMENT"},
         {"blank", owner.get(), with("text", s(" \n ")), "INVALID_ARGUMENT"},
         {"a day far from today", owner.get(), with("today", s("2025-03-18")), "INVALID_DATE"},
-        {"an unknown zone", owner.get(), with("timeZone", s("Mars/Olympus")), "INVALID_ARGUMENT"},
         {"a neighbour's category", owner.get(), with("focus", QJsonObject{{s("kind"), s("category")}, {s("id"), theirCategory}}), "NOT_FOUND"},
         {"the partner's private account", owner.get(),
          with("focus", QJsonObject{{s("kind"), s("account")}, {s("id"), account("Jordan's Checking")}}), "NOT_FOUND"},
@@ -563,6 +562,36 @@ TEST_F(AssistantCardTest, ABudgetCardSetsTheBudgetAndItsUndoTakesItBack)
     const QString dismissed = card(ask(*owner, startThread(*owner), s("set our dining out budget to 200"))).value(s("id")).toString();
     ok(owner->mutate("intelligence/proposals:dismiss", {{s("proposalId"), dismissed}}), "dismiss");
     EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("intelligence/proposals:apply", {{s("proposalId"), dismissed}})), s("PROPOSAL_NOT_PENDING"));
+}
+
+// Every zone a system reports is taken, aliases and offsets too, and a reminder falls due at 9:00
+// there; a text that names no zone is asked like UTC, never refused, and never looked up as a path.
+TEST_F(AssistantReplyTest, AQuestionIsTakenInEveryZoneTheSystemReports)
+{
+    const QDate tomorrow(2025, 3, 16);
+    const struct {
+        const char *zone;
+        QTimeZone dueIn;
+    } cases[] = {
+        {"America/New_York", QTimeZone("America/New_York")},
+        {"Etc/UTC", QTimeZone::utc()},
+        {"UTC", QTimeZone::utc()},
+        {"Etc/GMT+5", QTimeZone(-5 * 3600)},
+        {"UTC+05:30", QTimeZone(5 * 3600 + 30 * 60)},
+        {"Mars/Olympus", QTimeZone::utc()},
+        {"../../../etc/passwd", QTimeZone::utc()},
+        {"", QTimeZone::utc()},
+    };
+    for (const auto &c : cases) {
+        const QString thread = startThread(*owner);
+        const QJsonObject conversation = ask(*owner, thread, s("Remind me tomorrow to water the plants"), {{s("timeZone"), s(c.zone)}});
+        const QJsonArray chips = itemsOfKind(conversation, "reminder");
+        ASSERT_EQ(chips.size(), 1) << c.zone;
+        const QString reminderId = chips[0].toObject().value(s("id")).toString();
+        EXPECT_EQ(doc(kIntelligenceReminders, reminderId).value(s("dueAt")).toDouble(),
+                  double(QDateTime(tomorrow, QTime(9, 0), c.dueIn).toMSecsSinceEpoch()))
+            << c.zone;
+    }
 }
 
 // A viewer too keeps reminders and memories from the chat; each person's stay their own.

@@ -539,8 +539,10 @@ void IntelligencePanelModel::sendDraft()
     send(m_draft);
 }
 
-void IntelligencePanelModel::send(const QString &typed)
+void IntelligencePanelModel::send(const QString &draft)
 {
+    // A copy: the draft is cleared below, and a refused send gives back what was typed.
+    const QString typed = draft;
     const QString sent = typed.trimmed();
     if (sent.isEmpty() || m_store.isResponding())
         return;
@@ -556,10 +558,13 @@ void IntelligencePanelModel::send(const QString &typed)
     });
     m_draftTimers.push_back(std::move(handle));
     QPointer<IntelligencePanelModel> self(this);
-    m_store.send(sent, m_page, [self, sent](bool ok) {
+    m_store.send(sent, m_page, [self, typed](bool ok) {
         if (!self || ok || !self->m_draft.isEmpty())
             return;
-        self->m_draft = sent;
+        // A refusal can come before the field's late echo is cleared: that clearing would take
+        // back what is given back here.
+        self->m_draftTimers.clear();
+        self->m_draft = typed;
         self->refresh();
     });
 }

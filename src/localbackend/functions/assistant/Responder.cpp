@@ -1,5 +1,7 @@
 #include "localbackend/functions/assistant/Responder.h"
 
+#include "localbackend/functions/assistant/AskerZone.h"
+
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/Wording.h"
@@ -288,8 +290,7 @@ std::optional<Reply> remindMe(const CallContext &, const Question &q, const QStr
         day = QDate::fromString(when.mid(3), u"yyyy-MM-dd"_s);
     if (!day.isValid() || day < q.today)
         return std::nullopt;
-    const QTimeZone zone(q.timeZone.toUtf8());
-    const QDateTime due(day, QTime(9, 0), zone.isValid() ? zone : QTimeZone::utc());
+    const QDateTime due(day, QTime(9, 0), askerZone(q.timeZone));
     const QString whenText = wording::date(day, u"MMM d, yyyy"_s) + u", 9:00 AM"_s;
     Reply reply;
     ReplyText text;

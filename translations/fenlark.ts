@@ -94,6 +94,10 @@
         <source>Transfer and credit card payment categories are fixed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Account details</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccountDetailScreen</name>

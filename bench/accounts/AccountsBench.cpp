@@ -212,6 +212,7 @@ public:
     void clearPendingAccount() override {}
     void openLink(const QString &) override {}
     void presentAddAccount() override {}
+    QUrl accountDetailScreen() const override { return {}; }
     void deleteAccountAndHistory(const std::string &, Done) override {}
     void stopSyncing(const std::string &, Done) override {}
     void disconnectConnection(const std::string &, Done) override {}

@@ -62,7 +62,14 @@ Column {
                 // A turn later: the page it asks for changes the footer, which this binding reads.
                 onShownChanged: {
                     if (footer.shown)
-                        Qt.callLater(section.model.footerAppeared);
+                        askSoon.restart();
+                }
+
+                Timer {
+                    id: askSoon
+
+                    interval: 0
+                    onTriggered: section.model.footerAppeared()
                 }
 
                 // The list changes with each page: the footer asks again when it is still in view.

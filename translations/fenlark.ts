@@ -408,6 +408,18 @@
         <source>Names stay on one line.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Your data stays on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your data stays safely synced to your account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You sign in with your e-mail address and password.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccountTotalsRow</name>
@@ -4428,6 +4440,10 @@
         <source>Synced %1h ago</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1% promo APR until %2 · %3/mo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DashboardDebtSection</name>
@@ -5175,6 +5191,14 @@
         <translation type="unfinished">
             <numerusform></numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 promo APR until %2 · %3/mo (derived)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 promo APR until %2 · %3/mo</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -8797,6 +8821,10 @@ Excludes it from spending &amp; income.</source>
         <source>Couldn&apos;t answer just now. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Couldn&apos;t delete your assistant data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IntelligenceSuggestedReplies</name>
@@ -9525,23 +9553,11 @@ Excludes it from spending &amp; income.</source>
         <source>Attach basic diagnostics</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Helps us fix this faster. Never includes financial data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exactly what&apos;s sent</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>IssueReportView</name>
     <message>
         <source>Contact &amp; Support</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Follow-ups arrive in your notification bell</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9575,6 +9591,22 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E-mail Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13201,10 +13233,6 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Your data stays safely synced to your account.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete account</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13233,23 +13261,7 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Profile photo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shown to your household and on your avatar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Open security</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password, passkeys, two-step verification, backup sign-in methods, and active devices.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14590,6 +14602,10 @@ Excludes it from spending &amp; income.</source>
         <source>Viewer</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 was invited as %2. They&apos;ll find the invitation in the app when they sign in with that address.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ThemePreferenceToggle</name>
@@ -15644,6 +15660,17 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNoticeOverlay</name>
+    <message>
+        <source>Open Download Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16911,9 +16938,96 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>fenlark::support::IssueReportFile</name>
+    <message>
+        <source>Fenlark bug report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Steps to reproduce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fenlark::support::IssueReportForm</name>
     <message>
         <source>Couldn&apos;t send your report. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Follow-ups arrive in your notification bell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save, copy or e-mail your report to pass it on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save or copy your report to pass it on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark is running on this computer alone, so a report sent from here would reach no one. Save it as a file, copy it, or put it in an e-mail to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark is running on this computer alone, so a report sent from here would reach no one. Save it as a file or copy it to pass it on yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adds your system and the pages you visited. Never includes financial data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helps us fix this faster. Never includes financial data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exactly what&apos;s added</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exactly what&apos;s sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be saved there: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be copied. Save it as a file instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report is on the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No mail app could open the message. Save or copy the report instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your mail app has the report in a new message to %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16945,6 +17059,46 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Turn on automatic checks first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your system&apos;s package manager installs new versions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark %1 is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have %1. Download the new version and install it with your system&apos;s package manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is the newest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed couldn&apos;t be reached. Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed isn&apos;t signed, so nothing from it was used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed&apos;s signature doesn&apos;t match this build&apos;s key, so nothing from it was used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update feed couldn&apos;t be read, so nothing from it was used.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -33,6 +33,7 @@
 #include "localbackend/functions/inbox/RecurringReviewFunctions.h"
 #include "localbackend/functions/inbox/RefileRuns.h"
 #include "localbackend/functions/savings/SavingsFunctions.h"
+#include "localbackend/functions/settings/AccountDeletion.h"
 #include "localbackend/functions/settings/SettingsFunctions.h"
 #include "localbackend/functions/household/TeamFunctions.h"
 #include "localbackend/functions/support/SupportFunctions.h"
@@ -104,6 +105,8 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
         QFile::setPermissions(m_options.dataFolder, kOwnerOnlyFolder);
     }
     m_tokens = std::make_unique<TokenAuthority>(m_options.dataFolder);
+    if (m_options.clock)
+        m_tokens->setClock([clock = m_options.clock] { return clock->nowSeconds(); });
     registerAuthFunctions(*m_functions, m_options.auth);
     registerHouseholdFunctions(*m_functions);
     registerAccountFunctions(*m_functions);
@@ -210,6 +213,8 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
         return false;
     }
     m_store = std::move(*store);
+    if (m_options.clock)
+        m_store->setClock([clock = m_options.clock] { return double(clock->nowMs()); });
     m_store->setUnreadableListener([this](int count) { Q_EMIT unreadableRecordsFound(count); });
     // An import the last run left unfinished is undone before anyone reads it.
     m_store->transact([&] {
@@ -217,10 +222,19 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
         SealedMonths::keepMissingFigures(*m_store, qint64(m_store->clock()()));
         return true;
     });
+    // Accounts whose grace period ended while the backend was stopped go before anyone connects.
+    accountdeletion::deleteDue(*m_store, qint64(m_store->clock()()),
+                               [&](const std::function<bool()> &work) {
+                                   bool wanted = true;
+                                   const auto commit = m_store->transact([&] { return wanted = work(); });
+                                   return wanted && !commit.failure;
+                               });
     // A household made just now leaves a long log.
     m_store->checkpointIfDue();
     m_server = std::make_unique<LocalSyncServer>(*m_store, *m_tokens, *m_functions);
     m_server->setAllowedOrigins(m_options.allowedOrigins);
+    if (m_options.clock)
+        m_server->setClock([clock = m_options.clock] { return clock->nowSeconds(); });
     if (!m_server->listen(port)) {
         *error = u"cannot listen on 127.0.0.1"_s;
         m_server.reset();
@@ -239,6 +253,9 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
     m_refileRuns = std::make_unique<RefileRunner>(*m_server, *m_store, *m_tokens, *m_functions);
     m_bankBackfills = std::make_unique<BankBackfillRunner>(*m_server, *m_store);
     m_replies = std::make_unique<ReplyScheduler>(*m_server, *m_store, *m_tokens);
+    m_replies->alsoSweep([this](qint64 nowMs) {
+        accountdeletion::deleteDue(*m_store, nowMs, [this](const std::function<bool()> &work) { return m_server->writeAll(work); });
+    });
     return true;
 }
 
@@ -311,6 +328,8 @@ bool LocalBackend::seed(LocalDocumentStore &store) const
         demo.size = m_options.demoSize;
         demo.years = m_options.demoYears;
         demo.today = m_options.today;
+        // The store's now, when it falls on that day, for what the demo stamps minutes before it.
+        demo.now = QDateTime::fromMSecsSinceEpoch(qint64(store.clock()()));
         demo.assistant = m_options.demoAssistant;
         DemoHouseholdGenerator::generate(store, demo);
     }

@@ -2,6 +2,7 @@
 
 #include "localbackend/auth/AuthFunctions.h"
 #include "localbackend/demo/DemoSeeds.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Expected.h"
 
 #include <QDate>
@@ -49,6 +50,8 @@ public:
         int demoYears = 1; // the demo household's history, in years
         demo::AssistantDemoOptions demoAssistant = {};
         QDate today = QDate::currentDate();
+        // What time it is for the backend: its records' times, tokens, and what falls due.
+        std::shared_ptr<const platform::Clock> clock = platform::systemClock();
         AuthSettings auth;
         QString sqliteVfs; // tests: an SQLite VFS that fails writes on demand
         // Web pages of these origins may connect; any other handshake with an Origin is refused.

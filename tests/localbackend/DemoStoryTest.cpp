@@ -325,7 +325,7 @@ t AS (SELECT id, json_extract(body, '$.amount') AS amount, json_extract(body, '$
 }
 
 // The goals' story: each kind of goal the savings page shows, plans running and to come, and
-// the last paycheck split over two goals, the one before it left with less room than it brought.
+// the last paycheck split over two goals.
 TEST_F(DemoStoryTest, TheGoalsShowEveryStateAndAPaycheckSplitOverTwo)
 {
     std::map<QString, QJsonObject> goals;
@@ -338,7 +338,9 @@ TEST_F(DemoStoryTest, TheGoalsShowEveryStateAndAPaycheckSplitOverTwo)
     const QJsonObject gift = goals[s("Wedding gift")];
     EXPECT_GT(gift.value(s("percentComplete")).toDouble(), 90);
     EXPECT_LT(gift.value(s("percentComplete")).toDouble(), 100);
-    EXPECT_EQ(goals[s("Rainy day cushion")].value(s("currentAmount")).toDouble(), balanceOf(id("accounts", "Rainy Day Savings")));
+    // The cushion holds what the emergency fund leaves of their account.
+    EXPECT_NEAR(goals[s("Rainy day cushion")].value(s("currentAmount")).toDouble(),
+                balanceOf(id("accounts", "Rainy Day Savings")) - goals[s("Emergency fund")].value(s("currentAmount")).toDouble(), 0.005);
     const auto plan = [&](const char *goal) {
         return ok(owner->query("fundingTargets:get", {{s("goalId"), goals[s(goal)].value(s("_id"))}}), goal).toObject();
     };
@@ -346,21 +348,20 @@ TEST_F(DemoStoryTest, TheGoalsShowEveryStateAndAPaycheckSplitOverTwo)
     EXPECT_TRUE(plan("Rainy day cushion").value(s("notStarted")).toBool());
 
     const QString checking = id("accounts", "Everyday Checking");
-    QJsonArray paychecks;
+    QJsonObject paycheck;
     backend->store().withConnection([&](SqliteConnection &c) {
         SqliteStatement &st = c.cached("SELECT id, amount FROM documents WHERE tbl = 'transactions' AND household = ?1 AND account = ?2 "
-                                       "AND json_extract(body, '$.description') = 'ACME CORP PAYROLL' ORDER BY day DESC LIMIT 2");
+                                       "AND json_extract(body, '$.description') = 'ACME CORP PAYROLL' ORDER BY day DESC LIMIT 1");
         st.bind(1, demo).bind(2, checking);
-        while (st.step() == SqliteStatement::Step::Row)
-            paychecks.append(QJsonObject{{s("id"), st.text(0)}, {s("amount"), st.real(1)}});
+        if (st.step() == SqliteStatement::Step::Row)
+            paycheck = QJsonObject{{s("id"), st.text(0)}, {s("amount"), st.real(1)}};
         st.reset();
     });
-    ASSERT_EQ(paychecks.size(), 2);
-    const auto args = [&](int i) { return QJsonObject{{s("transactionId"), paychecks[i].toObject().value(s("id"))}}; };
-    EXPECT_EQ(ok(owner->query("savingsGoals:getTransactionAllocations", args(0)), "parts").toArray().size(), 2);
-    const double room = ok(owner->query("savingsGoals:getTransactionAllocationCapacity", args(1)), "room").toObject()
-                            .value(s("availableToAllocate")).toDouble();
-    EXPECT_LT(room, paychecks[1].toObject().value(s("amount")).toDouble()) << "a deposit with less room than it brought";
+    const QJsonObject args{{s("transactionId"), paycheck.value(s("id"))}};
+    EXPECT_EQ(ok(owner->query("savingsGoals:getTransactionAllocations", args), "parts").toArray().size(), 2);
+    EXPECT_EQ(ok(owner->query("savingsGoals:getTransactionAllocationCapacity", args), "room").toObject().value(s("availableToAllocate")).toDouble(),
+              paycheck.value(s("amount")).toDouble())
+        << "the whole paycheck may be split";
 }
 
 } // namespace

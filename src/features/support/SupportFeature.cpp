@@ -51,7 +51,9 @@ void registerSupport(shell::FeatureRegistry &registry)
     registry.provide<DiagnosticSummaries>(store);
 
     AppUpdater::Dependencies updates;
-    updates.framework = updates::platformUpdateFramework();
+    if (build.hasUpdateSettings())
+        updates.framework = updates::platformUpdateFramework(
+            {QUrl(build.updateFeedUrl.trimmed()), build.updatePublicKey, build.shortVersion.value_or(QString()), services.settings});
     updates.build = build;
     updates.settings = services.settings;
     auto &updater = registry.own(std::make_unique<AppUpdater>(std::move(updates)));
@@ -59,6 +61,10 @@ void registerSupport(shell::FeatureRegistry &registry)
     registry.addAppMenuCommand({QStringLiteral("checkForUpdates"), QCoreApplication::translate("MenuCommands", "Check for Updates…"), std::nullopt, 0,
                                 [&updater](shell::AuthenticatedShell &) { updater.checkForUpdates(); },
                                 [&updater] { return updater.canCheckForUpdates(); }});
+
+    // A framework without dialogs of its own shows what a check found in a sheet of each window.
+    registry.addOverlay(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Support/UpdateNoticeOverlay.qml")),
+                        {shell::takes<SoftwareUpdates>(QStringLiteral("updates"))});
 
     auto &views = registry.own(std::make_unique<SupportViews>(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Support/UpdatesSection.qml")),
                                                               QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Support/DiagnosticsSection.qml"))));

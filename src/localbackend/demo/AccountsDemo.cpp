@@ -22,8 +22,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::localbackend::demo {
 
-void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
+void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const QDateTime &now)
 {
+    const QDate today = now.date();
     const auto inHousehold = [&](QJsonObject doc) { return withHousehold(std::move(doc), householdId); };
     const auto accounts = db.select(DocumentQuery::from(kAccounts).inHousehold(householdId));
     const auto accountNamed = [&](const QString &name) {
@@ -43,11 +44,10 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
     };
     const auto users = db.select(DocumentQuery::from(u"users"_s).where(DocumentKey::Person, u"partner@demo.fenlark"_s));
     const QString partner = users.isEmpty() ? QString() : idOf(users.first());
-    const QDateTime noon(today, QTime(12, 0));
-    const auto msBefore = [&](qint64 minutes) { return double(noon.toMSecsSinceEpoch() - minutes * 60'000); };
+    const auto msBefore = [&](qint64 minutes) { return double(now.toMSecsSinceEpoch() - minutes * 60'000); };
     const QDate start = today.addYears(-1).addDays(1);
     // Creation times follow the household's today, so the same options give the same documents.
-    double created = double(noon.toMSecsSinceEpoch()) - 3600'000.0;
+    double created = double(now.toMSecsSinceEpoch()) - 3600'000.0;
     const SteppedClock restore(db, created);
 
     // A link the partner made whose consent runs out soon: it still syncs, so the first run opens

@@ -17,11 +17,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::localbackend::demo {
 
-void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
+void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId, const QDateTime &now)
 {
-    // Times are relative to the household's today: now when that is the clock's day.
-    const QDateTime reference = today == QDate::currentDate() ? QDateTime::currentDateTime() : QDateTime(today, QTime(12, 0));
-    const auto msBefore = [&](qint64 minutes) { return double(reference.toMSecsSinceEpoch() - minutes * 60'000); };
+    const auto msBefore = [&](qint64 minutes) { return double(now.toMSecsSinceEpoch() - minutes * 60'000); };
     constexpr qint64 day = 24 * 60;
     // Every live link is healthy: a first run should not open on a problem it did not make. The
     // removed one stays as part of the household's history.

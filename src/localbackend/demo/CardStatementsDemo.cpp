@@ -28,8 +28,9 @@ double minimumFor(double statement) { return std::min(statement, std::max(35.0, 
 
 } // namespace
 
-void seedCardStatementsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
+void seedCardStatementsDemo(LocalDocumentStore &db, const QString &householdId, const QDateTime &now)
 {
+    const QDate today = now.date();
     const auto accounts = db.select(DocumentQuery::from(kAccounts).inHousehold(householdId));
     const auto named = [&](const QString &name) { return idOf(firstNamed(accounts, name)); };
     const QString uncategorized = [&] {
@@ -38,7 +39,7 @@ void seedCardStatementsDemo(LocalDocumentStore &db, const QString &householdId, 
                 return idOf(c);
         return QString();
     }();
-    const double syncedAt = double(QDateTime(today, QTime(12, 0)).toMSecsSinceEpoch()) - 35 * 60'000.0;
+    const double syncedAt = double(now.toMSecsSinceEpoch()) - 35 * 60'000.0;
 
     for (const auto &card : accounts) {
         // The generator's cards, each paid from the checking account of its own family.

@@ -423,15 +423,17 @@ QString ledger(LocalDocumentStore &db, const DemoHouseholdGenerator::Options &op
 
 QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &options)
 {
+    Q_ASSERT(options.today.isValid());
     const QString household = ledger(db, options);
     const QDate &today = options.today;
+    const QDateTime now = options.now.isValid() && options.now.date() == today ? options.now : QDateTime(today, QTime(12, 0));
     // The parts' documents are made early on the household's today (never after the clock's now
     // when that is today), so the same options give the same documents.
     double created = double(QDateTime(today, QTime(0, 0)).toMSecsSinceEpoch());
     const demo::SteppedClock restore(db, created);
     // Each part reads what the earlier ones made, so the order is the story's.
-    demo::seedBankConnectionsDemo(db, household, today);
-    demo::seedAccountsDemo(db, household, today);
+    demo::seedBankConnectionsDemo(db, household, now);
+    demo::seedAccountsDemo(db, household, now);
     demo::seedCategoriesDemo(db, household, today);
     demo::seedRecurringDemo(db, household, today);
     demo::seedAccrualsDemo(db, household, today);
@@ -440,7 +442,7 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     demo::seedCashFlowDemo(db, household, today);
     demo::seedInsightsDemo(db, household, today);
     // After every charge on the cards: their statements and the payments of them.
-    demo::seedCardStatementsDemo(db, household, today);
+    demo::seedCardStatementsDemo(db, household, now);
     demo::seedSavingsDemo(db, household, today);
     demo::seedDebtDemo(db, household, today);
     // Reads the cash flow the backend computes; no one signs in with these tokens.
@@ -449,9 +451,9 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     // Its answers read the figures of everything above.
     demo::seedAssistantDemo(db, tokens, household, today, options.assistant);
     // Last of all: the notices tell the story of the whole demo.
-    demo::seedNotificationsDemo(db, household, today);
+    demo::seedNotificationsDemo(db, household, now);
     demo::seedSavingsPlansDemo(db, household, today);
-    demo::seedInvestmentsDemo(db, household, today);
+    demo::seedInvestmentsDemo(db, household, now);
     demo::seedMonthCloseDemo(db, household, today);
     if (options.otherHouseholds)
         demo::seedOtherHouseholdsDemo(db, today);

@@ -3,6 +3,7 @@
 #include "localbackend/demo/DemoSeeds.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
@@ -26,7 +27,12 @@ public:
         int size = 1;
         int years = 1;
         std::uint64_t seed = 20240601;
-        QDate today = QDate::currentDate();
+        // The household's today: every record is dated from it, so that the story holds on
+        // whichever day it is made.
+        QDate today;
+        // Now, on `today`: what happened minutes before now (the links' last syncs, the newest
+        // notices) is stamped from it. Invalid, or on another day: noon of `today`.
+        QDateTime now;
         QString householdName = QStringLiteral("Demo household");
         demo::AssistantDemoOptions assistant = {};
         // The demo's three tags, or more (up to the 500 a household keeps), on no row.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace fenlark::localbackend {
@@ -22,8 +23,9 @@ namespace demo {
 void seedSavingsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 // The rest of the goals' story, made after every other part so that the ids the others hold stay
 // as they were: goals on track, almost funded and without a rhythm, an archived one, one that
-// follows the rainy-day account's balance, the partner's on a private account, a running plan
-// and one not started, and the last paycheck split over two goals; their contributions are
+// holds what the emergency fund leaves of the rainy-day account's balance, the partner's on a
+// private account, a running plan and one not started, and the last paycheck split over two
+// goals; their contributions are
 // shares of the rows seedSavingsDemo and the ledger made.
 void seedSavingsPlansDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
@@ -34,8 +36,8 @@ void seedSavingsPlansDemo(LocalDocumentStore &db, const QString &householdId, co
 // extra a month towards a target month. After the card statements.
 void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
 
-// The demo household's links: two synced minutes before `today`'s current time, one removed.
-void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+// The demo household's links: two synced minutes before `now`, one removed.
+void seedBankConnectionsDemo(LocalDocumentStore &db, const QString &householdId, const QDateTime &now);
 
 // What the demo's assistant starts with besides its story.
 struct AssistantDemoOptions {
@@ -52,7 +54,7 @@ void seedAssistantDemo(LocalDocumentStore &db, TokenAuthority &tokens, const QSt
 // The demo household's accounts in every state the accounts page shows: synced on the demo
 // links (one of them broken), private ones, a phone-wallet card, a year of values, an
 // investment question, pending bank accounts and one opened mid-year.
-void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const QDateTime &now);
 
 // The demo household's categories and budgets beyond the generator's: categories of its own
 // (one hidden, one under a parent), the system fallback, a year of budgets, personal budgets of
@@ -98,16 +100,17 @@ void seedThinCheckingDemo(LocalDocumentStore &db, TokenAuthority &tokens, const 
 // Each generated card's statements from its own rows: closed monthly, paid in full from its
 // family's checking account before they are due; the latest one, its minimum and due date as
 // the card company reports them. After every part that charges a card.
-void seedCardStatementsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+void seedCardStatementsDemo(LocalDocumentStore &db, const QString &householdId, const QDateTime &now);
 
-// The demo household's recent notifications, some read, of several kinds.
-void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+// The demo household's recent notifications, some read, of several kinds, the newest minutes
+// before `now`.
+void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, const QDateTime &now);
 
 // The demo household's investments: the brokerage's positions in every class and a retirement
 // account on its link, daily closes over the whole history, and an investment account in every
 // holdings status (two waiting for consent: on the Harbor link and on the partner's). Made last,
 // so that every earlier document keeps its id.
-void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today);
+void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, const QDateTime &now);
 
 // The month close as the household keeps it by hand: the checking account's month before last
 // reconciled and closed, last month open and $42.17 off; the investment account kept by hand

@@ -41,8 +41,9 @@ struct HoldingSeed {
 
 } // namespace
 
-void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
+void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, const QDateTime &now)
 {
+    const QDate today = now.date();
     const auto inHousehold = [&](QJsonObject doc) { return withHousehold(std::move(doc), householdId); };
     const auto accounts = db.select(DocumentQuery::from(kAccounts).inHousehold(householdId));
     const auto accountNamed = [&](const QString &name) { return firstNamed(accounts, name); };
@@ -52,8 +53,7 @@ void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, con
     if (brokerage.isEmpty())
         return;
     const QDate start = QDate::fromString(brokerage.value(u"openingBalanceDate"_s).toString(), u"yyyy-MM-dd"_s);
-    const QDateTime noon(today, QTime(12, 0));
-    const auto msBefore = [&](qint64 minutes) { return double(noon.toMSecsSinceEpoch() - minutes * 60'000); };
+    const auto msBefore = [&](qint64 minutes) { return double(now.toMSecsSinceEpoch() - minutes * 60'000); };
 
     // Securities in every class: an option that expired last month, a private note the bank
     // prices nowhere, bonds known only by name.

@@ -245,11 +245,11 @@ std::optional<QJsonObject> noticeOfKind(const QList<QJsonObject> &notices, const
 
 } // namespace
 
-void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
+void seedNotificationsDemo(LocalDocumentStore &db, const QString &householdId, const QDateTime &now)
 {
-    // Anchored to the present when the demo is today's, so the inbox reads naturally.
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QDateTime anchor = today == now.date() ? now : QDateTime(today, QTime(12, 0), Qt::UTC);
+    // Anchored to the present, so the inbox reads naturally.
+    const QDate today = now.date();
+    const QDateTime anchor = now.toUTC();
     // Private accounts by owner ("" for the household's first owner, whoever that is when read).
     QMap<QString, std::vector<QString>> privateByOwner;
     std::vector<QString> allPrivate;

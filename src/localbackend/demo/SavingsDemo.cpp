@@ -256,7 +256,8 @@ void seedSavingsPlansDemo(LocalDocumentStore &db, const QString &householdId, co
     const QJsonObject rainy = money.account(u"Rainy Day Savings"_s);
     for (int k : {10, 9})
         money.share(car, money.row(rainy, thisMonth.addMonths(-k).addDays(1), u"Transfer from checking"_s), 100);
-    // Follows the rainy-day account's whole balance, with a top-up plan from next month.
+    // Follows the rainy-day account's balance, what the emergency fund leaves of it, with a top-up
+    // plan from next month.
     double rainyBalance = rainy.value(u"openingBalance"_s).toDouble();
     for (const auto &t : sums::totals(db, DocumentQuery::from(kTransactions).inHousehold(householdId).where(DocumentKey::Account, idOf(rainy)),
                                       DocumentKey::Account))
@@ -268,8 +269,7 @@ void seedSavingsPlansDemo(LocalDocumentStore &db, const QString &householdId, co
     add({"Jordan's bike", 900, 6, "#F79646", "\U0001F6B2", "Jordan's Checking"});
     money.shareDeposits(today, {"Kitchen refresh", "Wedding gift", "Someday sailboat", "Jordan's bike"});
 
-    // The last paycheck into the everyday account, split over two goals; the one before it can
-    // give only what the account holds beyond that.
+    // The last paycheck into the everyday account, split over two goals.
     const QJsonObject checking = money.account(u"Everyday Checking"_s);
     QJsonObject paycheck;
     for (const auto &t : db.select(DocumentQuery::from(kTransactions).inHousehold(householdId).where(DocumentKey::Account, idOf(checking))

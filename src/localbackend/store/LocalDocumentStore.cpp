@@ -275,7 +275,9 @@ QJsonObject LocalDocumentStore::decode(QByteArrayView body) const
         return *it;
     QJsonParseError error;
     const QJsonDocument parsed = QJsonDocument::fromJson(QByteArray::fromRawData(body.data(), body.size()), &error);
-    if (error.error != QJsonParseError::NoError || !parsed.isObject()) {
+    // Every stored document carries its id: an object without one (an empty one too) is no
+    // document, and the reads that leave it out must say so.
+    if (error.error != QJsonParseError::NoError || !parsed.isObject() || !parsed.object().value(u"_id"_s).isString()) {
         noteUnreadable(body);
         return {};
     }
@@ -412,7 +414,8 @@ LocalDocumentStore::TextPage LocalDocumentStore::pageText(DocumentQuery query, i
     page.hasMore = readPage(std::move(query), size, [&](QByteArrayView day, QByteArrayView id, QByteArrayView body) {
         // Checked, not decoded: a damaged row stays out of this read as out of every other.
         simdjson::dom::element root;
-        if (parser.parse(body.data(), std::size_t(body.size())).get(root) != simdjson::SUCCESS || !root.is_object()) {
+        if (parser.parse(body.data(), std::size_t(body.size())).get(root) != simdjson::SUCCESS || !root.is_object()
+            || !root["_id"].is_string()) {
             noteUnreadable(body);
             return false;
         }
@@ -547,6 +550,20 @@ QList<QJsonObject> LocalDocumentStore::find(const QString &table, const std::fun
 {
     QList<QJsonObject> out = documents(table);
     out.removeIf([&](const QJsonObject &document) { return !match(document); });
+    return out;
+}
+
+QStringList LocalDocumentStore::tables() const
+{
+    std::lock_guard lock(m_mutex);
+    QStringList out;
+    SqliteStatement &statement = m_db->cached("SELECT DISTINCT tbl FROM documents");
+    const Use use{statement};
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        out.append(statement.text(0));
+    if (step == SqliteStatement::Step::Failed)
+        fail("listing the tables", m_db->lastError());
     return out;
 }
 

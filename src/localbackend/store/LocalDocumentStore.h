@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -93,6 +94,8 @@ public:
     // select through the indexed keys.
     QList<QJsonObject> documents(const QString &table) const;
     QList<QJsonObject> find(const QString &table, const std::function<bool(const QJsonObject &)> &match) const;
+    // The tables that hold documents now, for work that must reach every one of them.
+    QStringList tables() const;
 
     // A read beside the store's own, by a projection or a sum over the indexes: the store's
     // connection under its lock, with the bookkeeping of the run under way.

@@ -691,13 +691,19 @@ void LocalSyncServer::broadcast(const WriteSet &writes)
 
 bool LocalSyncServer::write(const std::function<void()> &work)
 {
+    return writeAll([&] {
+        work();
+        return true;
+    });
+}
+
+bool LocalSyncServer::writeAll(const std::function<bool()> &work)
+{
     bool kept = false;
     onServerThread([&] {
-        const auto commit = m_db.transact([&] {
-            work();
-            return true;
-        }, m_ts + 1);
-        kept = !commit.failure;
+        bool wanted = true;
+        const auto commit = m_db.transact([&] { return wanted = work(); }, m_ts + 1);
+        kept = wanted && !commit.failure;
         if (commit.ts) {
             m_ts = *commit.ts;
             broadcast(commit.writes);

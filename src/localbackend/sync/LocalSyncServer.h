@@ -145,6 +145,8 @@ public:
     // outside a function call, and for the backend's own background work. Returns whether the
     // database kept it.
     bool write(const std::function<void()> &work);
+    // The same, keeping nothing when `work` answers false.
+    bool writeAll(const std::function<bool()> &work);
 
 Q_SIGNALS:
     // After each commit, once its changes went out: what it wrote.

@@ -118,6 +118,24 @@ std::optional<SqliteError> MutationMemory::remember(const Caller &caller, const 
     return error;
 }
 
+bool MutationMemory::forget(LocalDocumentStore &store, const QString &identity)
+{
+    bool forgotten = true;
+    store.withConnection([&](SqliteConnection &db) {
+        const auto tables = db.integer("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'mutation_answers'");
+        if (!tables || *tables == 0) {
+            forgotten = tables.has_value();
+            return;
+        }
+        SqliteStatement &statement = db.cached("DELETE FROM mutation_answers WHERE identity = ?");
+        forgotten = statement.bind(1, identity).run();
+        statement.reset();
+        if (!forgotten)
+            qCWarning(lcLocalBackend) << "forgetting the answers of a deleted account failed:" << db.lastError().message;
+    });
+    return forgotten;
+}
+
 void MutationMemory::prune(qint64 nowSeconds)
 {
     m_db.withConnection([&](SqliteConnection &db) {

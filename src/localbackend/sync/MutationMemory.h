@@ -55,6 +55,9 @@ public:
     MutationMemory(LocalDocumentStore &db, Limits limits);
 
     Found find(const Caller &caller, const Call &call, realtime::sync::RequestId requestId);
+    // Forgets every answer given to `identity`, a user who is gone, inside the write that removes
+    // them; false when the database failed (the write must then keep nothing).
+    static bool forget(LocalDocumentStore &db, const QString &identity);
     // Runs inside the mutation's transaction, before its commit: an error fails the commit.
     std::optional<SqliteError> remember(const Caller &caller, const Call &call,
                                         const realtime::sync::MutationResponse &response, qint64 nowSeconds);

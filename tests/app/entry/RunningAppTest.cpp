@@ -826,12 +826,24 @@ TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
     // The paycheck the demo split over two goals, split again from its transaction.
     const auto *editorPanels = shell->features().provided().get<fenlark::transactionforms::TransactionPanels>();
     ASSERT_TRUE(editorPanels);
-    const fenlark::backend::FenlarkBackend &facade = app->services()->facade();
-    ASSERT_TRUE(waitFor([&] { return !facade.recentTransactions().empty(); }));
-    const auto &recent = facade.recentTransactions();
-    const auto deposit = std::find_if(recent.begin(), recent.end(), [](const auto &t) { return t.amount > 500 && t.type.str() == "Income"; });
-    ASSERT_NE(deposit, recent.end());
-    const QString depositId = QString::fromStdString(deposit->id.str());
+    // The newest deposit split over two goals: this month's or, early in a month, last month's.
+    QString depositId, depositDay;
+    {
+        std::map<QString, int> parts;
+        for (const auto &c : server->store().documents(QStringLiteral("savingsContributions")))
+            if (const QString t = c.value(QStringLiteral("transactionId")).toString(); !t.isEmpty())
+                ++parts[t];
+        for (const auto &[transaction, count] : parts)
+            if (const auto t = server->store().get(QStringLiteral("transactions"), transaction);
+                count == 2 && t && t->value(QStringLiteral("amount")).toDouble() > 500 && t->value(QStringLiteral("date")).toString() > depositDay) {
+                depositId = transaction;
+                depositDay = t->value(QStringLiteral("date")).toString();
+            }
+    }
+    ASSERT_FALSE(depositId.isEmpty());
+    std::optional<fenlark::records::BudgetTransaction> deposit;
+    const auto fetched = app->services()->facade().fetchTransaction(depositId.toStdString()).subscribe([&](auto t) { deposit = t; });
+    ASSERT_TRUE(waitFor([&] { return deposit.has_value(); }));
     const auto partsOf = [&] {
         std::multiset<double> amounts;
         for (const auto &c : server->store().documents(QStringLiteral("savingsContributions")))

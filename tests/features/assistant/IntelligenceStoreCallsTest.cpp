@@ -28,10 +28,9 @@ const char *kMarkRead = "intelligence/chat:markThreadRead";
 const char *kList = "intelligence/chat:listThreads";
 const char *kDelete = "intelligence/chat:deleteThread";
 const char *kArchive = "intelligence/chat:setThreadArchived";
+const char *kDeleteAll = "intelligence/chat:deleteAllData";
 const char *kRate = "intelligence/chat:rateReply";
-const char *kReminders = "intelligence/reminders:listReminders";
 const char *kCancelReminder = "intelligence/reminders:cancelReminder";
-const char *kClearMemories = "intelligence/memory:clearMemories";
 const char *kApply = "intelligence/proposals:apply";
 const char *kUndo = "intelligence/proposals:undo";
 const char *kSettings = "intelligence/settings:getSettings";
@@ -351,113 +350,26 @@ TEST(IntelligenceStoreHistory, ListsWithOnlyTheKeysGivenAndArchivingDeselects)
     EXPECT_FALSE(b.store.threadId());
 }
 
-// Delete-all over a fake history: answers every list and delete as it comes.
-struct DeleteAllRun
-{
-    explicit DeleteAllRun(Bench &bench)
-        : b(bench)
-    {
-    }
-    // Active and archived conversations; ids in `undeletable` refuse to go.
-    void run(int active, int archived, std::set<std::string> undeletable = {}, bool listFails = false,
-             bool remindersFail = false)
-    {
-        for (int i = 0; i < active; ++i)
-            threads[false].push_back("a" + std::to_string(i));
-        for (int i = 0; i < archived; ++i)
-            threads[true].push_back("z" + std::to_string(i));
-        b.store.deleteAllData([this](bool ok) { result = ok; });
-        for (int guard = 0; guard < 1000 && !result; ++guard) {
-            b.s.pump();
-            const auto requests = b.s.h.client->requests();
-            if (requests.size() == handled)
-                break;
-            for (; handled < requests.size(); ++handled) {
-                const auto &r = requests[handled];
-                if (r.name == kList) {
-                    const bool isArchived = r.args.find("archived") != std::string::npos;
-                    if (listFails && !isArchived) {
-                        r.fail(realtime::ClientError::serverError("ServerError: boom"));
-                        continue;
-                    }
-                    pages.push_back(std::min<std::size_t>(50, threads[isArchived].size()));
-                    std::string json = "[";
-                    for (std::size_t i = 0; i < pages.back(); ++i)
-                        json += (i ? "," : "") + std::string(R"({"threadId":")") + threads[isArchived][i]
-                              + R"(","title":"T","lastMessageAt":1})";
-                    r.answer(json + "]");
-                } else if (r.name == kDelete) {
-                    const std::string id = r.args.substr(13, r.args.size() - 15);
-                    if (undeletable.contains(id)) {
-                        r.fail(realtime::ClientError::serverError("ServerError: boom"));
-                        continue;
-                    }
-                    for (auto &[_, list] : threads)
-                        std::erase(list, id);
-                    r.answer("null");
-                } else if (r.name == kClearMemories) {
-                    r.answer("null");
-                } else if (r.name == kReminders) {
-                    if (remindersFail)
-                        r.fail(realtime::ClientError::serverError("ServerError: boom"));
-                    else
-                        r.answer(R"([{"reminderId":"r1","text":"t","when":"w"},{"reminderId":"r2","text":"t","when":"w"}])");
-                } else if (r.name == kCancelReminder) {
-                    cancelled.push_back(r.args);
-                    r.answer("null");
-                }
-            }
-        }
-        b.s.pump();
-    }
-
-    Bench &b;
-    std::map<bool, std::vector<std::string>> threads;
-    std::size_t handled = 0;
-    std::vector<std::size_t> pages;
-    std::vector<std::string> cancelled;
-    std::optional<bool> result;
-};
-
-TEST(IntelligenceStoreDeleteAll, PagesThroughBothPassesThenMemoriesAndReminders)
+// Delete-all is one write: it lists and deletes nothing itself, so no count of conversations
+// leaves any behind, and a refusal keeps the selection and says so.
+TEST(IntelligenceStoreDeleteAll, IsOneWriteThatClosesTheConversationOnlyOnceDone)
 {
     Bench b;
-    b.store.selectThread(QStringLiteral("a3"));
-    DeleteAllRun run(b);
-    run.run(120, 10);
-    EXPECT_EQ(run.pages, (std::vector<std::size_t>{50, 50, 20, 0, 10, 0}));
-    EXPECT_EQ(run.cancelled, (std::vector<std::string>{R"({"reminderId":"r1"})", R"({"reminderId":"r2"})"}));
-    EXPECT_EQ(b.s.h.calls(kClearMemories), 1u);
-    EXPECT_EQ(run.result, true);
-    EXPECT_FALSE(b.store.threadId());
-}
+    b.open("t1");
+    std::vector<bool> results;
+    b.store.deleteAllData([&](bool ok) { results.push_back(ok); });
+    b.s.pump();
+    ASSERT_EQ(b.callArgs(kDeleteAll), std::vector<std::string>{R"({"client":"native"})"});
+    EXPECT_EQ(b.queries(kList) + b.callArgs(kDelete).size() + b.callArgs(kCancelReminder).size(), 0u);
+    b.s.refuseWith(kDeleteAll, "INTERNAL", "The data file could not be written.");
+    EXPECT_EQ(b.store.threadId(), QStringLiteral("t1")) << "nothing went";
+    EXPECT_EQ(b.store.errorMessage(), QStringLiteral("The data file could not be written."));
 
-TEST(IntelligenceStoreDeleteAll, AnythingLeftMakesItFalse)
-{
-    {
-        Bench b;
-        DeleteAllRun run(b);
-        run.run(60, 60, {"a7"});
-        // The active pass stops after the page that failed; the archived one takes one page.
-        EXPECT_EQ(run.pages, (std::vector<std::size_t>{50, 50}));
-        EXPECT_EQ(b.s.h.calls(kClearMemories), 1u);
-        EXPECT_EQ(run.cancelled.size(), 2u);
-        EXPECT_EQ(run.result, false);
-        EXPECT_EQ(b.store.errorMessage(), QStringLiteral("Couldn't delete this conversation."));
-    }
-    {
-        Bench b;
-        DeleteAllRun run(b);
-        run.run(3, 0, {}, true);
-        EXPECT_EQ(run.result, false) << "a list that failed may have hidden conversations";
-    }
-    {
-        Bench b;
-        DeleteAllRun run(b);
-        run.run(0, 0, {}, false, true);
-        EXPECT_EQ(run.result, false) << "reminders that could not be listed are left";
-        EXPECT_EQ(b.store.errorMessage(), QStringLiteral("Couldn't load your reminders."));
-    }
+    b.store.deleteAllData([&](bool ok) { results.push_back(ok); });
+    b.s.pump();
+    b.s.reply(kDeleteAll, "null");
+    EXPECT_FALSE(b.store.threadId());
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
 }
 
 TEST(IntelligenceStoreRating, SendsTheReasonOnlyWithDownAndCutsIt)

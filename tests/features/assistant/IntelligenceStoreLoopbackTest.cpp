@@ -5,6 +5,8 @@
 #include "support/MemberLoopback.h"
 
 #include "features/assistant/store/IntelligenceStore.h"
+#include "localbackend/store/DocumentQuery.h"
+#include "localbackend/store/LocalDocumentStore.h"
 #include "platform/realtime/QtTimerSource.h"
 
 #include <QJsonObject>
@@ -117,6 +119,28 @@ TEST_F(IntelligenceStoreLoopbackTest, AnOwnerTurnsItOnAsksRatesKeepsAndDeletesEv
     EXPECT_TRUE(finished([&](auto done) { store.deleteAllData(done); }));
     EXPECT_TRUE(threads().value_or(std::vector<IntelligenceThreadRow>(1)).empty());
     EXPECT_TRUE(memories().value_or(std::vector<IntelligenceMemory>(1)).empty());
+}
+
+// Past what forty pages of fifty hold, with a reminder sent and one cancelled: none of it stays.
+TEST_F(IntelligenceStoreLoopbackTest, DeletingEverythingLeavesNoRowWhateverTheCount)
+{
+    bind();
+    ASSERT_TRUE(finished([&](auto done) { store.setConsent(true, true, done); }));
+    ASSERT_TRUE(ask(QStringLiteral("Remind me tomorrow to pay the rent")));
+    auto &db = local->store();
+    const QString household = local->store().documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+    local->server().write([&] {
+        for (int i = 0; i < 2'100; ++i)
+            db.insert(QStringLiteral("intelligenceThreads"), {{QStringLiteral("householdId"), household}, {QStringLiteral("userId"), userId},
+                                                              {QStringLiteral("title"), QStringLiteral("T")}, {QStringLiteral("lastMessageAt"), double(i)},
+                                                              {QStringLiteral("unread"), false}, {QStringLiteral("archived"), i % 2 == 0}});
+        for (const char *status : {"sent", "cancelled"})
+            db.insert(QStringLiteral("intelligenceReminders"), {{QStringLiteral("householdId"), household}, {QStringLiteral("userId"), userId},
+                                                                {QStringLiteral("text"), QStringLiteral("Pay rent")}, {QStringLiteral("status"), QString::fromLatin1(status)}});
+    });
+    EXPECT_TRUE(finished([&](auto done) { store.deleteAllData(done); }));
+    for (const char *table : {"intelligenceThreads", "intelligenceMessages", "intelligenceCards", "intelligenceReminders", "intelligenceMemories"})
+        EXPECT_EQ(db.count(localbackend::DocumentQuery::from(QString::fromLatin1(table)).where(localbackend::DocumentKey::Person, userId)), 0) << table;
 }
 
 TEST_F(IntelligenceStoreLoopbackTest, AViewerChatsAndRemembersButMayNotApplyChanges)

@@ -115,6 +115,12 @@ TEST(DebtPlanItemsTest, ThePromotionalRateHoldsBeforeItsEndMonthInUtc)
     EXPECT_EQ(debtCurrentApr(d, QDateTime(QDate(2025, 4, 2), QTime(12, 0), QTimeZone::utc())), 24) << "the end month itself";
     d.promoAprEndDate = "2025-4";
     EXPECT_EQ(debtCurrentApr(d, QDateTime(QDate(2025, 3, 15), QTime(12, 0), QTimeZone::utc())), 24) << "too short";
+    // The backend's reading wins wherever it came with the debt: every page shows the one rate.
+    d.promoAprEndDate = "2025-04-01";
+    d.currentApr = 24;
+    d.promoAprApplies = false;
+    EXPECT_EQ(debtCurrentApr(d, QDateTime(QDate(2025, 3, 15), QTime(12, 0), QTimeZone::utc())), 24);
+    EXPECT_FALSE(debtPromotionApplies(d, QDateTime(QDate(2025, 3, 15), QTime(12, 0), QTimeZone::utc())));
 }
 
 TEST(DebtPlanItemsTest, RowsFollowTheRunsPayoffOrder)

@@ -5,6 +5,7 @@
 
 #include "features/settings/deletion/page/SettingsDeletionModel.h"
 #include "features/settings/account/rules/AccountTexts.h"
+#include "features/settings/household/rules/TeamTexts.h"
 #include "features/settings/store/SettingsStore.h"
 #include "features/settings/store/SettingsStoreDescriptor.h"
 #include "platform/reactive/CurrentValueSubject.h"
@@ -98,6 +99,18 @@ struct DeletionWorld
     shell::SettingsToaster toaster;
     SettingsDeletionModel model;
 };
+
+TEST(SettingsCategoryModelsTest, OnTheEmbeddedBackendNothingIsSaidToBeSyncedOrMailed)
+{
+    EXPECT_EQ(AccountTexts::signOutDescription(false), QStringLiteral("Your data stays safely synced to your account."));
+    EXPECT_EQ(AccountTexts::signOutDescription(true), QStringLiteral("Your data stays on this computer."));
+    EXPECT_FALSE(AccountTexts::securityDescription().contains(QStringLiteral("passkeys")));
+    const QString mailed = teamtexts::invitedMessage(QStringLiteral("jo@example.com"), household::TeamMemberRole::Member, true);
+    const QString kept = teamtexts::invitedMessage(QStringLiteral("jo@example.com"), household::TeamMemberRole::Member, false);
+    EXPECT_TRUE(mailed.endsWith(QStringLiteral("otherwise it's in their email.")));
+    EXPECT_EQ(kept, QStringLiteral("jo@example.com was invited as Member. They'll find the invitation in the app when they sign in with that "
+                                   "address."));
+}
 
 TEST(SettingsCategoryModelsTest, TheDeletionRowOffersToScheduleOrNamesTheDate)
 {

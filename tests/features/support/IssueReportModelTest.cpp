@@ -4,8 +4,15 @@
 
 #include "features/support/page/IssueReportModel.h"
 
+#include "ui/controls/SaveDestination.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+#include <QUrlQuery>
 
 #include <gtest/gtest.h>
 
@@ -181,6 +188,82 @@ TEST_F(IssueReportModelTest, WithoutABackendASendFails)
     EXPECT_FALSE(form.isSending());
     EXPECT_FALSE(form.didSend());
     EXPECT_EQ(form.errorMessage(), "Couldn't send your report. Please try again.");
+}
+
+TEST_F(IssueReportModelTest, WhereNoOneReceivesReportsTheyAreSavedCopiedOrMailedNeverSent)
+{
+    QTemporaryDir dir;
+    QList<QUrl> mailed;
+    bool mailOpens = true;
+    IssueReportModel::Dependencies d{h.facade.get(), [] { return QStringList{"Dashboard", "Settings"}; },
+                                     {"Linux", "6.1.0", "Debian GNU/Linux 12"}, "0.1.0 (7)"};
+    d.keepsReports = true;
+    d.supportAddress = " help@fenlark.example ";
+    d.today = [] { return QDate(2025, 3, 15); };
+    d.openUrl = [&](const QUrl &url) {
+        mailed << url;
+        return mailOpens;
+    };
+    IssueReportModel form{d};
+    EXPECT_EQ(form.keepingNote(), "Fenlark is running on this computer alone, so a report sent from here would reach no one. Save it as a "
+                                  "file, copy it, or put it in an e-mail to help@fenlark.example.");
+    EXPECT_FALSE(form.subtitle().contains("notification"));
+    EXPECT_EQ(form.diagnosticsPreviewLabel(), "Exactly what's added");
+    EXPECT_TRUE(form.canMail());
+    EXPECT_EQ(form.reportFileName(), "fenlark-report-2025-03-15.txt");
+
+    form.setMessage(" It broke \n");
+    form.setSteps("1. Open a goal");
+    form.setIncludeDiagnostics(true);
+    const QString text = "Fenlark bug report\nApp version: 0.1.0 (7)\nPage: Settings\n\nWhat went wrong?\nIt broke\n\n"
+                         "Steps to reproduce\n1. Open a goal\n\nBasic diagnostics\nos: Linux 6.1.0\ndevice: Debian GNU/Linux 12\n"
+                         "appVersion: 0.1.0 (7)\nscreens: Dashboard > Settings\n";
+    form.send();
+    EXPECT_EQ(h.calls("issues:submitIssueReport"), 0u) << "nothing goes to a backend no one reads";
+    EXPECT_FALSE(form.didSend());
+
+    // A folder takes the suggested name; the file holds the report whole.
+    EXPECT_TRUE(form.saveTo(QUrl::fromLocalFile(dir.path())));
+    QFile saved(dir.filePath("fenlark-report-2025-03-15.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(saved.readAll()), text);
+    EXPECT_EQ(form.keptText(), ui::SaveDestination::savedText(saved.fileName()));
+    EXPECT_TRUE(form.errorMessage().isEmpty());
+    EXPECT_FALSE(form.saveTo(QUrl("https://example.com/report.txt")));
+    EXPECT_EQ(form.errorMessage(), ui::SaveDestination::notLocalText());
+
+    form.copyReport();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+    EXPECT_EQ(form.keptText(), "The report is on the clipboard.");
+    EXPECT_TRUE(form.errorMessage().isEmpty());
+
+    form.mailReport();
+    ASSERT_EQ(mailed.size(), 1);
+    EXPECT_EQ(mailed[0].scheme(), "mailto");
+    EXPECT_EQ(mailed[0].path(), "help@fenlark.example");
+    const QUrlQuery query(mailed[0]);
+    EXPECT_EQ(query.queryItemValue("subject", QUrl::FullyDecoded), "Fenlark bug report");
+    EXPECT_EQ(query.queryItemValue("body", QUrl::FullyDecoded), text);
+    EXPECT_EQ(form.keptText(), "Your mail app has the report in a new message to help@fenlark.example.");
+    mailOpens = false;
+    form.mailReport();
+    EXPECT_EQ(form.errorMessage(), "No mail app could open the message. Save or copy the report instead.");
+
+    // Without an address (or with one that is not an address) there is no mail, and the note says so.
+    for (const char *address : {"", "help@fenlark.example?cc=someone@else.example", "not an address"}) {
+        d.supportAddress = address;
+        IssueReportModel bare{d};
+        EXPECT_FALSE(bare.canMail()) << address;
+        EXPECT_EQ(bare.keepingNote(), "Fenlark is running on this computer alone, so a report sent from here would reach no one. Save it "
+                                      "as a file or copy it to pass it on yourself.") << address;
+        bare.setMessage("hello");
+        mailed.clear();
+        bare.mailReport();
+        EXPECT_TRUE(mailed.isEmpty()) << address;
+    }
+    // Where reports are sent, the form says nothing of keeping them.
+    EXPECT_TRUE(model.keepingNote().isEmpty());
+    EXPECT_EQ(model.subtitle(), "Follow-ups arrive in your notification bell");
 }
 
 } // namespace

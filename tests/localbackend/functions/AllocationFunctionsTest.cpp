@@ -1,5 +1,5 @@
 // A deposit split over savings goals through the embedded backend: what a deposit may still
-// give, replacing its parts, the checks on each part, the parts following their deposit, and
+// give and what the goals of one account may take, replacing its parts, the checks on each part, the parts following their deposit, and
 // over loopback the owner, a viewer and a neighbouring household.
 #include "DemoHouseholdTest.h"
 #include "LoopbackMember.h"
@@ -17,7 +17,8 @@ namespace {
 
 using fixture::s;
 
-// An account of its own with a pay of 1000, a bonus of 500 and 1200 spent: 300 in it.
+// An account of its own with a pay of 1000, a bonus of 500 and 1200 spent: 300 in it, and a goal
+// that follows it.
 class AllocationFunctionsTest : public fixture::DemoHouseholdTest
 {
 protected:
@@ -79,28 +80,38 @@ protected:
     std::map<QString, QString> goals;
 };
 
-TEST_F(AllocationFunctionsTest, ADepositGivesNoMoreThanItsAccountHoldsBeyondTheOtherDeposits)
+// What a deposit may give is a rule of the deposit and of the goals' accounts, never of what
+// the deposit's own account holds on the day asked: the same pay can be split the same way the
+// week after the money was spent.
+TEST_F(AllocationFunctionsTest, ADepositGivesItsAmountWhateverItsAccountHoldsToday)
 {
     const QString fund = goals[s("Emergency fund")], trip = goals[s("Summer trip")];
     EXPECT_TRUE(capacity(spend).isNull()) << "only a deposit has a capacity";
-    EXPECT_EQ(capacity(pay).toDouble(), 300) << "no more than the account holds";
+    EXPECT_EQ(capacity(pay).toDouble(), 1000) << "the whole pay, though the account holds 300";
     const double fundBefore = held(fund);
 
     ASSERT_TRUE(allocate(bonus, parts({{fund, 100}})));
-    EXPECT_EQ(capacity(pay).toDouble(), 200) << "less what the bonus gave";
-    EXPECT_EQ(capacity(bonus).toDouble(), 300) << "a deposit's own parts do not count against it";
+    EXPECT_EQ(capacity(pay).toDouble(), 1000) << "another deposit's parts leave it alone";
     ASSERT_TRUE(allocate(pay, parts({{fund, 150}, {trip, 50.004}})));
     EXPECT_EQ(saved(pay), (std::map<QString, double>{{fund, 150}, {trip, 50}}));
     EXPECT_EQ(held(fund), fundBefore + 250);
-    EXPECT_EQ(allocate(pay, parts({{fund, 250.01}})).error().code(), s("OVER_CAPACITY"));
 
-    // Money spent since: the saved parts stay valid, and may be split anew, but not raised.
     row(-250, "2025-03-07");
-    EXPECT_EQ(capacity(pay).toDouble(), 0) << "never below zero";
-    ASSERT_TRUE(allocate(pay, parts({{fund, 120}, {trip, 80}})));
-    EXPECT_EQ(saved(pay), (std::map<QString, double>{{fund, 120}, {trip, 80}})) << "replaced, not added";
-    EXPECT_EQ(allocate(pay, parts({{fund, 120}, {trip, 80.01}})).error().code(), s("OVER_CAPACITY"));
-    EXPECT_TRUE(allocate(pay, parts({{fund, 120}, {trip, 80.004}}))) << "within half a cent";
+    EXPECT_EQ(capacity(pay).toDouble(), 1000) << "money spent since changes nothing";
+    ASSERT_TRUE(allocate(pay, parts({{fund, 600}, {trip, 400}})));
+    EXPECT_EQ(saved(pay), (std::map<QString, double>{{fund, 600}, {trip, 400}})) << "replaced, not added";
+
+    // A part the owner does not see: the partner's, to their goal on their private account.
+    QString bike;
+    for (const auto &g : backend->store().select(DocumentQuery::from(s("savingsGoals")).inHousehold(demo)))
+        if (g.value(s("name")).toString() == s("Jordan's bike"))
+            bike = g.value(s("_id")).toString();
+    ASSERT_FALSE(bike.isEmpty());
+    backend->store().insert(s("savingsContributions"), {{s("householdId"), demo}, {s("goalId"), bike}, {s("amount"), 120.0}, {s("type"), s("transaction")},
+                                                        {s("transactionId"), bonus}, {s("accountId"), account}, {s("date"), s("2025-03-05")}});
+    EXPECT_EQ(capacity(bonus).toDouble(), 380) << "less the part the owner does not see";
+    EXPECT_EQ(allocate(bonus, parts({{fund, 380.01}})).error().code(), s("OVER_DEPOSIT")) << "with the part the owner does not see";
+    EXPECT_TRUE(allocate(bonus, parts({{fund, 380.004}}))) << "within half a cent";
 
     struct Case {
         const char *name;
@@ -110,7 +121,7 @@ TEST_F(AllocationFunctionsTest, ADepositGivesNoMoreThanItsAccountHoldsBeyondTheO
     };
     ASSERT_TRUE(call(FunctionKind::Mutation, "savingsGoals:deleteSavingsGoal", {{s("goalId"), goals[s("New laptop")]}}));
     const Case cases[] = {
-        {"more than the deposit", bonus, parts({{fund, 400}, {trip, 100.01}}), "OVER_DEPOSIT"},
+        {"more than the deposit", pay, parts({{fund, 900}, {trip, 100.01}}), "OVER_DEPOSIT"},
         {"money going out", spend, parts({{fund, 10}}), "NOT_A_DEPOSIT"},
         {"an archived goal", bonus, parts({{goals[s("New laptop")], 10}}), "GOAL_ARCHIVED"},
         {"a goal that follows its account", bonus, parts({{following, 10}}), "GOAL_FOLLOWS_ACCOUNT"},
@@ -125,10 +136,48 @@ TEST_F(AllocationFunctionsTest, ADepositGivesNoMoreThanItsAccountHoldsBeyondTheO
         ASSERT_FALSE(result) << c.name;
         EXPECT_EQ(result.error().code(), s(c.code)) << c.name;
     }
-    EXPECT_EQ(saved(bonus), (std::map<QString, double>{{fund, 100}})) << "a refused set leaves the saved one";
+    EXPECT_EQ(saved(bonus), (std::map<QString, double>{{fund, 380}})) << "a refused set leaves the saved one";
 
     ASSERT_TRUE(allocate(bonus, {}));
     EXPECT_TRUE(saved(bonus).empty()) << "an empty set removes every part";
+}
+
+// An account's goals hold no more than the account: what a deposit gives the goals on one
+// account stops at what its goals do not hold yet, its own parts given back; with no other goal
+// to go to, the deposit's capacity says so.
+TEST_F(AllocationFunctionsTest, TheGoalsOnOneAccountTakeNoMoreThanTheAccountHolds)
+{
+    auto &db = backend->store();
+    const QString camp = db.insert(s("accounts"), {{s("householdId"), demo}, {s("name"), s("Camp fund")}, {s("type"), s("Savings")},
+                                                   {s("openingBalance"), 200}, {s("isActive"), true}});
+    const auto made = call(FunctionKind::Mutation, "savingsGoals:createSavingsGoal",
+                           {{s("name"), s("Tent")}, {s("targetAmount"), 400}, {s("accountId"), camp}});
+    ASSERT_TRUE(made);
+    const QString tent = made->toString();
+    ASSERT_TRUE(call(FunctionKind::Mutation, "savingsGoals:addManualContribution",
+                     {{s("goalId"), tent}, {s("amount"), 50}, {s("date"), s("2025-03-02")}}));
+
+    ASSERT_TRUE(allocate(pay, parts({{tent, 150}})));
+    EXPECT_TRUE(allocate(pay, parts({{tent, 150}}))) << "its own parts given back";
+    const auto over = allocate(pay, parts({{tent, 150.01}}));
+    ASSERT_FALSE(over);
+    EXPECT_EQ(over.error().code(), s("OVER_ACCOUNT"));
+    EXPECT_TRUE(over.error().message.endsWith(s("The goals on Camp fund have room for $150.00 more; these parts put more there.")))
+        << over.error().message.toStdString();
+    EXPECT_EQ(allocate(bonus, parts({{tent, 0.01}})).error().code(), s("OVER_ACCOUNT")) << "the pay took the room";
+    EXPECT_EQ(held(tent), 200);
+
+    // The tent the only goal left to give to: the bonus has nothing for it, the pay its parts.
+    for (const auto &[name, goal] : goals)
+        call(FunctionKind::Mutation, "savingsGoals:deleteSavingsGoal", {{s("goalId"), goal}});
+    EXPECT_EQ(capacity(bonus).toDouble(), 0);
+    EXPECT_EQ(capacity(pay).toDouble(), 150);
+    // Money taken out of the account: the saved parts stay, and may be split anew, but not raised.
+    db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), camp}, {s("amount"), -100.0}, {s("date"), s("2025-03-08")},
+                                  {s("month"), s("2025-03")}, {s("description"), s("Stove")}});
+    EXPECT_EQ(capacity(pay).toDouble(), 50);
+    EXPECT_TRUE(allocate(pay, parts({{tent, 150}})));
+    EXPECT_EQ(allocate(pay, parts({{tent, 150.01}})).error().code(), s("OVER_CAPACITY"));
 }
 
 // The parts go with their deposit: moved to another day they are still found, deleted they are
@@ -140,7 +189,7 @@ TEST_F(AllocationFunctionsTest, PartsFollowTheirDeposit)
     ASSERT_TRUE(allocate(pay, parts({{fund, 200}})));
     ASSERT_TRUE(call(FunctionKind::Mutation, "transactions:updateTransaction", {{s("transactionId"), pay}, {s("date"), s("2025-03-09")}}));
     EXPECT_EQ(saved(pay), (std::map<QString, double>{{fund, 200}}));
-    EXPECT_EQ(capacity(bonus).toDouble(), 100);
+    EXPECT_EQ(capacity(pay).toDouble(), 1000) << "its own parts, found on the new day, given back";
     ASSERT_TRUE(call(FunctionKind::Mutation, "transactions:deleteTransaction", {{s("transactionId"), pay}}));
     EXPECT_EQ(held(fund), before);
     EXPECT_TRUE(backend->store().find(s("savingsContributions"), [&](const QJsonObject &c) {
@@ -181,7 +230,7 @@ TEST_F(AllocationFunctionsTest, PartsFollowAnEditedTransferAndNeverExceedTheNewA
     EXPECT_EQ(saved(in), (std::map<QString, double>{{fund, 200}}));
     EXPECT_TRUE(editTransfer(200.004, "2025-03-12")) << "within half a cent";
 
-    // The account now holds 50: the pay gives 40 of it.
+    // No edit of the pay's amount goes under its parts.
     ASSERT_TRUE(allocate(pay, parts({{fund, 40}})));
     const auto cut = call(FunctionKind::Mutation, "transactions:updateTransaction", {{s("transactionId"), pay}, {s("amount"), 30}});
     ASSERT_FALSE(cut);
@@ -213,7 +262,7 @@ TEST_F(AllocationFunctionsTest, OverLoopbackTheOwnerWritesTheViewerReadsAndTheNe
         EXPECT_EQ((*rows)->toArray().first().toObject().value(s("savingsGoalId")).toString(), goals[s("Summer trip")]);
         const auto room = who->query("savingsGoals:getTransactionAllocationCapacity", read);
         ASSERT_TRUE(room && *room);
-        EXPECT_EQ((*room)->toObject().value(s("availableToAllocate")).toDouble(), 300);
+        EXPECT_EQ((*room)->toObject().value(s("availableToAllocate")).toDouble(), 1000);
     }
     for (const char *function : {"savingsGoals:getTransactionAllocations", "savingsGoals:getTransactionAllocationCapacity"})
         EXPECT_EQ(LoopbackMember::refusalCode(neighbour->query(function, read)), s("NOT_FOUND")) << function;

@@ -6,6 +6,8 @@
 
 #include "features/assistant/records/IntelligenceStatus.h"
 #include "features/assistant/records/IntelligenceUnreadCodec.h"
+#include "localbackend/store/SqliteConnection.h"
+#include "localbackend/store/SqliteStatement.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +285,108 @@ TEST_F(AssistantFunctionsTest, TurningOffForgetsMemoriesAndCancelsWhatIsSchedule
     EXPECT_EQ(db.get(kIntelligenceReminders, theirs)->value(s("status")).toString(), s("scheduled")) << "the partner's stay";
     EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("intelligence/reminders:cancelReminder", {{s("reminderId"), sent}})),
               s("REMINDER_NOT_SCHEDULED"));
+}
+
+// Rows of any table of the data file, any column, that hold `text`.
+qint64 rowsHolding(LocalDocumentStore &db, const QString &text)
+{
+    qint64 found = 0;
+    db.withConnection([&](SqliteConnection &c) {
+        std::vector<std::string> tables;
+        SqliteStatement list = c.prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+        while (list.step() == SqliteStatement::Step::Row)
+            tables.push_back(list.text(0).toStdString());
+        for (const std::string &table : tables) {
+            std::string where;
+            SqliteStatement columns = c.prepare("SELECT name FROM pragma_table_info('" + table + "')");
+            while (columns.step() == SqliteStatement::Step::Row)
+                where += (where.empty() ? "" : " OR ") + ("\"" + columns.text(0).toStdString() + "\" LIKE ?1");
+            SqliteStatement count = c.prepare("SELECT count(*) FROM \"" + table + "\" WHERE " + where);
+            count.bind(1, QStringLiteral("%%1%").arg(text));
+            if (count.step() == SqliteStatement::Step::Row)
+                found += count.integer(0);
+        }
+    });
+    return found;
+}
+
+// "Delete my assistant data" leaves no row of the caller's in any table of the file, whatever
+// the count: conversations, messages, cards, reminders sent or cancelled, facts, and the notices
+// whose texts came from the questions. The partner's stay.
+TEST_F(AssistantFunctionsTest, DeletingAllDataLeavesNoRowOfTheCallersInTheFile)
+{
+    auto &db = backend->store();
+    const QString asked = startThread(*owner);
+    ask(*owner, asked, s("Remind me tomorrow to pay the rent"));
+    ask(*owner, asked, s("Remember that we shop on Saturdays"));
+    addReminder(s("owner1"), "sent");
+    addReminder(s("owner1"), "cancelled");
+    const QString theirs = addReminder(partnerId, "scheduled");
+    consent(*partner);
+    const QString partnerThread = startThread(*partner);
+    addMessage(partnerThread, partnerId, "user");
+    ASSERT_GE(rowsHolding(db, s("pay the rent")), 2) << "the question, its reply, its reminder, its notice";
+    ASSERT_GE(rowsHolding(db, s("Fenlark Intelligence replied")), 1) << "a reply notice names the conversation";
+    // Far past what a person may start: the rows written as an older file could hold them.
+    db.transact([&] {
+        for (int i = 0; i < 10'000; ++i) {
+            const QString thread = db.insert(kIntelligenceThreads, {{s("householdId"), demo}, {s("userId"), s("owner1")},
+                                                                    {s("title"), s("Bulk talk %1").arg(i)}, {s("lastMessageAt"), double(i)},
+                                                                    {s("unread"), false}, {s("archived"), i % 5 == 0}});
+            db.insert(kIntelligenceMessages, {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("threadId"), thread},
+                                              {s("role"), s("user")}, {s("text"), s("Bulk question %1").arg(i)}, {s("status"), s("done")}});
+        }
+        return true;
+    });
+
+    ok(neighbour->mutate("intelligence/chat:deleteAllData", {}), "theirs");
+    ASSERT_GE(rowsHolding(db, s("Bulk talk")), 10'000) << "another household's delete reaches none of ours";
+    ok(owner->mutate("intelligence/chat:deleteAllData", {{s("client"), s("native")}}), "delete all");
+    for (const char *text : {"pay the rent", "Saturdays", "Bulk talk", "Bulk question", "Fenlark Intelligence replied"})
+        EXPECT_EQ(rowsHolding(db, s(text)), 0) << text;
+    for (const QString &table : kAssistantTables) {
+        QList<QJsonObject> left = db.select(DocumentQuery::from(table).where(DocumentKey::Person, s("owner1")));
+        left.removeIf([](const QJsonObject &doc) { return doc.contains(s("consent")); });
+        EXPECT_TRUE(left.isEmpty()) << table.toStdString();
+    }
+    EXPECT_EQ(state(*owner), s("ready")) << "deleting is not turning off";
+    EXPECT_TRUE(threads(*owner).isEmpty());
+    EXPECT_TRUE(threads(*owner, {{s("limit"), 50}, {s("archived"), true}}).isEmpty());
+    EXPECT_TRUE(db.get(kIntelligenceReminders, theirs));
+    EXPECT_EQ(threads(*partner).size(), 1) << "the partner's stay";
+}
+
+// A person keeps at most 1,000 conversations and 20,000 messages: past that a new one is refused
+// with a sentence, and nothing is written.
+TEST_F(AssistantFunctionsTest, ConversationsAndMessagesHaveACap)
+{
+    auto &db = backend->store();
+    const qint64 have = db.count(DocumentQuery::from(kIntelligenceThreads).inHousehold(demo).where(DocumentKey::Person, s("owner1")));
+    const QString kept = startThread(*owner);
+    db.transact([&] {
+        for (qint64 i = have + 1; i < assistant::kMaxThreads; ++i)
+            db.insert(kIntelligenceThreads, {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("title"), s("T")},
+                                             {s("lastMessageAt"), 1.0}, {s("unread"), false}, {s("archived"), false}});
+        return true;
+    });
+    const auto refused = owner->mutate("intelligence/chat:startThread", {{s("client"), s("native")}});
+    EXPECT_EQ(LoopbackMember::refusalCode(refused), s("INTELLIGENCE_THREAD_LIMIT"));
+    EXPECT_TRUE(LoopbackMember::refusalSentence(refused).contains(s("1,000 conversations"))) << LoopbackMember::refusalSentence(refused).toStdString();
+    EXPECT_EQ(db.count(DocumentQuery::from(kIntelligenceThreads).inHousehold(demo).where(DocumentKey::Person, s("owner1"))),
+              assistant::kMaxThreads);
+    EXPECT_FALSE(startThread(*partner).isEmpty()) << "the cap is each person's";
+
+    const qint64 messages = db.count(DocumentQuery::from(kIntelligenceMessages).inHousehold(demo).where(DocumentKey::Person, s("owner1")));
+    db.transact([&] {
+        for (qint64 i = messages; i < assistant::kMaxMessages - 1; ++i)
+            addMessage(kept, s("owner1"), "user");
+        return true;
+    });
+    const auto full = owner->act("intelligence/chat:send", question(kept, s("How much did we spend?")));
+    EXPECT_EQ(LoopbackMember::refusalCode(full), s("INTELLIGENCE_MESSAGE_LIMIT"));
+    EXPECT_TRUE(LoopbackMember::refusalSentence(full).contains(s("20,000 messages")));
+    EXPECT_EQ(db.count(DocumentQuery::from(kIntelligenceMessages).inHousehold(demo).where(DocumentKey::Person, s("owner1"))),
+              assistant::kMaxMessages - 1);
 }
 
 // The sweep sends what is due, each reminder once, to its own inbox; a Monday brings a new

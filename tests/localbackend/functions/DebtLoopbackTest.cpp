@@ -135,17 +135,25 @@ TEST_F(DebtLoopbackTest, APaymentLowersOnlyABalanceKeptByHand)
 
     // The car loan's balance is its statement's, the student loan's the lender's: both are logged.
     ok(pay(car, 412, {{s("principalPaid"), 340.0}, {s("interestPaid"), 72.0}, {s("escrowPaid"), 0.0}, {s("feesPaid"), 0.0}}), "car");
+    ok(pay(car, 0.3, {{s("principalPaid"), 0.1}, {s("interestPaid"), 0.2}}), "parts that come to the payment, to the cent");
     ok(pay(student, 265), "student");
     EXPECT_DOUBLE_EQ(balanceOf(s("Car Loan")), carBefore);
     EXPECT_DOUBLE_EQ(balanceOf(s("Student Loan")), studentBefore);
-    EXPECT_EQ(paymentsOf(car).size(), 8) << "after the demo's seven";
+    EXPECT_EQ(paymentsOf(car).size(), 9) << "after the demo's seven";
     EXPECT_DOUBLE_EQ(debtNamed(s("Student Loan"))->value(s("totalPaid")).toDouble(), 265);
     EXPECT_TRUE(paymentsOf(student).at(0).toObject().value(s("interestPaid")).isDouble()) << "a record's parts are always there";
 }
 
-TEST_F(DebtLoopbackTest, AComparisonGivesEachDebtItsOutcomeInPayoffOrder)
+TEST_F(DebtLoopbackTest, AComparisonListsEachDebtInItsMethodsOrderTargetFirst)
 {
     ok(owner->mutate("debts:addDebt", manualDebt()), "add");
+    // Paid off by its minimum within two months: first by the calendar, last by the avalanche.
+    QJsonObject zero = manualDebt();
+    zero.insert(s("name"), s("Zero loan"));
+    zero.insert(s("interestRate"), 0.0);
+    zero.insert(s("currentBalance"), 300.0);
+    zero.insert(s("minimumPayment"), 150.0);
+    const QString zeroId = ok(owner->mutate("debts:addDebt", zero), "zero").toString();
     const int active = debts().size();
     const auto compare = [&](std::optional<double> extra) {
         QJsonObject args;
@@ -153,15 +161,25 @@ TEST_F(DebtLoopbackTest, AComparisonGivesEachDebtItsOutcomeInPayoffOrder)
             args.insert(s("monthlyExtraPayment"), *extra);
         return ok(owner->query("debtPlan:comparePayoffMethods", args), "compare").toObject();
     };
-    const QJsonObject plain = compare(std::nullopt), nudged = compare(250);
-    EXPECT_DOUBLE_EQ(plain.value(s("monthlyExtraPayment")).toDouble(), 150) << "the saved plan's";
-    EXPECT_DOUBLE_EQ(nudged.value(s("monthlyExtraPayment")).toDouble(), 250);
+    const auto target = [&] {
+        for (const auto &v : ok(owner->query("debtPlan:getDebtNextActions"), "actions").toArray())
+            if (v.toObject().value(s("kind")).toString() == s("pay_extra_target"))
+                return v.toObject().value(s("debtId")).toString();
+        return QString();
+    };
     for (const char *method : {"avalanche", "snowball"}) {
+        ok(owner->mutate("debts:savePayoffStrategy", {{s("strategy"), s(method)}, {s("monthlyExtraPayment"), 150.0}}), method);
+        const QJsonObject plain = compare(std::nullopt), nudged = compare(250);
+        EXPECT_DOUBLE_EQ(plain.value(s("monthlyExtraPayment")).toDouble(), 150) << "the saved plan's";
+        EXPECT_DOUBLE_EQ(nudged.value(s("monthlyExtraPayment")).toDouble(), 250);
         const QJsonObject run = plain.value(s(method)).toObject();
         const QJsonArray perDebt = run.value(s("perDebt")).toArray();
         ASSERT_EQ(perDebt.size(), active) << method;
+        EXPECT_EQ(perDebt.at(0).toObject().value(s("debtId")).toString(), target())
+            << method << ": the list starts with the debt the next actions say to pay extra toward";
         QSet<QString> ids;
         QString lastMonth;
+        double lastBalance = 0;
         for (int i = 0; i < perDebt.size(); ++i) {
             const QJsonObject o = perDebt.at(i).toObject();
             ids.insert(o.value(s("debtId")).toString());
@@ -169,9 +187,14 @@ TEST_F(DebtLoopbackTest, AComparisonGivesEachDebtItsOutcomeInPayoffOrder)
             EXPECT_GT(o.value(s("paymentUsed")).toDouble(), 0);
             const QString month = o.value(s("payoffDate")).toString();
             EXPECT_EQ(month.size(), 7) << "a month, yyyy-MM";
-            EXPECT_GE(month, lastMonth) << method << ": in payoff order";
-            lastMonth = month;
+            lastMonth = std::max(lastMonth, month);
+            if (std::strcmp(method, "snowball") == 0) {
+                EXPECT_GE(o.value(s("startingBalance")).toDouble(), lastBalance) << "smallest balance first";
+                lastBalance = o.value(s("startingBalance")).toDouble();
+            }
         }
+        if (std::strcmp(method, "avalanche") == 0)
+            EXPECT_EQ(perDebt.last().toObject().value(s("debtId")).toString(), zeroId) << "the 0 % debt comes last";
         EXPECT_EQ(ids.size(), active);
         EXPECT_EQ(lastMonth, run.value(s("debtFreeDate")).toString().left(7)) << "the last debt paid is the debt-free month";
         EXPECT_LT(nudged.value(s(method)).toObject().value(s("totalMonthsToPay")).toInt(), run.value(s("totalMonthsToPay")).toInt());
@@ -189,6 +212,23 @@ TEST_F(DebtLoopbackTest, AComparisonGivesEachDebtItsOutcomeInPayoffOrder)
             EXPECT_GE(v.toObject().value(s("paymentUsed")).toDouble(), 25);
         }
     EXPECT_TRUE(derived);
+}
+
+// One reading of a promotion for every page: the rate charged now, and whether it is the
+// promotional one, up to the month the promotion ends in.
+TEST_F(DebtLoopbackTest, EachDebtCarriesTheRateChargedNow)
+{
+    const QString summit = debtId(s("Summit Balance Card"));
+    const auto rate = [&] {
+        const QJsonObject d = *debtNamed(s("Summit Balance Card"));
+        return std::pair(d.value(s("currentApr")).toDouble(-1), d.value(s("promoAprApplies")).toBool());
+    };
+    EXPECT_EQ(rate(), std::pair(0.0, true)) << "the demo card's promotion runs";
+    backend->store().patch(s("debts"), summit, {{s("promoAprEndDate"), s("2025-03-31")}});
+    EXPECT_EQ(rate(), std::pair(24.99, false)) << "its end month charges the card's own rate";
+    const QJsonObject car = *debtNamed(s("Car Loan"));
+    EXPECT_DOUBLE_EQ(car.value(s("currentApr")).toDouble(-1), car.value(s("interestRate")).toDouble());
+    EXPECT_FALSE(car.value(s("promoAprApplies")).toBool(true));
 }
 
 TEST_F(DebtLoopbackTest, APlanKeepsWhatASaveLeavesOut)
@@ -339,6 +379,10 @@ TEST_F(DebtLoopbackTest, EveryCapHoldsOverTheSocketForEachCaller)
         {"debts:updateDebt", with(with(edit, s("debtId"), summit), s("currentBalance"), 100.0), "BALANCE_FROM_ACCOUNT", forbidden, notFound},
         {"debts:recordDebtPayment", with(pay, s("amount"), 0.0), "INVALID_PAYMENT", forbidden, notFound},
         {"debts:recordDebtPayment", with(pay, s("principalPaid"), -1.0), "INVALID_PAYMENT", forbidden, notFound},
+        // The parts are of the payment: together they never come to more.
+        {"debts:recordDebtPayment", with(with(with(pay, s("amount"), 420.0), s("principalPaid"), 400.0), s("interestPaid"), 74.8),
+         "PAYMENT_PARTS_EXCEED_AMOUNT", forbidden, notFound},
+        {"debts:recordDebtPayment", with(with(pay, s("escrowPaid"), 5.0), s("feesPaid"), 0.01), "PAYMENT_PARTS_EXCEED_AMOUNT", forbidden, notFound},
         {"debts:recordDebtPayment", with(pay, s("amount"), wireFloat(inf)), "", "", ""},
         {"debts:recordDebtPayment", with(pay, s("date"), s("2025-13-01")), "INVALID_DATE", forbidden, notFound},
         {"debts:recordDebtPayment", with(pay, s("debtId"), summit), "PAYMENT_ON_ACCOUNT", forbidden, notFound},

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 using namespace fenlark::localbackend;
 using fixture::LoopbackMember;
@@ -437,22 +438,22 @@ WHERE tbl = 'savingsContributions' AND household = ?1 AND json_extract(body, '$.
             invested += ledger;
         }
         out.push_back({"investments total", invested, {{"investments", centsOf(investments.value(s("totalValue")).toDouble())}}});
-        // What each goal holds: the balance of the account it follows (less what it held when
-        // the goal began), else its baseline, what was entered by hand and its shares of the
-        // rows still stored (on the row's account and day); the savings page, the dashboard's
-        // goals and a goal's panel show it, and the savings totals add it up.
+        // What each goal holds: a goal that takes money its baseline, what was entered by hand and
+        // its shares of the rows still stored (on the row's account and day); the first active goal
+        // by id that follows an account what the account's active goals that take money leave of
+        // its balance, less what it kept out when it began, never below zero, and any other
+        // follower of the account nothing. The savings page, the dashboard's goals and a goal's
+        // panel show it, and the savings totals add it up.
         std::map<QString, QJsonObject> listedGoals;
         for (const auto &value : shown("savingsGoals:getSavingsGoals", {{s("includeInactive"), true}}).toArray())
             listedGoals[value.toObject().value(s("_id")).toString()] = value.toObject();
-        struct HeldGoal {
-            QString id;
-            qint64 held, target, contributions;
+        struct StoredGoal {
+            QString id, account;
+            bool follows, active;
+            qint64 baseline, contributions, target, count;
             QJsonObject plan;
         };
-        std::vector<HeldGoal> heldGoals;
-        qint64 activeSaved = 0, activeTarget = 0, reached = 0, active = 0;
-        std::vector<std::pair<QString, qint64>> capacities;
-        bool allHeld = true; // no goal follows an account whose balance a valuation sets
+        std::vector<StoredGoal> stored;
         backend->store().read([&](const LocalDocumentStore::Reading &r) {
             SqliteStatement st = r.db.prepare(R"(
 SELECT g.id, coalesce(json_extract(g.body, '$.fundingMode'), ''), coalesce(json_extract(g.body, '$.accountId'), ''),
@@ -468,26 +469,49 @@ SELECT g.id, coalesce(json_extract(g.body, '$.fundingMode'), ''), coalesce(json_
        (SELECT count(*) FROM documents c
         WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND json_extract(c.body, '$.goalId') = g.id)
 FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
-  AND coalesce(json_extract(g.body, '$.accountId'), '') NOT IN (SELECT value FROM json_each(?2)))");
+  AND coalesce(json_extract(g.body, '$.accountId'), '') NOT IN (SELECT value FROM json_each(?2))
+ORDER BY g.id)");
             st.bind(1, demo).bind(2, hiddenAccounts());
-            while (st.step() == SqliteStatement::Step::Row) {
-                const QString goal = st.text(0), account = st.text(2);
-                const bool follows = st.text(1) == s("accountBalance");
-                if (follows && !balances.count(account)) {
-                    allHeld = false;
-                    continue;
-                }
-                const qint64 held = follows ? balances.at(account) - qint64(st.real(3)) : qint64(st.real(3)) + qint64(st.real(5));
-                const qint64 target = qint64(st.real(6));
-                if (st.integer(4)) {
-                    activeSaved += held;
-                    activeTarget += target;
-                    reached += target > 0 && held >= target ? 1 : 0;
-                    ++active;
-                }
-                heldGoals.push_back({goal, held, target, qint64(st.real(8)), QJsonDocument::fromJson(st.text(7).toUtf8()).object()});
-            }
+            while (st.step() == SqliteStatement::Step::Row)
+                stored.push_back({st.text(0), st.text(2), st.text(1) == s("accountBalance"), st.integer(4) != 0, qint64(st.real(3)),
+                                  qint64(st.real(5)), qint64(st.real(6)), qint64(st.real(8)),
+                                  QJsonDocument::fromJson(st.text(7).toUtf8()).object()});
         });
+        std::map<QString, qint64> takersHold;   // by account: its active goals that take money
+        std::map<QString, QString> firstFollower; // by account
+        for (const auto &g : stored) {
+            if (!g.active || g.account.isEmpty())
+                continue;
+            if (!g.follows)
+                takersHold[g.account] += g.baseline + g.contributions;
+            else if (!firstFollower.count(g.account))
+                firstFollower[g.account] = g.id;
+        }
+        struct HeldGoal {
+            QString id;
+            qint64 held, target, contributions;
+            QJsonObject plan;
+        };
+        std::vector<HeldGoal> heldGoals;
+        qint64 activeSaved = 0, activeTarget = 0, reached = 0, active = 0;
+        bool allHeld = true; // no goal follows an account whose balance a valuation sets
+        for (const auto &g : stored) {
+            if (g.follows && !balances.count(g.account)) {
+                allHeld = false;
+                continue;
+            }
+            const bool first = !firstFollower.count(g.account) || firstFollower.at(g.account) == g.id;
+            const qint64 held = !g.follows ? g.baseline + g.contributions
+                                : first   ? std::max<qint64>(0, std::max<qint64>(0, balances.at(g.account) - takersHold[g.account]) - g.baseline)
+                                          : 0;
+            if (g.active) {
+                activeSaved += held;
+                activeTarget += g.target;
+                reached += g.target > 0 && held >= g.target ? 1 : 0;
+                ++active;
+            }
+            heldGoals.push_back({g.id, held, g.target, g.count, g.plan});
+        }
         for (const auto &g : heldGoals) {
             const std::string what = " goal " + g.id.toStdString();
             const QJsonObject listed = listedGoals.count(g.id) ? listedGoals.at(g.id) : QJsonObject{{s("currentAmount"), -1}};
@@ -514,12 +538,6 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
                                {{"plan", centsOf(plan.value(s("remaining")).toDouble())}}});
             }
         }
-        for (const auto &[goal, listedGoal] : listedGoals)
-            if (listedGoal.value(s("fundingMode")).toString() == s("accountBalance") && balances.count(listedGoal.value(s("accountId")).toString()))
-                out.push_back({"balance followed by goal " + goal.toStdString(),
-                               balances.at(listedGoal.value(s("accountId")).toString()) - centsOf(listedGoal.value(s("baselineAmount")).toDouble()),
-                               {{"goal panel", centsOf(shown("savingsGoals:getSavingsGoal", {{s("goalId"), goal}})
-                                                           .toObject().value(s("goal")).toObject().value(s("currentAmount")).toDouble())}}});
         const QJsonObject savingsTotals = shown("savingsGoals:getSavingsGoalSummary").toObject();
         // Archived goals are out of the totals, their count too.
         out.push_back({"active goals (a count)", active,
@@ -532,35 +550,59 @@ FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
             out.push_back({"active goals reached (a count)", reached, {{"savings totals", savingsTotals.value(s("goalsReached")).toInteger()}}});
         }
         // What a deposit may still give to goals: its amount less the parts the owner does not
-        // see, and no more than its account holds beyond what its other deposits gave.
+        // see, and no more than the accounts of the goals it may go to (active, taking money)
+        // have room for, each its balance less what its goals hold, the deposit's own parts
+        // given back; a goal of no account bounds nothing.
+        std::set<QString> roomAccounts;
+        bool unbounded = false, roomKnown = true;
+        std::map<QString, QString> accountOfGoal;
+        for (const auto &g : stored) {
+            accountOfGoal[g.id] = g.account;
+            if (!g.active || g.follows)
+                continue;
+            if (g.account.isEmpty())
+                unbounded = true;
+            else if (balances.count(g.account))
+                roomAccounts.insert(g.account);
+            else
+                roomKnown = false;
+        }
+        struct Deposit {
+            qint64 amount = 0, hidden = 0;
+            std::map<QString, qint64> seenOn; // by the goals' account
+        };
+        std::map<QString, Deposit> deposits;
         backend->store().read([&](const LocalDocumentStore::Reading &r) {
             SqliteStatement st = r.db.prepare(R"(
-WITH parts AS (
-  SELECT json_extract(c.body, '$.transactionId') AS deposit, round(json_extract(c.body, '$.amount') * 100) AS cents,
-         coalesce(json_extract(g.body, '$.accountId'), '') IN (SELECT value FROM json_each(?2)) AS hidden
-  FROM documents c JOIN documents g ON g.tbl = 'savingsGoals' AND g.id = json_extract(c.body, '$.goalId')
-  WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND json_extract(c.body, '$.transactionId') IS NOT NULL)
-SELECT t.id, json_extract(t.body, '$.accountId'), round(json_extract(t.body, '$.amount') * 100),
-       (SELECT total(cents) FROM parts WHERE deposit = t.id AND NOT hidden),
-       (SELECT total(cents) FROM parts WHERE deposit = t.id AND hidden),
-       (SELECT total(round(json_extract(c.body, '$.amount') * 100)) FROM documents c
-        WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND json_extract(c.body, '$.accountId') = json_extract(t.body, '$.accountId'))
-FROM documents t WHERE t.tbl = 'transactions' AND t.household = ?1 AND json_extract(t.body, '$.amount') > 0
-  AND t.id IN (SELECT deposit FROM parts)
+SELECT t.id, round(json_extract(t.body, '$.amount') * 100), json_extract(c.body, '$.goalId'), round(json_extract(c.body, '$.amount') * 100),
+       coalesce(json_extract(g.body, '$.accountId'), '') IN (SELECT value FROM json_each(?2))
+FROM documents c JOIN documents g ON g.tbl = 'savingsGoals' AND g.id = json_extract(c.body, '$.goalId')
+JOIN documents t ON t.tbl = 'transactions' AND t.id = json_extract(c.body, '$.transactionId')
+WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND t.household = ?1 AND json_extract(t.body, '$.amount') > 0
   AND json_extract(t.body, '$.accountId') NOT IN (SELECT value FROM json_each(?2)))");
             st.bind(1, demo).bind(2, hiddenAccounts());
             while (st.step() == SqliteStatement::Step::Row) {
-                const QString deposit = st.text(0), account = st.text(1);
-                if (!balances.count(account))
-                    continue;
-                const qint64 seen = qint64(st.real(3)), others = qint64(st.real(5)) - seen;
-                capacities.push_back({deposit, std::max<qint64>(0, std::min(qint64(st.real(2)) - qint64(st.real(4)), balances.at(account) - others))});
+                Deposit &d = deposits[st.text(0)];
+                d.amount = qint64(st.real(1));
+                if (st.integer(4))
+                    d.hidden += qint64(st.real(3));
+                else
+                    d.seenOn[accountOfGoal[st.text(2)]] += qint64(st.real(3));
             }
         });
-        for (const auto &[deposit, capacity] : capacities)
+        for (const auto &[deposit, d] : deposits) {
+            if (!roomKnown)
+                break;
+            qint64 room = 0;
+            for (const QString &account : roomAccounts) {
+                const auto own = d.seenOn.find(account);
+                room += std::max<qint64>(0, balances.at(account) - takersHold[account] + (own == d.seenOn.end() ? 0 : own->second));
+            }
+            const qint64 capacity = std::max<qint64>(0, unbounded ? d.amount - d.hidden : std::min(d.amount - d.hidden, room));
             out.push_back({"room to give to goals from " + deposit.toStdString(), capacity,
                            {{"allocation", centsOf(shown("savingsGoals:getTransactionAllocationCapacity", {{s("transactionId"), deposit}})
                                                        .toObject().value(s("availableToAllocate")).toDouble())}}});
+        }
         // The debt page's figures: each debt owes what its loan or card account does, in the
         // list, its detail and the plan's outcomes, and the debts together what Accounts counts
         // as owed on those accounts.
@@ -861,6 +903,55 @@ TEST_F(LedgerAuditTest, EveryPageShowsTheLedgersFiguresOnTheDemoAfterABankLinkAn
     ok(owner->mutate("investmentActivity:setCountInvestmentIncome", {{s("value"), true}}), "count investment income");
     EXPECT_GE(ledgerMonth(s("2025-03")).income, incomeBefore + 6140);
     expectAllAgree("with investment income counted");
+}
+
+// One account's money is in one goal at a time: the goals on an account hold no more than the
+// account together, and the savings total (the dashboard's) counts each dollar once, on the demo
+// and after money added to a goal, a new goal that follows the checking account and a deposit
+// split over goals.
+TEST_F(LedgerAuditTest, TheGoalsOnAnAccountHoldNoMoreThanItAndTheTotalCountsEachDollarOnce)
+{
+    const auto expectEnvelopesHold = [&](const char *stage) {
+        const auto balances = ledgerBalances();
+        std::map<QString, qint64> held; // by account
+        qint64 saved = 0;
+        for (const auto &value : shown("savingsGoals:getSavingsGoals").toArray()) {
+            const QJsonObject goal = value.toObject();
+            held[goal.value(s("accountId")).toString()] += centsOf(goal.value(s("currentAmount")).toDouble());
+            saved += centsOf(goal.value(s("currentAmount")).toDouble());
+        }
+        for (const auto &[account, cents] : held) {
+            if (balances.count(account))
+                EXPECT_LE(cents, std::max<qint64>(0, balances.at(account))) << stage << ": the goals on " << account.toStdString();
+        }
+        EXPECT_EQ(centsOf(shown("savingsGoals:getSavingsGoalSummary").toObject().value(s("totalSaved")).toDouble()), saved) << stage;
+        expectAgrees(householdFigures(), stage);
+    };
+    expectEnvelopesHold("the demo household");
+    QHash<QString, QString> goals;
+    for (const auto &value : shown("savingsGoals:getSavingsGoals").toArray())
+        goals.insert(value.toObject().value(s("name")).toString(), value.toObject().value(s("_id")).toString());
+    ok(owner->mutate("savingsGoals:addManualContribution", {{s("goalId"), goals.value(s("Emergency fund"))}, {s("amount"), 75},
+                                                            {s("date"), today()}}),
+       "contribution");
+    expectEnvelopesHold("after money added to a goal beside one that follows its account");
+    ok(owner->mutate("savingsGoals:createSavingsGoal", {{s("name"), s("New roof")}, {s("targetAmount"), 12000},
+                                                        {s("accountId"), id("accounts", "Everyday Checking")},
+                                                        {s("fundingMode"), s("accountBalance")}, {s("includeExistingBalance"), true}}),
+       "new goal");
+    expectEnvelopesHold("after a goal that follows the checking account");
+    QString paycheck, paid;
+    for (const auto &t : backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo)))
+        if (t.value(s("description")).toString() == s("ACME CORP PAYROLL") && t.value(s("date")).toString() > paid) {
+            paycheck = t.value(s("_id")).toString();
+            paid = t.value(s("date")).toString();
+        }
+    ok(owner->mutate("savingsGoals:allocateTransactionToGoals",
+                     {{s("transactionId"), paycheck},
+                      {s("allocations"), QJsonArray{QJsonObject{{s("goalId"), goals.value(s("Emergency fund"))}, {s("amount"), 900}},
+                                                    QJsonObject{{s("goalId"), goals.value(s("Summer trip"))}, {s("amount"), 300}}}}}),
+       "split");
+    expectEnvelopesHold("after a paycheck split over goals");
 }
 
 } // namespace

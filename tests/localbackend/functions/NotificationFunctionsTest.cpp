@@ -227,7 +227,7 @@ TEST_F(NotificationFunctionsTest, PrivateAccountsNoticesAreTheirOwnersAlone)
         row(mine, "Expense", -5000, "Shopping", "Harbor Antiques");
         db.insert(s("recurringSeries"), {{s("householdId"), demo}, {s("name"), s("Lighthouse Storage")}, {s("accountId"), theirs},
                                          {s("amount"), 89.0}, {s("cadence"), s("monthly")}, {s("dayOfMonth"), 15}, {s("status"), s("confirmed")}});
-        localbackend::demo::seedNotificationsDemo(db, demo, QDate(2025, 3, 15));
+        localbackend::demo::seedNotificationsDemo(db, demo, QDateTime(QDate(2025, 3, 15), QTime(12, 0)));
     });
 
     const auto member = [&](const QString &user) {

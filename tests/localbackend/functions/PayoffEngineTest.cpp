@@ -49,10 +49,11 @@ TEST(PayoffEngineTest, SmallPlansWorkedByHand)
             months.push_back(o.payoffMonth);
         EXPECT_EQ(months, c.payoffMonths) << c.what;
     }
-    std::vector<Outcome> outcomes;
-    const std::vector<Debt> two{{600, 0, 50}, {600, 12, 50}};
-    run(two, Method::Avalanche, 100, &outcomes);
-    EXPECT_EQ(payoffOrder(two, Method::Avalanche, outcomes), (std::vector<int>{1, 0}));
+    // The method's order, not the calendar's: the 0 % debt its minimum clears in two months comes
+    // after the dearer one, which the extra goes to; a debt paid already comes last.
+    const std::vector<Debt> cheapFirst{{0, 18, 50}, {300, 0, 150}, {3000, 22.9, 60}, {900, 12, 50}};
+    EXPECT_EQ(payoffOrder(cheapFirst, Method::Avalanche), (std::vector<int>{2, 3, 1, 0}));
+    EXPECT_EQ(payoffOrder(cheapFirst, Method::Snowball), (std::vector<int>{1, 3, 2, 0}));
     // The extra's first debt: the highest rate charged now (a promotion counts), the smallest
     // balance, none when all are paid.
     const std::vector<Debt> three{{900, 12, 50}, {300, 24, 50, 0, 6}, {600, 18, 50}};

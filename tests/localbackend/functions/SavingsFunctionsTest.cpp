@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <optional>
+
 namespace fenlark::localbackend {
 namespace {
 
@@ -377,37 +379,63 @@ TEST_F(SavingsFunctionsTest, OverTheSocketANullClearsAndALeftOutKeyKeeps)
     EXPECT_EQ(stored().value(s("name")).toString(), s("Kayak")) << "removing the plan keeps the goal";
 }
 
-// A goal that follows its account holds what the account gained since the goal was made, or
-// its whole balance when that counts; contributions do not move it.
-TEST_F(SavingsFunctionsTest, AGoalThatFollowsItsAccountHoldsTheBalance)
+// An account's goals never hold more than the account: a goal that follows it holds what its
+// other goals leave (since it began, unless the balance then counts), a second one nothing more;
+// contributions to it do not move it, and what another goal takes or gives back moves it.
+TEST_F(SavingsFunctionsTest, AGoalThatFollowsItsAccountHoldsWhatItsOtherGoalsLeave)
 {
     auto &db = backend->store();
-    const QString account = db.insert(s("accounts"), {{s("householdId"), demo}, {s("name"), s("Boat fund")}, {s("type"), s("Savings")},
-                                                      {s("openingBalance"), 400}, {s("isActive"), true}});
-    const auto deposit = [&](double amount) {
-        db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), account}, {s("amount"), amount},
+    const auto account = [&](const char *name, double opening) {
+        return db.insert(s("accounts"), {{s("householdId"), demo}, {s("name"), s(name)}, {s("type"), s("Savings")},
+                                         {s("openingBalance"), opening}, {s("isActive"), true}});
+    };
+    const QString boat = account("Boat fund", 400), dinghy = account("Dinghy fund", 300);
+    const auto deposit = [&](const QString &into, double amount) {
+        db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), into}, {s("amount"), amount},
                                       {s("date"), s("2025-03-10")}, {s("month"), s("2025-03")}, {s("description"), s("Deposit")}});
     };
-    deposit(100);
-    const auto create = [&](bool includeExisting) {
-        auto made = call(FunctionKind::Mutation, "savingsGoals:createSavingsGoal",
-                         {{s("name"), includeExisting ? s("All of it") : s("From now")}, {s("targetAmount"), 1000}, {s("accountId"), account},
-                          {s("fundingMode"), s("accountBalance")}, {s("includeExistingBalance"), includeExisting}});
-        EXPECT_TRUE(made) << errorText(made).toStdString();
-        return made ? made->toString() : QString();
+    const auto mutate = [&](const char *name, const QJsonObject &args) {
+        const auto r = call(FunctionKind::Mutation, name, args);
+        EXPECT_TRUE(r) << name << ": " << errorText(r).toStdString();
+        return r && r->isString() ? r->toString() : QString();
     };
-    const QString fromNow = create(false), whole = create(true);
-    EXPECT_EQ(goalNamed(s("From now")).value(s("currentAmount")).toDouble(), 0);
-    EXPECT_EQ(goalNamed(s("All of it")).value(s("currentAmount")).toDouble(), 500);
-    deposit(250);
-    ASSERT_TRUE(call(FunctionKind::Mutation, "savingsGoals:addManualContribution",
-                     {{s("goalId"), fromNow}, {s("amount"), 999}, {s("date"), s("2025-03-11")}}));
-    EXPECT_EQ(goalNamed(s("From now")).value(s("currentAmount")).toDouble(), 250) << "the balance, not the contribution";
-    EXPECT_EQ(goalNamed(s("From now")).value(s("percentComplete")).toDouble(), 25);
-    EXPECT_EQ(goalNamed(s("All of it")).value(s("currentAmount")).toDouble(), 750);
+    const auto create = [&](const char *name, const QString &on, std::optional<bool> includeExisting) {
+        QJsonObject args{{s("name"), s(name)}, {s("targetAmount"), 1000}, {s("accountId"), on}};
+        if (includeExisting) {
+            args.insert(s("fundingMode"), s("accountBalance"));
+            args.insert(s("includeExistingBalance"), *includeExisting);
+        }
+        return mutate("savingsGoals:createSavingsGoal", args);
+    };
+    const auto held = [&](const char *name) { return goalNamed(s(name)).value(s("currentAmount")).toDouble(); };
+    const auto add = [&](const QString &goal, double amount) {
+        mutate("savingsGoals:addManualContribution", {{s("goalId"), goal}, {s("amount"), amount}, {s("date"), s("2025-03-11")}});
+    };
+    deposit(boat, 100);
+    const QString oars = create("Oars", boat, std::nullopt);
+    add(oars, 120);
+
+    const QString whole = create("All of it", boat, true);
+    EXPECT_EQ(held("All of it"), 380) << "the balance less what the oars hold";
+    deposit(boat, 250);
+    add(whole, 999);
+    EXPECT_EQ(held("All of it"), 630) << "the balance, not the contribution";
+    EXPECT_EQ(goalNamed(s("All of it")).value(s("percentComplete")).toDouble(), 63);
     EXPECT_EQ(query("savingsGoals:getSavingsGoal", {{s("goalId"), whole}}).toObject().value(s("goal")).toObject().value(s("currentAmount")).toDouble(),
-              750);
-    EXPECT_EQ(goalNamed(s("All of it")).value(s("accountName")).toString(), s("Boat fund"));
+              630);
+    add(oars, 50);
+    EXPECT_EQ(held("All of it"), 580) << "what the oars take comes out of it";
+    create("Second follower", boat, true);
+    EXPECT_EQ(held("Second follower"), 0) << "the first follower holds the rest";
+    EXPECT_EQ(held("Oars") + held("All of it") + held("Second follower"), 750) << "no more than the account holds";
+    mutate("savingsGoals:deleteSavingsGoal", {{s("goalId"), oars}});
+    EXPECT_EQ(held("All of it"), 750) << "an archived goal gives its money back";
+
+    create("From now", dinghy, false);
+    EXPECT_EQ(held("From now"), 0);
+    deposit(dinghy, 75);
+    EXPECT_EQ(held("From now"), 75) << "what came in since it began";
+    EXPECT_EQ(goalNamed(s("From now")).value(s("accountName")).toString(), s("Dinghy fund"));
 }
 
 // Every value a goal or contribution write takes is checked where it arrives: each refusal

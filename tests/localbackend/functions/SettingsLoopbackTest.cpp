@@ -354,6 +354,37 @@ TEST_F(SettingsLoopbackTest, ExportPagesHoldOnlyWhatTheCallerSeesOfTheirHousehol
         }
 }
 
+// A member's backup holds the budgets they see in the app: the joint ones and their own personal
+// ones, with their carry policies; never another member's.
+TEST_F(SettingsLoopbackTest, EachMembersBackupHoldsOnlyTheBudgetsTheySee)
+{
+    auto &db = backend->store();
+    const QString partnerId =
+        db.select(DocumentQuery::from(s("users")).where(DocumentKey::Person, s("partner@demo.fenlark"))).first().value(s("_id")).toString();
+    const auto partner = member(partnerId);
+    const QString groceries = category.value(s("Groceries"));
+    for (const QString &who : {s("owner1"), partnerId, s("viewer1")}) {
+        db.insert(s("budgets"), {{s("householdId"), demo}, {s("categoryId"), groceries}, {s("month"), s("2025-03")}, {s("amount"), 42.0},
+                                 {s("scope"), s("personal")}, {s("userId"), who}});
+        db.insert(s("budgetRolloverPolicies"), {{s("householdId"), demo}, {s("categoryId"), groceries}, {s("enabled"), true},
+                                                {s("scope"), s("personal")}, {s("userId"), who}});
+    }
+    const QString firstOwner = s("owner1"); // a personal budget made before anyone joined is the first owner's
+    for (const auto &[who, userId] : {std::pair{owner.get(), s("owner1")}, std::pair{partner.get(), partnerId}, std::pair{viewer.get(), s("viewer1")}}) {
+        const QJsonObject base = ok(who->query("users:exportUserDataBase"), "base").toObject();
+        for (const char *table : {"budgets", "budgetRolloverPolicies"}) {
+            QSet<QString> expected;
+            for (const auto &b : db.select(DocumentQuery::from(s(table)).inHousehold(demo))) {
+                const bool personal = b.value(s("scope")).toString() == s("personal");
+                const QString ownerOf = b.value(s("userId")).toString(firstOwner);
+                if (!personal || ownerOf == userId)
+                    expected.insert(b.value(s("_id")).toString());
+            }
+            EXPECT_EQ(idsOf(base.value(s(table)).toArray()), expected) << table << " as " << userId.toStdString();
+        }
+    }
+}
+
 TEST_F(SettingsLoopbackTest, WhoeverTakesTheDemoOverJoinsTheCabinAndIsInvitedToTheParentsBudget)
 {
     const QString claimant = backend->store().insert(s("users"), {{s("email"), s("Me@Example.com")}, {s("firstName"), s("Me")}});

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <sqlite3.h>
 
 #include <QDir>
@@ -274,6 +276,76 @@ TEST(Storage, ARecordWhoseTextIsDamagedIsLeftOutLoggedOnceAndCounted)
     const std::lock_guard lock(UnreadableLines::mutex);
     ASSERT_EQ(UnreadableLines::lines.size(), 1) << UnreadableLines::lines.join(u'\n').toStdString();
     EXPECT_TRUE(UnreadableLines::lines.first().contains(u"transactions "_s + damaged)) << UnreadableLines::lines.first().toStdString();
+}
+
+// Every way a stored account's text can fail to be a document: each is found by the first read
+// that meets it, logged once with its table and id, counted and told to the app; the account is
+// left out and the others read as before.
+TEST(Storage, EveryDamagedRecordIsFoundLoggedOnceAndTold)
+{
+    const struct {
+        const char *what;
+        const char *sql; // the body the account is given, in SQL
+    } payloads[] = {
+        {"cut short", "substr(body, 1, length(body) - 3)"},
+        {"not JSON", "'not a record'"},
+        {"a list", "'[1,2,3]'"},
+        {"null", "'null'"},
+        {"a number", "'42'"},
+        {"a text", "'\"Everyday\"'"},
+        {"an empty object", "'{}'"},
+        {"an object without its id", "json_remove(body, '$._id')"},
+        {"bytes that are not UTF-8", "CAST(x'7b225f6964223a22ff227d' AS TEXT)"},
+    };
+    for (const auto &payload : payloads) {
+        SCOPED_TRACE(payload.what);
+        QTemporaryDir dir;
+        LocalBackend::Options options;
+        options.dataFolder = dir.path();
+        options.today = QDate(2025, 3, 15);
+        QString damaged;
+        qsizetype accounts = 0;
+        {
+            LocalBackend backend(options);
+            ASSERT_TRUE(backend.start());
+            backend.server().write([&] {
+                auto &db = backend.store();
+                const QString household = db.documents(u"households"_s).first().value(u"_id"_s).toString();
+                db.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, kUser}, {u"role"_s, u"owner"_s}});
+            });
+            LoopbackMember member(backend.deploymentUrl(), backend.tokens(), kUser);
+            ASSERT_TRUE(member.signIn());
+            const auto listed = member.query("accounts:getAccounts");
+            ASSERT_TRUE(listed && *listed);
+            accounts = (**listed).toArray().size();
+            damaged = (**listed).toArray().first().toObject().value(u"_id"_s).toString();
+        }
+        ASSERT_FALSE(damaged.isEmpty());
+        runSql(dir.filePath(u"local-backend.db"_s),
+               u"UPDATE documents SET body = %1 WHERE id = '%2'"_s.arg(QString::fromLatin1(payload.sql), damaged).toUtf8().constData());
+
+        UnreadableLines::lines.clear();
+        UnreadableLines::previous = qInstallMessageHandler(&UnreadableLines::handle);
+        LocalBackend backend(options);
+        std::atomic<int> told = 0;
+        QObject::connect(&backend, &LocalBackend::unreadableRecordsFound, [&](int) { ++told; });
+        ASSERT_TRUE(backend.start());
+        LoopbackMember member(backend.deploymentUrl(), backend.tokens(), kUser);
+        ASSERT_TRUE(member.signIn());
+        for (int read = 0; read < 2; ++read) {
+            const auto listed = member.query("accounts:getAccounts");
+            ASSERT_TRUE(listed && *listed);
+            EXPECT_EQ((**listed).toArray().size(), accounts - 1) << read;
+            for (const auto &a : (**listed).toArray())
+                EXPECT_NE(a.toObject().value(u"_id"_s).toString(), damaged);
+        }
+        qInstallMessageHandler(UnreadableLines::previous);
+        EXPECT_EQ(backend.store().unreadableCount(), 1);
+        EXPECT_EQ(told.load(), 1);
+        const std::lock_guard lock(UnreadableLines::mutex);
+        ASSERT_EQ(UnreadableLines::lines.size(), 1) << UnreadableLines::lines.join(u'\n').toStdString();
+        EXPECT_TRUE(UnreadableLines::lines.first().contains(u"accounts "_s + damaged)) << UnreadableLines::lines.first().toStdString();
+    }
 }
 
 // A file import whose backend is killed between two of its batches lands whole or not at all:

@@ -166,7 +166,8 @@ public:
     // Deletes the selected conversation.
     void deleteSelectedThread();
     void setThreadArchived(const QString &threadId, bool archived, Done done);
-    // Every conversation, remembered fact and reminder; false when anything was left.
+    // Every conversation, remembered fact, reminder and assistant notice, in one write; false
+    // when it did not go (then nothing went).
     void deleteAllData(Done done);
     void setConsent(bool enabled, bool reportFailure, Done done);
     void rateReply(const QString &messageId, const std::optional<QString> &rating, const std::optional<QString> &reason,
@@ -238,12 +239,6 @@ private:
                     Done done);
     void sendPresence(bool open, std::optional<QString> threadId, bool retryWithoutThread);
     void presenceTick(std::uint64_t generation);
-    // One page of one pass of delete-all; see deleteAllData.
-    struct DeleteAll;
-    void deleteAllPage(std::shared_ptr<DeleteAll> run);
-    void deleteAllPageItem(std::shared_ptr<DeleteAll> run, std::vector<IntelligenceThreadRow> page, std::size_t index,
-                           bool pageFailed);
-    void deleteAllRest(std::shared_ptr<DeleteAll> run);
     void fetchReminders(std::function<void(std::optional<std::vector<IntelligenceReminderRow>>)> done);
     bool mayChangeData() const;
     bool isCurrentCall(std::uint64_t generation) const { return m_feeds.isCurrent(generation); }

@@ -11,6 +11,7 @@ namespace {
 const char *kListThreads = "intelligence/chat:listThreads";
 const char *kDeleteThread = "intelligence/chat:deleteThread";
 const char *kSetArchived = "intelligence/chat:setThreadArchived";
+const char *kDeleteAll = "intelligence/chat:deleteAllData";
 const char *kSetConsent = "intelligence/chat:setConsent";
 const char *kRateReply = "intelligence/chat:rateReply";
 const char *kListReminders = "intelligence/reminders:listReminders";
@@ -23,8 +24,6 @@ const char *kUndo = "intelligence/proposals:undo";
 const char *kDismiss = "intelligence/proposals:dismiss";
 const char *kUpdateSettings = "intelligence/settings:updateSettings";
 
-constexpr int kDeletePage = 50;
-constexpr int kDeletePages = 40;
 constexpr int kReasonCharacters = 200;
 
 std::string text(const char *source)
@@ -32,6 +31,7 @@ std::string text(const char *source)
     return QCoreApplication::translate("IntelligenceStore", source).toStdString();
 }
 const char *kDeleteFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't delete this conversation.");
+const char *kDeleteAllFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't delete your assistant data.");
 const char *kArchiveFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't archive this conversation.");
 const char *kRestoreFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't bring this conversation back.");
 const char *kTurnOffFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't update Fenlark Intelligence.");
@@ -49,15 +49,6 @@ void report(const IntelligenceStore::Done &done, bool ok)
         done(ok);
 }
 } // namespace
-
-struct IntelligenceStore::DeleteAll
-{
-    Done done;
-    std::uint64_t generation = 0;
-    bool succeeded = true;
-    int pass = 0; // 0: active conversations, 1: archived ones
-    int pages = 0;
-};
 
 void IntelligenceStore::listThreads(int limit, std::optional<double> before, const std::optional<QString> &query,
                                     bool archived, std::function<void(std::optional<std::vector<IntelligenceThreadRow>>)> done)
@@ -126,105 +117,22 @@ void IntelligenceStore::setThreadArchived(const QString &threadId, bool archived
 
 void IntelligenceStore::deleteAllData(Done done)
 {
-    if (isResponding())
-        return report(done, false);
-    auto run = std::make_shared<DeleteAll>();
-    run->done = std::move(done);
-    run->generation = m_feeds.generation();
-    deleteAllPage(std::move(run));
-}
-
-void IntelligenceStore::deleteAllPage(std::shared_ptr<DeleteAll> run)
-{
-    if (!isCurrentCall(run->generation))
-        return report(run->done, false);
-    const auto nextPass = [this](std::shared_ptr<DeleteAll> r) {
-        ++r->pass;
-        r->pages = 0;
-        deleteAllPage(std::move(r));
-    };
-    if (run->pass > 1)
-        return deleteAllRest(std::move(run));
-    // After a failure each later pass takes one page at most.
-    if (run->pages >= (run->succeeded ? kDeletePages : 1))
-        return nextPass(std::move(run));
-    listThreads(kDeletePage, std::nullopt, std::nullopt, run->pass == 1,
-                [this, run, nextPass](std::optional<std::vector<IntelligenceThreadRow>> page) {
-                    if (!page) {
-                        // Conversations may be left that the failed list would have shown.
-                        run->succeeded = false;
-                        return nextPass(run);
-                    }
-                    if (page->empty())
-                        return nextPass(run);
-                    ++run->pages;
-                    deleteAllPageItem(run, std::move(*page), 0, false);
-                });
-}
-
-void IntelligenceStore::deleteAllPageItem(std::shared_ptr<DeleteAll> run, std::vector<IntelligenceThreadRow> page,
-                                          std::size_t index, bool pageFailed)
-{
-    if (!isCurrentCall(run->generation))
-        return report(run->done, false);
-    if (index == page.size()) {
-        if (!pageFailed)
-            return deleteAllPage(std::move(run));
-        run->succeeded = false;
-        ++run->pass;
-        run->pages = 0;
-        return deleteAllPage(std::move(run));
-    }
     if (isResponding() || !m_feeds.backend())
-        return deleteAllPageItem(std::move(run), std::move(page), index + 1, true);
-    const QString threadId = QString::fromStdString(page[index].threadId);
-    auto rows = std::make_shared<std::vector<IntelligenceThreadRow>>(std::move(page));
+        return report(done, false);
+    // One write on the backend: every row goes, whatever the count, or none does.
+    const std::uint64_t generation = m_feeds.generation();
     m_calls.run<std::string, realtime::ClientError>(
-        m_feeds.backend()->mutation(kDeleteThread, backend::BackendArgs().set("threadId", threadId.toStdString())),
-        [this, run, rows, index, pageFailed, threadId](std::string) {
-            if (isCurrentCall(run->generation) && m_threadId == threadId)
+        m_feeds.backend()->mutation(kDeleteAll, backend::BackendArgs().set("client", "native")),
+        [this, generation, done](std::string) {
+            if (isCurrentCall(generation))
                 selectThread(std::nullopt);
-            deleteAllPageItem(run, std::move(*rows), index + 1, pageFailed);
+            report(done, isCurrentCall(generation));
         },
-        [this, run, rows, index](const realtime::ClientError &error) {
-            if (isCurrentCall(run->generation))
-                setErrorMessage(intelligenceErrorText(error, text(kDeleteFailed)));
-            deleteAllPageItem(run, std::move(*rows), index + 1, true);
+        [this, generation, done](const realtime::ClientError &error) {
+            if (isCurrentCall(generation))
+                setErrorMessage(intelligenceErrorText(error, text(kDeleteAllFailed)));
+            report(done, false);
         });
-}
-
-void IntelligenceStore::deleteAllRest(std::shared_ptr<DeleteAll> run)
-{
-    clearMemories([this, run](bool cleared) {
-        if (!isCurrentCall(run->generation))
-            return report(run->done, false);
-        auto result = std::make_shared<bool>(run->succeeded && cleared);
-        fetchReminders([this, run, result](std::optional<std::vector<IntelligenceReminderRow>> reminders) {
-            if (!isCurrentCall(run->generation))
-                return report(run->done, false);
-            // Reminders that could not be listed are reminders left.
-            if (!reminders)
-                *result = false;
-            auto rows = std::make_shared<std::vector<IntelligenceReminderRow>>(reminders.value_or(std::vector<IntelligenceReminderRow>{}));
-            auto next = std::make_shared<std::function<void(std::size_t)>>();
-            *next = [this, run, result, rows, next](std::size_t i) {
-                if (i == rows->size()) {
-                    if (isCurrentCall(run->generation))
-                        selectThread(std::nullopt);
-                    report(run->done, *result && isCurrentCall(run->generation));
-                    // The step function holds itself; let go once done.
-                    *next = nullptr;
-                    return;
-                }
-                cancelReminder(QString::fromStdString((*rows)[i].reminderId), [result, next, i](bool ok) {
-                    if (!ok)
-                        *result = false;
-                    (*next)(i + 1);
-                });
-            };
-            (*next)(0);
-        });
-    });
 }
 
 void IntelligenceStore::setConsent(bool enabled, bool reportFailure, Done done)

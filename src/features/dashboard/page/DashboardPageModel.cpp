@@ -149,7 +149,11 @@ std::optional<std::vector<std::string>> texts(const std::optional<std::vector<re
 // What the dashboard reads of one debt of the debt store.
 DebtItem dashboardDebt(const debt::DebtItem &d)
 {
-    return {d.id, d.name, d.type, d.currentBalance, d.interestRate, d.minimumPayment, d.isActive, texts(d.missingFields), texts(d.estimatedFields)};
+    std::optional<std::string> promoEndsOn;
+    if (d.promoAprApplies.value_or(false) && d.promoAprEndDate)
+        promoEndsOn = std::string(*d.promoAprEndDate).substr(0, 10);
+    return {d.id,           d.name,           d.type, d.currentBalance, d.interestRate, d.minimumPayment, d.isActive, texts(d.missingFields),
+            texts(d.estimatedFields), d.currentApr, promoEndsOn};
 }
 
 // What the dashboard reads of one series of the recurring store.

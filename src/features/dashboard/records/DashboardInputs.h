@@ -34,6 +34,13 @@ struct DebtItem
     bool isActive = true;
     std::optional<std::vector<std::string>> missingFields;
     std::optional<std::vector<std::string>> estimatedFields;
+    // The backend's rate charged now, and the day its promotion ends while it is the promotional
+    // one ("yyyy-MM-dd").
+    std::optional<double> currentApr;
+    std::optional<std::string> promoEndsOn;
+
+    // The rate the pages show: the one charged now, else the debt's own.
+    double aprShown() const { return currentApr.value_or(interestRate); }
 
     bool operator==(const DebtItem &) const = default;
 };

@@ -1,6 +1,7 @@
 #include "features/dashboard/views/DashDebtRows.h"
 
 #include "features/dashboard/rules/DashboardRules.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -50,10 +51,10 @@ std::string aprNote(const std::vector<DebtItem> &activeDebts, const DebtTotals &
         // The first of the highest rates, zero balances included.
         auto top = activeDebts.begin();
         for (auto it = activeDebts.begin(); it != activeDebts.end(); ++it)
-            if (it->interestRate > top->interestRate)
+            if (it->aprShown() > top->aprShown())
                 top = it;
         return QCoreApplication::translate("Dashboard", "%1 carries %2% \u2014 extra payments there save the most")
-            .arg(QString::fromStdString(top->name), QString::fromStdString(oneDecimal(top->interestRate)))
+            .arg(QString::fromStdString(top->name), QString::fromStdString(oneDecimal(top->aprShown())))
             .toStdString();
     }
     return {};
@@ -136,7 +137,11 @@ DebtSectionView debtSection(bool hasLoadedDebts, bool hasLoadedSummary, const st
             row.subtitle = QCoreApplication::translate("Dashboard", "Missing a real APR or payment").toStdString();
             row.subtitleTone = "warning";
         } else {
-            row.subtitle = QCoreApplication::translate("Dashboard", "%1% APR \u00B7 %2/mo").arg(QString::fromStdString(oneDecimal(d.interestRate)), QString::fromStdString(money(d.minimumPayment))).toStdString();
+            const QString rate = QString::fromStdString(oneDecimal(d.aprShown())), payment = QString::fromStdString(money(d.minimumPayment));
+            row.subtitle = (d.promoEndsOn ? QCoreApplication::translate("Dashboard", "%1% promo APR until %2 \u00B7 %3/mo")
+                                                .arg(rate, ui::DateText::dayWithYear(ui::DateText::dayOfKey(std::string_view(*d.promoEndsOn))), payment)
+                                          : QCoreApplication::translate("Dashboard", "%1% APR \u00B7 %2/mo").arg(rate, payment))
+                               .toStdString();
         }
         row.trailingText = money(d.currentBalance);
         row.accessibilityLabel = (needsInputs ? QCoreApplication::translate("Dashboard", "%1, balance %2, missing a real APR or payment. Open debt")

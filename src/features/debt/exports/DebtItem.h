@@ -40,6 +40,10 @@ struct DebtItem
     std::int64_t estimatedPayoffMonths = 0;
     std::optional<std::vector<records::Text>> missingFields;
     std::optional<std::vector<records::Text>> estimatedFields;
+    // The rate charged now, as every page shows it, and whether that is the promotional one: the
+    // backend's one reading of the promotion.
+    std::optional<double> currentApr;
+    std::optional<bool> promoAprApplies;
 
     bool operator==(const DebtItem &) const = default;
 
@@ -59,7 +63,8 @@ struct DebtItem
                          required("totalPaid", &R::totalPaid), required("remainingPrincipal", &R::remainingPrincipal),
                          required("progressPercent", &R::progressPercent),
                          required("estimatedPayoffMonths", &R::estimatedPayoffMonths),
-                         optional("missingFields", &R::missingFields), optional("estimatedFields", &R::estimatedFields));
+                         optional("missingFields", &R::missingFields), optional("estimatedFields", &R::estimatedFields),
+                         optional("currentApr", &R::currentApr), optional("promoAprApplies", &R::promoAprApplies));
     }
 };
 

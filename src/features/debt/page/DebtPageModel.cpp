@@ -10,6 +10,7 @@
 #include "features/debt/store/DebtPlanFeed.h"
 #include "features/debt/store/DebtStore.h"
 #include "shell/SettingsToaster.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -370,9 +371,16 @@ void DebtPageModel::buildPlan(const std::vector<DebtItem> &active, int needInput
         row.showsTarget = item.isFirstTarget && needInputs < 1;
         row.balanceText = full(item.balance);
         const QString payment = full(item.paymentUsed);
-        const QString aprLine = item.paymentWasDerived
-                                    ? PageTr::tr("%1 APR · %2/mo (derived)").arg(percentText(item.currentApr), payment)
-                                    : PageTr::tr("%1 APR · %2/mo").arg(percentText(item.currentApr), payment);
+        QString aprLine;
+        if (item.promoEndsOn) {
+            const QString until = ui::DateText::dayWithYear(ui::DateText::dayOfKey(QStringView(*item.promoEndsOn)));
+            aprLine = item.paymentWasDerived
+                          ? PageTr::tr("%1 promo APR until %2 · %3/mo (derived)").arg(percentText(item.currentApr), until, payment)
+                          : PageTr::tr("%1 promo APR until %2 · %3/mo").arg(percentText(item.currentApr), until, payment);
+        } else {
+            aprLine = item.paymentWasDerived ? PageTr::tr("%1 APR · %2/mo (derived)").arg(percentText(item.currentApr), payment)
+                                             : PageTr::tr("%1 APR · %2/mo").arg(percentText(item.currentApr), payment);
+        }
         if (item.inputsPrompt) {
             row.showsPrompt = true;
             row.subtitle = *item.inputsPrompt;

@@ -24,6 +24,8 @@ DebtPlanItem itemOf(const DebtItem &debt, const QDateTime &now)
     item.balance = debt.currentBalance;
     item.progressPercent = debt.progressPercent;
     item.currentApr = debtCurrentApr(debt, now);
+    if (debtPromotionApplies(debt, now) && debt.promoAprEndDate)
+        item.promoEndsOn = records::qstr(*debt.promoAprEndDate).left(10);
     item.paymentUsed = debt.minimumPayment;
     item.inputsPrompt = debtInputsPrompt(debt);
     item.attentionCount = debtAttentionCount(debt);
@@ -34,14 +36,24 @@ DebtPlanItem itemOf(const DebtItem &debt, const QDateTime &now)
 
 double debtCurrentApr(const DebtItem &debt, const QDateTime &now)
 {
+    if (debt.currentApr)
+        return *debt.currentApr;
+    if (debtPromotionApplies(debt, now))
+        return std::max(*debt.promoApr, 0.0);
+    return debt.interestRate;
+}
+
+bool debtPromotionApplies(const DebtItem &debt, const QDateTime &now)
+{
+    if (debt.promoAprApplies)
+        return *debt.promoAprApplies;
     if (debt.promoApr && debt.promoAprEndDate && debt.promoAprEndDate->size() >= 7) {
         const QDate today = now.toTimeZone(QTimeZone::utc()).date();
         const QString current = QStringLiteral("%1-%2").arg(today.year(), 4, 10, QLatin1Char('0')).arg(today.month(), 2, 10, QLatin1Char('0'));
         const QString end = records::qstr(std::string_view(*debt.promoAprEndDate).substr(0, 7));
-        if (current < end)
-            return std::max(*debt.promoApr, 0.0);
+        return current < end;
     }
-    return debt.interestRate;
+    return false;
 }
 
 std::vector<DebtPlanItem> debtPlanItems(const std::vector<DebtItem> &activeDebts,

@@ -22,6 +22,7 @@ struct DebtPlanItem
     double balance = 0;
     double progressPercent = 0;
     double currentApr = 0;
+    std::optional<QString> promoEndsOn; // "yyyy-MM-dd" while the promotional rate is charged
     double paymentUsed = 0;
     bool paymentWasDerived = false;
     std::optional<QString> payoffDate; // "yyyy-MM"
@@ -31,9 +32,12 @@ struct DebtPlanItem
     bool operator==(const DebtPlanItem &) const = default;
 };
 
-// The promotional rate (at least 0) before the promotion's end month, taken in UTC; the regular
-// rate from that month on and without a promotion.
+// The rate charged now: the backend's `currentApr`; for a debt read before the backend gave one,
+// the promotional rate (at least 0) before the promotion's end month, taken in UTC, else the
+// regular rate.
 double debtCurrentApr(const DebtItem &debt, const QDateTime &now);
+// Whether that rate is the promotional one, by the same reading.
+bool debtPromotionApplies(const DebtItem &debt, const QDateTime &now);
 
 // The active debts in the run's payoff order (outcomes of other debts skipped; debts without an
 // outcome left out), the first outcome with a balance marked as the target; without a run, the

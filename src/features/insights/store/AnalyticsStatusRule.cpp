@@ -18,12 +18,13 @@ struct AnalyticsStatusTr
 
 AnalyticsView AnalyticsView::of(const AnalyticsStore &store)
 {
-    const AnalyticsDerived &derived = store.presentation().derived;
+    // The month in progress, whichever month the page shows.
     AnalyticsView view;
-    view.hasError = store.hasError();
-    view.historyLoaded = store.history().has_value();
-    view.trendLoaded = store.trend().has_value();
-    view.breakdownLoaded = store.breakdown().has_value();
+    if (!store.currentMonth())
+        return view;
+    const AnalyticsDerived &derived = *store.currentMonth();
+    view.hasError = false;
+    view.historyLoaded = view.trendLoaded = view.breakdownLoaded = true;
     view.totalExpenseBudget = derived.totalExpenseBudget;
     view.hasActivity = derived.hasActivity;
     switch (derived.monthTense) {

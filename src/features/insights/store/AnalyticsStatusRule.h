@@ -8,7 +8,8 @@ namespace fenlark::insights {
 
 class AnalyticsStore;
 
-// What the Analytics line of the sidebar reads of the analytics store.
+// What the Analytics line of the sidebar reads of the analytics store: today's month, whichever
+// month the page shows (nothing loaded until that month's figures have come).
 struct AnalyticsView
 {
     enum class Tense { Past, InProgress, Future };

@@ -66,6 +66,7 @@ AnalyticsStore::AnalyticsStore(Dependencies dependencies, QObject *parent)
     , m_period(dependencies.period)
     , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
     , m_feeds(backend::callsOf(dependencies.backend))
+    , m_currentFeeds(backend::callsOf(dependencies.backend))
 {
     m_timers = realtime::lentOrQtTimers(m_timers, m_ownTimers);
     m_initial = AnalyticsPresentation::initial(today());
@@ -129,6 +130,10 @@ void AnalyticsStore::reload()
     setErrorMessage(std::nullopt);
     m_authRetry.reset();
     m_feeds.reset();
+    m_currentFeeds.reset();
+    m_currentFeedMonth.clear();
+    m_currentMonthKey.clear();
+    setCurrentMonth(std::nullopt);
     m_history.reset();
     m_trend.reset();
     m_breakdown.reset();
@@ -165,6 +170,7 @@ void AnalyticsStore::subscribe()
     m_feeds.reset();
     if (!m_backend)
         return;
+    followCurrentMonth();
     const std::string month = m_selectedMonth;
     const QUuid generation = snapshotGeneration();
     backend::BackendArgs args;
@@ -179,6 +185,56 @@ void AnalyticsStore::subscribe()
         [generation, month](AnalyticsStore &self, const rx::Completion<ClientError> &completion) {
             self.handleCompletion(completion, generation, month);
         });
+}
+
+void AnalyticsStore::followCurrentMonth()
+{
+    const std::string today = todayMonth();
+    if (m_selectedMonth == today) {
+        // The shown month's feed is today's.
+        m_currentFeeds.reset();
+        m_currentFeedMonth.clear();
+        if (const auto kept = m_loadedMonths.find(today); kept != m_loadedMonths.end()) {
+            m_currentMonthKey = today;
+            setCurrentMonth(derivedOf(kept->second));
+        }
+        return;
+    }
+    if (m_currentFeedMonth == today && m_currentFeeds.isOpen())
+        return;
+    m_currentFeeds.reset();
+    m_currentFeedMonth = today;
+    if (m_currentMonthKey != today)
+        setCurrentMonth(std::nullopt);
+    const QUuid generation = snapshotGeneration();
+    backend::BackendArgs args;
+    args.set("month", today).set("historyMonths", double(kHistoryMonths)).set("trendMonths", double(kTrendMonths));
+    args.set("asOfDay", double(this->today().day()));
+    m_currentFeeds.keep(
+        *this, snapshotFirstDashboards(*m_backend, std::move(args), kSnapshotPrefix + today),
+        [generation, today](AnalyticsStore &self, Delivery delivery) {
+            if (generation != self.snapshotGeneration() || std::string_view(delivery.payload.selectedMonth) != today)
+                return;
+            self.m_currentMonthKey = today;
+            self.setCurrentMonth(self.derivedOf(delivery.payload));
+        },
+        [](AnalyticsStore &, const rx::Completion<ClientError> &) {});
+}
+
+void AnalyticsStore::setCurrentMonth(std::optional<AnalyticsDerived> derived)
+{
+    if (m_currentMonth == derived)
+        return;
+    m_currentMonth = std::move(derived);
+    Q_EMIT currentMonthChanged();
+}
+
+AnalyticsDerived AnalyticsStore::derivedOf(const AnalyticsDashboardPayload &payload) const
+{
+    const std::string previous(payload.previousMonth);
+    return AnalyticsDerived::make(payload.history, payload.paceBaseline, payload.breakdown, payload.trend,
+                                  std::string(payload.selectedMonth),
+                                  previous.empty() ? std::nullopt : std::optional<std::string>(previous), today());
 }
 
 void AnalyticsStore::receive(Delivery delivery, const QUuid &generation)
@@ -207,11 +263,11 @@ void AnalyticsStore::apply(const AnalyticsDashboardPayload &payload)
         clearRefreshing();
         return;
     }
-    const std::string previous(payload.previousMonth);
-    AnalyticsDerived derived = AnalyticsDerived::make(payload.history, payload.paceBaseline, payload.breakdown, payload.trend,
-                                                      std::string(payload.selectedMonth),
-                                                      previous.empty() ? std::nullopt : std::optional<std::string>(previous),
-                                                      today());
+    AnalyticsDerived derived = derivedOf(payload);
+    if (std::string_view(payload.selectedMonth) == todayMonth()) {
+        m_currentMonthKey = todayMonth();
+        setCurrentMonth(derived);
+    }
     m_history = payload.history;
     m_trend = payload.trend;
     m_breakdown = payload.breakdown;

@@ -117,6 +117,9 @@ public:
     const std::vector<records::Text> &availableMonths() const { return m_availableMonths; }
     const std::optional<AnalyticsDashboardPayload> &lastAppliedPayload() const { return m_lastAppliedPayload; }
     const std::map<std::string, AnalyticsDashboardPayload> &loadedMonths() const { return m_loadedMonths; }
+    // Today's month's figures whichever month is shown, for what reads the month in progress (the
+    // sidebar's line); none until they have come.
+    const std::optional<AnalyticsDerived> &currentMonth() const { return m_currentMonth; }
     bool hasStarted() const { return m_hasStarted; }
     bool hasSubscription() const { return m_feeds.isOpen(); }
     int authRetryAttempts() const { return m_authRetry.attempts(); }
@@ -125,6 +128,7 @@ public:
 Q_SIGNALS:
     void errorMessageChanged();
     void presentationChanged();
+    void currentMonthChanged();
 
 private:
 
@@ -132,6 +136,10 @@ private:
     std::string todayMonth() const;
     QUuid snapshotGeneration() const;
     void subscribe();
+    // Follows today's month apart while another one is shown.
+    void followCurrentMonth();
+    void setCurrentMonth(std::optional<AnalyticsDerived> derived);
+    AnalyticsDerived derivedOf(const AnalyticsDashboardPayload &payload) const;
     void receive(Delivery delivery, const QUuid &generation);
     void apply(const AnalyticsDashboardPayload &payload);
     void clearRefreshing();
@@ -160,6 +168,10 @@ private:
     std::map<std::string, AnalyticsDashboardPayload> m_loadedMonths;
     std::optional<QUuid> m_cacheGeneration;
     backend::StoreFeeds m_feeds;
+    backend::StoreFeeds m_currentFeeds;
+    std::string m_currentFeedMonth;
+    std::optional<AnalyticsDerived> m_currentMonth;
+    std::string m_currentMonthKey; // the month m_currentMonth is of
     bool m_hasStarted = false;
     backend::Backoff m_authRetry{authRetryRule};
 };

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::support {
@@ -25,6 +26,15 @@ class SoftwareUpdates : public QObject
     Q_PROPERTY(QDateTime lastFailedCheck READ lastFailedCheck NOTIFY changed FINAL)
     // "0.1.0 (1)": the build's version and build number.
     Q_PROPERTY(QString versionLabel READ versionLabel CONSTANT FINAL)
+    // The framework downloads and installs updates itself; else the package manager does.
+    Q_PROPERTY(bool installsUpdates READ installsUpdates CONSTANT FINAL)
+    // What the last check has to show (an update, or how a check the person asked for ended)
+    // until it is dismissed.
+    Q_PROPERTY(bool hasNotice READ hasNotice NOTIFY changed FINAL)
+    Q_PROPERTY(QString noticeTitle READ noticeTitle NOTIFY changed FINAL)
+    Q_PROPERTY(QString noticeMessage READ noticeMessage NOTIFY changed FINAL)
+    // The offered update's page or package; empty for other notices.
+    Q_PROPERTY(QUrl noticeDownloadUrl READ noticeDownloadUrl NOTIFY changed FINAL)
 
 public:
     explicit SoftwareUpdates(QObject *parent = nullptr);
@@ -38,6 +48,11 @@ public:
     virtual QDateTime lastSuccessfulCheck() const = 0;
     virtual QDateTime lastFailedCheck() const = 0;
     virtual QString versionLabel() const = 0;
+    virtual bool installsUpdates() const = 0;
+    virtual bool hasNotice() const = 0;
+    virtual QString noticeTitle() const = 0;
+    virtual QString noticeMessage() const = 0;
+    virtual QUrl noticeDownloadUrl() const = 0;
 
     // Each does nothing where updates are not set up.
     Q_INVOKABLE virtual void checkForUpdates() = 0;
@@ -46,6 +61,9 @@ public:
     Q_INVOKABLE virtual void setAutomaticallyDownloadsUpdates(bool on) = 0;
     // Reads the check dates again from the preferences.
     Q_INVOKABLE virtual void reloadCheckDates() = 0;
+    Q_INVOKABLE virtual void dismissNotice() = 0;
+    // Opens the offered update's download in the browser; false when none could open it.
+    Q_INVOKABLE virtual bool openDownload() = 0;
 
 Q_SIGNALS:
     void changed();

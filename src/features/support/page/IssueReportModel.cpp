@@ -4,7 +4,14 @@
 #include "backend/facade/BackendCalls.h"
 #include "features/support/records/IssueReportReceipt.h"
 
+#include "ui/controls/SaveDestination.h"
+
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
 #include <QVariantMap>
 
 namespace fenlark::support {
@@ -134,9 +141,122 @@ backend::BackendArgs IssueReportModel::arguments() const
     return args;
 }
 
+QString IssueReportModel::subtitle() const
+{
+    if (!m_deps.keepsReports)
+        return IssueReportForm::tr("Follow-ups arrive in your notification bell");
+    return canMail() ? IssueReportForm::tr("Save, copy or e-mail your report to pass it on")
+                     : IssueReportForm::tr("Save or copy your report to pass it on");
+}
+
+QString IssueReportModel::keepingNote() const
+{
+    if (!m_deps.keepsReports)
+        return {};
+    return canMail() ? IssueReportForm::tr("Fenlark is running on this computer alone, so a report sent from here would reach no "
+                                           "one. Save it as a file, copy it, or put it in an e-mail to %1.")
+                           .arg(m_deps.supportAddress.trimmed())
+                     : IssueReportForm::tr("Fenlark is running on this computer alone, so a report sent from here would reach no "
+                                           "one. Save it as a file or copy it to pass it on yourself.");
+}
+
+QString IssueReportModel::diagnosticsHint() const
+{
+    return m_deps.keepsReports ? IssueReportForm::tr("Adds your system and the pages you visited. Never includes financial data.")
+                               : IssueReportForm::tr("Helps us fix this faster. Never includes financial data.");
+}
+
+QString IssueReportModel::diagnosticsPreviewLabel() const
+{
+    return m_deps.keepsReports ? IssueReportForm::tr("Exactly what's added") : IssueReportForm::tr("Exactly what's sent");
+}
+
+bool IssueReportModel::canMail() const
+{
+    return m_deps.keepsReports && issueReportMailUrl(m_deps.supportAddress, {}).has_value();
+}
+
+QString IssueReportModel::reportFileName() const
+{
+    return issueReportFileName(m_deps.today ? m_deps.today() : QDate());
+}
+
+QUrl IssueReportModel::suggestedFile() const
+{
+    return ui::SaveDestination::suggestedFile(reportFileName());
+}
+
+QUrl IssueReportModel::suggestedFolder() const
+{
+    return QUrl::fromLocalFile(ui::SaveDestination::suggestedFolder());
+}
+
+IssueReportContent IssueReportModel::content() const
+{
+    const QStringList crumbs = m_deps.crumbs ? m_deps.crumbs() : QStringList();
+    return {typeOf(m_type),
+            m_message.trimmed(),
+            showsSteps() ? m_steps.trimmed() : QString(),
+            crumbs.isEmpty() ? QString() : crumbs.constLast(),
+            m_deps.appVersion,
+            m_includeDiagnostics ? diagnosticsText() : QString()};
+}
+
+bool IssueReportModel::saveTo(const QUrl &destination)
+{
+    if (!m_deps.keepsReports || !canSend())
+        return false;
+    const std::optional<QString> path = ui::SaveDestination::pathOf(destination, reportFileName(), ui::SaveDestination::suggestedFolder());
+    if (!path) {
+        kept({}, ui::SaveDestination::notLocalText());
+        return false;
+    }
+    // The file there is replaced only once the report is whole.
+    QSaveFile file(*path);
+    const QByteArray text = issueReportText(content()).toUtf8();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        kept({}, IssueReportForm::tr("The report could not be saved there: %1").arg(file.errorString()));
+        return false;
+    }
+    kept(ui::SaveDestination::savedText(*path), {});
+    return true;
+}
+
+void IssueReportModel::copyReport()
+{
+    if (!m_deps.keepsReports || !canSend())
+        return;
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!app || !QGuiApplication::clipboard()) {
+        kept({}, IssueReportForm::tr("The report could not be copied. Save it as a file instead."));
+        return;
+    }
+    QGuiApplication::clipboard()->setText(issueReportText(content()));
+    kept(IssueReportForm::tr("The report is on the clipboard."), {});
+}
+
+void IssueReportModel::mailReport()
+{
+    if (!canMail() || !canSend())
+        return;
+    const auto url = issueReportMailUrl(m_deps.supportAddress, content());
+    if (!url || !(m_deps.openUrl ? m_deps.openUrl(*url) : QDesktopServices::openUrl(*url))) {
+        kept({}, IssueReportForm::tr("No mail app could open the message. Save or copy the report instead."));
+        return;
+    }
+    kept(IssueReportForm::tr("Your mail app has the report in a new message to %1.").arg(m_deps.supportAddress.trimmed()), {});
+}
+
+void IssueReportModel::kept(const QString &where, const QString &error)
+{
+    m_keptText = where;
+    m_errorMessage = error;
+    Q_EMIT stateChanged();
+}
+
 void IssueReportModel::send()
 {
-    if (!canSend())
+    if (!canSend() || m_deps.keepsReports)
         return;
     m_isSending = true;
     m_errorMessage.clear();

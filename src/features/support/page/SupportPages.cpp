@@ -4,6 +4,8 @@
 #include "backend/facade/BackendSession.h"
 #include "features/support/rules/BuildSettings.h"
 #include "shell/AuthenticatedShell.h"
+#include "platform/core/Clock.h"
+#include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
 
 #include <QPointer>
@@ -20,7 +22,11 @@ IssueReportModel *SupportPages::makeReport(shell::AuthenticatedShell *shell, she
         return shell ? shell->breadcrumbs().crumbs() : QStringList();
     };
     dependencies.system = SystemDescription::ofThisComputer();
-    dependencies.appVersion = issueAppVersionText(BuildSettings::ofThisBuild());
+    const BuildSettings build = BuildSettings::ofThisBuild();
+    dependencies.appVersion = issueAppVersionText(build);
+    dependencies.keepsReports = shell->features().services().embeddedBackend;
+    dependencies.supportAddress = build.supportAddress;
+    dependencies.today = [] { return platform::systemClock()->today(); };
     return new IssueReportModel(std::move(dependencies), owner);
 }
 

@@ -13,7 +13,8 @@ namespace fenlark::support {
 class IssueReportModel;
 
 // Makes the contact-support form's model from what the window shell gives every panel: the
-// household's facade and the window's navigation crumbs.
+// household's facade, the window's navigation crumbs and whether the app runs on its embedded
+// backend.
 class SupportPages : public QObject
 {
     Q_OBJECT

@@ -53,7 +53,8 @@ void UpdatesSectionModel::refresh()
     v.checksEnabled = configured;
     v.downloadsOn = updates && updates->automaticallyDownloadsUpdates();
     v.downloadsEnabled = configured && updates->allowsAutomaticUpdates();
-    v.downloadsDescription = automaticDownloadsDescription(configured, updates && updates->allowsAutomaticUpdates());
+    v.downloadsDescription = automaticDownloadsDescription(configured, updates && updates->allowsAutomaticUpdates(),
+                                                           !updates || updates->installsUpdates());
     set(std::move(v));
 }
 

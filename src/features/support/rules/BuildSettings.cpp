@@ -14,12 +14,21 @@ std::optional<QString> given(const char *value)
     return text;
 }
 
+// The environment's value when it sets one, else the build's.
+QString setting(const char *variable, const char *built)
+{
+    const QString fromEnvironment = qEnvironmentVariable(variable).trimmed();
+    return fromEnvironment.isEmpty() ? QString::fromUtf8(built) : fromEnvironment;
+}
+
 } // namespace
 
 BuildSettings BuildSettings::ofThisBuild()
 {
     return {given(FENLARK_SUPPORT_APP_VERSION), given(FENLARK_SUPPORT_BUILD_NUMBER),
-            QString::fromUtf8(FENLARK_SUPPORT_UPDATE_FEED_URL), QString::fromUtf8(FENLARK_SUPPORT_UPDATE_PUBLIC_KEY)};
+            setting("FENLARK_UPDATE_FEED_URL", FENLARK_SUPPORT_UPDATE_FEED_URL),
+            setting("FENLARK_UPDATE_PUBLIC_KEY", FENLARK_SUPPORT_UPDATE_PUBLIC_KEY),
+            QString::fromUtf8(FENLARK_SUPPORT_EMAIL).trimmed()};
 }
 
 bool BuildSettings::hasUpdateSettings() const

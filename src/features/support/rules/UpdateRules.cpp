@@ -45,13 +45,50 @@ QString updateStatusText(bool isConfigured, const QDateTime &lastSuccess, const 
              success.isEmpty() ? Updates::tr("No check has succeeded yet.") : success);
 }
 
-QString automaticDownloadsDescription(bool isConfigured, bool allowsAutomaticUpdates)
+QString automaticDownloadsDescription(bool isConfigured, bool allowsAutomaticUpdates, bool installsUpdates)
 {
     if (!isConfigured)
         return updatesNotSetUpText();
+    if (!installsUpdates)
+        return Updates::tr("Your system's package manager installs new versions.");
     if (allowsAutomaticUpdates)
         return Updates::tr("New versions download in the background and install when you quit Fenlark.");
     return Updates::tr("Turn on automatic checks first.");
+}
+
+} // namespace fenlark::support
+
+namespace fenlark::support {
+
+QString updateNoticeTitle(const updates::UpdateNotice &notice)
+{
+    switch (notice.kind) {
+    case updates::UpdateNotice::Kind::Available: return Updates::tr("Fenlark %1 is available").arg(notice.update.version);
+    case updates::UpdateNotice::Kind::UpToDate: return Updates::tr("Fenlark is up to date");
+    case updates::UpdateNotice::Kind::CouldNotCheck: return Updates::tr("Couldn't check for updates");
+    }
+    return {};
+}
+
+QString updateNoticeMessage(const updates::UpdateNotice &notice, const QString &runningLabel)
+{
+    switch (notice.kind) {
+    case updates::UpdateNotice::Kind::Available: {
+        const QString install = Updates::tr("You have %1. Download the new version and install it with your system's package manager.")
+                                    .arg(runningLabel);
+        return notice.update.notes.isEmpty() ? install : notice.update.notes + QStringLiteral("\n\n") + install;
+    }
+    case updates::UpdateNotice::Kind::UpToDate: return Updates::tr("%1 is the newest version.").arg(runningLabel);
+    case updates::UpdateNotice::Kind::CouldNotCheck: break;
+    }
+    switch (notice.problem.value_or(updates::FeedProblem::Unreachable)) {
+    case updates::FeedProblem::Unreachable: return Updates::tr("The update feed couldn't be reached. Check your connection and try again.");
+    case updates::FeedProblem::Unsigned: return Updates::tr("The update feed isn't signed, so nothing from it was used.");
+    case updates::FeedProblem::BadSignature:
+        return Updates::tr("The update feed's signature doesn't match this build's key, so nothing from it was used.");
+    case updates::FeedProblem::Malformed: return Updates::tr("The update feed couldn't be read, so nothing from it was used.");
+    }
+    return {};
 }
 
 } // namespace fenlark::support

@@ -17,8 +17,12 @@ CheckOutcome classifyCycle(bool feedLoaded, const std::optional<updates::CycleEr
 
 // The version row's description.
 QString updateStatusText(bool isConfigured, const QDateTime &lastSuccess, const QDateTime &lastFailure);
-// The automatic-downloads row's description.
-QString automaticDownloadsDescription(bool isConfigured, bool allowsAutomaticUpdates);
+// The automatic-downloads row's description; a framework that installs nothing leaves it to the
+// system's package manager.
+QString automaticDownloadsDescription(bool isConfigured, bool allowsAutomaticUpdates, bool installsUpdates = true);
+// The sheet that shows what a check found: its title and its message (an update's notes first).
+QString updateNoticeTitle(const updates::UpdateNotice &notice);
+QString updateNoticeMessage(const updates::UpdateNotice &notice, const QString &runningLabel);
 // "Updates aren't set up in this build."
 QString updatesNotSetUpText();
 

@@ -3,6 +3,7 @@
 #include "features/support/rules/SupportTexts.h"
 #include "platform/updates/UpdateFramework.h"
 
+#include <QDesktopServices>
 #include <QMetaObject>
 #include <QPointer>
 #include <QSettings>
@@ -41,6 +42,12 @@ AppUpdater::AppUpdater(Dependencies dependencies, QObject *parent)
         self->m_feedLoadedThisCycle = false;
         self->recordCheckOutcome(outcome);
     };
+    delegate.notice = [self](const updates::UpdateNotice &notice) {
+        if (!self)
+            return;
+        self->m_notice = notice;
+        Q_EMIT self->changed();
+    };
     m_deps.framework->start(std::move(delegate));
     m_deps.framework->observe([self](updates::UpdaterState state, bool value) {
         // Even the first values arrive on a later turn, as the framework's observations do.
@@ -57,6 +64,44 @@ AppUpdater::~AppUpdater() = default;
 QString AppUpdater::versionLabel() const
 {
     return appVersionLabel(m_deps.build);
+}
+
+bool AppUpdater::installsUpdates() const
+{
+    return !m_configured || m_deps.framework->installsUpdates();
+}
+
+QString AppUpdater::noticeTitle() const
+{
+    return m_notice ? updateNoticeTitle(*m_notice) : QString();
+}
+
+QString AppUpdater::noticeMessage() const
+{
+    return m_notice ? updateNoticeMessage(*m_notice, versionLabel()) : QString();
+}
+
+QUrl AppUpdater::noticeDownloadUrl() const
+{
+    return m_notice && m_notice->kind == updates::UpdateNotice::Kind::Available ? m_notice->update.downloadUrl : QUrl();
+}
+
+void AppUpdater::dismissNotice()
+{
+    if (!m_notice)
+        return;
+    m_notice.reset();
+    Q_EMIT changed();
+}
+
+bool AppUpdater::openDownload()
+{
+    const QUrl url = noticeDownloadUrl();
+    // The feed offers only https pages; nothing else is handed to the desktop.
+    if (url.scheme() != QLatin1String("https") || !QDesktopServices::openUrl(url))
+        return false;
+    dismissNotice();
+    return true;
 }
 
 void AppUpdater::checkForUpdates()

@@ -3,6 +3,7 @@
 #include "features/support/exports/SoftwareUpdates.h"
 #include "features/support/rules/BuildSettings.h"
 #include "features/support/rules/UpdateRules.h"
+#include "platform/updates/UpdateFramework.h"
 
 #include <functional>
 #include <memory>
@@ -19,7 +20,9 @@ namespace fenlark::support {
 // names a feed and a signing key and the platform has a framework. Then the framework is
 // started, its four states are mirrored (each value on a later turn of the event loop), and
 // each cycle's outcome keeps the dates of the last check that reached the feed and of the last
-// that failed after it. Not set up, everything stays off and does nothing.
+// that failed after it. A framework without dialogs of its own hands over what a check found,
+// which is kept for the window's sheet until dismissed. Not set up, everything stays off and
+// does nothing.
 class AppUpdater : public SoftwareUpdates
 {
     Q_OBJECT
@@ -47,11 +50,18 @@ public:
     QDateTime lastSuccessfulCheck() const override { return m_lastSuccess; }
     QDateTime lastFailedCheck() const override { return m_lastFailure; }
     QString versionLabel() const override;
+    bool installsUpdates() const override;
+    bool hasNotice() const override { return m_notice.has_value(); }
+    QString noticeTitle() const override;
+    QString noticeMessage() const override;
+    QUrl noticeDownloadUrl() const override;
 
     void checkForUpdates() override;
     void setAutomaticallyChecksForUpdates(bool on) override;
     void setAutomaticallyDownloadsUpdates(bool on) override;
     void reloadCheckDates() override;
+    void dismissNotice() override;
+    bool openDownload() override;
 
     void recordCheckOutcome(CheckOutcome outcome);
 
@@ -67,6 +77,7 @@ private:
     QDateTime m_lastSuccess;
     QDateTime m_lastFailure;
     bool m_feedLoadedThisCycle = false;
+    std::optional<updates::UpdateNotice> m_notice;
 };
 
 } // namespace fenlark::support

@@ -61,7 +61,7 @@ Rectangle {
                 Text {
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
-                    text: qsTr("Helps us fix this faster. Never includes financial data.")
+                    text: card.model.diagnosticsHint
                     textFormat: Text.PlainText
                     font: Theme.textFont(Theme.Caption)
                     color: Theme.textSecondary
@@ -93,7 +93,7 @@ Rectangle {
             bottomPadding: SupportMetrics.diagnosticsCardPadding
             spacing: SupportMetrics.previewSpacing
 
-            EditFieldLabel { text: qsTr("Exactly what's sent") }
+            EditFieldLabel { text: card.model.diagnosticsPreviewLabel }
 
             TextEdit {
                 objectName: "issue-report-diagnostics-preview"

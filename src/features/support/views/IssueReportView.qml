@@ -6,7 +6,9 @@ import Fenlark.Ui
 import Fenlark.Support
 
 // The contact-support form: the type of report, the message, a bug's steps and the diagnostics
-// card, or once sent the thank-you state; the error line of a failed send; the footer.
+// card, or once sent the thank-you state; the error line of a failed send; the footer. Where no
+// one receives a sent report, a notice says so first, and the footer saves the report (through
+// the app's save dialog) with buttons to copy or mail it instead of sending it.
 Rectangle {
     id: root
 
@@ -24,7 +26,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: SupportMetrics.headerTopSpacing
             title: qsTr("Contact & Support")
-            subtitle: qsTr("Follow-ups arrive in your notification bell")
+            subtitle: root.model.subtitle
             isDisabled: root.model.isSending
             onClose: root.closeRequested()
         }
@@ -47,6 +49,13 @@ Rectangle {
                 y: SupportMetrics.bodyInset
                 width: body.width - 2 * SupportMetrics.bodyInset
                 spacing: SupportMetrics.formGroupSpacing
+
+                InlineBanner {
+                    objectName: "issue-report-keeping-note"
+                    Layout.fillWidth: true
+                    visible: root.model.keepsReports
+                    text: root.model.keepingNote
+                }
 
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -169,16 +178,74 @@ Rectangle {
             message: root.model.errorMessage
         }
 
-        PremiumFormFooter {
+        Text {
+            objectName: "issue-report-kept"
             Layout.fillWidth: true
-            primaryTitle: root.model.didSend ? "" : qsTr("Send")
-            cancelTitle: root.model.didSend ? qsTr("Done") : qsTr("Cancel")
+            Layout.leftMargin: SupportMetrics.bodyInset
+            Layout.rightMargin: SupportMetrics.bodyInset
+            Layout.bottomMargin: SupportMetrics.errorBottomSpacing
+            visible: root.model.keptText !== "" && root.model.errorMessage === ""
+            text: root.model.keptText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: Theme.textFont(Theme.Footnote)
+            color: Theme.textSecondary
+        }
+
+        RowLayout {
+            Layout.leftMargin: SupportMetrics.bodyInset
+            Layout.rightMargin: SupportMetrics.bodyInset
+            Layout.bottomMargin: SupportMetrics.errorBottomSpacing
+            visible: root.model.keepsReports
+            spacing: SupportMetrics.keepActionSpacing
+
+            WebButton {
+                objectName: "issue-report-copy"
+                title: qsTr("Copy Report")
+                icon: "copy"
+                variant: WebButtonStyle.Outline
+                size: WebButtonStyle.Sm
+                isDisabled: !root.model.canSend
+                onAction: root.model.copyReport()
+            }
+
+            WebButton {
+                objectName: "issue-report-mail"
+                visible: root.model.canMail
+                title: qsTr("E-mail Report…")
+                icon: "mail"
+                variant: WebButtonStyle.Outline
+                size: WebButtonStyle.Sm
+                isDisabled: !root.model.canSend
+                onAction: root.model.mailReport()
+            }
+        }
+
+        PremiumFormFooter {
+            objectName: "issue-report-footer"
+            Layout.fillWidth: true
+            primaryTitle: root.model.didSend ? "" : root.model.keepsReports ? qsTr("Save Report…") : qsTr("Send")
+            cancelTitle: root.model.didSend || root.model.keptText !== "" ? qsTr("Done") : qsTr("Cancel")
             showsPrimary: !root.model.didSend
             isSaving: root.model.isSending
             isPrimaryDisabled: !root.model.canSend
             isCancelDisabled: root.model.isSending
-            onPrimary: root.model.send()
+            onPrimary: {
+                if (root.model.keepsReports)
+                    saveDialog.open();
+                else
+                    root.model.send();
+            }
             onCancel: root.closeRequested()
         }
+    }
+
+    SaveFileDialog {
+        id: saveDialog
+
+        title: qsTr("Save Report")
+        suggestedFolder: root.model.suggestedFolder
+        suggestedFile: root.model.suggestedFile
+        onAccepted: root.model.saveTo(selectedFile)
     }
 }

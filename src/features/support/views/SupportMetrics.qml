@@ -36,4 +36,7 @@ QtObject {
     readonly property real thanksIconGap: 4
     readonly property real headerTopSpacing: 8
     readonly property real errorBottomSpacing: 8
+    readonly property real keepActionSpacing: 8
+    // A timer's wait for the next turn of the event loop.
+    readonly property int nextTurn: 0
 }

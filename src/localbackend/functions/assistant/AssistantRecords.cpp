@@ -128,6 +128,11 @@ void handOverWaitingRecords(LocalDocumentStore &db, const QString &householdId, 
                 db.patch(table, idOf(doc), {{u"userId"_s, userId}, {u"waitsForOwner"_s, QJsonValue::Null}});
 }
 
+qint64 ownCount(const CallContext &ctx, const QString &table)
+{
+    return ctx.db.count(ctx.inHousehold(table).where(DocumentKey::Person, ctx.identity->userId));
+}
+
 void removeThread(const CallContext &ctx, const QString &threadId)
 {
     for (const auto &message : ctx.children(kIntelligenceMessages, threadId)) {

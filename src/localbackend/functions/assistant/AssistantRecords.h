@@ -41,6 +41,13 @@ bool householdHasAssistant(const CallContext &ctx);
 constexpr int kMessageLimit = 100;
 constexpr int kMaxReminders = 50;
 constexpr int kMaxMemories = 100;
+// What one person keeps with the assistant in a household at most: conversations, and messages
+// across them (a question and its reply are two).
+constexpr int kMaxThreads = 1'000;
+constexpr int kMaxMessages = 20'000;
+
+// How many rows of `table` are the caller's in the caller's household, through the indexes.
+qint64 ownCount(const CallContext &ctx, const QString &table);
 
 // Messages the caller sent in the UTC month `monthKey` ("yyyy-MM").
 int messagesUsed(const QJsonObject &profile, const QString &monthKey);

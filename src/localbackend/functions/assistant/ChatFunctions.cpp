@@ -1,6 +1,8 @@
 #include "localbackend/functions/assistant/AssistantFunctions.h"
 
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/Wording.h"
+#include "localbackend/functions/assistant/AssistantDataRemoval.h"
 #include "localbackend/functions/assistant/AssistantRecords.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
@@ -87,6 +89,10 @@ FunctionResult getConversation(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult startThread(CallContext &ctx, const QJsonObject &)
 {
+    if (ownCount(ctx, kIntelligenceThreads) >= kMaxThreads)
+        return Unexpected(refuse(u"INTELLIGENCE_THREAD_LIMIT"_s,
+                                 u"You have %1 conversations, the most Fenlark Intelligence keeps. Delete some in the history to "
+                                 "start a new one."_s.arg(wording::english().toString(kMaxThreads))));
     const QString id = ctx.db.insert(kIntelligenceThreads, {{u"householdId"_s, ctx.householdId},
                                                             {u"userId"_s, ctx.identity->userId},
                                                             {u"title"_s, u"New conversation"_s},
@@ -176,6 +182,13 @@ FunctionResult deleteThread(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(QJsonValue::Null);
 }
 
+// Everything the assistant keeps of the caller in this household, in one write, whatever the count.
+FunctionResult deleteAllData(CallContext &ctx, const QJsonObject &)
+{
+    removeAssistantDataOf(ctx.db, ctx.householdId, ctx.identity->userId);
+    return QJsonValue(QJsonValue::Null);
+}
+
 FunctionResult setConsent(CallContext &ctx, const QJsonObject &args)
 {
     const bool enabled = args.value(u"enabled"_s).toBool();
@@ -231,6 +244,7 @@ void registerChatFunctions(FunctionTable &t)
     t.add(u"intelligence/chat:setThreadArchived"_s,
           memberMutation({{u"threadId"_s, ArgKind::String}, {u"archived"_s, ArgKind::Boolean}}, setThreadArchived));
     t.add(u"intelligence/chat:deleteThread"_s, memberMutation({{u"threadId"_s, ArgKind::String}}, deleteThread));
+    t.add(u"intelligence/chat:deleteAllData"_s, memberMutation({{u"client"_s, ArgKind::String, true}}, deleteAllData));
     t.add(u"intelligence/chat:setConsent"_s,
           memberMutation({{u"enabled"_s, ArgKind::Boolean}, {u"client"_s, ArgKind::String, true}}, setConsent));
     t.add(u"intelligence/chat:rateReply"_s,

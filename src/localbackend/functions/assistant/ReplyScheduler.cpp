@@ -166,6 +166,10 @@ void weeklyNote(LocalDocumentStore &db, TokenAuthority &tokens, const QJsonObjec
     FunctionTable::resolveHousehold(ctx);
     if (ctx.householdId != household || !assistant::householdHasAssistant(ctx))
         return;
+    // A person at the most the assistant keeps gets no new conversation unasked.
+    if (assistant::ownCount(ctx, kIntelligenceThreads) >= assistant::kMaxThreads
+        || assistant::ownCount(ctx, kIntelligenceMessages) >= assistant::kMaxMessages)
+        return;
     const assistant::Reply reply = assistant::answer(ctx, {u"How am I doing against my budgets this month?"_s, day, u"UTC"_s, std::nullopt});
     const QString thread = db.insert(kIntelligenceThreads, {{u"householdId"_s, household},
                                                             {u"userId"_s, user},
@@ -256,9 +260,16 @@ void ReplyScheduler::sweep()
     onServerThread([&] { sweepOnThread(); });
 }
 
+void ReplyScheduler::alsoSweep(std::function<void(qint64)> work)
+{
+    onServerThread([&] { m_dueWork.push_back(std::move(work)); });
+}
+
 void ReplyScheduler::sweepOnThread()
 {
     const qint64 now = qint64(m_db.clock()());
+    for (const auto &work : m_dueWork)
+        work(now);
     QList<QJsonObject> due = m_db.select(DocumentQuery::from(kIntelligenceReminders).where(DocumentKey::Status, u"scheduled"_s));
     due.removeIf([&](const QJsonObject &r) { return r.value(u"dueAt"_s).toDouble() > double(now) || r.value(u"userId"_s).toString().isEmpty(); });
     const QDate day = QDateTime::fromMSecsSinceEpoch(now, QTimeZone::utc()).date();

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include <functional>
+#include <vector>
 
 class QTimer;
 
@@ -40,6 +41,9 @@ public:
     // (UTC) whoever asked for the weekly note finds a new conversation with it. Runs at the start
     // and each minute; tests call it.
     void sweep();
+    // More work due by the store's clock (its now in milliseconds), run first at each sweep
+    // from the next one on.
+    void alsoSweep(std::function<void(qint64 nowMs)> work);
 
     static constexpr qint64 kFrameMs = 16;
     static constexpr int kWordsPerFrame = 4;
@@ -59,6 +63,7 @@ private:
     Clock m_clock;
     QTimer *m_timer = nullptr;
     QTimer *m_sweep = nullptr;
+    std::vector<std::function<void(qint64)>> m_dueWork;
     bool m_automatic = true;
     qint64 m_lastFrame = -1;
 };

@@ -2,6 +2,7 @@
 
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/Wording.h"
 #include "localbackend/functions/assistant/AssistantRecords.h"
 #include "localbackend/functions/assistant/Responder.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -102,6 +103,10 @@ FunctionResult send(CallContext &ctx, const QJsonObject &args)
     for (const auto &m : ctx.children(kIntelligenceMessages, idOf(*thread)))
         if (m.value(u"status"_s).toString() == u"live"_s)
             return Unexpected(refuse(u"INTELLIGENCE_BUSY"_s, u"Fenlark Intelligence is still answering."_s));
+    if (ownCount(ctx, kIntelligenceMessages) + 2 > kMaxMessages)
+        return Unexpected(refuse(u"INTELLIGENCE_MESSAGE_LIMIT"_s,
+                                 u"Your conversations hold %1 messages, the most Fenlark Intelligence keeps. Delete old ones in the "
+                                 "history to ask more."_s.arg(wording::english().toString(kMaxMessages))));
 
     Reply reply = answer(ctx, Question{text, today, timeZone, focus});
     keepWithinCaps(ctx, reply);

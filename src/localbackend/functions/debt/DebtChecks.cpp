@@ -1,5 +1,7 @@
 #include "localbackend/functions/debt/DebtChecks.h"
 
+#include "localbackend/functions/Wording.h"
+
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -115,6 +117,14 @@ std::optional<FunctionFailure> payment(const QJsonObject &args)
             parts = parts && within(args.value(QLatin1String(part)), 0, kAmountMost);
     if (!(amount > 0) || amount > kAmountMost || !parts)
         return refuse(u"INVALID_PAYMENT"_s, u"Enter a payment above 0 with parts from 0 to 1,000,000,000."_s);
+    // The parts are what the payment was made of: to the cent, they never come to more.
+    qint64 partCents = 0;
+    for (const char *part : {"principalPaid", "interestPaid", "escrowPaid", "feesPaid"})
+        partCents += std::llround(args.value(QLatin1String(part)).toDouble() * 100);
+    if (partCents > std::llround(amount * 100))
+        return refuse(u"PAYMENT_PARTS_EXCEED_AMOUNT"_s,
+                      u"The principal, interest, escrow and fees come to %1, more than the %2 payment they are part of."_s.arg(
+                          wording::money(double(partCents) / 100), wording::money(amount)));
     if (!day(args.value(u"date"_s).toString()))
         return refuse(u"INVALID_DATE"_s, u"Pick a real payment date."_s);
     return std::nullopt;

@@ -38,7 +38,8 @@ std::optional<QDate> day(const QString &text);
 // day (whole, 1-31), the start day and the notes (at most 1,000 characters). The fields to store.
 Expected<QJsonObject, FunctionFailure> debtFields(const QJsonObject &args);
 
-// A payment's amount (above 0) and parts (0 to a billion each) and its day.
+// A payment's amount (above 0) and parts (0 to a billion each, together at most the amount) and
+// its day.
 std::optional<FunctionFailure> payment(const QJsonObject &args);
 
 } // namespace fenlark::localbackend::debtchecks

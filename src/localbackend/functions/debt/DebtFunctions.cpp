@@ -58,10 +58,12 @@ void appendDebtItem(std::string &out, const QJsonObject &d, double paid, const Q
                                || debts::lists(d, u"estimatedFields"_s, u"interestRate"_s);
     // The figures by key, in the order the keys sort.
     const std::pair<QLatin1StringView, QJsonValue> figures[] = {
+        {"currentApr"_L1, debts::aprInEffect(d, today)},
         {"estimatedPayoffMonths"_L1, payoff::monthsAlone(debts::engineDebt(d, today))},
         {"fieldSources"_L1, fieldSourcesOf(d)},
         {"hasEstimatedRate"_L1, rateUncertain},
         {"progressPercent"_L1, original > 0 ? std::clamp(round2((original - current) / original * 100), 0.0, 100.0) : 0.0},
+        {"promoAprApplies"_L1, debts::promoMonths(d, today) > 0},
         {"remainingPrincipal"_L1, round2(current)},
         {"totalPaid"_L1, round2(paid)},
     };
@@ -162,13 +164,13 @@ FunctionResult getPayoffStrategy(CallContext &ctx, const QJsonObject &)
     return QJsonValue(*plan);
 }
 
-// One method's run with each debt's outcome, in payoff order.
+// One method's run with each debt's outcome, in the method's order.
 QJsonObject methodRun(const CallContext &ctx, payoff::Method method, const QList<QJsonObject> &list,
                       const std::vector<payoff::Debt> &engine, const payoff::Totals &r, const std::vector<payoff::Outcome> &outcomes)
 {
     QJsonArray perDebt;
     int position = 0;
-    for (int i : payoff::payoffOrder(engine, method, outcomes)) {
+    for (int i : payoff::payoffOrder(engine, method)) {
         QJsonObject outcome{{u"debtId"_s, list[i].value(u"_id"_s)},
                             {u"name"_s, list[i].value(u"name"_s).toString()},
                             {u"position"_s, ++position},

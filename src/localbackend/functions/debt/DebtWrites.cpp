@@ -285,7 +285,7 @@ void registerDebtWrites(FunctionTable &t)
                         savePayoffStrategy));
     t.add(u"debts:deleteDebt"_s, writeMutation({debtId}, deleteDebt));
     // {debtId, amount (> 0), date "yyyy-MM-dd", principalPaid?, interestPaid?, escrowPaid?,
-    // feesPaid? (0-1e9)} -> the payment's id. INVALID_PAYMENT, INVALID_DATE, DEBT_NOT_FOUND,
+    // feesPaid? (0-1e9)} -> the payment's id. INVALID_PAYMENT, PAYMENT_PARTS_EXCEED_AMOUNT, INVALID_DATE, DEBT_NOT_FOUND,
     // PAYMENT_ON_ACCOUNT (a debt on an account that is neither a loan nor synced).
     t.add(u"debts:recordDebtPayment"_s,
           writeMutation({debtId, field("amount", ArgKind::Number), field("date", ArgKind::String),

@@ -121,6 +121,14 @@ int promoMonths(const QJsonObject &debt, const QDate &today)
     return std::clamp(months, 0, payoff::kHorizonMonths);
 }
 
+double aprInEffect(const QJsonObject &debt, const QDate &today)
+{
+    const auto clamped = [](double rate) { return std::isfinite(rate) ? std::clamp(rate, 0.0, 100.0) : 0.0; };
+    if (promoMonths(debt, today) > 0)
+        return clamped(debt.value(u"promoApr"_s).toDouble());
+    return clamped(debt.value(u"interestRate"_s).toDouble());
+}
+
 payoff::Debt engineDebt(const QJsonObject &debt, const QDate &today)
 {
     payoff::Debt out;

@@ -36,6 +36,9 @@ bool paymentIsDerived(const QJsonObject &debt);
 // The months from `today`'s on that a debt's promotional rate is still charged: the months before
 // the one `promoAprEndDate` falls in. 0 without a promotion.
 int promoMonths(const QJsonObject &debt, const QDate &today);
+// The annual rate charged on `today`, the one every page shows: the promotional rate (0 to 100)
+// in the months `promoMonths` counts, else the debt's own.
+double aprInEffect(const QJsonObject &debt, const QDate &today);
 // What the engine takes of a debt on `today`: its balance, working rate, promotional rate and
 // the minimum or derived payment (on the rate charged now).
 payoff::Debt engineDebt(const QJsonObject &debt, const QDate &today);

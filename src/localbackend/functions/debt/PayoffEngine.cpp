@@ -201,7 +201,7 @@ int firstTarget(std::span<const Debt> debts, Method method)
     return first;
 }
 
-std::vector<int> payoffOrder(std::span<const Debt> debts, Method method, std::span<const Outcome> outcomes)
+std::vector<int> payoffOrder(std::span<const Debt> debts, Method method)
 {
     const int n = int(debts.size());
     std::vector<double> balance(n), rate(n);
@@ -211,9 +211,9 @@ std::vector<int> payoffOrder(std::span<const Debt> debts, Method method, std::sp
     }
     std::vector<int> order(n);
     std::iota(order.begin(), order.end(), 0);
-    const auto month = [&](int i) { return outcomes[i].payoffMonth > 0 ? outcomes[i].payoffMonth : kHorizonMonths + 1; };
+    const auto paid = [&](int i) { return balance[i] <= kPaidOff; };
     std::sort(order.begin(), order.end(), [&](int a, int b) {
-        return month(a) != month(b) ? month(a) < month(b) : before(balance, rate, method, a, b);
+        return paid(a) != paid(b) ? paid(b) : before(balance, rate, method, a, b);
     });
     return order;
 }

@@ -73,8 +73,10 @@ int monthsAlone(const Debt &debt);
 // balance; -1 when every debt is paid.
 int firstTarget(std::span<const Debt> debts, Method method);
 
-// The debts in the order a run pays them off: by payoff month, those never paid off last, ties
-// in the method's order at the start.
-std::vector<int> payoffOrder(std::span<const Debt> debts, Method method, std::span<const Outcome> outcomes);
+// The debts in the order the method pays them down at the start: the open ones by the rate
+// charged now or by balance (so the first is `firstTarget`), those paid already last. A debt with
+// a low minimum may be paid off sooner than its place says; the order is the method's, not the
+// calendar's.
+std::vector<int> payoffOrder(std::span<const Debt> debts, Method method);
 
 } // namespace fenlark::localbackend::payoff

@@ -1,9 +1,8 @@
 #include "localbackend/functions/savings/AllocationFunctions.h"
 
 #include "localbackend/functions/FunctionTable.h"
-#include "localbackend/functions/accounts/AccountFunctions.h"
+#include "localbackend/functions/Wording.h"
 #include "localbackend/functions/savings/SavingsGoals.h"
-#include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 
@@ -63,18 +62,62 @@ Parts splitParts(const CallContext &ctx, const QJsonObject &transaction)
     return out;
 }
 
-// What may still go to goals from this deposit: its amount, and no more than its account holds
-// beyond what the account's other deposits have given; never below zero.
+// Where the deposit's money may go: the room in each account the goals that take money keep it
+// in (their balance less what their goals hold, this deposit's own parts given back), and whether
+// one of those goals keeps it in no account, which bounds nothing.
+struct Room {
+    QHash<QString, double> byAccount;
+    bool unbounded = false;
+    double total() const
+    {
+        double sum = 0;
+        for (const double room : byAccount)
+            sum += room;
+        return sum;
+    }
+};
+Room roomFor(const CallContext &ctx, const Parts &parts)
+{
+    QHash<QString, QString> accountOf; // the goals the caller sees, by id
+    QSet<QString> accounts;
+    Room out;
+    for (const auto &g : ctx.householdDocs(kSavingsGoals)) {
+        const QString account = g.value(u"accountId"_s).toString();
+        accountOf.insert(docId(g), account);
+        if (!g.value(u"isActive"_s).toBool() || followsBalance(g))
+            continue;
+        if (account.isEmpty())
+            out.unbounded = true;
+        else
+            accounts.insert(account);
+    }
+    const auto envelopes = envelopesOf(ctx, accounts);
+    for (const QString &account : accounts) {
+        const auto e = envelopes.find(account);
+        // A goal whose account is gone keeps its money nowhere the caller can see.
+        if (e == envelopes.end())
+            out.unbounded = true;
+        else
+            out.byAccount.insert(account, e->balance - e->held);
+    }
+    for (const auto &c : parts.seen) {
+        const QString account = accountOf.value(c.value(u"goalId"_s).toString());
+        if (out.byAccount.contains(account))
+            out.byAccount[account] += c.value(u"amount"_s).toDouble();
+    }
+    for (double &room : out.byAccount)
+        room = std::max(0.0, room);
+    return out;
+}
+
+// What may still go to goals from this deposit: its amount less its parts the caller does not
+// see, and no more than the goals it may go to have room for. Both are rules of the deposit and
+// of the goals' accounts, so the same deposit can be split the same way on any day; never below 0.
 double capacityOf(const CallContext &ctx, const QJsonObject &transaction, const Parts &parts)
 {
-    const QString account = transaction.value(u"accountId"_s).toString();
-    double given = 0;
-    for (const auto &t : sums::totals(ctx.db, contributionsQuery(ctx).where(DocumentKey::Account, account), DocumentKey::Account))
-        given += t.amount;
-    const auto accountDoc = ctx.owned(kAccounts, account);
-    const double balance = accountDoc ? accountBalances(ctx, {*accountDoc}).value(account) : 0;
-    const double others = given - parts.seenTotal;
-    return cents2(std::max(0.0, std::min(transaction.value(u"amount"_s).toDouble() - parts.hiddenTotal, balance - others)));
+    const double ofDeposit = transaction.value(u"amount"_s).toDouble() - parts.hiddenTotal;
+    const Room room = roomFor(ctx, parts);
+    return cents2(std::max(0.0, room.unbounded ? ofDeposit : std::min(ofDeposit, room.total())));
 }
 
 FunctionResult getTransactionAllocations(CallContext &ctx, const QJsonObject &args)
@@ -134,9 +177,27 @@ FunctionResult allocateTransactionToGoals(CallContext &ctx, const QJsonObject &a
     const Parts parts = splitParts(ctx, *transaction);
     if (total + parts.hiddenTotal > transaction->value(u"amount"_s).toDouble() + kTolerance)
         return Unexpected(refuse(u"OVER_DEPOSIT"_s, u"The parts add up to more than the deposit."_s));
-    // Parts saved before stay valid when the account holds less now: only a rise is checked.
+    // Parts saved before stay valid when an account holds less now: only a rise is checked.
     if (total > capacityOf(ctx, *transaction, parts) + kTolerance && total > parts.seenTotal + kTolerance)
         return Unexpected(refuse(u"OVER_CAPACITY"_s, u"The parts add up to more than this deposit has available."_s));
+    // Each account's goals together hold no more than the account.
+    const Room room = roomFor(ctx, parts);
+    QHash<QString, double> into, before; // by the goals' account
+    QHash<QString, QString> accountOf;
+    for (const auto &g : ctx.householdDocs(kSavingsGoals))
+        accountOf.insert(docId(g), g.value(u"accountId"_s).toString());
+    for (const auto &line : lines)
+        into[accountOf.value(line.goalId)] += line.amount;
+    for (const auto &c : parts.seen)
+        before[accountOf.value(c.value(u"goalId"_s).toString())] += c.value(u"amount"_s).toDouble();
+    for (auto it = into.cbegin(); it != into.cend(); ++it) {
+        const auto free = room.byAccount.find(it.key());
+        if (free == room.byAccount.cend() || it.value() <= *free + kTolerance || it.value() <= before.value(it.key()) + kTolerance)
+            continue;
+        const auto account = ctx.owned(kAccounts, it.key());
+        return Unexpected(refuse(u"OVER_ACCOUNT"_s, u"The goals on %1 have room for %2 more; these parts put more there."_s
+                                                        .arg(account ? account->value(u"name"_s).toString() : QString(), wording::money(*free))));
+    }
     for (const auto &c : parts.seen)
         ctx.db.remove(kSavingsContributions, docId(c));
     for (const auto &line : lines)
@@ -188,14 +249,17 @@ std::optional<FunctionFailure> partsAboveAmount(const CallContext &ctx, const QJ
 // savingsGoals:getTransactionAllocations {transactionId} → [{_id, savingsGoalId, amount}]: the
 //   deposit's parts to goals the caller sees.
 // savingsGoals:getTransactionAllocationCapacity {transactionId} → null unless the transaction is
-//   a deposit (amount above 0), else {availableToAllocate: min(amount, the account's balance
-//   less what its other deposits gave to goals), never below 0}.
+//   a deposit (amount above 0), else {availableToAllocate: min(amount less its parts the caller
+//   does not see, the room of the accounts the caller's goals that take money keep it in: each
+//   account's balance less what its goals hold, this deposit's parts given back), never below 0;
+//   a goal of no account leaves the amount alone}.
 // savingsGoals:allocateTransactionToGoals {transactionId, allocations: [{goalId, amount > 0}]}
 //   → null: the deposit's parts become exactly these, in one write. Each goal active, not
 //   following an account's balance, once; the total at most the amount (+ 0.005) and at most
-//   the capacity (+ 0.005) unless it is not above what was saved before. Refusals NOT_FOUND,
-//   FORBIDDEN, MONTH_CLOSED, NOT_A_DEPOSIT, GOAL_ARCHIVED, GOAL_FOLLOWS_ACCOUNT, DUPLICATE_GOAL,
-//   INVALID_AMOUNT, OVER_DEPOSIT, OVER_CAPACITY. Deleting the transaction removes its parts.
+//   the capacity (+ 0.005) unless it is not above what was saved before; so is what goes to each
+//   account's goals against its room (OVER_ACCOUNT). Refusals NOT_FOUND, FORBIDDEN, MONTH_CLOSED,
+//   NOT_A_DEPOSIT, GOAL_ARCHIVED, GOAL_FOLLOWS_ACCOUNT, DUPLICATE_GOAL, INVALID_AMOUNT,
+//   OVER_DEPOSIT, OVER_CAPACITY, OVER_ACCOUNT. Deleting the transaction removes its parts.
 void registerAllocationFunctions(FunctionTable &t)
 {
     const ArgSpec transactionId{u"transactionId"_s, ArgKind::String};

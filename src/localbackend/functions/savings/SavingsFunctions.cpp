@@ -2,7 +2,6 @@
 
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
-#include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/savings/AllocationFunctions.h"
 #include "localbackend/functions/savings/FundingTargetFunctions.h"
 #include "localbackend/functions/savings/SavingsGoals.h"
@@ -301,13 +300,14 @@ QJsonObject withChanges(QJsonObject goal, const QJsonObject &changes)
     return goal;
 }
 
-// A goal that follows an account starts from its balance today, unless that balance counts.
+// A goal that follows an account starts from what the account's other goals leave of its
+// balance today, unless that counts: it holds only what comes in from now on.
 void followAccount(const CallContext &ctx, QJsonObject &goal)
 {
     double baseline = 0;
+    const QString account = goal.value(u"accountId"_s).toString();
     if (!goal.value(u"includeExistingBalance"_s).toBool())
-        if (const auto account = AccountAccess(ctx).account(goal.value(u"accountId"_s).toString()))
-            baseline = cents2(accountBalances(ctx, {*account}).value(docId(*account)));
+        baseline = cents2(envelopesOf(ctx, {account}).value(account).room());
     goal.insert(u"baselineAmount"_s, baseline);
 }
 

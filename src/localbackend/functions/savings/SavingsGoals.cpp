@@ -42,6 +42,46 @@ DocumentQuery contributionsOf(const CallContext &ctx, const QString &goalId)
     return contributionsQuery(ctx).where(DocumentKey::Parent, goalId);
 }
 
+QHash<QString, Envelopes> envelopesOf(const CallContext &ctx, const QSet<QString> &accountIds)
+{
+    QHash<QString, Envelopes> out;
+    const AccountAccess access(ctx);
+    QList<QJsonObject> accounts;
+    for (const QString &id : accountIds)
+        if (const auto account = access.account(id))
+            accounts.append(*account);
+    if (accounts.isEmpty())
+        return out;
+    const auto balances = accountBalances(ctx, accounts);
+    for (const auto &a : accounts)
+        out.insert(docId(a), Envelopes{balances.value(docId(a)), 0, {}});
+    QList<QJsonObject> holders;
+    QStringList ids;
+    for (const auto &g : ctx.householdDocs(kSavingsGoals)) {
+        const auto envelopes = out.find(g.value(u"accountId"_s).toString());
+        if (envelopes == out.end() || !g.value(u"isActive"_s).toBool())
+            continue;
+        if (!followsBalance(g)) {
+            holders.append(g);
+            ids.append(docId(g));
+        } else if (envelopes->follower.isEmpty()) {
+            envelopes->follower = docId(g);
+        }
+    }
+    const auto counts = ChildCounts::read(ctx.db, contributionsQuery(ctx), ids);
+    for (const auto &g : holders)
+        out[g.value(u"accountId"_s).toString()].held += g.value(u"baselineAmount"_s).toDouble() + double(counts.value(docId(g)).cents) / 100.0;
+    return out;
+}
+
+double followerHolds(const QJsonObject &goal, const Envelopes &envelopes)
+{
+    // An archived follower is shown what it would hold as the account's first.
+    if (!envelopes.follower.isEmpty() && envelopes.follower != docId(goal))
+        return 0;
+    return std::max(0.0, envelopes.room() - goal.value(u"baselineAmount"_s).toDouble());
+}
+
 QHash<QString, Progress> progressOf(const CallContext &ctx, const QList<QJsonObject> &goals)
 {
     QHash<QString, Progress> out;
@@ -51,8 +91,7 @@ QHash<QString, Progress> progressOf(const CallContext &ctx, const QList<QJsonObj
     // The few accounts the goals name, each looked up once.
     QHash<QString, QJsonObject> accounts;
     const AccountAccess access(ctx);
-    QList<QJsonObject> followed;
-    QSet<QString> followedIds;
+    QSet<QString> followed;
     for (const auto &g : goals) {
         ids.append(g.value(u"_id"_s).toString());
         const QString accountId = g.value(u"accountId"_s).toString();
@@ -60,14 +99,11 @@ QHash<QString, Progress> progressOf(const CallContext &ctx, const QList<QJsonObj
             continue;
         if (!accounts.contains(accountId))
             accounts.insert(accountId, access.account(accountId).value_or(QJsonObject()));
-        const QJsonObject &account = accounts[accountId];
-        if (followsBalance(g) && !account.isEmpty() && !followedIds.contains(accountId)) {
-            followedIds.insert(accountId);
-            followed.append(account);
-        }
+        if (followsBalance(g) && !accounts[accountId].isEmpty())
+            followed.insert(accountId);
     }
     const auto counts = ChildCounts::read(ctx.db, contributionsQuery(ctx), ids);
-    const auto balances = accountBalances(ctx, followed);
+    const auto envelopes = envelopesOf(ctx, followed);
     for (const auto &g : goals) {
         const QString id = g.value(u"_id"_s).toString();
         Progress p;
@@ -75,8 +111,8 @@ QHash<QString, Progress> progressOf(const CallContext &ctx, const QList<QJsonObj
         p.accountName = accounts.value(g.value(u"accountId"_s).toString()).value(u"name"_s).toString();
         double current = 0;
         if (followsBalance(g)) {
-            const QString account = g.value(u"accountId"_s).toString();
-            current = balances.contains(account) ? balances.value(account) - g.value(u"baselineAmount"_s).toDouble() : 0;
+            const auto account = envelopes.find(g.value(u"accountId"_s).toString());
+            current = account != envelopes.end() ? followerHolds(g, *account) : 0;
         } else {
             current = g.value(u"baselineAmount"_s).toDouble() + double(counts.value(id).cents) / 100.0;
         }

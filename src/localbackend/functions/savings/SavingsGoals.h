@@ -6,7 +6,10 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
+
+#include <algorithm>
 
 namespace fenlark::localbackend {
 
@@ -35,8 +38,24 @@ bool followsBalance(const QJsonObject &goal);
 DocumentQuery contributionsQuery(const CallContext &ctx);
 DocumentQuery contributionsOf(const CallContext &ctx, const QString &goalId);
 
-// A goal's saved amount: a goal that follows its account has that account's balance less the
-// balance kept out at creation ("baselineAmount"); any other its baseline and its contributions.
+// An account's envelopes never hold more than the account. A goal that takes money holds its
+// baseline and its contributions; the goals that follow an account hold what its other active
+// goals leave of its balance: the first of them by id that, less what it kept out when it began
+// ("baselineAmount"), never below zero; a later one nothing more. Archived goals hold nothing of
+// an account's balance. Deposits may go to an account's goals up to its room: its balance less
+// what its goals that take money hold.
+struct Envelopes {
+    double balance = 0;
+    double held = 0;  // by the account's active goals that take money
+    QString follower; // the account's first active goal that follows its balance, by id
+    double room() const { return std::max(0.0, balance - held); }
+};
+// The envelopes of each of `accountIds` the caller sees, by account id.
+QHash<QString, Envelopes> envelopesOf(const CallContext &ctx, const QSet<QString> &accountIds);
+// What a goal that follows its account holds of `envelopes`.
+double followerHolds(const QJsonObject &goal, const Envelopes &envelopes);
+
+// A goal's saved amount: what it holds of its account's envelopes above.
 struct Progress {
     double current = 0;
     double percent = 0;

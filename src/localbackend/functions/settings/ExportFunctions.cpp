@@ -1,6 +1,7 @@
 #include "localbackend/functions/settings/SettingsFunctions.h"
 
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -53,6 +54,9 @@ FunctionResult exportUserDataBase(CallContext &ctx, const QJsonObject &)
     QJsonObject out;
     for (const QString &table : kBaseTables) {
         QList<QJsonObject> docs = ctx.householdDocs(table);
+        // Another member's personal budgets are theirs, as on the categories page.
+        if (table == kBudgets || table == kBudgetRolloverPolicies)
+            docs.removeIf([&](const QJsonObject &d) { return !categories::isVisibleBudget(ctx, d); });
         if (const auto child = kChildTables.constFind(table); child != kChildTables.constEnd()) {
             QSet<QString> parents;
             for (const auto &p : out.value(child->second).toArray())

@@ -206,5 +206,21 @@ TEST(DebtSectionRows, DebtRowTexts)
     EXPECT_FALSE(cardRow.chevron);
 }
 
+// The rate shown is the one charged now, as on the debt page: a promotion names its end, and the
+// note names the debt dearest now.
+TEST(DebtSectionRows, ARateInEffectAndItsPromotion)
+{
+    auto promo = debt("k3", 2350, 24.99, 47, "Credit Card");
+    promo.currentApr = 0;
+    promo.promoEndsOn = "2027-02-22";
+    auto car = debt("k2", 14250, 6.49, 412);
+    car.currentApr = 6.49;
+    const auto view = DashDebtRows::debtSection(true, true, {car, promo}, {16600, 459, 16.2, 900}, "");
+    ASSERT_EQ(view.rows.size(), 5u);
+    EXPECT_EQ(view.rows[4].subtitle, "0.0% promo APR until Feb 22, 2027 \u00B7 $47.00/mo");
+    EXPECT_EQ(view.rows[3].subtitle, "6.5% APR \u00B7 $412.00/mo");
+    EXPECT_EQ(view.rows[1].subtitle, "Debt k2 carries 6.5% \u2014 extra payments there save the most");
+}
+
 } // namespace
 } // namespace fenlark::dashboard

@@ -219,7 +219,8 @@ TEST_F(DashboardPageViewTest, SavingsGoalsShowTheirTotalsAndOpenTheirPanel)
     EXPECT_EQ(model->savings().reachedText, QStringLiteral("1/8 reached"));
     QQuickItem *totals = view.find(QStringLiteral("savings-totals"), section);
     ASSERT_TRUE(totals);
-    EXPECT_EQ(totals->property("trailingText").toString(), QStringLiteral("$39,628.54"));
+    // The rainy-day cushion holds what the emergency fund leaves of their account: no dollar twice.
+    EXPECT_EQ(totals->property("trailingText").toString(), QStringLiteral("$36,828.54"));
     EXPECT_EQ(totals->property("subtitle").toString(), QStringLiteral("of $80,800.00 target"));
 
     // The three most funded of the unreached goals.
@@ -274,7 +275,15 @@ TEST_F(DashboardPageViewTest, TheDemoDebtsInBothSchemes)
         for (const QQuickItem *row : rows)
             titles.append(row->property("title").toString());
         EXPECT_EQ(titles, (QStringList{QStringLiteral("Car Loan"), QStringLiteral("Student Loan"), QStringLiteral("Summit Balance Card")}));
-        EXPECT_EQ(rows[2]->property("subtitle").toString(), QStringLiteral("25.0% APR \u00B7 $47.00/mo"));
+        // The rate the backend says is charged now, as the debt page shows it, the promotion named.
+        const auto summit = std::find_if(debts->debts().begin(), debts->debts().end(),
+                                         [](const debt::DebtItem &d) { return d.name == "Summit Balance Card"; });
+        ASSERT_NE(summit, debts->debts().end());
+        ASSERT_TRUE(summit->currentApr && summit->promoAprApplies);
+        const QString subtitle = rows[2]->property("subtitle").toString();
+        EXPECT_TRUE(subtitle.startsWith(QString::number(*summit->currentApr, 'f', 1) + QStringLiteral("% "))) << subtitle.toStdString();
+        EXPECT_EQ(subtitle.contains(QStringLiteral("promo APR until")), *summit->promoAprApplies) << subtitle.toStdString();
+        EXPECT_TRUE(subtitle.endsWith(QStringLiteral("$47.00/mo"))) << subtitle.toStdString();
         EXPECT_TRUE(view.find(QStringLiteral("attention-debt-inputs")));
         EXPECT_TRUE(view.save(QStringLiteral("dashboard-debt-%1-1280x1500.png").arg(scheme)));
 

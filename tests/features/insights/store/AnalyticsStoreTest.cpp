@@ -6,6 +6,7 @@
 #include "../../../backend/facade/StoreHarness.h"
 
 #include "features/insights/InsightsFeature.h"
+#include "features/insights/store/AnalyticsStatusRule.h"
 #include "features/insights/store/AnalyticsStore.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "shell/FeatureRegistry.h"
@@ -72,9 +73,10 @@ TEST_F(AnalyticsStoreTest, ALoadWithoutAMonthFollowsThePeriodAndAsksTheDayOnlyOf
     {
         const char *periodMonth;
         const char *args;
+        std::size_t asked; // another month than today's: today's too, for the sidebar
     } rows[] = {
-        {"2025-03", R"({"month":"2025-03","historyMonths":10,"trendMonths":8,"asOfDay":15})"},
-        {"2025-01", R"({"month":"2025-01","historyMonths":10,"trendMonths":8})"},
+        {"2025-03", R"({"month":"2025-03","historyMonths":10,"trendMonths":8,"asOfDay":15})", 1},
+        {"2025-01", R"({"month":"2025-01","historyMonths":10,"trendMonths":8})", 2},
     };
     for (const auto &r : rows) {
         period.setMonth(QString::fromLatin1(r.periodMonth));
@@ -84,7 +86,7 @@ TEST_F(AnalyticsStoreTest, ALoadWithoutAMonthFollowsThePeriodAndAsksTheDayOnlyOf
         EXPECT_EQ(dashboards() - before, 0u) << "nothing is asked before a load";
         load();
         load();
-        EXPECT_EQ(dashboards() - before, 1u) << r.periodMonth << ": a second load of the same month asks nothing";
+        EXPECT_EQ(dashboards() - before, r.asked) << r.periodMonth << ": a second load of the same month asks nothing";
         EXPECT_EQ(h.live(kDashboard)->args, r.args);
         EXPECT_EQ(store->presentation(), AnalyticsPresentation::initial(QDate(2025, 3, 15))) << "untouched until a value";
         EXPECT_EQ(store->knownMonths(), std::vector<std::string>{"2025-03"}) << "today's month alone before any value";
@@ -246,9 +248,30 @@ TEST_F(AnalyticsStoreTest, AReloadForgetsEverythingCancelsTheRetryAndStartsOnThe
     EXPECT_EQ(store->presentation(), AnalyticsPresentation::initial(QDate(2025, 3, 15)));
     EXPECT_FALSE(store->history() || store->trend() || store->breakdown() || store->lastAppliedPayload());
     EXPECT_TRUE(store->loadedMonths().empty());
-    EXPECT_EQ(dashboards() - before, 1u);
+    EXPECT_EQ(dashboards() - before, 2u) << "January, and today's month for the sidebar";
     EXPECT_EQ(store->selectedMonth(), "2025-01");
     EXPECT_EQ(h.live(kDashboard)->args, R"({"month":"2025-01","historyMonths":10,"trendMonths":8})");
+}
+
+// The sidebar's line reads the month in progress, whichever month the page shows: February over
+// its budget says nothing of March, whose 300 of 500 by the 15th runs over pace.
+TEST_F(AnalyticsStoreTest, TheSidebarLineReadsTodaysMonthWhicheverMonthIsShown)
+{
+    period.setMonth(QStringLiteral("2025-02"));
+    load();
+    const auto line = [&] { return analyticsStatus(AnalyticsView::of(*store)); };
+    send(kDashboard, dashboardJson("2025-02", "2025-01", 600), R"("month":"2025-02")");
+    EXPECT_FALSE(line());
+    send(kDashboard, dashboardJson("2025-03", "2025-02", 300), R"("month":"2025-03")");
+    ASSERT_TRUE(line());
+    EXPECT_EQ(line()->text, "Over pace");
+    EXPECT_EQ(store->presentation().displayedMonth, "2025-02") << "the page still shows its month";
+    changeMonth("2025-03");
+    changeMonth("2025-01");
+    ASSERT_TRUE(line());
+    EXPECT_EQ(line()->text, "Over pace") << "kept across switches";
+    send(kDashboard, dashboardJson("2025-03", "2025-02", 200), R"("month":"2025-03")");
+    EXPECT_EQ(line()->text, "Under pace") << "and followed live";
 }
 
 TEST_F(AnalyticsStoreTest, ThePageStoreWarmsUpOnThePeriodRecoversFromAFailureAndFeedsTheSidebar)
@@ -268,22 +291,21 @@ TEST_F(AnalyticsStoreTest, ThePageStoreWarmsUpOnThePeriodRecoversFromAFailureAnd
     d->start(*made, h.facade.get());
     d->start(*made, h.facade.get());
     pump();
-    EXPECT_EQ(dashboards() - before, 1u);
+    EXPECT_EQ(dashboards() - before, 2u) << "the month shown, and today's for the sidebar";
     EXPECT_EQ(analytics->selectedMonth(), "2025-02");
     EXPECT_FALSE(d->status(*made, h.facade.get())) << "nothing loaded yet";
 
-    send(kDashboard, dashboardJson("2025-02", "2025-01", 600));
-    const auto line = d->status(*made, h.facade.get());
-    ASSERT_TRUE(line);
-    EXPECT_EQ(line->text, "Over budget") << "600 of 500 in a past month";
+    send(kDashboard, dashboardJson("2025-02", "2025-01", 600), R"("month":"2025-02")");
+    EXPECT_FALSE(d->status(*made, h.facade.get())) << "a month looked at is not the month in progress";
 
+    const std::size_t settled = dashboards();
     d->recoverAfterReconnect(*made);
     pump();
-    EXPECT_EQ(dashboards() - before, 1u) << "no failure: no reload";
+    EXPECT_EQ(dashboards(), settled) << "no failure: no reload";
     fail(kDashboard, "Connection lost");
     d->recoverAfterReconnect(*made);
     pump();
-    EXPECT_EQ(dashboards() - before, 2u);
+    EXPECT_GT(dashboards(), settled);
     EXPECT_FALSE(analytics->errorMessage());
 }
 

@@ -158,6 +158,13 @@ public:
     QDateTime lastSuccessfulCheck() const override { return {}; }
     QDateTime lastFailedCheck() const override { return {}; }
     QString versionLabel() const override { return QStringLiteral("0.1.0 (1)"); }
+    bool installsUpdates() const override { return true; }
+    bool hasNotice() const override { return false; }
+    QString noticeTitle() const override { return {}; }
+    QString noticeMessage() const override { return {}; }
+    QUrl noticeDownloadUrl() const override { return {}; }
+    void dismissNotice() override {}
+    bool openDownload() override { return false; }
     void checkForUpdates() override {}
     void setAutomaticallyChecksForUpdates(bool) override {}
     void setAutomaticallyDownloadsUpdates(bool) override {}

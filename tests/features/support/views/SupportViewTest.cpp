@@ -60,6 +60,12 @@ Rectangle {
         }
     }
 
+    UpdateNoticeOverlay {
+        anchors.fill: parent
+        shell: null
+        updates: scene.updates
+    }
+
     IssueReportView {
         id: panel
 
@@ -71,6 +77,35 @@ Rectangle {
 }
 )";
 
+// Updates set up, last checked this morning, with an update to show.
+class OfferedUpdate : public SoftwareUpdates
+{
+public:
+    bool isConfigured() const override { return true; }
+    bool canCheckForUpdates() const override { return true; }
+    bool automaticallyChecksForUpdates() const override { return true; }
+    bool automaticallyDownloadsUpdates() const override { return false; }
+    bool allowsAutomaticUpdates() const override { return false; }
+    QDateTime lastSuccessfulCheck() const override { return QDateTime(QDate(2026, 3, 14), QTime(9, 5)); }
+    QDateTime lastFailedCheck() const override { return {}; }
+    QString versionLabel() const override { return QStringLiteral("0.1.0 (1)"); }
+    bool installsUpdates() const override { return false; }
+    bool hasNotice() const override { return true; }
+    QString noticeTitle() const override { return QStringLiteral("Fenlark 0.2.0 is available"); }
+    QString noticeMessage() const override
+    {
+        return QStringLiteral("Faster imports, and the debt page's payoff chart reads its axes on first display.\n\nYou have 0.1.0 (1). "
+                              "Download the new version and install it with your system's package manager.");
+    }
+    QUrl noticeDownloadUrl() const override { return QUrl(QStringLiteral("https://downloads.example.com/fenlark_0.2.0_amd64.deb")); }
+    void checkForUpdates() override {}
+    void setAutomaticallyChecksForUpdates(bool) override {}
+    void setAutomaticallyDownloadsUpdates(bool) override {}
+    void reloadCheckDates() override {}
+    void dismissNotice() override {}
+    bool openDownload() override { return false; }
+};
+
 struct Scene : backend::testing::StoreHarness
 {
     Scene()
@@ -81,8 +116,8 @@ struct Scene : backend::testing::StoreHarness
     QuickViewWindow show(QSize size)
     {
         return QuickViewWindow(kScene,
-                               {{QStringLiteral("report"), QVariant::fromValue(&report)},
-                                {QStringLiteral("updates"), QVariant::fromValue(static_cast<SoftwareUpdates *>(&updater))},
+                               {{QStringLiteral("report"), QVariant::fromValue(shownReport)},
+                                {QStringLiteral("updates"), QVariant::fromValue(shownUpdates)},
                                 {QStringLiteral("diagnostics"), QVariant::fromValue(static_cast<DiagnosticSummaries *>(&store))},
                                 {QStringLiteral("toaster"), QVariant::fromValue(&toaster)}},
                                size, QStringLiteral(SUPPORT_RENDER_DIR));
@@ -105,9 +140,23 @@ struct Scene : backend::testing::StoreHarness
         report.setIncludeDiagnostics(true);
     }
 
+    // The form where no one receives reports: the embedded backend, with a support address.
+    static IssueReportModel::Dependencies keeping(IssueReportModel::Dependencies d)
+    {
+        d.keepsReports = true;
+        d.supportAddress = "help@fenlark.example";
+        d.today = [] { return QDate(2026, 3, 14); };
+        d.openUrl = [](const QUrl &) { return true; };
+        return d;
+    }
+
     QStringList crumbs{"Dashboard", "Transactions", "Settings"};
     IssueReportModel report{{h.facade.get(), [this] { return crumbs; }, {"Linux", "6.1.0", "Debian GNU/Linux 12 (bookworm)"}, "0.1.0 (1)"}};
+    IssueReportModel kept{keeping({h.facade.get(), [this] { return crumbs; }, {"Linux", "6.1.0", "Debian GNU/Linux 12 (bookworm)"}, "0.1.0 (1)"})};
     AppUpdater updater{{nullptr, {"0.1.0", "1", {}, {}}, nullptr, {}}};
+    OfferedUpdate offered;
+    IssueReportModel *shownReport = &report;
+    SoftwareUpdates *shownUpdates = &updater;
     DiagnosticsStore store{{{}, {}, {"0.1.0", "1", "Linux 6.1.0", "Debian"}, {}}};
     shell::SettingsToaster toaster;
 };
@@ -142,6 +191,14 @@ TEST(SupportView, RendersEachStateLightAndDark)
              s.reply("issues:submitIssueReport", R"({"success":true})");
          },
          "issue-report-thanks"},
+        {"kept", [](Scene &s) {
+             s.shownReport = &s.kept;
+             s.kept.setMessage("The export button does nothing.");
+             s.kept.setIncludeDiagnostics(true);
+             s.kept.copyReport();
+         },
+         "issue-report-keeping-note"},
+        {"update", [](Scene &s) { s.shownUpdates = &s.offered; }, "updateNotice.overlay"},
     };
     for (const auto &scene : scenes)
         for (const char *theme : {"light", "dark"})

@@ -88,6 +88,16 @@ shell::ProfileEditor *SettingsAccountModel::editor() const
     return m_shell ? m_shell->features().provided().get<shell::ProfileEditor>() : nullptr;
 }
 
+QString SettingsAccountModel::signOutDescription() const
+{
+    return AccountTexts::signOutDescription(m_shell && m_shell->features().services().embeddedBackend);
+}
+
+QString SettingsAccountModel::securityDescription() const
+{
+    return AccountTexts::securityDescription();
+}
+
 bool SettingsAccountModel::canEditProfile() const
 {
     return editor() != nullptr;

@@ -33,6 +33,11 @@ class SettingsAccountModel : public QObject
     Q_PROPERTY(QUrl avatarUrl READ avatarUrl NOTIFY changed FINAL)
     Q_PROPERTY(QString memberSince READ memberSince NOTIFY changed FINAL)
     Q_PROPERTY(bool isSigningOut READ isSigningOut NOTIFY changed FINAL)
+    // What signing out leaves: the data synced to the account, or, on the embedded backend, on
+    // this computer.
+    Q_PROPERTY(QString signOutDescription READ signOutDescription NOTIFY inputsChanged FINAL)
+    // The security row, worded for what this build's sign-in has.
+    Q_PROPERTY(QString securityDescription READ securityDescription CONSTANT FINAL)
     // The profile sheet: the sign-in service's names and address, and the change of the names.
     Q_PROPERTY(bool canEditProfile READ canEditProfile NOTIFY changed FINAL)
     Q_PROPERTY(QString profileFirstName READ profileFirstName NOTIFY changed FINAL)
@@ -57,6 +62,8 @@ public:
     QUrl avatarUrl() const;
     QString memberSince() const;
     bool isSigningOut() const;
+    QString signOutDescription() const;
+    QString securityDescription() const;
     bool canEditProfile() const;
     QString profileFirstName() const;
     QString profileLastName() const;

@@ -55,4 +55,14 @@ QString AccountTexts::memberSince(const std::optional<QDateTime> &created)
     return tr("Member since %1").arg(created ? DeletionTexts::dateText(*created) : tr("Unknown"));
 }
 
+QString AccountTexts::signOutDescription(bool embeddedBackend)
+{
+    return embeddedBackend ? tr("Your data stays on this computer.") : tr("Your data stays safely synced to your account.");
+}
+
+QString AccountTexts::securityDescription()
+{
+    return tr("You sign in with your e-mail address and password.");
+}
+
 } // namespace fenlark::settings

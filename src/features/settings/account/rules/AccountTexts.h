@@ -26,6 +26,10 @@ public:
     static std::optional<QString> nameRefusal(const QString &firstName, const QString &lastName);
     // "Member since Mar 5, 2025", or "Member since Unknown" while the date is not known.
     static QString memberSince(const std::optional<QDateTime> &created);
+    // What signing out leaves, on a deployment or on the embedded backend.
+    static QString signOutDescription(bool embeddedBackend);
+    // This build signs in with an e-mail address and a password alone.
+    static QString securityDescription();
 };
 
 } // namespace fenlark::settings

@@ -136,17 +136,6 @@ ColumnLayout {
             onAction: profileSheet.open()
         }
 
-        SettingActionRow {
-            objectName: "settings-photo-row"
-            title: qsTr("Profile photo")
-            description: qsTr("Shown to your household and on your avatar.")
-            value: qsTr("Change")
-            isDisabled: root.isLocked
-            leading: SettingsRowIcon {
-                icon: "camera"
-            }
-            onAction: profileSheet.open()
-        }
     }
 
     SettingsSection {
@@ -156,7 +145,7 @@ ColumnLayout {
             objectName: "settings-security-row"
             visible: account.canEditProfile
             title: qsTr("Open security")
-            description: qsTr("Password, passkeys, two-step verification, backup sign-in methods, and active devices.")
+            description: account.securityDescription
             leading: SettingsRowIcon {
                 icon: "lock-keyhole"
             }
@@ -166,7 +155,7 @@ ColumnLayout {
         SettingActionRow {
             objectName: "settings-sign-out-row"
             title: qsTr("Sign out")
-            description: qsTr("Your data stays safely synced to your account.")
+            description: account.signOutDescription
             trailing: SettingActionRow.None
             isBusy: account.isSigningOut
             leading: SettingsRowIcon {
@@ -200,7 +189,7 @@ ColumnLayout {
         objectName: "settings-sign-out-sheet"
         parent: T.Overlay.overlay
         title: qsTr("Sign out of Fenlark?")
-        message: qsTr("Your data stays safely synced to your account.")
+        message: account.signOutDescription
         actions: [
             PremiumConfirmAction {
                 title: qsTr("Sign Out")

@@ -16,7 +16,8 @@ HouseholdCategoryModel::HouseholdCategoryModel(Dependencies dependencies, QObjec
     if (dependencies.households) {
         m_store = dependencies.households->makeTeam();
         m_sections = std::make_unique<TeamSectionsModel>(
-            TeamSectionsModel::Dependencies{m_store.get(), dependencies.toaster, dependencies.households->currentUserId()});
+            TeamSectionsModel::Dependencies{m_store.get(), dependencies.toaster, dependencies.households->currentUserId(),
+                                            dependencies.mailsInvitations});
     }
     // After a switch or an acceptance the overview of the household now open is read again; the
     // category may be gone by then.

@@ -52,6 +52,8 @@ public:
         shell::SettingsToaster *toaster = nullptr;
         // Once a switch is over; may outlive the category.
         std::function<void()> leaveForDashboard;
+        // Invitations are mailed (a deployment); the embedded backend mails nothing.
+        bool mailsInvitations = true;
     };
 
     explicit HouseholdCategoryModel(Dependencies dependencies, QObject *parent = nullptr);

@@ -22,6 +22,7 @@ HouseholdCategoryModel *HouseholdCategoryPages::make(shell::AuthenticatedShell *
     d.access = shell->features().provided().get<household::HouseholdAccess>();
     d.backend = stores->session()->calls();
     d.toaster = toaster;
+    d.mailsInvitations = !shell->features().services().embeddedBackend;
     // The window outlives the settings page, which a switch may rebuild.
     d.leaveForDashboard = [navigator = QPointer<navigation::SectionNavigator>(shell->navigator())] {
         if (navigator)

@@ -238,7 +238,7 @@ void TeamSectionsModel::sendInvite()
             return;
         self->setInviteEmail(QString());
         if (self->m_deps.toaster)
-            self->m_deps.toaster->show(SectionTexts::tr("Invitation sent"), teamtexts::invitedMessage(cleaned, role), false);
+            self->m_deps.toaster->show(SectionTexts::tr("Invitation sent"), teamtexts::invitedMessage(cleaned, role, self->m_deps.mailsInvitations), false);
     });
 }
 

@@ -83,6 +83,7 @@ public:
         household::HouseholdTeam *team = nullptr; // outlives the model
         shell::SettingsToaster *toaster = nullptr;
         std::optional<QString> currentUserId;
+        bool mailsInvitations = true; // the invited also get an e-mail
     };
 
     explicit TeamSectionsModel(Dependencies dependencies, QObject *parent = nullptr);

@@ -130,8 +130,11 @@ std::optional<QString> inviteProblem(const QString &cleaned)
     return std::nullopt;
 }
 
-QString invitedMessage(const QString &cleaned, household::TeamMemberRole role)
+QString invitedMessage(const QString &cleaned, household::TeamMemberRole role, bool mailed)
 {
+    if (!mailed)
+        return TeamTextsContext::tr("%1 was invited as %2. They'll find the invitation in the app when they sign in with that address.")
+            .arg(cleaned, household::teamMemberRoleLabel(role));
     return TeamTextsContext::tr("%1 was invited as %2. If they already have a Fenlark account, they'll see it in-app next time they open the app — otherwise it's in their email.")
         .arg(cleaned, household::teamMemberRoleLabel(role));
 }

@@ -55,7 +55,8 @@ QString removeMessage(const household::TeamMember &member);
 QString cleanedEmail(const QString &typed);
 // Why an address is not sent; none when it goes to the store (any text holding "@").
 std::optional<QString> inviteProblem(const QString &cleaned);
-QString invitedMessage(const QString &cleaned, household::TeamMemberRole role);
+// Where nothing is mailed, the invitation waits in the app alone.
+QString invitedMessage(const QString &cleaned, household::TeamMemberRole role, bool mailed = true);
 
 // The toasts' titles; an information text after an invitation gets none (empty).
 QString infoTitle(Action action, household::TeamInfoKind kind);

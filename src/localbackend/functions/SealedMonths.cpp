@@ -54,12 +54,12 @@ QList<QJsonObject> closedReconciliations(const LocalDocumentStore &db, const QSt
 // ---- the figures a month is closed with ----
 //
 // {"at": ms, "accounts": {id: {name, owner?, end, rows, sum}}, "goals": {id: {name, account?,
-// cents}}, "debts": {id: {name, account?, cents}}, "budgets": {"category[|user]": {name, cents}}}
-// in cents: each account's balance at the month's end (its latest recorded value on or before
-// that day and the transactions after it, else its opening balance and every transaction
-// through it, as the accounts page counts it; nothing before the day it opens), its transactions in the month, and the month's
-// savings contributions, debt payments and budgets. A private account keeps its owner, so that
-// only they hear of it once it is gone.
+// cents}}, "debts": {id: {name, account?, cents}}, "budgets": {"category[|user]": {name, owner?,
+// cents}}}, in cents: each account's balance at the month's end (its latest recorded value on or
+// before that day and the transactions after it, else its opening balance and every transaction
+// through it, as the accounts page counts it; nothing before the day it opens), its transactions
+// in the month, and the month's savings contributions, debt payments and budgets. What is
+// private keeps its owner, so that only they hear of it, also once it is gone.
 
 QString firstOwnerOf(const LocalDocumentStore &db, const QString &household)
 {
@@ -130,7 +130,6 @@ QJsonObject accountFigures(const LocalDocumentStore &db, const QString &househol
         ++m.rows;
         m.cents += centsOf(key.amount.value_or(0));
     });
-    // Each account's latest recorded value through the month's end.
     // Each account's latest recorded value through the month's end: those of its last weeks in
     // one read, an older one account by account.
     QHash<QString, QJsonObject> anchor;
@@ -176,8 +175,9 @@ QJsonObject accountFigures(const LocalDocumentStore &db, const QString &househol
     return out;
 }
 
-// Sums of "amount" by `parentKey` of the month's documents of `table`, with a name and an
-// account from `parents` (by id); only the parents `keep` takes.
+// Sums of "amount" by `parentKey` of the month's documents of `table`, with the name of each
+// parent (`parents`, by id) and the account `accountOf` gives; only those on the account `only`
+// ("" : on any).
 QJsonObject dated(const LocalDocumentStore &db, const QString &household, const QString &table, const QString &parentKey,
                   const QString &month, const QHash<QString, QJsonObject> &parents,
                   const std::function<QString(const QJsonObject &doc, const QJsonObject &parent)> &accountOf, const QString &only)

@@ -169,6 +169,11 @@ TEST_F(SealedMonthsTest, EveryHouseholdWriteIsRefusedDriftsOrLeavesJanuaryAlone)
          Outcome::Refused, "closed"},
         {"a cleared mark on one", "reconciliation:setTransactionCleared",
          [&] { return one(rowIn(checking, kSealed), {{s("cleared"), false}}); }, Outcome::Refused, "closed"},
+        {"one of its transactions marked as a transfer", "transferMatch:markAsTransfer", [&] { return one(rowIn(checking, kSealed)); },
+         Outcome::Refused, "closed"},
+        {"one of its transactions recategorised with others", "transactions:bulkUpdateTransactionCategory",
+         [&] { return QJsonObject{{s("transactionIds"), QJsonArray{rowIn(checking, kSealed)}}, {s("categoryId"), dining}}; },
+         Outcome::Untouched}, // answered, the row left out
         {"its reconciliation started on another account", "reconciliation:startReconciliation",
          [&] { return QJsonObject{{s("accountId"), account("Rainy Day Savings")}, {s("month"), s(kSealed)}, {s("statementEndBalance"), 1.0}}; },
          Outcome::Refused, "closed"},

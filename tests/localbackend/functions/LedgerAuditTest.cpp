@@ -539,11 +539,12 @@ ORDER BY g.id)");
             }
         }
         const QJsonObject savingsTotals = shown("savingsGoals:getSavingsGoalSummary").toObject();
-        // Archived goals are out of the totals, their count too.
+        // Archived goals are out of the totals and of the active count, not of the goals'.
         out.push_back({"active goals (a count)", active,
                        {{"savings totals", savingsTotals.value(s("activeGoals")).toInteger(-1)},
-                        {"savings totals' goals", savingsTotals.value(s("totalGoals")).toInteger(-1)},
                         {"goals", shown("savingsGoals:getSavingsGoals", {{s("includeInactive"), false}}).toArray().size()}}});
+        out.push_back({"goals (a count)", qint64(stored.size()),
+                       {{"savings totals", savingsTotals.value(s("totalGoals")).toInteger(-1)}, {"goals", qint64(listedGoals.size())}}});
         out.push_back({"target of active goals", activeTarget, {{"savings totals", centsOf(savingsTotals.value(s("totalTarget")).toDouble())}}});
         if (allHeld) {
             out.push_back({"saved in active goals", activeSaved, {{"savings totals", centsOf(savingsTotals.value(s("totalSaved")).toDouble())}}});

@@ -260,6 +260,18 @@ TEST_F(SavingsPanelsViewTest, TheGoalFormNewTrackingWithThePlanPickerOpenAndArch
     s.pump();
     s.send("fundingTargets:get", "null", R"("goalId":"g4")");
     renderGoalForm("goal-archived", *old, "savings-goal-balance-note");
+
+    // No target: reached, its bar drawn from its percent (none yet).
+    SavingsGoal open = goal;
+    open.id = "g5";
+    open.targetAmount = 0;
+    open.currentAmount = 120;
+    open.percentComplete = 0;
+    auto noTarget = goalFormOf(open);
+    noTarget->populate();
+    s.pump();
+    s.send("fundingTargets:get", "null", R"("goalId":"g5")");
+    renderGoalForm("goal-no-target", *noTarget, "savings-goal-amount");
 }
 
 TEST_F(SavingsPanelsViewTest, TheAllocationSectionOverItsCapWithNoGoalsAndUnread)

@@ -8,10 +8,10 @@
 #include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/assistant/AssistantRecords.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
+#include "localbackend/functions/ledger/CategoryFold.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/functions/recurring/RecurringFunctions.h"
 #include "localbackend/functions/savings/SavingsGoals.h"
-#include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 
@@ -411,8 +411,10 @@ std::optional<Reply> cutBack(const CallContext &ctx, const Question &q, const QS
 {
     constexpr int kMonths = 3, kTop = 5;
     const QDate thisMonth = monthStart(q.today);
-    const std::map<QString, qint64> spent =
-        figures::monthsFigures(ctx, monthKey(thisMonth.addMonths(-kMonths)), monthKey(thisMonth.addMonths(-1))).spentBy;
+    // Spending by category as every page counts it: uncategorised spending is a category too.
+    figures::MonthFigures months = figures::monthsFigures(ctx, monthKey(thisMonth.addMonths(-kMonths)), monthKey(thisMonth.addMonths(-1)));
+    figures::CategoryFold(ctx).apply(months);
+    const std::map<QString, qint64> &spent = months.spentBy;
     QHash<QString, QJsonObject> byId;
     for (const auto &c : expenseCategories(ctx))
         byId.insert(idOf(c), c);
@@ -451,7 +453,8 @@ std::optional<Reply> cutBack(const CallContext &ctx, const Question &q, const QS
 std::optional<Reply> budgetsThisMonth(const CallContext &ctx, const Question &q, const QString &, const Match &)
 {
     const QString month = monthKey(q.today);
-    const auto figures = figures::monthFigures(ctx, month);
+    auto figures = figures::monthFigures(ctx, month);
+    figures::CategoryFold(ctx).apply(figures);
     QHash<QString, QJsonObject> byId;
     for (const auto &c : ctx.householdDocs(kCategories))
         byId.insert(idOf(c), c);
@@ -563,13 +566,12 @@ std::optional<Reply> accountAnswer(const CallContext &ctx, const Question &q, co
     if (!account)
         return std::nullopt;
     const double balance = accountBalances(ctx, {*account}).value(idOf(*account));
-    const DocumentQuery rows = ctx.inHousehold(kTransactions).where(DocumentKey::Account, idOf(*account));
     std::vector<std::pair<QString, double>> points;
     const QDate thisMonth = monthStart(q.today);
+    // Each month's end as the accounts page counts a balance on a day.
     for (int i = kMonths - 1; i >= 1; --i) {
         const QDate end = thisMonth.addMonths(-i + 1).addDays(-1);
-        const double after = sums::amountAfter(ctx.db, rows, end.toString(u"yyyy-MM-dd"_s));
-        points.emplace_back(wording::date(end, u"MMM"_s), std::round((balance - after) * 100) / 100);
+        points.emplace_back(wording::date(end, u"MMM"_s), figures::money(balanceCentsAt(ctx, *account, end.toString(u"yyyy-MM-dd"_s))));
     }
     points.emplace_back(wording::date(q.today, u"MMM"_s), balance);
     Reply reply;

@@ -8054,6 +8054,10 @@ Excludes it from spending &amp; income.</source>
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IntelligenceHistory</name>
@@ -8356,11 +8360,14 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>IntelligenceOnboardingView</name>
+    <name>IntelligenceOnboardingPage</name>
     <message>
         <source>Couldn’t turn it on. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>IntelligenceOnboardingView</name>
     <message>
         <source>Back</source>
         <translation type="unfinished"></translation>
@@ -8448,6 +8455,10 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 of %2 messages used this month. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask about %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

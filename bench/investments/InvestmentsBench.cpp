@@ -6,8 +6,8 @@
 // closes read plainly through the same indexes); a month at most 10 ms and three times a plain
 // indexed read of its investment rows (beside it, that read with the three months before, whose
 // fees the month's are told new against); both within 1.5 times from one year of history to ten; the
-// value history at most 150 ms and 1.5 times a plain indexed read of the account-day values it
-// reads.
+// value history at most 150 ms and 1.5 times a plain indexed read of what the accounts' rows come to
+// each day and of their recorded values.
 #include "GeneratedStore.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/investments/InvestmentFunctions.h"
@@ -180,11 +180,17 @@ void monthRows(Household &x, const char *from)
 void monthFloor(Household &x) { monthRows(x, "2025-02-01"); }
 void monthsFloor(Household &x) { monthRows(x, "2024-11-01"); }
 
-// Every stored value of the investment accounts up to today.
+// What the investment accounts' rows come to each day up to today, and their recorded values,
+// through the account index.
 void historyFloor(Household &x)
 {
-    x.h->plain("SELECT day, cents FROM investment_values WHERE household = ?1 AND account IN (SELECT value FROM json_each(?2)) AND day <= ?3",
-               1, [&](SqliteStatement &s) { s.bind(1, x.h->household).bind(2, x.accounts).bind(3, day(kToday)); });
+    const auto bind = [&](SqliteStatement &s) { s.bind(1, x.h->household).bind(2, x.accounts).bind(3, day(kToday)); };
+    x.h->plain("SELECT account, day, total(amount) FROM documents WHERE tbl = 'transactions' AND household = ?1 "
+               "AND account IN (SELECT value FROM json_each(?2)) AND day <= ?3 GROUP BY account, day",
+               2, bind);
+    x.h->plain("SELECT day, amount FROM documents WHERE tbl = 'accountValues' AND household = ?1 "
+               "AND account IN (SELECT value FROM json_each(?2)) AND day <= ?3",
+               1, bind);
 }
 
 } // namespace

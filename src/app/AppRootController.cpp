@@ -54,7 +54,12 @@ void AppRootController::start()
     startSession();
     syncGate(state);
     syncShell(state);
-    m_signedIn = hasUser;
+    // The root view has read "signed out" since it was made; a sign-in the keychain already
+    // answered (its first frame drawn late, say) must reach it too.
+    if (hasUser != m_signedIn) {
+        m_signedIn = hasUser;
+        Q_EMIT isSignedInChanged();
+    }
     m_lockState = {isLoaded, hasUser};
     m_lock.updateSession(isLoaded, hasUser);
     if (isLoaded)

@@ -55,6 +55,7 @@
 #include "shell/ProfileEditor.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/BrandFontLoader.h"
+#include "ui/EngineSingletons.h"
 #include "ui/FontMemory.h"
 #include "ui/QmlPluginPrefetch.h"
 #include "ui/Theme.h"
@@ -227,13 +228,21 @@ bool FenlarkApp::start()
     m_tips = std::make_unique<TipCenter>(*m_tipStore);
 
     // The engine with the singletons its views name, now: the main window's views load on the
-    // engine's loader thread while the backend's endpoint starts.
-    ui::registerUiSingletons(*m_theme);
-    qmlRegisterSingletonInstance("Fenlark.Tips", 1, 0, "Tips", m_tips.get());
-    // Tooltips in the kit's look; the other controls as Fusion draws them.
-    QQuickStyle::setStyle(QStringLiteral("Fenlark.Style"));
+    // engine's loader thread while the backend's endpoint starts. The singletons are this
+    // run's, given to its engine: the types outlive it in the process.
+    static const bool tipsRegistered = [] {
+        ui::registerEngineSingleton<TipCenter>("Fenlark.Tips", "Tips");
+        return true;
+    }();
+    Q_UNUSED(tipsRegistered);
+    // Tooltips in the kit's look; the other controls as Fusion draws them. Set once per process:
+    // Qt takes no style after its first engine has loaded the controls.
+    const QString style = QStringLiteral("Fenlark.Style");
+    if (QQuickStyle::name() != style)
+        QQuickStyle::setStyle(style);
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    ui::prepareEngine(*m_engine);
+    ui::prepareEngine(*m_engine, *m_theme);
+    ui::setEngineSingleton(*m_engine, "Tips", m_tips.get());
     const QUrl mainWindow(QStringLiteral("qrc:/qt/qml/Fenlark/App/MainWindow.qml"));
     const auto mainWindowViews = std::make_unique<QQmlComponent>(m_engine.get(), mainWindow, QQmlComponent::Asynchronous);
     if (likelySignedIn)

@@ -1,5 +1,6 @@
 #include "ui/UiQml.h"
 
+#include "ui/EngineSingletons.h"
 #include "ui/IconImageProvider.h"
 #include "ui/Theme.h"
 #include "ui/kit/KitMetrics.h"
@@ -48,15 +49,19 @@ QQmlAbstractUrlInterceptor &fileDialogLook()
     return look;
 }
 
-void registerUiSingletons(Theme &theme)
+void prepareEngine(QQmlEngine &engine, Theme &theme)
 {
-    qmlRegisterSingletonInstance("Fenlark.Ui", 1, 0, "Theme", &theme);
-    qmlRegisterSingletonInstance("Fenlark.Ui", 1, 0, "Kit", &theme.metrics());
-    registerControlsSingletons(theme);
-}
-
-void prepareEngine(QQmlEngine &engine)
-{
+    // The types once per process, before the first engine imports Fenlark.Ui.
+    static const bool registered = [] {
+        registerEngineSingleton<Theme>("Fenlark.Ui", "Theme");
+        registerEngineSingleton<kit::KitMetrics>("Fenlark.Ui", "Kit");
+        registerControlsSingletonTypes();
+        return true;
+    }();
+    Q_UNUSED(registered);
+    setEngineSingleton(engine, "Theme", &theme);
+    setEngineSingleton(engine, "Kit", &theme.metrics());
+    provideControlsSingletons(engine, theme);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.addImageProvider(QString::fromLatin1(IconImageProvider::providerId), new IconImageProvider);
     engine.addUrlInterceptor(&fileDialogLook());

@@ -7,13 +7,13 @@ namespace fenlark::ui {
 
 class Theme;
 
-// What QML needs from the design kit (the singletons Theme and Kit, the icon provider), shared by
-// the app, the render tool and the QML tests.
-// Singletons are process-wide: register them once, before the first engine loads Fenlark.Ui.
-void registerUiSingletons(Theme &theme);
-// Per engine, before it loads anything: finds our modules under qrc:/qt/qml (not a default
-// import path in Qt 6.4), installs the image providers and the file dialog's look below.
-void prepareEngine(QQmlEngine &engine);
+// What QML needs from the design kit (the singletons Theme and Kit, the controls' own, the icon
+// provider), shared by the app, the render tool and the QML tests.
+// Per engine, before it loads anything: gives it the singletons of `theme` (each engine its own,
+// so an engine of a later app in the same process never reads an earlier one's), finds our
+// modules under qrc:/qt/qml (not a default import path in Qt 6.4), installs the image providers
+// and the file dialog's look below. `theme` outlives the engine.
+void prepareEngine(QQmlEngine &engine, Theme &theme);
 // Where no platform dialog exists, Qt draws its own file dialog in the variant named after the
 // style; ours has its own name, so Qt took its plain variant, whose path bar is white whatever
 // the palette says. This picks the Fusion variant, which the rest of our style falls back to and

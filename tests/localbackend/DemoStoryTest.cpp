@@ -1,6 +1,7 @@
 // The demo household tells one story: its debts are its loan and card accounts, its card's
 // statement comes from the card's own rows, its goals sit on real accounts, and its months
-// mostly keep to their plan. Each figure is checked against plain SQL over the stored rows.
+// mostly keep to their plan. Each figure is checked against plain SQL over the stored rows. And
+// whichever day it is made on, every state the story promises is there.
 #include "InboxBackendTest.h"
 
 #include "localbackend/demo/DemoHouseholdGenerator.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
 
 #include <cmath>
 #include <map>
@@ -95,26 +98,6 @@ TEST_F(DemoStoryTest, TheDebtsAreTheLoanAndCardAccountsAndOweWhatTheyOwe)
         if (value.toObject().value(s("accountId")).toString() == card) {
             EXPECT_NEAR(value.toObject().value(s("currentBalance")).toDouble(), owed[card] + 40, 0.001);
         }
-}
-
-// Its end is a next action from 60 days before: whatever day the demo starts on, even the first
-// of a month, the promotion ends within them.
-TEST(DemoDebtPlan, ThePromotionEndsWithinTheNextActionsWindowOnAnyDay)
-{
-    for (const QDate today : {QDate(2025, 3, 1), QDate(2025, 7, 1), QDate(2025, 7, 2), QDate(2025, 12, 2), QDate(2025, 1, 31)}) {
-        LocalDocumentStore db;
-        DemoHouseholdGenerator::Options options;
-        options.today = today;
-        options.otherHouseholds = false;
-        DemoHouseholdGenerator::generate(db, options);
-        QString end;
-        for (const auto &d : db.documents(s("debts")))
-            if (d.value(s("name")).toString() == s("Summit Balance Card"))
-                end = d.value(s("promoAprEndDate")).toString();
-        const qint64 days = today.daysTo(QDate::fromString(end, Qt::ISODate));
-        EXPECT_GT(days, 31) << today.toString(Qt::ISODate).toStdString() << ": it lasts into the next month";
-        EXPECT_LE(days, 60) << today.toString(Qt::ISODate).toStdString();
-    }
 }
 
 TEST_F(DemoStoryTest, TheDebtPlanHasAPromotionAMissingTermPaymentsAPaidOffLoanAndASavedPlan)
@@ -362,6 +345,253 @@ TEST_F(DemoStoryTest, TheGoalsShowEveryStateAndAPaycheckSplitOverTwo)
     EXPECT_EQ(ok(owner->query("savingsGoals:getTransactionAllocationCapacity", args), "room").toObject().value(s("availableToAllocate")).toDouble(),
               paycheck.value(s("amount")).toDouble())
         << "the whole paycheck may be split";
+}
+
+// The device's zone for one scope, the pinned one back after it.
+class ZoneForTest
+{
+public:
+    explicit ZoneForTest(const char *zone)
+        : m_previous(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        ::tzset();
+    }
+    ~ZoneForTest()
+    {
+        qputenv("TZ", m_previous);
+        ::tzset();
+    }
+    ZoneForTest(const ZoneForTest &) = delete;
+    ZoneForTest &operator=(const ZoneForTest &) = delete;
+
+private:
+    QByteArray m_previous;
+};
+
+// The demo household made on one day in one time zone, its functions called as its owner at
+// noon of that day.
+class DemoDay
+{
+    ZoneForTest m_zone; // made first, undone last
+
+public:
+    DemoDay(const QDate &day, const char *zone)
+        : m_zone(zone)
+        , today(day)
+    {
+        LocalBackend::Options options;
+        options.today = day;
+        backend = std::make_unique<LocalBackend>(options);
+        EXPECT_TRUE(backend->start());
+        auto &db = backend->store();
+        nowMs = QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch();
+        db.setClock([at = nowMs] { return double(at); });
+        household = db.documents(s("households")).first().value(s("_id")).toString();
+        db.insert(s("members"), {{s("householdId"), household}, {s("userId"), s("owner1")}, {s("role"), s("owner")}});
+    }
+
+    QJsonValue query(const char *name, const QJsonObject &args = {})
+    {
+        CallContext ctx{backend->store(), backend->tokens(), Identity{s("owner1"), 0}, {}, {}, nowMs};
+        const auto r = backend->functions().call(FunctionKind::Query, s(name), QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
+        EXPECT_TRUE(r) << name << ": " << (r ? std::string() : r.error().message.toStdString());
+        return r ? *r : QJsonValue();
+    }
+    QList<QJsonObject> docs(const char *table) { return backend->store().select(DocumentQuery::from(s(table)).inHousehold(household)); }
+    QJsonObject named(const char *table, const char *name)
+    {
+        for (const auto &d : docs(table))
+            if (d.value(s("name")).toString() == s(name))
+                return d;
+        return {};
+    }
+    QString month(int back) const { return today.addMonths(-back).toString(s("yyyy-MM")); }
+
+    QDate today;
+    std::unique_ptr<LocalBackend> backend;
+    QString household;
+    qint64 nowMs = 0;
+};
+
+// The paycheck split over two goals: the newest pay into the everyday account, its two parts
+// each to an active goal that takes money; the whole of it may be split again, and no deposit
+// split in two is newer.
+void expectTheSplitPaycheck(DemoDay &demo)
+{
+    const QString checking = demo.named("accounts", "Everyday Checking").value(s("_id")).toString();
+    QJsonObject paycheck;
+    std::map<QString, int> parts; // by transaction
+    for (const auto &c : demo.docs("savingsContributions"))
+        ++parts[c.value(s("transactionId")).toString()];
+    QString newestSplit, newestDay;
+    for (const auto &t : demo.docs("transactions")) {
+        const QString day = t.value(s("date")).toString();
+        if (t.value(s("accountId")).toString() == checking && t.value(s("description")).toString() == s("ACME CORP PAYROLL")
+            && day > paycheck.value(s("date")).toString())
+            paycheck = t;
+        if (parts[t.value(s("_id")).toString()] == 2 && t.value(s("amount")).toDouble() > 500 && day > newestDay) {
+            newestSplit = t.value(s("_id")).toString();
+            newestDay = day;
+        }
+    }
+    ASSERT_FALSE(paycheck.isEmpty());
+    const QString id = paycheck.value(s("_id")).toString();
+    EXPECT_LE(QDate::fromString(paycheck.value(s("date")).toString(), Qt::ISODate).daysTo(demo.today), 13) << "pay every other week";
+    EXPECT_EQ(newestSplit, id) << "the newest deposit split in two";
+    std::map<QString, QJsonObject> goals;
+    for (const auto &g : demo.query("savingsGoals:getSavingsGoals").toArray())
+        goals[g.toObject().value(s("_id")).toString()] = g.toObject();
+    const QJsonArray split = demo.query("savingsGoals:getTransactionAllocations", {{s("transactionId"), id}}).toArray();
+    ASSERT_EQ(split.size(), 2);
+    for (const auto &part : split) {
+        const QJsonObject goal = goals[part.toObject().value(s("savingsGoalId")).toString()];
+        EXPECT_TRUE(goal.value(s("isActive")).toBool()) << "a part to a goal the owner sees, active";
+        EXPECT_FALSE(goal.contains(s("fundingMode"))) << "and that takes money";
+    }
+    EXPECT_NE(split[0].toObject().value(s("savingsGoalId")), split[1].toObject().value(s("savingsGoalId")));
+    EXPECT_EQ(demo.query("savingsGoals:getTransactionAllocationCapacity", {{s("transactionId"), id}}).toObject().value(s("availableToAllocate")),
+              paycheck.value(s("amount")))
+        << "the whole paycheck may be split";
+}
+
+// A bill due in the next days and one whose day went by without it, as the upcoming list tells them.
+void expectABillDueSoonAndAMissedOne(DemoDay &demo)
+{
+    bool soon = false, missed = false;
+    for (const auto &value : demo.query("insights:getUpcomingRecurring").toObject().value(s("items")).toArray()) {
+        const QJsonObject item = value.toObject();
+        if (item.value(s("direction")).toString() != s("outflow"))
+            continue;
+        const qint64 days = demo.today.daysTo(QDate::fromString(item.value(s("dueDate")).toString(), Qt::ISODate));
+        soon = soon || (!item.value(s("overdue")).toBool() && days >= 0 && days <= 7);
+        missed = missed || (item.value(s("overdue")).toBool() && item.value(s("kind")).toString() == s("bill"));
+    }
+    EXPECT_TRUE(soon) << "a bill due within a week";
+    EXPECT_TRUE(missed) << "a bill that did not come";
+}
+
+// The debt plan: a promotion whose end is a next action and lasts into next month, and the
+// sofa loan paid off and out of the plan.
+void expectTheDebtPlan(DemoDay &demo)
+{
+    std::map<QString, QJsonObject> debts;
+    for (const auto &value : demo.query("debts:getDebts", {{s("includeInactive"), true}}).toArray())
+        debts[value.toObject().value(s("name")).toString()] = value.toObject();
+    const QJsonObject promo = debts[s("Summit Balance Card")];
+    const qint64 days = demo.today.daysTo(QDate::fromString(promo.value(s("promoAprEndDate")).toString(), Qt::ISODate));
+    EXPECT_GT(days, 31) << "it lasts into the next month";
+    EXPECT_LE(days, 60) << "inside the next actions' window";
+    bool warned = false;
+    for (const auto &a : demo.query("debtPlan:getDebtNextActions").toArray())
+        warned = warned || (a.toObject().value(s("kind")).toString() == s("promo_expiring") && a.toObject().value(s("debtId")) == promo.value(s("_id")));
+    EXPECT_TRUE(warned) << "the promotion's end is a next action";
+    const QJsonObject sofa = debts[s("Hearth Furniture Loan")];
+    EXPECT_FALSE(sofa.value(s("isActive")).toBool(true));
+    EXPECT_EQ(sofa.value(s("currentBalance")).toDouble(-1), 0);
+    EXPECT_EQ(demo.query("debts:getDebtSummary").toObject().value(s("activeDebtCount")).toInt(), 5);
+}
+
+// Last month ready to close: the month before it sealed and its checking account reconciled,
+// last month open on the checking account and $42.17 off.
+void expectAMonthReadyToClose(DemoDay &demo)
+{
+    QSet<QString> sealed;
+    for (const auto &c : demo.docs("monthlyCloses"))
+        if (c.value(s("status")).toString() == s("sealed"))
+            sealed.insert(c.value(s("month")).toString());
+    EXPECT_TRUE(sealed.contains(demo.month(2)));
+    EXPECT_FALSE(sealed.contains(demo.month(1)));
+    const QJsonValue checking = demo.named("accounts", "Everyday Checking").value(s("_id"));
+    const QJsonObject open = demo.query("reconciliation:getReconciliation", {{s("accountId"), checking}, {s("month"), demo.month(1)}}).toObject();
+    EXPECT_EQ(open.value(s("session")).toObject().value(s("status")).toString(), s("open"));
+    EXPECT_NEAR(open.value(s("liveDifference")).toDouble(), 42.17, 0.001);
+    const QJsonObject closed = demo.query("reconciliation:getReconciliation", {{s("accountId"), checking}, {s("month"), demo.month(2)}}).toObject();
+    EXPECT_EQ(closed.value(s("session")).toObject().value(s("status")).toString(), s("closed"));
+    EXPECT_EQ(demo.query("monthlyClose:getCloseReadiness", {{s("today"), demo.today.toString(Qt::ISODate)}}).toObject().value(s("targetMonth")).toString(),
+              demo.month(1));
+}
+
+// This month one category is over its budget: the garden's.
+void expectOneCategoryOverBudget(DemoDay &demo)
+{
+    QStringList over;
+    for (const auto &value : demo.query("analytics:getCurrentMonthBudgetBreakdown", {{s("month"), demo.month(0)}}).toArray())
+        if (value.toObject().value(s("status")).toString() == s("over-budget"))
+            over.append(value.toObject().value(s("categoryName")).toString());
+    EXPECT_EQ(over, QStringList{s("Garden")});
+}
+
+// A few rows wait for review, and an account's prices are several market days old.
+void expectRowsToReviewAndAStalePrice(DemoDay &demo)
+{
+    const double pending = demo.query("review:getReviewCounts").toObject().value(s("pending")).toDouble();
+    EXPECT_GE(pending, 2);
+    EXPECT_LE(pending, 10);
+    QStringList stale;
+    for (const auto &a : demo.query("investments:getInvestmentsOverview").toObject().value(s("accounts")).toArray())
+        if (a.toObject().value(s("holdingsStale")).toBool())
+            stale.append(a.toObject().value(s("name")).toString());
+    EXPECT_EQ(stale, QStringList{s("Evergreen 401(k)")});
+}
+
+// One account's money in one goal at a time: the goals on an account hold no more than it, and
+// the savings total counts each dollar once.
+void expectTheGoalsHoldNoMoreThanTheirAccounts(DemoDay &demo)
+{
+    std::map<QString, double> balance, held;
+    for (const auto &a : demo.query("accounts:getAccounts").toArray())
+        balance[a.toObject().value(s("_id")).toString()] = a.toObject().value(s("currentBalance")).toDouble();
+    double saved = 0;
+    for (const auto &value : demo.query("savingsGoals:getSavingsGoals").toArray()) {
+        const QJsonObject goal = value.toObject();
+        held[goal.value(s("accountId")).toString()] += goal.value(s("currentAmount")).toDouble();
+        saved += goal.value(s("currentAmount")).toDouble();
+    }
+    for (const auto &[account, amount] : held)
+        EXPECT_LE(amount, balance[account] + 0.005) << account.toStdString();
+    EXPECT_NEAR(demo.query("savingsGoals:getSavingsGoalSummary").toObject().value(s("totalSaved")).toDouble(), saved, 0.005);
+}
+
+// A year of history that reaches into the year before, which the month picker pages back to.
+void expectAYearOfHistory(DemoDay &demo)
+{
+    const QJsonArray months =
+        demo.query("analytics:getAnalyticsDashboard", {{s("month"), demo.month(0)}}).toObject().value(s("availableMonths")).toArray();
+    ASSERT_FALSE(months.isEmpty());
+    EXPECT_GE(months.size(), 12);
+    EXPECT_LT(months.first().toString().left(4).toInt(), demo.today.year());
+    EXPECT_EQ(months.last().toString(), demo.month(0));
+}
+
+// Every state the story promises, on the first and last days of months and years, 29 February,
+// the days the clocks change where they do, and days between.
+TEST(DemoStoryOnEveryDay, EveryStateTheStoryPromisesHolds)
+{
+    struct Day {
+        QDate day;
+        const char *zone = "UTC";
+    };
+    const Day days[] = {
+        {QDate(2025, 3, 15)}, {QDate(2026, 12, 28)}, {QDate(2026, 12, 31)}, {QDate(2027, 1, 1)}, {QDate(2027, 1, 2)}, {QDate(2027, 1, 15)},
+        {QDate(2027, 1, 31)}, {QDate(2027, 2, 1)}, {QDate(2027, 2, 28)}, {QDate(2027, 3, 1)}, {QDate(2027, 3, 14), "America/New_York"},
+        {QDate(2027, 3, 28), "Europe/Berlin"}, {QDate(2027, 3, 31)}, {QDate(2027, 4, 30)}, {QDate(2027, 6, 4)}, {QDate(2027, 7, 1)},
+        {QDate(2027, 8, 31)}, {QDate(2027, 9, 18)}, {QDate(2027, 10, 31), "Europe/Berlin"}, {QDate(2027, 11, 7), "America/New_York"},
+        {QDate(2027, 11, 30)}, {QDate(2027, 12, 1)}, {QDate(2027, 12, 31)}, {QDate(2028, 1, 1)}, {QDate(2028, 2, 28)}, {QDate(2028, 2, 29)},
+        {QDate(2028, 3, 1)},
+    };
+    for (const Day &d : days) {
+        SCOPED_TRACE(d.day.toString(Qt::ISODate).toStdString() + " " + d.zone);
+        DemoDay demo(d.day, d.zone);
+        expectTheSplitPaycheck(demo);
+        expectABillDueSoonAndAMissedOne(demo);
+        expectTheDebtPlan(demo);
+        expectAMonthReadyToClose(demo);
+        expectOneCategoryOverBudget(demo);
+        expectRowsToReviewAndAStalePrice(demo);
+        expectTheGoalsHoldNoMoreThanTheirAccounts(demo);
+        expectAYearOfHistory(demo);
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/PrivateSecretService.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDeadlineTimer>
@@ -25,6 +26,25 @@ bool waitFor(const std::function<bool()> &condition, int milliseconds)
 }
 
 } // namespace
+
+PrivateSecretService &PrivateSecretService::forThisProcess(QString *missing)
+{
+    static PrivateSecretService *service = nullptr;
+    static QString failure;
+    if (!service) {
+        service = new PrivateSecretService;
+        failure = service->start();
+        // Routines run in the reverse order of their adding: the keychain's thread, added by the
+        // first store after this, ends before the bus.
+        qAddPostRoutine([] {
+            delete service;
+            service = nullptr;
+        });
+    }
+    if (missing)
+        *missing = failure;
+    return *service;
+}
 
 QString PrivateSecretService::start()
 {

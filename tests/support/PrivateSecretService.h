@@ -16,6 +16,12 @@ public:
     PrivateSecretService &operator=(const PrivateSecretService &) = delete;
     ~PrivateSecretService();
 
+    // One for the whole program, started on first use and ended with the application object,
+    // after the keychain's thread: the keychain keeps its connection to the bus for the process,
+    // and GLib ends a process whose session bus goes away under it. Ask for it before the first
+    // keychain store is made. Empty `missing` when it runs, else what is missing.
+    static PrivateSecretService &forThisProcess(QString *missing);
+
     // Empty when it runs, else what is missing.
     QString start();
     // The bus address clients pass as DBUS_SESSION_BUS_ADDRESS.

@@ -34,9 +34,8 @@ private:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         fonts.load();
         theme.metrics().setInstantMotion(true);
-        ui::registerUiSingletons(theme);
         engine = new QQmlEngine;
-        ui::prepareEngine(*engine);
+        ui::prepareEngine(*engine, theme);
     }
 };
 

@@ -57,10 +57,9 @@ int main(int argc, char *argv[])
     fenlark::ui::PaletteSystemAppearance systemAppearance;
     fenlark::ui::Theme theme(systemAppearance);
     theme.setPreference(options->theme);
-    fenlark::ui::registerUiSingletons(theme);
 
     QQmlEngine engine;
-    fenlark::ui::prepareEngine(engine);
+    fenlark::ui::prepareEngine(engine, theme);
     fenlark::render::OffscreenRenderer renderer(engine, theme.color(fenlark::ui::kit::ColorToken::BrandShellBase));
     const fenlark::render::OffscreenRenderer::Result result =
         renderer.render(options->source, options->inputs, options->size);

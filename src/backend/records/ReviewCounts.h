@@ -13,8 +13,8 @@ struct ReviewCounts
     double flagged = 0;
     double transferSuggestions = 0;
     double total = 0;
-    // The newly detected recurring series and the set-aside suggestions, when the backend counts
-    // them into `total`: then `total` is everything that waits in the inbox.
+    // The recurring series the inbox's lane lists and the set-aside suggestions, when the backend
+    // counts them into `total`: then `total` is everything that waits in the inbox.
     std::optional<double> recurringSuggestions;
     std::optional<double> setAsideSuggestions;
 

@@ -90,17 +90,12 @@ bool IntelligenceAssistantAdapter::behaviourLoadFailed() const
 
 void IntelligenceAssistantAdapter::followBehaviour()
 {
-    // Each view that comes asks again: a failed load is tried anew.
-    ++m_behaviourFollowers;
-    m_store.subscribeSettings();
+    m_store.followSettings();
 }
 
 void IntelligenceAssistantAdapter::stopFollowingBehaviour()
 {
-    if (m_behaviourFollowers == 0)
-        return;
-    if (--m_behaviourFollowers == 0)
-        m_store.stopSettings();
+    m_store.unfollowSettings();
 }
 
 void IntelligenceAssistantAdapter::listMemories(std::function<void(std::optional<std::vector<Memory>>)> done)

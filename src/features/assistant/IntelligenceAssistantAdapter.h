@@ -36,8 +36,6 @@ public:
 private:
     IntelligenceStore &m_store;
     bool m_onThisComputer;
-    // The views following the settings: a new one appears before the one it replaces goes.
-    int m_behaviourFollowers = 0;
 };
 
 } // namespace fenlark::assistant

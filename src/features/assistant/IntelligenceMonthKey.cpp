@@ -5,6 +5,9 @@
 #include <QCoreApplication>
 #include <QList>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace fenlark::assistant {
 
 QString intelligenceUTCMonthKey(const QDateTime &instant)
@@ -17,12 +20,32 @@ QString intelligenceUTCMonthKey(const QDateTime &instant)
 
 QString intelligenceDayText(const QDateTime &instant, const QTimeZone &zone)
 {
-    const QDate date = instant.toTimeZone(zone).date();
+    // A system zone nothing can read (TZ naming no zone) is UTC, as the C library takes it.
+    const QDate date = instant.toTimeZone(zone.isValid() ? zone : QTimeZone::utc()).date();
     const bool valid = date.isValid();
     return QStringLiteral("%1-%2-%3")
         .arg(valid ? date.year() : 1970, 4, 10, QLatin1Char('0'))
         .arg(valid ? date.month() : 1, 2, 10, QLatin1Char('0'))
         .arg(valid ? date.day() : 1, 2, 10, QLatin1Char('0'));
+}
+
+QString intelligenceZoneId(const QTimeZone &zone, const QDateTime &instant)
+{
+    const QByteArray id = zone.id();
+    const bool plainName = !id.isEmpty() && std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '_' || c == '-'
+            || c == '+' || c == ':';
+    });
+    if (plainName && QTimeZone(id).isValid())
+        return QString::fromLatin1(id);
+    const int offset = zone.isValid() ? zone.offsetFromUtc(instant) : 0;
+    if (offset == 0)
+        return QStringLiteral("UTC");
+    const int minutes = std::abs(offset) / 60;
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString intelligenceFocusLabel(const QString &title, const std::optional<QString> &date)

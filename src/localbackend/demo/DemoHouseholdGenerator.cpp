@@ -48,7 +48,12 @@ QString ledger(LocalDocumentStore &db, const DemoHouseholdGenerator::Options &op
     Dice dice(options.seed);
     const int size = std::max(1, options.size);
     const QDate today = options.today;
-    const QDate start = today.addYears(-std::max(1, options.years)).addDays(1);
+    // Years of history up to today. One that would begin on 1 January (made on 31 December)
+    // begins the day before, with the savings' year-end interest: the history always reaches
+    // into a year before today's, as the month picker pages back to.
+    const QDate yearsBack = today.addYears(-std::max(1, options.years)).addDays(1);
+    const bool fromYearEnd = yearsBack.dayOfYear() == 1;
+    const QDate start = fromYearEnd ? yearsBack.addDays(-1) : yearsBack;
 
     // Creation times follow the generated history, so the same options give the same documents.
     double created = double(QDateTime(start, QTime(8, 0), Qt::UTC).toMSecsSinceEpoch());
@@ -247,6 +252,8 @@ QString ledger(LocalDocumentStore &db, const DemoHouseholdGenerator::Options &op
                        {{QStringLiteral("categorizationDecision"), decisionRule}});
             if (d.day() == 28)
                 addTxn(save, QStringLiteral("Income"), dice.amount(4, 9), QStringLiteral("Interest payment"), d, cat("Interest"));
+            if (fromYearEnd && d == start)
+                addTxn(save, QStringLiteral("Income"), 3.2, QStringLiteral("Year-end interest"), d, cat("Interest"));
             // Recurring bills.
             for (const auto &s : series) {
                 if (s.unit != unit || d.day() != s.day || (s.annual && d.month() != 3))

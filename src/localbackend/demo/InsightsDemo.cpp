@@ -100,6 +100,20 @@ void seedInsightsDemo(LocalDocumentStore &db, const QString &householdId, const 
         return out;
     };
 
+    // This month the garden alone is over its plan: the everyday spending the ledger makes runs
+    // past another plan only late in a month, and the household planned this month for it.
+    {
+        QHash<QString, qint64> spent; // by category, in cents
+        const DocumentQuery rows = DocumentQuery::from(u"transactions"_s).inHousehold(householdId).days(monthKey(thisMonth), monthKey(thisMonth) + u"-99"_s);
+        for (const auto &t : CategoryLines::totals(db, rows, CategoryLines::ByKind | CategoryLines::ByCategory))
+            spent[t.category] += spentCents(t.kind, t.cents);
+        for (const auto &b : budgetsIn(thisMonth)) {
+            const double plan = b.value(u"amount"_s).toDouble(), cost = double(spent.value(b.value(u"categoryId"_s).toString())) / 100.0;
+            if (!categories::isPersonal(b) && b.value(u"categoryId"_s).toString() != garden && cost > plan)
+                db.patch(u"budgets"_s, idOf(b), {{u"amount"_s, std::ceil(cost / 10) * 10 + 10}});
+        }
+    }
+
     // An unbudgeted purchase of well over a tenth of the month's spending.
     const double sofar = spentIn(thisMonth, false);
     add(u"Expense"_s, -std::max(50.0, std::ceil(sofar * 0.15 / 10) * 10), u"Deskworks"_s, thisMonth, office);

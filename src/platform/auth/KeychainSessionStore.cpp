@@ -15,22 +15,27 @@ namespace {
 
 const QString kKey = QStringLiteral("session");
 
-// The one keychain thread, while any store needs it; the last store to go ends it.
-std::shared_ptr<QThread> keychainThread()
+// The one keychain thread of the process, made with the first store and ended with the
+// application object. Not one per store: once a thread the keychain library ran on has ended, its
+// reads on the next thread never answer (libsecret without a Secret Service does so from the
+// third thread on), and a relaunch in the same process would wait for ever for its sign-in.
+QThread *keychainThread()
 {
     static QMutex mutex;
-    static std::weak_ptr<QThread> shared;
+    static QThread *thread = nullptr;
     const QMutexLocker lock(&mutex);
-    if (auto running = shared.lock())
-        return running;
-    std::shared_ptr<QThread> thread(new QThread, [](QThread *ending) {
-        ending->quit();
-        ending->wait();
-        delete ending;
-    });
+    if (thread)
+        return thread;
+    thread = new QThread;
     thread->setObjectName(QStringLiteral("keychain"));
     thread->start();
-    shared = thread;
+    qAddPostRoutine([] {
+        const QMutexLocker ending(&mutex);
+        thread->quit();
+        thread->wait();
+        delete thread;
+        thread = nullptr;
+    });
     return thread;
 }
 
@@ -76,7 +81,7 @@ KeychainSessionStore::~KeychainSessionStore() = default;
 void KeychainSessionStore::load(std::function<void(std::optional<QString>)> done)
 {
     const QPointer<QObject> alive = m_answers.get();
-    runOnKeychainThread(new QKeychain::ReadPasswordJob(m_service), m_keychainThread.get(),
+    runOnKeychainThread(new QKeychain::ReadPasswordJob(m_service), m_keychainThread,
                         [this, alive, done = std::move(done)](QKeychain::Job *job) {
                             const QKeychain::Error error = job->error();
                             const QString text = static_cast<QKeychain::ReadPasswordJob *>(job)->textData();
@@ -104,7 +109,7 @@ void KeychainSessionStore::save(const QString &session)
     auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setTextData(session);
     const QPointer<QObject> alive = m_answers.get();
-    runOnKeychainThread(job, m_keychainThread.get(), [this, alive](QKeychain::Job *written) {
+    runOnKeychainThread(job, m_keychainThread, [this, alive](QKeychain::Job *written) {
         if (written->error() == QKeychain::NoError)
             return;
         deliver(alive, [this] {
@@ -117,7 +122,7 @@ void KeychainSessionStore::save(const QString &session)
 void KeychainSessionStore::clear()
 {
     m_memory.clear();
-    runOnKeychainThread(new QKeychain::DeletePasswordJob(m_service), m_keychainThread.get(), [](QKeychain::Job *) {});
+    runOnKeychainThread(new QKeychain::DeletePasswordJob(m_service), m_keychainThread, [](QKeychain::Job *) {});
 }
 
 } // namespace fenlark::auth

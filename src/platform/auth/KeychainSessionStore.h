@@ -33,7 +33,7 @@ private:
     QString m_service;
     MemorySessionStore m_memory;
     bool m_keychainWorks = true;
-    std::shared_ptr<QThread> m_keychainThread;
+    QThread *m_keychainThread; // the process's, never this store's
     // Lives as long as the store: answers that arrive after it are dropped.
     std::unique_ptr<QObject> m_answers;
 };

@@ -1,5 +1,6 @@
 #include "ui/controls/ControlsQml.h"
 
+#include "ui/EngineSingletons.h"
 #include "ui/Theme.h"
 #include "ui/controls/DropdownPresenter.h"
 #include "ui/controls/TextFont.h"
@@ -12,11 +13,18 @@ namespace {
 constexpr auto kUri = "Fenlark.Ui";
 } // namespace
 
-void registerControlsSingletons(Theme &theme)
+void registerControlsSingletonTypes()
 {
-    qmlRegisterSingletonInstance(kUri, 1, 0, "TextFont", new TextFont(theme, &theme));
-    // The application's one dropdown presenter.
-    qmlRegisterSingletonInstance(kUri, 1, 0, "DropdownPresenter", new DropdownPresenter(&theme));
+    registerEngineSingleton<TextFont>(kUri, "TextFont");
+    registerEngineSingleton<DropdownPresenter>(kUri, "DropdownPresenter");
+}
+
+void provideControlsSingletons(QQmlEngine &engine, Theme &theme)
+{
+    // Children of the engine: they go with it.
+    setEngineSingleton(engine, "TextFont", new TextFont(theme, &engine));
+    // The engine's one dropdown presenter.
+    setEngineSingleton(engine, "DropdownPresenter", new DropdownPresenter(&engine));
 }
 
 } // namespace fenlark::ui

@@ -1,12 +1,15 @@
 #pragma once
 
+class QQmlEngine;
+
 namespace fenlark::ui {
 
 class Theme;
 
-// Registers the desktop controls' singletons (their colour tokens, their font calls and the
-// dropdown presenter) as instances owned by `theme`, so they live exactly as long as the look they
-// follow. Called once by registerUiSingletons, before the first engine loads Fenlark.Ui.
-void registerControlsSingletons(Theme &theme);
+// The desktop controls' singletons: their font calls and the dropdown presenter. The types are
+// registered once per process, before the first engine loads Fenlark.Ui; each engine then gets
+// instances of its own that follow `theme` and go with the engine.
+void registerControlsSingletonTypes();
+void provideControlsSingletons(QQmlEngine &engine, Theme &theme);
 
 } // namespace fenlark::ui

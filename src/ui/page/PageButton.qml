@@ -30,6 +30,8 @@ T.AbstractButton {
     property real buttonHeight: isInk ? PageMetrics.inkButtonHeight
                                       : isPrimary ? PageMetrics.primaryButtonHeight : PageMetrics.quietButtonHeight
     property bool isDisabled: false
+    // How far a disabled button fades; a page whose buttons fade otherwise gives its own.
+    property real disabledOpacity: Kit.disabledOpacity
     property real cornerRadius: isInk ? PageMetrics.inkButtonRadius : PageMetrics.controlRadius
     property real iconSpacing: PageMetrics.buttonIconSpacing
     property font titleFont: Theme.manrope(root.textSize, root.textWeight)
@@ -49,7 +51,7 @@ T.AbstractButton {
 
     text: title
     enabled: !isDisabled
-    opacity: isDisabled ? Kit.disabledOpacity : 1
+    opacity: isDisabled ? disabledOpacity : 1
     hoverEnabled: true
     leftPadding: isInk ? (isPrimary ? PageMetrics.inkPrimaryPaddingH : PageMetrics.inkButtonPaddingH)
                        : isPrimary ? PageMetrics.primaryButtonPaddingH : PageMetrics.quietButtonPaddingH

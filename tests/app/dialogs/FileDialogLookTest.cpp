@@ -55,10 +55,9 @@ private:
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
         fonts.load();
         theme.metrics().setInstantMotion(true);
-        fenlark::ui::registerUiSingletons(theme);
         QQuickStyle::setStyle(QStringLiteral("Fenlark.Style"));
         engine = std::make_unique<QQmlApplicationEngine>();
-        fenlark::ui::prepareEngine(*engine);
+        fenlark::ui::prepareEngine(*engine, theme);
     }
 };
 

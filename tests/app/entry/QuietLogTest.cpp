@@ -64,6 +64,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include <optional>
+#include <set>
+
 using fenlark::app::FenlarkApp;
 using fenlark::shell::SlideOverRoute;
 
@@ -919,9 +922,21 @@ TEST_F(QuietLogTest, ANewPersonsFirstRunLeavesNothingFromQmlInTheLog)
     // A deposit in the transaction editor: its split over goals fills the editor's slot.
     const auto *editorPanels = shell->features().provided().get<fenlark::transactionforms::TransactionPanels>();
     ASSERT_TRUE(editorPanels);
-    const auto &recent = facade.recentTransactions();
-    const auto deposit = std::find_if(recent.begin(), recent.end(), [](const auto &t) { return t.amount > 0 && t.type.str() == "Income"; });
-    ASSERT_NE(deposit, recent.end());
+    // The household's newest deposit, which this month's newest rows may not reach.
+    std::set<QString> accounts;
+    for (const auto &a : facade.accounts())
+        accounts.insert(QString::fromStdString(a.id.str()));
+    QString depositId, depositDay;
+    for (const auto &t : app->services()->localBackend()->store().documents(QStringLiteral("transactions")))
+        if (accounts.count(t.value(QStringLiteral("accountId")).toString()) && t.value(QStringLiteral("type")).toString() == QLatin1String("Income")
+            && t.value(QStringLiteral("amount")).toDouble() > 0 && t.value(QStringLiteral("date")).toString() > depositDay) {
+            depositId = t.value(QStringLiteral("_id")).toString();
+            depositDay = t.value(QStringLiteral("date")).toString();
+        }
+    ASSERT_FALSE(depositId.isEmpty());
+    std::optional<fenlark::records::BudgetTransaction> deposit;
+    const auto fetched = app->services()->facade().fetchTransaction(depositId.toStdString()).subscribe([&](auto t) { deposit = t; });
+    ASSERT_TRUE(waitFor([&] { return deposit.has_value(); }));
     shell->slideOver()->present(editorPanels->edit(*deposit));
     ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("savings-allocation-section")) && !shown(QStringLiteral("savings-allocation-load-error")); }));
     drawn();

@@ -22,8 +22,8 @@ bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(co
 
 TEST(RememberedSession, ASignInIsFoundAgainWhenTheSessionObjectsStartAnew)
 {
-    testsupport::PrivateSecretService secrets;
-    const QString missing = secrets.start();
+    QString missing;
+    testsupport::PrivateSecretService &secrets = testsupport::PrivateSecretService::forThisProcess(&missing);
     ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
     // The keychain client finds the bus here.
     qputenv("DBUS_SESSION_BUS_ADDRESS", secrets.address().toUtf8());

@@ -1,6 +1,7 @@
 #include "app/tips/TipCenter.h"
 #include "platform/tips/TipStore.h"
 #include "ui/BrandFontLoader.h"
+#include "ui/EngineSingletons.h"
 #include "ui/PaletteSystemAppearance.h"
 #include "ui/Theme.h"
 #include "ui/UiQml.h"
@@ -28,16 +29,19 @@ public Q_SLOTS:
         m_fonts.load();
         m_appearance = std::make_unique<fenlark::ui::PaletteSystemAppearance>();
         m_theme = std::make_unique<fenlark::ui::Theme>(*m_appearance);
-        fenlark::ui::registerUiSingletons(*m_theme);
         // Tips remembered in a settings file of this run only.
         m_tipSettings = std::make_unique<QSettings>(m_tipFolder.filePath(QStringLiteral("tips.ini")),
                                                     QSettings::IniFormat);
         m_tipStore = std::make_unique<fenlark::tips::TipStore>(*m_tipSettings);
         m_tips = std::make_unique<fenlark::app::TipCenter>(*m_tipStore);
-        qmlRegisterSingletonInstance("Fenlark.Tips", 1, 0, "Tips", m_tips.get());
+        fenlark::ui::registerEngineSingleton<fenlark::app::TipCenter>("Fenlark.Tips", "Tips");
     }
 
-    void qmlEngineAvailable(QQmlEngine *engine) { fenlark::ui::prepareEngine(*engine); }
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        fenlark::ui::prepareEngine(*engine, *m_theme);
+        fenlark::ui::setEngineSingleton(*engine, "Tips", m_tips.get());
+    }
 
     // Each test file starts from the system scheme, whatever the previous one left.
     void cleanupTestCase() { m_theme->setPreference(QStringLiteral("system")); }

@@ -121,6 +121,21 @@ TEST_F(RootTest, ClientAlreadyLoadedWithoutUserResetsAtFirstAppearance)
     EXPECT_TRUE(root->isAuthLoaded());
 }
 
+// The root view binds to isSignedIn before the controller starts; a sign-in the client already
+// knows then (a remembered one whose keychain answered before the first frame) must be told.
+TEST_F(RootTest, ASignInKnownBeforeTheStartIsToldToTheView)
+{
+    for (const bool remembered : {true, false}) {
+        FakeSignIn client;
+        client.set(remembered ? signedIn(QStringLiteral("u1"), QStringLiteral("o1")) : SignInState{true, std::nullopt, std::nullopt});
+        AppRootController controller(client, backend, *lock, timers);
+        QSignalSpy changed(&controller, &AppRootController::isSignedInChanged);
+        controller.start();
+        EXPECT_EQ(controller.isSignedIn(), remembered);
+        EXPECT_EQ(changed.count(), remembered ? 1 : 0) << "remembered " << remembered;
+    }
+}
+
 TEST_F(RootTest, SignInStartsTheSessionInOrderAndBindsStores)
 {
     root->setSceneActive(true);

@@ -12,6 +12,7 @@
 #include "support/QuickViewWindow.h"
 #include "support/ViewWarnings.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -393,6 +394,209 @@ TEST(AssistantPanelView, TheTranscriptGlidesToNewContentAndItsNotesFade)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+// The introduction: the shown page's dot is the long one, Back shows from the second page to
+// the last, a page change brings the new page in (at once when motion is reduced), clears a
+// failed turn-on, and a moment later puts the focus on the new page's heading.
+TEST(AssistantPanelView, TheIntroductionPagesBackToTheLastPageAndFocusesEachHeading)
+{
+    Environment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    AssistantBench b;
+    PanelWindow w(b, QSize(1440, 900));
+    w.openPanel(b);
+    b.status("consent_required");
+    w.settle();
+    QQuickItem *view = w.find(QStringLiteral("intelligenceOnboarding"));
+    ASSERT_TRUE(view);
+    assistant::IntelligenceOnboardingModel *intro = w.panelModel()->onboarding();
+    const auto shown = [&](const char *name) {
+        QQuickItem *item = w.findAny(QString::fromLatin1(name));
+        return item && item->isVisible();
+    };
+    const auto dotWidth = [&](int i) {
+        QQuickItem *dot = w.findAny(QStringLiteral("intelligenceOnboardingDot%1").arg(i));
+        return dot ? dot->width() : -1;
+    };
+    EXPECT_EQ(dotWidth(0), 16);
+    EXPECT_EQ(dotWidth(1), 6);
+    EXPECT_FALSE(shown("intelligenceOnboardingBack"));
+    QTest::keyClick(&w.window, Qt::Key_Right);
+    w.settle();
+    ASSERT_EQ(intro->index(), 1);
+    EXPECT_EQ(dotWidth(0), 6);
+    EXPECT_EQ(dotWidth(1), 16);
+    EXPECT_TRUE(shown("intelligenceOnboardingBack"));
+    EXPECT_TRUE(shown("intelligenceOnboardingSkip"));
+
+    w.click(w.find(QStringLiteral("intelligenceOnboardingSkip")));
+    w.settle();
+    ASSERT_EQ(intro->index(), 4);
+    EXPECT_TRUE(shown("intelligenceOnboardingBack")) << "the last page goes back too";
+    EXPECT_FALSE(shown("intelligenceOnboardingSkip"));
+    EXPECT_FALSE(shown("intelligenceOnboardingNext"));
+    QQuickItem *turnOn = w.find(QStringLiteral("intelligenceTurnOn"));
+    QQuickItem *back = w.find(QStringLiteral("intelligenceOnboardingBack"));
+    ASSERT_TRUE(turnOn && back);
+    EXPECT_NEAR(turnOn->mapToScene(QPointF(turnOn->width(), 0)).x() - back->mapToScene(QPointF(0, 0)).x(),
+                turnOn->parentItem()->width(), 0.5) << "the turn-on button fills what Back leaves";
+    w.timers.fire(std::chrono::milliseconds(100));
+    w.settle();
+    QQuickItem *focused = w.window.activeFocusItem();
+    ASSERT_TRUE(focused);
+    EXPECT_EQ(focused->objectName(), QStringLiteral("intelligenceOnboardingHeading"));
+    EXPECT_EQ(focused->property("text").toString(), intro->title());
+
+    w.click(turnOn);
+    b.s.pump();
+    EXPECT_FALSE(turnOn->isEnabled());
+    EXPECT_DOUBLE_EQ(turnOn->opacity(), 0.6);
+    b.s.refuse("intelligence/chat:setConsent", "boom");
+    w.settle();
+    EXPECT_TRUE(shown("intelligenceOnboardingFailure"));
+    w.click(back);
+    w.settle();
+    EXPECT_FALSE(shown("intelligenceOnboardingFailure"));
+    QTest::keyClick(&w.window, Qt::Key_Right);
+    w.settle();
+    EXPECT_FALSE(shown("intelligenceOnboardingFailure")) << "the failure came back with the page";
+
+    // With motion, the page that comes fades in; with motion reduced it is there at once.
+    const MotionOn motion;
+    const auto comingOpacity = [&] {
+        w.settle();
+        QQuickItem *heading = w.findAny(QStringLiteral("intelligenceOnboardingHeading"));
+        QQuickItem *page = heading;
+        while (page && !page->inherits("QQuickFlickable"))
+            page = page->parentItem();
+        return page ? page->opacity() : -1;
+    };
+    intro->back();
+    EXPECT_LT(comingOpacity(), 1) << "the page came in without its transition";
+    view->setProperty("reduceMotion", true);
+    intro->back();
+    EXPECT_EQ(comingOpacity(), 1);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// The composer's focus chip: "About: " and the item on one line, whose remove button answers a
+// click 11 points outside its 22-point frame and says what it removes; the reply's link button
+// spans the transcript on one line with its arrow at the end; Undo on a reminder waits for its
+// cancel call.
+TEST(AssistantPanelView, TheFocusChipLinkButtonAndReminderUndo)
+{
+    Environment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    AssistantBench b;
+    b.store.selectThread(QStringLiteral("t1"));
+    PanelWindow w(b, QSize(960, 640));
+    w.openPanel(b);
+    b.status("ready");
+    const std::string longLabel(200, 'w');
+    b.s.send("intelligence/chat:getConversation",
+             R"({"threadId":"t1","items":[{"kind":"message","id":"u1","role":"user","text":"Where?"},)"
+             R"({"kind":"link","id":"l1","label":"Open )" + longLabel + R"(","path":"/review"},)"
+             R"({"kind":"reminder","id":"r1","text":"Pay rent","when":"Apr 1","status":"scheduled"}]})");
+    const QString item = QStringLiteral("Groceries and household supplies from the corner shop down the road, every week of the year");
+    b.store.askAbout({assistant::IntelligenceFocus::Kind::Category, QStringLiteral("c1"), item});
+    w.settle();
+
+    QQuickItem *chip = w.find(QStringLiteral("intelligenceFocusChip"));
+    QQuickItem *label = w.find(QStringLiteral("intelligenceFocusLabel"));
+    QQuickItem *hit = w.findAny(QStringLiteral("intelligenceFocusRemoveHitArea"));
+    QQuickItem *frame = w.find(QStringLiteral("intelligenceFocusRemove"));
+    ASSERT_TRUE(chip && label && hit && frame);
+    EXPECT_TRUE(label->property("truncated").toBool());
+    EXPECT_EQ(label->property("lineCount").toInt(), 1);
+    EXPECT_EQ(frame->width(), 22);
+    EXPECT_EQ(hit->width(), 44);
+    EXPECT_EQ(hit->height(), 44);
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(hit);
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Don't ask about ") + item);
+    const QPoint outside = frame->mapToScene(QPointF(frame->width() + 10, frame->height() / 2)).toPoint();
+    QTest::mouseClick(&w.window, Qt::LeftButton, {}, outside);
+    w.settle();
+    EXPECT_FALSE(b.store.focus()) << "a click beside the glyph missed the button";
+
+    QQuickItem *link = w.find(QStringLiteral("intelligenceLinkButton"));
+    QQuickItem *linkLabel = w.find(QStringLiteral("intelligenceLinkLabel"));
+    QQuickItem *arrow = w.find(QStringLiteral("intelligenceLinkArrow"));
+    QQuickItem *transcriptRow = w.find(QStringLiteral("intelligenceRow-l1"));
+    ASSERT_TRUE(link && linkLabel && arrow && transcriptRow);
+    EXPECT_EQ(link->width(), transcriptRow->width());
+    EXPECT_TRUE(linkLabel->property("truncated").toBool());
+    EXPECT_EQ(linkLabel->property("lineCount").toInt(), 1);
+    EXPECT_NEAR(arrow->x() + arrow->width(), link->width() - 14, 0.5);
+    EXPECT_LE(linkLabel->x() + linkLabel->width(), arrow->x());
+
+    QQuickItem *undo = w.find(QStringLiteral("intelligenceReminderUndo"));
+    ASSERT_TRUE(undo);
+    w.click(undo);
+    b.s.pump();
+    w.settle();
+    EXPECT_FALSE(undo->isEnabled());
+    w.click(undo);
+    b.s.pump();
+    EXPECT_EQ(b.s.h.calls("intelligence/reminders:cancelReminder"), 1u);
+    b.s.reply("intelligence/reminders:cancelReminder", "null");
+    w.settle();
+    EXPECT_TRUE(undo->isEnabled()) << "the chip keeps its scheduled look until the feed says otherwise";
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// The thinking row reads as its text; a new text fades in over the old one, which keeps its
+// words while it fades out; with motion reduced the dots stand still and the text has no band.
+TEST(AssistantPanelView, TheThinkingRowCrossFadesItsTextAndStandsStillWithMotionReduced)
+{
+    Environment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    AssistantBench b;
+    b.store.selectThread(QStringLiteral("t1"));
+    PanelWindow w(b, QSize(1440, 900));
+    w.openPanel(b);
+    b.status("ready");
+    const auto live = [&](const char *activity) {
+        b.s.send("intelligence/chat:getConversation",
+                 std::string(R"({"threadId":"t1","items":[{"kind":"message","id":"u1","role":"user","text":"Where?"}],)")
+                     + R"("live":{"steps":[],"activity":")" + activity + R"("}})");
+        w.settle();
+    };
+    live("Reading March");
+    QQuickItem *row = w.find(QStringLiteral("intelligenceThinkingRow"));
+    QQuickItem *a = w.findAny(QStringLiteral("intelligenceThinkingTextA"));
+    QQuickItem *bText = w.findAny(QStringLiteral("intelligenceThinkingTextB"));
+    QQuickItem *dots = w.findAny(QStringLiteral("intelligenceThinkingDots"));
+    ASSERT_TRUE(row && a && bText && dots);
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(row);
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Reading March"));
+    // Of the two texts, the one shown (motion is instant here) and the other.
+    QQuickItem *shown = a->opacity() == 1 ? a : bText, *other = shown == a ? bText : a;
+    EXPECT_EQ(shown->property("text").toString(), QStringLiteral("Reading March"));
+    EXPECT_EQ(other->opacity(), 0);
+    EXPECT_TRUE(shown->property("showsBand").toBool());
+
+    {
+        const MotionOn motion;
+        live("Adding up");
+        EXPECT_EQ(other->property("text").toString(), QStringLiteral("Adding up"));
+        EXPECT_EQ(shown->property("text").toString(), QStringLiteral("Reading March")) << "the old text fades out as it was";
+        EXPECT_LT(other->opacity(), 1) << "the new text came in without a fade";
+        EXPECT_GT(shown->opacity(), 0) << "the old text went without a fade";
+        EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("Adding up"));
+    }
+
+    EXPECT_TRUE(dots->property("moving").toBool());
+    const QPointF before = w.findAny(QStringLiteral("intelligenceThinkingDot0"))->position();
+    for (QQuickItem *item : {dots, a, bText})
+        item->setProperty("reduceMotion", true);
+    EXPECT_FALSE(dots->property("moving").toBool());
+    EXPECT_FALSE(a->property("showsBand").toBool());
+    EXPECT_EQ(w.findAny(QStringLiteral("intelligenceThinkingDot0"))->position(), before);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 TEST(AssistantPanelView, RendersEveryStatePart)
 {
     const fenlark::testing::ViewWarnings warnings;
@@ -487,6 +691,17 @@ TEST(AssistantPanelView, RendersEveryStatePart)
             render("about", subview(Subview::About, nullptr, nullptr));
             render("unavailable", [](AssistantBench &b, PanelWindow &) { b.status("unavailable"); });
             render("onboarding", [](AssistantBench &b, PanelWindow &) { b.status("consent_required"); });
+            // The turn-on page after a failed turn-on.
+            render("onboarding-last", [](AssistantBench &b, PanelWindow &w) {
+                b.status("consent_required");
+                w.settle();
+                if (auto *panel = w.panelModel()) {
+                    panel->onboarding()->skip();
+                    panel->onboarding()->turnOn();
+                    b.s.pump();
+                    b.s.refuse("intelligence/chat:setConsent", "boom");
+                }
+            });
             render("limit", [](AssistantBench &b, PanelWindow &) {
                 b.status("limit_reached");
                 b.s.send("intelligence/chat:getConversation", R"({"threadId":"t1","items":[]})");

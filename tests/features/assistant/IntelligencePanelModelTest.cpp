@@ -226,6 +226,10 @@ TEST(IntelligencePanelModel, TheDraftTakesAPreparedQuestionAndGetsAFailedSendBac
     b.s.pump();
     b.s.refuseWith(kSend, "INTELLIGENCE_BUSY", "Still answering.");
     EXPECT_EQ(b.panel->composer()->values().draft, "How is this category trending?") << "back for another try";
+    // A refusal quicker than the field's late echo: the clearing of that echo does not take the
+    // question back.
+    b.timers.fire();
+    EXPECT_EQ(b.panel->composer()->values().draft, "How is this category trending?") << "cleared after it came back";
     EXPECT_EQ(b.panel->composer()->values().notice, "Still finishing the last answer. You can send in a moment.");
 
     b.s.send(kStatus, status("limit_reached"));
@@ -314,6 +318,97 @@ TEST(IntelligencePanelModel, ASubviewLeftKeepsItsModelUntilItsFadeEnds)
     b.panel->showSubview(Subview::About);
     EXPECT_FALSE(settings);
     EXPECT_NE(b.panel->settings(), nullptr);
+}
+
+// Undo on a reminder waits for its cancel call: a second press meanwhile sends nothing, and
+// Undo comes back whatever the call answered.
+TEST(IntelligencePanelModel, AReminderIsCancelledOnceWhileItsCallRuns)
+{
+    const char *kCancel = "intelligence/reminders:cancelReminder";
+    Bench b;
+    b.s.send(kStatus, status("ready"));
+    b.open();
+    b.s.send(kConversation, kThread);
+    ASSERT_EQ(b.row(3).kind, RowKind::Reminder);
+    EXPECT_FALSE(b.row(3).cancelling);
+    b.panel->cancelReminder(QStringLiteral("r1"));
+    b.s.pump();
+    EXPECT_TRUE(b.row(3).cancelling);
+    b.panel->cancelReminder(QStringLiteral("r1"));
+    b.s.pump();
+    EXPECT_EQ(b.callArgs(kCancel), std::vector<std::string>{R"({"reminderId":"r1"})"}) << "the second press sent another";
+    b.s.refuse(kCancel, "boom");
+    EXPECT_FALSE(b.row(3).cancelling);
+    EXPECT_TRUE(b.row(3).cancellable) << "still scheduled: Undo is back";
+    EXPECT_TRUE(b.store.errorMessage());
+
+    b.panel->cancelReminder(QStringLiteral("r1"));
+    b.s.pump();
+    EXPECT_EQ(b.callArgs(kCancel).size(), 2u);
+    b.s.reply(kCancel, "null");
+    EXPECT_FALSE(b.row(3).cancelling);
+}
+
+// A page change of the introduction clears a failed turn-on, and a moment later the new page's
+// heading takes the reader's focus; Back stays on the last page.
+TEST(IntelligencePanelModel, TheIntroductionClearsAFailureOnAPageChangeAndFocusesTheNewHeading)
+{
+    Bench b;
+    b.s.send(kStatus, status("consent_required"));
+    b.open();
+    IntelligenceOnboardingModel *intro = b.panel->onboarding();
+    ASSERT_TRUE(intro);
+    intro->skip();
+    ASSERT_EQ(intro->index(), 4);
+    EXPECT_TRUE(intro->showsBack());
+    EXPECT_EQ(intro->focusedHeading(), -1) << "not before the page is in place";
+    EXPECT_EQ(b.timers.fire(std::chrono::milliseconds(100)), 1);
+    EXPECT_EQ(intro->focusedHeading(), 4);
+
+    intro->turnOn();
+    b.s.pump();
+    b.s.refuse("intelligence/chat:setConsent", "boom");
+    ASSERT_TRUE(intro->failed());
+    intro->go(4);
+    EXPECT_TRUE(intro->failed()) << "the same page is no change";
+    intro->back();
+    EXPECT_FALSE(intro->failed());
+    intro->next();
+    EXPECT_FALSE(intro->failed()) << "coming back does not bring it back";
+    b.timers.fire(std::chrono::milliseconds(100));
+    EXPECT_EQ(intro->focusedHeading(), 4);
+}
+
+// The settings sub-view keeps the settings live while it shows, and ends the feed when it has
+// left the screen, or the panel closed; a settings page shown elsewhere keeps it going.
+TEST(IntelligencePanelModel, TheSettingsFeedEndsWhenTheSettingsLeaveTheScreen)
+{
+    const char *kSettings = "intelligence/settings:getSettings";
+    Bench b;
+    b.s.send(kStatus, status("ready"));
+    b.open();
+    b.panel->showSubview(Subview::Settings);
+    b.s.pump();
+    EXPECT_TRUE(b.s.h.live(kSettings));
+    b.panel->showSubview(Subview::About);
+    b.s.pump();
+    EXPECT_TRUE(b.s.h.live(kSettings)) << "about is the settings' own view";
+    b.panel->showSubview(Subview::NoSubview);
+    b.s.pump();
+    EXPECT_TRUE(b.s.h.live(kSettings)) << "still on screen while it fades";
+    b.panel->subviewLeft(Subview::Settings);
+    b.s.pump();
+    EXPECT_FALSE(b.s.h.live(kSettings));
+
+    b.panel->showSubview(Subview::Settings);
+    b.s.pump();
+    b.store.followSettings(); // the settings page of the window
+    b.panel->viewGone();
+    b.s.pump();
+    EXPECT_TRUE(b.s.h.live(kSettings)) << "the settings page still shows them";
+    b.store.unfollowSettings();
+    b.s.pump();
+    EXPECT_FALSE(b.s.h.live(kSettings));
 }
 
 TEST(IntelligencePanelModel, TheHistoryDropsAnAnswerForAScopeNoLongerShown)

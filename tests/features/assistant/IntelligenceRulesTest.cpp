@@ -7,10 +7,12 @@
 #include "features/assistant/rules/ReplyChartRules.h"
 #include "features/assistant/rules/ReplyTableRules.h"
 #include "features/assistant/rules/ReplyTextLayout.h"
+#include "features/assistant/rules/ThinkingMotion.h"
 #include "features/assistant/rules/TranscriptRules.h"
 
 #include <QTimeZone>
 
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -428,6 +430,40 @@ TEST(TableRules, OneLinePerRowWhateverTheColumns)
     IntelligenceTable noPrimary;
     noPrimary.columns = {{"A", "detail"}, {"B", "value"}};
     EXPECT_EQ(table::rowTexts(noPrimary, {{"first", "2"}, std::nullopt}).primary, "first") << "the first cell stands in";
+}
+
+
+// The dots pulse within their ranges, at their largest exactly when fully opaque, and come round
+// after the shared clock's cycle; the band starts left of the text and is centred on it halfway.
+TEST(ThinkingMotion, TheDotsPulseWithinTheirRangesAndTheBandSweepsAcrossTheText)
+{
+    bool sawLargest = false;
+    for (double t = 0; t < 20; t += 0.013)
+        for (const thinking::Dot &dot : thinking::kDots) {
+            const thinking::DotFrame f = thinking::dotAt(dot, t);
+            ASSERT_GE(f.scale, 0.7 - 1e-12);
+            ASSERT_LE(f.scale, 1.2 + 1e-12);
+            ASSERT_GE(f.opacity, 0.35 - 1e-12);
+            ASSERT_LE(f.opacity, 1 + 1e-12);
+            ASSERT_NEAR((f.scale - 0.7) / 0.5, (f.opacity - 0.35) / 0.65, 1e-12) << "scale and opacity follow one pulse";
+            ASSERT_LE(std::abs(f.x), dot.radiusX + 1e-12);
+            ASSERT_LE(std::abs(f.y), dot.radiusY + 1e-12);
+            sawLargest = sawLargest || f.scale > 1.2 - 1e-4;
+        }
+    EXPECT_TRUE(sawLargest);
+    const thinking::DotFrame first = thinking::dotAt(thinking::kDots[0], 0);
+    EXPECT_DOUBLE_EQ(first.x, 6) << "the first dot starts at its widest, level with the centre";
+    EXPECT_DOUBLE_EQ(first.y, 0);
+    for (const thinking::Dot &dot : thinking::kDots) {
+        const thinking::DotFrame at = thinking::dotAt(dot, 3.3), later = thinking::dotAt(dot, 3.3 + thinking::cycleSeconds());
+        EXPECT_NEAR(at.x, later.x, 1e-9);
+        EXPECT_NEAR(at.y, later.y, 1e-9);
+        EXPECT_NEAR(at.scale, later.scale, 1e-9);
+    }
+
+    const std::pair<double, double> band[] = {{0, -1.3}, {0.9, 0}, {1.8, -1.3}, {1.8 * 1000 + 0.45, -0.65}};
+    for (const auto &[t, start] : band)
+        EXPECT_NEAR(thinking::shimmerStart(t), start, 1e-9) << t;
 }
 
 } // namespace rules

@@ -118,6 +118,23 @@ TEST_F(DebtPageViewTest, ColumnsWithThePlan)
     renderAll("columns", "debt-payoff-chart");
 }
 
+// The button that adopts the recommended method fades to 0.6 while it cannot be used.
+TEST_F(DebtPageViewTest, TheUnusablePlanButtonFadesToSixTenths)
+{
+    load();
+    fenlark::testing::QuickViewWindow view("import Fenlark.Debt\nDebtPage {}\n", {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&page)}},
+                                           QSize(1440, 900), QStringLiteral(DEBT_RENDER_DIR));
+    view.settle();
+    QQuickItem *use = view.find(QStringLiteral("debt-use-plan"));
+    ASSERT_TRUE(use);
+    EXPECT_EQ(use->opacity(), 1.0);
+    services.readOnly = true;
+    page.servicesChanged();
+    view.settle();
+    EXPECT_FALSE(use->isEnabled());
+    EXPECT_DOUBLE_EQ(use->opacity(), 0.6);
+}
+
 TEST_F(DebtPageViewTest, AnEstimate)
 {
     load(R"(,"missingFields":["interestRate"])");

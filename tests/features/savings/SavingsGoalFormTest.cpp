@@ -237,6 +237,24 @@ TEST_F(SavingsGoalFormTest, AnEditCopiesTheGoalInAndSendsClearedFieldsAsNull)
     EXPECT_FALSE(presenter.route());
 }
 
+// The bar is drawn from the stored percent, reached or not; a target of 0 counts as reached.
+TEST_F(SavingsGoalFormTest, TheProgressBarFollowsThePercentWhetherOrNotTheGoalIsReached)
+{
+    struct Case {
+        double target, current, percent, fraction;
+        bool reached;
+    };
+    for (const Case &c : {Case{0, 0, 0, 0, true}, Case{0, 40, 0, 0, true}, Case{100, 150, 150, 1, true}, Case{100, 100, 100, 1, true},
+                          Case{1234.5, 617.25, 49.5, 0.495, false}, Case{100, 10, -5, 0, false}}) {
+        goal.targetAmount = c.target;
+        goal.currentAmount = c.current;
+        goal.percentComplete = c.percent;
+        auto form = make(goal);
+        EXPECT_DOUBLE_EQ(form->progressFraction(), c.fraction) << c.target << " " << c.current;
+        EXPECT_EQ(form->isReached(), c.reached) << c.target << " " << c.current;
+    }
+}
+
 TEST_F(SavingsGoalFormTest, ThePlanLoadsOnceSendsItsChangeAfterTheGoalAndSaysWhenItFailed)
 {
     auto form = make(goal);

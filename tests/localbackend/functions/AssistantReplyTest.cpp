@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <functional>
 #include <optional>
 
 namespace fenlark::localbackend {
@@ -23,6 +24,7 @@ namespace {
 
 using fixture::LoopbackMember;
 using fixture::s;
+using assistant::idOf;
 
 // One category's spending from its lines, as plain SQL reads the stored rows: money out on
 // expenses less refunds, transfers neither, a split counted per line, the accounts the asker
@@ -120,6 +122,160 @@ TEST_F(AssistantReplyTest, SpendingAnswersEqualThePlainSumOfWhatEachAskerSees)
                   - sqlSpent(category[s("Groceries")], "2025-02-01", "2025-02-31", s("owner1")),
               4250)
         << "the answers differ by the partner's private row alone";
+}
+
+// Every dollar amount of a text, in cents, in order ("($5.00)" below zero).
+std::vector<qint64> amountsIn(const QString &text)
+{
+    std::vector<qint64> out;
+    auto it = QRegularExpression(s("(\\(?)\\$([\\d,]+\\.\\d\\d)")).globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const qint64 cents = std::llround(QString(m.captured(2)).remove(u',').toDouble() * 100);
+        out.push_back(m.captured(1).isEmpty() ? cents : -cents);
+    }
+    return out;
+}
+qint64 cents(const QJsonValue &amount) { return std::llround(amount.toDouble() * 100); }
+QString dayText(const QJsonValue &day)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(QDate::fromString(day.toString(), Qt::ISODate), s("MMM d, yyyy"));
+}
+// The ids of the entity chips of a reply, in order.
+QStringList chipIds(const QJsonObject &reply)
+{
+    QStringList out;
+    for (const auto &segment : reply.value(s("segments")).toArray())
+        if (segment.toObject().value(s("kind")).toString() == s("entity"))
+            out << segment.toObject().value(s("id")).toString();
+    return out;
+}
+
+// The questions the app itself offers (the panel's starters, the ask-about buttons with their
+// item, and every reply's suggestions) are each answered about that item, with the figures the
+// pages that show them read.
+TEST_F(AssistantReplyTest, EveryQuestionTheAppOffersIsAnsweredWithTheFiguresItsPagesShow)
+{
+    const QString thread = startThread(*owner);
+    const auto shown = [&](const char *function, const QJsonObject &args = {}) { return ok(owner->query(function, args), function); };
+    const QJsonObject charge = backend->store()
+                                   .select(DocumentQuery::from(s("transactions")).inHousehold(demo).where(DocumentKey::Account,
+                                                                                                        account("Everyday Checking")))
+                                   .last();
+    QJsonObject bill, goal;
+    for (const auto &series : shown("recurring:listRecurringSeries").toArray())
+        if (bill.isEmpty() && !series.toObject().value(s("nextExpectedDate")).toString().isEmpty()
+            && !series.toObject().value(s("lastSeenDate")).toString().isEmpty())
+            bill = series.toObject();
+    for (const auto &g : shown("savingsGoals:getSavingsGoals").toArray())
+        if (goal.isEmpty() && g.toObject().value(s("targetAmount")).toDouble() > g.toObject().value(s("currentAmount")).toDouble()
+            && g.toObject().value(s("currentAmount")).toDouble() > 0)
+            goal = g.toObject();
+    ASSERT_FALSE(bill.isEmpty() || goal.isEmpty());
+    const QString checking = account("Everyday Checking");
+
+    using Check = std::function<void(const QJsonObject &reply, const QJsonObject &conversation)>;
+    struct Case {
+        const char *question;
+        const char *focusKind;
+        QString focusId;
+        Check check;
+    };
+    const std::vector<Case> cases = {
+        {"How are we doing this month?", nullptr, {},
+         [&](const QJsonObject &reply, const QJsonObject &) {
+             const QJsonObject summary = shown("transactions:getTransactionSummary", {{s("month"), s("2025-03")}}).toObject();
+             EXPECT_EQ(amountsIn(reply.value(s("text")).toString()),
+                       (std::vector<qint64>{cents(summary.value(s("totalExpenses"))), cents(summary.value(s("totalIncome"))),
+                                            std::abs(cents(summary.value(s("netChange"))))}));
+         }},
+        {"Where could we cut back?", nullptr, {},
+         [&](const QJsonObject &, const QJsonObject &conversation) { EXPECT_EQ(itemsOfKind(conversation, "chart").size(), 1); }},
+        {"Help me clear Needs review", nullptr, {},
+         [&](const QJsonObject &reply, const QJsonObject &) {
+             const qint64 waiting = shown("review:getReviewCounts").toObject().value(s("pending")).toInteger();
+             ASSERT_GT(waiting, 1);
+             EXPECT_TRUE(reply.value(s("text")).toString().contains(s("%1 waiting").arg(waiting))
+                         || reply.value(s("text")).toString().contains(s("%1 transactions are").arg(waiting)))
+                 << reply.value(s("text")).toString().toStdString();
+         }},
+        {"What's this charge?", "transaction", idOf(charge),
+         [&](const QJsonObject &reply, const QJsonObject &) {
+             const QJsonObject row = shown("transactions:getTransaction", {{s("transactionId"), idOf(charge)}}).toObject();
+             EXPECT_EQ(amountsIn(reply.value(s("text")).toString()), std::vector<qint64>{std::abs(cents(row.value(s("amount"))))});
+             EXPECT_TRUE(reply.value(s("text")).toString().contains(dayText(row.value(s("date")))));
+             EXPECT_EQ(chipIds(reply), (QStringList{idOf(charge), row.value(s("categoryId")).toString()}));
+         }},
+        {"How is this category trending?", "category", category[s("Groceries")],
+         [&](const QJsonObject &reply, const QJsonObject &conversation) {
+             const QJsonArray trend = shown("analytics:getCategoryMonthlyTrends", {{s("categoryId"), category[s("Groceries")]}}).toArray();
+             const QJsonArray charts = itemsOfKind(conversation, "chart");
+             ASSERT_FALSE(charts.isEmpty());
+             const QJsonArray points = charts.last().toObject().value(s("series")).toArray()[0].toObject().value(s("points")).toArray();
+             // The reply's months are the trend's last ones.
+             ASSERT_FALSE(points.isEmpty());
+             ASSERT_LE(points.size(), trend.size());
+             for (qsizetype i = 0, j = trend.size() - points.size(); i < points.size(); ++i, ++j) {
+                 EXPECT_EQ(points[i].toObject().value(s("label")), trend[j].toObject().value(s("monthName"))) << i;
+                 EXPECT_EQ(cents(points[i].toObject().value(s("value"))), cents(trend[j].toObject().value(s("spent")))) << i;
+             }
+             EXPECT_EQ(amountsIn(reply.value(s("text")).toString()).back(), cents(trend.last().toObject().value(s("spent"))));
+             EXPECT_EQ(chipIds(reply), QStringList{category[s("Groceries")]});
+         }},
+        {"How's this account looking?", "account", checking,
+         [&](const QJsonObject &reply, const QJsonObject &) {
+             qint64 balance = -1;
+             for (const auto &a : shown("accounts:getAccounts").toArray())
+                 if (idOf(a.toObject()) == checking)
+                     balance = cents(a.toObject().value(s("currentBalance")));
+             EXPECT_EQ(amountsIn(reply.value(s("text")).toString()), std::vector<qint64>{balance});
+             EXPECT_EQ(chipIds(reply), QStringList{checking});
+         }},
+        {"Tell me about this bill", "recurring", idOf(bill),
+         [&](const QJsonObject &reply, const QJsonObject &) {
+             const QString text = reply.value(s("text")).toString();
+             EXPECT_EQ(amountsIn(text), std::vector<qint64>{std::abs(cents(bill.value(s("expectedAmount"))))});
+             EXPECT_TRUE(text.contains(dayText(bill.value(s("lastSeenDate"))))) << text.toStdString();
+             EXPECT_TRUE(text.contains(dayText(bill.value(s("nextExpectedDate"))))) << text.toStdString();
+             EXPECT_EQ(chipIds(reply), QStringList{idOf(bill)});
+         }},
+        {"How am I doing on this goal?", "goal", idOf(goal),
+         [&](const QJsonObject &reply, const QJsonObject &) {
+             const qint64 saved = cents(goal.value(s("currentAmount"))), target = cents(goal.value(s("targetAmount")));
+             EXPECT_EQ(amountsIn(reply.value(s("text")).toString()), (std::vector<qint64>{saved, target, target - saved}));
+             EXPECT_EQ(chipIds(reply), QStringList{idOf(goal)});
+         }},
+    };
+    // What the reply to a question it cannot answer suggests is offered too.
+    QStringList suggested;
+    for (const auto &suggestion : lastReply(ask(*owner, thread, s("What's the weather like?"))).value(s("suggestions")).toArray())
+        suggested << suggestion.toString();
+    for (const auto &c : cases) {
+        QJsonObject extra;
+        if (c.focusKind)
+            extra.insert(s("focus"), QJsonObject{{s("kind"), s(c.focusKind)}, {s("id"), c.focusId}});
+        const QJsonObject conversation = ask(*owner, thread, s(c.question), extra);
+        const QJsonObject reply = lastReply(conversation);
+        EXPECT_FALSE(reply.value(s("text")).toString().startsWith(s("I answer a fixed set"))) << c.question;
+        {
+            SCOPED_TRACE(c.question);
+            c.check(reply, conversation);
+        }
+        for (const auto &suggestion : reply.value(s("suggestions")).toArray())
+            if (!suggested.contains(suggestion.toString()))
+                suggested << suggestion.toString();
+    }
+    // Each suggested reply too, and those its answers suggest in turn.
+    for (qsizetype i = 0; i < suggested.size(); ++i) {
+        const QJsonObject reply = lastReply(ask(*owner, thread, suggested[i]));
+        EXPECT_FALSE(reply.value(s("text")).toString().startsWith(s("I answer a fixed set"))) << suggested[i].toStdString();
+        for (const auto &suggestion : reply.value(s("suggestions")).toArray())
+            if (!suggested.contains(suggestion.toString()))
+                suggested << suggestion.toString();
+    }
+    for (const char *offered : {"How much did I spend on groceries last month?", "Show the Groceries trend",
+                                "How am I doing against my budgets this month?"})
+        EXPECT_TRUE(suggested.contains(s(offered))) << offered << " was not among " << suggested.join(s(" | ")).toStdString();
 }
 
 TEST_F(AssistantReplyTest, CutBackRanksTheLargestCategoriesAndBudgetsComeAsATable)
@@ -254,7 +410,6 @@ TEST_F(AssistantReplyTest, AQuestionIsRefusedWithItsCodeAndNothingWritten)
         {"2,001 characters", owner.get(), with("text", QString(2001, QLatin1Char('a'))), "INVALID_ARGUMENT"},
         {"blank", owner.get(), with("text", s(" \n ")), "INVALID_ARGUMENT"},
         {"a day far from today", owner.get(), with("today", s("2025-03-18")), "INVALID_DATE"},
-        {"an unknown zone", owner.get(), with("timeZone", s("Mars/Olympus")), "INVALID_ARGUMENT"},
         {"a neighbour's category", owner.get(), with("focus", QJsonObject{{s("kind"), s("category")}, {s("id"), theirCategory}}), "NOT_FOUND"},
         {"the partner's private account", owner.get(),
          with("focus", QJsonObject{{s("kind"), s("account")}, {s("id"), account("Jordan's Checking")}}), "NOT_FOUND"},
@@ -416,6 +571,36 @@ TEST_F(AssistantCardTest, ABudgetCardSetsTheBudgetAndItsUndoTakesItBack)
     const QString dismissed = card(ask(*owner, startThread(*owner), s("set our dining out budget to 200"))).value(s("id")).toString();
     ok(owner->mutate("intelligence/proposals:dismiss", {{s("proposalId"), dismissed}}), "dismiss");
     EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("intelligence/proposals:apply", {{s("proposalId"), dismissed}})), s("PROPOSAL_NOT_PENDING"));
+}
+
+// Every zone a system reports is taken, aliases and offsets too, and a reminder falls due at 9:00
+// there; a text that names no zone is asked like UTC, never refused, and never looked up as a path.
+TEST_F(AssistantReplyTest, AQuestionIsTakenInEveryZoneTheSystemReports)
+{
+    const QDate tomorrow(2025, 3, 16);
+    const struct {
+        const char *zone;
+        QTimeZone dueIn;
+    } cases[] = {
+        {"America/New_York", QTimeZone("America/New_York")},
+        {"Etc/UTC", QTimeZone::utc()},
+        {"UTC", QTimeZone::utc()},
+        {"Etc/GMT+5", QTimeZone(-5 * 3600)},
+        {"UTC+05:30", QTimeZone(5 * 3600 + 30 * 60)},
+        {"Mars/Olympus", QTimeZone::utc()},
+        {"../../../etc/passwd", QTimeZone::utc()},
+        {"", QTimeZone::utc()},
+    };
+    for (const auto &c : cases) {
+        const QString thread = startThread(*owner);
+        const QJsonObject conversation = ask(*owner, thread, s("Remind me tomorrow to water the plants"), {{s("timeZone"), s(c.zone)}});
+        const QJsonArray chips = itemsOfKind(conversation, "reminder");
+        ASSERT_EQ(chips.size(), 1) << c.zone;
+        const QString reminderId = chips[0].toObject().value(s("id")).toString();
+        EXPECT_EQ(doc(kIntelligenceReminders, reminderId).value(s("dueAt")).toDouble(),
+                  double(QDateTime(tomorrow, QTime(9, 0), c.dueIn).toMSecsSinceEpoch()))
+            << c.zone;
+    }
 }
 
 // A viewer too keeps reminders and memories from the chat; each person's stay their own.

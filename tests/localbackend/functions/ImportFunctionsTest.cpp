@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -500,25 +502,39 @@ TEST_F(ImportFunctionsTest, EachRowIsCheckedAgain)
     EXPECT_EQ(record.value(s("failedRows")).toInt(), int(expected.size()));
     EXPECT_EQ(record.value(s("errorLog")).toArray(), QJsonArray::fromStringList(expected));
 
-    // What went in: the transfer names the other account and takes no category; the new
-    // income category was made in an income group "Other", and the rest reused what exists.
+    // What went in: a row that names another account is money moved between the two, both sides
+    // linked and of no category, as the app's own transfer makes it; the new income category was
+    // made in an income group "Other", and the rest reused what exists.
     auto &db = backend->store();
     QHash<QString, QJsonObject> made;
-    for (const auto &v : record.value(s("importedIds")).toArray())
-        made.insert(db.get(s("transactions"), v.toString())->value(s("type")).toString(), *db.get(s("transactions"), v.toString()));
-    const QJsonObject savings = db.find(s("accounts"), [](const QJsonObject &a) { return a.value(s("name")) == s("Rainy Day Savings"); }).first();
-    EXPECT_EQ(made.value(s("Transfer")).value(s("transferAccountId")), savings.value(s("_id")));
-    EXPECT_FALSE(made.value(s("Transfer")).contains(s("categoryId")));
-    // A payment into the card whose other account is named is money moved between the two.
-    const QJsonObject card = db.find(s("accounts"), [](const QJsonObject &a) { return a.value(s("name")) == s("Cashback Card"); }).first();
-    const QJsonObject checking = db.find(s("accounts"), [](const QJsonObject &a) { return a.value(s("name")) == s("Everyday Checking"); }).first();
-    const auto payments = db.find(s("transactions"), [&](const QJsonObject &t) {
-        return t.value(s("accountId")) == card.value(s("_id")) && t.value(s("type")) == s("Credit Card Payment") && t.value(s("amount")) == 75.0;
-    });
-    ASSERT_EQ(payments.size(), 1);
-    EXPECT_EQ(payments.first().value(s("transferAccountId")), checking.value(s("_id")));
-    EXPECT_TRUE(payments.first().value(s("isTransfer")).toBool());
-    EXPECT_FALSE(payments.first().contains(s("categoryId")));
+    QList<QJsonObject> moved;
+    for (const auto &v : record.value(s("importedIds")).toArray()) {
+        const QJsonObject t = *db.get(s("transactions"), v.toString());
+        made.insert(t.value(s("type")).toString(), t);
+        if (t.value(s("isTransfer")).toBool())
+            moved.append(t);
+    }
+    EXPECT_EQ(record.value(s("importedIds")).toArray().size(), 6 + 2) << "each of the two rows with another account brings its other side";
+    const auto accountNamed = [&](const char *name) {
+        return db.find(s("accounts"), [&](const QJsonObject &a) { return a.value(s("name")) == s(name); }).first().value(s("_id")).toString();
+    };
+    const QString savings = accountNamed("Rainy Day Savings"), checking = accountNamed("Everyday Checking");
+    QStringList sides;
+    for (const auto &t : moved) {
+        const auto other = db.get(s("transactions"), t.value(s("linkedTransactionId")).toString());
+        ASSERT_TRUE(other) << t.value(s("description")).toString().toStdString();
+        EXPECT_EQ(other->value(s("linkedTransactionId")), t.value(s("_id")));
+        EXPECT_EQ(other->value(s("accountId")), t.value(s("transferAccountId")));
+        EXPECT_EQ(other->value(s("amount")).toDouble(), -t.value(s("amount")).toDouble());
+        EXPECT_FALSE(t.contains(s("categoryId")));
+        sides.append(s("%1 %2 %3").arg(t.value(s("type")).toString(), t.value(s("accountId")) == checking ? s("checking")
+                                                                         : t.value(s("accountId")) == savings ? s("savings") : s("card"))
+                         .arg(t.value(s("amount")).toDouble()));
+    }
+    sides.sort();
+    EXPECT_EQ(sides, (QStringList{s("Credit Card Payment card 75"), s("Credit Card Payment checking -75"), s("Transfer checking %1")
+                                                                                                          .arg(good.value(s("amount")).toDouble()),
+                                  s("Transfer savings %1").arg(-good.value(s("amount")).toDouble())}));
     const QSet<QString> newCategories = ids("categories", demo) - categoriesBefore;
     ASSERT_EQ(newCategories.size(), 1);
     const QJsonObject sideGigs = *db.get(s("categories"), *newCategories.begin());
@@ -527,6 +543,33 @@ TEST_F(ImportFunctionsTest, EachRowIsCheckedAgain)
     const QJsonObject group = *db.get(s("categoryGroups"), sideGigs.value(s("categoryGroupId")).toString());
     EXPECT_EQ(group.value(s("name")), s("Other"));
     EXPECT_EQ(group.value(s("type")), s("Income"));
+}
+
+// A file that lists a transfer on both its accounts, as a bank's register does, brings it in once:
+// the second row is the side the first one made. Two transfers alike on one day stay two.
+TEST_F(ImportFunctionsTest, ATransferListedOnBothItsAccountsComesInOnce)
+{
+    const auto transfer = [](const char *account, const char *other, double amount) {
+        return QJsonObject{{s("date"), s("2025-03-12")}, {s("account"), s(account)}, {s("type"), s("Transfer")},
+                           {s("amount"), amount}, {s("description"), s("Move to savings")}, {s("transferAccount"), s(other)}};
+    };
+    const QSet<QString> before = ids("transactions", demo);
+    const QString id = session("transactions", 6);
+    const QJsonObject reply = send(id, {transfer("Everyday Checking", "Rainy Day Savings", -100), transfer("Rainy Day Savings", "Everyday Checking", 100),
+                                        transfer("Everyday Checking", "Rainy Day Savings", -100), transfer("Rainy Day Savings", "Everyday Checking", 100),
+                                        transfer("Rainy Day Savings", "Everyday Checking", 100), transfer("Everyday Checking", "Rainy Day Savings", -40)})
+                                  .toObject();
+    EXPECT_EQ(reply.value(s("successCount")).toInt(), 6);
+    // The fifth row is no side an earlier one made, so it brings its own, as the last one does.
+    std::map<std::pair<QString, double>, int> rows;
+    for (const QString &t : ids("transactions", demo) - before) {
+        const QJsonObject row = *backend->store().get(s("transactions"), t);
+        const QString account = backend->store().get(s("accounts"), row.value(s("accountId")).toString())->value(s("name")).toString();
+        ++rows[{account, row.value(s("amount")).toDouble()}];
+        EXPECT_FALSE(row.value(s("linkedTransactionId")).toString().isEmpty());
+    }
+    EXPECT_EQ(rows, (std::map<std::pair<QString, double>, int>{{{s("Everyday Checking"), -100}, 3}, {{s("Everyday Checking"), -40}, 1},
+                                                               {{s("Rainy Day Savings"), 40}, 1}, {{s("Rainy Day Savings"), 100}, 3}}));
 }
 
 TEST_F(ImportFunctionsTest, AccountRowsAreCheckedAndNamesStayUnique)

@@ -1,6 +1,7 @@
 // The embedded backend's investment functions on the demo household: the overview's figures in
 // whole cents from the stored positions and closes, agreeing with the accounts page; the checks;
-// the value history; and over loopback, what owner, viewer, partner and neighbour each see.
+// the value history of the same total; and over loopback, what owner, viewer, partner and
+// neighbour each see.
 #include "InboxBackendTest.h"
 #include "localbackend/functions/bankconnections/BankBackfill.h"
 #include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
@@ -186,7 +187,9 @@ TEST_F(InvestmentFunctionsTest, SecuritiesCombineAcrossAccountsAndChecksFindWhat
     EXPECT_EQ(stale.value(s("refreshItemIds")).toArray(), QJsonArray{retirement.value(s("itemId"))});
 }
 
-TEST_F(InvestmentFunctionsTest, TheValueHistoryEndsOnTodaysValuesAndAddsAccountsUp)
+// The history is that of the total the overview shows: a point each day through today, each
+// account counting its latest value as the accounts page values it, from the day it has one.
+TEST_F(InvestmentFunctionsTest, TheValueHistoryEndsOnTodaysTotalAndAddsAccountsUp)
 {
     const QJsonObject history = query("investments:getInvestmentValueHistory");
     const QJsonObject o = overview();
@@ -194,52 +197,49 @@ TEST_F(InvestmentFunctionsTest, TheValueHistoryEndsOnTodaysValuesAndAddsAccounts
     const QJsonArray total = history.value(s("total")).toArray();
     ASSERT_FALSE(total.isEmpty());
     EXPECT_EQ(total.last().toObject().value(s("date")).toString(), s("2025-03-17"));
-    qint64 latest = 0;
+    EXPECT_EQ(cents(total.last().toObject().value(s("value"))), cents(o.value(s("totalValue"))));
+    std::vector<std::map<QString, qint64>> series;
     for (const auto &v : history.value(s("accounts")).toArray()) {
         const QJsonObject a = v.toObject();
-        const QJsonArray points = a.value(s("points")).toArray();
         const QJsonObject summary = accounts.value(a.value(s("accountId")).toString());
         ASSERT_FALSE(summary.isEmpty());
-        if (points.isEmpty())
-            continue;
+        std::map<QString, qint64> points;
         QString before;
-        for (const auto &p : points) {
+        for (const auto &p : a.value(s("points")).toArray()) {
             EXPECT_LT(before, p.toObject().value(s("date")).toString()) << "days ascending, once each";
             before = p.toObject().value(s("date")).toString();
+            points[before] = cents(p.toObject().value(s("value")));
         }
-        const qint64 last = cents(points.last().toObject().value(s("value")));
-        latest += last;
-        if (a.value(s("observed")).toBool())
-            continue;
-        // Positions at each day's close: today's point is the overview's positions.
-        EXPECT_EQ(last, cents(summary.value(s("holdingsValue")))) << a.value(s("name")).toString().toStdString();
+        ASSERT_FALSE(points.empty()) << a.value(s("name")).toString().toStdString();
+        EXPECT_EQ(points.rbegin()->second, cents(summary.value(s("value")))) << a.value(s("name")).toString().toStdString();
+        series.push_back(std::move(points));
     }
-    EXPECT_EQ(cents(total.last().toObject().value(s("value"))), latest);
+    QDate day = QDate::fromString(total.first().toObject().value(s("date")).toString(), Qt::ISODate);
+    for (const auto &p : total) {
+        const QString key = day.toString(Qt::ISODate);
+        ASSERT_EQ(p.toObject().value(s("date")).toString(), key) << "a point every day";
+        qint64 sum = 0;
+        for (const auto &points : series)
+            if (auto it = points.upper_bound(key); it != points.begin())
+                sum += std::prev(it)->second;
+        ASSERT_EQ(cents(p.toObject().value(s("value"))), sum) << key.toStdString();
+        day = day.addDays(1);
+    }
     const auto names = byKey(history.value(s("accounts")).toArray(), "name");
     EXPECT_TRUE(names.value(s("Company Stock Plan")).value(s("observed")).toBool());
-    EXPECT_EQ(names.value(s("Company Stock Plan")).value(s("points")).toArray().size(), 12) << "its recorded values";
-    EXPECT_GT(names.value(s("Index Fund Brokerage")).value(s("points")).toArray().size(), 360) << "a point a day";
+    EXPECT_GE(names.value(s("Company Stock Plan")).value(s("points")).toArray().size(), 12) << "its recorded values";
 }
 
-// A quantity the bank reports today changes today's value alone: each earlier day keeps the
-// quantities it had, and so does a month's start.
-TEST_F(InvestmentFunctionsTest, ANewQuantityChangesNoEarlierDay)
+// Positions tell what an account holds, not what it is worth: a quantity the bank reports today
+// changes no value of the history, nor a month's start.
+TEST_F(InvestmentFunctionsTest, ANewQuantityChangesNoValue)
 {
-    const auto brokeragePoints = [&] {
-        std::map<QString, qint64> out;
-        for (const auto &v : query("investments:getInvestmentValueHistory").value(s("accounts")).toArray())
-            if (v.toObject().value(s("name")).toString() == s("Index Fund Brokerage"))
-                for (const auto &p : v.toObject().value(s("points")).toArray())
-                    out[p.toObject().value(s("date")).toString()] = cents(p.toObject().value(s("value")));
-        return out;
-    };
     const auto februaryStart = [&] {
         return cents(call(FunctionKind::Query, "investing:getMonthlyInvesting", {{s("month"), s("2025-02")}}, s("owner1"), kNow)
                          ->toObject().value(s("startValue")));
     };
-    const auto before = brokeragePoints();
+    const QJsonObject before = query("investments:getInvestmentValueHistory");
     const qint64 startBefore = februaryStart();
-    ASSERT_GT(before.size(), 360u);
     const QJsonObject vti = [&] {
         for (const auto &v : overview().value(s("accounts")).toArray())
             if (v.toObject().value(s("name")).toString() == s("Index Fund Brokerage"))
@@ -257,16 +257,7 @@ TEST_F(InvestmentFunctionsTest, ANewQuantityChangesNoEarlierDay)
         backend->store().patch(s("investmentHoldings"), position,
                                {{s("quantity"), was.value(s("quantity")).toDouble() + 10}, {s("asOf"), s("2025-03-17")}, {s("earlier"), earlier}});
     });
-    const auto after = brokeragePoints();
-    ASSERT_EQ(after.size(), before.size());
-    for (const auto &[day, value] : before) {
-        if (day < s("2025-03-17")) {
-            ASSERT_EQ(after.at(day), value) << day.toStdString();
-        }
-    }
-    const double price = vti.value(s("price")).toDouble(), quantity = vti.value(s("quantity")).toDouble();
-    EXPECT_EQ(after.at(s("2025-03-17")) - before.at(s("2025-03-17")),
-              std::llround((quantity + 10) * price * 100) - std::llround(quantity * price * 100));
+    EXPECT_EQ(query("investments:getInvestmentValueHistory"), before);
     EXPECT_EQ(februaryStart(), startBefore);
 }
 

@@ -3,6 +3,7 @@
 // after a sandbox bank link and after a file import. A page that adds a figure adds its ledger
 // query and the functions that show it to `figuresOf`.
 #include "InboxBackendTest.h"
+#include "LedgerSql.h"
 
 #include "localbackend/functions/bankconnections/BankBackfill.h"
 #include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
@@ -34,36 +35,6 @@ namespace {
 
 qint64 centsOf(double amount) { return std::llround(amount * 100.0); }
 
-// Each transaction's category lines, as plain SQL reads the stored rows: a split counts per line
-// (a line that names no category under ""), any other row whole under its own category. `spent` is money out on
-// expenses, less refunds; `income` money in on income, and investment activity bringing money in
-// that is marked to count as income; transfers (flagged, or of any other type: card and loan
-// payments, the rest of investment activity) are neither.
-constexpr const char *kLinesSql = R"(
-WITH t AS (
-  SELECT id, body, day, account,
-         json_extract(body, '$.type') AS type,
-         coalesce(json_extract(body, '$.isTransfer'), 0) AS transfer,
-         coalesce(json_extract(body, '$.countsAsIncome'), 0) AND json_extract(body, '$.amount') > 0 AS earned,
-         coalesce(json_extract(body, '$.isCategorySplit'), 0) AND coalesce(json_array_length(body, '$.categoryLines'), 0) > 0 AS split
-  FROM documents WHERE tbl = 'transactions' AND household = ?1 AND day >= ?2 AND day <= ?3
-    AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?4)))),
-lines AS (
-  SELECT id, day, CASE WHEN type = 'Investment' AND earned THEN 'Income' ELSE type END AS type, transfer,
-         coalesce(json_extract(body, '$.categoryId'), '') AS category,
-         json_extract(body, '$.amount') AS amount
-  FROM t WHERE NOT split
-  UNION ALL
-  SELECT t.id, t.day, CASE WHEN t.type = 'Investment' AND t.earned THEN 'Income' ELSE t.type END, t.transfer,
-         coalesce(json_extract(l.value, '$.categoryId'), ''), json_extract(l.value, '$.amount')
-  FROM t, json_each(t.body, '$.categoryLines') l
-  WHERE t.split)
-SELECT category,
-       total(CASE WHEN NOT transfer AND type IN ('Expense', 'Refund/Return') THEN round(-amount * 100) ELSE 0 END),
-       total(CASE WHEN NOT transfer AND type = 'Income' THEN round(amount * 100) ELSE 0 END),
-       group_concat(DISTINCT CASE WHEN NOT transfer AND type = 'Expense' THEN id END)
-FROM lines GROUP BY category)";
-
 struct LedgerMonth {
     qint64 spent = 0, income = 0;
     std::map<QString, qint64> spentBy, incomeBy; // by category id as stored
@@ -88,7 +59,7 @@ protected:
     {
         LedgerMonth out;
         backend->store().read([&](const LocalDocumentStore::Reading &r) {
-            SqliteStatement st = r.db.prepare(kLinesSql);
+            SqliteStatement st = r.db.prepare(fixture::ledger::kLinesSql);
             st.bind(1, demo).bind(2, month + s("-01")).bind(3, lastDay.isEmpty() ? month + s("-31") : lastDay).bind(4, hiddenAccounts());
             while (st.step() == SqliteStatement::Step::Row) {
                 const QString category = st.text(0);
@@ -104,18 +75,12 @@ protected:
         return out;
     }
 
-    // The other members' private accounts, as a JSON list: the owner sees none of their rows. An
-    // account private to nobody named is the household's first owner's.
+    // The other members' private accounts, as a JSON list: the owner sees none of their rows.
     QString hiddenAccounts()
     {
         QString out;
         backend->store().read([&](const LocalDocumentStore::Reading &r) {
-            SqliteStatement st = r.db.prepare(R"(
-SELECT json_group_array(a.id) FROM documents a
-WHERE a.tbl = 'accounts' AND a.household = ?1 AND json_extract(a.body, '$.visibility') = 'private'
-  AND coalesce(json_extract(a.body, '$.ownerUserId'),
-               (SELECT json_extract(m.body, '$.userId') FROM documents m
-                WHERE m.tbl = 'members' AND m.household = ?1 AND json_extract(m.body, '$.role') = 'owner' ORDER BY m.rowid LIMIT 1)) <> ?2)");
+            SqliteStatement st = r.db.prepare(fixture::ledger::kHiddenAccountsSql);
             st.bind(1, demo).bind(2, s("owner1"));
             if (st.step() == SqliteStatement::Step::Row)
                 out = st.text(0);
@@ -169,14 +134,24 @@ FROM documents a WHERE a.tbl = 'accounts' AND a.household = ?1
                 return categoryId;
         return {};
     }
-    bool isCategory(const QString &category) { return categories().count(category) > 0; }
-    // The ledger's spending per category with every line of no known category under Uncategorized.
+    // Whether the household has the category, of that type (a category of no type is an expense
+    // one); the Uncategorized expense category takes spending alone.
+    bool isCategoryOf(const QString &category, const char *type)
+    {
+        const auto all = categories();
+        const auto it = all.find(category);
+        return it != all.end() && it->second.value(s("type")).toString(s("Expense")) == s(type)
+            && !(category == uncategorized() && s(type) == s("Income"));
+    }
+    // The ledger's spending per category as every page counts it: spending under an expense
+    // category stays there; any other (of no category, of one the household does not have, of an
+    // income category) is Uncategorized's.
     std::map<QString, qint64> spentByKnownCategory(const LedgerMonth &m)
     {
         std::map<QString, qint64> out;
         for (const auto &[category, cents] : m.spentBy)
             if (cents != 0)
-                out[isCategory(category) ? category : uncategorized()] += cents;
+                out[isCategoryOf(category, "Expense") ? category : uncategorized()] += cents;
         std::erase_if(out, [](const auto &e) { return e.second == 0; });
         return out;
     }
@@ -298,13 +273,8 @@ WHERE tbl = 'savingsContributions' AND household = ?1 AND json_extract(body, '$.
                         {"analytics history", c(history, "income")},
                         {"trends", c(trends, "income")},
                         {"cash flow", c(cashFlow, "income")}}});
-        out.push_back({"income in income categories" + at, [&] {
-                           qint64 sum = 0;
-                           for (const auto &[category, cents] : m.incomeBy)
-                               if (isCategory(category))
-                                   sum += cents;
-                           return sum;
-                       }(),
+        // Income of no income category is uncategorised income, still income.
+        out.push_back({"income by category" + at, m.income,
                        {{"budget breakdown (categories page)", budgetIncome}, {"analytics breakdown", analyticsIncome}}});
         out.push_back({"net" + at, m.net(),
                        {{"dashboard summary", c(summary, "netChange")},
@@ -371,9 +341,10 @@ WHERE tbl = 'savingsContributions' AND household = ?1 AND json_extract(body, '$.
             for (int i = 1; i <= 3; ++i)
                 for (const auto &[category, cents] : spentByKnownCategory(ledgerMonth(first.addMonths(-i).toString(s("yyyy-MM")))))
                     threeMonths[category] += cents;
-            std::map<QString, QString> byName;
+            std::map<QString, QString> byName; // of the expense categories it ranks
             for (const auto &[id, c] : categories())
-                byName[c.value(s("name")).toString()] = id;
+                if (c.value(s("type")).toString(s("Expense")) == s("Expense"))
+                    byName[c.value(s("name")).toString()] = id;
             for (const auto &card : asked(s("Where could we cut back?")).cards)
                 for (const auto &series : card.toObject().value(s("series")).toArray())
                     for (const auto &value : series.toObject().value(s("points")).toArray()) {
@@ -388,7 +359,7 @@ WHERE tbl = 'savingsContributions' AND household = ?1 AND json_extract(body, '$.
                            // Each expense once, whichever of its lines has no category.
                            QSet<QString> ids;
                            for (const auto &[category, rows] : m.expenseIds)
-                               if (!isCategory(category) || category == uncategorized())
+                               if (!isCategoryOf(category, "Expense") || category == uncategorized())
                                    ids.unite(rows);
                            return qint64(ids.size());
                        }(),
@@ -539,11 +510,12 @@ ORDER BY g.id)");
             }
         }
         const QJsonObject savingsTotals = shown("savingsGoals:getSavingsGoalSummary").toObject();
-        // Archived goals are out of the totals, their count too.
+        // Archived goals are out of the totals and of the active count, not of the goals'.
         out.push_back({"active goals (a count)", active,
                        {{"savings totals", savingsTotals.value(s("activeGoals")).toInteger(-1)},
-                        {"savings totals' goals", savingsTotals.value(s("totalGoals")).toInteger(-1)},
                         {"goals", shown("savingsGoals:getSavingsGoals", {{s("includeInactive"), false}}).toArray().size()}}});
+        out.push_back({"goals (a count)", qint64(stored.size()),
+                       {{"savings totals", savingsTotals.value(s("totalGoals")).toInteger(-1)}, {"goals", qint64(listedGoals.size())}}});
         out.push_back({"target of active goals", activeTarget, {{"savings totals", centsOf(savingsTotals.value(s("totalTarget")).toDouble())}}});
         if (allHeld) {
             out.push_back({"saved in active goals", activeSaved, {{"savings totals", centsOf(savingsTotals.value(s("totalSaved")).toDouble())}}});
@@ -640,13 +612,14 @@ WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND t.household = ?1 A
         const qint64 pending = sqlCount("SELECT count(*) FROM documents WHERE tbl = 'transactions' AND household = ?1 AND status = 'pending'");
         const QJsonObject counts = shown("review:getReviewCounts").toObject();
         out.push_back({"transactions to review", pending, {{"review counts", qint64(counts.value(s("pending")).toDouble())}}});
-        // Everything the inbox's lanes hold for review: the rows, the transfer pairs, the newly
-        // detected series (not the missed or ended ones the lane lists besides) and the set-aside
-        // suggestions; the sidebar and the dashboard show the same one count.
-        qint64 detected = 0;
+        // Everything the inbox's lanes hold for review: the rows, the transfer pairs, the series the
+        // recurring lane lists (neither confirmed nor dismissed) and the set-aside suggestions; the
+        // sidebar and the dashboard show the same one count.
+        qint64 inLane = 0;
         for (const auto &value : shown("recurring:listRecurringSeries").toArray())
-            detected += value.toObject().value(s("status")).toString() == s("detected") ? 1 : 0;
-        const qint64 inInbox = pending + shown("transferMatch:getTransferSuggestions").toArray().size() + detected
+            inLane += value.toObject().value(s("status")).toString() != s("confirmed")
+                && value.toObject().value(s("status")).toString() != s("suppressed");
+        const qint64 inInbox = pending + shown("transferMatch:getTransferSuggestions").toArray().size() + inLane
             + shown("accruals:getAccrualReleaseSuggestions").toArray().size() + shown("accruals:inferAccrualsFromHistory").toArray().size();
         qint64 onDashboard = 0;
         for (const auto &value : shown("insights:getDashboardInsights").toArray())

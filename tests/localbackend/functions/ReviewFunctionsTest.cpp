@@ -86,8 +86,13 @@ TEST_F(ReviewFunctionsTest, TheCountsFollowEveryWriteThatChangesALane)
             return double(queue().size());
         if (name == "transferSuggestions")
             return double(ok(owner->query("transferMatch:getTransferSuggestions"), "pairs").toArray().size());
-        if (name == "recurringSuggestions")
-            return double(detected().size());
+        if (name == "recurringSuggestions") {
+            // The lane lists every series neither confirmed nor dismissed, missed and ended ones too.
+            double waiting = 0;
+            for (const auto &value : ok(owner->query("recurring:listRecurringSeries"), "series").toArray())
+                waiting += value.toObject().value(s("status")).toString() != s("confirmed");
+            return waiting;
+        }
         return double(ok(owner->query("accruals:getAccrualReleaseSuggestions"), "releases").toArray().size()
                       + ok(owner->query("accruals:inferAccrualsFromHistory"), "inferred").toArray().size());
     };

@@ -83,7 +83,9 @@ TEST_F(SavingsFunctionsTest, DemoGoalsCarryTheirProgressAndTotals)
     EXPECT_FALSE(goalNamed(s("Old car repairs")).value(s("isActive")).toBool());
 
     const QJsonObject summary = query("savingsGoals:getSavingsGoalSummary").toObject();
-    EXPECT_EQ(summary.value(s("totalGoals")).toInt(), 8);
+    const qint64 everyGoal = query("savingsGoals:getSavingsGoals", {{s("includeInactive"), true}}).toArray().size();
+    ASSERT_EQ(everyGoal, 9) << "the active ones and the archived car repairs";
+    EXPECT_EQ(summary.value(s("totalGoals")).toInt(), everyGoal) << "every goal, archived ones too";
     EXPECT_EQ(summary.value(s("activeGoals")).toInt(), 8);
     EXPECT_EQ(summary.value(s("goalsReached")).toInt(), reached);
     EXPECT_DOUBLE_EQ(summary.value(s("totalTarget")).toDouble(), target) << "the goals' own figures, added up";
@@ -155,7 +157,9 @@ TEST_F(SavingsFunctionsTest, ContributionsMoveTheGoalAndArchivingHidesIt)
     ASSERT_TRUE(call(FunctionKind::Mutation, "savingsGoals:deleteSavingsGoal", {{s("goalId"), trip}}));
     EXPECT_FALSE(goalNamed(s("Summer trip")).value(s("isActive")).toBool()) << "archived, still listed";
     EXPECT_EQ(query("savingsGoals:getSavingsGoals", {{s("includeInactive"), false}}).toArray().size(), 7);
-    EXPECT_EQ(query("savingsGoals:getSavingsGoalSummary").toObject().value(s("totalGoals")).toInt(), 7);
+    const QJsonObject archivedSummary = query("savingsGoals:getSavingsGoalSummary").toObject();
+    EXPECT_EQ(archivedSummary.value(s("activeGoals")).toInt(), 7);
+    EXPECT_EQ(archivedSummary.value(s("totalGoals")).toInt(), 9) << "an archived goal is still a goal";
     ASSERT_TRUE(call(FunctionKind::Mutation, "savingsGoals:restoreSavingsGoal", {{s("goalId"), trip}}));
     EXPECT_TRUE(goalNamed(s("Summer trip")).value(s("isActive")).toBool());
 
@@ -293,8 +297,11 @@ TEST_F(SavingsFunctionsTest, AnotherMembersPrivateGoalIsInNoAnswer)
     };
     const auto totalsAgree = [](LoopbackMember &who) {
         const auto summary = who.query("savingsGoals:getSavingsGoalSummary");
-        const auto list = who.query("savingsGoals:getSavingsGoals", {{s("includeInactive"), false}});
-        return summary && *summary && list && *list && (*summary)->toObject().value(s("totalGoals")).toInt() == (*list)->toArray().size();
+        const auto active = who.query("savingsGoals:getSavingsGoals", {{s("includeInactive"), false}});
+        const auto all = who.query("savingsGoals:getSavingsGoals", {{s("includeInactive"), true}});
+        return summary && *summary && active && *active && all && *all
+            && (*summary)->toObject().value(s("activeGoals")).toInt() == (*active)->toArray().size()
+            && (*summary)->toObject().value(s("totalGoals")).toInt() == (*all)->toArray().size();
     };
     EXPECT_TRUE(goalIds(*partner).contains(linked));
     EXPECT_TRUE(recentGoals(*partner).contains(linked));

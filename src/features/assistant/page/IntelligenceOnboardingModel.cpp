@@ -8,6 +8,9 @@
 namespace fenlark::assistant {
 
 namespace {
+// A reader moves to the new page's heading once the page is in place.
+constexpr std::chrono::milliseconds kHeadingFocusDelay{100};
+
 struct IntelligenceOnboardingModelTexts
 {
     Q_DECLARE_TR_FUNCTIONS(IntelligenceOnboarding)
@@ -22,10 +25,12 @@ std::vector<IntelligenceIntroRow> rowsOf(const std::vector<IntelligenceIntroPage
 }
 } // namespace
 
-IntelligenceOnboardingModel::IntelligenceOnboardingModel(QString firstName, bool onThisComputer, TurnOn turnOn, QObject *parent)
+IntelligenceOnboardingModel::IntelligenceOnboardingModel(QString firstName, bool onThisComputer, TurnOn turnOn,
+                                                         realtime::TimerSource &timers, QObject *parent)
     : QObject(parent)
     , m_pages(rowsOf(IntelligenceIntro::onboardingPages(firstName, onThisComputer)))
     , m_turnOn(std::move(turnOn))
+    , m_timers(timers)
 {
     using listmodel::field;
     using Row = IntelligenceIntroRow;
@@ -43,6 +48,21 @@ QString IntelligenceOnboardingModel::pageLabel() const
     return IntelligenceOnboardingModelTexts::tr("Fenlark Intelligence introduction, page %1 of %2").arg(m_index + 1).arg(pageCount());
 }
 
+QString IntelligenceOnboardingModel::symbolAt(int index) const
+{
+    return index >= 0 && index < pageCount() ? m_pages[static_cast<std::size_t>(index)].symbol : QString();
+}
+
+QString IntelligenceOnboardingModel::titleAt(int index) const
+{
+    return index >= 0 && index < pageCount() ? m_pages[static_cast<std::size_t>(index)].title : QString();
+}
+
+QStringList IntelligenceOnboardingModel::linesAt(int index) const
+{
+    return index >= 0 && index < pageCount() ? m_pages[static_cast<std::size_t>(index)].lines : QStringList();
+}
+
 QString IntelligenceOnboardingModel::turnOnLabel() const
 {
     return m_turningOn ? IntelligenceOnboardingModelTexts::tr("Turning on\u2026") : IntelligenceOnboardingModelTexts::tr("Turn on Fenlark Intelligence");
@@ -53,7 +73,12 @@ void IntelligenceOnboardingModel::go(int index)
     if (index < 0 || index >= pageCount() || index == m_index)
         return;
     m_index = index;
+    m_failed = false;
     Q_EMIT changed();
+    m_focusTimer = m_timers.start(kHeadingFocusDelay, [this, index] {
+        m_focusedHeading = index;
+        Q_EMIT focusedHeadingChanged();
+    });
 }
 
 void IntelligenceOnboardingModel::turnOn()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/listmodel/KeyedList.h"
+#include "platform/realtime/ClientOptions.h"
 
 #include <QObject>
 #include <QStringList>
@@ -40,13 +41,16 @@ class IntelligenceOnboardingModel : public QObject
     Q_PROPERTY(QString turnOnLabel READ turnOnLabel NOTIFY changed FINAL)
     Q_PROPERTY(bool isTurningOn READ isTurningOn NOTIFY changed FINAL)
     Q_PROPERTY(bool failed READ failed NOTIFY changed FINAL)
+    // The page whose heading takes the accessibility focus, a moment after a page change; -1 none.
+    Q_PROPERTY(int focusedHeading READ focusedHeading NOTIFY focusedHeadingChanged FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *aboutSections READ aboutSections CONSTANT FINAL)
 
 public:
     // Turns the assistant on; `done` learns whether it worked.
     using TurnOn = std::function<void(std::function<void(bool)> done)>;
 
-    IntelligenceOnboardingModel(QString firstName, bool onThisComputer, TurnOn turnOn, QObject *parent = nullptr);
+    IntelligenceOnboardingModel(QString firstName, bool onThisComputer, TurnOn turnOn, realtime::TimerSource &timers,
+                                QObject *parent = nullptr);
     ~IntelligenceOnboardingModel() override;
 
     int index() const { return m_index; }
@@ -55,6 +59,10 @@ public:
     QString title() const { return m_pages[static_cast<std::size_t>(m_index)].title; }
     QStringList lines() const { return m_pages[static_cast<std::size_t>(m_index)].lines; }
     QString pageLabel() const;
+    // Any page's symbol, heading and lines, for the page that leaves while the next one comes.
+    Q_INVOKABLE QString symbolAt(int index) const;
+    Q_INVOKABLE QString titleAt(int index) const;
+    Q_INVOKABLE QStringList linesAt(int index) const;
     bool showsBack() const { return m_index > 0; }
     bool showsSkip() const { return m_index < pageCount() - 2; }
     bool showsNext() const { return m_index < pageCount() - 1; }
@@ -62,9 +70,10 @@ public:
     QString turnOnLabel() const;
     bool isTurningOn() const { return m_turningOn; }
     bool failed() const { return m_failed; }
+    int focusedHeading() const { return m_focusedHeading; }
     listmodel::KeyedListModel *aboutSections() const { return m_about.get(); }
 
-    // To a page: out of range is nothing.
+    // To a page, clearing a failure; the same page or one out of range is nothing.
     Q_INVOKABLE void go(int index);
     Q_INVOKABLE void next() { go(m_index + 1); }
     Q_INVOKABLE void back() { go(m_index - 1); }
@@ -73,10 +82,14 @@ public:
 
 Q_SIGNALS:
     void changed();
+    void focusedHeadingChanged();
 
 private:
     std::vector<IntelligenceIntroRow> m_pages;
     TurnOn m_turnOn;
+    realtime::TimerSource &m_timers;
+    std::unique_ptr<realtime::TimerSource::Handle> m_focusTimer;
+    int m_focusedHeading = -1;
     int m_index = 0;
     bool m_turningOn = false;
     bool m_failed = false;

@@ -87,14 +87,15 @@ IntelligencePanelModel::IntelligencePanelModel(Dependencies d, QObject *parent)
                                          {"detail", field<&Row::detail>},
                                          {"muted", field<&Row::muted>},
                                          {"cancellable", field<&Row::cancellable>},
+                                         {"cancelling", field<&Row::cancelling>},
                                          {"path", field<&Row::path>},
                                          {"card", field<&Row::card>},
                                          {"chart", field<&Row::chart>},
                                          {"table", field<&Row::table>}},
         this);
-    m_onboarding = std::make_unique<IntelligenceOnboardingModel>(d.firstName, d.onThisComputer, [this](std::function<void(bool)> done) {
-        m_store.setConsent(true, false, std::move(done));
-    });
+    m_onboarding = std::make_unique<IntelligenceOnboardingModel>(
+        d.firstName, d.onThisComputer, [this](std::function<void(bool)> done) { m_store.setConsent(true, false, std::move(done)); },
+        m_timers);
     if (d.appActive) {
         m_appActive = *d.appActive;
     } else if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
@@ -143,6 +144,11 @@ void IntelligencePanelModel::viewGone()
     if (QCoreApplication *app = QCoreApplication::instance())
         disconnect(app, nullptr, this, nullptr);
     m_slowTimer.reset();
+    // The settings shown went with the panel: their feed stops now, not when the model goes.
+    if (m_settingsModel)
+        m_settingsModel->leave();
+    if (auto *leaving = qobject_cast<IntelligenceSettingsModel *>(m_leaving.get()))
+        leaving->leave();
     m_store.panelDidClose();
     QTimer::singleShot(kReleaseViews, this, &QObject::deleteLater);
 }
@@ -233,6 +239,7 @@ void IntelligencePanelModel::refresh()
     c.fieldEnabled = !atLimit;
     c.showsFocusChip = panel::showsFocusChip(m_store.focus().has_value(), atLimit);
     c.focusLabel = m_store.focus() ? m_store.focus()->label : QString();
+    c.focusRemoveLabel = m_store.focus() ? IntelligencePanelModelTexts::tr("Don't ask about %1").arg(c.focusLabel) : QString();
     c.placeholder = IntelligencePanelModelTexts::tr("Ask about your budget\u2026");
     c.disclaimer = IntelligencePanelModelTexts::tr("Answers come from your Fenlark data and can be wrong. Not financial advice.");
     m_composer.set(c);
@@ -309,6 +316,7 @@ void IntelligencePanelModel::refreshRows()
                 row.detail = text(reminder->text);
                 row.muted = reminder->status == "cancelled";
                 row.cancellable = reminder->status == "scheduled";
+                row.cancelling = m_cancellingReminders.contains(id);
             } else if (const auto *link = item.as<IntelligenceLink>()) {
                 row.kind = RowKind::Link;
                 row.text = text(link->label);
@@ -531,8 +539,10 @@ void IntelligencePanelModel::sendDraft()
     send(m_draft);
 }
 
-void IntelligencePanelModel::send(const QString &typed)
+void IntelligencePanelModel::send(const QString &draft)
 {
+    // A copy: the draft is cleared below, and a refused send gives back what was typed.
+    const QString typed = draft;
     const QString sent = typed.trimmed();
     if (sent.isEmpty() || m_store.isResponding())
         return;
@@ -548,10 +558,13 @@ void IntelligencePanelModel::send(const QString &typed)
     });
     m_draftTimers.push_back(std::move(handle));
     QPointer<IntelligencePanelModel> self(this);
-    m_store.send(sent, m_page, [self, sent](bool ok) {
+    m_store.send(sent, m_page, [self, typed](bool ok) {
         if (!self || ok || !self->m_draft.isEmpty())
             return;
-        self->m_draft = sent;
+        // A refusal can come before the field's late echo is cleared: that clearing would take
+        // back what is given back here.
+        self->m_draftTimers.clear();
+        self->m_draft = typed;
         self->refresh();
     });
 }
@@ -578,7 +591,15 @@ void IntelligencePanelModel::openPath(const QString &path)
 
 void IntelligencePanelModel::cancelReminder(const QString &id)
 {
-    m_store.cancelReminder(id, {});
+    if (!m_cancellingReminders.insert(id.toStdString()).second)
+        return;
+    refreshRows();
+    QPointer<IntelligencePanelModel> self(this);
+    m_store.cancelReminder(id, [self, id](bool) {
+        if (!self || !self->m_cancellingReminders.erase(id.toStdString()))
+            return;
+        self->refreshRows();
+    });
 }
 
 void IntelligencePanelModel::scrolled(bool nearBottom, bool userMoved)

@@ -52,6 +52,7 @@ struct IntelligenceTranscriptRow
     QString detail;
     bool muted = false;
     bool cancellable = false;
+    bool cancelling = false; // its cancel call has not returned yet
     QString path;
     IntelligenceCardModel *card = nullptr;
     IntelligenceChartModel *chart = nullptr;
@@ -141,6 +142,7 @@ public:
     Q_INVOKABLE void markRevealed(const QString &id);
     // A chip or a table row: the panel closes and the link opener follows the path.
     Q_INVOKABLE void openPath(const QString &path);
+    // Once at a time per reminder: a press while its call runs sends nothing.
     Q_INVOKABLE void cancelReminder(const QString &id);
     // Where the user has the transcript: near its bottom, and whether they dragged or wheeled.
     Q_INVOKABLE void scrolled(bool nearBottom, bool userMoved);
@@ -203,6 +205,7 @@ private:
     std::map<std::string, std::unique_ptr<IntelligenceChartModel>> m_charts;
     std::map<std::string, std::unique_ptr<IntelligenceTableModel>> m_tables;
     std::map<std::string, std::unique_ptr<IntelligenceFeedbackModel>> m_feedback;
+    std::set<std::string> m_cancellingReminders;
     bool m_confirmingDelete = false;
     std::unique_ptr<IntelligenceHistoryModel> m_history;
     std::unique_ptr<IntelligenceRemindersModel> m_reminders;

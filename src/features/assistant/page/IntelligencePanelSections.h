@@ -79,6 +79,8 @@ struct IntelligenceComposerValues
     FENLARK_VALUE(bool, fieldEnabled);
     FENLARK_VALUE(bool, showsFocusChip);
     FENLARK_VALUE(QString, focusLabel);
+    // The spoken label of the chip's remove button.
+    FENLARK_VALUE(QString, focusRemoveLabel);
     FENLARK_VALUE(QString, placeholder);
     FENLARK_VALUE(QString, disclaimer);
     bool operator==(const IntelligenceComposerValues &) const = default;

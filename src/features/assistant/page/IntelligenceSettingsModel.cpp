@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <utility>
+
 namespace fenlark::assistant {
 
 namespace {
@@ -30,11 +32,21 @@ IntelligenceSettingsModel::IntelligenceSettingsModel(IntelligenceStore &store, Q
         this);
     connect(&m_store, &IntelligenceStore::settingsChanged, this, &IntelligenceSettingsModel::changed);
     connect(&m_store, &IntelligenceStore::statusChanged, this, &IntelligenceSettingsModel::changed);
-    m_store.subscribeSettings();
+    m_store.followSettings();
     loadMemories();
 }
 
-IntelligenceSettingsModel::~IntelligenceSettingsModel() = default;
+IntelligenceSettingsModel::~IntelligenceSettingsModel()
+{
+    leave();
+}
+
+void IntelligenceSettingsModel::leave()
+{
+    if (!std::exchange(m_following, false))
+        return;
+    m_store.unfollowSettings();
+}
 
 bool IntelligenceSettingsModel::isLoading() const
 {

@@ -51,8 +51,13 @@ class IntelligenceSettingsModel : public QObject
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *memories READ memories CONSTANT FINAL)
 
 public:
+    // Made as its view comes on screen: the store's settings feed runs from then on.
     explicit IntelligenceSettingsModel(IntelligenceStore &store, QObject *parent = nullptr);
     ~IntelligenceSettingsModel() override;
+
+    // Its view has left the screen: the settings feed stops unless another view shows them.
+    // Called once its view is gone, at the latest as the model goes.
+    void leave();
 
     bool isLoading() const;
     bool loadFailed() const;
@@ -91,6 +96,7 @@ private:
     void refreshMemories();
 
     IntelligenceStore &m_store;
+    bool m_following = true;
     bool m_confirmingTurnOff = false;
     bool m_turningOff = false;
     std::optional<bool> m_pendingAutoApply;

@@ -369,6 +369,20 @@ void IntelligenceStore::stopSettings()
     m_settingsFeed.cancel();
 }
 
+void IntelligenceStore::followSettings()
+{
+    ++m_settingsFollowers;
+    subscribeSettings();
+}
+
+void IntelligenceStore::unfollowSettings()
+{
+    if (m_settingsFollowers == 0)
+        return;
+    if (--m_settingsFollowers == 0)
+        stopSettings();
+}
+
 void IntelligenceStore::subscribeSettings()
 {
     m_settingsFeed.cancel();

@@ -185,6 +185,10 @@ public:
     // Starts (or restarts) the settings feed, for the settings views, and ends it when they go.
     void subscribeSettings();
     void stopSettings();
+    // A settings view comes on screen (the feed restarts, so a failed load is tried anew) or
+    // leaves it; the feed runs while any is shown. An extra leave changes nothing.
+    void followSettings();
+    void unfollowSettings();
     void updateSettings(const std::optional<QString> &autoApply, std::optional<bool> weeklyNote, Done done);
 
     // Requests left for the assistant panel and its link opener; each notifies on every write.
@@ -282,6 +286,7 @@ private:
     std::optional<IntelligenceSettings> m_behaviour;
     bool m_settingsLoadFailed = false;
     rx::Cancellable m_settingsFeed;
+    int m_settingsFollowers = 0;
     std::optional<IntelligenceFocus> m_focus;
     std::unique_ptr<realtime::TimerSource::Handle> m_presenceTimer;
     bool m_presenceReported = false;

@@ -87,7 +87,7 @@ void IntelligenceStore::sendInto(const QString &threadId, const QString &text, c
         args.set("focus", backend::BackendArgs()
                               .set("kind", std::string(IntelligenceFocus::wireName(focus->kind)))
                               .set("id", focus->id.toStdString()));
-    args.set("timeZone", zone.id().toStdString());
+    args.set("timeZone", intelligenceZoneId(zone, m_now()).toStdString());
     m_calls.run<std::string, realtime::ClientError>(
         m_feeds.backend()->action(kSend, std::move(args)),
         [this, generation, done](std::string) {

@@ -32,7 +32,9 @@ Column {
 
     IntelligenceFocusChip {
         visible: composer.values.values.showsFocusChip
+        maximumWidth: composer.width - 2 * IntelligenceMetrics.composerInsetH
         label: composer.values.values.focusLabel
+        removeLabel: composer.values.values.focusRemoveLabel
         onRemove: composer.panel.removeFocus()
     }
 

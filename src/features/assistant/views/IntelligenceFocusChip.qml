@@ -3,41 +3,81 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 
-// What the next question is about, with a button that removes it.
+// What the next question is about ("About: " and the item, on one line), with a button that
+// removes it; the button's click target reaches beyond its small frame.
 Rectangle {
     id: chip
 
     required property string label
+    required property string removeLabel
+    property real maximumWidth: parent ? parent.width : implicitWidth
 
     signal remove()
 
     objectName: "intelligenceFocusChip"
-    implicitWidth: row.implicitWidth + 2 * IntelligenceMetrics.chipInsetH
-    implicitHeight: row.implicitHeight + IntelligenceMetrics.chipInsetV
+    implicitWidth: Math.min(IntelligenceMetrics.focusChipLeading + prefix.implicitWidth + name.implicitWidth + row.spacing
+                            + removeButton.width + IntelligenceMetrics.focusChipTrailing, chip.maximumWidth)
+    implicitHeight: Math.max(prefix.implicitHeight, removeButton.height) + 2 * IntelligenceMetrics.focusChipInsetV
     width: implicitWidth
     height: implicitHeight
     radius: height / 2
-    color: Qt.alpha(Theme.accent, IntelligenceMetrics.bubbleFillOpacity)
+    color: Theme.surface
+    border.color: Theme.hairline
+    border.width: Kit.hairlineWidth
 
     Row {
         id: row
 
-        anchors.centerIn: parent
+        x: IntelligenceMetrics.focusChipLeading
+        anchors.verticalCenter: parent.verticalCenter
         spacing: Kit.spacingList
 
-        Text {
+        Row {
             anchors.verticalCenter: parent.verticalCenter
-            text: chip.label
-            textFormat: Text.PlainText
-            color: Theme.accent
-            font: Theme.textFont(Theme.Caption, Font.DemiBold)
+
+            Text {
+                id: prefix
+
+                text: qsTr("About: ")
+                textFormat: Text.PlainText
+                color: Theme.textSecondary
+                font: Theme.textFont(Theme.Caption)
+            }
+
+            Text {
+                id: name
+
+                objectName: "intelligenceFocusLabel"
+                width: Math.max(0, Math.min(implicitWidth, chip.width - IntelligenceMetrics.focusChipLeading - prefix.implicitWidth
+                                                           - row.spacing - removeButton.width - IntelligenceMetrics.focusChipTrailing))
+                text: chip.label
+                textFormat: Text.PlainText
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                color: Theme.textPrimary
+                font: Theme.textFont(Theme.Caption, Font.DemiBold)
+            }
         }
 
-        PanelIconButton {
+        ExpandedHitButton {
+            id: removeButton
+
+            objectName: "intelligenceFocusRemove"
             anchors.verticalCenter: parent.verticalCenter
-            symbol: "x"
-            label: qsTr("Remove")
+            width: IntelligenceMetrics.focusRemoveFrame
+            height: IntelligenceMetrics.focusRemoveFrame
+            inset: IntelligenceMetrics.focusRemoveInset
+            label: chip.removeLabel
+            tooltip: qsTr("Remove")
             onClicked: chip.remove()
+
+            KitSymbol {
+                anchors.centerIn: parent
+                name: "x"
+                size: IntelligenceMetrics.focusRemoveSymbol
+                tint: Theme.textSecondary
+                stroke: 2
+            }
         }
     }
 }

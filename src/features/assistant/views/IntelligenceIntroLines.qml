@@ -26,7 +26,7 @@ Column {
                 id: bullet
 
                 text: "\u2022"
-                color: Theme.accent
+                color: Theme.accentText
                 font: Theme.textFont(Theme.Subheadline)
                 Accessible.ignored: true
             }

@@ -3,7 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 
-// A reply's button to one of the app's pages.
+// A reply's button to one of the app's pages: the whole width of the transcript, its label on
+// one line and the arrow at the trailing edge; the whole card takes the click.
 Rectangle {
     id: link
 
@@ -11,35 +12,45 @@ Rectangle {
 
     signal clicked()
 
-    implicitWidth: row.implicitWidth + 2 * IntelligenceMetrics.chipInsetH
-    implicitHeight: row.implicitHeight + 2 * IntelligenceMetrics.chipInsetV
-    width: implicitWidth
+    objectName: "intelligenceLinkButton"
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: label.implicitWidth + Kit.spacingBadge + arrow.width + 2 * IntelligenceMetrics.cardInset
+    implicitHeight: Math.max(label.implicitHeight, arrow.height) + 2 * IntelligenceMetrics.bubbleInsetV
     height: implicitHeight
-    radius: height / 2
-    color: Qt.alpha(Theme.accent, IntelligenceMetrics.bubbleFillOpacity)
+    radius: Kit.cardRadiusLarge
+    color: Theme.surface
+    border.color: Theme.hairline
+    border.width: Kit.hairlineWidth
     Accessible.role: Accessible.Link
     Accessible.name: link.text
     Accessible.onPressAction: link.clicked()
 
-    Row {
-        id: row
+    Text {
+        id: label
 
-        anchors.centerIn: parent
-        spacing: Kit.spacingList
+        objectName: "intelligenceLinkLabel"
+        x: IntelligenceMetrics.cardInset
+        anchors.verticalCenter: parent.verticalCenter
+        width: link.width - 2 * IntelligenceMetrics.cardInset - Kit.spacingBadge - arrow.width
+        text: link.text
+        textFormat: Text.PlainText
+        maximumLineCount: 1
+        elide: Text.ElideRight
+        color: Theme.accentText
+        font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
+    }
 
-        Text {
-            text: link.text
-            textFormat: Text.PlainText
-            color: Theme.accent
-            font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
-        }
+    KitSymbol {
+        id: arrow
 
-        KitSymbol {
-            anchors.verticalCenter: parent.verticalCenter
-            name: "arrow-right"
-            size: IntelligenceMetrics.stepMarkSize
-            tint: Theme.accent
-        }
+        objectName: "intelligenceLinkArrow"
+        anchors.right: parent.right
+        anchors.rightMargin: IntelligenceMetrics.cardInset
+        anchors.verticalCenter: parent.verticalCenter
+        name: "arrow-up-right"
+        size: IntelligenceMetrics.linkArrowSize
+        tint: Theme.accent
+        stroke: 2
     }
 
     MouseArea {

@@ -24,7 +24,7 @@ Column {
     }
 
     IntelligenceThinkingRow {
-        width: live.width
+        available: live.width
         text: live.line
     }
 }

@@ -17,7 +17,6 @@ QtObject {
     // the slow note fades in and out this long (ms, ease-out)
     readonly property int slowNoteDuration: 250
     readonly property real reasonWidth: 220
-    readonly property real nextWidth: 120
     readonly property real toggleCardInset: 18
     readonly property real toggleCardMinHeight: 56
     // a sub-view slides in by this much while it fades in, on this spring (seconds, fraction)
@@ -47,6 +46,13 @@ QtObject {
     readonly property real bubbleFillOpacity: 0.18
     readonly property real chipInsetH: 14
     readonly property real chipInsetV: 9
+    // the focus chip: its insets, and its remove button's frame, click reach and glyph
+    readonly property real focusChipLeading: 10
+    readonly property real focusChipTrailing: 3
+    readonly property real focusChipInsetV: 2
+    readonly property real focusRemoveFrame: 22
+    readonly property real focusRemoveInset: 11
+    readonly property real focusRemoveSymbol: 10
     readonly property real suggestionInsetH: 13
     readonly property real suggestionInsetV: 8
     readonly property real disabledChipOpacity: 0.5
@@ -59,7 +65,13 @@ QtObject {
     readonly property real undoInsetV: 6
     readonly property real stepMarkWidth: 24
     readonly property real stepMarkSize: 11
-    readonly property real thinkingDotSize: 6
+    // the thinking row: the dots' frame, the text's highlight and the cross-fade of a new text (ms)
+    readonly property real thinkingDotsWidth: 24
+    readonly property real thinkingDotsHeight: 18
+    readonly property real shimmerBandOpacity: 0.9
+    readonly property int thinkingFadeDuration: 250
+    readonly property real reminderBellSize: 15
+    readonly property real linkArrowSize: 13
     // charts
     readonly property real chartHeight: 160
     readonly property real chartAxisGap: 6
@@ -74,6 +86,22 @@ QtObject {
     readonly property real barCorner: 3
     readonly property real gridLineWidth: 0.5
     readonly property real gridDash: 3
+    // the introduction: its page, which comes in from this far below (ms, ease-out), its footer,
+    // its page dots and its buttons
+    readonly property real onboardingInset: 24
+    readonly property real onboardingShift: 8
+    readonly property int onboardingDuration: 250
+    readonly property real onboardingSymbolSize: 28
+    readonly property real onboardingFooterInsetH: 20
+    readonly property real onboardingFooterInsetV: 16
+    readonly property real onboardingFooterSpacing: 14
+    readonly property real onboardingDotSize: 6
+    readonly property real onboardingActiveDotWidth: 16
+    readonly property real onboardingQuietInsetH: 12
+    readonly property real onboardingNextInsetH: 22
+    readonly property real onboardingInsetV: 10
+    readonly property real onboardingTurnOnInsetV: 12
+    readonly property real onboardingBusyOpacity: 0.6
     // notices
     readonly property real noticeInsetH: 32
     readonly property real dotSize: 8

@@ -4,12 +4,16 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.Assistant
 
-// The assistant's introduction, a page at a time, ending with the turn-on step.
+// The assistant's introduction, a page at a time, ending with the turn-on step: the page, a
+// hairline, the page dots and the buttons. The arrow keys page; Return goes on.
 Item {
     id: view
 
     required property IntelligencePanelModel panel
     readonly property IntelligenceOnboardingModel onboarding: view.panel.onboarding
+    property bool reduceMotion: Theme.reduceMotion
+    readonly property int duration: view.reduceMotion ? 0 : IntelligenceMetrics.onboardingDuration * Kit.motionScale
+    readonly property int pageIndex: view.onboarding.index
 
     objectName: "intelligenceOnboarding"
     focus: true
@@ -17,67 +21,86 @@ Item {
     Keys.onRightPressed: view.onboarding.next()
     Keys.onReturnPressed: view.onboarding.showsNext ? view.onboarding.next() : view.onboarding.turnOn()
 
-    Flickable {
-        anchors.top: parent.top
-        anchors.bottom: buttons.top
-        width: view.width
-        clip: true
-        contentHeight: page.implicitHeight + 2 * IntelligenceMetrics.transcriptInset
-        Accessible.role: Accessible.Grouping
-        Accessible.name: view.onboarding.pageLabel
+    // The page that comes is drawn by the page slot not shown, which then takes its place.
+    onPageIndexChanged: {
+        _private.firstCurrent = !_private.firstCurrent;
+        const coming = _private.firstCurrent ? first : second;
+        coming.contentY = 0;
+        coming.shows = view.pageIndex;
+    }
 
-        Column {
-            id: page
+    QtObject {
+        id: _private
 
-            x: IntelligenceMetrics.transcriptInset
-            y: IntelligenceMetrics.transcriptInset
-            width: view.width - 2 * IntelligenceMetrics.transcriptInset
-            spacing: Kit.spacingBlock
+        property bool firstCurrent: true
+    }
 
-            KitSymbol {
-                name: view.onboarding.symbol
-                size: IntelligenceMetrics.sendSize
-                tint: Theme.accent
-            }
+    Connections {
+        target: view.onboarding
 
-            Text {
-                width: parent.width
-                text: view.onboarding.title
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: Theme.textPrimary
-                font: Theme.displayFont(Theme.Title2, Font.DemiBold)
-            }
-
-            IntelligenceIntroLines {
-                width: parent.width
-                lines: view.onboarding.lines
-            }
-
-            Text {
-                width: parent.width
-                visible: view.onboarding.showsTurnOn && view.onboarding.failed
-                text: qsTr("Couldn\u2019t turn it on. Please try again.")
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: Theme.negative
-                font: Theme.textFont(Theme.Footnote)
-            }
+        function onFocusedHeadingChanged() {
+            if (view.onboarding.focusedHeading === view.onboarding.index)
+                (_private.firstCurrent ? first : second).focusHeading();
         }
     }
 
+    Item {
+        id: pages
+
+        anchors.top: parent.top
+        anchors.bottom: divider.top
+        width: view.width
+
+        IntelligenceOnboardingPage {
+            id: first
+
+            anchors.fill: parent
+            symbol: view.onboarding.symbolAt(first.shows)
+            title: view.onboarding.titleAt(first.shows)
+            lines: view.onboarding.linesAt(first.shows)
+            current: _private.firstCurrent
+            duration: view.duration
+            label: view.onboarding.pageLabel
+            showsFailure: first.current && view.onboarding.showsTurnOn && view.onboarding.failed
+        }
+
+        IntelligenceOnboardingPage {
+            id: second
+
+            anchors.fill: parent
+            symbol: view.onboarding.symbolAt(second.shows)
+            title: view.onboarding.titleAt(second.shows)
+            lines: view.onboarding.linesAt(second.shows)
+            current: !_private.firstCurrent
+            duration: view.duration
+            label: view.onboarding.pageLabel
+            showsFailure: second.current && view.onboarding.showsTurnOn && view.onboarding.failed
+        }
+    }
+
+    Rectangle {
+        id: divider
+
+        anchors.bottom: footer.top
+        width: view.width
+        height: Kit.hairlineWidth
+        color: Theme.hairline
+    }
+
     Column {
-        id: buttons
+        id: footer
 
         anchors.bottom: parent.bottom
-        x: IntelligenceMetrics.transcriptInset
-        width: view.width - 2 * IntelligenceMetrics.transcriptInset
-        bottomPadding: IntelligenceMetrics.transcriptInset
-        spacing: Kit.spacingGroup
+        x: IntelligenceMetrics.onboardingFooterInsetH
+        width: view.width - 2 * IntelligenceMetrics.onboardingFooterInsetH
+        topPadding: IntelligenceMetrics.onboardingFooterInsetV
+        bottomPadding: IntelligenceMetrics.onboardingFooterInsetV
+        spacing: IntelligenceMetrics.onboardingFooterSpacing
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Kit.spacingLabel
+            Accessible.ignored: true
 
             Repeater {
                 model: view.onboarding.pageCount
@@ -86,60 +109,75 @@ Item {
                     id: pageDot
 
                     required property int index
+                    readonly property bool shown: pageDot.index === view.onboarding.index
 
-                    width: IntelligenceMetrics.thinkingDotSize
-                    height: width
-                    radius: width / 2
-                    color: pageDot.index === view.onboarding.index ? Theme.accent : Theme.hairline
+                    objectName: "intelligenceOnboardingDot" + pageDot.index
+                    width: pageDot.shown ? IntelligenceMetrics.onboardingActiveDotWidth : IntelligenceMetrics.onboardingDotSize
+                    height: IntelligenceMetrics.onboardingDotSize
+                    radius: height / 2
+                    color: pageDot.shown ? Theme.accent : Theme.hairline
+
+                    Behavior on width {
+                        NumberAnimation {
+                            duration: view.duration
+                            easing.type: Easing.OutCubic
+                        }
+                    }
                 }
             }
         }
 
-        Item {
-            width: parent.width
-            height: Math.max(back.height, next.height, turnOn.height)
+        Row {
+            id: buttons
 
-            TextAction {
+            width: parent.width
+            spacing: Kit.spacingInline
+
+            IntelligenceOnboardingButton {
                 id: back
 
                 objectName: "intelligenceOnboardingBack"
-                anchors.left: parent.left
-                visible: view.onboarding.showsBack && !view.onboarding.showsTurnOn
+                visible: view.onboarding.showsBack
                 text: qsTr("Back")
                 onClicked: view.onboarding.back()
             }
 
-            Row {
-                anchors.right: parent.right
-                spacing: Kit.spacingInline
-                visible: view.onboarding.showsNext
+            IntelligenceOnboardingButton {
+                id: skip
 
-                TextAction {
-                    visible: view.onboarding.showsSkip
-                    text: qsTr("Skip")
-                    onClicked: view.onboarding.skip()
-                }
-
-                PremiumFormButton {
-                    id: next
-
-                    objectName: "intelligenceOnboardingNext"
-                    width: IntelligenceMetrics.nextWidth
-                    primary: true
-                    text: qsTr("Next")
-                    onClicked: view.onboarding.next()
-                }
+                objectName: "intelligenceOnboardingSkip"
+                visible: view.onboarding.showsNext && view.onboarding.showsSkip
+                text: qsTr("Skip")
+                onClicked: view.onboarding.skip()
             }
 
-            PremiumFormButton {
+            Item {
+                visible: view.onboarding.showsNext
+                width: Math.max(0, buttons.width - (back.visible ? back.width + buttons.spacing : 0)
+                                   - (skip.visible ? skip.width + buttons.spacing : 0) - next.width - buttons.spacing)
+                height: 1
+            }
+
+            IntelligenceOnboardingButton {
+                id: next
+
+                objectName: "intelligenceOnboardingNext"
+                visible: view.onboarding.showsNext
+                filled: true
+                insetH: IntelligenceMetrics.onboardingNextInsetH
+                text: qsTr("Next")
+                onClicked: view.onboarding.next()
+            }
+
+            IntelligenceOnboardingButton {
                 id: turnOn
 
                 objectName: "intelligenceTurnOn"
-                width: parent.width
                 visible: view.onboarding.showsTurnOn
-                primary: true
+                width: buttons.width - (back.visible ? back.width + buttons.spacing : 0)
+                filled: true
+                insetV: IntelligenceMetrics.onboardingTurnOnInsetV
                 text: view.onboarding.turnOnLabel
-                busy: view.onboarding.isTurningOn
                 enabled: !view.onboarding.isTurningOn
                 onClicked: view.onboarding.turnOn()
             }

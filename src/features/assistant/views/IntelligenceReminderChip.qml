@@ -3,7 +3,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 
-// A reminder the assistant set: its text, when, its status, and cancel while it is scheduled.
+// A reminder the assistant set: its status line and text, and Undo while it is scheduled, held
+// off while its cancel call runs.
 Rectangle {
     id: chip
 
@@ -12,57 +13,81 @@ Rectangle {
     required property string detail
     required property bool muted
     required property bool cancellable
+    required property bool cancelling
 
     signal cancel()
 
     objectName: "intelligenceReminderChip"
 
-    implicitWidth: Math.min(row.implicitWidth + 2 * IntelligenceMetrics.cardInset, parent ? parent.width : row.implicitWidth)
-    implicitHeight: row.implicitHeight + 2 * IntelligenceMetrics.cardInsetV
-    width: implicitWidth
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: row.implicitWidth + 2 * IntelligenceMetrics.cardInset
+    implicitHeight: row.implicitHeight + 2 * IntelligenceMetrics.bubbleInsetV
     height: implicitHeight
-    radius: Kit.cardRadiusSmall
+    radius: Kit.cardRadiusLarge
     color: Theme.surface
     border.color: Theme.hairline
     border.width: Kit.hairlineWidth
+    Accessible.role: Accessible.StaticText
+    Accessible.name: chip.text + "\n" + chip.detail
 
     Row {
         id: row
 
         x: IntelligenceMetrics.cardInset
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: Kit.spacingBadge
+        y: IntelligenceMetrics.bubbleInsetV
+        width: chip.width - 2 * IntelligenceMetrics.cardInset
+        spacing: Kit.spacingGroup
 
-        KitSymbol {
-            anchors.verticalCenter: parent.verticalCenter
-            name: "bell"
-            size: IntelligenceMetrics.stepMarkSize + 4
-            tint: chip.cancellable ? Theme.accent : Theme.textSecondary
+        Item {
+            width: bell.width
+            height: bell.height + Kit.hairlineWidth
+
+            KitSymbol {
+                id: bell
+
+                y: Kit.hairlineWidth
+                name: "bell"
+                size: IntelligenceMetrics.reminderBellSize
+                tint: Theme.accent
+            }
         }
 
         Column {
+            width: row.width - bell.width - row.spacing - (undo.visible ? undo.width + Math.max(row.spacing, Kit.spacingInline) : 0)
             spacing: Kit.spacingLine
 
             Text {
+                width: parent.width
                 text: chip.text
                 textFormat: Text.PlainText
+                wrapMode: Text.Wrap
                 color: chip.muted ? Theme.textSecondary : Theme.textPrimary
                 font: Theme.textFont(Theme.Subheadline, Font.DemiBold)
             }
 
             Text {
+                width: parent.width
                 text: chip.detail
                 textFormat: Text.PlainText
+                wrapMode: Text.Wrap
                 color: Theme.textSecondary
                 font: Theme.textFont(Theme.Subheadline)
             }
         }
+    }
 
-        TextAction {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: chip.cancellable
-            text: qsTr("Undo")
-            onClicked: chip.cancel()
-        }
+    TextAction {
+        id: undo
+
+        objectName: "intelligenceReminderUndo"
+        anchors.right: parent.right
+        anchors.rightMargin: IntelligenceMetrics.cardInset
+        y: IntelligenceMetrics.bubbleInsetV
+        implicitHeight: implicitContentHeight
+        visible: chip.cancellable
+        enabled: !chip.cancelling
+        opacity: enabled ? 1 : IntelligenceMetrics.dimmedOpacity
+        text: qsTr("Undo")
+        onClicked: chip.cancel()
     }
 }

@@ -2,52 +2,82 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
+import Fenlark.Assistant
 
-// The line of an answer in progress: three pulsing dots and the text.
+// The line of an answer in progress: the orbiting dots and the text with its moving highlight.
+// A new text cross-fades with the old one; the row reads as its text alone.
 Row {
     id: thinking
 
     required property string text
+    // The width the row may take, its text cut to fit; below 0, as wide as its text.
+    property real available: -1
 
+    objectName: "intelligenceThinkingRow"
     spacing: Kit.spacingBadge
     topPadding: Kit.spacingLine
     bottomPadding: Kit.spacingLine
     Accessible.role: Accessible.StaticText
     Accessible.name: thinking.text
 
-    Row {
+    onTextChanged: {
+        // The one shown now fades out with the text it had; the other fades in with the new one.
+        _private.firstShown = !_private.firstShown;
+        if (_private.firstShown)
+            first.text = thinking.text;
+        else
+            second.text = thinking.text;
+    }
+    Component.onCompleted: first.text = thinking.text
+
+    QtObject {
+        id: _private
+
+        property bool firstShown: true
+    }
+
+    IntelligenceThinkingDots {
         anchors.verticalCenter: parent.verticalCenter
-        spacing: IntelligenceMetrics.thinkingDotSize / 2
+    }
 
-        Repeater {
-            model: 3
+    Item {
+        anchors.verticalCenter: parent.verticalCenter
+        readonly property real textWidth: Math.max(first.implicitWidth, second.implicitWidth)
 
-            Rectangle {
-                id: dot
+        width: thinking.available < 0 ? textWidth
+                                      : Math.min(textWidth, Math.max(0, thinking.available - IntelligenceMetrics.thinkingDotsWidth - thinking.spacing))
+        height: Math.max(first.implicitHeight, second.implicitHeight)
 
-                required property int index
+        IntelligenceShimmerText {
+            id: first
 
-                width: IntelligenceMetrics.thinkingDotSize
-                height: width
-                radius: width / 2
-                color: Theme.textSecondary
+            objectName: "intelligenceThinkingTextA"
+            width: parent.width
+            height: parent.height
+            opacity: _private.firstShown ? 1 : 0
 
-                SequentialAnimation on opacity {
-                    running: !Theme.reduceMotion
-                    loops: Animation.Infinite
-                    PauseAnimation { duration: dot.index * 150 }
-                    NumberAnimation { from: 0.3; to: 1; duration: 300 }
-                    NumberAnimation { from: 1; to: 0.3; duration: 300 }
-                    PauseAnimation { duration: (2 - dot.index) * 150 }
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: IntelligenceMetrics.thinkingFadeDuration * Kit.motionScale
+                    easing.type: Easing.OutCubic
                 }
             }
         }
-    }
 
-    Text {
-        text: thinking.text
-        textFormat: Text.PlainText
-        color: Theme.textSecondary
-        font: Theme.textFont(Theme.Subheadline)
+        IntelligenceShimmerText {
+            id: second
+
+            objectName: "intelligenceThinkingTextB"
+            width: parent.width
+            height: parent.height
+            opacity: _private.firstShown ? 0 : 1
+
+            Behavior on opacity {
+                NumberAnimation {
+                    duration: IntelligenceMetrics.thinkingFadeDuration * Kit.motionScale
+                    easing.type: Easing.OutCubic
+                }
+            }
+        }
     }
 }

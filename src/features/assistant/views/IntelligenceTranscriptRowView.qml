@@ -21,6 +21,7 @@ Item {
     required property string detail
     required property bool muted
     required property bool cancellable
+    required property bool cancelling
     required property string path
     required property IntelligenceCardModel card
     required property IntelligenceChartModel chart
@@ -115,6 +116,7 @@ Item {
                 detail: row.detail
                 muted: row.muted
                 cancellable: row.cancellable
+                cancelling: row.cancelling
                 onCancel: row.panel.cancelReminder(row.key)
             }
         }

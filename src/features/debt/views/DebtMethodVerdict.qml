@@ -96,6 +96,7 @@ PageSection {
                     isPrimary: true
                     title: section.values.buttonText
                     isDisabled: !section.values.buttonEnabled
+                    disabledOpacity: DebtMetrics.primaryDisabledOpacity
                     onClicked: section.model.useRecommendedPlan()
                 }
 

@@ -57,6 +57,8 @@ QtObject {
     readonly property real columnTaglineSize: 11
     readonly property real columnInset: 16
     readonly property real estimateOpacity: 0.45
+    // the section's filled button while it cannot be used
+    readonly property real primaryDisabledOpacity: 0.6
     readonly property real reasonSize: 13
     readonly property real reasonMaxWidth: 672
     readonly property real badgeSpacing: 6

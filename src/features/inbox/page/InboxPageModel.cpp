@@ -119,8 +119,7 @@ LaneCounts laneCounts(const InboxPageServices *services, std::size_t recurring, 
     const auto &counts = services ? services->reviewCounts() : std::optional<records::ReviewCounts>();
     const double releases = inbox && inbox->releases() ? double(inbox->releases()->size()) : 0;
     const double inferred = inbox && inbox->inferred() ? double(inbox->inferred()->size()) : 0;
-    // The backend's counts, when it sends them, are the ones the sidebar and the dashboard show:
-    // a lane may list more (an overdue or ended series) than waits for review.
+    // The backend's counts, when it sends them, are the ones the sidebar and the dashboard show.
     const double recurringCount = counts && counts->recurringSuggestions ? *counts->recurringSuggestions : double(recurring);
     LaneCounts lanes = LaneCounts::clamped(counts ? counts->pending : 0, counts ? counts->transferSuggestions : 0, recurringCount, 0);
     lanes.setAsides = counts && counts->setAsideSuggestions ? clampedCount(*counts->setAsideSuggestions)

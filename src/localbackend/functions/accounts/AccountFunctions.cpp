@@ -1055,6 +1055,115 @@ FunctionResult listAccountIssues(CallContext &ctx, const QJsonObject &)
 
 QHash<QString, double> accountBalances(const CallContext &ctx, const QList<QJsonObject> &accounts) { return currentBalances(ctx, accounts); }
 
+// Named: in a unity build the anonymous namespaces of several files are one.
+namespace balanceat {
+
+qint64 wholeCents(double amount) { return std::llround(amount * 100.0); }
+
+// What the account's rows through `day` come to, in whole cents: its kept sum less what came
+// after; an account with an amount that is not whole cents adds its rows' own cents.
+qint64 centsThrough(const CallContext &ctx, const QString &account, const QString &day)
+{
+    const DocumentQuery rows = ctx.inHousehold(kTransactions).where(DocumentKey::Account, account);
+    qint64 cents = 0;
+    for (const auto &sum : AccountSums::read(ctx.db, ctx.inHousehold(kTransactions))) {
+        if (sum.account != account)
+            continue;
+        if (sum.odd > 0) {
+            cents = 0;
+            for (const auto &t : ctx.db.select(DocumentQuery(rows).days({}, day)))
+                cents += wholeCents(t.value(u"amount"_s).toDouble());
+            return cents;
+        }
+        cents = sum.cents;
+    }
+    for (const auto &after : sums::centsAfterByAccount(ctx.db, rows, day))
+        if (after.key == account)
+            cents -= qint64(after.amount);
+    return cents;
+}
+
+// What the account's rows after `from` through `to` come to, in whole cents.
+qint64 centsBetween(const CallContext &ctx, const QString &account, const QString &from, const QString &to)
+{
+    const DocumentQuery rows = ctx.inHousehold(kTransactions).where(DocumentKey::Account, account);
+    qint64 cents = 0;
+    for (const auto &after : sums::centsAfterByAccount(ctx.db, rows, from))
+        if (after.key == account)
+            cents += qint64(after.amount);
+    for (const auto &after : sums::centsAfterByAccount(ctx.db, rows, to))
+        if (after.key == account)
+            cents -= qint64(after.amount);
+    return cents;
+}
+
+} // namespace balanceat
+
+qint64 balanceCentsAt(const CallContext &ctx, const QJsonObject &account, const QString &day)
+{
+    using namespace balanceat;
+    const QString id = idOf(account);
+    const auto marks = valueMarks(ctx, id, day);
+    if (!marks.empty())
+        return wholeCents(marks.back().value) + centsBetween(ctx, id, marks.back().day, day);
+    return wholeCents(account.value(u"openingBalance"_s).toDouble()) + centsThrough(ctx, id, day);
+}
+
+std::optional<qint64> begunBalanceCentsAt(const CallContext &ctx, const QJsonObject &account, const QString &day)
+{
+    const QString id = idOf(account);
+    const QString opening = account.value(u"openingBalanceDate"_s).toString();
+    const bool begun = parseDay(opening).isValid()
+        ? opening <= day
+        : !ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Account, id).days({}, day).take(1)).isEmpty()
+            || !valueMarks(ctx, id, day).empty();
+    if (!begun)
+        return std::nullopt;
+    return balanceCentsAt(ctx, account, day);
+}
+
+std::vector<std::pair<QString, qint64>> balanceCentsByDay(const CallContext &ctx, const QJsonObject &account, const QString &through)
+{
+    using balanceat::wholeCents;
+    const QString id = idOf(account);
+    const auto days = sums::dayTotals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, id), through);
+    const auto marks = valueMarks(ctx, id, through);
+    QString start = account.value(u"openingBalanceDate"_s).toString();
+    if (!parseDay(start).isValid()) {
+        start.clear();
+        if (!days.empty())
+            start = days.front().key;
+        if (!marks.empty() && (start.isEmpty() || marks.front().day < start))
+            start = marks.front().day;
+    }
+    std::vector<std::pair<QString, qint64>> out;
+    if (start.isEmpty() || start > through)
+        return out;
+    // Days in order; a day's value stands after the day's rows, and the latest of a day counts.
+    const qint64 opening = wholeCents(account.value(u"openingBalance"_s).toDouble());
+    qint64 sum = 0, anchor = 0, anchorSum = 0;
+    bool anchored = false;
+    const auto balance = [&] { return anchored ? anchor + (sum - anchorSum) : opening + sum; };
+    std::size_t d = 0, m = 0;
+    while (d < days.size() || m < marks.size()) {
+        const QString day = d < days.size() && (m == marks.size() || days[d].key <= marks[m].day) ? days[d].key : marks[m].day;
+        if (out.empty() && day > start)
+            out.emplace_back(start, balance());
+        for (; d < days.size() && days[d].key == day; ++d)
+            sum += wholeCents(days[d].amount);
+        for (; m < marks.size() && marks[m].day == day; ++m) {
+            anchored = true;
+            anchor = wholeCents(marks[m].value);
+            anchorSum = sum;
+        }
+        if (day >= start)
+            out.emplace_back(day, balance());
+    }
+    if (out.empty())
+        out.emplace_back(start, balance());
+    return out;
+}
+
 void registerAccountFunctions(FunctionTable &t)
 {
     const ArgSpec accountId{u"accountId"_s, ArgKind::String};

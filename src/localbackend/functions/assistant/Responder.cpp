@@ -1,14 +1,17 @@
 #include "localbackend/functions/assistant/Responder.h"
 
+#include "localbackend/functions/assistant/AskerZone.h"
+
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/Wording.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/assistant/AssistantRecords.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
+#include "localbackend/functions/ledger/CategoryFold.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
+#include "localbackend/functions/recurring/RecurringFunctions.h"
 #include "localbackend/functions/savings/SavingsGoals.h"
-#include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 
@@ -287,8 +290,7 @@ std::optional<Reply> remindMe(const CallContext &, const Question &q, const QStr
         day = QDate::fromString(when.mid(3), u"yyyy-MM-dd"_s);
     if (!day.isValid() || day < q.today)
         return std::nullopt;
-    const QTimeZone zone(q.timeZone.toUtf8());
-    const QDateTime due(day, QTime(9, 0), zone.isValid() ? zone : QTimeZone::utc());
+    const QDateTime due(day, QTime(9, 0), askerZone(q.timeZone));
     const QString whenText = wording::date(day, u"MMM d, yyyy"_s) + u", 9:00 AM"_s;
     Reply reply;
     ReplyText text;
@@ -409,8 +411,10 @@ std::optional<Reply> cutBack(const CallContext &ctx, const Question &q, const QS
 {
     constexpr int kMonths = 3, kTop = 5;
     const QDate thisMonth = monthStart(q.today);
-    const std::map<QString, qint64> spent =
-        figures::monthsFigures(ctx, monthKey(thisMonth.addMonths(-kMonths)), monthKey(thisMonth.addMonths(-1))).spentBy;
+    // Spending by category as every page counts it: uncategorised spending is a category too.
+    figures::MonthFigures months = figures::monthsFigures(ctx, monthKey(thisMonth.addMonths(-kMonths)), monthKey(thisMonth.addMonths(-1)));
+    figures::CategoryFold(ctx).apply(months);
+    const std::map<QString, qint64> &spent = months.spentBy;
     QHash<QString, QJsonObject> byId;
     for (const auto &c : expenseCategories(ctx))
         byId.insert(idOf(c), c);
@@ -449,7 +453,8 @@ std::optional<Reply> cutBack(const CallContext &ctx, const Question &q, const QS
 std::optional<Reply> budgetsThisMonth(const CallContext &ctx, const Question &q, const QString &, const Match &)
 {
     const QString month = monthKey(q.today);
-    const auto figures = figures::monthFigures(ctx, month);
+    auto figures = figures::monthFigures(ctx, month);
+    figures::CategoryFold(ctx).apply(figures);
     QHash<QString, QJsonObject> byId;
     for (const auto &c : ctx.householdDocs(kCategories))
         byId.insert(idOf(c), c);
@@ -562,13 +567,12 @@ std::optional<Reply> accountAnswer(const CallContext &ctx, const Question &q, co
     if (!account)
         return std::nullopt;
     const double balance = accountBalances(ctx, {*account}).value(idOf(*account));
-    const DocumentQuery rows = ctx.inHousehold(kTransactions).where(DocumentKey::Account, idOf(*account));
     std::vector<std::pair<QString, double>> points;
     const QDate thisMonth = monthStart(q.today);
+    // Each month's end as the accounts page counts a balance on a day.
     for (int i = kMonths - 1; i >= 1; --i) {
         const QDate end = thisMonth.addMonths(-i + 1).addDays(-1);
-        const double after = sums::amountAfter(ctx.db, rows, end.toString(u"yyyy-MM-dd"_s));
-        points.emplace_back(wording::date(end, u"MMM"_s), std::round((balance - after) * 100) / 100);
+        points.emplace_back(wording::date(end, u"MMM"_s), figures::money(balanceCentsAt(ctx, *account, end.toString(u"yyyy-MM-dd"_s))));
     }
     points.emplace_back(wording::date(q.today, u"MMM"_s), balance);
     Reply reply;
@@ -583,38 +587,60 @@ std::optional<Reply> accountAnswer(const CallContext &ctx, const Question &q, co
     return reply;
 }
 
-std::optional<Reply> billAnswer(const CallContext &ctx, const Question &, const QString &lower, const Match &)
+std::optional<Reply> billAnswer(const CallContext &ctx, const Question &q, const QString &lower, const Match &)
 {
-    const auto series = mentioned(ctx.householdDocs(kRecurringSeries), lower);
+    auto series = mentioned(ctx.householdDocs(kRecurringSeries), lower);
+    if (!series)
+        series = focused(ctx, q, "recurring", kRecurringSeries);
     if (!series)
         return std::nullopt;
-    QString lastDay;
-    for (const auto &t : ctx.children(kTransactions, idOf(*series)))
-        lastDay = std::max(lastDay, t.value(u"date"_s).toString());
+    // The series as the recurring page dates it: its expected amount, last and next days.
+    std::optional<recurring::SeriesState> state;
+    for (auto &s : recurring::seriesStates(ctx, recurring::householdToday(ctx)))
+        if (idOf(s.doc) == idOf(*series))
+            state = std::move(s);
+    if (!state)
+        return std::nullopt; // dismissed: the page no longer shows it
+    const QString name = series->value(u"name"_s).toString();
+    QString cadence = recurring::cadenceLabel(state->doc.value(u"cadence"_s).toString(u"irregular"_s));
+    if (!cadence.isEmpty())
+        cadence[0] = cadence[0].toLower();
     Reply reply;
     ReplyText text;
-    text.chip(u"recurring"_s, idOf(*series), series->value(u"name"_s).toString(), paths::recurring());
-    text.add(u" is %1"_s.arg(wording::money(std::abs(series->value(u"amount"_s).toDouble()))));
-    const QDate last = QDate::fromString(lastDay, u"yyyy-MM-dd"_s);
-    text.add(last.isValid() ? u", last paid on %1."_s.arg(wording::date(last, u"MMM d, yyyy"_s)) : u"."_s);
+    text.chip(u"recurring"_s, idOf(*series), name, paths::recurring());
+    text.add(u" is %1, %2."_s.arg(wording::money(std::abs(recurring::expectedAmountOf(*state))), cadence));
+    const QDate last = state->timing.lastSeen, next = state->timing.next;
+    if (last.isValid())
+        text.add(u" It was last paid on %1."_s.arg(wording::date(last, u"MMM d, yyyy"_s)));
+    if (next.isValid() && recurring::isForecast(*state))
+        text.add(u" The next one is expected on %1."_s.arg(wording::date(next, u"MMM d, yyyy"_s)));
     text.into(reply);
     reply.steps = {u"Found the bill"_s, u"Read its payments"_s};
-    reply.title = series->value(u"name"_s).toString();
+    reply.title = name;
     return reply;
 }
 
-std::optional<Reply> goalAnswer(const CallContext &ctx, const Question &, const QString &lower, const Match &)
+std::optional<Reply> goalAnswer(const CallContext &ctx, const Question &q, const QString &lower, const Match &)
 {
-    const auto goal = mentioned(ctx.householdDocs(kSavingsGoals), lower);
+    auto goal = mentioned(ctx.householdDocs(kSavingsGoals), lower);
+    if (!goal)
+        goal = focused(ctx, q, "goal", kSavingsGoals);
     if (!goal)
         return std::nullopt;
-    const double saved = savings::progressOf(ctx, {*goal}).value(idOf(*goal)).current;
+    // What the savings page shows of it.
+    const savings::Progress progress = savings::progressOf(ctx, {*goal}).value(idOf(*goal));
     const double target = goal->value(u"targetAmount"_s).toDouble();
     Reply reply;
     ReplyText text;
     text.chip(u"goal"_s, idOf(*goal), goal->value(u"name"_s).toString(), paths::savings());
-    text.add(target > 0 ? u" has %1 of its %2 target."_s.arg(wording::money(saved), wording::money(target))
-                        : u" has %1 saved."_s.arg(wording::money(saved)));
+    if (target > 0) {
+        text.add(u" has %1 of its %2 target, %3%."_s.arg(wording::money(progress.current), wording::money(target))
+                     .arg(std::lround(progress.percent)));
+        text.add(progress.current >= target ? u" It has reached its target."_s
+                                            : u" %1 to go."_s.arg(wording::money(target - progress.current)));
+    } else {
+        text.add(u" has %1 saved."_s.arg(wording::money(progress.current)));
+    }
     text.into(reply);
     reply.steps = {u"Found the goal"_s, u"Added up what was put aside"_s};
     reply.title = goal->value(u"name"_s).toString();
@@ -652,6 +678,29 @@ std::optional<Reply> chargeAnswer(const CallContext &ctx, const Question &q, con
     return reply;
 }
 
+// How the month is going: what went out and came in so far, as the dashboard counts them.
+std::optional<Reply> monthSoFar(const CallContext &ctx, const Question &q, const QString &, const Match &)
+{
+    const auto month = figures::monthFigures(ctx, monthKey(q.today));
+    const QString name = wording::date(monthStart(q.today), u"MMMM"_s);
+    Reply reply;
+    ReplyText text;
+    if (month.count == 0) {
+        text.add(u"Nothing has come in or gone out yet in %1."_s.arg(name));
+    } else {
+        text.add(u"So far in %1 you've spent %2 and brought in %3"_s.arg(name, wording::money(figures::money(month.spent)),
+                                                                        wording::money(figures::money(month.income))));
+        const qint64 net = month.net();
+        text.add(net >= 0 ? u", %1 more than went out."_s.arg(wording::money(figures::money(net)))
+                          : u", %1 less than went out."_s.arg(wording::money(figures::money(-net))));
+    }
+    text.into(reply);
+    reply.steps = {u"Added up this month's spending and income"_s};
+    reply.suggestions = {u"How am I doing against my budgets this month?"_s, u"Where could we cut back?"_s};
+    reply.title = u"%1 so far"_s.arg(name);
+    return reply;
+}
+
 struct Pattern {
     QRegularExpression question;
     Answer answer;
@@ -673,8 +722,22 @@ const std::vector<Pattern> &patterns()
         Pattern{RE(u"bill|subscription|due\\b"_s), Answer(&billAnswer)},
         Pattern{RE(u"goal|saving for"_s), Answer(&goalAnswer)},
         Pattern{RE(u"account|balance"_s), Answer(&accountAnswer)},
+        Pattern{RE(u"^how (?:are we|am i|are things) (?:doing|going)(?: so far)?(?: this month)?(?: so far)?$|^how(?:'s| is) (?:this|the) month (?:going|looking)$"_s),
+                Answer(&monthSoFar)},
     };
     return table;
+}
+
+// A question about an item whose words matched nothing: the item's own answer.
+std::optional<Reply> focusAnswer(const CallContext &ctx, const Question &q, const QString &lower)
+{
+    if (!q.focus)
+        return std::nullopt;
+    static const std::map<QString, Answer> byKind = {{u"transaction"_s, Answer(&chargeAnswer)}, {u"category"_s, Answer(&categoryTrend)},
+                                                     {u"account"_s, Answer(&accountAnswer)}, {u"recurring"_s, Answer(&billAnswer)},
+                                                     {u"goal"_s, Answer(&goalAnswer)}};
+    const auto it = byKind.find(q.focus->kind);
+    return it == byKind.end() ? std::nullopt : it->second(ctx, q, lower, Match());
 }
 
 Reply whatIAnswer()
@@ -682,7 +745,7 @@ Reply whatIAnswer()
     Reply reply;
     ReplyText text;
     text.add(u"I answer a fixed set of questions in English: what you spent on a category over a period (\"How much did I spend on "
-             "groceries last month?\"), where you could cut back, how this month compares with your budgets, a category's trend, "
+             "groceries last month?\"), how the month is going, where you could cut back, how this month compares with your budgets, a category's trend, "
              "an account, a charge, a bill or a goal. I can also help clear Needs review, set a budget (\"Set my dining out budget "
              "to 300\"), remind you of something (\"Remind me tomorrow to pay rent\") and remember a fact (\"Remember that rent is "
              "due on the 1st\")."_s);
@@ -722,6 +785,8 @@ Reply answer(const CallContext &ctx, const Question &question)
         if (auto reply = pattern.answer(ctx, question, lower, match))
             return *reply;
     }
+    if (auto reply = focusAnswer(ctx, question, lower))
+        return *reply;
     return whatIAnswer();
 }
 

@@ -23,7 +23,7 @@ struct Focus {
 struct Question {
     QString text;
     QDate today; // the asker's day, which periods count from
-    QString timeZone; // the asker's (IANA), for the time of a reminder
+    QString timeZone; // the asker's, as sent, for the time of a reminder (askerZone)
     std::optional<Focus> focus;
 };
 

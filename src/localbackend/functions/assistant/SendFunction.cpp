@@ -80,9 +80,8 @@ FunctionResult send(CallContext &ctx, const QJsonObject &args)
     const QDate serverDay = QDateTime::fromMSecsSinceEpoch(ctx.now(), QTimeZone::utc()).date();
     if (!today.isValid() || std::abs(today.daysTo(serverDay)) > 1)
         return Unexpected(refuse(u"INVALID_DATE"_s, u"Your computer's date looks wrong. Check it and try again."_s));
+    // Whatever zone the asker's system names; one that names none counts as UTC, never a refusal.
     const QString timeZone = args.value(u"timeZone"_s).toString();
-    if (!QTimeZone::isTimeZoneIdAvailable(timeZone.toUtf8()))
-        return Unexpected(refuse(u"INVALID_ARGUMENT"_s, u"That time zone isn't known."_s));
     std::optional<Focus> focus;
     if (args.contains(u"focus"_s)) {
         const QJsonObject f = args.value(u"focus"_s).toObject();

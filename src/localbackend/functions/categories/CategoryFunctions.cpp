@@ -3,6 +3,7 @@
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/ledger/CategoryFold.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
@@ -75,26 +76,29 @@ std::map<QString, double> monthlySpent(const CallContext &ctx, const QJsonObject
                 others.push_back(a.value(u"_id"_s).toString());
         query.outsideAccounts(std::move(others));
     }
-    // An expense category counts what was spent, an income category what came in, as the figures
-    // define them: a transfer, a card payment or an investment's activity filed under it is neither.
+    // An expense category counts what was spent, an income category what came in, each where the
+    // category fold counts it: a transfer, a card payment or an investment's activity filed under
+    // it is neither, and the Uncategorized ones gather what no other category holds.
     const bool income = category.value(u"type"_s).toString() == u"Income"_s;
-    std::map<QString, double> out;
-    auto totals = CategoryLines::monthTotals(ctx.db, query, category.value(u"_id"_s).toString());
-    // Rows that name no category are the Uncategorized category's. Only a category of that name
-    // can be it, so no other reads every category to find out.
-    if (category.value(u"name"_s).toString().compare(u"Uncategorized"_s, Qt::CaseInsensitive) == 0
-        && category.value(u"_id"_s).toString() == figures::uncategorizedId(ctx))
-        for (auto &total : CategoryLines::monthTotals(ctx.db, query, QString()))
-            totals.push_back(std::move(total));
-    for (const auto &total : totals) {
-        if (!std::isfinite(total.amount) || std::abs(total.amount) > 1e12)
-            continue;
-        const qint64 cents = std::llround(total.amount * 100.0);
-        const qint64 counted = income ? figures::incomeCents(total.kind, cents) : figures::spentCents(total.kind, cents);
-        out[total.month] += figures::money(counted);
+    const QString id = category.value(u"_id"_s).toString();
+    const figures::CategoryFold fold(ctx);
+    std::map<QString, qint64> cents;
+    const auto add = [&](const QString &month, QStringView kind, qint64 amount) {
+        cents[month] += income ? figures::incomeCents(kind, amount) : figures::spentCents(kind, amount);
+    };
+    if (fold.takesOnlyItsOwn(id)) {
+        // Only its own lines can count there: no other category's are read.
+        for (const auto &total : CategoryLines::monthTotals(ctx.db, query, id))
+            if (std::isfinite(total.amount) && std::abs(total.amount) <= 1e12 && fold.under(total.kind, id) == id)
+                add(total.month, total.kind, std::llround(total.amount * 100.0));
+    } else {
+        for (const auto &total : CategoryLines::totals(ctx.db, query, CategoryLines::ByMonth | CategoryLines::ByKind | CategoryLines::ByCategory))
+            if (fold.under(total.kind, total.category) == id)
+                add(total.period, total.kind, total.cents);
     }
-    for (auto &[month, amount] : out)
-        amount = std::round(amount * 100.0) / 100.0 + 0.0;
+    std::map<QString, double> out;
+    for (const auto &[month, amount] : cents)
+        out[month] = figures::money(amount) + 0.0;
     return out;
 }
 
@@ -253,7 +257,7 @@ FunctionResult getTransactionsByCategory(CallContext &ctx, const QJsonObject &ar
     auto page = CategoryLines::page(ctx.db, rowsAfter, id, size);
     // Rows that name no category are the Uncategorized category's: both lists, newest first,
     // merged (a split with lines in both once).
-    if (id == figures::uncategorizedId(ctx)) {
+    if (id == figures::CategoryFold(ctx).uncategorizedSpending()) {
         const auto none = CategoryLines::page(ctx.db, rowsAfter, QString(), size);
         const auto newer = [](const QJsonObject &a, const QJsonObject &b) {
             const QString da = a.value(u"date"_s).toString(), db = b.value(u"date"_s).toString();

@@ -4,6 +4,7 @@
 #include "localbackend/functions/inbox/AccrualFunctions.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/ledger/CategoryFold.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/functions/ledger/ReviewCount.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -51,17 +52,14 @@ QHash<QString, QJsonObject> dashboardById(const QList<QJsonObject> &docs)
 QDate referenceDay(const CallContext &ctx) { return recurring::householdToday(ctx); }
 
 // The months' spending per category, as the figures define it: by split line, net of refunds,
-// with lines of no known category under the household's Uncategorized one.
+// each line where the category fold counts it.
 std::map<QString, figures::MonthFigures> monthlyFigures(const CallContext &ctx, const QDate &first, const QDate &last)
 {
-    std::vector<QString> known;
-    for (const auto &c : ctx.householdDocs(u"categories"_s))
-        known.push_back(c.value(u"_id"_s).toString());
-    const QString uncategorized = figures::uncategorizedId(ctx);
+    const figures::CategoryFold fold(ctx);
     std::map<QString, figures::MonthFigures> out;
     for (QDate m = QDate(first.year(), first.month(), 1); m <= last; m = m.addMonths(1)) {
         figures::MonthFigures f = figures::monthFigures(ctx, dashboardMonthKey(m));
-        figures::foldUnknownCategories(f, known, uncategorized);
+        fold.apply(f);
         out.emplace(dashboardMonthKey(m), std::move(f));
     }
     return out;
@@ -69,10 +67,7 @@ std::map<QString, figures::MonthFigures> monthlyFigures(const CallContext &ctx, 
 
 figures::MonthFigures foldedFigures(const CallContext &ctx, figures::MonthFigures f)
 {
-    std::vector<QString> known;
-    for (const auto &c : ctx.householdDocs(u"categories"_s))
-        known.push_back(c.value(u"_id"_s).toString());
-    figures::foldUnknownCategories(f, known, figures::uncategorizedId(ctx));
+    figures::CategoryFold(ctx).apply(f);
     return f;
 }
 
@@ -450,6 +445,11 @@ FunctionResult getBudgetBreakdown(CallContext &ctx, const QJsonObject &args)
         if (personalBudgeted.contains(id))
             row(c, u"personal"_s, dashboardRound2(personalBudgeted.value(id)), figures::money(personalSpending.spentIn(id)));
     }
+    // A household without an Uncategorized category still counts its uncategorised money.
+    if (const qint64 spent = spending.spentIn(QString()); spent != 0)
+        row(QJsonObject{{u"_id"_s, QString()}, {u"name"_s, u"Uncategorized"_s}, {u"type"_s, u"Expense"_s}}, u"joint"_s, 0, figures::money(spent));
+    if (const qint64 received = spending.receivedIn(QString()); received != 0)
+        row(QJsonObject{{u"_id"_s, QString()}, {u"name"_s, u"Uncategorized"_s}, {u"type"_s, u"Income"_s}}, u"joint"_s, 0, figures::money(received));
     return QJsonValue(out);
 }
 

@@ -183,7 +183,10 @@ std::optional<double> amountOf(const QJsonValue &value)
 
 // Books the batch on its import: what it made and the messages there is room for in a batch
 // document, the counts and the status on the import. Answers the batch's counts.
-FunctionResult finishBatch(CallContext &ctx, const QJsonObject &import, const QJsonArray &made, const QStringList &errors, bool more)
+// `made` holds every record the batch wrote, `taken` how many of its rows came in (a transfer's
+// row writes both its sides).
+FunctionResult finishBatch(CallContext &ctx, const QJsonObject &import, const QJsonArray &made, qsizetype taken, const QStringList &errors,
+                           bool more)
 {
     const QString id = idOf(import);
     const double logged = import.value(u"loggedErrors"_s).toDouble();
@@ -198,7 +201,7 @@ FunctionResult finishBatch(CallContext &ctx, const QJsonObject &import, const QJ
                                  {u"sequence"_s, batches},
                                  {u"ids"_s, made},
                                  {u"errors"_s, kept}});
-    const double successful = import.value(u"successfulRows"_s).toDouble() + double(made.size());
+    const double successful = import.value(u"successfulRows"_s).toDouble() + double(taken);
     const double failed = import.value(u"failedRows"_s).toDouble() + double(errors.size());
     // Importing while more batches are to come, so that one the backend never sees the end of
     // is known at its next start; then completed once anything is in, failed when every row it
@@ -210,7 +213,7 @@ FunctionResult finishBatch(CallContext &ctx, const QJsonObject &import, const QJ
                                 {u"batchCount"_s, batches + (made.isEmpty() && kept.isEmpty() ? 0 : 1)},
                                 {u"loggedErrors"_s, logged + double(kept.size())},
                                 {u"unloggedErrors"_s, import.value(u"unloggedErrors"_s).toDouble() + double(errors.size() - kept.size())}});
-    return QJsonValue(QJsonObject{{u"successCount"_s, double(made.size())},
+    return QJsonValue(QJsonObject{{u"successCount"_s, double(taken)},
                                   {u"failedCount"_s, double(errors.size())},
                                   {u"errors"_s, QJsonArray::fromStringList(errors)}});
 }
@@ -265,7 +268,7 @@ FunctionResult importAccounts(CallContext &ctx, const QJsonObject &args)
             account.insert(u"creditLimit"_s, cents(*limit));
         made.append(ctx.db.insert(kAccounts, account));
     }
-    return finishBatch(ctx, *import, made, errors, args.value(u"more"_s).toBool());
+    return finishBatch(ctx, *import, made, made.size(), errors, args.value(u"more"_s).toBool());
 }
 
 // ---- transactions ----
@@ -357,7 +360,14 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
     RowIntake intake(ctx.db, ctx.householdId);
     const qint64 first = firstRowNumber(*import);
     QJsonArray made;
+    qsizetype taken = 0;
     QStringList errors;
+    // The other sides the batch's transfers made, until a row of the file turns out to be one.
+    struct OtherSide {
+        QString account, transferAccount, day;
+        double amount = 0;
+    };
+    std::vector<OtherSide> sides;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QJsonObject row = rows.at(i).toObject();
         const QString day = row.value(u"date"_s).toString();
@@ -394,6 +404,18 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
             errors.append(importrows::importRowError(rowNumber(row, first + i), problems));
             continue;
         }
+        // A file that lists a transfer on both its accounts, as a bank's register does, holds in
+        // the second row the side the first one made.
+        if (transfer) {
+            const auto side = std::find_if(sides.begin(), sides.end(), [&](const OtherSide &o) {
+                return o.account == idOf(*account) && o.transferAccount == idOf(*transfer) && o.day == day && o.amount == cents(*amount);
+            });
+            if (side != sides.end()) {
+                sides.erase(side);
+                ++taken;
+                continue;
+            }
+        }
         QJsonObject doc{{u"householdId"_s, ctx.householdId},
                         {u"accountId"_s, idOf(*account)},
                         {u"type"_s, type},
@@ -408,15 +430,31 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         if (type != u"Transfer"_s && type != u"Credit Card Payment"_s)
             doc.insert(u"categoryId"_s, ledger.category(type == u"Income"_s ? u"Income"_s : u"Expense"_s,
                                                          category.isEmpty() ? u"Uncategorized"_s : category));
-        // A payment whose other account is named is money moved between the two.
+        // A payment whose other account is named is money moved between the two: both sides
+        // come in, linked, as the app's own transfer makes them, so the other account receives it.
         if (transfer) {
             doc.insert(u"transferAccountId"_s, idOf(*transfer));
             doc.insert(u"isTransfer"_s, true);
         }
-        if (const auto id = intake.admit(doc))
-            made.append(*id);
+        const auto id = intake.admit(doc);
+        if (!id)
+            continue;
+        made.append(*id);
+        ++taken;
+        if (!transfer)
+            continue;
+        QJsonObject other = doc;
+        other.insert(u"accountId"_s, idOf(*transfer));
+        other.insert(u"transferAccountId"_s, idOf(*account));
+        other.insert(u"amount"_s, -cents(*amount) + 0.0);
+        if (const auto otherId = intake.admit(other)) {
+            made.append(*otherId);
+            ctx.db.patch(kTransactions, *id, {{u"linkedTransactionId"_s, *otherId}});
+            ctx.db.patch(kTransactions, *otherId, {{u"linkedTransactionId"_s, *id}});
+            sides.push_back({idOf(*transfer), idOf(*account), day, -cents(*amount) + 0.0});
+        }
     }
-    return finishBatch(ctx, *import, made, errors, args.value(u"more"_s).toBool());
+    return finishBatch(ctx, *import, made, taken, errors, args.value(u"more"_s).toBool());
 }
 
 // ---- one import ----

@@ -5,6 +5,7 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/ledger/CategoryFold.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -436,11 +437,18 @@ QJsonArray breakdownOf(const Categories &cats, const MonthFigures &m)
         if (hasPersonal)
             out.append(breakdownRow(cats, id, u"personal"_s, round2(m.personalBudgeted.at(id)), money(f.own)));
     }
-    // Spending under no category the household has (it has no Uncategorized one to hold it) is
-    // still the month's spending.
+    // Money under no category the household has (it has no Uncategorized one to hold it) is still
+    // the month's spending or income.
     for (const auto &[id, f] : m.categories)
-        if (!cats.find(id) && f.spent != 0)
-            out.append(breakdownRow(cats, id, u"joint"_s, 0, money(f.spent)));
+        if (!cats.find(id)) {
+            if (f.spent != 0)
+                out.append(breakdownRow(cats, id, u"joint"_s, 0, money(f.spent)));
+            if (f.received != 0) {
+                QJsonObject row = breakdownRow(cats, id, u"joint"_s, 0, money(f.received));
+                row.insert(u"categoryType"_s, u"Income"_s);
+                out.append(row);
+            }
+        }
     return out;
 }
 
@@ -517,20 +525,23 @@ FunctionResult getAnalyticsDashboard(CallContext &ctx, const QJsonObject &args)
                         }
                     });
     std::map<QString, MonthFigures> months;
-    // A line of no category, or of one the household does not have, is its Uncategorized spending.
-    const QString uncategorized = figures::uncategorizedId(ctx);
+    // Each line where the category fold counts it.
+    const figures::CategoryFold fold(ctx);
     for (std::size_t m = 0; m < byMonth.size(); ++m) {
         MonthFigures &figures = months[monthKey(first.addMonths(int(m)))];
         figures.income = incomeOf[m];
         figures.count = countOf[m];
         for (std::size_t c = 0; c < byMonth[m].size(); ++c) {
             const QString &id = categoryIds.texts().at(qsizetype(c));
-            CategoryMonth &into = figures.categories[cats.find(id) ? id : uncategorized];
             const CategoryMonth &from = byMonth[m][c];
-            into.spent += from.spent;
-            into.own += from.own;
-            into.through += from.through;
-            into.received += from.received;
+            if (from.spent != 0 || from.own != 0 || from.through != 0) {
+                CategoryMonth &into = figures.categories[fold.spending(id)];
+                into.spent += from.spent;
+                into.own += from.own;
+                into.through += from.through;
+            }
+            if (from.received != 0)
+                figures.categories[fold.income(id)].received += from.received;
         }
     }
     for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).days(monthKey(first), monthKey(*month) + u"-99"_s))) {
@@ -791,41 +802,69 @@ void writePoints(std::string &out, const Window &w, const Ledger &ledger, const 
     out += ']';
 }
 
-void writeWindow(std::string &out, const Window &w, const Ledger &ledger, const Categories &cats, const QDate &today)
+// Where each of the ledger's categories counts its spending and its income, as the category fold
+// says, numbered: `spending[i]` and `income[i]` are slots of `slots`, each a category and whether
+// it counts income.
+struct FoldedCategories {
+    std::vector<std::pair<QString, bool>> slots;
+    std::vector<std::size_t> spending, income;
+
+    FoldedCategories(const QStringList &categories, const figures::CategoryFold &fold)
+    {
+        std::map<std::pair<QString, bool>, std::size_t> at;
+        const auto slotOf = [&](const QString &category, bool isIncome) {
+            const auto [it, added] = at.try_emplace({category, isIncome}, slots.size());
+            if (added)
+                slots.emplace_back(category, isIncome);
+            return it->second;
+        };
+        for (const QString &c : categories) {
+            spending.push_back(slotOf(fold.spending(c), false));
+            income.push_back(slotOf(fold.income(c), true));
+        }
+    }
+};
+
+void writeWindow(std::string &out, const Window &w, const Ledger &ledger, const Categories &cats, const figures::CategoryFold &fold,
+                 const QDate &today)
 {
     const std::vector<Line> &lines = ledger.lines;
     // Per category: what an expense category spent, what an income category brought in.
     struct Pair {
         qint64 current = 0, comparison = 0, currentCount = 0, comparisonCount = 0;
     };
-    std::vector<Pair> byCategory(std::size_t(ledger.categories.size())), byMerchant(std::size_t(ledger.merchants.size()));
-    std::vector<char> isIncome(byCategory.size());
-    for (std::size_t i = 0; i < isIncome.size(); ++i)
-        isIncome[i] = cats.isIncome(ledger.categories.at(qsizetype(i)));
+    const FoldedCategories folded(ledger.categories, fold);
+    std::vector<Pair> byCategory(folded.slots.size()), byMerchant(std::size_t(ledger.merchants.size()));
     const auto gather = [&](const Period &p, bool isCurrent) {
         const auto [low, high] = within(lines, p);
         for (auto it = low; it != high; ++it) {
-            const qint64 amount = isIncome[std::size_t(it->category)] ? incomeCents(it->kind, it->cents) : spentCents(it->kind, it->cents);
-            (isCurrent ? byCategory[std::size_t(it->category)].current : byCategory[std::size_t(it->category)].comparison) += amount;
             if (isSpending(it->kind)) {
+                Pair &c = byCategory[folded.spending[std::size_t(it->category)]];
+                (isCurrent ? c.current : c.comparison) += spentCents(it->kind, it->cents);
                 Pair &m = byMerchant[std::size_t(it->merchant)];
                 (isCurrent ? m.current : m.comparison) += spentCents(it->kind, it->cents);
                 (isCurrent ? m.currentCount : m.comparisonCount) += it->count;
+            } else if (it->kind == Kind::Income) {
+                Pair &c = byCategory[folded.income[std::size_t(it->category)]];
+                (isCurrent ? c.current : c.comparison) += it->cents;
             }
         }
     };
     gather(w.current, true);
     gather(w.comparison, false);
     // The largest in either period first.
-    const auto ranked = [](const std::vector<Pair> &pairs, const QStringList &names) {
+    const auto largestFirst = [](auto &rows) {
+        std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
+            return std::max(a.second.current, a.second.comparison) > std::max(b.second.current, b.second.comparison);
+        });
+    };
+    const auto ranked = [&](const std::vector<Pair> &pairs, const QStringList &names) {
         std::vector<std::pair<QString, Pair>> rows;
         for (std::size_t i = 0; i < pairs.size(); ++i)
             if (!names.at(qsizetype(i)).isEmpty() && (pairs[i].current != 0 || pairs[i].comparison != 0 || pairs[i].currentCount != 0
                                                       || pairs[i].comparisonCount != 0))
                 rows.emplace_back(names.at(qsizetype(i)), pairs[i]);
-        std::stable_sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) {
-            return std::max(a.second.current, a.second.comparison) > std::max(b.second.current, b.second.comparison);
-        });
+        largestFirst(rows);
         return rows;
     };
 
@@ -839,16 +878,20 @@ void writeWindow(std::string &out, const Window &w, const Ledger &ledger, const 
     writeTotals(window.field("current"), totalsOf(ledger, w.current));
     writeTotals(window.field("comparison"), totalsOf(ledger, w.comparison));
     writePoints(window.field("points"), w, ledger, today);
+    std::vector<std::pair<std::size_t, Pair>> categoryRows;
+    for (std::size_t i = 0; i < byCategory.size(); ++i)
+        if (byCategory[i].current != 0 || byCategory[i].comparison != 0)
+            categoryRows.emplace_back(i, byCategory[i]);
+    largestFirst(categoryRows);
     std::string &categories = window.field("categories");
     categories += '[';
     bool first = true;
-    for (const auto &[id, p] : ranked(byCategory, ledger.categories)) {
-        if (p.current == 0 && p.comparison == 0)
-            continue;
+    for (const auto &[slot, p] : categoryRows) {
+        const auto &[id, isIncome] = folded.slots[slot];
         if (!std::exchange(first, false))
             categories += ',';
         JsonObjectText row(categories);
-        row.text("categoryId", id).text("categoryName", cats.name(id)).text("type", cats.type(id));
+        row.text("categoryId", id).text("categoryName", cats.name(id)).text("type", isIncome ? u"Income"_s : cats.type(id));
         row.money("current", p.current).money("comparison", p.comparison);
         if (const QJsonObject *c = cats.find(id)) {
             if (c->value(u"color"_s).isString())
@@ -888,6 +931,7 @@ TextResult getTrendComparisons(CallContext &ctx, const QJsonObject &args)
     }
     const Ledger ledger = linesOver(ctx, periods);
     const Categories cats(ctx);
+    const figures::CategoryFold fold(ctx);
     const QDate today = todayOf(ctx);
     std::string out;
     {
@@ -897,7 +941,7 @@ TextResult getTrendComparisons(CallContext &ctx, const QJsonObject &args)
         for (std::size_t i = 0; i < windows->size(); ++i) {
             if (i > 0)
                 list += ',';
-            writeWindow(list, (*windows)[i], ledger, cats, today);
+            writeWindow(list, (*windows)[i], ledger, cats, fold, today);
         }
         list += ']';
     }
@@ -955,7 +999,8 @@ QJsonArray slicesOf(const std::map<QString, qint64> &spent, const Categories &ca
     return out;
 }
 
-std::map<QString, qint64> spentByCategory(const Ledger &ledger, const Period &p)
+// The period's spending by the category the fold counts it under.
+std::map<QString, qint64> spentByCategory(const Ledger &ledger, const Period &p, const figures::CategoryFold &fold)
 {
     std::vector<qint64> spent(std::size_t(ledger.categories.size()));
     const auto [low, high] = within(ledger.lines, p);
@@ -964,7 +1009,7 @@ std::map<QString, qint64> spentByCategory(const Ledger &ledger, const Period &p)
     std::map<QString, qint64> out;
     for (std::size_t i = 0; i < spent.size(); ++i)
         if (spent[i] != 0)
-            out[ledger.categories.at(qsizetype(i))] += spent[i];
+            out[fold.spending(ledger.categories.at(qsizetype(i)))] += spent[i];
     return out;
 }
 
@@ -974,7 +1019,7 @@ QJsonObject cashFlowTotals(const Totals &t)
             {u"transactionCount"_s, double(t.count)}};
 }
 
-QJsonObject dashboardJson(const Range &r, const Ledger &ledger, const Categories &cats)
+QJsonObject dashboardJson(const Range &r, const Ledger &ledger, const Categories &cats, const figures::CategoryFold &fold)
 {
     const Totals now = totalsOf(ledger, r.current), before = totalsOf(ledger, r.comparison);
     const Bucket size = r.current.start.daysTo(r.current.end) + 1 <= kWeekBucketDays ? Bucket::Week : Bucket::Month;
@@ -985,7 +1030,7 @@ QJsonObject dashboardJson(const Range &r, const Ledger &ledger, const Categories
         buckets.append(QJsonObject{{u"key"_s, dayKey(b.start)}, {u"label"_s, QString::fromLatin1(labelText(b.start, size))}, {u"startDate"_s, dayKey(b.start)},
                                    {u"endDate"_s, dayKey(b.end)}, {u"income"_s, money(t.income)}, {u"spend"_s, money(t.spend)},
                                    {u"netIncome"_s, money(t.income - t.spend)},
-                                   {u"categoryBreakdown"_s, slicesOf(spentByCategory(ledger, b), cats)}});
+                                   {u"categoryBreakdown"_s, slicesOf(spentByCategory(ledger, b, fold), cats)}});
     }
     const qint64 netNow = now.income - now.spend, netBefore = before.income - before.spend;
     return {{u"preset"_s, r.preset},
@@ -1000,7 +1045,7 @@ QJsonObject dashboardJson(const Range &r, const Ledger &ledger, const Categories
                                       {u"incomePercent"_s, deltaPercent(now.income, before.income)},
                                       {u"spendPercent"_s, deltaPercent(now.spend, before.spend)},
                                       {u"netIncomePercent"_s, deltaPercent(netNow, netBefore)}}},
-            {u"spendCategories"_s, slicesOf(spentByCategory(ledger, r.current), cats)},
+            {u"spendCategories"_s, slicesOf(spentByCategory(ledger, r.current, fold), cats)},
             {u"buckets"_s, buckets}};
 }
 
@@ -1016,9 +1061,10 @@ FunctionResult getCashFlowDashboards(CallContext &ctx, const QJsonObject &args)
     }
     const Ledger ledger = linesOver(ctx, periods);
     const Categories cats(ctx);
+    const figures::CategoryFold fold(ctx);
     QJsonArray out;
     for (const auto &r : *ranges)
-        out.append(dashboardJson(r, ledger, cats));
+        out.append(dashboardJson(r, ledger, cats, fold));
     return QJsonValue(QJsonObject{{u"dashboards"_s, out}});
 }
 

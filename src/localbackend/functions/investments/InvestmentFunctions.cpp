@@ -8,7 +8,6 @@
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
-#include "localbackend/store/projections/InvestmentValues.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -440,42 +439,23 @@ TextResult getInvestmentsOverview(CallContext &ctx, const QJsonObject &)
 
 // ---- value history ----
 
-// An account's value by day: recorded values for one kept by hand (and for a linked one the bank
-// gives no positions for), else what its positions were worth at the end of each day, as stored:
-// a point a day from the first priced one.
+// An account's value on each day it may change, as the accounts page values it: the latest value
+// recorded by then and the rows after it, else its opening balance and its rows.
 struct AccountSeries {
     QString id, name;
-    bool observed = false;
+    bool observed = false; // valued from recorded values
     std::vector<std::pair<qint64, qint64>> points; // Julian day → cents, ascending
 };
 
-AccountSeries seriesOf(const CallContext &ctx, const QJsonObject &account, const QString &today, qint64 last)
+AccountSeries seriesOf(const CallContext &ctx, const QJsonObject &account, const QString &today)
 {
     AccountSeries s;
     s.id = account.value(u"_id"_s).toString();
     s.name = account.value(u"name"_s).toString();
-    if (ctx.db.count(ctx.inHousehold(kInvestmentHoldings).where(DocumentKey::Account, s.id)) == 0) {
-        s.observed = true;
-        std::map<qint64, qint64> recorded;
-        for (const auto &v : ctx.db.select(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, s.id).days({}, today)))
-            if (const qint64 day = julianOf(v.value(u"date"_s).toString().toLatin1()))
-                recorded[day] = investments::centsOf(v.value(u"value"_s).toDouble());
-        s.points.assign(recorded.begin(), recorded.end());
-        return s;
-    }
-    const auto stored = InvestmentValues::read(ctx.db, ctx.householdId, s.id, today);
-    qint64 value = 0, day = 0;
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        const qint64 next = stored[i].day;
-        if (!next)
-            continue;
-        for (; day && day < next; ++day)
-            s.points.emplace_back(day, value);
-        day = next;
-        value = stored[i].cents;
-    }
-    for (; day && day <= last; ++day)
-        s.points.emplace_back(day, value);
+    s.observed = ctx.db.count(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, s.id).days({}, today)) > 0;
+    for (const auto &[day, cents] : balanceCentsByDay(ctx, account, today))
+        if (const qint64 julian = julianOf(day.toLatin1()))
+            s.points.emplace_back(julian, cents);
     return s;
 }
 
@@ -493,41 +473,38 @@ void writePoints(std::string &out, const std::vector<std::pair<qint64, qint64>> 
     out += ']';
 }
 
-// The total on a day adds each account's latest value up to it, on every day any account has.
+// The history of the total the overview shows: each day from the first on which an account has a
+// value through today, every account with a value by then counting its latest one.
 TextResult getInvestmentValueHistory(CallContext &ctx, const QJsonObject &)
 {
     const QString today = todayKey(ctx);
     const qint64 last = julianOf(today.toLatin1());
     std::vector<AccountSeries> series;
-    qint64 first = last + 1;
+    std::map<qint64, qint64> changes; // day → the change of the total on it
     for (const auto &a : investments::investmentAccounts(ctx)) {
-        series.push_back(seriesOf(ctx, a, today, last));
-        if (!series.back().points.empty())
-            first = std::min(first, series.back().points.front().first);
-    }
-    const std::size_t days = first <= last ? std::size_t(last - first + 1) : 0;
-    std::vector<qint64> sums(days, 0);
-    std::vector<char> shown(days, 0);
-    for (const auto &s : series) {
-        if (s.points.empty())
-            continue;
-        auto point = s.points.cbegin();
-        qint64 latest = 0;
-        for (qint64 day = s.points.front().first; day <= last; ++day) {
-            for (; point != s.points.cend() && point->first <= day; ++point) {
-                latest = point->second;
-                shown[std::size_t(point->first - first)] = 1;
-            }
-            sums[std::size_t(day - first)] += latest;
+        series.push_back(seriesOf(ctx, a, today));
+        qint64 before = 0;
+        for (const auto &[day, cents] : series.back().points) {
+            changes[day] += cents - before;
+            before = cents;
         }
     }
     std::vector<std::pair<qint64, qint64>> total;
-    total.reserve(days);
-    for (std::size_t i = 0; i < days; ++i)
-        if (shown[i])
-            total.emplace_back(first + qint64(i), sums[i]);
+    if (!changes.empty() && last >= changes.begin()->first) {
+        total.reserve(std::size_t(last - changes.begin()->first + 1));
+        qint64 running = 0;
+        auto change = changes.cbegin();
+        for (qint64 day = changes.begin()->first; day <= last; ++day) {
+            for (; change != changes.cend() && change->first <= day; ++change)
+                running += change->second;
+            total.emplace_back(day, running);
+        }
+    }
     std::string out;
-    out.reserve(64 + (total.size() + series.size() * total.size()) * 36);
+    std::size_t points = total.size();
+    for (const auto &s : series)
+        points += s.points.size();
+    out.reserve(64 + points * 40 + series.size() * 96);
     {
         JsonObjectText o(out);
         writePoints(o.field("total"), total);
@@ -563,7 +540,9 @@ void registerInvestmentFunctions(FunctionTable &t)
     // label, weight}], combinedWeight?}]}
     t.add(u"investments:getInvestmentsOverview"_s, textQuery({}, getInvestmentsOverview));
     // {} → {total: [{date, value}], accounts: [{accountId, name, observed, points: [{date, value}]}]},
-    // days ascending; observed: recorded values rather than positions at the day's closes.
+    // days ascending: the total's every day through today, an account's each day its value may
+    // change, each account valued as the accounts page values it on that day; observed: it has
+    // recorded values.
     t.add(u"investments:getInvestmentValueHistory"_s, textQuery({}, getInvestmentValueHistory));
     registerMonthlyInvestingFunctions(t);
 }

@@ -2,12 +2,12 @@
 
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/investments/InvestmentPositions.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
-#include "localbackend/store/projections/InvestmentValues.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -110,28 +110,15 @@ MonthRows rowsOf(const CallContext &ctx, const QHash<QString, QJsonObject> &acco
 
 QString textOf(const std::string &utf8) { return QString::fromStdString(utf8); }
 
-// What the accounts were worth at the end of `day`: their positions then, as stored, else the
-// latest recorded value; none when no account had a value yet.
+// What the accounts were worth at the end of `day`, as the investments' history counts its total:
+// each account with a value by then, valued as the accounts page values it on that day; none when
+// no account had a value yet.
 std::optional<qint64> worthOn(const CallContext &ctx, const QList<QJsonObject> &accounts, const QString &day)
 {
-    std::vector<QString> ids;
-    ids.reserve(std::size_t(accounts.size()));
-    for (const auto &a : accounts)
-        ids.push_back(a.value(u"_id"_s).toString());
-    const auto positioned = InvestmentValues::valuesOn(ctx.db, ctx.householdId, ids, day);
     std::optional<qint64> sum;
-    for (const QString &id : ids) {
-        std::optional<qint64> value;
-        if (const auto held = positioned.constFind(id); held != positioned.cend()) {
-            value = *held;
-        } else {
-            const auto marks = ctx.db.select(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, id).days({}, day).orderNewestFirst().take(1));
-            if (!marks.isEmpty())
-                value = investments::centsOf(marks.first().value(u"value"_s).toDouble());
-        }
-        if (value)
-            sum = sum.value_or(0) + *value;
-    }
+    for (const auto &a : accounts)
+        if (const auto balance = begunBalanceCentsAt(ctx, a, day))
+            sum = sum.value_or(0) + *balance;
     return sum;
 }
 

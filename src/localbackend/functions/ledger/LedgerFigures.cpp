@@ -47,12 +47,11 @@ qint64 MonthFigures::receivedIn(const QString &category) const
 
 namespace {
 
-// The sums of one category's lines of each kind that counts, in cents, and how many
-// transactions they are (by their first lines), as a grouped read of the lines would give them.
+// The sums of one category's lines of each kind that counts, in cents, as a grouped read of the
+// lines would give them.
 struct CategorySums {
     double spentCents[2] = {0, 0}; // expense, refund
     double incomeCents = 0;
-    double counts[3] = {0, 0, 0}; // expense, refund, income
     bool seen[3] = {false, false, false};
 };
 
@@ -80,7 +79,6 @@ MonthFigures figuresOver(const LocalDocumentStore &db, DocumentQuery query, cons
             lastSums = &byCategory[lastCategory];
         }
         (slot == 2 ? lastSums->incomeCents : lastSums->spentCents[slot]) += double(line.cents);
-        lastSums->counts[slot] += double(line.count);
         lastSums->seen[slot] = true;
     });
     out.count = qint64(count);
@@ -92,12 +90,10 @@ MonthFigures figuresOver(const LocalDocumentStore &db, DocumentQuery query, cons
             const qint64 spent = spentCents(slot == 0 ? u"expense" : u"refund", exactCents(sums.spentCents[slot]));
             out.spent += spent;
             out.spentBy[category] += spent;
-            out.countBy[category] += qint64(sums.counts[slot]);
         }
         if (sums.seen[2]) {
             out.income += exactCents(sums.incomeCents);
             out.receivedBy[category] += exactCents(sums.incomeCents);
-            out.countBy[category] += qint64(sums.counts[2]);
         }
     }
     return out;
@@ -132,54 +128,6 @@ MonthFigures ownPrivateFigures(const CallContext &ctx, const QString &month)
             others.push_back(a.value(u"_id"_s).toString());
     query.outsideAccounts(std::move(others));
     return monthFigures(ctx.db, std::move(query), month);
-}
-
-QString uncategorizedId(const CallContext &ctx)
-{
-    // An import may have made an income one of the same name beside it.
-    QString any;
-    for (const auto &c : ctx.householdDocs(u"categories"_s)) {
-        if (c.value(u"name"_s).toString().compare(u"Uncategorized"_s, Qt::CaseInsensitive) != 0)
-            continue;
-        if (c.value(u"type"_s).toString(u"Expense"_s) == u"Expense"_s)
-            return c.value(u"_id"_s).toString();
-        if (any.isEmpty())
-            any = c.value(u"_id"_s).toString();
-    }
-    return any;
-}
-
-void foldUnknownCategories(MonthFigures &figures, const std::vector<QString> &known, const QString &into)
-{
-    const auto fold = [&](std::map<QString, qint64> &by) {
-        qint64 moved = 0;
-        for (auto it = by.begin(); it != by.end();) {
-            if (it->first == into || std::find(known.begin(), known.end(), it->first) != known.end()) {
-                ++it;
-                continue;
-            }
-            moved += it->second;
-            it = by.erase(it);
-        }
-        if (moved != 0)
-            by[into] += moved;
-    };
-    fold(figures.spentBy);
-    fold(figures.receivedBy);
-    fold(figures.countBy);
-}
-
-qint64 uncategorizedCount(const CallContext &ctx, const QString &month)
-{
-    // Every line of a category the household has, other than Uncategorized, is categorised.
-    const QString into = uncategorizedId(ctx);
-    std::vector<QString> categorised;
-    for (const auto &c : ctx.householdDocs(u"categories"_s))
-        if (const QString id = c.value(u"_id"_s).toString(); id != into)
-            categorised.push_back(id);
-    // Money spent only, each transaction once, whichever of its lines has no category.
-    const auto query = DocumentQuery(ctx.inHousehold(kTransactions)).days(month + u"-01"_s, month + u"-31"_s);
-    return CategoryLines::transactionsOutside(ctx.db, query, u"expense"_s, categorised);
 }
 
 double money(qint64 cents) { return double(cents) / 100.0; }

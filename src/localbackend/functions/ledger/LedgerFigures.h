@@ -26,14 +26,13 @@ qint64 spentCents(QStringView kind, qint64 cents);
 qint64 incomeCents(QStringView kind, qint64 cents);
 bool isSpending(QStringView kind);
 
-// One month's money, in cents, by the transactions' category lines: a split counts per line.
+// One month's money, in cents, by the transactions' category lines: a split counts per line, under
+// the category it names (CategoryFold says where that counts).
 struct MonthFigures {
     qint64 spent = 0;
     qint64 income = 0;
     qint64 count = 0; // transactions of every kind
     std::map<QString, qint64> spentBy, receivedBy; // by category id ("" for none)
-    // Transactions with spending or income in the category.
-    std::map<QString, qint64> countBy;
     qint64 net() const { return income - spent; }
     qint64 spentIn(const QString &category) const;
     qint64 receivedIn(const QString &category) const;
@@ -47,14 +46,6 @@ MonthFigures monthFigures(const CallContext &ctx, const QString &month);
 MonthFigures monthsFigures(const CallContext &ctx, const QString &first, const QString &last);
 // The month on the caller's own private accounts alone (what a personal budget counts).
 MonthFigures ownPrivateFigures(const CallContext &ctx, const QString &month);
-
-// The household's Uncategorized category ("" when it has none). Spending on a line that names
-// no category, or one the household does not have, is uncategorized spending too.
-QString uncategorizedId(const CallContext &ctx);
-// The figures with every line whose category the household does not have moved to `into`.
-void foldUnknownCategories(MonthFigures &figures, const std::vector<QString> &known, const QString &into);
-// How many of the month's transactions spent uncategorized money.
-qint64 uncategorizedCount(const CallContext &ctx, const QString &month);
 
 // Cents as the amount a reply carries.
 double money(qint64 cents);

@@ -24,7 +24,7 @@ ReviewCount countOf(const CallContext &ctx)
     out.flagged = sums::countWithList(ctx.db, pending, u"flags"_s);
     out.transferSuggestions = qint64(transferPairs(ctx).size());
     for (const auto &s : *recurring::keptSeriesStates(ctx, recurring::householdToday(ctx)))
-        out.recurringSuggestions += recurring::isNewDetection(s) ? 1 : 0;
+        out.recurringSuggestions += recurring::waitsForReview(s) ? 1 : 0;
     out.setAsideSuggestions = accruals::openSuggestionCount(ctx);
     return out;
 }

@@ -9,9 +9,9 @@ struct CallContext;
 namespace figures {
 
 // What waits in the inbox, counted once for the sidebar, the dashboard and the inbox: the rows to
-// review, the transfer pairs offered, the recurring series newly detected (not the tracked ones
-// that were missed or ended) and the set-aside suggestions (bills a reserve can pay, lumpy bills
-// with no set-aside yet).
+// review, the transfer pairs offered, the recurring series its lane lists (neither confirmed nor
+// dismissed: new detections, and series missed or ended) and the set-aside suggestions (bills a
+// reserve can pay, lumpy bills with no set-aside yet).
 struct ReviewCount {
     qint64 pending = 0;
     qint64 flagged = 0; // of the pending rows

@@ -2,13 +2,13 @@
 
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/functions/monthclose/ReconciliationRows.h"
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
-#include "localbackend/store/projections/AccountSums.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -139,29 +139,6 @@ MonthRows monthRows(const CallContext &ctx, const QJsonObject &account, const QS
     return out;
 }
 
-// The account's balance at the end of the month: its opening balance and every row through it.
-qint64 ledgerCentsThrough(const CallContext &ctx, const QJsonObject &account, const QString &lastDay)
-{
-    const QString id = idOf(account);
-    const DocumentQuery ofAccount = DocumentQuery(ctx.inHousehold(kTransactions)).where(DocumentKey::Account, id);
-    qint64 cents = figures::centsOf(account.value(u"openingBalance"_s).toDouble());
-    for (const auto &sum : AccountSums::read(ctx.db, ctx.inHousehold(kTransactions))) {
-        if (sum.account != id)
-            continue;
-        if (sum.odd > 0) {
-            // Amounts that are not whole cents have no exact kept sum: add the rows' own cents.
-            for (const auto &t : ctx.db.select(DocumentQuery(ofAccount).days({}, lastDay)))
-                cents += figures::centsOf(t.value(u"amount"_s).toDouble());
-            return cents;
-        }
-        cents += sum.cents;
-    }
-    for (const auto &after : sums::centsAfterByAccount(ctx.db, ofAccount, lastDay))
-        if (after.key == id)
-            cents -= qint64(after.amount);
-    return cents;
-}
-
 // What the bank's latest balance implies for the month's end, against the ledger's.
 struct BankCheck {
     QString state; // "matched", "discrepancy" or "unavailable"
@@ -193,7 +170,8 @@ BankCheck bankCheckOf(const CallContext &ctx, const QJsonObject &account, const 
         if (t.key == idOf(account))
             after += qint64(t.amount);
     out.bankCents = figures::centsOf(account.value(u"providerBalance"_s).toDouble()) - after;
-    out.differenceCents = out.bankCents - ledgerCentsThrough(ctx, account, lastDay);
+    // Against the month's end as the accounts page counts a balance on a day.
+    out.differenceCents = out.bankCents - balanceCentsAt(ctx, account, lastDay);
     out.source = account.value(u"syncProvider"_s).toString();
     if (out.differenceCents == 0) {
         out.state = u"matched"_s;
@@ -319,7 +297,7 @@ TextResult getReconciliation(CallContext &ctx, const QJsonObject &args)
         JsonObjectText answer(out);
         appendJsonText(answer.field("account"), info);
         answer.number("clearedBalance", units(figures.clearedCents))
-            .number("ledgerBalance", units(ledgerCentsThrough(ctx, *account, figures.lastDay)))
+            .number("ledgerBalance", units(balanceCentsAt(ctx, *account, figures.lastDay)))
             .number("liveDifference", units(statement - figures.clearedCents));
         // The newest of the earlier months' uncleared rows, oldest first among them.
         const std::size_t skip = olderRows.size() > std::size_t(kOlderUnclearedLimit) ? olderRows.size() - kOlderUnclearedLimit : 0;

@@ -92,7 +92,10 @@ double expectedAmountOf(const SeriesState &s)
 
 bool isForecast(const SeriesState &state) { return isRunning(state.doc) && isTracked(state.timing.status); }
 
-bool isNewDetection(const SeriesState &state) { return state.timing.status == u"detected"_s; }
+bool waitsForReview(const SeriesState &state)
+{
+    return state.timing.status != u"confirmed"_s && state.timing.status != u"suppressed"_s;
+}
 
 QString directionOf(const QJsonObject &series, const QHash<QString, QJsonObject> &categories, double lastAmount, bool seen)
 {

@@ -53,9 +53,9 @@ QString keptKey(const CallContext &ctx, const QString &what, const QDate &today)
 double expectedAmountOf(const SeriesState &state);
 // Whether the series counts in forecasts: running and tracked.
 bool isForecast(const SeriesState &state);
-// Whether the series is a new detection waiting for review: found in the history, neither
-// confirmed nor dismissed, and not ended. A tracked bill that was missed or ended is not one.
-bool isNewDetection(const SeriesState &state);
+// Whether the series waits in the inbox's recurring lane, which lists it and counts it: its
+// status is neither confirmed nor dismissed (a new detection, or a series missed or ended).
+bool waitsForReview(const SeriesState &state);
 // Which way the series' money goes: its own direction, else in for an income category or a
 // last row that paid in, else out. `categories` by id.
 QString directionOf(const QJsonObject &series, const QHash<QString, QJsonObject> &categories, double lastAmount, bool seen);

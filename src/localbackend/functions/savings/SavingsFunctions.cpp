@@ -46,10 +46,12 @@ FunctionResult getSavingsGoals(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(out);
 }
 
-// Totals over the active goals: archived goals are out of sight and out of the totals.
+// Totals over the active goals: archived goals are out of sight and out of the totals, and
+// counted only among all the goals.
 FunctionResult getSavingsGoalSummary(CallContext &ctx, const QJsonObject &)
 {
     auto goals = ctx.householdDocs(kSavingsGoals);
+    const int all = int(goals.size());
     goals.removeIf([](const QJsonObject &g) { return !g.value(u"isActive"_s).toBool(); });
     const auto progress = progressOf(ctx, goals);
     int reached = 0;
@@ -62,7 +64,7 @@ FunctionResult getSavingsGoalSummary(CallContext &ctx, const QJsonObject &)
         reached += goalTarget > 0 && current >= goalTarget ? 1 : 0;
     }
     const int active = int(goals.size());
-    return QJsonValue(QJsonObject{{u"totalGoals"_s, active}, {u"activeGoals"_s, active}, {u"totalSaved"_s, cents2(saved)},
+    return QJsonValue(QJsonObject{{u"totalGoals"_s, all}, {u"activeGoals"_s, active}, {u"totalSaved"_s, cents2(saved)},
                                   {u"totalTarget"_s, cents2(target)}, {u"goalsReached"_s, reached}});
 }
 

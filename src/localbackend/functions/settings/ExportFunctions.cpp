@@ -1,7 +1,9 @@
 #include "localbackend/functions/settings/SettingsFunctions.h"
 
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
+#include "localbackend/functions/savings/SavingsGoals.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -34,7 +36,8 @@ const QStringList kBaseTables{kAccounts,   kAccountValues,      kAccruals,      
 
 const QString kCategoryLines = u"transactionCategoryLines"_s;
 
-// Every row goes out as it is kept, so that a backup holds exactly what the store does.
+// Every row goes out as it is kept, so that a backup holds what the store does, with the few
+// figures the file shows besides.
 QJsonArray documentList(const QList<QJsonObject> &docs)
 {
     QJsonArray out;
@@ -48,6 +51,24 @@ const QString kBankRevisions = u"bankTransactionRevisions"_s;
 // another member's private account stay out with it.
 const QHash<QString, std::pair<QString, QString>> kChildTables{{kSavingsContributions, {u"goalId"_s, kSavingsGoals}},
                                                               {kDebtPayments, {u"debtId"_s, kDebts}}};
+
+// The figures the file shows beside the kept fields, each as the app's pages show it: an
+// account's balance, what a goal holds, and a contribution's goal under the name the file gives it.
+void addFigures(const CallContext &ctx, const QString &table, QList<QJsonObject> &docs)
+{
+    if (table == kAccounts) {
+        const auto balances = accountBalances(ctx, docs);
+        for (auto &a : docs)
+            a.insert(u"currentBalance"_s, savings::cents2(balances.value(savings::docId(a))));
+    } else if (table == kSavingsGoals) {
+        const auto progress = savings::progressOf(ctx, docs);
+        for (auto &g : docs)
+            g.insert(u"currentAmount"_s, progress.value(savings::docId(g)).current);
+    } else if (table == kSavingsContributions) {
+        for (auto &c : docs)
+            c.insert(u"savingsGoalId"_s, c.value(u"goalId"_s));
+    }
+}
 
 FunctionResult exportUserDataBase(CallContext &ctx, const QJsonObject &)
 {
@@ -63,6 +84,7 @@ FunctionResult exportUserDataBase(CallContext &ctx, const QJsonObject &)
                 parents.insert(p.toObject().value(u"_id"_s).toString());
             docs.removeIf([&](const QJsonObject &d) { return !parents.contains(d.value(child->first).toString()); });
         }
+        addFigures(ctx, table, docs);
         out.insert(table, documentList(docs));
     }
     const QString me = ctx.identity->userId;

@@ -56,7 +56,8 @@ TEST_F(DashboardLoopbackTest, TheDemoHouseholdFillsEveryStore)
     EXPECT_FALSE(intel.upcoming()->items.empty());
     EXPECT_EQ(intel.budgetDraft()->targetMonth, "2025-04");
     EXPECT_FALSE(intel.budgetDraft()->lines.empty());
-    EXPECT_EQ(savings.summary()->totalGoals, 8) << "the active goals the owner sees";
+    EXPECT_EQ(savings.summary()->totalGoals, 9) << "the goals the owner sees, the archived one too";
+    EXPECT_EQ(savings.summary()->activeGoals, 8);
     EXPECT_EQ(savings.goals()->size(), 8u);
     // The demo's fuel runs far ahead of its usual month; the backend names the category in a field.
     EXPECT_EQ(DashboardRules::paceOutlierCategory(intel.insights()), "Fuel");

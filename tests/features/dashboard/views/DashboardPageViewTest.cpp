@@ -216,7 +216,7 @@ TEST_F(DashboardPageViewTest, SavingsGoalsShowTheirTotalsAndOpenTheirPanel)
 
     QQuickItem *section = view.find(QStringLiteral("savings-goals"));
     ASSERT_TRUE(section);
-    EXPECT_EQ(model->savings().reachedText, QStringLiteral("1/8 reached"));
+    EXPECT_EQ(model->savings().reachedText, QStringLiteral("1/9 reached")) << "of every goal, the archived one too";
     QQuickItem *totals = view.find(QStringLiteral("savings-totals"), section);
     ASSERT_TRUE(totals);
     // The rainy-day cushion holds what the emergency fund leaves of their account: no dollar twice.

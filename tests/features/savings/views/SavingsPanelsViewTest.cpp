@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+
 #include <functional>
 
 namespace fenlark::savings {
@@ -52,7 +54,8 @@ protected:
     }
 
     // The panel at its width, in both schemes and both window heights.
-    void renderAll(const char *scene, const QByteArray &qml, QObject *model, const char *property, const char *objectName)
+    void renderAll(const char *scene, const QByteArray &qml, QObject *model, const char *property, const char *objectName,
+                   const fenlark::testing::SceneRenders::Drive &drive = {})
     {
         const fenlark::testing::SceneRenders renders{
             QStringLiteral("savings-panel"),
@@ -61,7 +64,7 @@ protected:
                                                          size, QStringLiteral(SAVINGS_RENDER_DIR));
             },
             {QSize(520, 900), QSize(520, 640)}};
-        renders.render(scene, objectName);
+        renders.render(scene, objectName, drive);
     }
 
     void renderForm(const char *scene, SavingsContributionForm &form, const char *objectName)
@@ -260,6 +263,18 @@ TEST_F(SavingsPanelsViewTest, TheGoalFormNewTrackingWithThePlanPickerOpenAndArch
     s.pump();
     s.send("fundingTargets:get", "null", R"("goalId":"g4")");
     renderGoalForm("goal-archived", *old, "savings-goal-balance-note");
+
+    // No target: reached, its bar drawn from its percent (none yet).
+    SavingsGoal open = goal;
+    open.id = "g5";
+    open.targetAmount = 0;
+    open.currentAmount = 120;
+    open.percentComplete = 0;
+    auto noTarget = goalFormOf(open);
+    noTarget->populate();
+    s.pump();
+    s.send("fundingTargets:get", "null", R"("goalId":"g5")");
+    renderGoalForm("goal-no-target", *noTarget, "savings-goal-amount");
 }
 
 TEST_F(SavingsPanelsViewTest, TheAllocationSectionOverItsCapWithNoGoalsAndUnread)
@@ -281,6 +296,27 @@ TEST_F(SavingsPanelsViewTest, TheAllocationSectionOverItsCapWithNoGoalsAndUnread
     over->chooseGoal(QString::fromStdString(over->rows()[1].id), QStringLiteral("g2"));
     over->setLineAmount(QString::fromStdString(over->rows()[1].id), QStringLiteral("450"));
     section("allocation-over", *over, "savings-allocation-available");
+
+    // A line's goal menu: every goal the line may take, named whole.
+    const QString first = QString::fromStdString(over->rows()[0].id);
+    const QByteArray menu = ("savings-allocation-goal-menu-" + first).toLatin1();
+    renderAll("allocation-goal-menu", "import Fenlark.Savings\nSavingsAllocationSection {}\n", over.get(), "model", menu.constData(),
+              [&](fenlark::testing::QuickViewWindow &view) {
+                  QQuickItem *trigger = view.find(QString::fromLatin1(menu));
+                  ASSERT_TRUE(trigger);
+                  QMetaObject::invokeMethod(trigger, "toggle");
+                  fenlark::testing::QuickViewWindow::settle();
+                  QQuickItem *row = nullptr;
+                  for (QWindow *w : QGuiApplication::topLevelWindows())
+                      if (auto *quick = qobject_cast<QQuickWindow *>(w); quick && quick != view.root()->window() && quick->isVisible())
+                          if (QQuickItem *found = fenlark::testing::findItem(quick->contentItem(), QStringLiteral("savings-allocation-choice-g1")))
+                              row = found;
+                  ASSERT_TRUE(row) << "the menu offers the line's own goal";
+                  EXPECT_GE(row->width(), row->implicitWidth()) << "its name whole";
+                  EXPECT_TRUE(fenlark::testing::QuickViewWindow::save(*row->window(), QStringLiteral(SAVINGS_RENDER_DIR "/savings-panel-allocation-goal-menu-open.png")));
+                  QMetaObject::invokeMethod(trigger, "toggle");
+                  fenlark::testing::QuickViewWindow::settle();
+              });
 
     auto none = make();
     none->load();

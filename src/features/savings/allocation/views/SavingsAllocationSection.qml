@@ -84,6 +84,7 @@ Column {
                     WebMenu {
                         id: goalMenu
 
+                        objectName: "savings-allocation-goal-menu-" + line.key
                         anchors.verticalCenter: parent.verticalCenter
                         width: line.width - amountBox.width - remove.width - 2 * SavingsMetrics.allocationLineGap
                         height: goalText.implicitHeight
@@ -92,9 +93,10 @@ Column {
                         onIsOpenChanged: if (goalMenu.isOpen) root.model.openGoalMenu(line.key)
 
                         content: Component {
+                            // The panel is as wide as its rows, and the rows as wide as the
+                            // menu: never their parent's width, which the panel sets from theirs
+                            // and a row the repeater makes has none of yet.
                             Column {
-                                width: SavingsMetrics.allocationMenuWidth
-
                                 Repeater {
                                     model: root.model.goalChoices
 
@@ -105,7 +107,8 @@ Column {
                                         required property string label
                                         required property bool isSelected
 
-                                        width: parent.width
+                                        objectName: "savings-allocation-choice-" + choice.key
+                                        width: SavingsMetrics.allocationMenuWidth
                                         text: choice.label
                                         hasCheckColumn: true
                                         checked: choice.isSelected

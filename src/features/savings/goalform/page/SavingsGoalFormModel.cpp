@@ -165,10 +165,9 @@ QString SavingsGoalFormModel::targetAmountOverlay() const
 
 qreal SavingsGoalFormModel::progressFraction() const
 {
+    // From the stored percent, reached or not: a target of 0 is reached at 0 %.
     if (!m_goal)
         return 0;
-    if (isReached())
-        return 1;
     const double percent = m_goal->percentComplete;
     return std::isfinite(percent) ? std::clamp(percent / 100.0, 0.0, 1.0) : 0.0;
 }
